@@ -186,6 +186,20 @@ public:
     TextMetrics GetTextMetrics() const;
 
 private:
+    Rect DeviceClip() const;
+    long long DevX(int x) const { return static_cast<long long>(x) - windowOrg_.x + viewportOrg_.x; }
+    long long DevY(int y) const { return static_cast<long long>(y) - windowOrg_.y + viewportOrg_.y; }
+    std::uint32_t& Word(long long x, long long y);
+    std::uint32_t DeviceWord(Colour c) const;
+    void PutRop2(long long x, long long y, std::uint32_t word);
+    void DrawLineDevice(long long x0, long long y0, long long x1, long long y1);
+    void DrawEllipseDevice(long long left, long long top, long long right, long long bottom, bool arc,
+                           double startAngle, double endAngle);
+    // The stretch core of every blit: nothing for op means white-transparent.
+    void StretchFrom(long long x, long long y, long long width, long long height, const Image& src, long long xSrc,
+                     long long ySrc, long long srcWidth, long long srcHeight, Colour srcBkColour,
+                     std::optional<RasterOp> op);
+
     Image* image_ = nullptr;
     Point viewportOrg_ {};
     Point windowOrg_ {};
