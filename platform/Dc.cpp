@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -61,7 +62,7 @@ struct PenReach {
 
 PenReach ReachOf(const Pen& pen)
 {
-    const int w = std::clamp(pen.width, 1, 1024);
+    const int w = std::clamp(pen.width, 1, MaxPenWidth);
     return { w, w / 2, (w - 1) / 2 };
 }
 
@@ -188,14 +189,19 @@ Image* Dc::SelectImage(Image* image) { return std::exchange(image_, image); }
 Point Dc::SetViewportOrg(Point p) { return std::exchange(viewportOrg_, p); }
 Point Dc::SetWindowOrg(Point p) { return std::exchange(windowOrg_, p); }
 
-Point Dc::LpToDp(Point p) const
+namespace {
+int Saturated(I64 v)
 {
-    return { p.x - windowOrg_.x + viewportOrg_.x, p.y - windowOrg_.y + viewportOrg_.y };
+    return static_cast<int>(std::clamp<I64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+} // namespace
+
+Point Dc::LpToDp(Point p) const { return { Saturated(DevX(p.x)), Saturated(DevY(p.y)) }; }
 
 Point Dc::DpToLp(Point p) const
 {
-    return { p.x + windowOrg_.x - viewportOrg_.x, p.y + windowOrg_.y - viewportOrg_.y };
+    return { Saturated(static_cast<I64>(p.x) + windowOrg_.x - viewportOrg_.x),
+             Saturated(static_cast<I64>(p.y) + windowOrg_.y - viewportOrg_.y) };
 }
 
 Rect Dc::DeviceClip() const
@@ -212,7 +218,7 @@ Rect Dc::GetClipBox() const
     if (d.IsEmpty())
         return {};
     const Point lt = DpToLp({ d.left, d.top });
-    return { lt.x, lt.y, lt.x + d.Width(), lt.y + d.Height() };
+    return { lt.x, lt.y, Saturated(static_cast<I64>(lt.x) + d.Width()), Saturated(static_cast<I64>(lt.y) + d.Height()) };
 }
 
 Pen Dc::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
@@ -326,11 +332,7 @@ void Dc::DrawLineDevice(I64 x0, I64 y0, I64 x1, I64 y1)
         auto [x, y] = pixelAt(i);
         mask.MarkBlock(x - reach.before, y - reach.before, x + reach.after + 1, y + reach.after + 1);
     }
-    const Rect area = mask.Area();
-    for (I64 y = area.top; y < area.bottom; ++y)
-        for (I64 x = area.left; x < area.right; ++x)
-            if (mask.Test(x, y))
-                PutRop2(x, y, pen);
+    mask.ForEachMarked([&](int x, int y) { PutRop2(x, y, pen); });
 }
 
 void Dc::Rectangle(int left, int top, int right, int bottom)
@@ -356,11 +358,7 @@ void Dc::Rectangle(int left, int top, int right, int bottom)
             if (PatternOn(pen_.style, index))
                 mask->MarkBlock(x - reach.before, y - reach.before, x + reach.after + 1, y + reach.after + 1);
         });
-        const Rect area = mask->Area();
-        for (I64 y = area.top; y < area.bottom; ++y)
-            for (I64 x = area.left; x < area.right; ++x)
-                if (mask->Test(x, y))
-                    PutRop2(x, y, pen);
+        mask->ForEachMarked([&](int x, int y) { PutRop2(x, y, pen); });
     }
     if (brush_.style == BrushStyle::Null)
         return;

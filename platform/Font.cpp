@@ -67,6 +67,8 @@ QFont MakeQFont(const std::string& family, int pixelSize, int weight, bool itali
     f.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
     f.setItalic(italic);
     f.setStyleStrategy(QFont::NoAntialias);
+    // Crisp one-bit glyphs need the hinter; unhinted outlines lose thin strokes.
+    f.setHintingPreference(QFont::PreferFullHinting);
     f.setKerning(false);
     return f;
 }
