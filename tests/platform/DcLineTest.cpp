@@ -46,7 +46,8 @@ TEST(DcLine, LeavesOutItsEndPoint)
         Dc dc(image);
         dc.MoveTo(c.from.x, c.from.y);
         dc.LineTo(c.to.x, c.to.y);
-        EXPECT_EQ(BlackPixels(image), c.expected) << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(BlackPixels(image), c.expected)
+            << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
         EXPECT_EQ(dc.GetCurrentPosition(), c.to);
     }
 }
@@ -83,7 +84,8 @@ TEST(DcLine, WidePenCoversASquareAroundEachPixel)
     dc.SelectPen({ PenStyle::Solid, 3, Black });
     dc.MoveTo(1, 3);
     dc.LineTo(6, 3);
-    EXPECT_EQ(ArtOf(image), (Rows { "........", "........", "#######.", "#######.", "#######.", "........" }));
+    EXPECT_EQ(
+        ArtOf(image), (Rows { "........", "........", "#######.", "#######.", "#######.", "........" }));
 }
 
 TEST(DcLine, FarEndPointsDrawOnlyWhatIsVisible)
