@@ -287,6 +287,13 @@ std::uint32_t Dc::DeviceWord(Colour c) const
     return Image::ToWord(image_ && image_->IsMonochrome() ? NearestMono(c) : c & 0xFFFFFFu);
 }
 
+std::optional<std::uint32_t> Dc::GapWord() const
+{
+    if (pen_.style == PenStyle::Solid || bkMode_ != BkMode::Opaque)
+        return std::nullopt;
+    return DeviceWord(bkColour_);
+}
+
 void Dc::PutRop2(I64 x, I64 y, std::uint32_t word)
 {
     std::uint32_t& dst = Word(x, y);
@@ -365,20 +372,21 @@ void Dc::DrawLineDevice(I64 x0, I64 y0, I64 x1, I64 y1)
     };
     const std::uint32_t pen = DeviceWord(pen_.colour);
     if (reach.width == 1) {
+        const std::optional<std::uint32_t> gap = GapWord();
         for (I64 i = first; i < end; ++i) {
-            if (!PatternOn(pen_.style, i))
-                continue;
             auto [x, y] = pixelAt(i);
-            if (Inside(clip, x, y))
+            if (!Inside(clip, x, y))
+                continue;
+            if (PatternOn(pen_.style, i))
                 PutRop2(x, y, pen);
+            else if (gap)
+                PutRop2(x, y, *gap);
         }
         return;
     }
     PixelMask mask(ClippedTo(clip, std::min(x0, x1) - reach.before, std::min(y0, y1) - reach.before,
         std::max(x0, x1) + reach.after + 1, std::max(y0, y1) + reach.after + 1));
     for (I64 i = first; i < end; ++i) {
-        if (!PatternOn(pen_.style, i))
-            continue;
         auto [x, y] = pixelAt(i);
         mask.MarkBlock(x - reach.before, y - reach.before, x + reach.after + 1, y + reach.after + 1);
     }
@@ -398,15 +406,17 @@ void Dc::Rectangle(int left, int top, int right, int bottom)
     const std::uint32_t pen = DeviceWord(pen_.colour);
     std::optional<PixelMask> mask;
     if (reach.width == 1) {
+        const std::optional<std::uint32_t> gap = GapWord();
         ForEachRectOutline(l, t, r, b, clip, [&](I64 x, I64 y, I64 index) {
             if (PatternOn(pen_.style, index))
                 PutRop2(x, y, pen);
+            else if (gap)
+                PutRop2(x, y, *gap);
         });
     } else {
         mask.emplace(ClippedTo(clip, l - reach.before, t - reach.before, r + reach.after, b + reach.after));
-        ForEachRectOutline(l, t, r, b, Grown(clip, reach.width), [&](I64 x, I64 y, I64 index) {
-            if (PatternOn(pen_.style, index))
-                mask->MarkBlock(x - reach.before, y - reach.before, x + reach.after + 1, y + reach.after + 1);
+        ForEachRectOutline(l, t, r, b, Grown(clip, reach.width), [&](I64 x, I64 y, I64) {
+            mask->MarkBlock(x - reach.before, y - reach.before, x + reach.after + 1, y + reach.after + 1);
         });
         mask->ForEachMarked([&](int x, int y) { PutRop2(x, y, pen); });
     }

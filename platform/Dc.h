@@ -17,8 +17,9 @@
 
 namespace platform {
 
-// Dash patterns of 1-px pens, restarted at each figure: dot 3 on 3 off, dash 18 on 6 off.
-// Ellipses and arcs draw any style solid.
+// Dash patterns of 1-px pens, restarted at each line and rectangle: dot 3 on 3 off, dash 18 on
+// 6 off; the gaps take the background colour when the background mode is opaque. Wider pens,
+// ellipses and arcs draw solid.
 enum class PenStyle { Solid, Dash, Dot };
 
 // Widths below 1 count as 1, above MaxPenWidth as MaxPenWidth.
@@ -196,6 +197,8 @@ private:
     long long DevY(int y) const { return static_cast<long long>(y) - windowOrg_.y + viewportOrg_.y; }
     std::uint32_t& Word(long long x, long long y);
     std::uint32_t DeviceWord(Colour c) const;
+    // What the gaps of a styled pen paint: the background colour when opaque.
+    std::optional<std::uint32_t> GapWord() const;
     void PutRop2(long long x, long long y, std::uint32_t word);
     void DrawLineDevice(long long x0, long long y0, long long x1, long long y1);
     void DrawEllipseDevice(long long left, long long top, long long right, long long bottom, bool arc,

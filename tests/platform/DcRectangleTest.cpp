@@ -126,3 +126,14 @@ TEST(DcRectangle, HugeCoordinatesAreClippedNotWalked)
     dc.Rectangle(-2'147'483'647, 1, 2'147'483'647, 2'147'483'647);
     EXPECT_EQ(ArtOf(image), (Rows { "----", "####", "...." }));
 }
+
+TEST(DcRectangle, DottedOutlineRunsClockwiseFromTheTopLeftCorner)
+{
+    Image image(6, 5, Grey);
+    Dc dc(image);
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SelectBrush(Brush::Hollow());
+    dc.SelectPen({ PenStyle::Dot, 1, Black });
+    dc.Rectangle(0, 0, 5, 4);
+    EXPECT_EQ(ArtOf(image), (Rows { "###---", "#-----", "#---#-", "---##-", "------" }));
+}
