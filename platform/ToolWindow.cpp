@@ -1,0 +1,26 @@
+#include "platform/ToolWindow.h"
+
+#include "platform/App.h"
+#include "platform/Frame.h"
+#include "platform/internal/CanvasWidget.h"
+#include "platform/internal/FrameParts.h"
+#include "platform/internal/WindowParts.h"
+
+namespace platform {
+
+ToolWindow::ToolWindow(App& app, std::string_view caption) : Window(app)
+{
+    internal::WindowParts& parts = Parts();
+    // Owned by the main frame: it stays above it and goes with it, but is a window of its own.
+    QWidget* owner = nullptr;
+    if (Frame* frame = app.MainFrame())
+        owner = frame->Parts().main;
+    parts.outer->setParent(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    parts.outer->hide();
+    SetWindowText(caption);
+}
+
+void ToolWindow::OnClose() { ShowWindow(false); }
+
+} // namespace platform
