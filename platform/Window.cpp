@@ -135,12 +135,8 @@ std::string Window::GetWindowText() const
 
 void Window::SetClientSize(Size size)
 {
-    if (!parts_->outer || !parts_->canvas)
-        return;
-    // The outer box may add scroll bars around the canvas: grow it by the difference.
-    const QSize extra = parts_->outer->size() - parts_->canvas->size();
-    const QSize wanted(std::max(0, size.cx), std::max(0, size.cy));
-    parts_->outer->resize(parts_->outer == parts_->canvas ? wanted : wanted + extra);
+    if (parts_->outer)
+        parts_->outer->resize(std::max(0, size.cx), std::max(0, size.cy));
 }
 
 Rect Window::GetClientRect() const

@@ -42,8 +42,8 @@ public:
     bool IsWindowVisible() const;
     void SetWindowText(std::string_view text);
     std::string GetWindowText() const;
-    // Size of the client area (for a top-level window, of its inside; for a view, the frame
-    // lays it out).
+    // Size of the client area (a scroll view's includes its scroll bars; a view in a frame is
+    // laid out by the frame).
     void SetClientSize(Size size);
     Rect GetClientRect() const;
     // Gives the keyboard to this window.
