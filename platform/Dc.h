@@ -21,9 +21,12 @@ namespace platform {
 // Ellipses and arcs draw any style solid.
 enum class PenStyle { Solid, Dash, Dot };
 
+// Widths below 1 count as 1, above MaxPenWidth as MaxPenWidth.
+inline constexpr int MaxPenWidth = 64;
+
 struct Pen {
     PenStyle style = PenStyle::Solid;
-    int width = 1; // below 1 counts as 1; a wider pen is a square centred on the 1-px path
+    int width = 1; // a wider pen is a square centred on the 1-px path, reaching width/2 up and left
     Colour colour = Black;
     friend bool operator==(const Pen&, const Pen&) = default;
 };
@@ -180,12 +183,28 @@ public:
     bool ExtFloodFill(int x, int y, Colour colour, FloodFillType type);
 
     // Text with the current font, colour, alignment and background mode; an opaque background
-    // fills the text cell with the background colour first.
+    // fills the text cell with the background colour first. Centred text starts extent / 2
+    // (rounded down) left of x; baseline and bottom alignment move the cell up by the ascent
+    // or the cell height.
     void TextOut(int x, int y, std::string_view text);
     Size GetTextExtent(std::string_view text) const;
     TextMetrics GetTextMetrics() const;
 
 private:
+    Rect DeviceClip() const;
+    long long DevX(int x) const { return static_cast<long long>(x) - windowOrg_.x + viewportOrg_.x; }
+    long long DevY(int y) const { return static_cast<long long>(y) - windowOrg_.y + viewportOrg_.y; }
+    std::uint32_t& Word(long long x, long long y);
+    std::uint32_t DeviceWord(Colour c) const;
+    void PutRop2(long long x, long long y, std::uint32_t word);
+    void DrawLineDevice(long long x0, long long y0, long long x1, long long y1);
+    void DrawEllipseDevice(long long left, long long top, long long right, long long bottom, bool arc,
+                           double startAngle, double endAngle);
+    // The stretch core of every blit: nothing for op means white-transparent.
+    void StretchFrom(long long x, long long y, long long width, long long height, const Image& src, long long xSrc,
+                     long long ySrc, long long srcWidth, long long srcHeight, Colour srcBkColour,
+                     std::optional<RasterOp> op);
+
     Image* image_ = nullptr;
     Point viewportOrg_ {};
     Point windowOrg_ {};

@@ -4,17 +4,9 @@
 
 namespace platform {
 
-namespace {
-bool SizeAllowed(int width, int height)
-{
-    return width > 0 && height > 0 && width <= Image::MaxSide && height <= Image::MaxSide
-        && static_cast<long long>(width) * height <= Image::MaxPixels;
-}
-} // namespace
-
 Image::Image(int width, int height, Colour fill)
 {
-    if (!SizeAllowed(width, height))
+    if (!IsValidSize(width, height))
         return;
     width_ = width;
     height_ = height;
@@ -30,7 +22,7 @@ Image Image::Monochrome(int width, int height, bool set)
 
 Image Image::FromPixels(int width, int height, std::span<const Colour> pixels)
 {
-    if (!SizeAllowed(width, height)
+    if (!IsValidSize(width, height)
         || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         return {};
     Image image(width, height);

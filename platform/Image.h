@@ -16,6 +16,12 @@ public:
     static constexpr int MaxSide = 32768;
     static constexpr long long MaxPixels = 1LL << 26;
 
+    static constexpr bool IsValidSize(int width, int height)
+    {
+        return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide
+            && static_cast<long long>(width) * height <= MaxPixels;
+    }
+
     Image() = default;
     Image(int width, int height, Colour fill = White);
 
