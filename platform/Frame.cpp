@@ -1,6 +1,8 @@
 #include "platform/Frame.h"
 
 #include "platform/App.h"
+#include "platform/Image.h"
+#include "platform/PictureRegistry.h"
 #include "platform/Window.h"
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/FrameParts.h"
@@ -161,7 +163,7 @@ void Frame::SetMenu(const std::vector<MenuItem>& bar)
     }
 }
 
-int Frame::AddToolbar(const ToolbarTemplate& toolbar, const PictureLookup& pictures)
+int Frame::AddToolbar(const ToolbarTemplate& toolbar, PictureRegistry& pictures)
 {
     if (!parts_->main)
         return -1;
@@ -175,14 +177,11 @@ int Frame::AddToolbar(const ToolbarTemplate& toolbar, const PictureLookup& pictu
             continue;
         }
         QAction* action = parts_->ActionFor(*this, button.id);
-        if (!button.picture.empty() && pictures) {
-            const Image picture = pictures(button.picture);
-            if (!picture.IsEmpty()) {
-                action->setIcon(QIcon(ToPixmap(picture)));
-                if (!sized) {
-                    bar->setIconSize(QSize(picture.Width(), picture.Height()));
-                    sized = true;
-                }
+        if (const Image* picture = pictures.Find(button.picture); picture && !picture->IsEmpty()) {
+            action->setIcon(QIcon(ToPixmap(*picture)));
+            if (!sized) {
+                bar->setIconSize(QSize(picture->Width(), picture->Height()));
+                sized = true;
             }
         }
         bar->addAction(action);

@@ -5,7 +5,6 @@
 
 #include "platform/CommandTarget.h"
 #include "platform/Geometry.h"
-#include "platform/Image.h"
 
 #include <functional>
 #include <memory>
@@ -16,6 +15,7 @@
 namespace platform {
 
 class App;
+class PictureRegistry;
 class Window;
 
 namespace internal {
@@ -57,9 +57,6 @@ struct StatusPane {
     std::string text;
 };
 
-// Draws a picture by name; an empty image when there is no such picture.
-using PictureLookup = std::function<Image(std::string_view name)>;
-
 class Frame : public CommandTarget {
 public:
     // The first frame made becomes the application's main frame.
@@ -79,8 +76,9 @@ public:
     void Resize(Size size);
 
     void SetMenu(const std::vector<MenuItem>& bar);
-    // Gives the toolbar's index.
-    int AddToolbar(const ToolbarTemplate& toolbar, const PictureLookup& pictures);
+    // Gives the toolbar's index. Button pictures come from the registry by name; a name it does
+    // not know leaves the button bare.
+    int AddToolbar(const ToolbarTemplate& toolbar, PictureRegistry& pictures);
     int GetToolbarCount() const;
 
     void SetStatusPanes(const std::vector<StatusPane>& panes);

@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include "platform/Frame.h"
+#include "platform/PictureRegistry.h"
 #include "platform/ToolWindow.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
@@ -40,16 +41,21 @@ const ToolbarTemplate Toolbar { "Main", { { IdLoad, "open" }, {}, { IdRun, "run"
 
 const std::vector<StatusPane> Panes { { 0, 0, "Quarel" }, { 1, 55, "" }, { 2, 55, "0" }, { 3, 55, "00:00:00" } };
 
-Image DrawPicture(std::string_view name)
+PictureRegistry MakePictures()
 {
-    if (name == "missing")
-        return {};
-    return Image(21, 19, name == "run" ? Rgb(0, 160, 0) : Rgb(200, 200, 0));
+    PictureRegistry pictures;
+    const auto fill = [](Colour c) {
+        return [c](Dc& dc, int w, int h) { dc.FillRect({ 0, 0, w, h }, Brush::SolidBrush(c)); };
+    };
+    pictures.Register("open", 21, 19, fill(Rgb(200, 200, 0)));
+    pictures.Register("run", 21, 19, fill(Rgb(0, 160, 0)));
+    return pictures;
 }
 
 struct FrameTest : ::testing::Test {
     ManualClock clock;
     App app { "Quarel", clock };
+    PictureRegistry pictures = MakePictures();
     Frame frame { app, "Quarel" };
     windowtest::RecordingWindow view { app };
     std::vector<std::string> routed;
@@ -57,7 +63,7 @@ struct FrameTest : ::testing::Test {
     FrameTest()
     {
         frame.SetMenu(Menu);
-        frame.AddToolbar(Toolbar, DrawPicture);
+        frame.AddToolbar(Toolbar, pictures);
         frame.SetStatusPanes(Panes);
         frame.SetView(&view);
         frame.Resize({ 640, 480 });
