@@ -15,7 +15,9 @@ namespace platform {
 
 struct App::Impl : public ModalLoop {
     Impl(std::string_view title, MonotonicClock* clock)
-        : title(title), clock(clock ? *clock : steady), timers(this->clock)
+        : title(title)
+        , clock(clock ? *clock : steady)
+        , timers(this->clock)
     {
         driver.setSingleShot(true);
         driver.setTimerType(Qt::PreciseTimer);
@@ -94,23 +96,50 @@ App::~App()
     impl_.reset();
 }
 
-const std::string& App::Title() const { return impl_->title; }
+const std::string& App::Title() const
+{
+    return impl_->title;
+}
 
-int App::Run() { return QCoreApplication::exec(); }
+int App::Run()
+{
+    return QCoreApplication::exec();
+}
 
-void App::Quit(int exitCode) { QCoreApplication::exit(exitCode); }
+void App::Quit(int exitCode)
+{
+    QCoreApplication::exit(exitCode);
+}
 
-void App::ProcessEvents() { QCoreApplication::processEvents(); }
+void App::ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}
 
-void App::SetMainFrame(Frame* frame) { impl_->mainFrame = frame; }
+void App::SetMainFrame(Frame* frame)
+{
+    impl_->mainFrame = frame;
+}
 
-Frame* App::MainFrame() const { return impl_->mainFrame; }
+Frame* App::MainFrame() const
+{
+    return impl_->mainFrame;
+}
 
-TimerScheduler& App::Timers() { return impl_->timers; }
+TimerScheduler& App::Timers()
+{
+    return impl_->timers;
+}
 
-MonotonicClock& App::Clock() { return impl_->clock; }
+MonotonicClock& App::Clock()
+{
+    return impl_->clock;
+}
 
-ModalLoop& App::Modal() { return *impl_; }
+ModalLoop& App::Modal()
+{
+    return *impl_;
+}
 
 int App::MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon icon)
 {

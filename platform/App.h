@@ -44,7 +44,7 @@ public:
     // Blocks until answered; window timers keep ticking meanwhile. An empty caption shows the
     // application's title.
     int MessageBox(std::string_view text, std::string_view caption = {},
-                   MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
+        MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
     // Tests answer boxes through a handler of their own; nullptr brings back the real boxes.
     void SetMessageBoxHandler(MessageBoxHandler* handler);
 

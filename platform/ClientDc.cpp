@@ -5,8 +5,15 @@
 
 namespace platform {
 
-ClientDc::ClientDc(Window& window) : Dc(window.Surface()), window_(window) { }
+ClientDc::ClientDc(Window& window)
+    : Dc(window.Surface())
+    , window_(window)
+{
+}
 
-ClientDc::~ClientDc() { window_.Parts().Refresh(); }
+ClientDc::~ClientDc()
+{
+    window_.Parts().Refresh();
+}
 
 } // namespace platform

@@ -20,7 +20,10 @@ namespace platform {
 
 namespace internal {
 
-FrameWidget::FrameWidget(Frame& frame) : frame_(frame) { }
+FrameWidget::FrameWidget(Frame& frame)
+    : frame_(frame)
+{
+}
 
 void FrameWidget::closeEvent(QCloseEvent* event)
 {
@@ -61,7 +64,7 @@ QPixmap ToPixmap(const Image& image)
     const auto words = image.Words();
     for (int y = 0; y < image.Height(); ++y)
         std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(y) * image.Width(), image.Width(),
-                    reinterpret_cast<std::uint32_t*>(copy.scanLine(y)));
+            reinterpret_cast<std::uint32_t*>(copy.scanLine(y)));
     return QPixmap::fromImage(copy);
 }
 
@@ -87,7 +90,9 @@ void AddItems(internal::FrameParts& parts, Frame& frame, QMenu* menu, const std:
 
 } // namespace
 
-Frame::Frame(App& app, std::string_view title) : app_(app), parts_(std::make_unique<internal::FrameParts>())
+Frame::Frame(App& app, std::string_view title)
+    : app_(app)
+    , parts_(std::make_unique<internal::FrameParts>())
 {
     parts_->main = new internal::FrameWidget(*this);
     parts_->middle = new QWidget;
@@ -131,7 +136,10 @@ void Frame::ShowMaximized()
         parts_->main->showMaximized();
 }
 
-bool Frame::IsWindowVisible() const { return parts_->main && parts_->main->isVisible(); }
+bool Frame::IsWindowVisible() const
+{
+    return parts_->main && parts_->main->isVisible();
+}
 
 void Frame::Resize(Size size)
 {
@@ -190,7 +198,10 @@ int Frame::AddToolbar(const ToolbarTemplate& toolbar, PictureRegistry& pictures)
     return static_cast<int>(parts_->toolbars.size()) - 1;
 }
 
-int Frame::GetToolbarCount() const { return static_cast<int>(parts_->toolbars.size()); }
+int Frame::GetToolbarCount() const
+{
+    return static_cast<int>(parts_->toolbars.size());
+}
 
 void Frame::SetStatusPanes(const std::vector<StatusPane>& panes)
 {
@@ -214,7 +225,10 @@ void Frame::SetStatusPanes(const std::vector<StatusPane>& panes)
     }
 }
 
-int Frame::GetPaneCount() const { return static_cast<int>(parts_->panes.size()); }
+int Frame::GetPaneCount() const
+{
+    return static_cast<int>(parts_->panes.size());
+}
 
 void Frame::SetPaneText(int index, std::string_view text, bool update)
 {
@@ -260,7 +274,10 @@ void Frame::SetView(Window* view)
         parts.canvas->setFocus(Qt::OtherFocusReason);
 }
 
-Window* Frame::GetActiveView() const { return parts_->view; }
+Window* Frame::GetActiveView() const
+{
+    return parts_->view;
+}
 
 bool Frame::SendCommand(int id)
 {
@@ -282,9 +299,15 @@ void Frame::CheckCommand(int id, bool checked)
     action->setChecked(checked);
 }
 
-bool Frame::IsCommandChecked(int id) const { return parts_->checked.count(id) != 0; }
+bool Frame::IsCommandChecked(int id) const
+{
+    return parts_->checked.count(id) != 0;
+}
 
-void Frame::OnClose() { DestroyWindow(); }
+void Frame::OnClose()
+{
+    DestroyWindow();
+}
 
 void Frame::DestroyWindow()
 {

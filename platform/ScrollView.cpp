@@ -48,14 +48,15 @@ void Connect(ScrollView& view, QScrollBar* bar, Orientation orientation)
         else
             view.OnVScroll(code, position, 0);
     };
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [bar, deliver, orientation, &view](int action) {
-        const unsigned code = CodeOf(action);
-        deliver(code, bar->sliderPosition());
-        const Point p = view.GetScrollPosition();
-        bar->setSliderPosition(orientation == Orientation::Horizontal ? p.x : p.y);
-        if (code != SB_THUMBTRACK)
-            deliver(SB_ENDSCROLL, 0);
-    });
+    QObject::connect(
+        bar, &QAbstractSlider::actionTriggered, bar, [bar, deliver, orientation, &view](int action) {
+            const unsigned code = CodeOf(action);
+            deliver(code, bar->sliderPosition());
+            const Point p = view.GetScrollPosition();
+            bar->setSliderPosition(orientation == Orientation::Horizontal ? p.x : p.y);
+            if (code != SB_THUMBTRACK)
+                deliver(SB_ENDSCROLL, 0);
+        });
     QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [bar, deliver] {
         deliver(SB_THUMBPOSITION, bar->sliderPosition());
         deliver(SB_ENDSCROLL, 0);
@@ -64,7 +65,8 @@ void Connect(ScrollView& view, QScrollBar* bar, Orientation orientation)
 
 } // namespace
 
-ScrollView::ScrollView(App& app) : Window(app)
+ScrollView::ScrollView(App& app)
+    : Window(app)
 {
     internal::WindowParts& parts = Parts();
     auto* box = new internal::ScrollBox(*this);
@@ -185,7 +187,10 @@ void ScrollView::ScrollToPosition(Point position)
     MoveTo({ std::clamp(position.x, 0, max.x), std::clamp(position.y, 0, max.y) });
 }
 
-void ScrollView::OnPrepareDC(Dc& dc) { dc.SetViewportOrg({ -position_.x, -position_.y }); }
+void ScrollView::OnPrepareDC(Dc& dc)
+{
+    dc.SetViewportOrg({ -position_.x, -position_.y });
+}
 
 void ScrollView::OnHScroll(unsigned code, int position, int controlId)
 {
@@ -231,7 +236,8 @@ bool ScrollView::OnScroll(Orientation bar, unsigned code, int position, bool doS
     default:
         return false;
     }
-    const bool moved = horizontal ? OnScrollBy({ next - old, 0 }, doScroll) : OnScrollBy({ 0, next - old }, doScroll);
+    const bool moved
+        = horizontal ? OnScrollBy({ next - old, 0 }, doScroll) : OnScrollBy({ 0, next - old }, doScroll);
     if (moved && doScroll)
         UpdateWindow();
     return moved;
@@ -240,7 +246,8 @@ bool ScrollView::OnScroll(Orientation bar, unsigned code, int position, bool doS
 bool ScrollView::OnScrollBy(Size delta, bool doScroll)
 {
     const Point max = MaxPosition();
-    const Point target { std::clamp(position_.x + delta.cx, 0, max.x), std::clamp(position_.y + delta.cy, 0, max.y) };
+    const Point target { std::clamp(position_.x + delta.cx, 0, max.x),
+        std::clamp(position_.y + delta.cy, 0, max.y) };
     if (target == position_)
         return false;
     if (doScroll)
@@ -258,7 +265,8 @@ bool ScrollView::OnMouseWheel(unsigned flags, int delta, Point point)
     const int page = vertical ? page_.cy : page_.cx;
     int displacement = -delta * 3 / WHEEL_DELTA * line;
     displacement = std::clamp(displacement, -page, page);
-    const bool moved = vertical ? OnScrollBy({ 0, displacement }, true) : OnScrollBy({ displacement, 0 }, true);
+    const bool moved
+        = vertical ? OnScrollBy({ 0, displacement }, true) : OnScrollBy({ displacement, 0 }, true);
     if (moved)
         UpdateWindow();
     return moved;

@@ -25,7 +25,10 @@ std::int64_t TimerScheduler::PeriodMicroseconds(unsigned milliseconds)
     return ticks * SystemTickMicroseconds;
 }
 
-TimerScheduler::TimerScheduler(MonotonicClock& clock) : clock_(clock) { }
+TimerScheduler::TimerScheduler(MonotonicClock& clock)
+    : clock_(clock)
+{
+}
 
 TimerScheduler::Entry* TimerScheduler::Find(const TimerClient& client, int id)
 {
@@ -65,8 +68,8 @@ void TimerScheduler::Set(TimerClient& client, int id, unsigned milliseconds)
 
 bool TimerScheduler::Kill(TimerClient& client, int id)
 {
-    const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                 [&](const Entry& e) { return e.Client == &client && e.Id == id; });
+    const auto it = std::find_if(
+        entries_.begin(), entries_.end(), [&](const Entry& e) { return e.Client == &client && e.Id == id; });
     if (it == entries_.end())
         return false;
     entries_.erase(it);
@@ -117,9 +120,8 @@ int TimerScheduler::DispatchDue(int limit)
     for (const Entry& e : entries_)
         if (e.Due <= now)
             due.push_back(Key { e.Client, e.Id, e.Serial, e.Due });
-    std::sort(due.begin(), due.end(), [](const Key& a, const Key& b) {
-        return a.Due != b.Due ? a.Due < b.Due : a.Serial < b.Serial;
-    });
+    std::sort(due.begin(), due.end(),
+        [](const Key& a, const Key& b) { return a.Due != b.Due ? a.Due < b.Due : a.Serial < b.Serial; });
 
     int count = 0;
     for (const Key& k : due) {

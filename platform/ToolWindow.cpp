@@ -8,19 +8,24 @@
 
 namespace platform {
 
-ToolWindow::ToolWindow(App& app, std::string_view caption) : Window(app)
+ToolWindow::ToolWindow(App& app, std::string_view caption)
+    : Window(app)
 {
     internal::WindowParts& parts = Parts();
     // Owned by the main frame: it stays above it and goes with it, but is a window of its own.
     QWidget* owner = nullptr;
     if (Frame* frame = app.MainFrame())
         owner = frame->Parts().main;
-    parts.outer->setParent(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    parts.outer->setParent(owner,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowCloseButtonHint);
     parts.outer->hide();
     SetWindowText(caption);
 }
 
-void ToolWindow::OnClose() { ShowWindow(false); }
+void ToolWindow::OnClose()
+{
+    ShowWindow(false);
+}
 
 } // namespace platform

@@ -33,7 +33,7 @@ void WindowParts::SyncSurface()
         auto to = resized.Words();
         for (int y = 0; y < copyH; ++y)
             std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(y) * surface.Width(), copyW,
-                        to.begin() + static_cast<std::ptrdiff_t>(y) * w);
+                to.begin() + static_cast<std::ptrdiff_t>(y) * w);
     }
     surface = std::move(resized);
 }
@@ -45,7 +45,7 @@ void WindowParts::AddPending(const Rect& rect, bool erase)
         return;
     if (pending) {
         pendingRect = { std::min(pendingRect.left, r.left), std::min(pendingRect.top, r.top),
-                        std::max(pendingRect.right, r.right), std::max(pendingRect.bottom, r.bottom) };
+            std::max(pendingRect.right, r.right), std::max(pendingRect.bottom, r.bottom) };
     } else {
         pendingRect = r;
         pending = true;
@@ -96,7 +96,9 @@ void WindowParts::Refresh()
 
 } // namespace internal
 
-Window::Window(App& app) : app_(app), parts_(std::make_unique<internal::WindowParts>())
+Window::Window(App& app)
+    : app_(app)
+    , parts_(std::make_unique<internal::WindowParts>())
 {
     auto* canvas = new internal::CanvasWidget(*this, nullptr);
     parts_->canvas = canvas;
@@ -112,7 +114,10 @@ Window::~Window()
     delete parts_->outer.data();
 }
 
-Frame* Window::GetParentFrame() const { return parts_->frame; }
+Frame* Window::GetParentFrame() const
+{
+    return parts_->frame;
+}
 
 void Window::ShowWindow(bool show)
 {
@@ -120,7 +125,10 @@ void Window::ShowWindow(bool show)
         parts_->outer->setVisible(show);
 }
 
-bool Window::IsWindowVisible() const { return parts_->canvas && parts_->canvas->isVisible(); }
+bool Window::IsWindowVisible() const
+{
+    return parts_->canvas && parts_->canvas->isVisible();
+}
 
 void Window::SetWindowText(std::string_view text)
 {
@@ -173,11 +181,20 @@ void Window::UpdateWindow()
         parts_->canvas->repaint();
 }
 
-bool Window::HasPendingPaint() const { return parts_->pending; }
+bool Window::HasPendingPaint() const
+{
+    return parts_->pending;
+}
 
-void Window::SetBackgroundColour(Colour colour) { parts_->background = colour; }
+void Window::SetBackgroundColour(Colour colour)
+{
+    parts_->background = colour;
+}
 
-Colour Window::GetBackgroundColour() const { return parts_->background; }
+Colour Window::GetBackgroundColour() const
+{
+    return parts_->background;
+}
 
 Image& Window::Surface()
 {
@@ -205,7 +222,8 @@ bool Window::OnEraseBkgnd(Dc& dc)
     const std::uint32_t word = Image::ToWord(parts_->background);
     auto words = image->Words();
     for (int y = box.top; y < box.bottom; ++y)
-        std::fill_n(words.begin() + static_cast<std::ptrdiff_t>(y) * image->Width() + box.left, box.Width(), word);
+        std::fill_n(
+            words.begin() + static_cast<std::ptrdiff_t>(y) * image->Width() + box.left, box.Width(), word);
     return true;
 }
 
@@ -215,6 +233,9 @@ int Window::SetTimer(int id, unsigned milliseconds)
     return id;
 }
 
-bool Window::KillTimer(int id) { return app_.Timers().Kill(*this, id); }
+bool Window::KillTimer(int id)
+{
+    return app_.Timers().Kill(*this, id);
+}
 
 } // namespace platform

@@ -81,7 +81,8 @@ public:
     virtual void OnRButtonUp(unsigned flags, Point point) { }
     virtual void OnRButtonDblClk(unsigned flags, Point point) { }
     virtual void OnMouseMove(unsigned flags, Point point) { }
-    // `delta` in multiples of WHEEL_DELTA, positive away from the user. True when handled.
+    // `delta` in multiples of WHEEL_DELTA, positive away from the user; the point is in client
+    // coordinates like every other mouse handler's. True when handled.
     virtual bool OnMouseWheel(unsigned flags, int delta, Point point) { return false; }
     virtual void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) { }
     virtual void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) { }

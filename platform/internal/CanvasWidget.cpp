@@ -43,18 +43,42 @@ Point PointOf(const QMouseEvent* event)
 
 // Keys whose virtual code is not their character.
 constexpr std::array<std::pair<int, unsigned>, 37> KeyTable { {
-    { Qt::Key_Backspace, VK_BACK },      { Qt::Key_Tab, VK_TAB },           { Qt::Key_Backtab, VK_TAB },
-    { Qt::Key_Return, VK_RETURN },       { Qt::Key_Enter, VK_RETURN },      { Qt::Key_Shift, VK_SHIFT },
-    { Qt::Key_Control, VK_CONTROL },     { Qt::Key_Alt, VK_MENU },          { Qt::Key_Pause, VK_PAUSE },
-    { Qt::Key_CapsLock, VK_CAPITAL },    { Qt::Key_Escape, VK_ESCAPE },     { Qt::Key_Space, VK_SPACE },
-    { Qt::Key_PageUp, VK_PRIOR },        { Qt::Key_PageDown, VK_NEXT },     { Qt::Key_End, VK_END },
-    { Qt::Key_Home, VK_HOME },           { Qt::Key_Left, VK_LEFT },         { Qt::Key_Up, VK_UP },
-    { Qt::Key_Right, VK_RIGHT },         { Qt::Key_Down, VK_DOWN },         { Qt::Key_Insert, VK_INSERT },
-    { Qt::Key_Delete, VK_DELETE },       { Qt::Key_Semicolon, VK_OEM_1 },   { Qt::Key_Equal, VK_OEM_PLUS },
-    { Qt::Key_Plus, VK_OEM_PLUS },       { Qt::Key_Comma, VK_OEM_COMMA },   { Qt::Key_Minus, VK_OEM_MINUS },
-    { Qt::Key_Period, VK_OEM_PERIOD },   { Qt::Key_Slash, VK_OEM_2 },       { Qt::Key_QuoteLeft, VK_OEM_3 },
-    { Qt::Key_BracketLeft, VK_OEM_4 },   { Qt::Key_Backslash, VK_OEM_5 },   { Qt::Key_BracketRight, VK_OEM_6 },
-    { Qt::Key_Apostrophe, VK_OEM_7 },    { Qt::Key_Asterisk, VK_MULTIPLY }, { Qt::Key_Meta, 0x5B },
+    { Qt::Key_Backspace, VK_BACK },
+    { Qt::Key_Tab, VK_TAB },
+    { Qt::Key_Backtab, VK_TAB },
+    { Qt::Key_Return, VK_RETURN },
+    { Qt::Key_Enter, VK_RETURN },
+    { Qt::Key_Shift, VK_SHIFT },
+    { Qt::Key_Control, VK_CONTROL },
+    { Qt::Key_Alt, VK_MENU },
+    { Qt::Key_Pause, VK_PAUSE },
+    { Qt::Key_CapsLock, VK_CAPITAL },
+    { Qt::Key_Escape, VK_ESCAPE },
+    { Qt::Key_Space, VK_SPACE },
+    { Qt::Key_PageUp, VK_PRIOR },
+    { Qt::Key_PageDown, VK_NEXT },
+    { Qt::Key_End, VK_END },
+    { Qt::Key_Home, VK_HOME },
+    { Qt::Key_Left, VK_LEFT },
+    { Qt::Key_Up, VK_UP },
+    { Qt::Key_Right, VK_RIGHT },
+    { Qt::Key_Down, VK_DOWN },
+    { Qt::Key_Insert, VK_INSERT },
+    { Qt::Key_Delete, VK_DELETE },
+    { Qt::Key_Semicolon, VK_OEM_1 },
+    { Qt::Key_Equal, VK_OEM_PLUS },
+    { Qt::Key_Plus, VK_OEM_PLUS },
+    { Qt::Key_Comma, VK_OEM_COMMA },
+    { Qt::Key_Minus, VK_OEM_MINUS },
+    { Qt::Key_Period, VK_OEM_PERIOD },
+    { Qt::Key_Slash, VK_OEM_2 },
+    { Qt::Key_QuoteLeft, VK_OEM_3 },
+    { Qt::Key_BracketLeft, VK_OEM_4 },
+    { Qt::Key_Backslash, VK_OEM_5 },
+    { Qt::Key_BracketRight, VK_OEM_6 },
+    { Qt::Key_Apostrophe, VK_OEM_7 },
+    { Qt::Key_Asterisk, VK_MULTIPLY },
+    { Qt::Key_Meta, 0x5B },
     { Qt::Key_Menu, 0x5D },
 } };
 
@@ -117,7 +141,9 @@ int QtKeyOf(unsigned virtualKey)
     return 0;
 }
 
-CanvasWidget::CanvasWidget(Window& window, QWidget* parent) : QWidget(parent), window_(window)
+CanvasWidget::CanvasWidget(Window& window, QWidget* parent)
+    : QWidget(parent)
+    , window_(window)
 {
     // Every pixel comes from the surface: the toolkit need not clear anything first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -155,7 +181,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
         return;
     auto words = surface.Words();
     const QImage view(reinterpret_cast<const uchar*>(words.data()), surface.Width(), surface.Height(),
-                      static_cast<qsizetype>(surface.Width()) * 4, QImage::Format_RGB32);
+        static_cast<qsizetype>(surface.Width()) * 4, QImage::Format_RGB32);
     QPainter painter(this);
     // The surface is in logical pixels; on a scaled display the painter scales it, pixel for pixel.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -81,7 +81,7 @@ QMessageBox::Icon IconOf(MessageIcon icon)
 int QtMessageBox::Show(const MessageBoxRequest& request, ModalLoop&)
 {
     Box box(IconOf(request.Icon), QString::fromStdString(request.Caption),
-            QString::fromStdString(request.Text), QMessageBox::NoButton, QApplication::activeWindow());
+        QString::fromStdString(request.Text), QMessageBox::NoButton, QApplication::activeWindow());
     // Program text (a program line quoted in an error) must never be taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -4,8 +4,14 @@
 
 namespace platform::internal {
 
-ScrollBox::ScrollBox(ScrollView& view) : view_(view) { }
+ScrollBox::ScrollBox(ScrollView& view)
+    : view_(view)
+{
+}
 
-void ScrollBox::resizeEvent(QResizeEvent*) { view_.LayOut(); }
+void ScrollBox::resizeEvent(QResizeEvent*)
+{
+    view_.LayOut();
+}
 
 } // namespace platform::internal

@@ -15,10 +15,10 @@
 
 // The toolkit's entry points for simulated display-server input (what its own test library uses).
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
+    Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods,
+    int timestamp);
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
-                                    const QString& text, bool autorep, ushort count);
+    const QString& text, bool autorep, ushort count);
 
 namespace platform::testing {
 
@@ -65,8 +65,8 @@ void InputInjector::Send(Window& window, int type, MouseButton button, Point poi
         held_ &= ~b;
     else
         b = Qt::NoButton;
-    qt_handleMouseEvent(handle, local, global, Qt::MouseButtons(held_), b, eventType, ModifiersOf(modifiers),
-                        timestamp_);
+    qt_handleMouseEvent(
+        handle, local, global, Qt::MouseButtons(held_), b, eventType, ModifiersOf(modifiers), timestamp_);
     QCoreApplication::processEvents();
 }
 
@@ -112,12 +112,12 @@ void InputInjector::Wheel(Window& window, int delta, Point point, unsigned modif
         return;
     const QPointF local(point.x, point.y);
     QWheelEvent event(local, canvas->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::MouseButtons(held_),
-                      ModifiersOf(modifiers), Qt::NoScrollPhase, false);
+        ModifiersOf(modifiers), Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &event);
 }
 
-void InputInjector::KeyDown(Window& window, unsigned virtualKey, unsigned modifiers, std::string_view text,
-                            bool autoRepeat)
+void InputInjector::KeyDown(
+    Window& window, unsigned virtualKey, unsigned modifiers, std::string_view text, bool autoRepeat)
 {
     internal::CanvasWidget* canvas = CanvasOf(window);
     if (!canvas || !canvas->window()->windowHandle())
@@ -125,8 +125,8 @@ void InputInjector::KeyDown(Window& window, unsigned virtualKey, unsigned modifi
     window.SetFocus();
     QCoreApplication::processEvents();
     qt_handleKeyEvent(canvas->window()->windowHandle(), QEvent::KeyPress, internal::QtKeyOf(virtualKey),
-                      ModifiersOf(modifiers), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                      autoRepeat, 1);
+        ModifiersOf(modifiers), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+        autoRepeat, 1);
     QCoreApplication::processEvents();
 }
 
@@ -136,7 +136,7 @@ void InputInjector::KeyUp(Window& window, unsigned virtualKey, unsigned modifier
     if (!canvas || !canvas->window()->windowHandle())
         return;
     qt_handleKeyEvent(canvas->window()->windowHandle(), QEvent::KeyRelease, internal::QtKeyOf(virtualKey),
-                      ModifiersOf(modifiers), QString(), false, 1);
+        ModifiersOf(modifiers), QString(), false, 1);
     QCoreApplication::processEvents();
 }
 

@@ -29,7 +29,7 @@ public:
 
     // A key by its virtual-key code, with the text it types (if any). The window gets the focus.
     void KeyDown(Window& window, unsigned virtualKey, unsigned modifiers = 0, std::string_view text = {},
-                 bool autoRepeat = false);
+        bool autoRepeat = false);
     void KeyUp(Window& window, unsigned virtualKey, unsigned modifiers = 0);
 
     // The close box of a top-level window or of a frame.

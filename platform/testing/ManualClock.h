@@ -7,7 +7,10 @@ namespace platform::testing {
 
 class ManualClock : public MonotonicClock {
 public:
-    explicit ManualClock(std::int64_t startMicroseconds = 0) : now_(startMicroseconds) { }
+    explicit ManualClock(std::int64_t startMicroseconds = 0)
+        : now_(startMicroseconds)
+    {
+    }
 
     std::int64_t NowMicroseconds() const override { return now_; }
     bool IsManual() const override { return true; }

@@ -7,7 +7,8 @@ using platform::TextFromOutside;
 
 TEST(CodePage, ValidUtf8IsKeptAsItIs)
 {
-    for (const std::string text : { "", "E/S   0", "Szimuláció", "Kommunikáció", "ő ű €", "\xF0\x9F\x98\x80" }) {
+    for (const std::string text :
+        { "", "E/S   0", "Szimuláció", "Kommunikáció", "ő ű €", "\xF0\x9F\x98\x80" }) {
         EXPECT_TRUE(platform::IsValidUtf8(text)) << text;
         EXPECT_EQ(TextFromOutside(text, CodePage::Windows1250), text);
         EXPECT_EQ(TextFromOutside(text, CodePage::Windows1252), text);
@@ -17,14 +18,14 @@ TEST(CodePage, ValidUtf8IsKeptAsItIs)
 TEST(CodePage, InvalidUtf8IsRejected)
 {
     const std::string cases[] = {
-        "\x80",             // lone continuation byte
-        "\xC3",             // cut short
-        "\xC0\xAF",         // overlong '/'
-        "\xE0\x80\xAF",     // overlong
-        "\xED\xA0\x80",     // surrogate
+        "\x80", // lone continuation byte
+        "\xC3", // cut short
+        "\xC0\xAF", // overlong '/'
+        "\xE0\x80\xAF", // overlong
+        "\xED\xA0\x80", // surrogate
         "\xF4\x90\x80\x80", // past U+10FFFF
         "\xF8\x88\x80\x80\x80",
-        "Versi\xF3n",       // a code-page text
+        "Versi\xF3n", // a code-page text
     };
     for (const auto& bytes : cases)
         EXPECT_FALSE(platform::IsValidUtf8(bytes)) << bytes;
@@ -37,8 +38,9 @@ TEST(CodePage, OtherTextIsDecodedFromTheProgramsCodePage)
     EXPECT_EQ(TextFromOutside(bytes, CodePage::Windows1250), "őű Šš € é Đ");
     EXPECT_EQ(TextFromOutside(bytes, CodePage::Windows1252), "õû Šš € é Ð");
     EXPECT_EQ(TextFromOutside("Versi\xF3n M\xEDn.", CodePage::Windows1252), "Versión Mín.");
-    EXPECT_EQ(TextFromOutside("Biztos kil\xE9pni? Szeretn\xE9 menteni a bet\xF6lt\xE9s el\xF5tt?", CodePage::Windows1250),
-              "Biztos kilépni? Szeretné menteni a betöltés előtt?");
+    EXPECT_EQ(TextFromOutside(
+                  "Biztos kil\xE9pni? Szeretn\xE9 menteni a bet\xF6lt\xE9s el\xF5tt?", CodePage::Windows1250),
+        "Biztos kilépni? Szeretné menteni a betöltés előtt?");
 }
 
 TEST(CodePage, EveryByteDecodesToOneCharacter)

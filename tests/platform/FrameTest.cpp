@@ -24,22 +24,25 @@ constexpr int IdRun = 32771;
 constexpr int IdStop = 32772;
 
 const std::vector<MenuItem> Menu {
-    MenuItem::Popup("&Program", {
-        MenuItem::Command(IdDelete, "&Delete Program\tCtrl+N"),
-        MenuItem::Command(IdLoad, "&Load Program...\tCtrl+A"),
-        MenuItem::Separator(),
-        MenuItem::Command(IdExit, "&Exit"),
-    }),
-    MenuItem::Popup("V&iew", {
-        MenuItem::Command(IdLadder, "P&rogram KOP (OB1)"),
-        MenuItem::Popup("&More", { MenuItem::Command(IdRun, "&RUN") }),
-    }),
+    MenuItem::Popup("&Program",
+        {
+            MenuItem::Command(IdDelete, "&Delete Program\tCtrl+N"),
+            MenuItem::Command(IdLoad, "&Load Program...\tCtrl+A"),
+            MenuItem::Separator(),
+            MenuItem::Command(IdExit, "&Exit"),
+        }),
+    MenuItem::Popup("V&iew",
+        {
+            MenuItem::Command(IdLadder, "P&rogram KOP (OB1)"),
+            MenuItem::Popup("&More", { MenuItem::Command(IdRun, "&RUN") }),
+        }),
     MenuItem::Popup("&PLC", { MenuItem::Command(IdRun, "&RUN"), MenuItem::Command(IdStop, "&STOP") }),
 };
 
 const ToolbarTemplate Toolbar { "Main", { { IdLoad, "open" }, {}, { IdRun, "run" }, { IdStop, "missing" } } };
 
-const std::vector<StatusPane> Panes { { 0, 0, "Quarel" }, { 1, 55, "" }, { 2, 55, "0" }, { 3, 55, "00:00:00" } };
+const std::vector<StatusPane> Panes { { 0, 0, "Quarel" }, { 1, 55, "" }, { 2, 55, "0" },
+    { 3, 55, "00:00:00" } };
 
 PictureRegistry MakePictures()
 {
@@ -79,8 +82,8 @@ TEST_F(FrameTest, MenusToolbarsAndPanesComeFromTheTables)
     EXPECT_EQ(frame.GetWindowText(), "Quarel");
     EXPECT_EQ(app.MainFrame(), &frame);
     EXPECT_EQ(MenuBarTitles(frame), (std::vector<std::string> { "&Program", "V&iew", "&PLC" }));
-    EXPECT_EQ(MenuItemTexts(frame, 0), (std::vector<std::string> { "&Delete Program\tCtrl+N",
-                                                                    "&Load Program...\tCtrl+A", "-", "&Exit" }));
+    EXPECT_EQ(MenuItemTexts(frame, 0),
+        (std::vector<std::string> { "&Delete Program\tCtrl+N", "&Load Program...\tCtrl+A", "-", "&Exit" }));
     EXPECT_EQ(MenuItemTexts(frame, 1), (std::vector<std::string> { "P&rogram KOP (OB1)", "&More..." }));
 
     EXPECT_EQ(ToolbarButtonIds(frame, 0), (std::vector<int> { IdLoad, 0, IdRun, IdStop }));
@@ -125,7 +128,7 @@ TEST_F(FrameTest, AChosenCommandGoesToTheViewFirstThenToTheFrame)
 
 TEST_F(FrameTest, CheckMarksChangeOnlyWhenTheProgramSetsThem)
 {
-    frame.MapCommand(IdRun, [] { });
+    frame.MapCommand(IdRun, [] {});
     frame.CheckCommand(IdStop, true);
     ChooseMenuItem(frame, IdStop);
     EXPECT_TRUE(frame.IsCommandChecked(IdStop));
@@ -142,7 +145,11 @@ TEST_F(FrameTest, ToolWindowsHideOnCloseAndComeBack)
 {
     struct LadderWindow : ToolWindow {
         Frame& frame;
-        LadderWindow(App& app, Frame& frame) : ToolWindow(app, "KOP"), frame(frame) { }
+        LadderWindow(App& app, Frame& frame)
+            : ToolWindow(app, "KOP")
+            , frame(frame)
+        {
+        }
         void OnClose() override
         {
             frame.CheckCommand(IdLadder, false);

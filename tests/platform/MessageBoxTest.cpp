@@ -53,8 +53,10 @@ TEST(MessageBox, ScriptedAnswersReachTheCallerAndEveryBoxIsRecorded)
     boxes.Push(IDYES);
     boxes.Push(IDRETRY);
 
-    EXPECT_EQ(app.MessageBox("Place CPU in RUN mode?", "RUN", MessageButtons::YesNo, MessageIcon::Question), IDYES);
-    EXPECT_EQ(app.MessageBox("<b>LD I0.0</b>", {}, MessageButtons::AbortRetryIgnore, MessageIcon::Stop), IDRETRY);
+    EXPECT_EQ(
+        app.MessageBox("Place CPU in RUN mode?", "RUN", MessageButtons::YesNo, MessageIcon::Question), IDYES);
+    EXPECT_EQ(
+        app.MessageBox("<b>LD I0.0</b>", {}, MessageButtons::AbortRetryIgnore, MessageIcon::Stop), IDRETRY);
     // Past the script a box answers as Esc would, or with its first button when Esc cannot close it.
     EXPECT_EQ(app.MessageBox("x", {}, MessageButtons::OkCancel, MessageIcon::None), IDCANCEL);
     EXPECT_EQ(app.MessageBox("x", {}, MessageButtons::YesNo, MessageIcon::None), IDYES);
@@ -170,7 +172,8 @@ TEST(MessageBox, TheRealBoxShowsPlainTextAndTimersTickInsideIt)
         box->button(QMessageBox::No)->click();
     };
     view.openBox = [&] {
-        return app.MessageBox("<b>STOP</b> & <i>RUN</i>", "STOP", MessageButtons::YesNo, MessageIcon::Question);
+        return app.MessageBox(
+            "<b>STOP</b> & <i>RUN</i>", "STOP", MessageButtons::YesNo, MessageIcon::Question);
     };
     view.SetTimer(1, 0);
 

@@ -84,9 +84,16 @@ TEST_F(ScrollViewTest, ScrollCodesMoveByLinePageAndToTheEnds)
         int position;
         int expectedY;
     } steps[] = {
-        { SB_LINEDOWN, 0, 20 }, { SB_PAGEDOWN, 0, 220 }, { SB_LINEUP, 0, 200 }, { SB_THUMBTRACK, 517, 517 },
-        { SB_THUMBPOSITION, 3, 517 }, { SB_ENDSCROLL, 0, 517 }, { SB_BOTTOM, 0, maxY }, { SB_LINEDOWN, 0, maxY },
-        { SB_TOP, 0, 0 }, { SB_PAGEUP, 0, 0 },
+        { SB_LINEDOWN, 0, 20 },
+        { SB_PAGEDOWN, 0, 220 },
+        { SB_LINEUP, 0, 200 },
+        { SB_THUMBTRACK, 517, 517 },
+        { SB_THUMBPOSITION, 3, 517 },
+        { SB_ENDSCROLL, 0, 517 },
+        { SB_BOTTOM, 0, maxY },
+        { SB_LINEDOWN, 0, maxY },
+        { SB_TOP, 0, 0 },
+        { SB_PAGEUP, 0, 0 },
     };
     for (const auto& s : steps) {
         panel.OnVScroll(s.code, s.position, 0);

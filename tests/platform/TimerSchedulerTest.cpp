@@ -52,13 +52,23 @@ TEST(TimerPeriod, RoundsUpToWholeSystemTicks)
         unsigned ms;
         std::int64_t us;
     } cases[] = {
-        { 0, 15625 }, { 5, 15625 }, { 10, 15625 }, { 15, 15625 }, { 16, 31250 }, { 31, 31250 },
-        { 32, 46875 }, { 100, 109375 }, { 200, 203125 }, { 500, 500000 }, { 5000, 5000000 },
+        { 0, 15625 },
+        { 5, 15625 },
+        { 10, 15625 },
+        { 15, 15625 },
+        { 16, 31250 },
+        { 31, 31250 },
+        { 32, 46875 },
+        { 100, 109375 },
+        { 200, 203125 },
+        { 500, 500000 },
+        { 5000, 5000000 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(TimerScheduler::PeriodMicroseconds(c.ms), c.us) << c.ms << " ms";
     // Requests past the original's limit are cut to it rather than overflowing.
-    EXPECT_EQ(TimerScheduler::PeriodMicroseconds(0xFFFFFFFFu), TimerScheduler::PeriodMicroseconds(0x7FFFFFFFu));
+    EXPECT_EQ(
+        TimerScheduler::PeriodMicroseconds(0xFFFFFFFFu), TimerScheduler::PeriodMicroseconds(0x7FFFFFFFu));
     EXPECT_GT(TimerScheduler::PeriodMicroseconds(0x7FFFFFFFu), 0);
 }
 

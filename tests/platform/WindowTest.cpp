@@ -168,10 +168,12 @@ TEST_F(WindowTest, ADoubleClickDoesNotAlsoDeliverAButtonDown)
 {
     InputInjector input;
     input.DoubleClick(view, MouseButton::Left, { 5, 6 });
-    EXPECT_EQ(view.Only("l"), (std::vector<std::string> { "ldown 1 5,6", "lup 0 5,6", "ldbl 1 5,6", "lup 0 5,6" }));
+    EXPECT_EQ(
+        view.Only("l"), (std::vector<std::string> { "ldown 1 5,6", "lup 0 5,6", "ldbl 1 5,6", "lup 0 5,6" }));
     view.log.clear();
     input.DoubleClick(view, MouseButton::Right, { 7, 8 });
-    EXPECT_EQ(view.Only("r"), (std::vector<std::string> { "rdown 2 7,8", "rup 0 7,8", "rdbl 2 7,8", "rup 0 7,8" }));
+    EXPECT_EQ(
+        view.Only("r"), (std::vector<std::string> { "rdown 2 7,8", "rup 0 7,8", "rdbl 2 7,8", "rup 0 7,8" }));
     // Two separate clicks stay two button-downs.
     view.log.clear();
     input.Click(view, MouseButton::Left, { 5, 6 });
@@ -207,17 +209,23 @@ TEST_F(WindowTest, KeysArriveAsVirtualKeysAndTypedCharacters)
     input.KeyDown(view, VK_ESCAPE, 0, "\x1b");
     input.KeyDown(view, VK_TAB, 0, "\t");
     input.KeyDown(view, VK_F1 + 5);
-    EXPECT_EQ(view.log, (std::vector<std::string> {
-                            "keydown 37 1 0",
-                            "keydown 65 1 0", "char 97 0",
-                            "keydown 65 1 16384", "char 97 16384",
-                            "keyup 65",
-                            "keydown 17 1 0", "keyup 17",
-                            "keydown 46 1 0", // Delete types nothing
-                            "keydown 27 1 0", "char 27 0",
-                            "keydown 9 1 0", "char 9 0", // Tab reaches the window, not the focus chain
-                            "keydown 117 1 0",
-                        }));
+    EXPECT_EQ(view.log,
+        (std::vector<std::string> {
+            "keydown 37 1 0",
+            "keydown 65 1 0",
+            "char 97 0",
+            "keydown 65 1 16384",
+            "char 97 16384",
+            "keyup 65",
+            "keydown 17 1 0",
+            "keyup 17",
+            "keydown 46 1 0", // Delete types nothing
+            "keydown 27 1 0",
+            "char 27 0",
+            "keydown 9 1 0",
+            "char 9 0", // Tab reaches the window, not the focus chain
+            "keydown 117 1 0",
+        }));
 }
 
 TEST_F(WindowTest, WindowTimersReachOnTimerAndDieWithTheirWindow)

@@ -14,7 +14,8 @@ namespace windowtest {
 
 inline std::string Describe(const char* what, unsigned flags, platform::Point p)
 {
-    return std::string(what) + " " + std::to_string(flags) + " " + std::to_string(p.x) + "," + std::to_string(p.y);
+    return std::string(what) + " " + std::to_string(flags) + " " + std::to_string(p.x) + ","
+        + std::to_string(p.y);
 }
 
 struct RecordingWindow : platform::Window {
@@ -47,7 +48,8 @@ struct RecordingWindow : platform::Window {
     }
     void OnKeyDown(unsigned key, unsigned count, unsigned flags) override
     {
-        log.push_back("keydown " + std::to_string(key) + " " + std::to_string(count) + " " + std::to_string(flags));
+        log.push_back(
+            "keydown " + std::to_string(key) + " " + std::to_string(count) + " " + std::to_string(flags));
     }
     void OnKeyUp(unsigned key, unsigned, unsigned) override { log.push_back("keyup " + std::to_string(key)); }
     void OnChar(char32_t c, unsigned, unsigned flags) override
