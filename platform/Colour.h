@@ -13,9 +13,18 @@ constexpr Colour Rgb(int r, int g, int b)
         | (static_cast<Colour>(b & 0xFF) << 16);
 }
 
-constexpr int GetRValue(Colour c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(Colour c)
+{
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(Colour c)
+{
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(Colour c)
+{
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 inline constexpr Colour Black = Rgb(0, 0, 0);
 inline constexpr Colour White = Rgb(255, 255, 255);

@@ -75,18 +75,20 @@ Rect Grown(const Rect& r, int by)
 Rect ClippedTo(const Rect& clip, I64 l, I64 t, I64 r, I64 b)
 {
     const Rect area { static_cast<int>(std::clamp<I64>(l, clip.left, clip.right)),
-                      static_cast<int>(std::clamp<I64>(t, clip.top, clip.bottom)),
-                      static_cast<int>(std::clamp<I64>(r, clip.left, clip.right)),
-                      static_cast<int>(std::clamp<I64>(b, clip.top, clip.bottom)) };
+        static_cast<int>(std::clamp<I64>(t, clip.top, clip.bottom)),
+        static_cast<int>(std::clamp<I64>(r, clip.left, clip.right)),
+        static_cast<int>(std::clamp<I64>(b, clip.top, clip.bottom)) };
     return area.IsEmpty() ? Rect {} : area;
 }
 
-bool Inside(const Rect& r, I64 x, I64 y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+bool Inside(const Rect& r, I64 x, I64 y)
+{
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
 
 // Visits each pixel of the 1-px outline of [l, r) x [t, b) once, with its place along the
 // closed path (clockwise from the top-left corner), limited to the rows and columns of area.
-template <typename Visit>
-void ForEachRectOutline(I64 l, I64 t, I64 r, I64 b, const Rect& area, Visit visit)
+template <typename Visit> void ForEachRectOutline(I64 l, I64 t, I64 r, I64 b, const Rect& area, Visit visit)
 {
     const I64 w = r - l;
     const I64 h = b - t;
@@ -182,26 +184,42 @@ double CounterclockwiseFrom(double from, double to)
 
 } // namespace
 
-Dc::Dc(Image& image) : image_(&image) { }
+Dc::Dc(Image& image)
+    : image_(&image)
+{
+}
 
-Image* Dc::SelectImage(Image* image) { return std::exchange(image_, image); }
+Image* Dc::SelectImage(Image* image)
+{
+    return std::exchange(image_, image);
+}
 
-Point Dc::SetViewportOrg(Point p) { return std::exchange(viewportOrg_, p); }
-Point Dc::SetWindowOrg(Point p) { return std::exchange(windowOrg_, p); }
+Point Dc::SetViewportOrg(Point p)
+{
+    return std::exchange(viewportOrg_, p);
+}
+Point Dc::SetWindowOrg(Point p)
+{
+    return std::exchange(windowOrg_, p);
+}
 
 namespace {
 int Saturated(I64 v)
 {
-    return static_cast<int>(std::clamp<I64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<I64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 } // namespace
 
-Point Dc::LpToDp(Point p) const { return { Saturated(DevX(p.x)), Saturated(DevY(p.y)) }; }
+Point Dc::LpToDp(Point p) const
+{
+    return { Saturated(DevX(p.x)), Saturated(DevY(p.y)) };
+}
 
 Point Dc::DpToLp(Point p) const
 {
     return { Saturated(static_cast<I64>(p.x) + windowOrg_.x - viewportOrg_.x),
-             Saturated(static_cast<I64>(p.y) + windowOrg_.y - viewportOrg_.y) };
+        Saturated(static_cast<I64>(p.y) + windowOrg_.y - viewportOrg_.y) };
 }
 
 Rect Dc::DeviceClip() const
@@ -218,18 +236,46 @@ Rect Dc::GetClipBox() const
     if (d.IsEmpty())
         return {};
     const Point lt = DpToLp({ d.left, d.top });
-    return { lt.x, lt.y, Saturated(static_cast<I64>(lt.x) + d.Width()), Saturated(static_cast<I64>(lt.y) + d.Height()) };
+    return { lt.x, lt.y, Saturated(static_cast<I64>(lt.x) + d.Width()),
+        Saturated(static_cast<I64>(lt.y) + d.Height()) };
 }
 
-Pen Dc::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
-Brush Dc::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
-Font Dc::SelectFont(const Font& font) { return std::exchange(font_, font); }
-Rop2 Dc::SetRop2(Rop2 mode) { return std::exchange(rop2_, mode); }
-StretchMode Dc::SetStretchBltMode(StretchMode mode) { return std::exchange(stretchMode_, mode); }
-Colour Dc::SetBkColor(Colour c) { return std::exchange(bkColour_, c & 0xFFFFFFu); }
-Colour Dc::SetTextColor(Colour c) { return std::exchange(textColour_, c & 0xFFFFFFu); }
-BkMode Dc::SetBkMode(BkMode mode) { return std::exchange(bkMode_, mode); }
-unsigned Dc::SetTextAlign(unsigned flags) { return std::exchange(textAlign_, flags); }
+Pen Dc::SelectPen(const Pen& pen)
+{
+    return std::exchange(pen_, pen);
+}
+Brush Dc::SelectBrush(const Brush& brush)
+{
+    return std::exchange(brush_, brush);
+}
+Font Dc::SelectFont(const Font& font)
+{
+    return std::exchange(font_, font);
+}
+Rop2 Dc::SetRop2(Rop2 mode)
+{
+    return std::exchange(rop2_, mode);
+}
+StretchMode Dc::SetStretchBltMode(StretchMode mode)
+{
+    return std::exchange(stretchMode_, mode);
+}
+Colour Dc::SetBkColor(Colour c)
+{
+    return std::exchange(bkColour_, c & 0xFFFFFFu);
+}
+Colour Dc::SetTextColor(Colour c)
+{
+    return std::exchange(textColour_, c & 0xFFFFFFu);
+}
+BkMode Dc::SetBkMode(BkMode mode)
+{
+    return std::exchange(bkMode_, mode);
+}
+unsigned Dc::SetTextAlign(unsigned flags)
+{
+    return std::exchange(textAlign_, flags);
+}
 
 std::uint32_t& Dc::Word(I64 x, I64 y)
 {
@@ -239,6 +285,13 @@ std::uint32_t& Dc::Word(I64 x, I64 y)
 std::uint32_t Dc::DeviceWord(Colour c) const
 {
     return Image::ToWord(image_ && image_->IsMonochrome() ? NearestMono(c) : c & 0xFFFFFFu);
+}
+
+std::optional<std::uint32_t> Dc::GapWord() const
+{
+    if (pen_.style == PenStyle::Solid || bkMode_ != BkMode::Opaque)
+        return std::nullopt;
+    return DeviceWord(bkColour_);
 }
 
 void Dc::PutRop2(I64 x, I64 y, std::uint32_t word)
@@ -268,7 +321,10 @@ Colour Dc::GetPixel(int x, int y) const
     return image_->Pixel(static_cast<int>(dx), static_cast<int>(dy));
 }
 
-Point Dc::MoveTo(int x, int y) { return std::exchange(current_, Point { x, y }); }
+Point Dc::MoveTo(int x, int y)
+{
+    return std::exchange(current_, Point { x, y });
+}
 
 void Dc::LineTo(int x, int y)
 {
@@ -308,27 +364,29 @@ void Dc::DrawLineDevice(I64 x0, I64 y0, I64 x1, I64 y1)
     if (first >= end)
         return;
     auto pixelAt = [&](I64 i) {
-        const I64 minor
-            = minor0 + minorStep * FloorDiv(static_cast<__int128>(2) * i * minorSpan + n, static_cast<__int128>(2) * n);
+        const I64 minor = minor0
+            + minorStep
+                * FloorDiv(static_cast<__int128>(2) * i * minorSpan + n, static_cast<__int128>(2) * n);
         const I64 major = major0 + majorStep * i;
         return xMajor ? std::pair { major, minor } : std::pair { minor, major };
     };
     const std::uint32_t pen = DeviceWord(pen_.colour);
     if (reach.width == 1) {
+        const std::optional<std::uint32_t> gap = GapWord();
         for (I64 i = first; i < end; ++i) {
-            if (!PatternOn(pen_.style, i))
-                continue;
             auto [x, y] = pixelAt(i);
-            if (Inside(clip, x, y))
+            if (!Inside(clip, x, y))
+                continue;
+            if (PatternOn(pen_.style, i))
                 PutRop2(x, y, pen);
+            else if (gap)
+                PutRop2(x, y, *gap);
         }
         return;
     }
     PixelMask mask(ClippedTo(clip, std::min(x0, x1) - reach.before, std::min(y0, y1) - reach.before,
-                             std::max(x0, x1) + reach.after + 1, std::max(y0, y1) + reach.after + 1));
+        std::max(x0, x1) + reach.after + 1, std::max(y0, y1) + reach.after + 1));
     for (I64 i = first; i < end; ++i) {
-        if (!PatternOn(pen_.style, i))
-            continue;
         auto [x, y] = pixelAt(i);
         mask.MarkBlock(x - reach.before, y - reach.before, x + reach.after + 1, y + reach.after + 1);
     }
@@ -348,15 +406,17 @@ void Dc::Rectangle(int left, int top, int right, int bottom)
     const std::uint32_t pen = DeviceWord(pen_.colour);
     std::optional<PixelMask> mask;
     if (reach.width == 1) {
+        const std::optional<std::uint32_t> gap = GapWord();
         ForEachRectOutline(l, t, r, b, clip, [&](I64 x, I64 y, I64 index) {
             if (PatternOn(pen_.style, index))
                 PutRop2(x, y, pen);
+            else if (gap)
+                PutRop2(x, y, *gap);
         });
     } else {
         mask.emplace(ClippedTo(clip, l - reach.before, t - reach.before, r + reach.after, b + reach.after));
-        ForEachRectOutline(l, t, r, b, Grown(clip, reach.width), [&](I64 x, I64 y, I64 index) {
-            if (PatternOn(pen_.style, index))
-                mask->MarkBlock(x - reach.before, y - reach.before, x + reach.after + 1, y + reach.after + 1);
+        ForEachRectOutline(l, t, r, b, Grown(clip, reach.width), [&](I64 x, I64 y, I64) {
+            mask->MarkBlock(x - reach.before, y - reach.before, x + reach.after + 1, y + reach.after + 1);
         });
         mask->ForEachMarked([&](int x, int y) { PutRop2(x, y, pen); });
     }
@@ -372,7 +432,7 @@ void Dc::Rectangle(int left, int top, int right, int bottom)
 void Dc::Ellipse(int left, int top, int right, int bottom)
 {
     DrawEllipseDevice(DevX(std::min(left, right)), DevY(std::min(top, bottom)), DevX(std::max(left, right)),
-                      DevY(std::max(top, bottom)), false, 0, 0);
+        DevY(std::max(top, bottom)), false, 0, 0);
 }
 
 void Dc::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
@@ -382,7 +442,7 @@ void Dc::Arc(int left, int top, int right, int bottom, int xStart, int yStart, i
     const double start = AngleOf(xStart - cx, yStart - cy);
     const double end = AngleOf(xEnd - cx, yEnd - cy);
     DrawEllipseDevice(DevX(std::min(left, right)), DevY(std::min(top, bottom)), DevX(std::max(left, right)),
-                      DevY(std::max(top, bottom)), true, start, end);
+        DevY(std::max(top, bottom)), true, start, end);
 }
 
 void Dc::DrawEllipseDevice(I64 l, I64 t, I64 r, I64 b, bool arc, double startAngle, double endAngle)
@@ -431,7 +491,8 @@ void Dc::DrawEllipseDevice(I64 l, I64 t, I64 r, I64 b, bool arc, double startAng
             const bool isOutline = outline(x, y, above, row, below);
             if (isOutline && onArc(x, y)) {
                 if (mask)
-                    mask->MarkBlock(x - reach.before, y - reach.before, x + reach.after + 1, y + reach.after + 1);
+                    mask->MarkBlock(
+                        x - reach.before, y - reach.before, x + reach.after + 1, y + reach.after + 1);
                 else if (Inside(clip, x, y))
                     PutRop2(x, y, pen);
             } else if (!isOutline && fill && !mask && Inside(clip, x, y)) {
@@ -479,7 +540,7 @@ void Dc::FrameRect(const Rect& r, const Brush& brush)
         return;
     const std::uint32_t word = DeviceWord(brush.colour);
     ForEachRectOutline(DevX(r.left), DevY(r.top), DevX(r.right), DevY(r.bottom), clip,
-                       [&](I64 x, I64 y, I64) { Word(x, y) = word; });
+        [&](I64 x, I64 y, I64) { Word(x, y) = word; });
 }
 
 bool Dc::ExtFloodFill(int x, int y, Colour colour, FloodFillType type)
@@ -491,7 +552,8 @@ bool Dc::ExtFloodFill(int x, int y, Colour colour, FloodFillType type)
         || sy >= clip.bottom)
         return false;
     const std::uint32_t target = DeviceWord(colour);
-    auto inRegion = [&](std::uint32_t w) { return type == FloodFillType::Surface ? w == target : w != target; };
+    auto inRegion
+        = [&](std::uint32_t w) { return type == FloodFillType::Surface ? w == target : w != target; };
     if (!inRegion(Word(sx, sy)))
         return false;
     const std::uint32_t fill = DeviceWord(brush_.colour);

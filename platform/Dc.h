@@ -17,8 +17,9 @@
 
 namespace platform {
 
-// Dash patterns of 1-px pens, restarted at each figure: dot 3 on 3 off, dash 18 on 6 off.
-// Ellipses and arcs draw any style solid.
+// Dash patterns of 1-px pens, restarted at each line and rectangle: dot 3 on 3 off, dash 18 on
+// 6 off; the gaps take the background colour when the background mode is opaque. Wider pens,
+// ellipses and arcs draw solid.
 enum class PenStyle { Solid, Dash, Dot };
 
 // Widths below 1 count as 1, above MaxPenWidth as MaxPenWidth.
@@ -160,22 +161,22 @@ public:
     // context's background colour, black its text colour.
     void BitBlt(int x, int y, int width, int height, const Dc& src, int xSrc, int ySrc, RasterOp op);
     void StretchBlt(int x, int y, int width, int height, const Dc& src, int xSrc, int ySrc, int srcWidth,
-                    int srcHeight, RasterOp op);
+        int srcHeight, RasterOp op);
     // An image as the source, as if selected into a fresh memory context.
     void BitBlt(int x, int y, int width, int height, const Image& src, int xSrc, int ySrc, RasterOp op);
     void StretchBlt(int x, int y, int width, int height, const Image& src, int xSrc, int ySrc, int srcWidth,
-                    int srcHeight, RasterOp op);
+        int srcHeight, RasterOp op);
     // Stretched by this context's stretch mode, then every pixel that is exactly white leaves
     // the destination as it was and every other one is copied.
-    void StretchBltWhiteTransparent(int x, int y, int width, int height, const Dc& src, int xSrc, int ySrc,
-                                    int srcWidth, int srcHeight);
-    void StretchBltWhiteTransparent(int x, int y, int width, int height, const Image& src, int xSrc,
-                                    int ySrc, int srcWidth, int srcHeight);
+    void StretchBltWhiteTransparent(
+        int x, int y, int width, int height, const Dc& src, int xSrc, int ySrc, int srcWidth, int srcHeight);
+    void StretchBltWhiteTransparent(int x, int y, int width, int height, const Image& src, int xSrc, int ySrc,
+        int srcWidth, int srcHeight);
     // A DIB drawn into the context; the source rectangle counts from the picture's top-left
     // corner as it looks. Gives the number of rows of the picture, or 0 when the DIB does not
     // hold together (sizes, bit count, buffer length), in which case nothing is drawn.
     int StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth, int srcHeight,
-                      const DibView& dib, RasterOp op);
+        const DibView& dib, RasterOp op);
 
     // Scanline flood fill with the current brush over 4-connected pixels inside the clip.
     // False, with nothing drawn, when the seed is outside, does not belong to the region, or
@@ -196,14 +197,16 @@ private:
     long long DevY(int y) const { return static_cast<long long>(y) - windowOrg_.y + viewportOrg_.y; }
     std::uint32_t& Word(long long x, long long y);
     std::uint32_t DeviceWord(Colour c) const;
+    // What the gaps of a styled pen paint: the background colour when opaque.
+    std::optional<std::uint32_t> GapWord() const;
     void PutRop2(long long x, long long y, std::uint32_t word);
     void DrawLineDevice(long long x0, long long y0, long long x1, long long y1);
     void DrawEllipseDevice(long long left, long long top, long long right, long long bottom, bool arc,
-                           double startAngle, double endAngle);
+        double startAngle, double endAngle);
     // The stretch core of every blit: nothing for op means white-transparent.
-    void StretchFrom(long long x, long long y, long long width, long long height, const Image& src, long long xSrc,
-                     long long ySrc, long long srcWidth, long long srcHeight, Colour srcBkColour,
-                     std::optional<RasterOp> op);
+    void StretchFrom(long long x, long long y, long long width, long long height, const Image& src,
+        long long xSrc, long long ySrc, long long srcWidth, long long srcHeight, Colour srcBkColour,
+        std::optional<RasterOp> op);
 
     Image* image_ = nullptr;
     Point viewportOrg_ {};

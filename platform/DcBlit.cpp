@@ -79,12 +79,12 @@ bool DecodeDib(const DibView& dib, Image& out)
     out = Image(dib.width, rows);
     if (out.IsEmpty())
         return false;
-    auto tableColour = [&](std::size_t index) {
-        return index < dib.colourTable.size() ? dib.colourTable[index] : Black;
-    };
+    auto tableColour
+        = [&](std::size_t index) { return index < dib.colourTable.size() ? dib.colourTable[index] : Black; };
     for (int row = 0; row < rows; ++row) {
         const int y = dib.height > 0 ? rows - 1 - row : row;
-        const std::span<const std::uint8_t> line = dib.bits.subspan(static_cast<std::size_t>(row) * stride, stride);
+        const std::span<const std::uint8_t> line
+            = dib.bits.subspan(static_cast<std::size_t>(row) * stride, stride);
         for (int x = 0; x < dib.width; ++x) {
             const std::size_t ux = static_cast<std::size_t>(x);
             Colour c = Black;
@@ -114,7 +114,7 @@ bool DecodeDib(const DibView& dib, Image& out)
 } // namespace
 
 void Dc::StretchFrom(I64 x, I64 y, I64 width, I64 height, const Image& src, I64 xSrc, I64 ySrc, I64 srcWidth,
-                     I64 srcHeight, Colour srcBkColour, std::optional<RasterOp> op)
+    I64 srcHeight, Colour srcBkColour, std::optional<RasterOp> op)
 {
     const Rect clip = DeviceClip();
     if (clip.IsEmpty() || src.IsEmpty() || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0)
@@ -140,7 +140,8 @@ void Dc::StretchFrom(I64 x, I64 y, I64 width, I64 height, const Image& src, I64 
         for (I64 d = first; d < end; ++d) {
             SourceRun r = RunFor(d - origin, dst, srcSize, andDropped);
             r.last = std::min(r.last, srcSize - 1);
-            out.push_back({ std::max<I64>(srcOrigin + r.first, 0), std::min<I64>(srcOrigin + r.last, limit - 1) });
+            out.push_back(
+                { std::max<I64>(srcOrigin + r.first, 0), std::min<I64>(srcOrigin + r.last, limit - 1) });
         }
         return out;
     };
@@ -191,12 +192,12 @@ void Dc::BitBlt(int x, int y, int width, int height, const Dc& src, int xSrc, in
 }
 
 void Dc::StretchBlt(int x, int y, int width, int height, const Dc& src, int xSrc, int ySrc, int srcWidth,
-                    int srcHeight, RasterOp op)
+    int srcHeight, RasterOp op)
 {
     if (!src.image_)
         return;
-    StretchFrom(DevX(x), DevY(y), width, height, *src.image_, src.DevX(xSrc), src.DevY(ySrc), srcWidth, srcHeight,
-                src.bkColour_, op);
+    StretchFrom(DevX(x), DevY(y), width, height, *src.image_, src.DevX(xSrc), src.DevY(ySrc), srcWidth,
+        srcHeight, src.bkColour_, op);
 }
 
 void Dc::BitBlt(int x, int y, int width, int height, const Image& src, int xSrc, int ySrc, RasterOp op)
@@ -205,28 +206,28 @@ void Dc::BitBlt(int x, int y, int width, int height, const Image& src, int xSrc,
 }
 
 void Dc::StretchBlt(int x, int y, int width, int height, const Image& src, int xSrc, int ySrc, int srcWidth,
-                    int srcHeight, RasterOp op)
+    int srcHeight, RasterOp op)
 {
     StretchFrom(DevX(x), DevY(y), width, height, src, xSrc, ySrc, srcWidth, srcHeight, White, op);
 }
 
-void Dc::StretchBltWhiteTransparent(int x, int y, int width, int height, const Dc& src, int xSrc, int ySrc,
-                                    int srcWidth, int srcHeight)
+void Dc::StretchBltWhiteTransparent(
+    int x, int y, int width, int height, const Dc& src, int xSrc, int ySrc, int srcWidth, int srcHeight)
 {
     if (!src.image_)
         return;
-    StretchFrom(DevX(x), DevY(y), width, height, *src.image_, src.DevX(xSrc), src.DevY(ySrc), srcWidth, srcHeight,
-                src.bkColour_, std::nullopt);
+    StretchFrom(DevX(x), DevY(y), width, height, *src.image_, src.DevX(xSrc), src.DevY(ySrc), srcWidth,
+        srcHeight, src.bkColour_, std::nullopt);
 }
 
-void Dc::StretchBltWhiteTransparent(int x, int y, int width, int height, const Image& src, int xSrc, int ySrc,
-                                    int srcWidth, int srcHeight)
+void Dc::StretchBltWhiteTransparent(
+    int x, int y, int width, int height, const Image& src, int xSrc, int ySrc, int srcWidth, int srcHeight)
 {
     StretchFrom(DevX(x), DevY(y), width, height, src, xSrc, ySrc, srcWidth, srcHeight, White, std::nullopt);
 }
 
 int Dc::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth, int srcHeight,
-                      const DibView& dib, RasterOp op)
+    const DibView& dib, RasterOp op)
 {
     Image picture;
     if (!DecodeDib(dib, picture))

@@ -7,9 +7,15 @@
 
 namespace platform {
 
-Size Dc::GetTextExtent(std::string_view text) const { return font_.Extent(text); }
+Size Dc::GetTextExtent(std::string_view text) const
+{
+    return font_.Extent(text);
+}
 
-TextMetrics Dc::GetTextMetrics() const { return font_.Metrics(); }
+TextMetrics Dc::GetTextMetrics() const
+{
+    return font_.Metrics();
+}
 
 void Dc::TextOut(int x, int y, std::string_view text)
 {
@@ -41,18 +47,19 @@ void Dc::TextOut(int x, int y, std::string_view text)
         break;
     }
     // Text wholly outside the image draws nothing (and keeps the coordinates in range below).
-    if (left >= clip.right || top >= clip.bottom || left + extent.cx <= clip.left || top + extent.cy <= clip.top)
+    if (left >= clip.right || top >= clip.bottom || left + extent.cx <= clip.left
+        || top + extent.cy <= clip.top)
         return;
     if (bkMode_ == BkMode::Opaque) {
         const std::uint32_t bk = DeviceWord(bkColour_);
-        for (long long py = std::max<long long>(top, clip.top); py < std::min<long long>(top + extent.cy, clip.bottom);
-             ++py)
+        for (long long py = std::max<long long>(top, clip.top);
+             py < std::min<long long>(top + extent.cy, clip.bottom); ++py)
             for (long long px = std::max<long long>(left, clip.left);
                  px < std::min<long long>(left + extent.cx, clip.right); ++px)
                 Word(px, py) = bk;
     }
     font.DrawText(image_->Words(), image_->Width(), image_->Height(), clip, static_cast<int>(left),
-                  static_cast<int>(top), text, DeviceWord(textColour_));
+        static_cast<int>(top), text, DeviceWord(textColour_));
 }
 
 } // namespace platform

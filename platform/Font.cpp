@@ -104,12 +104,18 @@ void MakeCell(Font::Impl& f, int cellHeight)
     f.metrics = { height, ascent, height - ascent, width, width };
 }
 
-int EmFromPoints(int points) { return static_cast<int>(std::lround(std::abs(points) * 96.0 / 72.0)); }
+int EmFromPoints(int points)
+{
+    return static_cast<int>(std::lround(std::abs(points) * 96.0 / 72.0));
+}
 
 } // namespace
 
 Font::Font() = default;
-Font::Font(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) { }
+Font::Font(std::shared_ptr<const Impl> impl)
+    : impl_(std::move(impl))
+{
+}
 
 Font Font::Create(int height, int weight, bool italic, std::string_view face)
 {
@@ -130,7 +136,9 @@ Font Font::Create(int height, int weight, bool italic, std::string_view face)
         MakeCell(*f, cell);
         return Font(std::move(f));
     }
-    f->family = kind == Kind::Serif ? "Liberation Serif" : kind == Kind::Mono ? "Liberation Mono" : "Liberation Sans";
+    f->family = kind == Kind::Serif ? "Liberation Serif"
+        : kind == Kind::Mono        ? "Liberation Mono"
+                                    : "Liberation Sans";
     if (height < 0) {
         f->pixelSize = -height;
     } else {
@@ -152,14 +160,29 @@ Font Font::FromPointSize(int points, std::string_view face, int weight, bool ita
     return Create(-EmFromPoints(points), weight, italic, face);
 }
 
-const Font::Impl& Font::Resolved() const { return impl_ ? *impl_ : SystemImpl(); }
-const std::string& Font::Face() const { return Resolved().face; }
-std::string Font::Family() const { return Resolved().family; }
-bool Font::IsFixedCell() const { return Resolved().cellWidth > 0; }
-TextMetrics Font::Metrics() const { return Resolved().metrics; }
+const Font::Impl& Font::Resolved() const
+{
+    return impl_ ? *impl_ : SystemImpl();
+}
+const std::string& Font::Face() const
+{
+    return Resolved().face;
+}
+std::string Font::Family() const
+{
+    return Resolved().family;
+}
+bool Font::IsFixedCell() const
+{
+    return Resolved().cellWidth > 0;
+}
+TextMetrics Font::Metrics() const
+{
+    return Resolved().metrics;
+}
 
 void Font::Impl::DrawText(std::span<std::uint32_t> words, int width, int height, const Rect& clip, int left,
-                          int top, std::string_view text, std::uint32_t colourWord) const
+    int top, std::string_view text, std::uint32_t colourWord) const
 {
     if (clip.IsEmpty() || text.empty() || width <= 0 || height <= 0
         || words.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
@@ -181,7 +204,7 @@ void Font::Impl::DrawText(std::span<std::uint32_t> words, int width, int height,
     for (qsizetype i = 0; i < codePoints.size(); ++i) {
         const char32_t cp = codePoints[i];
         painter.drawText(QPoint(left + static_cast<int>(i) * cellWidth + glyphOffsetX, baseline),
-                         QString::fromUcs4(&cp, 1));
+            QString::fromUcs4(&cp, 1));
     }
 }
 

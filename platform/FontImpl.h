@@ -26,7 +26,7 @@ struct Font::Impl {
     // Draws UTF-8 text in one colour, its cell's top-left corner at (left, top), into a
     // 0xFFRRGGBB buffer of width x height words, touching only pixels inside clip.
     void DrawText(std::span<std::uint32_t> words, int width, int height, const Rect& clip, int left, int top,
-                  std::string_view text, std::uint32_t colourWord) const;
+        std::string_view text, std::uint32_t colourWord) const;
 };
 
 } // namespace platform

@@ -10,7 +10,10 @@ bool PictureRegistry::Register(std::string name, int width, int height, PictureP
     return true;
 }
 
-bool PictureRegistry::Contains(std::string_view name) const { return entries_.find(name) != entries_.end(); }
+bool PictureRegistry::Contains(std::string_view name) const
+{
+    return entries_.find(name) != entries_.end();
+}
 
 std::optional<Size> PictureRegistry::SizeOf(std::string_view name) const
 {

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-PixelMask::PixelMask(const Rect& area) : area_(area.IsEmpty() ? Rect {} : area)
+PixelMask::PixelMask(const Rect& area)
+    : area_(area.IsEmpty() ? Rect {} : area)
 {
     bits_.assign(static_cast<std::size_t>(area_.Width()) * static_cast<std::size_t>(area_.Height()), 0);
     rows_.assign(static_cast<std::size_t>(area_.Height()), Extent { area_.right, area_.left - 1 });

@@ -21,8 +21,7 @@ public:
     bool Test(long long x, long long y) const;
 
     // Calls visit(x, y) for every marked pixel, row by row, scanning only each row's marked extent.
-    template <typename Visit>
-    void ForEachMarked(Visit visit) const
+    template <typename Visit> void ForEachMarked(Visit visit) const
     {
         for (int y = area_.top; y < area_.bottom; ++y) {
             const Extent& e = rows_[static_cast<std::size_t>(y - area_.top)];

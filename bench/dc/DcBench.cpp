@@ -84,6 +84,14 @@ void Text(benchmark::State& state)
 }
 BENCHMARK(Text)->Arg(0)->Arg(1);
 
+// The ladder painters ask for their font on every paint.
+void CreateFont(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Font::Create(12, 0, false, "Arial"));
+}
+BENCHMARK(CreateFont);
+
 void FloodFillView(benchmark::State& state)
 {
     Image view(800, 600);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace platform;
 using testing_art::ArtOf;
 using Rows = std::vector<std::string>;
@@ -10,7 +12,8 @@ using Rows = std::vector<std::string>;
 namespace {
 
 // Index: 0 black, 1 white, 2 red, 3 green, 4 blue, 5 yellow.
-const std::vector<Colour> Table { Black, White, Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 0) };
+const std::vector<Colour> Table { Black, White, Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255),
+    Rgb(255, 255, 0) };
 const Rows Picture { "r.b", "gy#" };
 
 struct Encoded {
@@ -38,8 +41,9 @@ Rows Draw(const DibView& dib, int width, int height, int* rows = nullptr)
     Image image(width, height, Rgb(128, 128, 128));
     Dc dc(image);
     dc.SetStretchBltMode(StretchMode::ColorOnColor);
-    const int drawn = dc.StretchDIBits(0, 0, width, height, 0, 0, dib.width, dib.height < 0 ? -dib.height : dib.height,
-                                       dib, RasterOp::SrcCopy);
+    const long long sourceRows = dib.height < 0 ? -static_cast<long long>(dib.height) : dib.height;
+    const int drawn = dc.StretchDIBits(0, 0, width, height, 0, 0, dib.width,
+        static_cast<int>(std::min<long long>(sourceRows, 1 << 30)), dib, RasterOp::SrcCopy);
     if (rows)
         *rows = drawn;
     return ArtOf(image);

@@ -29,8 +29,8 @@ TEST(DcEllipse, SmallEllipsesFillTheirBoxWithoutRightAndBottomEdge)
         Image image(6, 6, Grey);
         Dc dc(image);
         dc.Ellipse(c.box.left, c.box.top, c.box.right, c.box.bottom);
-        EXPECT_EQ(ArtOf(image), c.expected) << c.box.left << "," << c.box.top << "," << c.box.right << ","
-                                            << c.box.bottom;
+        EXPECT_EQ(ArtOf(image), c.expected)
+            << c.box.left << "," << c.box.top << "," << c.box.right << "," << c.box.bottom;
     }
 }
 
@@ -42,7 +42,8 @@ TEST(DcEllipse, TouchesEachSideOfItsBoxAndIsSymmetric)
     const Rows art = ArtOf(image);
     auto rowHas = [&](int y) { return art[static_cast<std::size_t>(y)].find('#') != std::string::npos; };
     auto colHas = [&](int x) {
-        return std::any_of(art.begin(), art.end(), [&](const std::string& r) { return r[static_cast<std::size_t>(x)] == '#'; });
+        return std::any_of(art.begin(), art.end(),
+            [&](const std::string& r) { return r[static_cast<std::size_t>(x)] == '#'; });
     };
     EXPECT_TRUE(rowHas(2));
     EXPECT_TRUE(rowHas(31));

@@ -46,7 +46,8 @@ TEST(DcLine, LeavesOutItsEndPoint)
         Dc dc(image);
         dc.MoveTo(c.from.x, c.from.y);
         dc.LineTo(c.to.x, c.to.y);
-        EXPECT_EQ(BlackPixels(image), c.expected) << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(BlackPixels(image), c.expected)
+            << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
         EXPECT_EQ(dc.GetCurrentPosition(), c.to);
     }
 }
@@ -63,17 +64,33 @@ TEST(DcLine, ConnectedLinesPaintTheSharedCornerOnce)
     EXPECT_EQ(ArtOf(image), (Rows { ".......", ".#####.", ".....#.", ".....#.", "......." }));
 }
 
-TEST(DcLine, DotAndDashPatternsRestartWithEachLine)
+TEST(DcLine, DotAndDashPatternsWithOpaqueAndTransparentGaps)
 {
-    Image image(30, 2);
+    Image image(30, 6, Rgb(128, 128, 128));
     Dc dc(image);
+    dc.SetBkColor(Rgb(255, 255, 0));
     dc.SelectPen({ PenStyle::Dot, 1, Black });
     dc.MoveTo(0, 0);
     dc.LineTo(13, 0);
     dc.SelectPen({ PenStyle::Dash, 1, Black });
     dc.MoveTo(0, 1);
     dc.LineTo(30, 1);
-    EXPECT_EQ(ArtOf(image), (Rows { "###...###...#.................", "##################......######" }));
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SelectPen({ PenStyle::Dot, 1, Black });
+    dc.MoveTo(0, 2);
+    dc.LineTo(10, 2);
+    dc.SelectPen({ PenStyle::Dot, 2, Black }); // wide pens draw solid
+    dc.MoveTo(1, 5);
+    dc.LineTo(11, 5);
+    EXPECT_EQ(ArtOf(image),
+        (Rows {
+            "###yyy###yyy#-----------------",
+            "##################yyyyyy######",
+            "###---###---------------------",
+            "------------------------------",
+            "###########-------------------",
+            "###########-------------------",
+        }));
 }
 
 TEST(DcLine, WidePenCoversASquareAroundEachPixel)
@@ -83,7 +100,8 @@ TEST(DcLine, WidePenCoversASquareAroundEachPixel)
     dc.SelectPen({ PenStyle::Solid, 3, Black });
     dc.MoveTo(1, 3);
     dc.LineTo(6, 3);
-    EXPECT_EQ(ArtOf(image), (Rows { "........", "........", "#######.", "#######.", "#######.", "........" }));
+    EXPECT_EQ(
+        ArtOf(image), (Rows { "........", "........", "#######.", "#######.", "#######.", "........" }));
 }
 
 TEST(DcLine, FarEndPointsDrawOnlyWhatIsVisible)

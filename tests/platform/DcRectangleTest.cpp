@@ -43,7 +43,8 @@ TEST(DcRectangle, ThinAndEmptyRectangles)
         Image image(4, 4, Grey);
         Dc dc(image);
         dc.Rectangle(c.r.left, c.r.top, c.r.right, c.r.bottom);
-        EXPECT_EQ(ArtOf(image), c.expected) << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
+        EXPECT_EQ(ArtOf(image), c.expected)
+            << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom;
     }
 }
 
@@ -68,16 +69,17 @@ TEST(DcRectangle, BrushesAndAWidePen)
     Dc dc3(wide);
     dc3.SelectPen({ PenStyle::Solid, 2, Black });
     dc3.Rectangle(2, 2, 7, 6);
-    EXPECT_EQ(ArtOf(wide), (Rows {
-                               "---------",
-                               "-######--",
-                               "-######--",
-                               "-##..##--",
-                               "-######--",
-                               "-######--",
-                               "---------",
-                               "---------",
-                           }));
+    EXPECT_EQ(ArtOf(wide),
+        (Rows {
+            "---------",
+            "-######--",
+            "-######--",
+            "-##..##--",
+            "-######--",
+            "-######--",
+            "---------",
+            "---------",
+        }));
 }
 
 TEST(DcRectangle, FillRectAndFrameRectUseTheGivenBrushOnly)
@@ -123,4 +125,15 @@ TEST(DcRectangle, HugeCoordinatesAreClippedNotWalked)
     dc.SetWindowOrg({ 2'000'000'000, 0 });
     dc.Rectangle(-2'147'483'647, 1, 2'147'483'647, 2'147'483'647);
     EXPECT_EQ(ArtOf(image), (Rows { "----", "####", "...." }));
+}
+
+TEST(DcRectangle, DottedOutlineRunsClockwiseFromTheTopLeftCorner)
+{
+    Image image(6, 5, Grey);
+    Dc dc(image);
+    dc.SetBkMode(BkMode::Transparent);
+    dc.SelectBrush(Brush::Hollow());
+    dc.SelectPen({ PenStyle::Dot, 1, Black });
+    dc.Rectangle(0, 0, 5, 4);
+    EXPECT_EQ(ArtOf(image), (Rows { "###---", "#-----", "#---#-", "---##-", "------" }));
 }

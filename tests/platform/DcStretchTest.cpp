@@ -51,7 +51,8 @@ TEST(DcStretch, SamplesAtPixelCentres)
         { "0123", 4, "0123" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StretchRow(c.source, c.width, StretchMode::ColorOnColor), c.expected) << c.source << " -> " << c.width;
+        EXPECT_EQ(StretchRow(c.source, c.width, StretchMode::ColorOnColor), c.expected)
+            << c.source << " -> " << c.width;
 }
 
 TEST(DcStretch, BlackOnWhiteAndsTheDroppedPixelsWhenShrinking)
@@ -84,7 +85,7 @@ TEST(DcStretch, RasterOpAppliesAfterStretchingAndPartsOutsideAreLeft)
     dc.SetStretchBltMode(StretchMode::ColorOnColor);
     dc.StretchBlt(1, 0, 4, 4, source, 0, 0, 2, 2, RasterOp::SrcPaint);
     EXPECT_EQ(ArtOf(image, { { 'b', Rgb(0, 0, 255) }, { 'm', Rgb(255, 0, 255) } }),
-              (Rows { "bmmbb", "bmmbb", "bbbmm", "bbbmm" }));
+        (Rows { "bmmbb", "bmmbb", "bbbmm", "bbbmm" }));
 
     // A source rectangle reaching past the picture leaves those destination pixels alone.
     Image partial(4, 1);

@@ -16,7 +16,7 @@ Rect Touched(const Image& image)
         for (int x = 0; x < image.Width(); ++x)
             if (image.Pixel(x, y) != White)
                 box = { std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-                        std::max(box.bottom, y + 1) };
+                    std::max(box.bottom, y + 1) };
     return box;
 }
 

@@ -25,8 +25,8 @@ TEST(DcTransparentBlit, WhiteIsJudgedAfterStretching)
 {
     const Image source = ImageFromArt({ "#.", ".." });
     // Shrunk 2 -> 1: ANDing keeps the black, sampling picks a white pixel.
-    for (auto [mode, expected] : { std::pair { StretchMode::BlackOnWhite, Black },
-                                   { StretchMode::ColorOnColor, Rgb(0, 0, 255) } }) {
+    for (auto [mode, expected] :
+        { std::pair { StretchMode::BlackOnWhite, Black }, { StretchMode::ColorOnColor, Rgb(0, 0, 255) } }) {
         Image image(1, 1, Rgb(0, 0, 255));
         Dc dc(image);
         dc.SetStretchBltMode(mode);

@@ -29,7 +29,8 @@ TEST(Image, OutsideReadsInvalidAndWritesNothing)
 
 TEST(Image, SizesItCannotHoldGiveAnEmptyImage)
 {
-    for (auto [w, h] : { std::pair { 0, 5 }, { 5, 0 }, { -3, 4 }, { Image::MaxSide + 1, 1 }, { 20000, 20000 } }) {
+    for (auto [w, h] :
+        { std::pair { 0, 5 }, { 5, 0 }, { -3, 4 }, { Image::MaxSide + 1, 1 }, { 20000, 20000 } }) {
         const Image image(w, h);
         EXPECT_TRUE(image.IsEmpty()) << w << " x " << h;
         EXPECT_EQ(image.Width(), 0);
@@ -51,7 +52,8 @@ TEST(Image, MonochromeKeepsTheNearerOfBlackAndWhite)
 
 TEST(Image, ConvertsToAndFromAPixelBuffer)
 {
-    const std::vector<Colour> pixels { Rgb(1, 2, 3), Rgb(4, 5, 6), Rgb(7, 8, 9), Rgb(10, 11, 12), Black, White };
+    const std::vector<Colour> pixels { Rgb(1, 2, 3), Rgb(4, 5, 6), Rgb(7, 8, 9), Rgb(10, 11, 12), Black,
+        White };
     const Image image = Image::FromPixels(3, 2, pixels);
     EXPECT_EQ(image.Pixel(0, 1), Rgb(10, 11, 12));
     EXPECT_EQ(image.ToPixels(), pixels);

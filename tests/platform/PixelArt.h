@@ -26,7 +26,8 @@ inline const Palette& DefaultPalette()
     return palette;
 }
 
-inline platform::Image ImageFromArt(const std::vector<std::string>& rows, const Palette& palette = DefaultPalette())
+inline platform::Image ImageFromArt(
+    const std::vector<std::string>& rows, const Palette& palette = DefaultPalette())
 {
     const int height = static_cast<int>(rows.size());
     const int width = height > 0 ? static_cast<int>(rows[0].size()) : 0;

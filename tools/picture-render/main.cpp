@@ -79,8 +79,9 @@ QImage ToQImage(const Image& image, int scale)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: picture-render --list\n"
-                         "       picture-render NAME|--test-pattern out.png [--scale N]\n");
+    std::fprintf(stderr,
+        "usage: picture-render --list\n"
+        "       picture-render NAME|--test-pattern out.png [--scale N]\n");
     return 2;
 }
 
