@@ -1,7 +1,7 @@
 #include "platform/ClientDc.h"
 
 #include "platform/Window.h"
-#include "platform/internal/WindowParts.h"
+#include "platform/internal/WindowNative.h"
 
 namespace platform {
 
@@ -13,7 +13,7 @@ ClientDc::ClientDc(Window& window)
 
 ClientDc::~ClientDc()
 {
-    window_.Parts().Refresh();
+    window_.Native().Refresh();
 }
 
 } // namespace platform

@@ -5,8 +5,8 @@
 #include "platform/PictureRegistry.h"
 #include "platform/Window.h"
 #include "platform/internal/CanvasWidget.h"
-#include "platform/internal/FrameParts.h"
-#include "platform/internal/WindowParts.h"
+#include "platform/internal/FrameNative.h"
+#include "platform/internal/WindowNative.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -32,7 +32,7 @@ void FrameWidget::closeEvent(QCloseEvent* event)
     frame_.OnClose();
 }
 
-QAction* FrameParts::ActionFor(Frame& frame, int id)
+QAction* FrameNative::ActionFor(Frame& frame, int id)
 {
     if (const auto it = actions.find(id); it != actions.end() && it->second)
         return it->second;
@@ -68,7 +68,7 @@ QPixmap ToPixmap(const Image& image)
     return QPixmap::fromImage(copy);
 }
 
-void AddItems(internal::FrameParts& parts, Frame& frame, QMenu* menu, const std::vector<MenuItem>& items)
+void AddItems(internal::FrameNative& native, Frame& frame, QMenu* menu, const std::vector<MenuItem>& items)
 {
     for (const MenuItem& item : items) {
         switch (item.kind) {
@@ -76,10 +76,10 @@ void AddItems(internal::FrameParts& parts, Frame& frame, QMenu* menu, const std:
             menu->addSeparator();
             break;
         case MenuItem::Kind::Popup:
-            AddItems(parts, frame, menu->addMenu(ToQString(item.text)), item.items);
+            AddItems(native, frame, menu->addMenu(ToQString(item.text)), item.items);
             break;
         case MenuItem::Kind::Command: {
-            QAction* action = parts.ActionFor(frame, item.id);
+            QAction* action = native.ActionFor(frame, item.id);
             action->setText(ToQString(item.text));
             menu->addAction(action);
             break;
@@ -92,14 +92,14 @@ void AddItems(internal::FrameParts& parts, Frame& frame, QMenu* menu, const std:
 
 Frame::Frame(App& app, std::string_view title)
     : app_(app)
-    , parts_(std::make_unique<internal::FrameParts>())
+    , native_(std::make_unique<internal::FrameNative>())
 {
-    parts_->main = new internal::FrameWidget(*this);
-    parts_->middle = new QWidget;
-    auto* layout = new QVBoxLayout(parts_->middle);
+    native_->main = new internal::FrameWidget(*this);
+    native_->middle = new QWidget;
+    auto* layout = new QVBoxLayout(native_->middle);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    parts_->main->setCentralWidget(parts_->middle);
+    native_->main->setCentralWidget(native_->middle);
     SetWindowText(title);
     if (!app.MainFrame())
         app.SetMainFrame(this);
@@ -110,56 +110,56 @@ Frame::~Frame()
     SetView(nullptr);
     if (app_.MainFrame() == this)
         app_.SetMainFrame(nullptr);
-    delete parts_->main.data();
+    delete native_->main.data();
 }
 
 void Frame::SetWindowText(std::string_view title)
 {
-    if (parts_->main)
-        parts_->main->setWindowTitle(ToQString(title));
+    if (native_->main)
+        native_->main->setWindowTitle(ToQString(title));
 }
 
 std::string Frame::GetWindowText() const
 {
-    return parts_->main ? parts_->main->windowTitle().toStdString() : std::string();
+    return native_->main ? native_->main->windowTitle().toStdString() : std::string();
 }
 
 void Frame::ShowWindow(bool show)
 {
-    if (parts_->main)
-        parts_->main->setVisible(show);
+    if (native_->main)
+        native_->main->setVisible(show);
 }
 
 void Frame::ShowMaximized()
 {
-    if (parts_->main)
-        parts_->main->showMaximized();
+    if (native_->main)
+        native_->main->showMaximized();
 }
 
 bool Frame::IsWindowVisible() const
 {
-    return parts_->main && parts_->main->isVisible();
+    return native_->main && native_->main->isVisible();
 }
 
 void Frame::Resize(Size size)
 {
-    if (parts_->main)
-        parts_->main->resize(std::max(1, size.cx), std::max(1, size.cy));
+    if (native_->main)
+        native_->main->resize(std::max(1, size.cx), std::max(1, size.cy));
 }
 
 void Frame::SetMenu(const std::vector<MenuItem>& bar)
 {
-    if (!parts_->main)
+    if (!native_->main)
         return;
-    QMenuBar* menuBar = parts_->main->menuBar();
+    QMenuBar* menuBar = native_->main->menuBar();
     menuBar->clear();
     for (const MenuItem& item : bar) {
         switch (item.kind) {
         case MenuItem::Kind::Popup:
-            AddItems(*parts_, *this, menuBar->addMenu(ToQString(item.text)), item.items);
+            AddItems(*native_, *this, menuBar->addMenu(ToQString(item.text)), item.items);
             break;
         case MenuItem::Kind::Command: {
-            QAction* action = parts_->ActionFor(*this, item.id);
+            QAction* action = native_->ActionFor(*this, item.id);
             action->setText(ToQString(item.text));
             menuBar->addAction(action);
             break;
@@ -173,9 +173,9 @@ void Frame::SetMenu(const std::vector<MenuItem>& bar)
 
 int Frame::AddToolbar(const ToolbarTemplate& toolbar, PictureRegistry& pictures)
 {
-    if (!parts_->main)
+    if (!native_->main)
         return -1;
-    QToolBar* bar = parts_->main->addToolBar(ToQString(toolbar.name));
+    QToolBar* bar = native_->main->addToolBar(ToQString(toolbar.name));
     bar->setObjectName(ToQString(toolbar.name));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     bool sized = false;
@@ -184,7 +184,7 @@ int Frame::AddToolbar(const ToolbarTemplate& toolbar, PictureRegistry& pictures)
             bar->addSeparator();
             continue;
         }
-        QAction* action = parts_->ActionFor(*this, button.id);
+        QAction* action = native_->ActionFor(*this, button.id);
         if (const Image* picture = pictures.Find(button.picture); picture && !picture->IsEmpty()) {
             action->setIcon(QIcon(ToPixmap(*picture)));
             if (!sized) {
@@ -194,23 +194,23 @@ int Frame::AddToolbar(const ToolbarTemplate& toolbar, PictureRegistry& pictures)
         }
         bar->addAction(action);
     }
-    parts_->toolbars.push_back(bar);
-    return static_cast<int>(parts_->toolbars.size()) - 1;
+    native_->toolbars.push_back(bar);
+    return static_cast<int>(native_->toolbars.size()) - 1;
 }
 
 int Frame::GetToolbarCount() const
 {
-    return static_cast<int>(parts_->toolbars.size());
+    return static_cast<int>(native_->toolbars.size());
 }
 
 void Frame::SetStatusPanes(const std::vector<StatusPane>& panes)
 {
-    if (!parts_->main)
+    if (!native_->main)
         return;
-    QStatusBar* bar = parts_->main->statusBar();
-    for (const auto& label : parts_->panes)
+    QStatusBar* bar = native_->main->statusBar();
+    for (const auto& label : native_->panes)
         delete label.data();
-    parts_->panes.clear();
+    native_->panes.clear();
     for (const StatusPane& pane : panes) {
         auto* label = new QLabel(ToQString(pane.text));
         label->setTextFormat(Qt::PlainText);
@@ -221,20 +221,20 @@ void Frame::SetStatusPanes(const std::vector<StatusPane>& panes)
             label->setMinimumWidth(pane.width);
             bar->addPermanentWidget(label);
         }
-        parts_->panes.push_back(label);
+        native_->panes.push_back(label);
     }
 }
 
 int Frame::GetPaneCount() const
 {
-    return static_cast<int>(parts_->panes.size());
+    return static_cast<int>(native_->panes.size());
 }
 
 void Frame::SetPaneText(int index, std::string_view text, bool update)
 {
-    if (index < 0 || index >= GetPaneCount() || !parts_->panes[index])
+    if (index < 0 || index >= GetPaneCount() || !native_->panes[index])
         return;
-    QLabel* label = parts_->panes[index];
+    QLabel* label = native_->panes[index];
     label->setText(ToQString(text));
     if (update && label->isVisible())
         label->repaint();
@@ -242,46 +242,46 @@ void Frame::SetPaneText(int index, std::string_view text, bool update)
 
 std::string Frame::GetPaneText(int index) const
 {
-    if (index < 0 || index >= GetPaneCount() || !parts_->panes[index])
+    if (index < 0 || index >= GetPaneCount() || !native_->panes[index])
         return {};
-    return parts_->panes[index]->text().toStdString();
+    return native_->panes[index]->text().toStdString();
 }
 
 void Frame::SetView(Window* view)
 {
-    if (Window* old = parts_->view) {
-        internal::WindowParts& oldParts = old->Parts();
-        if (oldParts.outer) {
-            oldParts.outer->hide();
-            oldParts.outer->setParent(nullptr);
+    if (Window* old = native_->view) {
+        internal::WindowNative& oldNative = old->Native();
+        if (oldNative.outer) {
+            oldNative.outer->hide();
+            oldNative.outer->setParent(nullptr);
         }
-        oldParts.frame = nullptr;
-        parts_->view = nullptr;
+        oldNative.frame = nullptr;
+        native_->view = nullptr;
     }
-    if (!view || !parts_->middle)
+    if (!view || !native_->middle)
         return;
-    internal::WindowParts& parts = view->Parts();
-    if (parts.frame && parts.frame != this)
-        parts.frame->SetView(nullptr);
-    parts.frame = this;
-    parts_->view = view;
-    if (parts.outer) {
-        parts.outer->setParent(parts_->middle);
-        parts_->middle->layout()->addWidget(parts.outer);
-        parts.outer->show();
+    internal::WindowNative& native = view->Native();
+    if (native.frame && native.frame != this)
+        native.frame->SetView(nullptr);
+    native.frame = this;
+    native_->view = view;
+    if (native.outer) {
+        native.outer->setParent(native_->middle);
+        native_->middle->layout()->addWidget(native.outer);
+        native.outer->show();
     }
-    if (parts.canvas)
-        parts.canvas->setFocus(Qt::OtherFocusReason);
+    if (native.canvas)
+        native.canvas->setFocus(Qt::OtherFocusReason);
 }
 
 Window* Frame::GetActiveView() const
 {
-    return parts_->view;
+    return native_->view;
 }
 
 bool Frame::SendCommand(int id)
 {
-    if (parts_->view && parts_->view->OnCmdMsg(id))
+    if (native_->view && native_->view->OnCmdMsg(id))
         return true;
     return OnCmdMsg(id);
 }
@@ -289,19 +289,19 @@ bool Frame::SendCommand(int id)
 void Frame::CheckCommand(int id, bool checked)
 {
     if (checked)
-        parts_->checked.insert(id);
+        native_->checked.insert(id);
     else
-        parts_->checked.erase(id);
-    if (!parts_->main)
+        native_->checked.erase(id);
+    if (!native_->main)
         return;
-    QAction* action = parts_->ActionFor(*this, id);
+    QAction* action = native_->ActionFor(*this, id);
     action->setCheckable(true);
     action->setChecked(checked);
 }
 
 bool Frame::IsCommandChecked(int id) const
 {
-    return parts_->checked.count(id) != 0;
+    return native_->checked.count(id) != 0;
 }
 
 void Frame::OnClose()
@@ -311,8 +311,8 @@ void Frame::OnClose()
 
 void Frame::DestroyWindow()
 {
-    if (parts_->main)
-        parts_->main->hide();
+    if (native_->main)
+        native_->main->hide();
     if (app_.MainFrame() == this)
         app_.Quit(0);
 }

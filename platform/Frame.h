@@ -19,7 +19,7 @@ class PictureRegistry;
 class Window;
 
 namespace internal {
-struct FrameParts;
+struct FrameNative;
 }
 
 // A menu entry. Texts mark their mnemonic with "&"; a "\t" starts a key name that is shown,
@@ -103,11 +103,11 @@ public:
     // Closes the frame; closing the main frame ends the program.
     void DestroyWindow();
 
-    internal::FrameParts& Parts() const { return *parts_; }
+    internal::FrameNative& Native() const { return *native_; }
 
 private:
     App& app_;
-    std::unique_ptr<internal::FrameParts> parts_;
+    std::unique_ptr<internal::FrameNative> native_;
 };
 
 } // namespace platform

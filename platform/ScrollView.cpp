@@ -5,7 +5,7 @@
 #include "platform/InputCodes.h"
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/ScrollBox.h"
-#include "platform/internal/WindowParts.h"
+#include "platform/internal/WindowNative.h"
 
 #include <QScrollBar>
 
@@ -68,16 +68,16 @@ void Connect(ScrollView& view, QScrollBar* bar, Orientation orientation)
 ScrollView::ScrollView(App& app)
     : Window(app)
 {
-    internal::WindowParts& parts = Parts();
+    internal::WindowNative& native = Native();
     auto* box = new internal::ScrollBox(*this);
-    parts.canvas->setParent(box);
-    parts.hBar = new QScrollBar(Qt::Horizontal, box);
-    parts.vBar = new QScrollBar(Qt::Vertical, box);
-    parts.hBar->hide();
-    parts.vBar->hide();
-    parts.outer = box;
-    Connect(*this, parts.hBar, Orientation::Horizontal);
-    Connect(*this, parts.vBar, Orientation::Vertical);
+    native.canvas->setParent(box);
+    native.hBar = new QScrollBar(Qt::Horizontal, box);
+    native.vBar = new QScrollBar(Qt::Vertical, box);
+    native.hBar->hide();
+    native.vBar->hide();
+    native.outer = box;
+    Connect(*this, native.hBar, Orientation::Horizontal);
+    Connect(*this, native.vBar, Orientation::Vertical);
 }
 
 void ScrollView::SetScrollSizes(Size total, Size page, Size line)
@@ -90,13 +90,13 @@ void ScrollView::SetScrollSizes(Size total, Size page, Size line)
 
 void ScrollView::LayOut()
 {
-    internal::WindowParts& parts = Parts();
-    if (!parts.outer || !parts.canvas || !parts.hBar || !parts.vBar)
+    internal::WindowNative& native = Native();
+    if (!native.outer || !native.canvas || !native.hBar || !native.vBar)
         return;
-    const int w = parts.outer->width();
-    const int h = parts.outer->height();
-    const int barW = parts.vBar->sizeHint().width();
-    const int barH = parts.hBar->sizeHint().height();
+    const int w = native.outer->width();
+    const int h = native.outer->height();
+    const int barW = native.vBar->sizeHint().width();
+    const int barH = native.hBar->sizeHint().height();
     bool needH = total_.cx > w;
     bool needV = total_.cy > h;
     if (needH && !needV)
@@ -106,21 +106,21 @@ void ScrollView::LayOut()
     const int clientW = std::max(0, w - (needV ? barW : 0));
     const int clientH = std::max(0, h - (needH ? barH : 0));
 
-    parts.hBar->setVisible(needH);
-    parts.vBar->setVisible(needV);
-    parts.hBar->setGeometry(0, clientH, clientW, barH);
-    parts.vBar->setGeometry(clientW, 0, barW, clientH);
-    parts.canvas->setGeometry(0, 0, clientW, clientH);
+    native.hBar->setVisible(needH);
+    native.vBar->setVisible(needV);
+    native.hBar->setGeometry(0, clientH, clientW, barH);
+    native.vBar->setGeometry(clientW, 0, barW, clientH);
+    native.canvas->setGeometry(0, 0, clientW, clientH);
 
     const Point max { std::max(0, total_.cx - clientW), std::max(0, total_.cy - clientH) };
-    const QSignalBlocker blockH(parts.hBar.data());
-    const QSignalBlocker blockV(parts.vBar.data());
-    parts.hBar->setRange(0, max.x);
-    parts.hBar->setPageStep(std::max(1, clientW));
-    parts.hBar->setSingleStep(std::max(1, line_.cx));
-    parts.vBar->setRange(0, max.y);
-    parts.vBar->setPageStep(std::max(1, clientH));
-    parts.vBar->setSingleStep(std::max(1, line_.cy));
+    const QSignalBlocker blockH(native.hBar.data());
+    const QSignalBlocker blockV(native.vBar.data());
+    native.hBar->setRange(0, max.x);
+    native.hBar->setPageStep(std::max(1, clientW));
+    native.hBar->setSingleStep(std::max(1, line_.cx));
+    native.vBar->setRange(0, max.y);
+    native.vBar->setPageStep(std::max(1, clientH));
+    native.vBar->setSingleStep(std::max(1, line_.cy));
     // A position past the new end scrolls back.
     MoveTo({ std::min(position_.x, max.x), std::min(position_.y, max.y) });
 }
@@ -133,17 +133,17 @@ Point ScrollView::MaxPosition() const
 
 void ScrollView::MoveTo(Point position)
 {
-    internal::WindowParts& parts = Parts();
+    internal::WindowNative& native = Native();
     const int dx = position.x - position_.x;
     const int dy = position.y - position_.y;
     position_ = position;
-    if (parts.hBar) {
-        const QSignalBlocker block(parts.hBar.data());
-        parts.hBar->setValue(position.x);
+    if (native.hBar) {
+        const QSignalBlocker block(native.hBar.data());
+        native.hBar->setValue(position.x);
     }
-    if (parts.vBar) {
-        const QSignalBlocker block(parts.vBar.data());
-        parts.vBar->setValue(position.y);
+    if (native.vBar) {
+        const QSignalBlocker block(native.vBar.data());
+        native.vBar->setValue(position.y);
     }
     if (dx == 0 && dy == 0)
         return;
@@ -165,20 +165,20 @@ void ScrollView::MoveTo(Point position)
                     words[static_cast<std::size_t>(y) * w + x] = copy[static_cast<std::size_t>(sy) * w + sx];
             }
         }
-        if (parts.pending)
-            parts.pendingRect = parts.pendingRect.Offset(-dx, -dy);
+        if (native.pending)
+            native.pendingRect = native.pendingRect.Offset(-dx, -dy);
         if (dx > 0)
-            parts.AddPending({ w - dx, 0, w, h }, true);
+            native.AddPending({ w - dx, 0, w, h }, true);
         else if (dx < 0)
-            parts.AddPending({ 0, 0, -dx, h }, true);
+            native.AddPending({ 0, 0, -dx, h }, true);
         if (dy > 0)
-            parts.AddPending({ 0, h - dy, w, h }, true);
+            native.AddPending({ 0, h - dy, w, h }, true);
         else if (dy < 0)
-            parts.AddPending({ 0, 0, w, -dy }, true);
+            native.AddPending({ 0, 0, w, -dy }, true);
     } else {
         Invalidate(true);
     }
-    parts.Refresh();
+    native.Refresh();
 }
 
 void ScrollView::ScrollToPosition(Point position)

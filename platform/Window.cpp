@@ -6,8 +6,8 @@
 #include "platform/Image.h"
 #include "platform/TimerScheduler.h"
 #include "platform/internal/CanvasWidget.h"
-#include "platform/internal/FrameParts.h"
-#include "platform/internal/WindowParts.h"
+#include "platform/internal/FrameNative.h"
+#include "platform/internal/WindowNative.h"
 
 #include <QCoreApplication>
 
@@ -17,7 +17,7 @@ namespace platform {
 
 namespace internal {
 
-void WindowParts::SyncSurface()
+void WindowNative::SyncSurface()
 {
     if (!canvas)
         return;
@@ -38,7 +38,7 @@ void WindowParts::SyncSurface()
     surface = std::move(resized);
 }
 
-void WindowParts::AddPending(const Rect& rect, bool erase)
+void WindowNative::AddPending(const Rect& rect, bool erase)
 {
     const Rect r = rect.Normalized();
     if (r.IsEmpty())
@@ -58,7 +58,7 @@ void WindowParts::AddPending(const Rect& rect, bool erase)
     }
 }
 
-void WindowParts::Paint(Window& window)
+void WindowNative::Paint(Window& window)
 {
     if (!pending || !canvas || !canvas->isVisible())
         return;
@@ -88,7 +88,7 @@ void WindowParts::Paint(Window& window)
         Refresh();
 }
 
-void WindowParts::Refresh()
+void WindowNative::Refresh()
 {
     if (canvas)
         canvas->update();
@@ -98,114 +98,114 @@ void WindowParts::Refresh()
 
 Window::Window(App& app)
     : app_(app)
-    , parts_(std::make_unique<internal::WindowParts>())
+    , native_(std::make_unique<internal::WindowNative>())
 {
     auto* canvas = new internal::CanvasWidget(*this, nullptr);
-    parts_->canvas = canvas;
-    parts_->outer = canvas;
+    native_->canvas = canvas;
+    native_->outer = canvas;
 }
 
 Window::~Window()
 {
     app_.Timers().KillAll(*this);
-    if (parts_->frame && parts_->frame->Parts().view == this)
-        parts_->frame->Parts().view = nullptr;
+    if (native_->frame && native_->frame->Native().view == this)
+        native_->frame->Native().view = nullptr;
     // The outer widget owns the canvas (or is it).
-    delete parts_->outer.data();
+    delete native_->outer.data();
 }
 
 Frame* Window::GetParentFrame() const
 {
-    return parts_->frame;
+    return native_->frame;
 }
 
 void Window::ShowWindow(bool show)
 {
-    if (parts_->outer)
-        parts_->outer->setVisible(show);
+    if (native_->outer)
+        native_->outer->setVisible(show);
 }
 
 bool Window::IsWindowVisible() const
 {
-    return parts_->canvas && parts_->canvas->isVisible();
+    return native_->canvas && native_->canvas->isVisible();
 }
 
 void Window::SetWindowText(std::string_view text)
 {
-    if (parts_->outer)
-        parts_->outer->setWindowTitle(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (native_->outer)
+        native_->outer->setWindowTitle(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 std::string Window::GetWindowText() const
 {
-    return parts_->outer ? parts_->outer->windowTitle().toStdString() : std::string();
+    return native_->outer ? native_->outer->windowTitle().toStdString() : std::string();
 }
 
 void Window::SetClientSize(Size size)
 {
-    if (parts_->outer)
-        parts_->outer->resize(std::max(0, size.cx), std::max(0, size.cy));
+    if (native_->outer)
+        native_->outer->resize(std::max(0, size.cx), std::max(0, size.cy));
 }
 
 Rect Window::GetClientRect() const
 {
-    if (!parts_->canvas)
+    if (!native_->canvas)
         return {};
-    return { 0, 0, parts_->canvas->width(), parts_->canvas->height() };
+    return { 0, 0, native_->canvas->width(), native_->canvas->height() };
 }
 
 void Window::SetFocus()
 {
-    if (!parts_->canvas)
+    if (!native_->canvas)
         return;
-    parts_->canvas->activateWindow();
-    parts_->canvas->setFocus(Qt::OtherFocusReason);
+    native_->canvas->activateWindow();
+    native_->canvas->setFocus(Qt::OtherFocusReason);
 }
 
 void Window::Invalidate(bool erase)
 {
-    parts_->AddPending(GetClientRect(), erase);
+    native_->AddPending(GetClientRect(), erase);
 }
 
 void Window::InvalidateRect(const Rect& rect, bool erase)
 {
-    parts_->AddPending(rect.Normalized().Intersected(GetClientRect()), erase);
+    native_->AddPending(rect.Normalized().Intersected(GetClientRect()), erase);
 }
 
 void Window::UpdateWindow()
 {
     if (!IsWindowVisible())
         return;
-    parts_->Paint(*this);
-    if (parts_->canvas)
-        parts_->canvas->repaint();
+    native_->Paint(*this);
+    if (native_->canvas)
+        native_->canvas->repaint();
 }
 
 bool Window::HasPendingPaint() const
 {
-    return parts_->pending;
+    return native_->pending;
 }
 
 void Window::SetBackgroundColour(Colour colour)
 {
-    parts_->background = colour;
+    native_->background = colour;
 }
 
 Colour Window::GetBackgroundColour() const
 {
-    return parts_->background;
+    return native_->background;
 }
 
 Image& Window::Surface()
 {
-    parts_->SyncSurface();
-    return parts_->surface;
+    native_->SyncSurface();
+    return native_->surface;
 }
 
 const Image& Window::Surface() const
 {
-    parts_->SyncSurface();
-    return parts_->surface;
+    native_->SyncSurface();
+    return native_->surface;
 }
 
 bool Window::OnEraseBkgnd(Dc& dc)
@@ -219,7 +219,7 @@ bool Window::OnEraseBkgnd(Dc& dc)
         box = box.Intersected(clip->Normalized());
     if (box.IsEmpty())
         return true;
-    const std::uint32_t word = Image::ToWord(parts_->background);
+    const std::uint32_t word = Image::ToWord(native_->background);
     auto words = image->Words();
     for (int y = box.top; y < box.bottom; ++y)
         std::fill_n(

@@ -23,7 +23,7 @@ class Frame;
 class Image;
 
 namespace internal {
-struct WindowParts;
+struct WindowNative;
 }
 
 class Window : public CommandTarget, public TimerClient {
@@ -98,12 +98,12 @@ public:
 
     void DeliverTimer(int id) override { OnTimer(id); }
 
-    // The layer's own parts (toolkit objects); not for program code.
-    internal::WindowParts& Parts() const { return *parts_; }
+    // The toolkit objects behind the window (the layer's own business, not for program code).
+    internal::WindowNative& Native() const { return *native_; }
 
 private:
     App& app_;
-    std::unique_ptr<internal::WindowParts> parts_;
+    std::unique_ptr<internal::WindowNative> native_;
 };
 
 } // namespace platform

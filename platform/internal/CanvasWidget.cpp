@@ -2,7 +2,7 @@
 
 #include "platform/InputCodes.h"
 #include "platform/Window.h"
-#include "platform/internal/WindowParts.h"
+#include "platform/internal/WindowNative.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -156,9 +156,9 @@ CanvasWidget::CanvasWidget(Window& window, QWidget* parent)
 bool CanvasWidget::event(QEvent* event)
 {
     if (event->type() == PaintRequest) {
-        WindowParts& parts = window_.Parts();
-        parts.paintPosted = false;
-        parts.Paint(window_);
+        WindowNative& native = window_.Native();
+        native.paintPosted = false;
+        native.Paint(window_);
         return true;
     }
     // Tab goes to the window's key handler, not to focus changes.
@@ -174,9 +174,9 @@ bool CanvasWidget::event(QEvent* event)
 
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
-    WindowParts& parts = window_.Parts();
-    parts.SyncSurface();
-    Image& surface = parts.surface;
+    WindowNative& native = window_.Native();
+    native.SyncSurface();
+    Image& surface = native.surface;
     if (surface.IsEmpty())
         return;
     auto words = surface.Words();
@@ -191,8 +191,8 @@ void CanvasWidget::paintEvent(QPaintEvent* event)
 
 void CanvasWidget::resizeEvent(QResizeEvent*)
 {
-    WindowParts& parts = window_.Parts();
-    parts.SyncSurface();
+    WindowNative& native = window_.Native();
+    native.SyncSurface();
     // A view redraws whole when its size changes.
     window_.Invalidate(true);
     const QWidget* top = window();

@@ -1,7 +1,7 @@
 #include "platform/testing/FrameProbe.h"
 
 #include "platform/Frame.h"
-#include "platform/internal/FrameParts.h"
+#include "platform/internal/FrameNative.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -26,7 +26,7 @@ QAction* FindMenuAction(const QList<QAction*>& actions, int id)
 
 QToolBar* ToolbarOf(const Frame& frame, int toolbar)
 {
-    const auto& bars = frame.Parts().toolbars;
+    const auto& bars = frame.Native().toolbars;
     if (toolbar < 0 || toolbar >= static_cast<int>(bars.size()))
         return nullptr;
     return bars[toolbar];
@@ -47,8 +47,8 @@ QAction* FindToolbarAction(QToolBar* bar, int id)
 std::vector<std::string> MenuBarTitles(const Frame& frame)
 {
     std::vector<std::string> titles;
-    if (frame.Parts().main)
-        for (QAction* action : frame.Parts().main->menuBar()->actions())
+    if (frame.Native().main)
+        for (QAction* action : frame.Native().main->menuBar()->actions())
             titles.push_back(action->text().toStdString());
     return titles;
 }
@@ -56,9 +56,9 @@ std::vector<std::string> MenuBarTitles(const Frame& frame)
 std::vector<std::string> MenuItemTexts(const Frame& frame, int popup)
 {
     std::vector<std::string> texts;
-    if (!frame.Parts().main)
+    if (!frame.Native().main)
         return texts;
-    const auto top = frame.Parts().main->menuBar()->actions();
+    const auto top = frame.Native().main->menuBar()->actions();
     if (popup < 0 || popup >= top.size() || !top[popup]->menu())
         return texts;
     for (QAction* action : top[popup]->menu()->actions()) {
@@ -74,9 +74,9 @@ std::vector<std::string> MenuItemTexts(const Frame& frame, int popup)
 
 bool ChooseMenuItem(Frame& frame, int id)
 {
-    if (!frame.Parts().main)
+    if (!frame.Native().main)
         return false;
-    QAction* action = FindMenuAction(frame.Parts().main->menuBar()->actions(), id);
+    QAction* action = FindMenuAction(frame.Native().main->menuBar()->actions(), id);
     if (!action)
         return false;
     action->trigger();

@@ -4,8 +4,8 @@
 #include "platform/InputCodes.h"
 #include "platform/Window.h"
 #include "platform/internal/CanvasWidget.h"
-#include "platform/internal/FrameParts.h"
-#include "platform/internal/WindowParts.h"
+#include "platform/internal/FrameNative.h"
+#include "platform/internal/WindowNative.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -41,7 +41,7 @@ Qt::MouseButton QtButton(MouseButton button)
 
 internal::CanvasWidget* CanvasOf(Window& window)
 {
-    return window.Parts().canvas.data();
+    return window.Native().canvas.data();
 }
 
 } // namespace
@@ -142,14 +142,14 @@ void InputInjector::KeyUp(Window& window, unsigned virtualKey, unsigned modifier
 
 void InputInjector::CloseBox(Window& window)
 {
-    if (QWidget* outer = window.Parts().outer)
+    if (QWidget* outer = window.Native().outer)
         outer->window()->close();
     QCoreApplication::processEvents();
 }
 
 void InputInjector::CloseBox(Frame& frame)
 {
-    if (QWidget* main = frame.Parts().main)
+    if (QWidget* main = frame.Native().main)
         main->close();
     QCoreApplication::processEvents();
 }

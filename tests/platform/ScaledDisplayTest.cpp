@@ -2,7 +2,7 @@
 #include "platform/Image.h"
 #include "platform/Window.h"
 #include "platform/internal/CanvasWidget.h"
-#include "platform/internal/WindowParts.h"
+#include "platform/internal/WindowNative.h"
 #include "platform/testing/ManualClock.h"
 
 #include <QImage>
@@ -21,7 +21,7 @@ TEST(ScaledDisplay, TheSurfaceIsDrawnScaledPixelForPixel)
     view.SetClientSize({ 6, 4 });
     view.ShowWindow(true);
     app.ProcessEvents();
-    QWidget* canvas = view.Parts().canvas;
+    QWidget* canvas = view.Native().canvas;
     if (canvas->devicePixelRatioF() < 2.0)
         GTEST_SKIP() << "display not scaled";
 

@@ -3,7 +3,7 @@
 #include "platform/ClientDc.h"
 #include "platform/InputCodes.h"
 #include "platform/ScrollView.h"
-#include "platform/internal/WindowParts.h"
+#include "platform/internal/WindowNative.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 
@@ -127,7 +127,7 @@ TEST_F(ScrollViewTest, ScrollingMovesThePixelsAndPaintsOnlyWhatComesIntoView)
 
 TEST_F(ScrollViewTest, TheBarMovesOnlyWhereTheHandlerPutsIt)
 {
-    QScrollBar* bar = panel.Parts().vBar;
+    QScrollBar* bar = panel.Native().vBar;
     ASSERT_TRUE(bar);
     bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(panel.GetScrollPosition().y, 200);

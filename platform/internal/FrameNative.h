@@ -29,7 +29,7 @@ private:
     Frame& frame_;
 };
 
-struct FrameParts {
+struct FrameNative {
     QPointer<FrameWidget> main;
     QPointer<QWidget> middle;
     std::vector<QPointer<QToolBar>> toolbars;

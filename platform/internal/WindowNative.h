@@ -18,7 +18,7 @@ namespace platform::internal {
 
 class CanvasWidget;
 
-struct WindowParts {
+struct WindowNative {
     // What a frame or a parent lays out: the canvas itself, or a box around it with scroll bars.
     QPointer<QWidget> outer;
     QPointer<CanvasWidget> canvas;
