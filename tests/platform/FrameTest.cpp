@@ -225,7 +225,16 @@ TEST_F(FrameTest, TheViewGoesBeforeTheFrameOrAfterIt)
     auto late = std::make_unique<Frame>(app, "Late");
     windowtest::RecordingWindow kept(app);
     late->SetView(&kept);
+    app.SetMainFrame(late.get());
+    ToolWindow owned(app, "Status table");
+    owned.ShowWindow(true);
     late.reset();
     EXPECT_EQ(kept.GetParentFrame(), nullptr);
     kept.Invalidate(true); // still usable
+    // A tool window that outlives its owner is left without a window, harmlessly.
+    owned.ShowWindow(true);
+    owned.Invalidate(true);
+    owned.SetTimer(2, 500);
+    EXPECT_FALSE(owned.IsWindowVisible());
+    app.SetMainFrame(&frame);
 }
