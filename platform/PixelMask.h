@@ -1,5 +1,5 @@
 // A set of device pixels inside one rectangle, so that a figure built from overlapping
-// pieces (a wide pen's squares) still touches each pixel once.
+// stamps (a wide pen's squares) still touches each pixel once.
 #pragma once
 
 #include "platform/Geometry.h"
