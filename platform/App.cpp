@@ -1,0 +1,159 @@
+#include "platform/App.h"
+
+#include "platform/MessageBoxHandler.h"
+#include "platform/ModalLoop.h"
+#include "platform/SteadyClock.h"
+#include "platform/TimerScheduler.h"
+#include "platform/internal/QtMessageBox.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace platform {
+
+struct App::Impl : public ModalLoop {
+    Impl(std::string_view title, MonotonicClock* clock)
+        : title(title)
+        , clock(clock ? *clock : steady)
+        , timers(this->clock)
+    {
+        driver.setSingleShot(true);
+        driver.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&driver, &QTimer::timeout, [this] {
+            timers.DispatchDue();
+            Rearm();
+        });
+        timers.SetScheduleListener([this] { Rearm(); });
+    }
+
+    // One toolkit timer drives every window timer. Starting it afresh registers a new toolkit
+    // timer, so a handler's modal loop gets the next tick although the handler is still running.
+    void Rearm()
+    {
+        const auto next = timers.NextDue();
+        // A manual clock only moves when a test moves it: nothing ever falls due on its own.
+        if (!next || clock.IsManual()) {
+            driver.stop();
+            return;
+        }
+        const std::int64_t wait = *next - clock.NowMicroseconds();
+        const int ms = wait <= 0 ? 0 : static_cast<int>((wait + 999) / 1000);
+        driver.start(ms);
+    }
+
+    void RunForTicks(int ticks) override
+    {
+        const std::uint64_t target = timers.Delivered() + static_cast<std::uint64_t>(ticks > 0 ? ticks : 0);
+        while (timers.Delivered() < target) {
+            const auto next = timers.NextDue();
+            if (!next)
+                return;
+            if (clock.IsManual()) {
+                clock.AdvanceTo(*next);
+                timers.DispatchDue(static_cast<int>(target - timers.Delivered()));
+                QCoreApplication::processEvents();
+            } else {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
+        }
+    }
+
+    std::unique_ptr<QApplication> ownApplication;
+    std::string title;
+    SteadyClock steady;
+    MonotonicClock& clock;
+    TimerScheduler timers;
+    QTimer driver;
+    internal::QtMessageBox realBoxes;
+    MessageBoxHandler* boxes = &realBoxes;
+    Frame* mainFrame = nullptr;
+};
+
+App::App(int& argc, char** argv, std::string_view title)
+{
+    auto application = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    // Hidden tool windows must not end the program, nor keep it alive: the main frame decides.
+    QApplication::setQuitOnLastWindowClosed(false);
+    impl_ = std::make_unique<Impl>(title, nullptr);
+    impl_->ownApplication = std::move(application);
+}
+
+App::App(std::string_view title, MonotonicClock& clock)
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    impl_ = std::make_unique<Impl>(title, &clock);
+}
+
+App::~App()
+{
+    // Windows outlive nothing: the timers they own are gone by now. Drop the driver before the
+    // application object it runs on.
+    impl_->driver.stop();
+    auto application = std::move(impl_->ownApplication);
+    impl_.reset();
+}
+
+const std::string& App::Title() const
+{
+    return impl_->title;
+}
+
+int App::Run()
+{
+    return QCoreApplication::exec();
+}
+
+void App::Quit(int exitCode)
+{
+    QCoreApplication::exit(exitCode);
+}
+
+void App::ProcessEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void App::SetMainFrame(Frame* frame)
+{
+    impl_->mainFrame = frame;
+}
+
+Frame* App::MainFrame() const
+{
+    return impl_->mainFrame;
+}
+
+TimerScheduler& App::Timers()
+{
+    return impl_->timers;
+}
+
+MonotonicClock& App::Clock()
+{
+    return impl_->clock;
+}
+
+ModalLoop& App::Modal()
+{
+    return *impl_;
+}
+
+int App::MessageBox(std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon icon)
+{
+    MessageBoxRequest request;
+    request.Text = std::string(text);
+    request.Caption = caption.empty() ? impl_->title : std::string(caption);
+    request.Buttons = buttons;
+    request.Icon = icon;
+    return impl_->boxes->Show(request, *impl_);
+}
+
+void App::SetMessageBoxHandler(MessageBoxHandler* handler)
+{
+    impl_->boxes = handler ? handler : &impl_->realBoxes;
+}
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#include "platform/ClientDc.h"
+
+#include "platform/Window.h"
+#include "platform/internal/WindowNative.h"
+
+namespace platform {
+
+ClientDc::ClientDc(Window& window)
+    : Dc(window.Surface())
+    , window_(window)
+{
+}
+
+ClientDc::~ClientDc()
+{
+    window_.Native().Refresh();
+}
+
+} // namespace platform

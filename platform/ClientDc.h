@@ -1,0 +1,22 @@
+#pragma once
+// A device context for drawing on a window outside its paint handler. It draws on the window's
+// surface at once; when it goes away the screen is brought up to date.
+
+#include "platform/Dc.h"
+
+namespace platform {
+
+class Window;
+
+class ClientDc : public Dc {
+public:
+    explicit ClientDc(Window& window);
+    ~ClientDc();
+    ClientDc(const ClientDc&) = delete;
+    ClientDc& operator=(const ClientDc&) = delete;
+
+private:
+    Window& window_;
+};
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// Text in memory is UTF-8. Bytes read from outside (files, clipboard, frames) that are valid
+// UTF-8 are kept; anything else is taken as text in the program's Windows code page.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class CodePage {
+    Windows1252, // Quarel
+    Windows1250, // Morvane
+};
+
+bool IsValidUtf8(std::string_view bytes);
+
+// The character a single code-page byte stands for (bytes below 0x80 are ASCII). The few
+// bytes a code page leaves unassigned map to the control character of the same number.
+char32_t CodePageCharacter(unsigned char byte, CodePage page);
+
+// Bytes from outside as UTF-8: kept when already valid UTF-8, otherwise decoded byte by byte.
+std::string TextFromOutside(std::string_view bytes, CodePage page);
+
+void AppendUtf8(std::string& out, char32_t c);
+
+} // namespace platform

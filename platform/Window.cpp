@@ -1,0 +1,241 @@
+#include "platform/Window.h"
+
+#include "platform/App.h"
+#include "platform/Dc.h"
+#include "platform/Frame.h"
+#include "platform/Image.h"
+#include "platform/TimerScheduler.h"
+#include "platform/internal/CanvasWidget.h"
+#include "platform/internal/FrameNative.h"
+#include "platform/internal/WindowNative.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace internal {
+
+void WindowNative::SyncSurface()
+{
+    if (!canvas)
+        return;
+    const int w = canvas->width();
+    const int h = canvas->height();
+    if (surface.Width() == w && surface.Height() == h)
+        return;
+    Image resized(w, h, background);
+    const int copyW = std::min(w, surface.Width());
+    const int copyH = std::min(h, surface.Height());
+    if (!resized.IsEmpty() && copyW > 0 && copyH > 0) {
+        auto from = surface.Words();
+        auto to = resized.Words();
+        for (int y = 0; y < copyH; ++y)
+            std::copy_n(from.begin() + static_cast<std::ptrdiff_t>(y) * surface.Width(), copyW,
+                to.begin() + static_cast<std::ptrdiff_t>(y) * w);
+    }
+    surface = std::move(resized);
+}
+
+void WindowNative::AddPending(const Rect& rect, bool erase)
+{
+    const Rect r = rect.Normalized();
+    if (r.IsEmpty())
+        return;
+    if (pending) {
+        pendingRect = { std::min(pendingRect.left, r.left), std::min(pendingRect.top, r.top),
+            std::max(pendingRect.right, r.right), std::max(pendingRect.bottom, r.bottom) };
+    } else {
+        pendingRect = r;
+        pending = true;
+    }
+    // One erase request erases the whole pending area, as the original's update region did.
+    pendingErase = pendingErase || erase;
+    if (!paintPosted && canvas) {
+        paintPosted = true;
+        QCoreApplication::postEvent(canvas, new QEvent(CanvasWidget::PaintRequest));
+    }
+}
+
+void WindowNative::Paint(Window& window)
+{
+    if (!pending || !canvas || !canvas->isVisible())
+        return;
+    SyncSurface();
+    const Rect client { 0, 0, surface.Width(), surface.Height() };
+    const Rect rect = pendingRect.Intersected(client);
+    const bool erase = pendingErase;
+    // Invalidations made by the handlers below start a new paint, as on the original.
+    pending = false;
+    pendingErase = false;
+    pendingRect = {};
+    if (rect.IsEmpty())
+        return;
+    QPointer<CanvasWidget> guard = canvas;
+    if (erase) {
+        Dc dc(surface);
+        dc.SetClipRect(rect);
+        window.OnEraseBkgnd(dc);
+    }
+    if (!guard)
+        return;
+    Dc dc(surface);
+    dc.SetClipRect(rect);
+    window.OnPrepareDC(dc);
+    window.OnDraw(dc);
+    if (guard)
+        Refresh();
+}
+
+void WindowNative::Refresh()
+{
+    if (canvas)
+        canvas->update();
+}
+
+} // namespace internal
+
+Window::Window(App& app)
+    : app_(app)
+    , native_(std::make_unique<internal::WindowNative>())
+{
+    auto* canvas = new internal::CanvasWidget(*this, nullptr);
+    native_->canvas = canvas;
+    native_->outer = canvas;
+}
+
+Window::~Window()
+{
+    app_.Timers().KillAll(*this);
+    if (native_->frame && native_->frame->Native().view == this)
+        native_->frame->Native().view = nullptr;
+    // The outer widget owns the canvas (or is it).
+    delete native_->outer.data();
+}
+
+Frame* Window::GetParentFrame() const
+{
+    return native_->frame;
+}
+
+void Window::ShowWindow(bool show)
+{
+    if (native_->outer)
+        native_->outer->setVisible(show);
+}
+
+bool Window::IsWindowVisible() const
+{
+    return native_->canvas && native_->canvas->isVisible();
+}
+
+void Window::SetWindowText(std::string_view text)
+{
+    if (native_->outer)
+        native_->outer->setWindowTitle(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+std::string Window::GetWindowText() const
+{
+    return native_->outer ? native_->outer->windowTitle().toStdString() : std::string();
+}
+
+void Window::SetClientSize(Size size)
+{
+    if (native_->outer)
+        native_->outer->resize(std::max(0, size.cx), std::max(0, size.cy));
+}
+
+Rect Window::GetClientRect() const
+{
+    if (!native_->canvas)
+        return {};
+    return { 0, 0, native_->canvas->width(), native_->canvas->height() };
+}
+
+void Window::SetFocus()
+{
+    if (!native_->canvas)
+        return;
+    native_->canvas->activateWindow();
+    native_->canvas->setFocus(Qt::OtherFocusReason);
+}
+
+void Window::Invalidate(bool erase)
+{
+    native_->AddPending(GetClientRect(), erase);
+}
+
+void Window::InvalidateRect(const Rect& rect, bool erase)
+{
+    native_->AddPending(rect.Normalized().Intersected(GetClientRect()), erase);
+}
+
+void Window::UpdateWindow()
+{
+    if (!IsWindowVisible())
+        return;
+    native_->Paint(*this);
+    if (native_->canvas)
+        native_->canvas->repaint();
+}
+
+bool Window::HasPendingPaint() const
+{
+    return native_->pending;
+}
+
+void Window::SetBackgroundColour(Colour colour)
+{
+    native_->background = colour;
+}
+
+Colour Window::GetBackgroundColour() const
+{
+    return native_->background;
+}
+
+Image& Window::Surface()
+{
+    native_->SyncSurface();
+    return native_->surface;
+}
+
+const Image& Window::Surface() const
+{
+    native_->SyncSurface();
+    return native_->surface;
+}
+
+bool Window::OnEraseBkgnd(Dc& dc)
+{
+    // Fills what the context may draw on, in device pixels, with the class background.
+    Image* image = dc.GetImage();
+    if (!image || image->IsEmpty())
+        return true;
+    Rect box { 0, 0, image->Width(), image->Height() };
+    if (const auto clip = dc.GetClipRect())
+        box = box.Intersected(clip->Normalized());
+    if (box.IsEmpty())
+        return true;
+    const std::uint32_t word = Image::ToWord(native_->background);
+    auto words = image->Words();
+    for (int y = box.top; y < box.bottom; ++y)
+        std::fill_n(
+            words.begin() + static_cast<std::ptrdiff_t>(y) * image->Width() + box.left, box.Width(), word);
+    return true;
+}
+
+int Window::SetTimer(int id, unsigned milliseconds)
+{
+    app_.Timers().Set(*this, id, milliseconds);
+    return id;
+}
+
+bool Window::KillTimer(int id)
+{
+    return app_.Timers().Kill(*this, id);
+}
+
+} // namespace platform

@@ -1,0 +1,109 @@
+#pragma once
+// The base of every window that paints: a view, a tool window. Its pixels are a persistent
+// surface image in logical pixels, so what is drawn stays until drawn over: invalidating
+// without erase keeps the old pixels, invalidating with erase runs OnEraseBkgnd first (by
+// default a fill with the class background). OnDraw paints through a Dc over the surface,
+// clipped to what was invalidated; a ClientDc draws on the surface outside painting. Message
+// handlers carry the names and codes of the original platform (platform/InputCodes.h).
+
+#include "platform/Colour.h"
+#include "platform/CommandTarget.h"
+#include "platform/Geometry.h"
+#include "platform/TimerClient.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class App;
+class Dc;
+class Frame;
+class Image;
+
+namespace internal {
+struct WindowNative;
+}
+
+class Window : public CommandTarget, public TimerClient {
+public:
+    explicit Window(App& app);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    App& GetApp() const { return app_; }
+    // The frame this window is the view of, if any.
+    Frame* GetParentFrame() const;
+
+    // Showing and placing.
+    void ShowWindow(bool show);
+    bool IsWindowVisible() const;
+    void SetWindowText(std::string_view text);
+    std::string GetWindowText() const;
+    // Size of the client area (a scroll view's includes its scroll bars; a view in a frame is
+    // laid out by the frame).
+    void SetClientSize(Size size);
+    Rect GetClientRect() const;
+    // Gives the keyboard to this window.
+    void SetFocus();
+
+    // Painting. Rectangles are in client pixels.
+    void Invalidate(bool erase = true);
+    void InvalidateRect(const Rect& rect, bool erase = true);
+    // Paints what is pending now rather than when the event loop comes to it.
+    void UpdateWindow();
+    bool HasPendingPaint() const;
+    // The class background that the default erase paints.
+    void SetBackgroundColour(Colour colour);
+    Colour GetBackgroundColour() const;
+    // The window's pixels, sized to the client area.
+    Image& Surface();
+    const Image& Surface() const;
+
+    // Window timers (see TimerScheduler): SetTimer gives the id back.
+    int SetTimer(int id, unsigned milliseconds);
+    bool KillTimer(int id);
+
+    // Message handlers. Points are client coordinates.
+    virtual void OnDraw(Dc& dc) { }
+    // Erases the invalidated part; the default fills it with the class background.
+    virtual bool OnEraseBkgnd(Dc& dc);
+    // Readies a paint or client context (a scroll view moves the origin to its scroll position).
+    virtual void OnPrepareDC(Dc& dc) { }
+    virtual void OnTimer(int id) { }
+    virtual void OnLButtonDown(unsigned flags, Point point) { }
+    virtual void OnLButtonUp(unsigned flags, Point point) { }
+    // A double-click arrives instead of the second button-down, never in addition to it.
+    virtual void OnLButtonDblClk(unsigned flags, Point point) { }
+    virtual void OnRButtonDown(unsigned flags, Point point) { }
+    virtual void OnRButtonUp(unsigned flags, Point point) { }
+    virtual void OnRButtonDblClk(unsigned flags, Point point) { }
+    virtual void OnMouseMove(unsigned flags, Point point) { }
+    // `delta` in multiples of WHEEL_DELTA, positive away from the user; the point is in client
+    // coordinates like every other mouse handler's. True when handled.
+    virtual bool OnMouseWheel(unsigned flags, int delta, Point point) { return false; }
+    virtual void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) { }
+    virtual void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) { }
+    // One character typed, as a Unicode code point.
+    virtual void OnChar(char32_t character, unsigned repeatCount, unsigned flags) { }
+    virtual void OnSize(unsigned type, int cx, int cy) { }
+    virtual void OnShowWindow(bool show) { }
+    // Scroll bars: `controlId` is 0 for the window's own bar.
+    virtual void OnHScroll(unsigned code, int position, int controlId) { }
+    virtual void OnVScroll(unsigned code, int position, int controlId) { }
+    // The close box; a plain window ignores it (a tool window hides).
+    virtual void OnClose() { }
+
+    void DeliverTimer(int id) override { OnTimer(id); }
+
+    // The toolkit objects behind the window (the layer's own business, not for program code).
+    internal::WindowNative& Native() const { return *native_; }
+
+private:
+    App& app_;
+    std::unique_ptr<internal::WindowNative> native_;
+};
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#include "platform/internal/ScrollBox.h"
+
+#include "platform/ScrollView.h"
+
+namespace platform::internal {
+
+ScrollBox::ScrollBox(ScrollView& view)
+    : view_(view)
+{
+}
+
+void ScrollBox::resizeEvent(QResizeEvent*)
+{
+    view_.LayOut();
+}
+
+} // namespace platform::internal

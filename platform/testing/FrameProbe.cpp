@@ -1,0 +1,117 @@
+#include "platform/testing/FrameProbe.h"
+
+#include "platform/Frame.h"
+#include "platform/internal/FrameNative.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace platform::testing {
+
+namespace {
+
+QAction* FindMenuAction(const QList<QAction*>& actions, int id)
+{
+    for (QAction* action : actions) {
+        if (QMenu* sub = action->menu()) {
+            if (QAction* found = FindMenuAction(sub->actions(), id))
+                return found;
+        } else if (!action->isSeparator() && action->data().isValid() && action->data().toInt() == id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QToolBar* ToolbarOf(const Frame& frame, int toolbar)
+{
+    const auto& bars = frame.Native().toolbars;
+    if (toolbar < 0 || toolbar >= static_cast<int>(bars.size()))
+        return nullptr;
+    return bars[toolbar];
+}
+
+QAction* FindToolbarAction(QToolBar* bar, int id)
+{
+    if (!bar)
+        return nullptr;
+    for (QAction* action : bar->actions())
+        if (!action->isSeparator() && action->data().toInt() == id)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> MenuBarTitles(const Frame& frame)
+{
+    std::vector<std::string> titles;
+    if (frame.Native().main)
+        for (QAction* action : frame.Native().main->menuBar()->actions())
+            titles.push_back(action->text().toStdString());
+    return titles;
+}
+
+std::vector<std::string> MenuItemTexts(const Frame& frame, int popup)
+{
+    std::vector<std::string> texts;
+    if (!frame.Native().main)
+        return texts;
+    const auto top = frame.Native().main->menuBar()->actions();
+    if (popup < 0 || popup >= top.size() || !top[popup]->menu())
+        return texts;
+    for (QAction* action : top[popup]->menu()->actions()) {
+        if (action->isSeparator())
+            texts.push_back("-");
+        else if (action->menu())
+            texts.push_back(action->text().toStdString() + "...");
+        else
+            texts.push_back(action->text().toStdString());
+    }
+    return texts;
+}
+
+bool ChooseMenuItem(Frame& frame, int id)
+{
+    if (!frame.Native().main)
+        return false;
+    QAction* action = FindMenuAction(frame.Native().main->menuBar()->actions(), id);
+    if (!action)
+        return false;
+    action->trigger();
+    return true;
+}
+
+std::vector<int> ToolbarButtonIds(const Frame& frame, int toolbar)
+{
+    std::vector<int> ids;
+    if (QToolBar* bar = ToolbarOf(frame, toolbar))
+        for (QAction* action : bar->actions())
+            ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
+    return ids;
+}
+
+PictureSize ToolbarButtonPicture(const Frame& frame, int toolbar, int id)
+{
+    QAction* action = FindToolbarAction(ToolbarOf(frame, toolbar), id);
+    if (!action || action->icon().isNull())
+        return {};
+    const QSize size = action->icon().availableSizes().value(0);
+    return { size.width(), size.height() };
+}
+
+bool ClickToolbarButton(Frame& frame, int toolbar, int id)
+{
+    QToolBar* bar = ToolbarOf(frame, toolbar);
+    QAction* action = FindToolbarAction(bar, id);
+    if (!action)
+        return false;
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+} // namespace platform::testing
