@@ -1,8 +1,9 @@
 // What a scene paint does many times over: stretched transparent pictures, framed
 // rectangles, lines, text, and a flood fill of a whole view.
+#include "platform/App.h"
 #include "platform/Dc.h"
 
-#include <QGuiApplication>
+#include <cstdlib>
 #include <benchmark/benchmark.h>
 
 using namespace platform;
@@ -110,9 +111,9 @@ BENCHMARK(FloodFillView);
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Text needs the toolkit's fonts; no display is needed.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::App app(argc, argv, "bench_dc");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
