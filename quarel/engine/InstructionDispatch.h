@@ -1,0 +1,29 @@
+#pragma once
+// ExecuteLine: the interpreter's frame around the handler chain. It steps the time base,
+// accepts the block keywords and comments, skips network titles, runs the chain on the line
+// at ProgramCounter, and turns the five error flags into the boxes that stop the PLC.
+
+#include "quarel/engine/instructions/Families.h"
+
+#include <vector>
+
+namespace quarel::engine {
+
+class Plc;
+
+class InstructionDispatch {
+public:
+    explicit InstructionDispatch(Plc& plc);
+
+    void ExecuteLine();
+
+private:
+    // Block keywords and the network-title skip; false when the call ends there.
+    bool AcceptKeywords();
+    void ShowErrorStops();
+
+    Plc& plc_;
+    std::vector<InstructionFamily> chain_;  // the built families, in chain order
+};
+
+} // namespace quarel::engine
