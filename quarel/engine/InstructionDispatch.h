@@ -5,6 +5,7 @@
 
 #include "quarel/engine/instructions/Families.h"
 
+#include <utility>
 #include <vector>
 
 namespace quarel::engine {
@@ -16,6 +17,11 @@ public:
     explicit InstructionDispatch(Plc& plc);
 
     void ExecuteLine();
+
+    // The families the chain calls, in order. Tests replace them to drive the frame with
+    // handlers of their own.
+    const std::vector<InstructionFamily>& Chain() const { return chain_; }
+    void ReplaceChain(std::vector<InstructionFamily> chain) { chain_ = std::move(chain); }
 
 private:
     // Block keywords and the network-title skip; false when the call ends there.

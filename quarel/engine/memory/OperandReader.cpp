@@ -74,6 +74,12 @@ int NextColumn(int p, int number, int width)
     return column;
 }
 
+// A column the operand layer may compute from: every column past the row reads the end.
+int ClampColumn(int column)
+{
+    return (column < 0 || column > LineView::StoredWidth) ? LineView::StoredWidth : column;
+}
+
 double Atof(const char* text)
 {
     while (*text == ' ' || *text == '\t')
@@ -129,18 +135,21 @@ std::uint32_t OperandReader::ReadLocation(const Location& where, int width)
     return 0;
 }
 
-Location OperandReader::Advance(const Location& where, int delta, int width)
+Location OperandReader::Advance(const Location& where, long long delta, int width)
 {
     if (delta == 0)
         return where;
     Location moved = where;
     moved.Direct = false;
+    long long index = where.Index;
     switch (where.Kind) {
-    case LocationKind::Cells: moved.Index = where.Index + delta; break;
+    case LocationKind::Cells: index += delta; break;
     case LocationKind::Timer:
-    case LocationKind::Counter: moved.Index = where.Index + delta / width; break;
-    default: break;
+    case LocationKind::Counter: index += delta / width; break;
+    default: return moved;
     }
+    // Far outside every area, whatever the arithmetic gave.
+    moved.Index = (index < 0 || index > 0xFFFFFF) ? -1 : static_cast<int>(index);
     return moved;
 }
 
@@ -281,7 +290,7 @@ std::uint32_t OperandReader::ReadFirst(int width)
 std::uint32_t OperandReader::ReadSecond(int width)
 {
     const LineView line = s_.CurrentLine();
-    const int c = s_.SecondOperandColumn;
+    const int c = ClampColumn(s_.SecondOperandColumn);
     const char l1 = line[c];
     const char l2 = line[c + 1];
     s_.OperandLetter1 = l1;
@@ -342,7 +351,7 @@ std::uint32_t OperandReader::ReadSecond(int width)
 double OperandReader::ReadReal(bool first)
 {
     const LineView line = s_.CurrentLine();
-    const int p = first ? 7 : s_.SecondOperandColumn;
+    const int p = first ? 7 : ClampColumn(s_.SecondOperandColumn);
     const char l1 = line[p];
     const char l2 = line[p + 1];
     s_.OperandLetter1 = l1;
@@ -416,7 +425,7 @@ Location OperandReader::AtLocation(int index, int width)
     const LineView line = s_.CurrentLine();
     const char l1 = line[7];
     if (l1 == '*')
-        return Advance(s_.FirstOperandLocation, index - s_.FirstOperandNumber, width);
+        return Advance(s_.FirstOperandLocation, static_cast<long long>(index) - s_.FirstOperandNumber, width);
     CellForm form {};
     Location where;
     if (MatchCells(line, 7, WidthLetter(width), form))

@@ -40,7 +40,7 @@ public:
 
     // The location delta bytes on from a resolved one; timers and counters step one per
     // element of the given width. Any step makes the location a run (out of area is silent).
-    static Location Advance(const Location& where, int delta, int width);
+    static Location Advance(const Location& where, long long delta, int width);
 
 private:
     std::uint32_t ReadFirst(int width);

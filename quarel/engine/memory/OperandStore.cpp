@@ -62,7 +62,7 @@ void OperandStore::Store(int index, int width, std::uint32_t value)
     }
     if (!admitted)
         return;
-    WriteLocation(OperandReader::Advance(last, index - s_.LastOperandNumber, width), width, value);
+    WriteLocation(OperandReader::Advance(last, static_cast<long long>(index) - s_.LastOperandNumber, width), width, value);
 }
 
 void OperandStore::StoreByte(int index, int value)
