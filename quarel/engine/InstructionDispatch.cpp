@@ -27,21 +27,44 @@ bool IsMnemonic(LineView line, std::string_view mnemonic)
 // NEXT, or an instruction that stands alone in a network.
 bool EndsTitleSkip(LineView line)
 {
-    if (line.StartsWith("LD") || line.StartsWith("NEXT"))
-        return true;
-    for (std::string_view m : { "ENI", "DISI", "LBL", "MEND", "RET", "RETI" })
-        if (IsMnemonic(line, m))
-            return true;
-    return false;
+    switch (line[0]) {
+    case 'L': return line.StartsWith("LD") || IsMnemonic(line, "LBL");
+    case 'N': return line.StartsWith("NEXT");
+    case 'E': return IsMnemonic(line, "ENI");
+    case 'D': return IsMnemonic(line, "DISI");
+    case 'M': return IsMnemonic(line, "MEND");
+    case 'R': return IsMnemonic(line, "RET") || IsMnemonic(line, "RETI");
+    default: return false;
+    }
 }
 
 } // namespace
 
 InstructionDispatch::InstructionDispatch(Plc& plc) : plc_(plc)
 {
-    for (const ChainPlace& place : InstructionChain::Places())
-        if (place.Family)
-            chain_.push_back(place.Family);
+    for (const ChainPlace& place : InstructionChain::Places()) {
+        if (!place.Family)
+            continue;
+        Link link { {}, place.Family };
+        for (const char* c = place.FirstCharacters; *c != '\0'; ++c)
+            link.FirstCharacters.set(static_cast<unsigned char>(*c));
+        chain_.push_back(link);
+    }
+}
+
+std::vector<InstructionFamily> InstructionDispatch::Chain() const
+{
+    std::vector<InstructionFamily> families;
+    for (const Link& link : chain_)
+        families.push_back(link.Family);
+    return families;
+}
+
+void InstructionDispatch::ReplaceChain(const std::vector<InstructionFamily>& families)
+{
+    chain_.clear();
+    for (InstructionFamily family : families)
+        chain_.push_back({ std::bitset<256>().set(), family });
 }
 
 bool InstructionDispatch::AcceptKeywords()
@@ -50,7 +73,7 @@ bool InstructionDispatch::AcceptKeywords()
     const LineView line = s.CurrentLine();
     int& unrecognised = s.Flags.UnrecognisedFlag;
     switch (line[0]) {
-    case ' ': unrecognised = 0; break;
+    case ' ': unrecognised = 0; return true;
     case 'O':
         if (line.StartsWith("ORGANIZATION_BLOCK")) {
             unrecognised = 0;
@@ -60,48 +83,43 @@ bool InstructionDispatch::AcceptKeywords()
                 s.LoopDepth = 0;
             }
         }
-        break;
+        return true;
     case 'T':
         if (line.StartsWith("TITLE"))
             unrecognised = 0;
-        break;
+        return true;
     case 'B':
         if (line.Equals("BEGIN"))
             unrecognised = 0;
-        break;
-    case 'N':
-        if (IsNetworkHeader(line)) {
-            unrecognised = 0;
-            s.LogicStack = {};
-        }
-        break;
+        return true;
     case 'E':
         if (line.Equals("END_ORGANIZATION_BLOCK") || line.StartsWith("END_SU"))
             unrecognised = 0;
-        break;
+        return true;
     case 'S':
         if (line.StartsWith("SUBROU"))
             unrecognised = 0;
-        break;
+        return true;
     case 'I':
         if (line.StartsWith("INTERR"))
             unrecognised = 0;
-        break;
-    default: break;
+        return true;
+    case 'N': break;
+    default: return true;
     }
-
-    if (IsNetworkHeader(line)) {
-        // Title and comment lines after a header are passed over without being executed.
-        for (;;) {
-            const LineView next = s.Program.Row(s.ProgramCounter + 1);
-            if (EndsTitleSkip(next))
-                break;
-            if (next.StartsWith("END_") || next.StartsWith("***"))
-                return false;
-            ++s.ProgramCounter;
-        }
+    if (!IsNetworkHeader(line))
+        return true;
+    unrecognised = 0;
+    s.LogicStack = {};
+    // Title and comment lines after a header are passed over without being executed.
+    for (;;) {
+        const LineView next = s.Program.Row(s.ProgramCounter + 1);
+        if (EndsTitleSkip(next))
+            return true;
+        if (next.StartsWith("END_") || next.StartsWith("***"))
+            return false;
+        ++s.ProgramCounter;
     }
-    return true;
 }
 
 void InstructionDispatch::ExecuteLine()
@@ -113,12 +131,22 @@ void InstructionDispatch::ExecuteLine()
         return;
     if (s.CurrentLine().StartsWith("//"))
         return;
-    for (InstructionFamily family : chain_) {
-        family(plc_);
+    int row = s.ProgramCounter;
+    unsigned char first = s.CurrentLine().Code(0);
+    for (const Link& link : chain_) {
+        if (s.ProgramCounter != row) {
+            row = s.ProgramCounter;
+            first = s.CurrentLine().Code(0);
+        }
+        if (!link.FirstCharacters.test(first))
+            continue;
+        link.Family(plc_);
         if (s.Flags.ChainEnded)
             break;
     }
-    ShowErrorStops();
+    const LineFlags& f = s.Flags;
+    if ((f.ParameterErrorFlag | f.UnrecognisedFlag | f.SubroutineErrorFlag | f.GoalErrorFlag | f.NotExecutableFlag) != 0)
+        ShowErrorStops();
 }
 
 void InstructionDispatch::ShowErrorStops()

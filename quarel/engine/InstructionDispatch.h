@@ -5,7 +5,7 @@
 
 #include "quarel/engine/instructions/Families.h"
 
-#include <utility>
+#include <bitset>
 #include <vector>
 
 namespace quarel::engine {
@@ -19,17 +19,22 @@ public:
     void ExecuteLine();
 
     // The families the chain calls, in order. Tests replace them to drive the frame with
-    // handlers of their own.
-    const std::vector<InstructionFamily>& Chain() const { return chain_; }
-    void ReplaceChain(std::vector<InstructionFamily> chain) { chain_ = std::move(chain); }
+    // handlers of their own, which then see every line.
+    std::vector<InstructionFamily> Chain() const;
+    void ReplaceChain(const std::vector<InstructionFamily>& families);
 
 private:
     // Block keywords and the network-title skip; false when the call ends there.
     bool AcceptKeywords();
     void ShowErrorStops();
 
+    struct Link {
+        std::bitset<256> FirstCharacters;
+        InstructionFamily Family;
+    };
+
     Plc& plc_;
-    std::vector<InstructionFamily> chain_;  // the built families, in chain order
+    std::vector<Link> chain_;  // the built families, in chain order
 };
 
 } // namespace quarel::engine
