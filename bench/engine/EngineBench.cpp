@@ -33,7 +33,9 @@ constexpr int ProgramLines = 1000;
 // 100 networks of 10 lines: a header, contacts on inputs, outputs and markers, a branch and coils.
 void LoadContactsAndCoils(ProgramText& program)
 {
-    auto bit = [](const char* area, int n) { return std::string(area) + std::to_string(n / 8 % 8) + "." + std::to_string(n % 8); };
+    auto bit = [](const char* area, int n) {
+        return std::string(area) + std::to_string(n / 8 % 8) + "." + std::to_string(n % 8);
+    };
     int row = 0;
     for (int n = 0; n < ProgramLines / 10; ++n) {
         const std::string lines[] = {
@@ -90,8 +92,9 @@ void TickAtFastestSpeed(benchmark::State& state)
     bench.State->SimulationSpeed = 2;
     for (auto _ : state)
         bench.Engine.OnTimer();
-    state.counters["per_line"] = benchmark::Counter(static_cast<double>(state.iterations()) * ProgramLines * 385,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_line"]
+        = benchmark::Counter(static_cast<double>(state.iterations()) * ProgramLines * 385,
+            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(TickAtFastestSpeed)->Unit(benchmark::kMillisecond);
 

@@ -10,7 +10,10 @@ class Plc;
 
 class ClipboardExchange {
 public:
-    explicit ClipboardExchange(Plc& plc) : plc_(plc) { }
+    explicit ClipboardExchange(Plc& plc)
+        : plc_(plc)
+    {
+    }
 
     // Writes Quarel's text. False when the write failed: the tick ends at once.
     bool Export();

@@ -12,17 +12,20 @@ struct Pair {
 constexpr Pair Texts[] = {
     { "Parameter error exists in the program,\nfor the selected CPU,\n\nThe PLC is positioned in STOP\n\n"
       "Instruction :   %s",
-        "Existe en el programa un error de parametro,\npara la CPU seleccionada\n\nEl automata se posiciona en "
+        "Existe en el programa un error de parametro,\npara la CPU seleccionada\n\nEl automata se posiciona "
+        "en "
         "STOP\n\nInstrucción :   %s" },
     { "An un-recognized instruction exists in the program,\nthat is not implemented in this version.\n\n"
       "The PLC has been placed in STOP\n\nInstruction :   %s",
-        "Existe en el programa una instrucción no reconocida,\n o la instrucción no esta implementada en esta "
+        "Existe en el programa una instrucción no reconocida,\n o la instrucción no esta implementada en "
+        "esta "
         "versión,\n\nEl automata se posiciona en STOP\n\nInstrucción :   %s" },
     { "Error exists in the program in some subroutine\n\nInstruction :   %s",
         "Existe en el programa un error en alguna subrutina\n\nInstrucción :   %s" },
     { "Error exists in the program in some goal\n\nInstruction :   %s",
         "Existe en el programa un error en alguna meta\n\nInstrucción :   %s" },
-    { "Non executable instruction exists in the program,\nfor the selected CPU\n\nThe PLC is positioned in STOP\n\n"
+    { "Non executable instruction exists in the program,\nfor the selected CPU\n\nThe PLC is positioned in "
+      "STOP\n\n"
       "Instruction :   %s",
         "Existe en el programa una instrucción no ejecutable,\npara la CPU seleccionada\n\nEl automata se "
         "posiciona en STOP\n\nInstrucción :   %s" },

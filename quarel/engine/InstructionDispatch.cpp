@@ -28,19 +28,27 @@ bool IsMnemonic(LineView line, std::string_view mnemonic)
 bool EndsTitleSkip(LineView line)
 {
     switch (line[0]) {
-    case 'L': return line.StartsWith("LD") || IsMnemonic(line, "LBL");
-    case 'N': return line.StartsWith("NEXT");
-    case 'E': return IsMnemonic(line, "ENI");
-    case 'D': return IsMnemonic(line, "DISI");
-    case 'M': return IsMnemonic(line, "MEND");
-    case 'R': return IsMnemonic(line, "RET") || IsMnemonic(line, "RETI");
-    default: return false;
+    case 'L':
+        return line.StartsWith("LD") || IsMnemonic(line, "LBL");
+    case 'N':
+        return line.StartsWith("NEXT");
+    case 'E':
+        return IsMnemonic(line, "ENI");
+    case 'D':
+        return IsMnemonic(line, "DISI");
+    case 'M':
+        return IsMnemonic(line, "MEND");
+    case 'R':
+        return IsMnemonic(line, "RET") || IsMnemonic(line, "RETI");
+    default:
+        return false;
     }
 }
 
 } // namespace
 
-InstructionDispatch::InstructionDispatch(Plc& plc) : plc_(plc)
+InstructionDispatch::InstructionDispatch(Plc& plc)
+    : plc_(plc)
 {
     for (const ChainPlace& place : InstructionChain::Places()) {
         if (!place.Family)
@@ -73,12 +81,15 @@ bool InstructionDispatch::AcceptKeywords()
     const LineView line = s.CurrentLine();
     int& unrecognised = s.Flags.UnrecognisedFlag;
     switch (line[0]) {
-    case ' ': unrecognised = 0; return true;
+    case ' ':
+        unrecognised = 0;
+        return true;
     case 'O':
         if (line.StartsWith("ORGANIZATION_BLOCK")) {
             unrecognised = 0;
             if (line.Equals("ORGANIZATION_BLOCK OB1") || line.Equals("ORGANIZATION_BLOCK, OB1")
-                || line.Equals("ORGANIZATION_BLOCK PRINCIPAL:OB1") || line.Equals("ORGANIZATION_BLOCK MAIN:OB1")) {
+                || line.Equals("ORGANIZATION_BLOCK PRINCIPAL:OB1")
+                || line.Equals("ORGANIZATION_BLOCK MAIN:OB1")) {
                 s.LoopTable = {};
                 s.LoopDepth = 0;
             }
@@ -104,8 +115,10 @@ bool InstructionDispatch::AcceptKeywords()
         if (line.StartsWith("INTERR"))
             unrecognised = 0;
         return true;
-    case 'N': break;
-    default: return true;
+    case 'N':
+        break;
+    default:
+        return true;
     }
     if (!IsNetworkHeader(line))
         return true;
@@ -145,7 +158,9 @@ void InstructionDispatch::ExecuteLine()
             break;
     }
     const LineFlags& f = s.Flags;
-    if ((f.ParameterErrorFlag | f.UnrecognisedFlag | f.SubroutineErrorFlag | f.GoalErrorFlag | f.NotExecutableFlag) != 0)
+    if ((f.ParameterErrorFlag | f.UnrecognisedFlag | f.SubroutineErrorFlag | f.GoalErrorFlag
+            | f.NotExecutableFlag)
+        != 0)
         ShowErrorStops();
 }
 

@@ -34,7 +34,7 @@ private:
     };
 
     Plc& plc_;
-    std::vector<Link> chain_;  // the built families, in chain order
+    std::vector<Link> chain_; // the built families, in chain order
 };
 
 } // namespace quarel::engine

@@ -25,17 +25,26 @@ void Plc::OnInitialUpdate()
 void Plc::UpdateCpuFamilyLevel()
 {
     switch (State.CpuType) {
-    case 212: State.CpuFamilyLevel = 0; break;
-    case 214: State.CpuFamilyLevel = 1; break;
+    case 212:
+        State.CpuFamilyLevel = 0;
+        break;
+    case 214:
+        State.CpuFamilyLevel = 1;
+        break;
     case 215:
-    case 216: State.CpuFamilyLevel = 2; break;
+    case 216:
+        State.CpuFamilyLevel = 2;
+        break;
     case 221:
     case 222:
     case 224:
     case 225:
     case 226:
-    case 227: State.CpuFamilyLevel = 3; break;
-    default: break;
+    case 227:
+        State.CpuFamilyLevel = 3;
+        break;
+    default:
+        break;
     }
 }
 

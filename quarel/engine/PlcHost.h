@@ -20,21 +20,21 @@ enum class MessageBoxIcon { None, Exclamation, Question, Information, Error };
 enum class MessageBoxAnswer { Ok, Cancel, Yes, No };
 
 struct MessageBoxRequest {
-    std::string Caption;  // empty: the program's own title
-    std::string Text;     // plain text, never markup
+    std::string Caption; // empty: the program's own title
+    std::string Text; // plain text, never markup
     MessageBoxButtons Buttons = MessageBoxButtons::Ok;
     MessageBoxIcon Icon = MessageBoxIcon::None;
 };
 
 // The PC's local date and time, as the CPU clock takes it field by field.
 struct LocalTime {
-    int Year = 2000;  // four digits
-    int Month = 1;    // 1..12
-    int Day = 1;      // 1..31
+    int Year = 2000; // four digits
+    int Month = 1; // 1..12
+    int Day = 1; // 1..31
     int Hour = 0;
     int Minute = 0;
     int Second = 0;
-    int Weekday = 0;  // 0 Sunday .. 6 Saturday
+    int Weekday = 0; // 0 Sunday .. 6 Saturday
 };
 
 // One step of the live trace of a pulse output, in trace columns; the window maps it to
@@ -42,10 +42,10 @@ struct LocalTime {
 struct PulseTraceEvent {
     enum class Kind { Edge, Step, Number, Blank };
     Kind What = Kind::Step;
-    int Output = 0;  // 0 for Q0.0, 1 for Q0.1
-    int Column = 0;  // 0..299
-    int Level = 0;   // Step: the level drawn
-    int Number = 0;  // Number: the pulse number written
+    int Output = 0; // 0 for Q0.0, 1 for Q0.1
+    int Column = 0; // 0..299
+    int Level = 0; // Step: the level drawn
+    int Number = 0; // Number: the pulse number written
 };
 
 class PlcHost {

@@ -2,7 +2,8 @@
 
 namespace quarel::engine {
 
-PlcState::PlcState() : EdgeMemory(ProgramText::RowCount, 0)
+PlcState::PlcState()
+    : EdgeMemory(ProgramText::RowCount, 0)
 {
     Memory.SetCell(Area::SM, 0, 1);
 }

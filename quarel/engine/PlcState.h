@@ -97,7 +97,7 @@ public:
     int ProgramLoadedFlag = 0;
     int DialogOpenFlag = 0;
     int CpuType = 214;
-    int CpuFamilyLevel = 0;  // set from CpuType by every full repaint of the view
+    int CpuFamilyLevel = 0; // set from CpuType by every full repaint of the view
     int SimulationSpeed = 50;
     int FullRepaintFlag = 1;
 
@@ -115,7 +115,7 @@ public:
     int MinutePulseState = 0;
     int MinutePulseCounter = 0;
     int CalibrationTickCount = 0;
-    std::int64_t CalibrationStart = 0;  // whole seconds of the monotonic clock at the first tick
+    std::int64_t CalibrationStart = 0; // whole seconds of the monotonic clock at the first tick
     int CalibrationWindowClosed = 0;
     int ExportModeFlag = 0;
     int ExchangeModeFlag = 0;
@@ -170,7 +170,7 @@ public:
     InterruptState Interrupts;
     std::array<PulseOutput, 2> PulseOutputs {};
     std::array<HighSpeedCounter, 6> HighSpeedCounters {};
-    std::array<int, 8> CpuClock {};     // year (2 digits), month, day, hour, minute, second, second, weekday
+    std::array<int, 8> CpuClock {}; // year (2 digits), month, day, hour, minute, second, second, weekday
     std::array<int, 8> ClockOffsets {};
 
     // The row at ProgramCounter.

@@ -7,7 +7,10 @@ class Plc;
 
 class RunControl {
 public:
-    explicit RunControl(Plc& plc) : plc_(plc) { }
+    explicit RunControl(Plc& plc)
+        : plc_(plc)
+    {
+    }
 
     void GoRun();
     void GoStop();

@@ -15,13 +15,18 @@ int Smb6For(int cpuType)
 {
     switch (cpuType) {
     case 212:
-    case 222: return 0x00;
+    case 222:
+        return 0x00;
     case 214:
     case 224:
-    case 225: return 0x20;
-    case 221: return 0x60;
-    case 215: return 0x80;
-    default: return 0x90; // 216, 226, 227 and no CPU
+    case 225:
+        return 0x20;
+    case 221:
+        return 0x60;
+    case 215:
+        return 0x80;
+    default:
+        return 0x90; // 216, 226, 227 and no CPU
     }
 }
 

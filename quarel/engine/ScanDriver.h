@@ -9,7 +9,10 @@ class Plc;
 
 class ScanDriver {
 public:
-    explicit ScanDriver(Plc& plc) : plc_(plc) { }
+    explicit ScanDriver(Plc& plc)
+        : plc_(plc)
+    {
+    }
 
     void OnTimer();
 

@@ -7,8 +7,10 @@ quarel::engine::MessageBoxAnswer HarnessHost::ShowMessageBox(const quarel::engin
     boxes_.push_back(request.Text);
     switch (request.Buttons) {
     case quarel::engine::MessageBoxButtons::YesNo:
-    case quarel::engine::MessageBoxButtons::YesNoCancel: return quarel::engine::MessageBoxAnswer::Yes;
-    default: return quarel::engine::MessageBoxAnswer::Ok;
+    case quarel::engine::MessageBoxButtons::YesNoCancel:
+        return quarel::engine::MessageBoxAnswer::Yes;
+    default:
+        return quarel::engine::MessageBoxAnswer::Ok;
     }
 }
 

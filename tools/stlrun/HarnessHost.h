@@ -11,14 +11,18 @@ namespace stlrun {
 
 class HarnessHost : public quarel::engine::PlcHost {
 public:
-    explicit HarnessHost(quarel::engine::LocalTime localTime) : localTime_(localTime) { }
+    explicit HarnessHost(quarel::engine::LocalTime localTime)
+        : localTime_(localTime)
+    {
+    }
 
     const std::vector<std::string>& Boxes() const { return boxes_; }
 
     void SetStatusPane(int, const std::string&) override { }
     void SetToolbarButton(int, bool) override { }
     void InvalidateView(bool) override { }
-    quarel::engine::MessageBoxAnswer ShowMessageBox(const quarel::engine::MessageBoxRequest& request) override;
+    quarel::engine::MessageBoxAnswer ShowMessageBox(
+        const quarel::engine::MessageBoxRequest& request) override;
     std::optional<int> PotentiometerPosition(int) override { return std::nullopt; }
     void SetPotentiometerLabel(int, const std::string&) override { }
     // The calibration window never closes, so every tick runs exactly one scan.

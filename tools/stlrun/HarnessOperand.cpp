@@ -76,17 +76,39 @@ std::optional<HarnessOperand> HarnessOperand::Parse(std::string_view text)
     };
     // Longest prefixes first, so SMB is not taken for S and AIW not for AC.
     static constexpr Prefix Prefixes[] = {
-        { "SMB", Kind::Byte, Area::SM }, { "SMW", Kind::Word, Area::SM }, { "SMD", Kind::Dword, Area::SM },
-        { "AIW", Kind::Word, Area::AIW }, { "AQW", Kind::Word, Area::AQW }, { "SM", Kind::Bit, Area::SM },
-        { "IB", Kind::Byte, Area::I }, { "QB", Kind::Byte, Area::Q }, { "MB", Kind::Byte, Area::M },
-        { "VB", Kind::Byte, Area::V }, { "LB", Kind::Byte, Area::L }, { "SB", Kind::Byte, Area::S },
-        { "IW", Kind::Word, Area::I }, { "QW", Kind::Word, Area::Q }, { "MW", Kind::Word, Area::M },
-        { "VW", Kind::Word, Area::V }, { "LW", Kind::Word, Area::L }, { "SW", Kind::Word, Area::S },
-        { "ID", Kind::Dword, Area::I }, { "QD", Kind::Dword, Area::Q }, { "MD", Kind::Dword, Area::M },
-        { "VD", Kind::Dword, Area::V }, { "LD", Kind::Dword, Area::L }, { "SD", Kind::Dword, Area::S },
-        { "AC", Kind::Dword, Area::AC }, { "HC", Kind::Dword, Area::HC }, { "I", Kind::Bit, Area::I },
-        { "Q", Kind::Bit, Area::Q }, { "M", Kind::Bit, Area::M }, { "V", Kind::Bit, Area::V },
-        { "L", Kind::Bit, Area::L }, { "T", Kind::Timer, Area::V }, { "C", Kind::Counter, Area::V },
+        { "SMB", Kind::Byte, Area::SM },
+        { "SMW", Kind::Word, Area::SM },
+        { "SMD", Kind::Dword, Area::SM },
+        { "AIW", Kind::Word, Area::AIW },
+        { "AQW", Kind::Word, Area::AQW },
+        { "SM", Kind::Bit, Area::SM },
+        { "IB", Kind::Byte, Area::I },
+        { "QB", Kind::Byte, Area::Q },
+        { "MB", Kind::Byte, Area::M },
+        { "VB", Kind::Byte, Area::V },
+        { "LB", Kind::Byte, Area::L },
+        { "SB", Kind::Byte, Area::S },
+        { "IW", Kind::Word, Area::I },
+        { "QW", Kind::Word, Area::Q },
+        { "MW", Kind::Word, Area::M },
+        { "VW", Kind::Word, Area::V },
+        { "LW", Kind::Word, Area::L },
+        { "SW", Kind::Word, Area::S },
+        { "ID", Kind::Dword, Area::I },
+        { "QD", Kind::Dword, Area::Q },
+        { "MD", Kind::Dword, Area::M },
+        { "VD", Kind::Dword, Area::V },
+        { "LD", Kind::Dword, Area::L },
+        { "SD", Kind::Dword, Area::S },
+        { "AC", Kind::Dword, Area::AC },
+        { "HC", Kind::Dword, Area::HC },
+        { "I", Kind::Bit, Area::I },
+        { "Q", Kind::Bit, Area::Q },
+        { "M", Kind::Bit, Area::M },
+        { "V", Kind::Bit, Area::V },
+        { "L", Kind::Bit, Area::L },
+        { "T", Kind::Timer, Area::V },
+        { "C", Kind::Counter, Area::V },
     };
     for (const Prefix& p : Prefixes) {
         if (!t.starts_with(p.Text))
@@ -124,10 +146,18 @@ std::string HarnessOperand::Print(PlcState& s) const
         const int bit = Clamp(bit_);
         int value = 0;
         switch (area_) {
-        case Area::I: value = s.ProcessInputBits.Get(n, bit); break;
-        case Area::Q: value = s.ProcessOutputBits.Get(n, bit); break;
-        case Area::M: value = s.MarkerBits.Get(n, bit); break;
-        default: value = s.Memory.CellBit(area_, n, bit); break;
+        case Area::I:
+            value = s.ProcessInputBits.Get(n, bit);
+            break;
+        case Area::Q:
+            value = s.ProcessOutputBits.Get(n, bit);
+            break;
+        case Area::M:
+            value = s.MarkerBits.Get(n, bit);
+            break;
+        default:
+            value = s.Memory.CellBit(area_, n, bit);
+            break;
         }
         return std::to_string(value);
     }
@@ -139,7 +169,8 @@ std::string HarnessOperand::Print(PlcState& s) const
         const CounterEntry c = s.Counters.Get(n);
         return std::to_string(c.Current) + " " + std::to_string(c.Done);
     }
-    default: break;
+    default:
+        break;
     }
     const int width = kind_ == Kind::Byte ? 1 : kind_ == Kind::Word ? 2 : 4;
     const std::uint32_t raw = OperandReader(s).ReadLocation(Location::Cells(area_, n, false), width);
@@ -167,12 +198,23 @@ void HarnessOperand::Set(PlcState& s, std::int64_t value) const
         op.Byte = n;
         op.Bit = bit;
         switch (area_) {
-        case Area::Q: op.Where = BitArea::Q; break;
-        case Area::M: op.Where = BitArea::M; break;
-        case Area::SM: op.Where = BitArea::SM; break;
-        case Area::V: op.Where = BitArea::V; break;
-        case Area::L: op.Where = BitArea::L; break;
-        default: return;
+        case Area::Q:
+            op.Where = BitArea::Q;
+            break;
+        case Area::M:
+            op.Where = BitArea::M;
+            break;
+        case Area::SM:
+            op.Where = BitArea::SM;
+            break;
+        case Area::V:
+            op.Where = BitArea::V;
+            break;
+        case Area::L:
+            op.Where = BitArea::L;
+            break;
+        default:
+            return;
         }
         op.Write(s, on);
         return;
@@ -185,10 +227,18 @@ void HarnessOperand::Set(PlcState& s, std::int64_t value) const
         }
         store.WriteLocation(Location::Cells(area_, n, false), 1, pattern);
         return;
-    case Kind::Word: store.WriteLocation(Location::Cells(area_, n, false), 2, pattern); return;
-    case Kind::Dword: store.WriteLocation(Location::Cells(area_, n, false), 4, pattern); return;
-    case Kind::Timer: store.WriteLocation(Location::OfTimer(n, false), 2, pattern); return;
-    case Kind::Counter: store.WriteLocation(Location::OfCounter(n, false), 2, pattern); return;
+    case Kind::Word:
+        store.WriteLocation(Location::Cells(area_, n, false), 2, pattern);
+        return;
+    case Kind::Dword:
+        store.WriteLocation(Location::Cells(area_, n, false), 4, pattern);
+        return;
+    case Kind::Timer:
+        store.WriteLocation(Location::OfTimer(n, false), 2, pattern);
+        return;
+    case Kind::Counter:
+        store.WriteLocation(Location::OfCounter(n, false), 2, pattern);
+        return;
     }
 }
 

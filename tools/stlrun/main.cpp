@@ -49,8 +49,8 @@ bool ParseTime(const std::string& text, LocalTime& time)
     char tail;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
         return false;
-    const std::chrono::year_month_day date { std::chrono::year(y), std::chrono::month(static_cast<unsigned>(mo)),
-        std::chrono::day(static_cast<unsigned>(d)) };
+    const std::chrono::year_month_day date { std::chrono::year(y),
+        std::chrono::month(static_cast<unsigned>(mo)), std::chrono::day(static_cast<unsigned>(d)) };
     if (!date.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
         return false;
     time = { y, mo, d, h, mi, s,

@@ -15,7 +15,7 @@ enum class BitArea : std::uint8_t { I, Q, M, SM, V, L, T, C, Other };
 
 struct BitOperand {
     BitArea Where = BitArea::Other;
-    int Byte = 0;  // the number, for T and C
+    int Byte = 0; // the number, for T and C
     int Bit = 0;
 
     // Byte number from column 8 (9 for SM), bit number after the first '.'. T and C: when

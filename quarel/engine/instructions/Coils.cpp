@@ -41,14 +41,21 @@ int LastRunByte(BitArea area)
 {
     switch (area) {
     case BitArea::I:
-    case BitArea::Q: return 15;
-    case BitArea::M: return 31;
-    case BitArea::SM: return 194;
-    case BitArea::V: return 10239;
-    case BitArea::L: return 63;
+    case BitArea::Q:
+        return 15;
+    case BitArea::M:
+        return 31;
+    case BitArea::SM:
+        return 194;
+    case BitArea::V:
+        return 10239;
+    case BitArea::L:
+        return 63;
     case BitArea::T:
-    case BitArea::C: return 255;
-    case BitArea::Other: break;
+    case BitArea::C:
+        return 255;
+    case BitArea::Other:
+        break;
     }
     return -1;
 }
@@ -141,7 +148,8 @@ void Coils(Plc& plc)
         if (line.StartsWith("NOP"))
             s.Flags.UnrecognisedFlag = 0;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

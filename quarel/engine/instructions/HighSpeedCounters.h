@@ -9,7 +9,10 @@ class Plc;
 
 class HighSpeedCounters {
 public:
-    explicit HighSpeedCounters(Plc& plc) : plc_(plc) { }
+    explicit HighSpeedCounters(Plc& plc)
+        : plc_(plc)
+    {
+    }
 
     // Before every program line the pass executes, for each enabled counter in order.
     void UpdateHsc(int counter);

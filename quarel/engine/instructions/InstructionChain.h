@@ -11,9 +11,9 @@
 namespace quarel::engine {
 
 struct ChainPlace {
-    const char* Mnemonics;        // what the place handles, for readers of the table
-    const char* FirstCharacters;  // every character its mnemonics begin with
-    InstructionFamily Family;     // nullptr while the family is not built
+    const char* Mnemonics; // what the place handles, for readers of the table
+    const char* FirstCharacters; // every character its mnemonics begin with
+    InstructionFamily Family; // nullptr while the family is not built
 };
 
 class InstructionChain {

@@ -10,7 +10,10 @@ class Plc;
 
 class Interrupts {
 public:
-    explicit Interrupts(Plc& plc) : plc_(plc) { }
+    explicit Interrupts(Plc& plc)
+        : plc_(plc)
+    {
+    }
 
     // Before every program line the pass executes, after the pulse outputs and the counters.
     void DispatchInterrupts();

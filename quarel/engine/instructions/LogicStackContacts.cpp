@@ -57,9 +57,15 @@ void Contact(PlcState& s, LineView line, Combine combine, bool negate, Source so
         return;
     }
     switch (combine) {
-    case Combine::Load: top = negate ? (v == 1 ? 0 : 1) : v; break;
-    case Combine::And: top = (top == 1 && (negate ? v != 1 : v == 1)) ? 1 : 0; break;
-    case Combine::Or: top = (top == 1 || (negate ? v != 1 : v == 1)) ? 1 : 0; break;
+    case Combine::Load:
+        top = negate ? (v == 1 ? 0 : 1) : v;
+        break;
+    case Combine::And:
+        top = (top == 1 && (negate ? v != 1 : v == 1)) ? 1 : 0;
+        break;
+    case Combine::Or:
+        top = (top == 1 || (negate ? v != 1 : v == 1)) ? 1 : 0;
+        break;
     }
 }
 
@@ -133,7 +139,8 @@ void LogicStackContacts(Plc& plc)
             stack[0] = stack[0] == 1 ? 0 : 1;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -9,7 +9,10 @@ class Plc;
 
 class PulseOutputs {
 public:
-    explicit PulseOutputs(Plc& plc) : plc_(plc) { }
+    explicit PulseOutputs(Plc& plc)
+        : plc_(plc)
+    {
+    }
 
     // Before every program line the pass executes.
     void ServePulseOutputs();

@@ -10,7 +10,10 @@ class Plc;
 
 class RealTimeClock {
 public:
-    explicit RealTimeClock(Plc& plc) : plc_(plc) { }
+    explicit RealTimeClock(Plc& plc)
+        : plc_(plc)
+    {
+    }
 
     // The eight fields from the PC's local time: "%y", "%m", "%d", "%H", "%M", "%S", "%S", "%w".
     void SetFromPc();

@@ -15,8 +15,14 @@ inline constexpr int AreaCount = 11;
 // 4-channel module of a CPU 224 XP (AIW34) has its cell.
 inline constexpr std::array<int, AreaCount> AreaCells { 16, 16, 32, 10240, 64, 32, 195, 4, 6, 36, 36 };
 
-constexpr int CellCount(Area area) { return AreaCells[static_cast<int>(area)]; }
+constexpr int CellCount(Area area)
+{
+    return AreaCells[static_cast<int>(area)];
+}
 
-constexpr bool IsByteArea(Area area) { return area <= Area::SM; }
+constexpr bool IsByteArea(Area area)
+{
+    return area <= Area::SM;
+}
 
 } // namespace quarel::engine

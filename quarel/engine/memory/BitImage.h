@@ -6,8 +6,7 @@
 
 namespace quarel::engine {
 
-template <int Rows>
-class BitImage {
+template <int Rows> class BitImage {
 public:
     static constexpr int RowCount = Rows;
 

@@ -7,11 +7,11 @@
 namespace quarel::engine {
 
 struct CounterEntry {
-    int Current = 0;  // the word operand C n
+    int Current = 0; // the word operand C n
     int Preset = 0;
-    int Done = 0;     // the bit operand C n
-    int CountInputMemory = 0;  // previous count-up input (count-down input of a down counter)
-    int CountDownMemory = 0;   // previous count-down input of an up-down counter
+    int Done = 0; // the bit operand C n
+    int CountInputMemory = 0; // previous count-up input (count-down input of a down counter)
+    int CountDownMemory = 0; // previous count-down input of an up-down counter
 };
 
 class CounterTable {

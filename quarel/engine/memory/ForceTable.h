@@ -10,7 +10,7 @@ namespace quarel::engine {
 enum class ForcedArea { IB, QB, MB, VB, Timer, Counter, AIW, AQW };
 
 struct ForcedValue {
-    int Forced = 0;  // 1 = forced
+    int Forced = 0; // 1 = forced
     int Value = 0;
 };
 

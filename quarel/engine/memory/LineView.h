@@ -13,7 +13,10 @@ public:
     // Rows are stored this wide; columns 249 and beyond always hold zero.
     static constexpr int StoredWidth = 256;
 
-    explicit LineView(const char* row) : row_(row) { }
+    explicit LineView(const char* row)
+        : row_(row)
+    {
+    }
 
     char operator[](int column) const
     {

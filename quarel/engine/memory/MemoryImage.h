@@ -31,10 +31,7 @@ public:
         return first >= 0 && count >= 0 && first <= size - count;
     }
 
-    int Cell(Area area, int index) const
-    {
-        return Holds(area, index) ? cells_[Offset(area) + index] : 0;
-    }
+    int Cell(Area area, int index) const { return Holds(area, index) ? cells_[Offset(area) + index] : 0; }
 
     void SetCell(Area area, int index, int value)
     {

@@ -6,12 +6,12 @@ namespace quarel::engine {
 
 struct OperandRanges {
     static constexpr int Refused = -1;
-    int InputOutput = 7;  // highest I and Q byte
+    int InputOutput = 7; // highest I and Q byte
     int Marker = 31;
     int Special = 194;
     int Variable = 5119;
     int Local = Refused;
-    int TimerCounter = 255;  // highest timer and counter number
+    int TimerCounter = 255; // highest timer and counter number
 };
 
 class OperandRangeTable {

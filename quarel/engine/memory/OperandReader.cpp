@@ -15,7 +15,7 @@ using Scanner = OperandScanner;
 
 struct CellForm {
     Area Where;
-    int NumberOffset;  // columns from the operand's first character to its number
+    int NumberOffset; // columns from the operand's first character to its number
 };
 
 // IB/IW/ID and the like for the width letter, SMB/SMW/SMD, and AC for every width.
@@ -23,11 +23,21 @@ bool MatchCells(LineView line, int p, char widthLetter, CellForm& form)
 {
     const char b = line[p + 1];
     switch (line[p]) {
-    case 'I': form = { Area::I, 2 }; return b == widthLetter;
-    case 'Q': form = { Area::Q, 2 }; return b == widthLetter;
-    case 'M': form = { Area::M, 2 }; return b == widthLetter;
-    case 'V': form = { Area::V, 2 }; return b == widthLetter;
-    case 'L': form = { Area::L, 2 }; return b == widthLetter;
+    case 'I':
+        form = { Area::I, 2 };
+        return b == widthLetter;
+    case 'Q':
+        form = { Area::Q, 2 };
+        return b == widthLetter;
+    case 'M':
+        form = { Area::M, 2 };
+        return b == widthLetter;
+    case 'V':
+        form = { Area::V, 2 };
+        return b == widthLetter;
+    case 'L':
+        form = { Area::L, 2 };
+        return b == widthLetter;
     case 'S':
         if (b == widthLetter) {
             form = { Area::S, 2 };
@@ -35,8 +45,11 @@ bool MatchCells(LineView line, int p, char widthLetter, CellForm& form)
         }
         form = { Area::SM, 3 };
         return b == 'M' && line[p + 2] == widthLetter;
-    case 'A': form = { Area::AC, 2 }; return b == 'C';
-    default: return false;
+    case 'A':
+        form = { Area::AC, 2 };
+        return b == 'C';
+    default:
+        return false;
     }
 }
 
@@ -128,8 +141,10 @@ std::uint32_t OperandReader::ReadLocation(const Location& where, int width)
         if (!CounterTable::Holds(where.Index))
             break;
         return static_cast<std::uint32_t>(s_.Counters.Get(where.Index).Current);
-    case LocationKind::PointerItself: return where.Pointer;
-    case LocationKind::None: return 0;
+    case LocationKind::PointerItself:
+        return where.Pointer;
+    case LocationKind::None:
+        return 0;
     }
     Fault(where);
     return 0;
@@ -143,10 +158,15 @@ Location OperandReader::Advance(const Location& where, long long delta, int widt
     moved.Direct = false;
     long long index = where.Index;
     switch (where.Kind) {
-    case LocationKind::Cells: index += delta; break;
+    case LocationKind::Cells:
+        index += delta;
+        break;
     case LocationKind::Timer:
-    case LocationKind::Counter: index += delta / width; break;
-    default: return moved;
+    case LocationKind::Counter:
+        index += delta / width;
+        break;
+    default:
+        return moved;
     }
     // Far outside every area, whatever the arithmetic gave.
     moved.Index = (index < 0 || index > 0xFFFFFF) ? -1 : static_cast<int>(index);
@@ -215,7 +235,8 @@ std::uint32_t OperandReader::ReadFirst(int width)
         else if (width == 2)
             value = (static_cast<std::uint32_t>(line.Code(8)) << 8) + line.Code(9);
         else
-            value = (static_cast<std::uint32_t>(line.Code(8)) << 24) | (static_cast<std::uint32_t>(line.Code(9)) << 16)
+            value = (static_cast<std::uint32_t>(line.Code(8)) << 24)
+                | (static_cast<std::uint32_t>(line.Code(9)) << 16)
                 | (static_cast<std::uint32_t>(line.Code(10)) << 8) | line.Code(11);
         s_.FirstOperandNumber = n;
         s_.SecondOperandColumn = NextColumn(column, n, width);
@@ -233,12 +254,29 @@ std::uint32_t OperandReader::ReadFirst(int width)
         if (line[9] == 'B') {
             column = 10;
             switch (l2) {
-            case 'I': code = PointerValue::CodeI; named.Where = Area::I; break;
-            case 'Q': code = PointerValue::CodeQ; named.Where = Area::Q; break;
-            case 'M': code = PointerValue::CodeM; named.Where = Area::M; break;
-            case 'S': code = PointerValue::CodeS; named.Where = Area::S; break;
-            case 'V': code = PointerValue::CodeV; named.Where = Area::V; break;
-            default: column = 9; break;
+            case 'I':
+                code = PointerValue::CodeI;
+                named.Where = Area::I;
+                break;
+            case 'Q':
+                code = PointerValue::CodeQ;
+                named.Where = Area::Q;
+                break;
+            case 'M':
+                code = PointerValue::CodeM;
+                named.Where = Area::M;
+                break;
+            case 'S':
+                code = PointerValue::CodeS;
+                named.Where = Area::S;
+                break;
+            case 'V':
+                code = PointerValue::CodeV;
+                named.Where = Area::V;
+                break;
+            default:
+                column = 9;
+                break;
             }
         } else if (l2 == 'T') {
             code = PointerValue::CodeT;
@@ -475,7 +513,8 @@ int OperandReader::ReadByteOperand3()
         return Scanner::ScanByteNumber(line, t);
     CellForm form {};
     if (MatchCells(line, t, 'B', form)) {
-        const Location where = Location::Cells(form.Where, Scanner::ScanByteNumber(line, t + form.NumberOffset));
+        const Location where
+            = Location::Cells(form.Where, Scanner::ScanByteNumber(line, t + form.NumberOffset));
         const std::uint32_t value = ReadLocation(where, 1);
         return static_cast<int>(form.Where == Area::AC ? value & 0xFFu : value);
     }

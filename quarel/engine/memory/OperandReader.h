@@ -18,7 +18,10 @@ class PlcState;
 
 class OperandReader {
 public:
-    explicit OperandReader(PlcState& state) : s_(state) { }
+    explicit OperandReader(PlcState& state)
+        : s_(state)
+    {
+    }
 
     int ReadByteOperand1();
     int ReadByteOperand2();

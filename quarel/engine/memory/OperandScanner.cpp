@@ -4,8 +4,7 @@ namespace quarel::engine {
 
 namespace {
 
-template <typename Stop>
-int Scan(LineView line, int column, Stop stop, int* stoppedAt = nullptr)
+template <typename Stop> int Scan(LineView line, int column, Stop stop, int* stoppedAt = nullptr)
 {
     char buffer[OperandScanner::MaxScanLength + 1];
     int length = 0;
@@ -68,7 +67,8 @@ int OperandScanner::ScanByteNumber(LineView line, int column)
 int OperandScanner::ScanByteNumberMark(LineView line, int column, int& cursor)
 {
     int stopped = column;
-    const int value = Scan(line, column, [](char c) { return c == '.' || c == ',' || c == '/'; }, &stopped);
+    const int value = Scan(
+        line, column, [](char c) { return c == '.' || c == ',' || c == '/'; }, &stopped);
     cursor = stopped + 2;
     return value;
 }

@@ -45,8 +45,7 @@ public:
     static int LastTerminator(LineView line, int from, int to, bool comma, bool end);
 
     // The first column at or after from holding one of the stop characters or the end.
-    template <typename Stop>
-    static int FindColumn(LineView line, int from, Stop stop)
+    template <typename Stop> static int FindColumn(LineView line, int from, Stop stop)
     {
         int c = from;
         while (line[c] != '\0' && !stop(line[c]))

@@ -42,7 +42,8 @@ void OperandStore::WriteLocation(const Location& where, int width, std::uint32_t
         }
         break;
     case LocationKind::PointerItself:
-    case LocationKind::None: return;
+    case LocationKind::None:
+        return;
     }
     if (!written && where.Direct)
         s_.Flags.ParameterErrorFlag = 1;
@@ -54,15 +55,20 @@ void OperandStore::Store(int index, int width, std::uint32_t value)
     bool admitted = false;
     switch (last.Kind) {
     case LocationKind::Cells:
-        admitted = IsByteArea(last.Where) || last.Where == Area::AC || (width == 2 && last.Where == Area::AQW);
+        admitted
+            = IsByteArea(last.Where) || last.Where == Area::AC || (width == 2 && last.Where == Area::AQW);
         break;
     case LocationKind::Timer:
-    case LocationKind::Counter: admitted = width == 2 || !last.Direct; break;
-    default: break;
+    case LocationKind::Counter:
+        admitted = width == 2 || !last.Direct;
+        break;
+    default:
+        break;
     }
     if (!admitted)
         return;
-    WriteLocation(OperandReader::Advance(last, static_cast<long long>(index) - s_.LastOperandNumber, width), width, value);
+    WriteLocation(OperandReader::Advance(last, static_cast<long long>(index) - s_.LastOperandNumber, width),
+        width, value);
 }
 
 void OperandStore::StoreByte(int index, int value)

@@ -20,7 +20,10 @@ class PlcState;
 
 class OperandStore {
 public:
-    explicit OperandStore(PlcState& state) : s_(state) { }
+    explicit OperandStore(PlcState& state)
+        : s_(state)
+    {
+    }
 
     void StoreByte(int index, int value);
     void StoreWord(int index, int value);

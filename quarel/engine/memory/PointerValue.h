@@ -31,14 +31,22 @@ public:
     {
         const int offset = Offset(pointer);
         switch (AreaCode(pointer)) {
-        case CodeI: return Location::Cells(Area::I, offset, false);
-        case CodeQ: return Location::Cells(Area::Q, offset, false);
-        case CodeM: return Location::Cells(Area::M, offset, false);
-        case CodeS: return Location::Cells(Area::S, offset, false);
-        case CodeV: return Location::Cells(Area::V, offset, false);
-        case CodeT: return Location::OfTimer(offset / 2, false);
-        case CodeC: return Location::OfCounter(offset / 2, false);
-        default: return { LocationKind::PointerItself, Area::V, 0, pointer, false };
+        case CodeI:
+            return Location::Cells(Area::I, offset, false);
+        case CodeQ:
+            return Location::Cells(Area::Q, offset, false);
+        case CodeM:
+            return Location::Cells(Area::M, offset, false);
+        case CodeS:
+            return Location::Cells(Area::S, offset, false);
+        case CodeV:
+            return Location::Cells(Area::V, offset, false);
+        case CodeT:
+            return Location::OfTimer(offset / 2, false);
+        case CodeC:
+            return Location::OfCounter(offset / 2, false);
+        default:
+            return { LocationKind::PointerItself, Area::V, 0, pointer, false };
         }
     }
 };

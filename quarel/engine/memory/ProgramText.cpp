@@ -2,7 +2,10 @@
 
 namespace quarel::engine {
 
-ProgramText::ProgramText() : rows_(RowCount) { }
+ProgramText::ProgramText()
+    : rows_(RowCount)
+{
+}
 
 LineView ProgramText::RawRow(int index) const
 {

@@ -6,9 +6,9 @@
 namespace quarel::engine {
 
 struct TimerEntry {
-    int Current = 0;  // current value in the timer's resolution; the word operand T n
+    int Current = 0; // current value in the timer's resolution; the word operand T n
     int Preset = 0;
-    int Done = 0;     // the bit operand T n
+    int Done = 0; // the bit operand T n
     int Running = 0;
 };
 

@@ -14,15 +14,16 @@ namespace {
 // Lines assembled from pieces that look like the statement list, and pieces that do not.
 std::string RandomLine(std::mt19937& random)
 {
-    static const char* mnemonics[] = { "LD", "LDN", "A", "AN", "O", "ON", "LDI", "LDNI", "AI", "ANI", "OI", "ONI",
-        "=", "=I", "S", "R", "SI", "RI", "EU", "ED", "NOT", "ALD", "OLD", "LPS", "LRD", "LPP", "AENO", "NOP",
-        "NETWORK", "Network", "//", "TITLE", "MOVB", "XYZ", "", "END_ORGANIZATION_BLOCK", "ORGANIZATION_BLOCK OB1" };
-    static const char* areas[] = { "I", "Q", "M", "V", "L", "SM", "S", "T", "C", "AC", "VB", "VW", "VD", "*VD",
-        "*AC", "&VB", "16#", "2#", "'", "-", "+", "AIW", "HC", "" };
+    static const char* mnemonics[] = { "LD", "LDN", "A", "AN", "O", "ON", "LDI", "LDNI", "AI", "ANI", "OI",
+        "ONI", "=", "=I", "S", "R", "SI", "RI", "EU", "ED", "NOT", "ALD", "OLD", "LPS", "LRD", "LPP", "AENO",
+        "NOP", "NETWORK", "Network", "//", "TITLE", "MOVB", "XYZ", "", "END_ORGANIZATION_BLOCK",
+        "ORGANIZATION_BLOCK OB1" };
+    static const char* areas[] = { "I", "Q", "M", "V", "L", "SM", "S", "T", "C", "AC", "VB", "VW", "VD",
+        "*VD", "*AC", "&VB", "16#", "2#", "'", "-", "+", "AIW", "HC", "" };
     static const char* numbers[] = { "0", "7", "15", "16", "17", "63", "64", "255", "256", "10239", "10240",
         "99999999999999999999999", "-1", "-2147483648", "4294967295", "", "1.5", "0.9", "0.-1", "7.8" };
-    static const std::string tails[] = { "", ", 1", ", 100", ", -5", ", 99999999999", " // x.9, 3", ",", ", VB0",
-        ", *VD0, 4", "\t\t", std::string(300, '9') };
+    static const std::string tails[] = { "", ", 1", ", 100", ", -5", ", 99999999999", " // x.9, 3", ",",
+        ", VB0", ", *VD0, 4", "\t\t", std::string(300, '9') };
     auto pick = [&random](const auto& list) {
         return std::string(list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)]);
     };
@@ -78,19 +79,62 @@ TEST(BadProgramText, EveryReaderAndStoreStaysInsideOnGarbageOperands)
         OperandStore store(s);
         const int index = static_cast<int>(random());
         switch (random() % 13) {
-        case 0: reader.ReadByteOperand1(); reader.ReadByteOperand2(); store.StoreByte(s.SecondOperandNumber, 1); break;
-        case 1: reader.ReadWordOperand1(); reader.ReadWordOperand2(); store.StoreWord(s.SecondOperandNumber, 1); break;
-        case 2: reader.ReadDwordOperand1(); reader.ReadDwordOperand2(); store.StoreDword(index, 1); break;
-        case 3: reader.ReadRealOperand1(); reader.ReadRealOperand2(); store.StoreReal(s.SecondOperandNumber, 1.5); break;
-        case 4: reader.ReadByteOperand3(); break;
-        case 5: reader.ReadByteOperand1(); reader.ReadByteAt(index); break;
-        case 6: reader.ReadWordOperand1(); reader.ReadWordAt(index); store.StoreWord(index, 2); break;
-        case 7: reader.ReadDwordOperand1(); reader.ReadDwordAt(index); break;
-        case 8: reader.ReadRealOperand1(); reader.ReadRealAt(index); break;
-        case 9: reader.ReadWordOperand2(); store.StoreWord(static_cast<int>(static_cast<unsigned>(s.SecondOperandNumber) + 1000u), 3); break;
-        case 10: reader.ReadByteOperand2(); store.StoreByte(index, 4); break;
-        case 11: reader.ReadDwordOperand2(); store.StoreDword(static_cast<int>(static_cast<unsigned>(s.SecondOperandNumber) - 3u), 5); break;
-        default: reader.ReadRealOperand2(); store.StoreReal(index, -2.0); break;
+        case 0:
+            reader.ReadByteOperand1();
+            reader.ReadByteOperand2();
+            store.StoreByte(s.SecondOperandNumber, 1);
+            break;
+        case 1:
+            reader.ReadWordOperand1();
+            reader.ReadWordOperand2();
+            store.StoreWord(s.SecondOperandNumber, 1);
+            break;
+        case 2:
+            reader.ReadDwordOperand1();
+            reader.ReadDwordOperand2();
+            store.StoreDword(index, 1);
+            break;
+        case 3:
+            reader.ReadRealOperand1();
+            reader.ReadRealOperand2();
+            store.StoreReal(s.SecondOperandNumber, 1.5);
+            break;
+        case 4:
+            reader.ReadByteOperand3();
+            break;
+        case 5:
+            reader.ReadByteOperand1();
+            reader.ReadByteAt(index);
+            break;
+        case 6:
+            reader.ReadWordOperand1();
+            reader.ReadWordAt(index);
+            store.StoreWord(index, 2);
+            break;
+        case 7:
+            reader.ReadDwordOperand1();
+            reader.ReadDwordAt(index);
+            break;
+        case 8:
+            reader.ReadRealOperand1();
+            reader.ReadRealAt(index);
+            break;
+        case 9:
+            reader.ReadWordOperand2();
+            store.StoreWord(static_cast<int>(static_cast<unsigned>(s.SecondOperandNumber) + 1000u), 3);
+            break;
+        case 10:
+            reader.ReadByteOperand2();
+            store.StoreByte(index, 4);
+            break;
+        case 11:
+            reader.ReadDwordOperand2();
+            store.StoreDword(static_cast<int>(static_cast<unsigned>(s.SecondOperandNumber) - 3u), 5);
+            break;
+        default:
+            reader.ReadRealOperand2();
+            store.StoreReal(index, -2.0);
+            break;
         }
     }
 }

@@ -94,7 +94,8 @@ TEST_F(DispatchTest, TitleLinesAreNeverExecutedAndTheNetworkRunsFromItsLoad)
 TEST_F(DispatchTest, TheTimeBaseStepsOncePerCallAndNotForSkippedTitles)
 {
     // Ten calls: header (its two title lines skipped), comment, LD, =, and six NOPs.
-    Run({ "NETWORK 1", "TITLE=a", "// b", "LD I0.0", "= Q0.0", "// c", "NOP", "NOP", "NOP", "NOP", "NOP", "NOP" });
+    Run({ "NETWORK 1", "TITLE=a", "// b", "LD I0.0", "= Q0.0", "// c", "NOP", "NOP", "NOP", "NOP", "NOP",
+        "NOP" });
     EXPECT_EQ(s.LineTick, 10);
 
     // From a reset the first 10-ms tick falls on the 11th line and the 100-ms tick on the 101st;
@@ -167,7 +168,8 @@ TEST_F(DispatchTest, TheFiveTextsAreTheProgramsOwn)
     EXPECT_EQ(ErrorMessages::Format(LineError::Goal, "JMP    3"),
         "Error exists in the program in some goal\n\nInstruction :   JMP    3");
     EXPECT_EQ(ErrorMessages::Format(LineError::NotExecutable, "MOVR   VD0, VD4"),
-        "Non executable instruction exists in the program,\nfor the selected CPU\n\nThe PLC is positioned in STOP\n\n"
+        "Non executable instruction exists in the program,\nfor the selected CPU\n\nThe PLC is positioned in "
+        "STOP\n\n"
         "Instruction :   MOVR   VD0, VD4");
     // A "%s" in the program line is quoted as text.
     EXPECT_EQ(ErrorMessages::Format(LineError::Goal, "X %s %d"),

@@ -21,7 +21,7 @@ public:
     std::map<int, std::string> Panes;
     std::map<int, int> PaneWrites;
     std::map<int, bool> Toolbar;
-    std::vector<bool> Invalidations;  // the erase flag of each
+    std::vector<bool> Invalidations; // the erase flag of each
     std::vector<MessageBoxRequest> Boxes;
     std::array<std::optional<int>, 2> Potentiometers {};
     std::map<int, std::string> PotentiometerLabels;
@@ -51,7 +51,10 @@ public:
         return MessageBoxAnswer::Ok;
     }
     std::optional<int> PotentiometerPosition(int index) override { return Potentiometers.at(index); }
-    void SetPotentiometerLabel(int index, const std::string& text) override { PotentiometerLabels[index] = text; }
+    void SetPotentiometerLabel(int index, const std::string& text) override
+    {
+        PotentiometerLabels[index] = text;
+    }
     std::int64_t MonotonicMilliseconds() override { return NowMs; }
     LocalTime LocalNow() override { return Local; }
     std::optional<std::string> ReadClipboardText() override { return std::nullopt; }

@@ -1,5 +1,5 @@
-#include "quarel/engine/memory/BitImage.h"
 #include "quarel/engine/memory/MemoryImage.h"
+#include "quarel/engine/memory/BitImage.h"
 #include "quarel/engine/memory/PointerValue.h"
 #include "quarel/engine/memory/ProgramText.h"
 
@@ -31,8 +31,8 @@ TEST(MemoryImage, AccessOutsideAnAreaReadsZeroAndWritesNothing)
 {
     auto m = std::make_unique<MemoryImage>();
     // Fill the neighbours of every edge, then hit the edges from outside.
-    for (Area a : { Area::I, Area::Q, Area::M, Area::V, Area::L, Area::S, Area::SM, Area::AC, Area::HC, Area::AIW,
-             Area::AQW })
+    for (Area a : { Area::I, Area::Q, Area::M, Area::V, Area::L, Area::S, Area::SM, Area::AC, Area::HC,
+             Area::AIW, Area::AQW })
         for (int i = 0; i < CellCount(a); ++i)
             m->SetCell(a, i, 7);
     const struct {
@@ -50,8 +50,8 @@ TEST(MemoryImage, AccessOutsideAnAreaReadsZeroAndWritesNothing)
     m->SplitDword(Area::SM, 192, 0xABCDEF01u);
     EXPECT_EQ(m->AssembleWord(Area::V, 10239), 0u);
     EXPECT_EQ(m->AssembleDword(Area::L, 61), 0u);
-    for (Area a : { Area::I, Area::Q, Area::M, Area::V, Area::L, Area::S, Area::SM, Area::AC, Area::HC, Area::AIW,
-             Area::AQW })
+    for (Area a : { Area::I, Area::Q, Area::M, Area::V, Area::L, Area::S, Area::SM, Area::AC, Area::HC,
+             Area::AIW, Area::AQW })
         for (int i = 0; i < CellCount(a); ++i)
             ASSERT_EQ(m->Cell(a, i), 7) << static_cast<int>(a) << " " << i;
 }

@@ -14,7 +14,7 @@ constexpr int Keep = -12345; // a column or number the case does not check
 
 struct ReadCase {
     const char* Line;
-    std::vector<Reader> Reads;  // made in this order on the line
+    std::vector<Reader> Reads; // made in this order on the line
     std::vector<double> Values; // one per read
     int FirstNumber = Keep;
     int SecondNumber = Keep;
@@ -50,7 +50,8 @@ TEST_F(OperandReaderTest, ReadsEveryFormAndLeavesItsTraces)
                 s.Memory.SetCell(Area::AC, 1, 0x12345);
             } },
         { "MOVB   VB10, VB20", { Reader::B1, Reader::B2 }, { 0, 0 }, 10, 20, 13 },
-        { "MOVB   VB007, VB20", { Reader::B1 }, { 0 }, 7, Keep, 12 }, // leading zeros misplace the next operand
+        { "MOVB   VB007, VB20", { Reader::B1 }, { 0 }, 7, Keep,
+            12 }, // leading zeros misplace the next operand
         { "MOVB   SMB28, VB0", { Reader::B1 }, { 200 }, 28, Keep, 14, Keep, 0,
             [](PlcState& s) { s.Memory.SetCell(Area::SM, 28, 200); } },
         { "MOVW   T37, AQW4", { Reader::W1, Reader::W2 }, { 0x1234, 99 }, 37, 4, 12, Keep, 0,
@@ -87,7 +88,9 @@ TEST_F(OperandReaderTest, ReadsEveryFormAndLeavesItsTraces)
                 SetDword(s, Area::S, 2, 0x12345678u);
             } },
         { "MOVW   *VD0, VW8", { Reader::W1 }, { 0x0010 }, Keep, Keep, Keep, Keep, 0,
-            [](PlcState& s) { SetDword(s, Area::V, 0, 0x04000010u); } }, // area code 4 reads the pointer itself
+            [](PlcState& s) {
+                SetDword(s, Area::V, 0, 0x04000010u);
+            } }, // area code 4 reads the pointer itself
         { "MOVB   VB0, *VD4", { Reader::B1, Reader::B2 }, { 0, 9 }, 0, 4, Keep, Keep, 0,
             [](PlcState& s) {
                 SetDword(s, Area::V, 4, 0x0100000Fu);
@@ -103,8 +106,8 @@ TEST_F(OperandReaderTest, ReadsEveryFormAndLeavesItsTraces)
         { "MOVW   16#BEEF, VW0", { Reader::W1 }, { 0xBEEF }, 0, Keep, 16 },
         { "MOVW   -1, VW0", { Reader::W1 }, { 65535 }, -1, Keep, 11 },
         { "MOVW   +5, VW0", { Reader::W1 }, { 5 }, 5, Keep, 11 },
-        { "MOVD   -1, VD0", { Reader::D1 }, { -1 }, -1, Keep, 19 },          // eight columns too far
-        { "MOVD   4294967295, VD0", { Reader::D1 }, { -1 }, -1, Keep, 19 },  // placed right
+        { "MOVD   -1, VD0", { Reader::D1 }, { -1 }, -1, Keep, 19 }, // eight columns too far
+        { "MOVD   4294967295, VD0", { Reader::D1 }, { -1 }, -1, Keep, 19 }, // placed right
         { "MOVD   16#FFFFFFFF, VD0", { Reader::D1 }, { -1 }, 0, Keep, 20 },
         { "MOVD   &VB100, VD0", { Reader::D1 }, { 0x08000064 }, 100, Keep, 15 },
         { "MOVD   &C5, VD0", { Reader::D1 }, { 0x0A00000A }, 5, Keep, 12 },
@@ -164,15 +167,33 @@ TEST_F(OperandReaderTest, ReadsEveryFormAndLeavesItsTraces)
             OperandReader reader(st);
             double value = 0;
             switch (c.Reads[i]) {
-            case Reader::B1: value = reader.ReadByteOperand1(); break;
-            case Reader::B2: value = reader.ReadByteOperand2(); break;
-            case Reader::B3: value = reader.ReadByteOperand3(); break;
-            case Reader::W1: value = reader.ReadWordOperand1(); break;
-            case Reader::W2: value = reader.ReadWordOperand2(); break;
-            case Reader::D1: value = reader.ReadDwordOperand1(); break;
-            case Reader::D2: value = reader.ReadDwordOperand2(); break;
-            case Reader::R1: value = reader.ReadRealOperand1(); break;
-            case Reader::R2: value = reader.ReadRealOperand2(); break;
+            case Reader::B1:
+                value = reader.ReadByteOperand1();
+                break;
+            case Reader::B2:
+                value = reader.ReadByteOperand2();
+                break;
+            case Reader::B3:
+                value = reader.ReadByteOperand3();
+                break;
+            case Reader::W1:
+                value = reader.ReadWordOperand1();
+                break;
+            case Reader::W2:
+                value = reader.ReadWordOperand2();
+                break;
+            case Reader::D1:
+                value = reader.ReadDwordOperand1();
+                break;
+            case Reader::D2:
+                value = reader.ReadDwordOperand2();
+                break;
+            case Reader::R1:
+                value = reader.ReadRealOperand1();
+                break;
+            case Reader::R2:
+                value = reader.ReadRealOperand2();
+                break;
             }
             EXPECT_EQ(value, c.Values[i]) << "read " << i;
         }

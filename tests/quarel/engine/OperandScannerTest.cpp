@@ -11,7 +11,10 @@ namespace {
 
 // A stored row: the text followed by zeros, as the program text keeps it.
 struct StoredRow {
-    explicit StoredRow(const std::string& text) { text.copy(data.data(), std::min<std::size_t>(text.size(), 249)); }
+    explicit StoredRow(const std::string& text)
+    {
+        text.copy(data.data(), std::min<std::size_t>(text.size(), 249));
+    }
     LineView View() const { return LineView(data.data()); }
     std::array<char, LineView::StoredWidth> data {};
 };
@@ -33,18 +36,19 @@ TEST(OperandScanner, ScansNumbersWhereTheOperandsPutThem)
 {
     const struct {
         const char* Line;
-        int Byte8;   // ScanByteNumber from column 8
-        int Bit;     // ScanBitNumber
-        int Count;   // ScanNumberAfterComma
+        int Byte8; // ScanByteNumber from column 8
+        int Bit; // ScanBitNumber
+        int Count; // ScanNumberAfterComma
         int SecondBit;
     } cases[] = {
         { "LD     V100.3", 100, 3, 0, 0 },
         { "S      Q0.0, 8", 0, 0, 8, 0 },
-        { "S      M0.0", 0, 0, 0, 0 },             // no comma: no count
-        { "LD     I1.2 // 5.7, 9", 1, 2, 0, 0 },    // a trailing comment never enters a number
-        { "LD     I0", 0, 0, 0, 0 },                // no '.': bit 0
+        { "S      M0.0", 0, 0, 0, 0 }, // no comma: no count
+        { "LD     I1.2 // 5.7, 9", 1, 2, 0, 0 }, // a trailing comment never enters a number
+        { "LD     I0", 0, 0, 0, 0 }, // no '.': bit 0
         { "SHRB   I0.5, M1.3, +4", 0, 5, 0, 3 },
-        { "LD     V1234567890123456789012345.1", static_cast<int>(1234567890123456789ULL & 0xFFFFFFFFu), 1, 0, 0 },
+        { "LD     V1234567890123456789012345.1", static_cast<int>(1234567890123456789ULL & 0xFFFFFFFFu), 1, 0,
+            0 },
     };
     for (const auto& c : cases) {
         const StoredRow row(c.Line);

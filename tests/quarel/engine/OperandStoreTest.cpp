@@ -9,13 +9,13 @@ namespace enginetest {
 namespace {
 
 struct StoreCase {
-    const char* Line;  // the destination is the second operand, read with the reader of the width
-    int Width;         // 1, 2, 4; 8 for a real
+    const char* Line; // the destination is the second operand, read with the reader of the width
+    int Width; // 1, 2, 4; 8 for a real
     double Value;
     std::function<void(PlcState&)> Setup;
     std::function<void(PlcState&)> Check;
     int ParameterError = 0;
-    int Offset = 0;    // added to SecondOperandNumber, as block moves step
+    int Offset = 0; // added to SecondOperandNumber, as block moves step
 };
 
 TEST(OperandStore, WritesWhereTheLastOperandWasResolved)
@@ -48,7 +48,8 @@ TEST(OperandStore, WritesWhereTheLastOperandWasResolved)
                 for (int i = 0; i < 4; ++i)
                     EXPECT_EQ(s.Memory.Cell(Area::V, i), 255);
             } },
-        { "MOVW   VW0, AC2", 2, -300, nullptr, [](PlcState& s) { EXPECT_EQ(s.Memory.Cell(Area::AC, 2), -300); } },
+        { "MOVW   VW0, AC2", 2, -300, nullptr,
+            [](PlcState& s) { EXPECT_EQ(s.Memory.Cell(Area::AC, 2), -300); } },
         { "MOVB   VB0, AC1", 1, 5, [](PlcState& s) { s.Memory.SetCell(Area::AC, 1, 0x7777); },
             [](PlcState& s) { EXPECT_EQ(s.Memory.Cell(Area::AC, 1), 5); } },
         { "MOVW   VW0, AQW4", 2, 70000, nullptr,
@@ -85,14 +86,16 @@ TEST(OperandStore, WritesWhereTheLastOperandWasResolved)
         // Nothing is written for a constant, a pointer of another area code, an analog input.
         { "MOVB   VB0, 16#05", 1, 7, nullptr, nullptr },
         { "MOVW   VW0, 5", 2, 7, nullptr, nullptr },
-        { "MOVW   VW0, *VD8", 2, 7, [](PlcState& s) { s.Memory.SplitDword(Area::V, 8, 0x04000000u); }, nullptr },
+        { "MOVW   VW0, *VD8", 2, 7, [](PlcState& s) { s.Memory.SplitDword(Area::V, 8, 0x04000000u); },
+            nullptr },
         { "MOVW   VW0, AIW0", 2, 7, nullptr, nullptr },
         { "MOVD   VD0, HC0", 4, 7, nullptr, nullptr },
         // Outside an area: a direct destination raises the parameter error, a pointer or a run is silent.
         { "MOVW   VW0, VW10239", 2, 7, nullptr, nullptr, 1 },
         { "MOVD   VD0, AC4", 4, 7, nullptr, nullptr, 1 },
         { "MOVW   VW0, AQW36", 2, 7, nullptr, nullptr, 1 },
-        { "MOVB   VB0, *VD8", 1, 7, [](PlcState& s) { s.Memory.SplitDword(Area::V, 8, 0x08002800u); }, nullptr },
+        { "MOVB   VB0, *VD8", 1, 7, [](PlcState& s) { s.Memory.SplitDword(Area::V, 8, 0x08002800u); },
+            nullptr },
         { "BMB    VB0, VB10238, 4", 1, 7, nullptr, nullptr, 0, 2 },
         // A run through a pointer continues from where the pointer led.
         { "BMB    VB0, *VD8, 4", 1, 66, [](PlcState& s) { s.Memory.SplitDword(Area::V, 8, 0x02000005u); },
@@ -112,23 +115,40 @@ TEST(OperandStore, WritesWhereTheLastOperandWasResolved)
         OperandStore store(s);
         const int index = [&] {
             switch (c.Width) {
-            case 1: reader.ReadByteOperand1(); reader.ReadByteOperand2(); break;
-            case 2: reader.ReadWordOperand1(); reader.ReadWordOperand2(); break;
-            default: reader.ReadDwordOperand1(); reader.ReadDwordOperand2(); break;
+            case 1:
+                reader.ReadByteOperand1();
+                reader.ReadByteOperand2();
+                break;
+            case 2:
+                reader.ReadWordOperand1();
+                reader.ReadWordOperand2();
+                break;
+            default:
+                reader.ReadDwordOperand1();
+                reader.ReadDwordOperand2();
+                break;
             }
             return s.SecondOperandNumber + c.Offset;
         }();
         switch (c.Width) {
-        case 1: store.StoreByte(index, static_cast<int>(c.Value)); break;
-        case 2: store.StoreWord(index, static_cast<int>(c.Value)); break;
-        case 4: store.StoreDword(index, static_cast<int>(c.Value)); break;
-        default: store.StoreReal(index, c.Value); break;
+        case 1:
+            store.StoreByte(index, static_cast<int>(c.Value));
+            break;
+        case 2:
+            store.StoreWord(index, static_cast<int>(c.Value));
+            break;
+        case 4:
+            store.StoreDword(index, static_cast<int>(c.Value));
+            break;
+        default:
+            store.StoreReal(index, c.Value);
+            break;
         }
         if (c.Check) {
             c.Check(s);
         } else {
-            for (Area a : { Area::I, Area::Q, Area::M, Area::V, Area::L, Area::S, Area::SM, Area::AC, Area::HC,
-                     Area::AIW, Area::AQW })
+            for (Area a : { Area::I, Area::Q, Area::M, Area::V, Area::L, Area::S, Area::SM, Area::AC,
+                     Area::HC, Area::AIW, Area::AQW })
                 for (int i = 0; i < CellCount(a); ++i)
                     ASSERT_EQ(s.Memory.Cell(a, i), before.Cell(a, i)) << static_cast<int>(a) << " " << i;
         }

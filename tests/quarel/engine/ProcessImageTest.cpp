@@ -54,7 +54,8 @@ TEST_F(ProcessImageTest, TheCpuDecidesWhichBytesAreServed)
         int Cpu;
         int InputOutputBytes;
         int MarkerBytes;
-    } cases[] = { { 212, 8, 16 }, { 214, 8, 32 }, { 216, 8, 32 }, { 0, 8, 32 }, { 221, 16, 32 }, { 227, 16, 32 } };
+    } cases[]
+        = { { 212, 8, 16 }, { 214, 8, 32 }, { 216, 8, 32 }, { 0, 8, 32 }, { 221, 16, 32 }, { 227, 16, 32 } };
     for (const auto& c : cases) {
         auto fresh = std::make_unique<PlcState>();
         PlcState& st = *fresh;

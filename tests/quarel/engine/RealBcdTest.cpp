@@ -18,7 +18,7 @@ TEST(RealToBits, TruncatesTowardZeroAndHandlesTheEnds)
     } cases[] = {
         { 1.0, 0x3F800000u },
         { -2.5, 0xC0200000u },
-        { 0.1, 0x3DCCCCCCu },        // nearest rounding would give ...CD
+        { 0.1, 0x3DCCCCCCu }, // nearest rounding would give ...CD
         { 16777219.0, 0x4B800001u }, // nearest rounding would give ...02
         { 123.456, 0x42F6E978u },
         { 3.4028234664e38, 0x7F7FFFFFu },

@@ -96,8 +96,8 @@ struct Transition {
 TEST_F(RunControlTest, EachTransitionResetsWhatItsRowSays)
 {
     const Transition table[] = {
-        { "GoRun", 0, 1, [](Plc& p) { p.Run.GoRun(); }, 1, 1, true, true, true, true, true, 1, Toolbar::RunPressed,
-            Repaint::WithoutErasing },
+        { "GoRun", 0, 1, [](Plc& p) { p.Run.GoRun(); }, 1, 1, true, true, true, true, true, 1,
+            Toolbar::RunPressed, Repaint::WithoutErasing },
         { "GoStop", 1, 1, [](Plc& p) { p.Run.GoStop(); }, 0, 0, true, false, true, false, false, 1,
             Toolbar::StopPressed, Repaint::WithoutErasing },
         { "error stop", 1, 1,
@@ -108,8 +108,8 @@ TEST_F(RunControlTest, EachTransitionResetsWhatItsRowSays)
             0, 1, true, false, false, false, false, 1, Toolbar::StopPressed, Repaint::WithErasing },
         { "Execute Cycles start", 0, 0, [](Plc& p) { p.Run.StartExecuteCycles(4); }, 1, 1, true, true, false,
             false, false, 0, Toolbar::Unchanged, Repaint::WithoutErasing },
-        { "Execute Cycles end", 1, 1, [](Plc& p) { p.Run.EndExecuteCycles(); }, 0, 0, true, false, false, false,
-            false, 1, Toolbar::StopPressed, Repaint::WithoutErasing },
+        { "Execute Cycles end", 1, 1, [](Plc& p) { p.Run.EndExecuteCycles(); }, 0, 0, true, false, false,
+            false, false, 1, Toolbar::StopPressed, Repaint::WithoutErasing },
     };
     for (const Transition& t : table) {
         SCOPED_TRACE(t.Name);
@@ -139,12 +139,16 @@ TEST_F(RunControlTest, EachTransitionResetsWhatItsRowSays)
         EXPECT_EQ(s.DialogOpenFlag, 0);
         switch (t.Buttons) {
         case Toolbar::RunPressed:
-            EXPECT_EQ(host.Toolbar, (std::map<int, bool> { { RunCommandId, true }, { StopCommandId, false } }));
+            EXPECT_EQ(
+                host.Toolbar, (std::map<int, bool> { { RunCommandId, true }, { StopCommandId, false } }));
             break;
         case Toolbar::StopPressed:
-            EXPECT_EQ(host.Toolbar, (std::map<int, bool> { { RunCommandId, false }, { StopCommandId, true } }));
+            EXPECT_EQ(
+                host.Toolbar, (std::map<int, bool> { { RunCommandId, false }, { StopCommandId, true } }));
             break;
-        case Toolbar::Unchanged: EXPECT_TRUE(host.Toolbar.empty()); break;
+        case Toolbar::Unchanged:
+            EXPECT_TRUE(host.Toolbar.empty());
+            break;
         }
         ASSERT_EQ(host.Invalidations.size(), 1u);
         EXPECT_EQ(host.Invalidations[0], t.View == Repaint::WithErasing);

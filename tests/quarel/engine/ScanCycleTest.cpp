@@ -234,7 +234,7 @@ TEST_F(ScanCycleTest, WhileAnErrorBoxIsOpenNestedTicksUpdateThePanelButRunNoLine
             EXPECT_EQ(s.ProcessInputBits.Get(0, 3), i % 2);
             EXPECT_EQ(Sm(0) & 0x80, 0x80); // RUN until the box closes
         }
-        EXPECT_EQ(s.LineTick, lineTick);       // no program line ran
+        EXPECT_EQ(s.LineTick, lineTick); // no program line ran
         EXPECT_EQ(host.PaneWrites[1], paneOneWrites + 3);
         EXPECT_EQ(host.Panes[1], "RUN");
         s.Forces.SetOutputBit(0, 2, ForceTable::NotForced);
@@ -247,6 +247,25 @@ TEST_F(ScanCycleTest, WhileAnErrorBoxIsOpenNestedTicksUpdateThePanelButRunNoLine
     EXPECT_EQ(s.DialogOpenFlag, 0);
     EXPECT_EQ(Q(0, 1), 0);
     EXPECT_EQ(s.ProgramCounter, 0);
+}
+
+} // namespace
+} // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(ScanCycleTest, AFullRepaintSetsTheFamilyLevelFromTheCpu)
+{
+    const struct {
+        int Cpu;
+        int Level;
+    } cases[] = { { 212, 0 }, { 214, 1 }, { 215, 2 }, { 216, 2 }, { 221, 3 }, { 222, 3 }, { 224, 3 },
+        { 225, 3 }, { 226, 3 }, { 227, 3 }, { 0, 3 }, { 214, 1 }, { 0, 1 } };
+    for (const auto& c : cases) {
+        SetCpu(c.Cpu);
+        EXPECT_EQ(s.CpuFamilyLevel, c.Level) << c.Cpu; // no CPU leaves the level as it was
+    }
 }
 
 } // namespace
