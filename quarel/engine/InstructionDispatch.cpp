@@ -90,7 +90,7 @@ bool InstructionDispatch::AcceptKeywords()
             if (line.Equals("ORGANIZATION_BLOCK OB1") || line.Equals("ORGANIZATION_BLOCK, OB1")
                 || line.Equals("ORGANIZATION_BLOCK PRINCIPAL:OB1")
                 || line.Equals("ORGANIZATION_BLOCK MAIN:OB1")) {
-                s.LoopTable = {};
+                s.LoopTable.Fill({});
                 s.LoopDepth = 0;
             }
         }

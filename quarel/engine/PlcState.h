@@ -3,10 +3,11 @@
 // subsystems that the engine reads or writes. The application owns one; the view, the ladder,
 // the status table and the TD 200 window reach it by reference. Tests build their own.
 //
-// Names follow the engine's documentation. Where the window's documentation names a value
-// apart: ScanCount is its ScanCounter; PulseOutput::PtoActive is its PulseOutputActive.
+// Where the window code knows a value by another name: ScanCount is its ScanCounter, and
+// PulseOutput::PtoActive its PulseOutputActive.
 
 #include "quarel/engine/memory/BitImage.h"
+#include "quarel/engine/memory/CheckedArray.h"
 #include "quarel/engine/memory/CounterTable.h"
 #include "quarel/engine/memory/ForceTable.h"
 #include "quarel/engine/memory/LineView.h"
@@ -18,7 +19,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace quarel::engine {
 
@@ -41,21 +41,23 @@ struct LoopEntry {
     int IndexNumber = 0;
     int IndexLetter1 = 0;
     int IndexLetter2 = 0;
+    bool operator==(const LoopEntry&) const = default;
 };
 
 struct InterruptEvent {
     int Enabled = 0;
     std::string RoutineName;
+    bool operator==(const InterruptEvent&) const = default;
 };
 
 struct InterruptState {
     static constexpr int EventCount = 34;
     int InterruptEnableFlag = 0;
-    std::array<InterruptEvent, EventCount> InterruptTable {};
-    std::array<int, 4> EventInputMemory {};
-    std::array<int, 2> TimedInterruptCounter {};
-    std::array<int, 2> TimerEventPending {};
-    std::array<int, 2> TimerEventLatch {};
+    CheckedArray<InterruptEvent, EventCount> InterruptTable;
+    CheckedArray<int, 4> EventInputMemory;
+    CheckedArray<int, 2> TimedInterruptCounter;
+    CheckedArray<int, 2> TimerEventPending;
+    CheckedArray<int, 2> TimerEventLatch;
 };
 
 struct PulseOutput {
@@ -130,16 +132,17 @@ public:
     TimerTable Timers;
     CounterTable Counters;
     ForceTable Forces;
+    // Entry 0 is the top; only ever indexed by the fixed positions 0..8.
     std::array<int, 9> LogicStack {};
     std::array<int, 9> LogicStackSaveArea {};
-    std::array<int, 8> CallStack {};
+    CheckedArray<int, 8> CallStack;
     int CallDepth = 0;
-    std::array<LoopEntry, 8> LoopTable {};
+    CheckedArray<LoopEntry, 8> LoopTable;
     int LoopDepth = 0;
 
     // Edge memory is kept per program line: the edge instruction on line n compares with the
     // input it saw the last time line n ran.
-    std::vector<int> EdgeMemory;
+    CheckedArray<int, ProgramText::RowCount> EdgeMemory;
     int EdgeCount = 0;
     int EdgeInput = 0;
 
@@ -168,10 +171,10 @@ public:
 
     // ---- State of the services served between lines and of the CPU clock
     InterruptState Interrupts;
-    std::array<PulseOutput, 2> PulseOutputs {};
-    std::array<HighSpeedCounter, 6> HighSpeedCounters {};
-    std::array<int, 8> CpuClock {}; // year (2 digits), month, day, hour, minute, second, second, weekday
-    std::array<int, 8> ClockOffsets {};
+    CheckedArray<PulseOutput, 2> PulseOutputs;
+    CheckedArray<HighSpeedCounter, 6> HighSpeedCounters;
+    CheckedArray<int, 8> CpuClock; // year (2 digits), month, day, hour, minute, second, second, weekday
+    CheckedArray<int, 8> ClockOffsets;
 
     // The row at ProgramCounter.
     LineView CurrentLine() const { return Program.Row(ProgramCounter); }

@@ -2,8 +2,6 @@
 
 #include "quarel/engine/Plc.h"
 
-#include <algorithm>
-
 namespace quarel::engine {
 
 void RunControl::ShowRunOnToolbar()
@@ -61,7 +59,7 @@ void RunControl::ClearMemory()
     s.Memory.Clear(Area::M, 0, CellCount(Area::M));
     s.Timers.ClearAll();
     s.Counters.ClearValues();
-    std::fill(s.EdgeMemory.begin(), s.EdgeMemory.end(), 0);
+    s.EdgeMemory.Fill(0);
 }
 
 bool RunControl::StartExecuteCycles(int cycles)

@@ -76,7 +76,8 @@ void ScanDriver::OnTimer()
 
     plc_.Clock.UpdateCpuClock();
     char clock[40];
-    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", s.CpuClock[3], s.CpuClock[4], s.CpuClock[5]);
+    std::snprintf(
+        clock, sizeof clock, "%02d:%02d:%02d", s.CpuClock.Get(3), s.CpuClock.Get(4), s.CpuClock.Get(5));
     host.SetStatusPane(3, clock);
 
     for (int k = 0; k < 2; ++k) {
@@ -154,8 +155,8 @@ void ScanDriver::RunProgramPass()
         if (line.StartsWith("END_O") || line.StartsWith("***"))
             break;
         plc_.Pulses.ServePulseOutputs();
-        for (int k = 0; k < static_cast<int>(s.HighSpeedCounters.size()); ++k)
-            if (s.HighSpeedCounters[k].HscEnabled == 1)
+        for (int k = 0; k < s.HighSpeedCounters.Size; ++k)
+            if (s.HighSpeedCounters.Get(k).HscEnabled == 1)
                 plc_.Hsc.UpdateHsc(k);
         plc_.Irq.DispatchInterrupts();
         plc_.Dispatch.ExecuteLine();

@@ -22,13 +22,12 @@ void EdgeContacts(Plc& plc)
     if (s.EdgeCount < cap)
         ++s.EdgeCount;
     s.EdgeInput = s.LogicStack[0];
-    const int slot = s.ProgramCounter;
-    if (slot < 0 || slot >= static_cast<int>(s.EdgeMemory.size()))
+    int* previous = s.EdgeMemory.Find(s.ProgramCounter);
+    if (!previous)
         return;
-    int& previous = s.EdgeMemory[slot];
     const int top = s.LogicStack[0];
-    s.LogicStack[0] = up ? (previous == 0 && top == 1 ? 1 : 0) : (previous == 1 && top == 0 ? 1 : 0);
-    previous = s.EdgeInput;
+    s.LogicStack[0] = up ? (*previous == 0 && top == 1 ? 1 : 0) : (*previous == 1 && top == 0 ? 1 : 0);
+    *previous = s.EdgeInput;
 }
 
 } // namespace quarel::engine

@@ -20,9 +20,9 @@ void Interrupts::ResetOnRun()
 {
     DetachAll();
     InterruptState& irq = plc_.State.Interrupts;
-    irq.TimedInterruptCounter = {};
-    irq.TimerEventPending = {};
-    irq.TimerEventLatch = {};
+    irq.TimedInterruptCounter.Fill(0);
+    irq.TimerEventPending.Fill(0);
+    irq.TimerEventLatch.Fill(0);
 }
 
 } // namespace quarel::engine

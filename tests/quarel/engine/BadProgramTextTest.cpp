@@ -11,7 +11,7 @@
 namespace enginetest {
 namespace {
 
-// Lines assembled from pieces that look like the statement list, and pieces that do not.
+// Lines assembled from fragments that look like the statement list, and fragments that do not.
 std::string RandomLine(std::mt19937& random)
 {
     static const char* mnemonics[] = { "LD", "LDN", "A", "AN", "O", "ON", "LDI", "LDNI", "AI", "ANI", "OI",

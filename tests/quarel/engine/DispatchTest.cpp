@@ -36,10 +36,10 @@ TEST_F(DispatchTest, OnlyTheMainBlockHeadersClearTheLoopTable)
     };
     for (const auto& c : cases) {
         OnLine(c.Header);
-        s.LoopTable[3].Active = 1;
+        s.LoopTable.Find(3)->Active = 1;
         s.LoopDepth = 4;
         plc.Dispatch.ExecuteLine();
-        EXPECT_EQ(s.LoopTable[3].Active, c.Clears ? 0 : 1) << c.Header;
+        EXPECT_EQ(s.LoopTable.Get(3).Active, c.Clears ? 0 : 1) << c.Header;
         EXPECT_EQ(s.LoopDepth, c.Clears ? 0 : 4) << c.Header;
         EXPECT_TRUE(host.Boxes.empty());
     }

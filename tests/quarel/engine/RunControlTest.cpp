@@ -22,11 +22,11 @@ protected:
         s.ScanToggleState = 1;
         s.FullRepaintFlag = 0;
         s.Interrupts.InterruptEnableFlag = 1;
-        s.Interrupts.InterruptTable[10] = { 1, "INT_0" };
-        s.Interrupts.TimedInterruptCounter[0] = 5;
-        s.Interrupts.TimerEventLatch[1] = 1;
-        s.PulseOutputs[0].PtoActive = 1;
-        s.PulseOutputs[0].TraceColumn = 12;
+        s.Interrupts.InterruptTable.Set(10, { 1, "INT_0" });
+        s.Interrupts.TimedInterruptCounter.Set(0, 5);
+        s.Interrupts.TimerEventLatch.Set(1, 1);
+        s.PulseOutputs.Find(0)->PtoActive = 1;
+        s.PulseOutputs.Find(0)->TraceColumn = 12;
         for (int byte : { 0, 8 }) {
             s.ProcessOutputBits.Set(byte, 0, 1);
             s.OutputLampImage.Set(byte, 0, 1);
@@ -37,14 +37,14 @@ protected:
         *s.Timers.Find(37) = { 5, 10, 1, 1 };
         *s.Counters.Find(5) = { 3, 10, 1, 1, 1 };
         s.Forces.Set(ForcedArea::Timer, 37, { 1, 40 });
-        s.EdgeMemory[12] = 1;
+        s.EdgeMemory.Set(12, 1);
         s.InputSwitchImage.Set(0, 0, 1);
         s.ProcessInputBits.Set(0, 0, 1);
         for (Area a : { Area::I, Area::V, Area::L, Area::S, Area::AC, Area::HC, Area::AIW, Area::AQW })
             s.Memory.SetCell(a, 3, 33);
         s.Memory.SetCell(Area::SM, 100, 33);
         s.LogicStack[2] = 1;
-        s.CallStack[0] = 9;
+        s.CallStack.Set(0, 9);
         s.CallDepth = 1;
         s.EdgeCount = 4;
         s.ProgramCounter = 3;
@@ -64,7 +64,7 @@ protected:
         EXPECT_EQ(t.Current + t.Preset + t.Done + t.Running, cleared ? 0 : 17);
         const CounterEntry c = s.Counters.Get(5);
         EXPECT_EQ(c.Current + c.Preset + c.Done, cleared ? 0 : 14);
-        EXPECT_EQ(s.EdgeMemory[12], cleared ? 0 : 1);
+        EXPECT_EQ(s.EdgeMemory.Get(12), cleared ? 0 : 1);
         // Always kept.
         EXPECT_EQ(c.CountInputMemory, 1);
         EXPECT_EQ(c.CountDownMemory, 1);
@@ -129,12 +129,12 @@ TEST_F(RunControlTest, EachTransitionResetsWhatItsRowSays)
         const InterruptState& irq = s.Interrupts;
         const bool cleared = t.ClearsInterruptsAndPulses;
         EXPECT_EQ(irq.InterruptEnableFlag, cleared ? 0 : 1);
-        EXPECT_EQ(irq.InterruptTable[10].Enabled, cleared ? 0 : 1);
-        EXPECT_EQ(irq.InterruptTable[10].RoutineName, cleared ? "" : "INT_0");
-        EXPECT_EQ(irq.TimedInterruptCounter[0], cleared ? 0 : 5);
-        EXPECT_EQ(irq.TimerEventLatch[1], cleared ? 0 : 1);
-        EXPECT_EQ(s.PulseOutputs[0].PtoActive, cleared ? 0 : 1);
-        EXPECT_EQ(s.PulseOutputs[0].TraceColumn, 12);
+        EXPECT_EQ(irq.InterruptTable.Get(10).Enabled, cleared ? 0 : 1);
+        EXPECT_EQ(irq.InterruptTable.Get(10).RoutineName, cleared ? "" : "INT_0");
+        EXPECT_EQ(irq.TimedInterruptCounter.Get(0), cleared ? 0 : 5);
+        EXPECT_EQ(irq.TimerEventLatch.Get(1), cleared ? 0 : 1);
+        EXPECT_EQ(s.PulseOutputs.Get(0).PtoActive, cleared ? 0 : 1);
+        EXPECT_EQ(s.PulseOutputs.Get(0).TraceColumn, 12);
         EXPECT_EQ(s.FullRepaintFlag, t.FullRepaintAfter);
         EXPECT_EQ(s.DialogOpenFlag, 0);
         switch (t.Buttons) {
