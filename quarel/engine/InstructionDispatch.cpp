@@ -1,0 +1,194 @@
+#include "quarel/engine/InstructionDispatch.h"
+
+#include "quarel/engine/ErrorMessages.h"
+#include "quarel/engine/Plc.h"
+#include "quarel/engine/instructions/InstructionChain.h"
+#include "quarel/engine/instructions/TimeBase.h"
+
+namespace quarel::engine {
+
+namespace {
+
+bool IsNetworkHeader(LineView line)
+{
+    return line.StartsWith("NETWORK") || line.StartsWith("Network");
+}
+
+// A mnemonic followed by a blank or the end of the line.
+bool IsMnemonic(LineView line, std::string_view mnemonic)
+{
+    if (!line.StartsWith(mnemonic))
+        return false;
+    const char next = line[static_cast<int>(mnemonic.size())];
+    return next == ' ' || next == '\0';
+}
+
+// Where the skip over a network's title lines stops: a contact that opens the network, a
+// NEXT, or an instruction that stands alone in a network.
+bool EndsTitleSkip(LineView line)
+{
+    switch (line[0]) {
+    case 'L':
+        return line.StartsWith("LD") || IsMnemonic(line, "LBL");
+    case 'N':
+        return line.StartsWith("NEXT");
+    case 'E':
+        return IsMnemonic(line, "ENI");
+    case 'D':
+        return IsMnemonic(line, "DISI");
+    case 'M':
+        return IsMnemonic(line, "MEND");
+    case 'R':
+        return IsMnemonic(line, "RET") || IsMnemonic(line, "RETI");
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+InstructionDispatch::InstructionDispatch(Plc& plc)
+    : plc_(plc)
+{
+    for (const ChainPlace& place : InstructionChain::Places()) {
+        if (!place.Family)
+            continue;
+        Link link { {}, place.Family };
+        for (const char* c = place.FirstCharacters; *c != '\0'; ++c)
+            link.FirstCharacters.set(static_cast<unsigned char>(*c));
+        chain_.push_back(link);
+    }
+}
+
+std::vector<InstructionFamily> InstructionDispatch::Chain() const
+{
+    std::vector<InstructionFamily> families;
+    for (const Link& link : chain_)
+        families.push_back(link.Family);
+    return families;
+}
+
+void InstructionDispatch::ReplaceChain(const std::vector<InstructionFamily>& families)
+{
+    chain_.clear();
+    for (InstructionFamily family : families)
+        chain_.push_back({ std::bitset<256>().set(), family });
+}
+
+bool InstructionDispatch::AcceptKeywords()
+{
+    PlcState& s = plc_.State;
+    const LineView line = s.CurrentLine();
+    int& unrecognised = s.Flags.UnrecognisedFlag;
+    switch (line[0]) {
+    case ' ':
+        unrecognised = 0;
+        return true;
+    case 'O':
+        if (line.StartsWith("ORGANIZATION_BLOCK")) {
+            unrecognised = 0;
+            if (line.Equals("ORGANIZATION_BLOCK OB1") || line.Equals("ORGANIZATION_BLOCK, OB1")
+                || line.Equals("ORGANIZATION_BLOCK PRINCIPAL:OB1")
+                || line.Equals("ORGANIZATION_BLOCK MAIN:OB1")) {
+                s.LoopTable.Fill({});
+                s.LoopDepth = 0;
+            }
+        }
+        return true;
+    case 'T':
+        if (line.StartsWith("TITLE"))
+            unrecognised = 0;
+        return true;
+    case 'B':
+        if (line.Equals("BEGIN"))
+            unrecognised = 0;
+        return true;
+    case 'E':
+        if (line.Equals("END_ORGANIZATION_BLOCK") || line.StartsWith("END_SU"))
+            unrecognised = 0;
+        return true;
+    case 'S':
+        if (line.StartsWith("SUBROU"))
+            unrecognised = 0;
+        return true;
+    case 'I':
+        if (line.StartsWith("INTERR"))
+            unrecognised = 0;
+        return true;
+    case 'N':
+        break;
+    default:
+        return true;
+    }
+    if (!IsNetworkHeader(line))
+        return true;
+    unrecognised = 0;
+    s.LogicStack = {};
+    // Title and comment lines after a header are passed over without being executed.
+    for (;;) {
+        const LineView next = s.Program.Row(s.ProgramCounter + 1);
+        if (EndsTitleSkip(next))
+            return true;
+        if (next.StartsWith("END_") || next.StartsWith("***"))
+            return false;
+        ++s.ProgramCounter;
+    }
+}
+
+void InstructionDispatch::ExecuteLine()
+{
+    PlcState& s = plc_.State;
+    TimeBase::StepTimeBase(s);
+    s.Flags = LineFlags {};
+    if (!AcceptKeywords())
+        return;
+    if (s.CurrentLine().StartsWith("//"))
+        return;
+    int row = s.ProgramCounter;
+    unsigned char first = s.CurrentLine().Code(0);
+    for (const Link& link : chain_) {
+        if (s.ProgramCounter != row) {
+            row = s.ProgramCounter;
+            first = s.CurrentLine().Code(0);
+        }
+        if (!link.FirstCharacters.test(first))
+            continue;
+        link.Family(plc_);
+        if (s.Flags.ChainEnded)
+            break;
+    }
+    const LineFlags& f = s.Flags;
+    if ((f.ParameterErrorFlag | f.UnrecognisedFlag | f.SubroutineErrorFlag | f.GoalErrorFlag
+            | f.NotExecutableFlag)
+        != 0)
+        ShowErrorStops();
+}
+
+void InstructionDispatch::ShowErrorStops()
+{
+    PlcState& s = plc_.State;
+    const LineFlags flags = s.Flags;
+    const struct {
+        int Flag;
+        LineError Error;
+    } stops[] = {
+        { flags.ParameterErrorFlag, LineError::Parameter },
+        { flags.UnrecognisedFlag, LineError::Unrecognised },
+        { flags.SubroutineErrorFlag, LineError::Subroutine },
+        { flags.GoalErrorFlag, LineError::Goal },
+        { flags.NotExecutableFlag, LineError::NotExecutable },
+    };
+    for (const auto& stop : stops) {
+        if (stop.Flag != 1)
+            continue;
+        s.DialogOpenFlag = 1;
+        MessageBoxRequest box;
+        box.Text = ErrorMessages::Format(stop.Error, s.CurrentLine().Text());
+        box.Buttons = MessageBoxButtons::Ok;
+        box.Icon = MessageBoxIcon::Exclamation;
+        plc_.Host.ShowMessageBox(box);
+        plc_.Run.ErrorStop();
+    }
+}
+
+} // namespace quarel::engine

@@ -1,0 +1,40 @@
+#pragma once
+// ExecuteLine: the interpreter's frame around the handler chain. It steps the time base,
+// accepts the block keywords and comments, skips network titles, runs the chain on the line
+// at ProgramCounter, and turns the five error flags into the boxes that stop the PLC.
+
+#include "quarel/engine/instructions/Families.h"
+
+#include <bitset>
+#include <vector>
+
+namespace quarel::engine {
+
+class Plc;
+
+class InstructionDispatch {
+public:
+    explicit InstructionDispatch(Plc& plc);
+
+    void ExecuteLine();
+
+    // The families the chain calls, in order. Tests replace them to drive the frame with
+    // handlers of their own, which then see every line.
+    std::vector<InstructionFamily> Chain() const;
+    void ReplaceChain(const std::vector<InstructionFamily>& families);
+
+private:
+    // Block keywords and the network-title skip; false when the call ends there.
+    bool AcceptKeywords();
+    void ShowErrorStops();
+
+    struct Link {
+        std::bitset<256> FirstCharacters;
+        InstructionFamily Family;
+    };
+
+    Plc& plc_;
+    std::vector<Link> chain_; // the built families, in chain order
+};
+
+} // namespace quarel::engine

@@ -1,0 +1,48 @@
+#pragma once
+// The engine: the run-control operations, the scan driver and the interpreter, working on one
+// PlcState for one host. CQuarelView owns one and calls OnTimer on every tick of its timer 1.
+
+#include "quarel/engine/ClipboardExchange.h"
+#include "quarel/engine/InstructionDispatch.h"
+#include "quarel/engine/PlcHost.h"
+#include "quarel/engine/PlcState.h"
+#include "quarel/engine/RunControl.h"
+#include "quarel/engine/ScanDriver.h"
+#include "quarel/engine/instructions/HighSpeedCounters.h"
+#include "quarel/engine/instructions/Interrupts.h"
+#include "quarel/engine/instructions/PulseOutputs.h"
+#include "quarel/engine/instructions/RealTimeClock.h"
+
+namespace quarel::engine {
+
+class Plc {
+public:
+    Plc(PlcState& state, PlcHost& host);
+    Plc(const Plc&) = delete;
+    Plc& operator=(const Plc&) = delete;
+
+    PlcState& State;
+    PlcHost& Host;
+
+    RunControl Run;
+    ClipboardExchange Exchange;
+    RealTimeClock Clock;
+    PulseOutputs Pulses;
+    HighSpeedCounters Hsc;
+    Interrupts Irq;
+    InstructionDispatch Dispatch;
+    ScanDriver Driver;
+
+    // One tick of the view's timer 1.
+    void OnTimer() { Driver.OnTimer(); }
+
+    // What the view's initial update sets in the engine: interrupts off and detached, the CPU
+    // clock from the PC's local time.
+    void OnInitialUpdate();
+
+    // CpuFamilyLevel from CpuType, as every full repaint of the view sets it; a code outside
+    // the table (0 included) leaves it as it was.
+    void UpdateCpuFamilyLevel();
+};
+
+} // namespace quarel::engine

@@ -1,0 +1,32 @@
+#pragma once
+// The PLC's main loop, run on every tick of the view's timer 1: the calibration of the scans
+// per tick, the exchange, the status panes, the potentiometers, the inputs, and N+1 scans,
+// each with one program pass in RUN.
+
+namespace quarel::engine {
+
+class Plc;
+
+class ScanDriver {
+public:
+    explicit ScanDriver(Plc& plc)
+        : plc_(plc)
+    {
+    }
+
+    void OnTimer();
+
+    // Scans per tick minus one, from the ticks counted in the first 5 to 6 seconds and the
+    // speed setting (raised to 2 once the window has closed).
+    int Calibrate();
+
+    void RunScan();
+    void RunProgramPass();
+
+private:
+    void CountScan(bool endOfPass);
+
+    Plc& plc_;
+};
+
+} // namespace quarel::engine

@@ -1,0 +1,156 @@
+#include "quarel/engine/instructions/BitOperand.h"
+
+#include "quarel/engine/PlcState.h"
+#include "quarel/engine/memory/OperandScanner.h"
+
+namespace quarel::engine {
+
+namespace {
+
+int ShortNumber(LineView line)
+{
+    char text[4];
+    int length = 0;
+    for (int c = 8; c <= 10 && line[c] != '\0'; ++c)
+        text[length++] = line[c];
+    text[length] = '\0';
+    return OperandScanner::Atoi(text);
+}
+
+} // namespace
+
+BitOperand BitOperand::Parse(LineView line, bool shortNumber)
+{
+    BitOperand op;
+    int column = 8;
+    switch (line[7]) {
+    case 'I':
+        op.Where = BitArea::I;
+        break;
+    case 'Q':
+        op.Where = BitArea::Q;
+        break;
+    case 'M':
+        op.Where = BitArea::M;
+        break;
+    case 'V':
+        op.Where = BitArea::V;
+        break;
+    case 'L':
+        op.Where = BitArea::L;
+        break;
+    case 'S':
+        if (line[8] != 'M')
+            return op;
+        op.Where = BitArea::SM;
+        column = 9;
+        break;
+    case 'T':
+    case 'C':
+        op.Where = line[7] == 'T' ? BitArea::T : BitArea::C;
+        op.Byte = shortNumber ? ShortNumber(line) : OperandScanner::ScanByteNumber(line, 8);
+        return op;
+    default:
+        return op;
+    }
+    op.Byte = OperandScanner::ScanByteNumber(line, column);
+    op.Bit = OperandScanner::ScanBitNumber(line);
+    return op;
+}
+
+BitOperand BitOperand::ParseAsInput(LineView line)
+{
+    BitOperand op;
+    op.Where = line[7] == 'I' ? BitArea::I : BitArea::Other;
+    op.Byte = OperandScanner::ScanByteNumber(line, 8);
+    op.Bit = OperandScanner::ScanBitNumber(line);
+    return op;
+}
+
+bool BitOperand::InRange(const OperandRanges& ranges, bool checkSmBit) const
+{
+    int limit = OperandRanges::Refused;
+    bool bitChecked = true;
+    switch (Where) {
+    case BitArea::I:
+    case BitArea::Q:
+        limit = ranges.InputOutput;
+        break;
+    case BitArea::M:
+        limit = ranges.Marker;
+        break;
+    case BitArea::SM:
+        limit = ranges.Special;
+        bitChecked = checkSmBit;
+        break;
+    case BitArea::V:
+        limit = ranges.Variable;
+        break;
+    case BitArea::L:
+        limit = ranges.Local;
+        break;
+    case BitArea::T:
+    case BitArea::C:
+        limit = ranges.TimerCounter;
+        bitChecked = false;
+        break;
+    case BitArea::Other:
+        return true;
+    }
+    if (Byte < 0 || Byte > limit)
+        return false;
+    return !bitChecked || (Bit >= 0 && Bit <= 7);
+}
+
+int BitOperand::Read(const PlcState& s) const
+{
+    switch (Where) {
+    case BitArea::I:
+        return s.ProcessInputBits.Get(Byte, Bit);
+    case BitArea::Q:
+        return s.ProcessOutputBits.Get(Byte, Bit);
+    case BitArea::M:
+        return s.MarkerBits.Get(Byte, Bit);
+    case BitArea::SM:
+        return s.Memory.CellBit(Area::SM, Byte, Bit);
+    case BitArea::V:
+        return s.Memory.CellBit(Area::V, Byte, Bit);
+    case BitArea::L:
+        return s.Memory.CellBit(Area::L, Byte, Bit);
+    case BitArea::T:
+        return s.Timers.Get(Byte).Done;
+    case BitArea::C:
+        return s.Counters.Get(Byte).Done;
+    case BitArea::Other:
+        return 0;
+    }
+    return 0;
+}
+
+void BitOperand::Write(PlcState& s, int value) const
+{
+    switch (Where) {
+    case BitArea::I:
+        s.ProcessInputBits.Set(Byte, Bit, value);
+        break;
+    case BitArea::Q:
+        s.ProcessOutputBits.Set(Byte, Bit, value);
+        break;
+    case BitArea::M:
+        s.MarkerBits.Set(Byte, Bit, value);
+        break;
+    case BitArea::SM:
+        s.Memory.SetCellBit(Area::SM, Byte, Bit, value == 1);
+        break;
+    case BitArea::V:
+        s.Memory.SetCellBit(Area::V, Byte, Bit, value == 1);
+        break;
+    case BitArea::L:
+        s.Memory.SetCellBit(Area::L, Byte, Bit, value == 1);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace quarel::engine

@@ -1,0 +1,42 @@
+#pragma once
+// The bit operand of a contact, coil, set or reset at column 7: I, Q, M, V, L or SM with a
+// byte and a bit number, or T and C with a number.
+
+#include "quarel/engine/memory/LineView.h"
+#include "quarel/engine/memory/OperandRangeTable.h"
+
+#include <cstdint>
+
+namespace quarel::engine {
+
+class PlcState;
+
+enum class BitArea : std::uint8_t { I, Q, M, SM, V, L, T, C, Other };
+
+struct BitOperand {
+    BitArea Where = BitArea::Other;
+    int Byte = 0; // the number, for T and C
+    int Bit = 0;
+
+    // Byte number from column 8 (9 for SM), bit number after the first '.'. T and C: when
+    // shortNumber, the number is read from at most the three characters of columns 8..10 (as
+    // contacts read it), otherwise up to the ','.
+    static BitOperand Parse(LineView line, bool shortNumber);
+
+    // Byte and bit numbers of any letter, as the immediate forms read them.
+    static BitOperand ParseAsInput(LineView line);
+
+    // Within the CPU's range table. The SM bit number is checked only when asked (set and
+    // reset); bit numbers of the other bit areas must be 0..7.
+    bool InRange(const OperandRanges& ranges, bool checkSmBit) const;
+
+    // The bit as contacts read it: I, Q and M from the bit images, SM, V and L from the byte
+    // cells, T and C their done bits. 0 where the operand names no bit.
+    int Read(const PlcState& state) const;
+
+    // Writes the bit as "=" does: bit images for I, Q and M, byte cells for SM, V and L.
+    // Nothing for other areas or bits that do not exist.
+    void Write(PlcState& state, int value) const;
+};
+
+} // namespace quarel::engine

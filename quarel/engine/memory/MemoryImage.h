@@ -1,0 +1,71 @@
+#pragma once
+// The PLC's memory: every cell of every area, reached only through checked accessors.
+// A read outside an area gives 0 and a write outside changes nothing, so no access can
+// spill into a neighbouring area of the same object.
+
+#include "quarel/engine/memory/Area.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quarel::engine {
+
+// Where each area's cells begin in the one array that holds them all.
+constexpr std::array<int, AreaCount> AreaCellOffsets()
+{
+    std::array<int, AreaCount> offsets {};
+    int total = 0;
+    for (int a = 0; a < AreaCount; ++a) {
+        offsets[a] = total;
+        total += AreaCells[a];
+    }
+    return offsets;
+}
+
+class MemoryImage {
+public:
+    // True when cells first .. first + count - 1 all exist in the area.
+    static bool Holds(Area area, int first, int count = 1)
+    {
+        const int size = CellCount(area);
+        return first >= 0 && count >= 0 && first <= size - count;
+    }
+
+    int Cell(Area area, int index) const { return Holds(area, index) ? cells_[Offset(area) + index] : 0; }
+
+    void SetCell(Area area, int index, int value)
+    {
+        if (Holds(area, index))
+            cells_[Offset(area) + index] = value;
+    }
+
+    // Bit x of a byte cell; 0 for a bit number outside 0..7.
+    int CellBit(Area area, int index, int bit) const
+    {
+        if (bit < 0 || bit > 7)
+            return 0;
+        return (Cell(area, index) >> bit) & 1;
+    }
+
+    // Sets or clears bit x of a byte cell, keeping its other bits.
+    void SetCellBit(Area area, int index, int bit, int value);
+
+    // Big-endian words and double words over consecutive byte cells; 0 unless every cell exists.
+    std::uint32_t AssembleWord(Area area, int n) const;
+    std::uint32_t AssembleDword(Area area, int n) const;
+    // The reverse; writes nothing unless every cell exists. Cells receive bytes 0..255.
+    void SplitWord(Area area, int n, std::uint32_t value);
+    void SplitDword(Area area, int n, std::uint32_t value);
+
+    void Clear(Area area, int first, int count);
+
+private:
+    static constexpr std::array<int, AreaCount> AreaOffsets = AreaCellOffsets();
+    static constexpr int TotalCells = AreaOffsets[AreaCount - 1] + AreaCells[AreaCount - 1];
+
+    static int Offset(Area area) { return AreaOffsets[static_cast<int>(area)]; }
+
+    std::array<std::int32_t, TotalCells> cells_ {};
+};
+
+} // namespace quarel::engine

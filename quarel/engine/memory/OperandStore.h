@@ -1,0 +1,44 @@
+#pragma once
+// The stores. A store writes where the operand that a reader read last was resolved, offset
+// by how far the given index lies from the number that reader left (normally the index is
+// that number, and the offset 0). Byte cells receive bytes 0..255; AC, the analog output
+// words and timer and counter values receive the whole value. A store into I, Q or M brings
+// the bit rows of every byte it wrote into step at once.
+//
+// A store acts only on the locations its width admits: StoreByte on byte cells and AC;
+// StoreWord also on AQW and on timers and counters; StoreDword and StoreReal on byte cells
+// and AC. Through a pointer every width writes a timer or counter whole. Constants and
+// unknown operands write nothing.
+
+#include "quarel/engine/memory/Location.h"
+
+#include <cstdint>
+
+namespace quarel::engine {
+
+class PlcState;
+
+class OperandStore {
+public:
+    explicit OperandStore(PlcState& state)
+        : s_(state)
+    {
+    }
+
+    void StoreByte(int index, int value);
+    void StoreWord(int index, int value);
+    void StoreDword(int index, int value);
+    void StoreReal(int index, double value);
+
+    // Writes width 1, 2 or 4 bytes big-endian at a location, or the whole value into an AC,
+    // analog, timer or counter cell. A direct location outside its area raises the parameter
+    // error; through a pointer or a run nothing is written silently.
+    void WriteLocation(const Location& where, int width, std::uint32_t value);
+
+private:
+    void Store(int index, int width, std::uint32_t value);
+
+    PlcState& s_;
+};
+
+} // namespace quarel::engine

@@ -1,0 +1,52 @@
+#pragma once
+// The loaded statement list: 8192 rows of at most 249 characters, the end row "***" after
+// the last program line.
+
+#include "quarel/engine/memory/LineView.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace quarel::engine {
+
+class ProgramText {
+public:
+    static constexpr int RowCount = 8192;
+    static constexpr int MaxLineLength = 249;
+
+    ProgramText();
+
+    // The row as the engine walks it: a row outside 0..8191, or after the end row, reads as
+    // "***", so every walk over the program ends even when a load left no end row.
+    LineView Row(int index) const
+    {
+        if (static_cast<unsigned>(index) > static_cast<unsigned>(endRow_) || index >= RowCount)
+            return LineView(EndRowText.data());
+        return LineView(rows_[index].data());
+    }
+
+    // The row as stored, empty outside 0..8191.
+    LineView RawRow(int index) const;
+
+    // Writes one row: the text up to its first zero character, cut at 249 characters.
+    void SetLine(int index, std::string_view text);
+
+    // Every row empty.
+    void Clear();
+
+    // Index of the first row beginning with "***", RowCount when there is none.
+    int EndRow() const { return endRow_; }
+
+private:
+    using Row_ = std::array<char, LineView::StoredWidth>;
+    static constexpr Row_ EndRowText { '*', '*', '*' };
+    static constexpr Row_ EmptyRow {};
+
+    void FindEndRow(int from);
+
+    std::vector<Row_> rows_;
+    int endRow_ = RowCount;
+};
+
+} // namespace quarel::engine

@@ -1,0 +1,159 @@
+// Program text that does not follow the layout must never make the engine read or write
+// outside its areas. Run under the sanitizers, these tests fail on any stray access.
+
+#include "EngineFixture.h"
+
+#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandStore.h"
+
+#include <random>
+
+namespace enginetest {
+namespace {
+
+// Lines assembled from fragments that look like the statement list, and fragments that do not.
+std::string RandomLine(std::mt19937& random)
+{
+    static const char* mnemonics[] = { "LD", "LDN", "A", "AN", "O", "ON", "LDI", "LDNI", "AI", "ANI", "OI",
+        "ONI", "=", "=I", "S", "R", "SI", "RI", "EU", "ED", "NOT", "ALD", "OLD", "LPS", "LRD", "LPP", "AENO",
+        "NOP", "NETWORK", "Network", "//", "TITLE", "MOVB", "XYZ", "", "END_ORGANIZATION_BLOCK",
+        "ORGANIZATION_BLOCK OB1" };
+    static const char* areas[] = { "I", "Q", "M", "V", "L", "SM", "S", "T", "C", "AC", "VB", "VW", "VD",
+        "*VD", "*AC", "&VB", "16#", "2#", "'", "-", "+", "AIW", "HC", "" };
+    static const char* numbers[] = { "0", "7", "15", "16", "17", "63", "64", "255", "256", "10239", "10240",
+        "99999999999999999999999", "-1", "-2147483648", "4294967295", "", "1.5", "0.9", "0.-1", "7.8" };
+    static const std::string tails[] = { "", ", 1", ", 100", ", -5", ", 99999999999", " // x.9, 3", ",",
+        ", VB0", ", *VD0, 4", "\t\t", std::string(300, '9') };
+    auto pick = [&random](const auto& list) {
+        return std::string(list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)]);
+    };
+    std::string line = pick(mnemonics);
+    line.resize(std::max<std::size_t>(line.size(), random() % 2 ? 7 : 0), ' ');
+    line += pick(areas) + pick(numbers) + pick(tails);
+    if (random() % 8 == 0)
+        line += pick(numbers) + pick(tails);
+    if (random() % 16 == 0) // some raw bytes
+        for (int i = random() % 20; i > 0; --i)
+            line += static_cast<char>(random() % 255 + 1);
+    return line;
+}
+
+TEST(BadProgramText, RandomLinesRunOnEveryCpuWithinTheAreas)
+{
+    std::mt19937 random(2026);
+    for (int cpu : { 0, 212, 214, 215, 216, 221, 222, 224, 225, 226, 227 }) {
+        auto state = std::make_unique<PlcState>();
+        FakeHost host;
+        Plc plc(*state, host);
+        state->CpuType = cpu;
+        plc.UpdateCpuFamilyLevel();
+        for (int row = 0; row < 400; ++row)
+            state->Program.SetLine(row, RandomLine(random));
+        state->Program.SetLine(400, "***");
+        state->ProgramLoadedFlag = 1;
+        for (int run = 0; run < 20; ++run) {
+            plc.Run.GoRun();
+            for (int tick = 0; tick < 3; ++tick) {
+                for (int b = 0; b < 16; ++b)
+                    state->InputSwitchImage.Explode(b, static_cast<int>(random() & 0xFF));
+                plc.OnTimer();
+            }
+        }
+        EXPECT_FALSE(host.Boxes.empty());
+    }
+}
+
+TEST(BadProgramText, EveryReaderAndStoreStaysInsideOnGarbageOperands)
+{
+    std::mt19937 random(7);
+    auto state = std::make_unique<PlcState>();
+    PlcState& s = *state;
+    for (Area a : { Area::V, Area::L, Area::AC })
+        for (int i = 0; i < CellCount(a); ++i)
+            s.Memory.SetCell(a, i, static_cast<int>(random()));
+    for (int i = 0; i < 20000; ++i) {
+        s.Program.SetLine(0, RandomLine(random));
+        s.ProgramCounter = 0;
+        s.SecondOperandColumn = static_cast<int>(random() % 300) - 20;
+        OperandReader reader(s);
+        OperandStore store(s);
+        const int index = static_cast<int>(random());
+        switch (random() % 13) {
+        case 0:
+            reader.ReadByteOperand1();
+            reader.ReadByteOperand2();
+            store.StoreByte(s.SecondOperandNumber, 1);
+            break;
+        case 1:
+            reader.ReadWordOperand1();
+            reader.ReadWordOperand2();
+            store.StoreWord(s.SecondOperandNumber, 1);
+            break;
+        case 2:
+            reader.ReadDwordOperand1();
+            reader.ReadDwordOperand2();
+            store.StoreDword(index, 1);
+            break;
+        case 3:
+            reader.ReadRealOperand1();
+            reader.ReadRealOperand2();
+            store.StoreReal(s.SecondOperandNumber, 1.5);
+            break;
+        case 4:
+            reader.ReadByteOperand3();
+            break;
+        case 5:
+            reader.ReadByteOperand1();
+            reader.ReadByteAt(index);
+            break;
+        case 6:
+            reader.ReadWordOperand1();
+            reader.ReadWordAt(index);
+            store.StoreWord(index, 2);
+            break;
+        case 7:
+            reader.ReadDwordOperand1();
+            reader.ReadDwordAt(index);
+            break;
+        case 8:
+            reader.ReadRealOperand1();
+            reader.ReadRealAt(index);
+            break;
+        case 9:
+            reader.ReadWordOperand2();
+            store.StoreWord(static_cast<int>(static_cast<unsigned>(s.SecondOperandNumber) + 1000u), 3);
+            break;
+        case 10:
+            reader.ReadByteOperand2();
+            store.StoreByte(index, 4);
+            break;
+        case 11:
+            reader.ReadDwordOperand2();
+            store.StoreDword(static_cast<int>(static_cast<unsigned>(s.SecondOperandNumber) - 3u), 5);
+            break;
+        default:
+            reader.ReadRealOperand2();
+            store.StoreReal(index, -2.0);
+            break;
+        }
+    }
+}
+
+TEST(BadProgramText, AProgramWithoutAnEndRowEndsAtTheLastRow)
+{
+    auto state = std::make_unique<PlcState>();
+    FakeHost host;
+    Plc plc(*state, host);
+    for (int row = 0; row < ProgramText::RowCount - 1; ++row)
+        state->Program.SetLine(row, row % 2 ? "=      Q0.1" : "LD     SM0.0");
+    state->Program.SetLine(ProgramText::RowCount - 1, "NETWORK 99"); // its title skip meets row 8192
+    state->ProgramLoadedFlag = 1;
+    plc.Run.GoRun();
+    plc.OnTimer();
+    EXPECT_TRUE(host.Boxes.empty());
+    EXPECT_EQ(state->ScanCount, 1);
+    EXPECT_EQ(state->ProcessOutputBits.Get(0, 1), 1);
+}
+
+} // namespace
+} // namespace enginetest

@@ -1,0 +1,238 @@
+#include "EngineFixture.h"
+
+#include "quarel/engine/ErrorMessages.h"
+#include "quarel/engine/instructions/TimeBase.h"
+
+#include <algorithm>
+
+namespace enginetest {
+namespace {
+
+using DispatchTest = EngineTest;
+
+TEST_F(DispatchTest, BlockKeywordsAndCommentsAreAcceptedAndDoNothingElse)
+{
+    Run({ "ORGANIZATION_BLOCK MAIN:OB1", "TITLE=Main program", "BEGIN", " a line that begins with a blank",
+            "// a comment", "ORGANIZATION_BLOCK OB2", "SUBROUTINE_BLOCK SBR_0:SBR0", "END_SUBROUTINE_BLOCK",
+            "INTERRUPT_BLOCK INT_0:INT0", "LD SM0.0", "= Q0.0" },
+        2);
+    EXPECT_TRUE(host.Boxes.empty());
+    EXPECT_EQ(s.PlcRunFlag, 1);
+    EXPECT_EQ(Q(0, 0), 1);
+}
+
+TEST_F(DispatchTest, OnlyTheMainBlockHeadersClearTheLoopTable)
+{
+    const struct {
+        const char* Header;
+        bool Clears;
+    } cases[] = {
+        { "ORGANIZATION_BLOCK OB1", true },
+        { "ORGANIZATION_BLOCK, OB1", true },
+        { "ORGANIZATION_BLOCK PRINCIPAL:OB1", true },
+        { "ORGANIZATION_BLOCK MAIN:OB1", true },
+        { "ORGANIZATION_BLOCK OB2", false },
+        { "ORGANIZATION_BLOCK MAIN:OB1 ", false },
+    };
+    for (const auto& c : cases) {
+        OnLine(c.Header);
+        s.LoopTable.Find(3)->Active = 1;
+        s.LoopDepth = 4;
+        plc.Dispatch.ExecuteLine();
+        EXPECT_EQ(s.LoopTable.Get(3).Active, c.Clears ? 0 : 1) << c.Header;
+        EXPECT_EQ(s.LoopDepth, c.Clears ? 0 : 4) << c.Header;
+        EXPECT_TRUE(host.Boxes.empty());
+    }
+}
+
+TEST_F(DispatchTest, NetworkHeadersEmptyTheStackAndSkipTitleLines)
+{
+    const struct {
+        std::vector<std::string> Lines;
+        int ProgramCounterAfter; // where ExecuteLine on row 0 leaves ProgramCounter
+    } cases[] = {
+        { { "NETWORK 1", "LD     I0.0" }, 0 },
+        { { "Network 3", "TITLE=a title", "// start", "LD     I0.0" }, 2 },
+        { { "NETWORK 2", "NEXT" }, 0 },
+        // A network holding only one of these instructions runs it.
+        { { "NETWORK 4", "ENI", "NETWORK 5", "LD     I0.1" }, 0 },
+        { { "NETWORK 4", "// title", "MEND" }, 1 },
+        { { "NETWORK 4", "RET" }, 0 },
+        { { "NETWORK 4", "LBL    3" }, 0 },
+        { { "NETWORK 4", "DISI" }, 0 },
+        { { "NETWORK 4", "RETI" }, 0 },
+        // Only as whole mnemonics: these are passed over like titles.
+        { { "NETWORK 4", "ENIX", "RETURN x", "LD     I0.1" }, 2 },
+        // The last network: the call ends at once on its header.
+        { { "NETWORK 9", "// last", "END_ORGANIZATION_BLOCK" }, 1 },
+        { { "NETWORK 9", "TITLE=x" }, 1 },
+    };
+    for (const auto& c : cases) {
+        LoadRaw(c.Lines);
+        s.ProgramCounter = 0;
+        s.LogicStack.fill(1);
+        plc.Dispatch.ExecuteLine();
+        EXPECT_EQ(s.ProgramCounter, c.ProgramCounterAfter) << c.Lines[1];
+        EXPECT_EQ(s.LogicStack, (std::array<int, 9> {})) << c.Lines[1];
+    }
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+TEST_F(DispatchTest, TitleLinesAreNeverExecutedAndTheNetworkRunsFromItsLoad)
+{
+    Switch(0, 0, 1);
+    Run({ "NETWORK 1", "// S Q0.1, 1", "TITLE=x", "LD I0.0", "= Q0.0", "NETWORK 2", "LDN I0.0", "= Q0.2",
+            "END_ORGANIZATION_BLOCK", "LD SM0.0", "= Q0.3" },
+        2);
+    EXPECT_EQ(Q(0, 0), 1);
+    EXPECT_EQ(Q(0, 1), 0);
+    EXPECT_EQ(Q(0, 2), 0);
+    EXPECT_EQ(Q(0, 3), 0); // after the end of the main block: never reached by the pass
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+TEST_F(DispatchTest, TheTimeBaseStepsOncePerCallAndNotForSkippedTitles)
+{
+    // Ten calls: header (its two title lines skipped), comment, LD, =, and six NOPs.
+    Run({ "NETWORK 1", "TITLE=a", "// b", "LD I0.0", "= Q0.0", "// c", "NOP", "NOP", "NOP", "NOP", "NOP",
+        "NOP" });
+    EXPECT_EQ(s.LineTick, 10);
+
+    // From a reset the first 10-ms tick falls on the 11th line and the 100-ms tick on the 101st;
+    // then the cycle is 101 lines long.
+    s.LineTick = 0;
+    std::vector<int> tens;
+    std::vector<int> hundreds;
+    for (int line = 1; line <= 303; ++line) {
+        TimeBase::StepTimeBase(s);
+        if (s.TenMsTick)
+            tens.push_back(line);
+        if (s.HundredMsTick)
+            hundreds.push_back(line);
+    }
+    EXPECT_EQ(hundreds, (std::vector<int> { 101, 202, 303 }));
+    const std::vector<int> firstTens { 11, 21, 31, 41, 51, 61, 71, 81, 91, 101, 112 };
+    EXPECT_EQ(std::vector<int>(tens.begin(), tens.begin() + 11), firstTens);
+    EXPECT_EQ(tens.size(), 30u);
+}
+
+TEST_F(DispatchTest, ErrorBoxesQuoteTheLineAndStopThePlc)
+{
+    const struct {
+        int Cpu;
+        const char* Line;
+        LineError Error;
+    } cases[] = {
+        { 212, "=      M20.0", LineError::Parameter },
+        { 224, "SCRT   S0.2", LineError::Unrecognised },
+        { 224, "LDS    1", LineError::Unrecognised },
+        { 224, "XYZ\tI0.0 // tabbed", LineError::Unrecognised },
+        { 214, "AENO", LineError::NotExecutable },
+    };
+    for (const auto& c : cases) {
+        host.Boxes.clear();
+        host.Invalidations.clear();
+        SetCpu(c.Cpu);
+        LoadRaw({ "LD     SM0.0", "=      Q0.0", "S      M1.0, 1", c.Line, "=      Q0.1" });
+        plc.Run.GoRun();
+        plc.OnTimer();
+        ASSERT_EQ(host.Boxes.size(), 1u) << c.Line;
+        EXPECT_EQ(host.Boxes[0].Text, ErrorMessages::Format(c.Error, c.Line));
+        EXPECT_EQ(host.Boxes[0].Icon, MessageBoxIcon::Exclamation);
+        EXPECT_EQ(host.Boxes[0].Buttons, MessageBoxButtons::Ok);
+        // The line ran to its end before the box; then the stop cleared outputs and markers.
+        EXPECT_EQ(s.PlcRunFlag, 0);
+        EXPECT_EQ(Q(0, 0), 0);
+        EXPECT_EQ(Q(0, 1), 0);
+        EXPECT_EQ(M(1, 0), 0);
+        EXPECT_EQ(s.DialogOpenFlag, 0);
+        EXPECT_EQ(s.FullRepaintFlag, 1);
+        EXPECT_EQ(host.Toolbar[StopCommandId], true);
+        EXPECT_EQ(host.Toolbar[RunCommandId], false);
+        EXPECT_EQ(host.Invalidations.back(), true);
+        plc.OnTimer();
+        EXPECT_EQ(Sm(0) & 0x80, 0); // SM0.7 reads 0 from the next scan
+    }
+}
+
+TEST_F(DispatchTest, TheFiveTextsAreTheProgramsOwn)
+{
+    EXPECT_EQ(ErrorMessages::Format(LineError::Parameter, "LD     M40.0"),
+        "Parameter error exists in the program,\nfor the selected CPU,\n\nThe PLC is positioned in STOP\n\n"
+        "Instruction :   LD     M40.0");
+    EXPECT_EQ(ErrorMessages::Format(LineError::Unrecognised, "SCRT   S0.2"),
+        "An un-recognized instruction exists in the program,\nthat is not implemented in this version.\n\n"
+        "The PLC has been placed in STOP\n\nInstruction :   SCRT   S0.2");
+    EXPECT_EQ(ErrorMessages::Format(LineError::Subroutine, "CALL   SBR9"),
+        "Error exists in the program in some subroutine\n\nInstruction :   CALL   SBR9");
+    EXPECT_EQ(ErrorMessages::Format(LineError::Goal, "JMP    3"),
+        "Error exists in the program in some goal\n\nInstruction :   JMP    3");
+    EXPECT_EQ(ErrorMessages::Format(LineError::NotExecutable, "MOVR   VD0, VD4"),
+        "Non executable instruction exists in the program,\nfor the selected CPU\n\nThe PLC is positioned in "
+        "STOP\n\n"
+        "Instruction :   MOVR   VD0, VD4");
+    // A "%s" in the program line is quoted as text.
+    EXPECT_EQ(ErrorMessages::Format(LineError::Goal, "X %s %d"),
+        "Error exists in the program in some goal\n\nInstruction :   X %s %d");
+}
+
+// Families of this test's own, to drive the frame.
+void RaiseAllFlags(Plc& plc)
+{
+    LineFlags& f = plc.State.Flags;
+    f.ParameterErrorFlag = 1;
+    f.SubroutineErrorFlag = 1;
+    f.GoalErrorFlag = 1;
+    f.NotExecutableFlag = 1;
+}
+
+void MoveToRowTwo(Plc& plc)
+{
+    if (plc.State.CurrentLine().StartsWith("JUMP")) {
+        plc.State.Flags.UnrecognisedFlag = 0;
+        plc.State.ProgramCounter = 2;
+    }
+}
+
+void EndChain(Plc& plc)
+{
+    if (plc.State.CurrentLine().StartsWith("RETURN")) {
+        plc.State.Flags.UnrecognisedFlag = 0;
+        plc.State.Flags.ChainEnded = true;
+    }
+}
+
+TEST_F(DispatchTest, SeveralFlagsGiveSeveralBoxesInOrderEachWithItsStop)
+{
+    plc.Dispatch.ReplaceChain({ &RaiseAllFlags });
+    Run({ "FOO 1" });
+    ASSERT_EQ(host.Boxes.size(), 5u);
+    const LineError order[] = { LineError::Parameter, LineError::Unrecognised, LineError::Subroutine,
+        LineError::Goal, LineError::NotExecutable };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(host.Boxes[i].Text, ErrorMessages::Format(order[i], "FOO    1"));
+    EXPECT_EQ(std::count(host.Invalidations.begin(), host.Invalidations.end(), true), 5);
+}
+
+TEST_F(DispatchTest, HandlersAfterAMoveTestTheLineMovedTo)
+{
+    plc.Dispatch.ReplaceChain({ &MoveToRowTwo, plc.Dispatch.Chain()[0], &EndChain, plc.Dispatch.Chain()[1] });
+    Load({ "JUMP", "= Q0.0", "NOT", "= Q0.1", "RETURN", "= Q0.2" });
+    s.ProgramCounter = 0;
+    plc.Dispatch.ExecuteLine(); // JUMP moves to row 2, where the contact family then runs NOT
+    EXPECT_EQ(s.ProgramCounter, 2);
+    EXPECT_EQ(s.LogicStack[0], 1);
+    EXPECT_TRUE(host.Boxes.empty());
+
+    // After a family ends the chain, none after it acts; an empty line is not recognised.
+    s.Program.SetLine(4, "RETURN");
+    s.ProgramCounter = 4;
+    plc.Dispatch.ExecuteLine();
+    EXPECT_TRUE(host.Boxes.empty());
+    s.Program.SetLine(4, "");
+    plc.Dispatch.ExecuteLine();
+    EXPECT_EQ(host.Boxes.size(), 1u);
+}
+
+} // namespace
+} // namespace enginetest

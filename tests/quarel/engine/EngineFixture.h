@@ -1,0 +1,146 @@
+#pragma once
+// A fake host and a fixture that builds a fresh engine for every test.
+
+#include "quarel/engine/Plc.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace enginetest {
+
+using namespace quarel::engine;
+
+class FakeHost : public PlcHost {
+public:
+    std::map<int, std::string> Panes;
+    std::map<int, int> PaneWrites;
+    std::map<int, bool> Toolbar;
+    std::vector<bool> Invalidations; // the erase flag of each
+    std::vector<MessageBoxRequest> Boxes;
+    std::array<std::optional<int>, 2> Potentiometers {};
+    std::map<int, std::string> PotentiometerLabels;
+    std::int64_t NowMs = 0;
+    LocalTime Local { 2026, 1, 1, 12, 0, 0, 4 };
+    struct Lamp {
+        int Byte, Bit;
+        bool On;
+    };
+    std::vector<Lamp> Lamps;
+
+    // Called while a box is open, before it is answered: a test may run ticks there.
+    std::function<void()> WhileBoxOpen;
+
+    void SetStatusPane(int pane, const std::string& text) override
+    {
+        Panes[pane] = text;
+        ++PaneWrites[pane];
+    }
+    void SetToolbarButton(int id, bool pressed) override { Toolbar[id] = pressed; }
+    void InvalidateView(bool erase) override { Invalidations.push_back(erase); }
+    MessageBoxAnswer ShowMessageBox(const MessageBoxRequest& request) override
+    {
+        Boxes.push_back(request);
+        if (WhileBoxOpen)
+            WhileBoxOpen();
+        return MessageBoxAnswer::Ok;
+    }
+    std::optional<int> PotentiometerPosition(int index) override { return Potentiometers.at(index); }
+    void SetPotentiometerLabel(int index, const std::string& text) override
+    {
+        PotentiometerLabels[index] = text;
+    }
+    std::int64_t MonotonicMilliseconds() override { return NowMs; }
+    LocalTime LocalNow() override { return Local; }
+    std::optional<std::string> ReadClipboardText() override { return std::nullopt; }
+    bool WriteClipboardText(const std::string&) override { return false; }
+    void DrawOutputLamp(int byte, int bit, bool on) override { Lamps.push_back({ byte, bit, on }); }
+    void DrawPulseTrace(const PulseTraceEvent&) override { }
+};
+
+// "LD I0.0" becomes "LD     I0.0": the mnemonic padded to column 7, as the loaders write it.
+// Block keywords, network headers and comments stay as written.
+inline std::string Row(std::string_view text)
+{
+    for (std::string_view keep : { "NETWORK", "Network", "//", "TITLE", "ORGANIZATION_BLOCK", "BEGIN", "END_",
+             "SUBROUTINE_BLOCK", "INTERRUPT_BLOCK", "***" })
+        if (text.starts_with(keep))
+            return std::string(text);
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || blank >= 7)
+        return std::string(text);
+    std::string row(text.substr(0, blank));
+    row.resize(7, ' ');
+    row += text.substr(blank + 1);
+    return row;
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+    std::unique_ptr<PlcState> state = std::make_unique<PlcState>();
+    FakeHost host;
+    Plc plc { *state, host };
+    PlcState& s = *state;
+
+    void SetCpu(int code)
+    {
+        s.CpuType = code;
+        plc.UpdateCpuFamilyLevel();
+    }
+
+    // Loads the lines (through Row) and the end row.
+    void Load(std::initializer_list<std::string_view> lines)
+    {
+        s.Program.Clear();
+        int row = 0;
+        for (std::string_view line : lines)
+            s.Program.SetLine(row++, Row(line));
+        s.Program.SetLine(row, "***");
+        s.ProgramLoadedFlag = 1;
+    }
+
+    void LoadRaw(const std::vector<std::string>& lines)
+    {
+        s.Program.Clear();
+        int row = 0;
+        for (const std::string& line : lines)
+            s.Program.SetLine(row++, line);
+        s.Program.SetLine(row, "***");
+        s.ProgramLoadedFlag = 1;
+    }
+
+    // Puts one line at row 0 and points ProgramCounter at it, for the operand layer.
+    void OnLine(std::string_view text)
+    {
+        s.Program.Clear();
+        s.Program.SetLine(0, text);
+        s.Program.SetLine(1, "***");
+        s.ProgramCounter = 0;
+    }
+
+    void Ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            plc.OnTimer();
+    }
+
+    // Loads, goes to RUN and runs the given number of ticks (one scan each: the clock stands).
+    void Run(std::initializer_list<std::string_view> lines, int ticks = 1)
+    {
+        Load(lines);
+        plc.Run.GoRun();
+        Ticks(ticks);
+    }
+
+    int Q(int byte, int bit) const { return s.ProcessOutputBits.Get(byte, bit); }
+    int M(int byte, int bit) const { return s.MarkerBits.Get(byte, bit); }
+    int Sm(int byte) const { return s.Memory.Cell(Area::SM, byte); }
+    void Switch(int byte, int bit, int on) { s.InputSwitchImage.Set(byte, bit, on); }
+};
+
+} // namespace enginetest

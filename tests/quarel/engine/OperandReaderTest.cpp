@@ -1,0 +1,249 @@
+#include "EngineFixture.h"
+
+#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/RealBcd.h"
+
+#include <functional>
+
+namespace enginetest {
+namespace {
+
+enum class Reader { B1, B2, B3, W1, W2, D1, D2, R1, R2 };
+
+constexpr int Keep = -12345; // a column or number the case does not check
+
+struct ReadCase {
+    const char* Line;
+    std::vector<Reader> Reads; // made in this order on the line
+    std::vector<double> Values; // one per read
+    int FirstNumber = Keep;
+    int SecondNumber = Keep;
+    int SecondColumn = Keep;
+    int ThirdColumn = Keep;
+    int ParameterError = 0;
+    std::function<void(PlcState&)> Setup = nullptr;
+};
+
+using OperandReaderTest = EngineTest;
+
+// One line at row 0, ProgramCounter on it.
+void PutLine(PlcState& s, std::string_view text)
+{
+    s.Program.SetLine(0, text);
+    s.Program.SetLine(1, "***");
+    s.ProgramCounter = 0;
+}
+
+void SetDword(PlcState& s, Area area, int n, std::uint32_t value)
+{
+    s.Memory.SplitDword(area, n, value);
+}
+
+TEST_F(OperandReaderTest, ReadsEveryFormAndLeavesItsTraces)
+{
+    const std::vector<ReadCase> cases = {
+        // Memory operands, and where the next operand begins.
+        { "MOVW   VW100, AC1", { Reader::W1, Reader::W2 }, { 0x0102, 0x2345 }, 100, 1, 14, 19, 0,
+            [](PlcState& s) {
+                s.Memory.SetCell(Area::V, 100, 1);
+                s.Memory.SetCell(Area::V, 101, 2);
+                s.Memory.SetCell(Area::AC, 1, 0x12345);
+            } },
+        { "MOVB   VB10, VB20", { Reader::B1, Reader::B2 }, { 0, 0 }, 10, 20, 13 },
+        { "MOVB   VB007, VB20", { Reader::B1 }, { 0 }, 7, Keep,
+            12 }, // leading zeros misplace the next operand
+        { "MOVB   SMB28, VB0", { Reader::B1 }, { 200 }, 28, Keep, 14, Keep, 0,
+            [](PlcState& s) { s.Memory.SetCell(Area::SM, 28, 200); } },
+        { "MOVW   T37, AQW4", { Reader::W1, Reader::W2 }, { 0x1234, 99 }, 37, 4, 12, Keep, 0,
+            [](PlcState& s) {
+                s.Timers.Find(37)->Current = 0x1234;
+                s.Memory.SetCell(Area::AQW, 4, 99);
+            } },
+        { "MOVW   AIW34, VW0", { Reader::W1 }, { 0xFFFF }, 34, Keep, 14, Keep, 0,
+            [](PlcState& s) { s.Memory.SetCell(Area::AIW, 34, -1); } },
+        { "MOVD   HC2, VD0", { Reader::D1 }, { -7 }, 2, Keep, 12, Keep, 0,
+            [](PlcState& s) { s.Memory.SetCell(Area::HC, 2, -7); } },
+        { "MOVB   AC0, VB0", { Reader::B1 }, { 0x34 }, 0, Keep, 12, Keep, 0,
+            [](PlcState& s) { s.Memory.SetCell(Area::AC, 0, 0x1234); } },
+        // Pointers: followed once; the first number is left as it was.
+        { "MOVB   *VD200, VB0", { Reader::B1 }, { 42 }, 77, Keep, 15, Keep, 0,
+            [](PlcState& s) {
+                s.FirstOperandNumber = 77;
+                SetDword(s, Area::V, 200, 0x08000064u);
+                s.Memory.SetCell(Area::V, 100, 42);
+            } },
+        { "MOVB   *AC1, VB0", { Reader::B1 }, { 0x34 }, Keep, Keep, 13, Keep, 0,
+            [](PlcState& s) {
+                s.Memory.SetCell(Area::AC, 1, 0x0900004A);
+                s.Timers.Find(37)->Current = 0x1234;
+            } },
+        { "MOVW   *AC1, VW0", { Reader::W1 }, { 0x1234 }, Keep, Keep, Keep, Keep, 0,
+            [](PlcState& s) {
+                s.Memory.SetCell(Area::AC, 1, 0x0900004A);
+                s.Timers.Find(37)->Current = 0x1234;
+            } },
+        { "MOVD   *LD4, VD0", { Reader::D1 }, { 0x12345678 }, Keep, Keep, 13, Keep, 0,
+            [](PlcState& s) {
+                SetDword(s, Area::L, 4, 0x03000002u); // SB2
+                SetDword(s, Area::S, 2, 0x12345678u);
+            } },
+        { "MOVW   *VD0, VW8", { Reader::W1 }, { 0x0010 }, Keep, Keep, Keep, Keep, 0,
+            [](PlcState& s) {
+                SetDword(s, Area::V, 0, 0x04000010u);
+            } }, // area code 4 reads the pointer itself
+        { "MOVB   VB0, *VD4", { Reader::B1, Reader::B2 }, { 0, 9 }, 0, 4, Keep, Keep, 0,
+            [](PlcState& s) {
+                SetDword(s, Area::V, 4, 0x0100000Fu);
+                s.Memory.SetCell(Area::Q, 15, 9);
+            } },
+        // Constants.
+        { "MOVB   16#1F, VB0", { Reader::B1 }, { 31 }, 0, Keep, 14 },
+        { "MOVB   2#1010, VB0", { Reader::B1 }, { 10 }, 0, Keep, 15 },
+        { "MOVB   300, VB0", { Reader::B1 }, { 44 }, 300, Keep, 12 },
+        { "MOVB   'A', VB0", { Reader::B1 }, { 'A' }, 0, Keep, 12 },
+        { "MOVW   'AB', VW0", { Reader::W1 }, { 'A' * 256 + 'B' }, 0, Keep, 13 },
+        { "MOVD   'ABCD', VD0", { Reader::D1 }, { 0x41424344 }, 0, Keep, 15 },
+        { "MOVW   16#BEEF, VW0", { Reader::W1 }, { 0xBEEF }, 0, Keep, 16 },
+        { "MOVW   -1, VW0", { Reader::W1 }, { 65535 }, -1, Keep, 11 },
+        { "MOVW   +5, VW0", { Reader::W1 }, { 5 }, 5, Keep, 11 },
+        { "MOVD   -1, VD0", { Reader::D1 }, { -1 }, -1, Keep, 19 }, // eight columns too far
+        { "MOVD   4294967295, VD0", { Reader::D1 }, { -1 }, -1, Keep, 19 }, // placed right
+        { "MOVD   16#FFFFFFFF, VD0", { Reader::D1 }, { -1 }, 0, Keep, 20 },
+        { "MOVD   &VB100, VD0", { Reader::D1 }, { 0x08000064 }, 100, Keep, 15 },
+        { "MOVD   &C5, VD0", { Reader::D1 }, { 0x0A00000A }, 5, Keep, 12 },
+        { "MOVD   &T37, VD0", { Reader::D1 }, { 0x0900004A }, 37, Keep, 13 },
+        { "MOVD   &IB3, VD0", { Reader::D1 }, { 3 }, 3, Keep, 13 },
+        { "MOVW   VW0, -5", { Reader::W1, Reader::W2 }, { 0, 65531 }, 0, -5, 12, 16 },
+        { "MOVD   VD0, -5", { Reader::D1, Reader::D2 }, { 0, -5 }, 0, -5, 12 },
+        { "MOVW   VW0, +5", { Reader::W1, Reader::W2 }, { 0, 5 }, 0, 5, 12, 16 },
+        // A constant second operand keeps the first number and makes the second 0.
+        { "MOVB   VB3, 16#05", { Reader::B1, Reader::B2 }, { 0, 5 }, 3, 0, 12 },
+        { "MOVW   VW3, 2#101", { Reader::W1, Reader::W2 }, { 0, 5 }, 3, 0, 12 },
+        // The third byte operand.
+        { "BMB    VB0, VB10, 12", { Reader::B3 }, { 12 } },
+        { "BMB    VB0, VB10, -3", { Reader::B3 }, { -3 } },
+        { "BMB    VB0, VB10, SMB5", { Reader::B3 }, { 6 }, Keep, Keep, Keep, Keep, 0,
+            [](PlcState& s) { s.Memory.SetCell(Area::SM, 5, 6); } },
+        // Reals.
+        { "MOVR   1.5, VD0", { Reader::R1 }, { 1.5 }, Keep, Keep, 12 },
+        { "MOVR   -2.5E+1, VD0", { Reader::R1 }, { -25.0 }, Keep, Keep, 16 },
+        { "MOVR   VD0, VD4", { Reader::R1 }, { 1.5 }, 0, Keep, 12, Keep, 0,
+            [](PlcState& s) { SetDword(s, Area::V, 0, 0x3FC00000u); } },
+        { "MOVR   5, VD4", { Reader::R1 }, { 0.0 }, Keep, Keep, 10 },
+        { "MOVR   16#3FC00000, VD4", { Reader::R1 }, { 1.5 }, 0, Keep, 20 },
+        { "MOVR   VD0, AC2", { Reader::R1, Reader::R2 }, { 0.0, 2.5 }, 0, 2, Keep, Keep, 0,
+            [](PlcState& s) { s.Memory.SetCell(Area::AC, 2, static_cast<int>(0x40200000)); } },
+        // Outside the areas: the direct operand raises the parameter error and reads 0.
+        { "MOVW   VW10239, VW0", { Reader::W1 }, { 0 }, 10239, Keep, Keep, Keep, 1,
+            [](PlcState& s) { s.Memory.SetCell(Area::V, 10239, 5); } },
+        { "MOVD   SMD192, VD0", { Reader::D1 }, { 0 }, 192, Keep, Keep, Keep, 1 },
+        { "MOVW   AIW40, VW0", { Reader::W1 }, { 0 }, 40, Keep, Keep, Keep, 1 },
+        { "MOVD   AC9, VD0", { Reader::D1 }, { 0 }, 9, Keep, Keep, Keep, 1 },
+        { "MOVD   HC6, VD0", { Reader::D1 }, { 0 }, 6, Keep, Keep, Keep, 1 },
+        { "MOVB   VB-1, VB0", { Reader::B1 }, { 0 }, -1, Keep, Keep, Keep, 1 },
+        { "MOVW   T256, VW0", { Reader::W1 }, { 0 }, 256, Keep, Keep, Keep, 1 },
+        { "MOVB   VB0, IB16", { Reader::B1, Reader::B2 }, { 0, 0 }, Keep, 16, Keep, Keep, 1 },
+        { "MOVB   *VD10238, VB0", { Reader::B1 }, { 0 }, Keep, Keep, Keep, Keep, 1 },
+        { "MOVD   &VB10240, VD0", { Reader::D1 }, { 0 }, Keep, Keep, Keep, Keep, 1 },
+        { "MOVB   VB12345678901234567890123, VB0", { Reader::B1 }, { 0 }, Keep, Keep, Keep, Keep, 1 },
+        // A pointer leading outside reads 0 without an error.
+        { "MOVW   *VD0, VW8", { Reader::W1 }, { 0 }, Keep, Keep, Keep, Keep, 0,
+            [](PlcState& s) { SetDword(s, Area::V, 0, 0x080027FFu); } },
+        // Forms a reader does not take read 0.
+        { "MOVB   T5, VB0", { Reader::B1 }, { 0 } },
+        { "MOVB   -5, VB0", { Reader::B1 }, { 0 } },
+        { "MOVB   XB5, VB0", { Reader::B1 }, { 0 } },
+        { "MOVW   16#12345, VW0", { Reader::W1 }, { 0 } },
+    };
+
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.Line);
+        auto fresh = std::make_unique<PlcState>();
+        PlcState& st = *fresh;
+        PutLine(st, c.Line);
+        if (c.Setup)
+            c.Setup(st);
+        for (std::size_t i = 0; i < c.Reads.size(); ++i) {
+            OperandReader reader(st);
+            double value = 0;
+            switch (c.Reads[i]) {
+            case Reader::B1:
+                value = reader.ReadByteOperand1();
+                break;
+            case Reader::B2:
+                value = reader.ReadByteOperand2();
+                break;
+            case Reader::B3:
+                value = reader.ReadByteOperand3();
+                break;
+            case Reader::W1:
+                value = reader.ReadWordOperand1();
+                break;
+            case Reader::W2:
+                value = reader.ReadWordOperand2();
+                break;
+            case Reader::D1:
+                value = reader.ReadDwordOperand1();
+                break;
+            case Reader::D2:
+                value = reader.ReadDwordOperand2();
+                break;
+            case Reader::R1:
+                value = reader.ReadRealOperand1();
+                break;
+            case Reader::R2:
+                value = reader.ReadRealOperand2();
+                break;
+            }
+            EXPECT_EQ(value, c.Values[i]) << "read " << i;
+        }
+        if (c.FirstNumber != Keep) {
+            EXPECT_EQ(st.FirstOperandNumber, c.FirstNumber);
+        }
+        if (c.SecondNumber != Keep) {
+            EXPECT_EQ(st.SecondOperandNumber, c.SecondNumber);
+        }
+        if (c.SecondColumn != Keep) {
+            EXPECT_EQ(st.SecondOperandColumn, c.SecondColumn);
+        }
+        if (c.ThirdColumn != Keep) {
+            EXPECT_EQ(st.ThirdOperandColumn, c.ThirdColumn);
+        }
+        EXPECT_EQ(st.Flags.ParameterErrorFlag, c.ParameterError);
+    }
+}
+
+TEST_F(OperandReaderTest, IndexedReadersStepFromTheResolvedOperand)
+{
+    // A direct first operand: the area of columns 7 and 8 at the index.
+    OnLine("BMW    VW10, VW100, 3");
+    s.Memory.SplitWord(Area::V, 12, 0xA1B2u);
+    OperandReader reader(s);
+    reader.ReadWordOperand1();
+    EXPECT_EQ(reader.ReadWordAt(s.FirstOperandNumber + 2), 0xA1B2);
+    EXPECT_EQ(reader.ReadWordAt(10239), 0); // a run leaving the area reads 0 silently
+    EXPECT_EQ(s.Flags.ParameterErrorFlag, 0);
+
+    // A pointer first operand: the run starts where the pointer led, whatever the stale number.
+    OnLine("BMB    *VD0, VB100, 4");
+    s.Memory.SplitDword(Area::V, 0, 0x08000020u);
+    s.Memory.SetCell(Area::V, 0x21, 55);
+    s.FirstOperandNumber = 500;
+    reader.ReadByteOperand1();
+    EXPECT_EQ(reader.ReadByteAt(s.FirstOperandNumber + 1), 55);
+
+    // A pointer to a timer steps one timer per element.
+    OnLine("BMW    *AC0, VW100, 2");
+    s.Memory.SetCell(Area::AC, 0, 0x0900004A);
+    s.Timers.Find(38)->Current = 777;
+    reader.ReadWordOperand1();
+    EXPECT_EQ(reader.ReadWordAt(s.FirstOperandNumber + 2), 777);
+
+    OnLine("MOVR   VD8, VD0");
+    s.Memory.SplitDword(Area::V, 12, 0xC0200000u);
+    reader.ReadRealOperand1();
+    EXPECT_EQ(reader.ReadRealAt(12), -2.5);
+}
+
+} // namespace
+} // namespace enginetest

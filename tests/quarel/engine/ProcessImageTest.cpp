@@ -1,0 +1,139 @@
+#include "EngineFixture.h"
+
+#include "quarel/engine/ProcessImage.h"
+#include "quarel/engine/memory/OperandStore.h"
+
+namespace enginetest {
+namespace {
+
+using ProcessImageTest = EngineTest;
+
+TEST_F(ProcessImageTest, AForcedInputGoesIntoTheSwitchAndStaysThere)
+{
+    SetCpu(224);
+    Run({ "LD I0.0", "= Q0.0" });
+    EXPECT_EQ(Q(0, 0), 0);
+    s.Forces.SetInputBit(0, 0, ForceTable::ForcedOn);
+    plc.OnTimer();
+    EXPECT_EQ(s.InputSwitchImage.Get(0, 0), 1);
+    EXPECT_EQ(Q(0, 0), 1);
+    s.Forces.SetInputBit(0, 0, ForceTable::NotForced);
+    plc.OnTimer();
+    EXPECT_EQ(s.InputSwitchImage.Get(0, 0), 1);
+    EXPECT_EQ(Q(0, 0), 1);
+    s.Forces.SetInputBit(0, 0, ForceTable::ForcedOff);
+    plc.OnTimer();
+    EXPECT_EQ(Q(0, 0), 0);
+}
+
+TEST_F(ProcessImageTest, AForcedOutputWinsOverTheProgramAfterEveryScan)
+{
+    SetCpu(224);
+    // The first line sees Q0.0 as the last WriteOutputs left it; the coil sets it again.
+    Run({ "LD Q0.0", "= M0.0", "LD SM0.0", "= Q0.0" });
+    EXPECT_EQ(s.Memory.Cell(Area::Q, 0), 1);
+    s.Forces.SetOutputBit(0, 0, ForceTable::ForcedOff);
+    for (int i = 0; i < 3; ++i) {
+        plc.OnTimer();
+        EXPECT_EQ(s.Memory.Cell(Area::Q, 0) & 1, 0);
+        EXPECT_EQ(s.OutputLampImage.Get(0, 0), 0);
+        EXPECT_EQ(M(0, 0), i == 0 ? 1 : 0); // read early in the next scan: the forced 0
+    }
+    // In STOP the lamps still follow the bits and their forced states.
+    plc.Run.GoStop();
+    s.Forces.SetOutputBit(0, 3, ForceTable::ForcedOn);
+    s.ProcessOutputBits.Set(0, 5, 1);
+    plc.OnTimer();
+    EXPECT_EQ(s.OutputLampImage.Get(0, 3), 1);
+    EXPECT_EQ(s.OutputLampImage.Get(0, 5), 1);
+}
+
+TEST_F(ProcessImageTest, TheCpuDecidesWhichBytesAreServed)
+{
+    const struct {
+        int Cpu;
+        int InputOutputBytes;
+        int MarkerBytes;
+    } cases[]
+        = { { 212, 8, 16 }, { 214, 8, 32 }, { 216, 8, 32 }, { 0, 8, 32 }, { 221, 16, 32 }, { 227, 16, 32 } };
+    for (const auto& c : cases) {
+        auto fresh = std::make_unique<PlcState>();
+        PlcState& st = *fresh;
+        st.CpuType = c.Cpu;
+        for (int b = 0; b < 16; ++b) {
+            st.InputSwitchImage.Explode(b, 0xA5);
+            st.ProcessOutputBits.Explode(b, 0x5A);
+        }
+        for (int b = 0; b < 32; ++b)
+            st.MarkerBits.Explode(b, 0x3C);
+        ProcessImage::ReadInputs(st);
+        ProcessImage::WriteOutputs(st);
+        for (int b = 0; b < 16; ++b) {
+            const bool served = b < c.InputOutputBytes;
+            EXPECT_EQ(st.Memory.Cell(Area::I, b), served ? 0xA5 : 0) << c.Cpu << " IB" << b;
+            EXPECT_EQ(st.ProcessInputBits.Pack(b), served ? 0xA5 : 0) << c.Cpu << " I" << b;
+            EXPECT_EQ(st.Memory.Cell(Area::Q, b), served ? 0x5A : 0) << c.Cpu << " QB" << b;
+            EXPECT_EQ(st.OutputLampImage.Pack(b), served ? 0x5A : 0) << c.Cpu << " lamps " << b;
+        }
+        for (int b = 0; b < 32; ++b)
+            EXPECT_EQ(st.Memory.Cell(Area::M, b), b < c.MarkerBytes ? 0x3C : 0) << c.Cpu << " MB" << b;
+    }
+}
+
+TEST_F(ProcessImageTest, AForcedInputByteReachesByteReadsButNotBitReads)
+{
+    SetCpu(214);
+    s.Forces.Set(ForcedArea::IB, 0, { 1, 5 });
+    s.Forces.Set(ForcedArea::IB, 12, { 1, 9 }); // outside the CPU's bytes: forced all the same
+    s.Memory.SetCell(Area::I, 13, 44);
+    ProcessImage::ReadInputs(s);
+    EXPECT_EQ(s.Memory.Cell(Area::I, 0), 5);
+    EXPECT_EQ(s.ProcessInputBits.Get(0, 0), 0);
+    EXPECT_EQ(s.Memory.Cell(Area::I, 12), 9);
+    EXPECT_EQ(s.Memory.Cell(Area::I, 13), 44); // bytes above the CPU's range keep their values
+}
+
+TEST_F(ProcessImageTest, AByteStoreReachesTheBitsAtOnceAndTheLampsAfterTheScan)
+{
+    OperandStore store(s);
+    store.WriteLocation(Location::Cells(Area::Q, 0), 1, 255);
+    for (int b = 0; b < 8; ++b)
+        EXPECT_EQ(Q(0, b), 1);
+    EXPECT_EQ(s.OutputLampImage.Pack(0), 0);
+    ProcessImage::WriteOutputs(s);
+    EXPECT_EQ(s.OutputLampImage.Pack(0), 255);
+}
+
+TEST_F(ProcessImageTest, ForcedValuesGoIntoMemoryOnlyWhileTheForceRequestIsOn)
+{
+    SetCpu(224);
+    s.Forces.Set(ForcedArea::VB, 10239, { 1, 7 });
+    s.Forces.Set(ForcedArea::QB, 1, { 1, 0x0F });
+    s.Forces.Set(ForcedArea::MB, 31, { 1, 3 });
+    s.Forces.Set(ForcedArea::Timer, 255, { 1, 100 });
+    s.Forces.Set(ForcedArea::Counter, 0, { 1, 200 });
+    s.Forces.Set(ForcedArea::AIW, 34, { 1, 16000 });
+    s.Forces.Set(ForcedArea::AQW, 0, { 1, -5 });
+    s.Forces.Set(ForcedArea::VB, 0, { 0, 9 }); // not forced: left alone
+
+    ProcessImage::WriteOutputs(s);
+    EXPECT_EQ(s.Memory.Cell(Area::V, 10239), 0);
+    EXPECT_EQ(s.Timers.Get(255).Current, 0);
+
+    s.Forces.ForceRequest = 1;
+    ProcessImage::WriteOutputs(s);
+    EXPECT_EQ(s.Memory.Cell(Area::V, 10239), 7);
+    EXPECT_EQ(s.Memory.Cell(Area::V, 0), 0);
+    EXPECT_EQ(s.Memory.Cell(Area::Q, 1), 0x0F);
+    EXPECT_EQ(s.Memory.Cell(Area::M, 31), 3);
+    EXPECT_EQ(s.Timers.Get(255).Current, 100);
+    EXPECT_EQ(s.Counters.Get(0).Current, 200);
+    EXPECT_EQ(s.Memory.Cell(Area::AIW, 34), 16000);
+    EXPECT_EQ(s.Memory.Cell(Area::AQW, 0), -5);
+    // A forced output byte reaches neither the bits nor the lamps.
+    EXPECT_EQ(s.ProcessOutputBits.Pack(1), 0);
+    EXPECT_EQ(s.OutputLampImage.Pack(1), 0);
+}
+
+} // namespace
+} // namespace enginetest

@@ -1,0 +1,41 @@
+#pragma once
+// The harness's host: frozen clocks, no potentiometers, no clipboard; every message box is
+// answered at once and its text kept in order.
+
+#include "quarel/engine/PlcHost.h"
+
+#include <string>
+#include <vector>
+
+namespace stlrun {
+
+class HarnessHost : public quarel::engine::PlcHost {
+public:
+    explicit HarnessHost(quarel::engine::LocalTime localTime)
+        : localTime_(localTime)
+    {
+    }
+
+    const std::vector<std::string>& Boxes() const { return boxes_; }
+
+    void SetStatusPane(int, const std::string&) override { }
+    void SetToolbarButton(int, bool) override { }
+    void InvalidateView(bool) override { }
+    quarel::engine::MessageBoxAnswer ShowMessageBox(
+        const quarel::engine::MessageBoxRequest& request) override;
+    std::optional<int> PotentiometerPosition(int) override { return std::nullopt; }
+    void SetPotentiometerLabel(int, const std::string&) override { }
+    // The calibration window never closes, so every tick runs exactly one scan.
+    std::int64_t MonotonicMilliseconds() override { return 0; }
+    quarel::engine::LocalTime LocalNow() override { return localTime_; }
+    std::optional<std::string> ReadClipboardText() override { return std::nullopt; }
+    bool WriteClipboardText(const std::string&) override { return false; }
+    void DrawOutputLamp(int, int, bool) override { }
+    void DrawPulseTrace(const quarel::engine::PulseTraceEvent&) override { }
+
+private:
+    quarel::engine::LocalTime localTime_;
+    std::vector<std::string> boxes_;
+};
+
+} // namespace stlrun
