@@ -5,7 +5,10 @@
 namespace platform {
 namespace {
 
-bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
+bool IsSet(const char* value)
+{
+    return value != nullptr && value[0] != '\0';
+}
 
 } // namespace
 
@@ -16,7 +19,8 @@ bool ShouldForceX11(const char* qpaPlatform, const char* waylandDisplay, const c
 
 void ForceX11ForClipboardExchange()
 {
-    if (ShouldForceX11(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY")))
+    if (ShouldForceX11(
+            std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY")))
         setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 

@@ -8,8 +8,8 @@
 namespace platform {
 
 enum class ClipboardCodePage {
-    Windows1252,    // Quarel
-    Windows1250,    // Morvane
+    Windows1252, // Quarel
+    Windows1250, // Morvane
 };
 
 bool IsValidUtf8(std::string_view bytes);

@@ -24,8 +24,7 @@ using Clock = std::chrono::steady_clock;
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
 };
-template <class T>
-using Reply = std::unique_ptr<T, FreeDeleter>;
+template <class T> using Reply = std::unique_ptr<T, FreeDeleter>;
 using EventPtr = Reply<xcb_generic_event_t>;
 
 constexpr std::size_t DefaultChunkBytes = 256 * 1024;
@@ -63,7 +62,10 @@ struct ConvertResult {
     std::string Bytes;
 };
 
-int EventType(const xcb_generic_event_t& event) { return event.response_type & ~0x80; }
+int EventType(const xcb_generic_event_t& event)
+{
+    return event.response_type & ~0x80;
+}
 
 } // namespace
 
@@ -75,8 +77,8 @@ struct ClipboardXcb::Impl {
     std::size_t ChunkBytes = DefaultChunkBytes;
     std::size_t NextProperty = 0;
     bool Owned = false;
-    std::uint16_t OwnershipRequest = 0;   // sequence number of our last ownership request
-    std::string Text;                     // what we serve while we own the selection
+    std::uint16_t OwnershipRequest = 0; // sequence number of our last ownership request
+    std::string Text; // what we serve while we own the selection
     std::vector<OutgoingTransfer> Transfers;
     std::unique_ptr<QSocketNotifier> Notifier;
 
@@ -102,13 +104,13 @@ struct ClipboardXcb::Impl {
             return false;
 
         Window = xcb_generate_id(Connection);
-        const std::uint32_t values[] = {1, XCB_EVENT_MASK_PROPERTY_CHANGE};
+        const std::uint32_t values[] = { 1, XCB_EVENT_MASK_PROPERTY_CHANGE };
         xcb_create_window(Connection, XCB_COPY_FROM_PARENT, Window, screens.data->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
-                          XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
+            values);
 
-        std::vector<std::string> names = {"CLIPBOARD", "TARGETS", "UTF8_STRING", "TEXT", "INCR",
-                                          "text/plain;charset=utf-8", "text/plain"};
+        std::vector<std::string> names = { "CLIPBOARD", "TARGETS", "UTF8_STRING", "TEXT", "INCR",
+            "text/plain;charset=utf-8", "text/plain" };
         for (std::size_t i = 0; i < PropertyCount; ++i)
             names.push_back("PLC_WORKBENCH_SELECTION_" + std::to_string(i));
         std::vector<xcb_intern_atom_cookie_t> cookies;
@@ -143,13 +145,13 @@ struct ClipboardXcb::Impl {
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
         if (QCoreApplication::instance() == nullptr || dispatcher == nullptr)
             return;
-        Notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(Connection),
-                                                     QSocketNotifier::Read);
-        QObject::connect(Notifier.get(), &QSocketNotifier::activated, Notifier.get(),
-                         [this] { ProcessEvents(); });
+        Notifier
+            = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(Connection), QSocketNotifier::Read);
+        QObject::connect(
+            Notifier.get(), &QSocketNotifier::activated, Notifier.get(), [this] { ProcessEvents(); });
         // Round trips read events into xcb's queue without leaving the socket readable.
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, Notifier.get(),
-                         [this] { ServeQueued(); });
+        QObject::connect(
+            dispatcher, &QAbstractEventDispatcher::aboutToBlock, Notifier.get(), [this] { ServeQueued(); });
     }
 
     // --- serving other programs -------------------------------------------------------------
@@ -204,9 +206,9 @@ struct ClipboardXcb::Impl {
         bool served = false;
         if (Owned && request.owner == Window && request.selection == A.Clipboard) {
             if (request.target == A.Targets) {
-                const xcb_atom_t targets[] = {A.Targets, A.Utf8String, XCB_ATOM_STRING, A.Text};
+                const xcb_atom_t targets[] = { A.Targets, A.Utf8String, XCB_ATOM_STRING, A.Text };
                 xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
-                                    XCB_ATOM_ATOM, 32, 4, targets);
+                    XCB_ATOM_ATOM, 32, 4, targets);
                 served = true;
             } else if (request.target == A.Utf8String || request.target == A.Text) {
                 served = Send(request.requestor, property, A.Utf8String, Text);
@@ -233,7 +235,7 @@ struct ClipboardXcb::Impl {
     {
         if (data.size() <= ChunkBytes) {
             xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, requestor, property, type, 8,
-                                static_cast<std::uint32_t>(data.size()), data.data());
+                static_cast<std::uint32_t>(data.size()), data.data());
             return true;
         }
         if (data.size() > UINT32_MAX)
@@ -243,7 +245,7 @@ struct ClipboardXcb::Impl {
         xcb_change_window_attributes(Connection, requestor, XCB_CW_EVENT_MASK, &mask);
         const auto size = static_cast<std::uint32_t>(data.size());
         xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, requestor, property, A.Incr, 32, 1, &size);
-        Transfers.push_back({requestor, property, type, std::move(data), 0, Clock::now()});
+        Transfers.push_back({ requestor, property, type, std::move(data), 0, Clock::now() });
         return true;
     }
 
@@ -259,11 +261,10 @@ struct ClipboardXcb::Impl {
         OutgoingTransfer& transfer = *found;
         const std::size_t length = std::min(ChunkBytes, transfer.Data.size() - transfer.Offset);
         xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, transfer.Requestor, transfer.Property,
-                            transfer.Type, 8, static_cast<std::uint32_t>(length),
-                            transfer.Data.data() + transfer.Offset);
+            transfer.Type, 8, static_cast<std::uint32_t>(length), transfer.Data.data() + transfer.Offset);
         transfer.Offset += length;
         transfer.LastActivity = Clock::now();
-        if (length == 0)   // the empty chunk that ends the transfer has gone out
+        if (length == 0) // the empty chunk that ends the transfer has gone out
             EndTransfer(found);
         xcb_flush(Connection);
     }
@@ -273,7 +274,7 @@ struct ClipboardXcb::Impl {
         const xcb_window_t requestor = transfer->Requestor;
         Transfers.erase(transfer);
         const bool stillUsed = std::any_of(Transfers.begin(), Transfers.end(),
-                                           [&](const OutgoingTransfer& t) { return t.Requestor == requestor; });
+            [&](const OutgoingTransfer& t) { return t.Requestor == requestor; });
         if (!stillUsed) {
             const std::uint32_t none = XCB_EVENT_MASK_NO_EVENT;
             xcb_change_window_attributes(Connection, requestor, XCB_CW_EVENT_MASK, &none);
@@ -323,7 +324,7 @@ struct ClipboardXcb::Impl {
                 return {};
             xcb_flush(Connection);
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
-            pollfd readable {fd, POLLIN, 0};
+            pollfd readable { fd, POLLIN, 0 };
             poll(&readable, 1, static_cast<int>(left.count()));
         }
     }
@@ -343,7 +344,7 @@ struct ClipboardXcb::Impl {
             const int length = xcb_get_property_value_length(reply.get());
             if (length > 0)
                 data.append(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                            static_cast<std::size_t>(length));
+                    static_cast<std::size_t>(length));
             if (data.size() > Options.MaxTextBytes) {
                 xcb_delete_property(Connection, Window, property);
                 return false;
@@ -370,7 +371,7 @@ struct ClipboardXcb::Impl {
         if (!answer)
             return {};
         if (reinterpret_cast<const xcb_selection_notify_event_t*>(answer.get())->property == XCB_NONE)
-            return {ConvertStatus::Refused, {}};
+            return { ConvertStatus::Refused, {} };
 
         ConvertResult result;
         xcb_atom_t type = XCB_NONE;
@@ -403,7 +404,7 @@ struct ClipboardXcb::Impl {
             if (!TakeProperty(property, chunk, type))
                 return {};
             xcb_flush(Connection);
-            if (type == XCB_NONE)   // an older notice; the property is already gone
+            if (type == XCB_NONE) // an older notice; the property is already gone
                 continue;
             if (chunk.empty()) {
                 result.Status = ConvertStatus::Done;
@@ -436,8 +437,8 @@ ClipboardXcb::ClipboardXcb(std::unique_ptr<Impl> impl)
 
 ClipboardXcb::~ClipboardXcb() = default;
 
-std::unique_ptr<ClipboardXcb> ClipboardXcb::Connect(const std::string& displayName,
-                                                    const ClipboardXcbOptions& options)
+std::unique_ptr<ClipboardXcb> ClipboardXcb::Connect(
+    const std::string& displayName, const ClipboardXcbOptions& options)
 {
     auto impl = std::make_unique<Impl>();
     impl->Options = options;
@@ -525,8 +526,14 @@ bool ClipboardXcb::WriteText(std::string_view text)
     return true;
 }
 
-void ClipboardXcb::ProcessEvents() { Impl_->ProcessEvents(); }
+void ClipboardXcb::ProcessEvents()
+{
+    Impl_->ProcessEvents();
+}
 
-int ClipboardXcb::FileDescriptor() const { return xcb_get_file_descriptor(Impl_->Connection); }
+int ClipboardXcb::FileDescriptor() const
+{
+    return xcb_get_file_descriptor(Impl_->Connection);
+}
 
 } // namespace platform

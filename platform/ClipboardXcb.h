@@ -19,18 +19,18 @@ namespace platform {
 
 struct ClipboardXcbOptions {
     ClipboardCodePage CodePage = ClipboardCodePage::Windows1252;
-    int ReplyTimeoutMs = 100;               // longest wait for the owner's answer to a read
-    int TransferTimeoutMs = 1000;           // longest incremental transfer, either way
-    std::size_t ChunkBytes = 0;             // texts above this go incrementally; 0: 256 KiB or less
-    std::size_t MaxTextBytes = 16u << 20;   // a larger text from another program is refused
+    int ReplyTimeoutMs = 100; // longest wait for the owner's answer to a read
+    int TransferTimeoutMs = 1000; // longest incremental transfer, either way
+    std::size_t ChunkBytes = 0; // texts above this go incrementally; 0: 256 KiB or less
+    std::size_t MaxTextBytes = 16u << 20; // a larger text from another program is refused
 };
 
 class ClipboardXcb final : public Clipboard {
 public:
     // Connects to the display (DISPLAY when the name is empty); nothing when that fails.
     // When a Qt event loop exists, requests of other programs are served from it.
-    static std::unique_ptr<ClipboardXcb> Connect(const std::string& displayName,
-                                                 const ClipboardXcbOptions& options);
+    static std::unique_ptr<ClipboardXcb> Connect(
+        const std::string& displayName, const ClipboardXcbOptions& options);
     ~ClipboardXcb() override;
     ClipboardXcb(const ClipboardXcb&) = delete;
     ClipboardXcb& operator=(const ClipboardXcb&) = delete;

@@ -9,12 +9,16 @@
 namespace platform {
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // A name that would open a group of its own, or none at all, is refused.
 bool IsKeyName(std::string_view name)
 {
-    return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos;
+    return !name.empty() && name.find('/') == std::string_view::npos
+        && name.find('\\') == std::string_view::npos;
 }
 
 const QString RecentFileSection = QStringLiteral("Recent File List");
@@ -45,7 +49,10 @@ Settings::Settings(std::string_view applicationName, std::string_view configFold
 
 Settings::~Settings() = default;
 
-std::string Settings::FilePath() const { return Impl_->Path.toStdString(); }
+std::string Settings::FilePath() const
+{
+    return Impl_->Path.toStdString();
+}
 
 RecentFileList Settings::LoadRecentFileList() const
 {
@@ -53,7 +60,8 @@ RecentFileList Settings::LoadRecentFileList() const
     QSettings& store = *Impl_->Store;
     store.beginGroup(RecentFileSection);
     for (int i = 0; i < RecentFileCount; ++i)
-        files[static_cast<std::size_t>(i)] = store.value(QString("File%1").arg(i + 1)).toString().toStdString();
+        files[static_cast<std::size_t>(i)]
+            = store.value(QString("File%1").arg(i + 1)).toString().toStdString();
     store.endGroup();
     return files;
 }
@@ -94,7 +102,8 @@ bool Settings::SaveBarState(std::string_view section, std::span<const std::uint8
     return Impl_->Commit();
 }
 
-bool Settings::RegisterAppId(std::string_view appId, std::string_view programName, std::string_view executableName)
+bool Settings::RegisterAppId(
+    std::string_view appId, std::string_view programName, std::string_view executableName)
 {
     if (!IsKeyName(appId) || !IsKeyName(executableName))
         return false;

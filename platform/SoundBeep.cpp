@@ -18,15 +18,15 @@ Shape ShapeOf(BeepSound sound)
 {
     switch (sound) {
     case BeepSound::Siren:
-        return {0.5, 0.45};
+        return { 0.5, 0.45 };
     case BeepSound::Horn:
-        return {0.4, 0.40};
+        return { 0.4, 0.40 };
     case BeepSound::Buzzer:
-        return {0.3, 0.35};
+        return { 0.3, 0.35 };
     case BeepSound::Bell:
         break;
     }
-    return {0.45, 0.5};
+    return { 0.45, 0.5 };
 }
 
 } // namespace
@@ -50,9 +50,9 @@ SoundPcm SynthesiseBeep(BeepSound sound)
     const Shape shape = ShapeOf(sound);
     const int frames = static_cast<int>(shape.Seconds * Rate);
     const double twoPi = 2.0 * std::numbers::pi;
-    SoundPcm pcm {Rate, 1, 16, {}};
+    SoundPcm pcm { Rate, 1, 16, {} };
     pcm.Data.reserve(std::size_t(frames) * 2);
-    double phase = 0.0;   // in cycles, so that the siren's sweep stays continuous
+    double phase = 0.0; // in cycles, so that the siren's sweep stays continuous
     for (int i = 0; i < frames; ++i) {
         const double t = double(i) / Rate;
         double value = 0.0;
@@ -74,8 +74,9 @@ SoundPcm SynthesiseBeep(BeepSound sound)
             break;
         }
         // 5 ms in and 20 ms out, so the sound neither clicks on nor off.
-        const double envelope = std::min({1.0, t / 0.005, (shape.Seconds - t) / 0.02});
-        const auto sample = static_cast<std::int16_t>(std::lround(32767.0 * shape.Amplitude * envelope * value));
+        const double envelope = std::min({ 1.0, t / 0.005, (shape.Seconds - t) / 0.02 });
+        const auto sample
+            = static_cast<std::int16_t>(std::lround(32767.0 * shape.Amplitude * envelope * value));
         pcm.Data.push_back(static_cast<std::uint8_t>(sample & 0xFF));
         pcm.Data.push_back(static_cast<std::uint8_t>((sample >> 8) & 0xFF));
     }

@@ -19,10 +19,10 @@ enum class BeepType : std::uint32_t {
 };
 
 enum class BeepSound {
-    Bell,     // a decaying 880 Hz tone: the simple and default beep
-    Siren,    // a sweep from 600 to 1200 Hz: hand (stop)
-    Horn,     // a 300 Hz tone rich in odd harmonics: exclamation
-    Buzzer,   // a 150 Hz square wave: asterisk
+    Bell, // a decaying 880 Hz tone: the simple and default beep
+    Siren, // a sweep from 600 to 1200 Hz: hand (stop)
+    Horn, // a 300 Hz tone rich in odd harmonics: exclamation
+    Buzzer, // a 150 Hz square wave: asterisk
 };
 
 // Types without a sound of their own (question, unknown values) get the default beep.

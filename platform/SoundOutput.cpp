@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 // ALSA reports a missing device with several lines on stderr; a program without sound says nothing.
-void Quiet(const char*, int, const char*, int, const char*, ...) {}
+void Quiet(const char*, int, const char*, int, const char*, ...) { }
 
 constexpr snd_pcm_uframes_t ChunkFrames = 1024;
 constexpr unsigned LatencyMicroseconds = 100000;
@@ -41,7 +41,7 @@ bool SoundOutput::Play(const SoundPcm& sound, const std::atomic<bool>& stop) con
     snd_pcm_nonblock(pcm, 0);
     const snd_pcm_format_t format = sound.BitsPerSample == 8 ? SND_PCM_FORMAT_U8 : SND_PCM_FORMAT_S16_LE;
     if (snd_pcm_set_params(pcm, format, SND_PCM_ACCESS_RW_INTERLEAVED, static_cast<unsigned>(sound.Channels),
-                           static_cast<unsigned>(sound.SampleRate), 1, LatencyMicroseconds)
+            static_cast<unsigned>(sound.SampleRate), 1, LatencyMicroseconds)
         < 0) {
         snd_pcm_close(pcm);
         return false;
@@ -50,7 +50,8 @@ bool SoundOutput::Play(const SoundPcm& sound, const std::atomic<bool>& stop) con
     bool played = true;
     for (snd_pcm_uframes_t done = 0; done < frames && !stop;) {
         const snd_pcm_uframes_t count = std::min(ChunkFrames, frames - done);
-        snd_pcm_sframes_t written = snd_pcm_writei(pcm, sound.Data.data() + done * std::size_t(frameBytes), count);
+        snd_pcm_sframes_t written
+            = snd_pcm_writei(pcm, sound.Data.data() + done * std::size_t(frameBytes), count);
         if (written == -EAGAIN)
             continue;
         if (written < 0)

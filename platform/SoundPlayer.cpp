@@ -28,13 +28,13 @@ struct SoundPlayer::Impl {
     std::uint64_t NextId = 1;
     std::uint64_t LastDone = 0;
     bool LastPlayed = false;
-    std::atomic<bool> Stop {false};
+    std::atomic<bool> Stop { false };
     std::thread Worker;
 
     explicit Impl(std::string device)
         : Output(std::move(device))
     {
-        for (BeepSound sound : {BeepSound::Bell, BeepSound::Siren, BeepSound::Horn, BeepSound::Buzzer})
+        for (BeepSound sound : { BeepSound::Bell, BeepSound::Siren, BeepSound::Horn, BeepSound::Buzzer })
             Beeps[static_cast<std::size_t>(sound)] = std::make_shared<const SoundPcm>(SynthesiseBeep(sound));
         Worker = std::thread([this] { Run(); });
     }
@@ -75,7 +75,7 @@ struct SoundPlayer::Impl {
     {
         if (Busy || Pending)
             return 0;
-        Pending = Job {std::move(sound), NextId++};
+        Pending = Job { std::move(sound), NextId++ };
         Changed.notify_all();
         return Pending->Id;
     }
@@ -109,7 +109,7 @@ bool SoundPlayer::PlaySound(const std::string& path)
 
 bool SoundPlayer::PlaySoundAsync(const std::string& path)
 {
-    if (IsPlaying())   // spares reading the file again on every repaint
+    if (IsPlaying()) // spares reading the file again on every repaint
         return false;
     std::optional<SoundPcm> sound = LoadWavFile(path);
     if (!sound)

@@ -17,7 +17,7 @@ namespace platform {
 class SoundPlayer {
 public:
     explicit SoundPlayer(std::string device = SoundOutput::DeviceFromEnvironment());
-    ~SoundPlayer();   // cuts a sound still playing short
+    ~SoundPlayer(); // cuts a sound still playing short
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 

@@ -60,7 +60,7 @@ std::optional<SoundPcm> ParseWav(std::span<const std::uint8_t> file)
             if (format != WaveFormatPcm || (channels != 1 && channels != 2) || (bits != 8 && bits != 16)
                 || rate < 1000 || rate > 192000 || blockAlign != channels * bits / 8)
                 return std::nullopt;
-            sound = SoundPcm {static_cast<int>(rate), channels, bits, {}};
+            sound = SoundPcm { static_cast<int>(rate), channels, bits, {} };
         } else if (Tag(riff, at, "data")) {
             if (haveData)
                 return std::nullopt;
@@ -75,7 +75,8 @@ std::optional<SoundPcm> ParseWav(std::span<const std::uint8_t> file)
     const std::size_t frames = data.size() / std::size_t(sound->FrameBytes());
     if (frames == 0)
         return std::nullopt;
-    sound->Data.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(frames * sound->FrameBytes()));
+    sound->Data.assign(
+        data.begin(), data.begin() + static_cast<std::ptrdiff_t>(frames * sound->FrameBytes()));
     return sound;
 }
 

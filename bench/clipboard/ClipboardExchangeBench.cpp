@@ -42,14 +42,15 @@ void ClipboardExchange(benchmark::State& state)
     const long periodB = static_cast<long>(state.range(0));
     std::map<std::string, std::string> figures;
     for (auto _ : state) {
-        figures = RunPair("--seconds 20 --period-a 15625 --phase-b 7812 --period-b " + std::to_string(periodB));
+        figures
+            = RunPair("--seconds 20 --period-a 15625 --phase-b 7812 --period-b " + std::to_string(periodB));
     }
     if (figures["exit"] != "0") {
         state.SkipWithError("the exchange did not run");
         return;
     }
-    for (const std::string side : {"a", "b"}) {
-        for (const std::string op : {"read", "write"}) {
+    for (const std::string side : { "a", "b" }) {
+        for (const std::string op : { "read", "write" }) {
             state.counters[side + "_" + op + "_max_ms"] = Milliseconds(figures, side + "." + op + "_max_us");
             state.counters[side + "_" + op + "_p99_ms"] = Milliseconds(figures, side + "." + op + "_p99_us");
         }
@@ -59,7 +60,12 @@ void ClipboardExchange(benchmark::State& state)
     }
 }
 
-BENCHMARK(ClipboardExchange)->ArgName("period_b_us")->Arg(15625)->Arg(109375)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ClipboardExchange)
+    ->ArgName("period_b_us")
+    ->Arg(15625)
+    ->Arg(109375)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

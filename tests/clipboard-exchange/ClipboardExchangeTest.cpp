@@ -40,7 +40,7 @@ long Number(const Figures& figures, const std::string& key)
 
 void ExpectNoOperationBlockedOneSecond(const Figures& f)
 {
-    for (const char* key : {"a.read_max_us", "a.write_max_us", "b.read_max_us", "b.write_max_us"}) {
+    for (const char* key : { "a.read_max_us", "a.write_max_us", "b.read_max_us", "b.write_max_us" }) {
         EXPECT_GE(Number(f, key), 0) << key;
         EXPECT_LT(Number(f, key), 1000000) << key;
     }
@@ -55,12 +55,13 @@ constexpr const char* HalfPeriodApart = " --phase-b 7812";
 
 TEST(ClipboardExchange, EqualRatesEachSideSeesNineTenthsOfTheOthersTexts)
 {
-    const Figures f = RunPair("--seconds 20 --period-a 15625 --period-b 15625" + std::string(HalfPeriodApart));
+    const Figures f
+        = RunPair("--seconds 20 --period-a 15625 --period-b 15625" + std::string(HalfPeriodApart));
     ASSERT_EQ(Number(f, "exit"), 0);
     ExpectNoOperationBlockedOneSecond(f);
-    for (const std::string side : {"a", "b"}) {
+    for (const std::string side : { "a", "b" }) {
         const long texts = Number(f, side + ".peer_texts");
-        EXPECT_GT(texts, 1000) << side;   // about 1280 in 20 s
+        EXPECT_GT(texts, 1000) << side; // about 1280 in 20 s
         EXPECT_GE(Number(f, side + ".peer_texts_seen") * 10, texts * 9)
             << side << " missed " << f.at(side + ".missed");
     }
@@ -68,11 +69,12 @@ TEST(ClipboardExchange, EqualRatesEachSideSeesNineTenthsOfTheOthersTexts)
 
 TEST(ClipboardExchange, UnequalRatesLoseNothingOfTheSlowSide)
 {
-    const Figures f = RunPair("--seconds 20 --period-a 15625 --period-b 109375" + std::string(HalfPeriodApart));
+    const Figures f
+        = RunPair("--seconds 20 --period-a 15625 --period-b 109375" + std::string(HalfPeriodApart));
     ASSERT_EQ(Number(f, "exit"), 0);
     ExpectNoOperationBlockedOneSecond(f);
     // The fast side sees every text of the slow side...
-    EXPECT_GT(Number(f, "a.peer_texts"), 150);   // about 182 in 20 s
+    EXPECT_GT(Number(f, "a.peer_texts"), 150); // about 182 in 20 s
     EXPECT_EQ(Number(f, "a.peer_texts_seen"), Number(f, "a.peer_texts")) << "missed " << f.at("a.missed");
     // ...and the slow side finds a text of the fast side on every tick.
     EXPECT_GT(Number(f, "b.ticks_considered"), 150);

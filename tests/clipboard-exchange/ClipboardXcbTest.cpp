@@ -33,7 +33,7 @@ pid_t Spawn(const std::vector<std::string>& args, int& input, int& output)
         dup2(out[1], 1);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 2);
-        for (int fd : {in[0], in[1], out[0], out[1], null})
+        for (int fd : { in[0], in[1], out[0], out[1], null })
             close(fd);
         std::vector<char*> argv;
         for (const std::string& arg : args)
@@ -63,13 +63,13 @@ protected:
             dup2(null, 2);
             const std::string fd = std::to_string(fds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x240x24",
-                   static_cast<char*>(nullptr));
+                static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
         std::string number;
         char c = 0;
-        pollfd ready {fds[0], POLLIN, 0};
+        pollfd ready { fds[0], POLLIN, 0 };
         while (poll(&ready, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(fds[0]);
@@ -101,7 +101,8 @@ protected:
     {
         int input = -1;
         int output = -1;
-        const pid_t pid = Spawn({"xclip", "-d", Display_, "-selection", "clipboard", "-quiet", "-i"}, input, output);
+        const pid_t pid
+            = Spawn({ "xclip", "-d", Display_, "-selection", "clipboard", "-quiet", "-i" }, input, output);
         ASSERT_GT(pid, 0);
         Children_.push_back(pid);
         for (std::size_t done = 0; done < bytes.size();) {
@@ -137,13 +138,13 @@ protected:
     {
         int input = -1;
         int output = -1;
-        const pid_t pid
-            = Spawn({"xclip", "-d", Display_, "-selection", "clipboard", "-o", "-t", target}, input, output);
+        const pid_t pid = Spawn(
+            { "xclip", "-d", Display_, "-selection", "clipboard", "-o", "-t", target }, input, output);
         close(input);
         Outcome outcome;
         const auto deadline = Clock::now() + std::chrono::seconds(10);
         for (bool open = true; open && Clock::now() < deadline;) {
-            pollfd fds[2] = {{output, POLLIN, 0}, {owner.FileDescriptor(), POLLIN, 0}};
+            pollfd fds[2] = { { output, POLLIN, 0 }, { owner.FileDescriptor(), POLLIN, 0 } };
             poll(fds, 2, 50);
             owner.ProcessEvents();
             if (fds[0].revents != 0) {
@@ -177,9 +178,12 @@ struct OutsideText {
     const char* Expected;
 };
 
-void PrintTo(const OutsideText& text, std::ostream* out) { *out << text.Name; }
+void PrintTo(const OutsideText& text, std::ostream* out)
+{
+    *out << text.Name;
+}
 
-class ClipboardXcbOutsideTextTest : public XServerTest, public ::testing::WithParamInterface<OutsideText> {};
+class ClipboardXcbOutsideTextTest : public XServerTest, public ::testing::WithParamInterface<OutsideText> { };
 
 TEST_P(ClipboardXcbOutsideTextTest, ReadsAnotherProgramsTextAsUtf8)
 {
@@ -192,14 +196,13 @@ TEST_P(ClipboardXcbOutsideTextTest, ReadsAnotherProgramsTextAsUtf8)
     EXPECT_TRUE(clipboard->HasText());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ClipboardXcbOutsideTextTest,
-    ::testing::Values(
-        OutsideText {"Ascii", "E/S   1   2", ClipboardCodePage::Windows1252, "E/S   1   2"},
-        OutsideText {"Utf8Kept", "LD I0.0\n= Q0.0 \xC3\xA9\xE2\x82\xAC", ClipboardCodePage::Windows1250,
-                     "LD I0.0\n= Q0.0 \xC3\xA9\xE2\x82\xAC"},
-        OutsideText {"Windows1252", "\x80 caf\xE9", ClipboardCodePage::Windows1252, "\xE2\x82\xAC caf\xC3\xA9"},
-        OutsideText {"Windows1250", "\x8A\xEC", ClipboardCodePage::Windows1250, "\xC5\xA0\xC4\x9B"}),
+INSTANTIATE_TEST_SUITE_P(Texts, ClipboardXcbOutsideTextTest,
+    ::testing::Values(OutsideText { "Ascii", "E/S   1   2", ClipboardCodePage::Windows1252, "E/S   1   2" },
+        OutsideText { "Utf8Kept", "LD I0.0\n= Q0.0 \xC3\xA9\xE2\x82\xAC", ClipboardCodePage::Windows1250,
+            "LD I0.0\n= Q0.0 \xC3\xA9\xE2\x82\xAC" },
+        OutsideText {
+            "Windows1252", "\x80 caf\xE9", ClipboardCodePage::Windows1252, "\xE2\x82\xAC caf\xC3\xA9" },
+        OutsideText { "Windows1250", "\x8A\xEC", ClipboardCodePage::Windows1250, "\xC5\xA0\xC4\x9B" }),
     [](const ::testing::TestParamInfo<OutsideText>& info) { return std::string(info.param.Name); });
 
 TEST_F(XServerTest, LargePasteArrivesWhole)
@@ -221,14 +224,17 @@ TEST_F(XServerTest, OtherProgramsReadOurTextInEveryTarget)
 {
     auto clipboard = Connect();
     ASSERT_NE(clipboard, nullptr);
-    const std::string text = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC";   // "Grüße €"
+    const std::string text = "Gr\xC3\xBC\xC3\x9F"
+                             "e \xE2\x82\xAC"; // "Grüße €"
     ASSERT_TRUE(clipboard->WriteText(text));
 
     EXPECT_EQ(ReadWithXclip(*clipboard, "UTF8_STRING").Output, text);
     EXPECT_EQ(ReadWithXclip(*clipboard, "TEXT").Output, text);
-    EXPECT_EQ(ReadWithXclip(*clipboard, "STRING").Output, "Gr\xFC\xDF" "e ?");
+    EXPECT_EQ(ReadWithXclip(*clipboard, "STRING").Output,
+        "Gr\xFC\xDF"
+        "e ?");
     const std::string targets = ReadWithXclip(*clipboard, "TARGETS").Output;
-    for (const char* name : {"TARGETS", "UTF8_STRING", "STRING", "TEXT"})
+    for (const char* name : { "TARGETS", "UTF8_STRING", "STRING", "TEXT" })
         EXPECT_NE(targets.find(name), std::string::npos) << name;
     EXPECT_NE(ReadWithXclip(*clipboard, "image/png").ExitCode, 0);
     EXPECT_EQ(clipboard->ReadText(), text);
@@ -252,7 +258,7 @@ TEST_F(XServerTest, LargeTextIsServedInChunks)
 TEST_F(XServerTest, OwnerThatNeverAnswersCostsOneShortRead)
 {
     auto reader = Connect();
-    auto silent = Connect();   // never asked to serve its requests
+    auto silent = Connect(); // never asked to serve its requests
     ASSERT_TRUE(reader && silent);
     ASSERT_TRUE(silent->WriteText("E/S never served"));
 

@@ -34,14 +34,19 @@ TEST(Clipboard, X11IsForcedOnlyInAWaylandSessionWithAnXDisplayAndNoChoiceOfTheUs
         bool Force;
     };
     const Case cases[] = {
-        {nullptr, "wayland-0", ":0", true},  {"", "wayland-0", ":0", true},
-        {"wayland", "wayland-0", ":0", false}, {"xcb", "wayland-0", ":0", false},
-        {nullptr, "wayland-0", nullptr, false}, {nullptr, "wayland-0", "", false},
-        {nullptr, nullptr, ":0", false},     {nullptr, "", ":0", false},
+        { nullptr, "wayland-0", ":0", true },
+        { "", "wayland-0", ":0", true },
+        { "wayland", "wayland-0", ":0", false },
+        { "xcb", "wayland-0", ":0", false },
+        { nullptr, "wayland-0", nullptr, false },
+        { nullptr, "wayland-0", "", false },
+        { nullptr, nullptr, ":0", false },
+        { nullptr, "", ":0", false },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(platform::ShouldForceX11(c.Qpa, c.Wayland, c.Display), c.Force)
-            << (c.Qpa ? c.Qpa : "-") << ' ' << (c.Wayland ? c.Wayland : "-") << ' ' << (c.Display ? c.Display : "-");
+            << (c.Qpa ? c.Qpa : "-") << ' ' << (c.Wayland ? c.Wayland : "-") << ' '
+            << (c.Display ? c.Display : "-");
     }
 }
 

@@ -21,15 +21,16 @@ TEST_F(SettingsTest, RecentFileListRoundTrips)
     {
         Settings fresh("Quarel", Scratch());
         EXPECT_EQ(fresh.LoadRecentFileList(), RecentFileList {});
-        ASSERT_TRUE(fresh.SaveRecentFileList({"/home/u/a.awl", "", "/home/u/\xC3\xA9t\xC3\xA9.awl", "b c.awl"}));
+        ASSERT_TRUE(
+            fresh.SaveRecentFileList({ "/home/u/a.awl", "", "/home/u/\xC3\xA9t\xC3\xA9.awl", "b c.awl" }));
     }
     Settings again("Quarel", Scratch());
     EXPECT_EQ(again.FilePath(), Scratch() + "/Local AppWizard-Generated Applications/Quarel.conf");
     EXPECT_EQ(again.LoadRecentFileList(),
-              (RecentFileList {"/home/u/a.awl", "", "/home/u/\xC3\xA9t\xC3\xA9.awl", "b c.awl"}));
+        (RecentFileList { "/home/u/a.awl", "", "/home/u/\xC3\xA9t\xC3\xA9.awl", "b c.awl" }));
 
-    ASSERT_TRUE(again.SaveRecentFileList({"only.awl"}));
-    EXPECT_EQ(Settings("Quarel", Scratch()).LoadRecentFileList(), (RecentFileList {"only.awl"}));
+    ASSERT_TRUE(again.SaveRecentFileList({ "only.awl" }));
+    EXPECT_EQ(Settings("Quarel", Scratch()).LoadRecentFileList(), (RecentFileList { "only.awl" }));
     // Each program has its own list.
     EXPECT_EQ(Settings("Morvane", Scratch()).LoadRecentFileList(), RecentFileList {});
 }
@@ -39,7 +40,7 @@ TEST_F(SettingsTest, ToolbarLayoutRoundTripsByteForByte)
     std::vector<std::uint8_t> layout;
     for (int i = 0; i < 512; ++i)
         layout.push_back(static_cast<std::uint8_t>(i * 37));
-    const std::vector<std::uint8_t> other = {0, 1, 0};
+    const std::vector<std::uint8_t> other = { 0, 1, 0 };
     {
         Settings morvane("Morvane", Scratch());
         EXPECT_EQ(morvane.LoadBarState("AjustesDeBarrasDeHerrmientas"), std::nullopt);
@@ -49,7 +50,7 @@ TEST_F(SettingsTest, ToolbarLayoutRoundTripsByteForByte)
     Settings morvane("Morvane", Scratch());
     EXPECT_EQ(morvane.LoadBarState("AjustesDeBarrasDeHerrmientas"), layout);
     EXPECT_EQ(morvane.LoadBarState("Otra"), other);
-    for (const char* bad : {"", "a/b", "a\\b"}) {
+    for (const char* bad : { "", "a/b", "a\\b" }) {
         EXPECT_FALSE(morvane.SaveBarState(bad, other)) << bad;
         EXPECT_EQ(morvane.LoadBarState(bad), std::nullopt) << bad;
     }
@@ -59,7 +60,7 @@ TEST_F(SettingsTest, RegServerWritesTheAppIdEntriesAndUnregServerRemovesThem)
 {
     const char* appId = "{6B2C1D60-3A41-4F1E-9C57-2D8E0A4B7F13}";
     Settings settings("Morvane", Scratch());
-    ASSERT_TRUE(settings.SaveRecentFileList({"scene.sim"}));
+    ASSERT_TRUE(settings.SaveRecentFileList({ "scene.sim" }));
     ASSERT_TRUE(settings.RegisterAppId(appId, "Morvane", "Morvane.EXE"));
     {
         QSettings file(QString::fromStdString(settings.FilePath()), QSettings::IniFormat);
@@ -82,8 +83,8 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenSaysSo)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Settings settings("Quarel", Scratch() + "/blocked");
-    EXPECT_FALSE(settings.SaveRecentFileList({"a.awl"}));
-    EXPECT_FALSE(settings.SaveBarState("Bars", std::vector<std::uint8_t> {1}));
+    EXPECT_FALSE(settings.SaveRecentFileList({ "a.awl" }));
+    EXPECT_FALSE(settings.SaveBarState("Bars", std::vector<std::uint8_t> { 1 }));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ public slots:
 TEST(Shell, OnlyWebAddressesReachTheBrowser)
 {
     UrlRecorder browser;
-    const QStringList schemes = {"http", "https", "file", "ftp", "mailto", "javascript", "data"};
+    const QStringList schemes = { "http", "https", "file", "ftp", "mailto", "javascript", "data" };
     for (const QString& scheme : schemes)
         QDesktopServices::setUrlHandler(scheme, &browser, "Open");
 
@@ -29,18 +29,18 @@ TEST(Shell, OnlyWebAddressesReachTheBrowser)
         bool Opened;
     };
     const Case cases[] = {
-        {"http://www.example.com/", true},
-        {"HTTPS://example.com/plc?lang=es", true},
-        {"https://", false},
-        {"http:example.com", false},
-        {"www.example.com", false},
-        {"", false},
-        {"http://exa mple.com/", false},
-        {"file:///etc/passwd", false},
-        {"ftp://example.com/", false},
-        {"mailto:someone@example.com", false},
-        {"javascript:alert(1)", false},
-        {"data:text/html,hi", false},
+        { "http://www.example.com/", true },
+        { "HTTPS://example.com/plc?lang=es", true },
+        { "https://", false },
+        { "http:example.com", false },
+        { "www.example.com", false },
+        { "", false },
+        { "http://exa mple.com/", false },
+        { "file:///etc/passwd", false },
+        { "ftp://example.com/", false },
+        { "mailto:someone@example.com", false },
+        { "javascript:alert(1)", false },
+        { "data:text/html,hi", false },
     };
     for (const Case& c : cases) {
         browser.Opened.clear();

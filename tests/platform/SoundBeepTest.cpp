@@ -34,11 +34,11 @@ TEST(SoundBeep, EachKindHasItsOwnPitchAndNeitherClicksNorClips)
         double From, To, Hz;
     };
     const Case cases[] = {
-        {BeepSound::Bell, 0.02, 0.2, 880},
-        {BeepSound::Siren, 0.02, 0.10, 672},   // rising from 600 Hz...
-        {BeepSound::Siren, 0.40, 0.48, 1128},  // ...to 1200 Hz
-        {BeepSound::Horn, 0.02, 0.38, 300},
-        {BeepSound::Buzzer, 0.02, 0.28, 150},
+        { BeepSound::Bell, 0.02, 0.2, 880 },
+        { BeepSound::Siren, 0.02, 0.10, 672 }, // rising from 600 Hz...
+        { BeepSound::Siren, 0.40, 0.48, 1128 }, // ...to 1200 Hz
+        { BeepSound::Horn, 0.02, 0.38, 300 },
+        { BeepSound::Buzzer, 0.02, 0.28, 150 },
     };
     for (const Case& c : cases) {
         const platform::SoundPcm pcm = platform::SynthesiseBeep(c.Sound);
@@ -67,13 +67,13 @@ TEST(SoundBeep, MessageBeepTypesChooseTheirSounds)
         BeepSound Sound;
     };
     const Case cases[] = {
-        {static_cast<std::uint32_t>(BeepType::Simple), BeepSound::Bell},
-        {static_cast<std::uint32_t>(BeepType::Ok), BeepSound::Bell},
-        {static_cast<std::uint32_t>(BeepType::IconHand), BeepSound::Siren},
-        {static_cast<std::uint32_t>(BeepType::IconQuestion), BeepSound::Bell},
-        {static_cast<std::uint32_t>(BeepType::IconExclamation), BeepSound::Horn},
-        {static_cast<std::uint32_t>(BeepType::IconAsterisk), BeepSound::Buzzer},
-        {0x12345, BeepSound::Bell},
+        { static_cast<std::uint32_t>(BeepType::Simple), BeepSound::Bell },
+        { static_cast<std::uint32_t>(BeepType::Ok), BeepSound::Bell },
+        { static_cast<std::uint32_t>(BeepType::IconHand), BeepSound::Siren },
+        { static_cast<std::uint32_t>(BeepType::IconQuestion), BeepSound::Bell },
+        { static_cast<std::uint32_t>(BeepType::IconExclamation), BeepSound::Horn },
+        { static_cast<std::uint32_t>(BeepType::IconAsterisk), BeepSound::Buzzer },
+        { 0x12345, BeepSound::Bell },
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::BeepSoundFor(c.Type), c.Sound) << std::hex << c.Type;

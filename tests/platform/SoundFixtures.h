@@ -50,10 +50,10 @@ inline Bytes Fmt(int format, int channels, int rate, int bits, int blockAlign = 
 
 inline Bytes Riff(std::initializer_list<Bytes> chunks)
 {
-    Bytes body = {'W', 'A', 'V', 'E'};
+    Bytes body = { 'W', 'A', 'V', 'E' };
     for (const Bytes& chunk : chunks)
         body.insert(body.end(), chunk.begin(), chunk.end());
-    Bytes out = {'R', 'I', 'F', 'F'};
+    Bytes out = { 'R', 'I', 'F', 'F' };
     Put32(out, static_cast<std::uint32_t>(body.size()));
     out.insert(out.end(), body.begin(), body.end());
     return out;
@@ -70,8 +70,8 @@ inline Bytes Samples(std::size_t count)
 
 inline void WriteFile(const std::string& path, const Bytes& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline Bytes ReadFile(const std::string& path)

@@ -1,5 +1,5 @@
-#include "platform/SoundBeep.h"
 #include "platform/SoundPlayer.h"
+#include "platform/SoundBeep.h"
 
 #include "SoundFixtures.h"
 
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(SoundPlayerTest, WaveFilePlaysToTheNullDevice)
 {
-    WriteFile(Path("tone.wav"), Riff({Fmt(1, 2, 22050, 16), Chunk("data", Samples(4000))}));
+    WriteFile(Path("tone.wav"), Riff({ Fmt(1, 2, 22050, 16), Chunk("data", Samples(4000)) }));
     SoundPlayer player("null");
     EXPECT_TRUE(player.PlaySound(Path("tone.wav")));
     EXPECT_TRUE(player.PlaySoundAsync(Path("tone.wav")));
@@ -43,10 +43,10 @@ TEST_F(SoundPlayerTest, WaveFilePlaysToTheNullDevice)
 
 TEST_F(SoundPlayerTest, TheDevicePlaysTheFilesSamples)
 {
-    for (int bits : {8, 16}) {
+    for (int bits : { 8, 16 }) {
         const std::string out = "out" + std::to_string(bits) + ".raw";
         const Bytes samples = Samples(bits * 100);
-        WriteFile(Path("sound.wav"), Riff({Fmt(1, 1, 8000, bits), Chunk("data", samples)}));
+        WriteFile(Path("sound.wav"), Riff({ Fmt(1, 1, 8000, bits), Chunk("data", samples) }));
         {
             SoundPlayer player(Capture(out));
             EXPECT_TRUE(player.PlaySound(Path("sound.wav")));
@@ -58,7 +58,7 @@ TEST_F(SoundPlayerTest, TheDevicePlaysTheFilesSamples)
 TEST_F(SoundPlayerTest, AsynchronousPlayReturnsAndThePlayerFinishesTheSound)
 {
     const Bytes samples = Samples(20000);
-    WriteFile(Path("sound.wav"), Riff({Fmt(1, 1, 22050, 16), Chunk("data", samples)}));
+    WriteFile(Path("sound.wav"), Riff({ Fmt(1, 1, 22050, 16), Chunk("data", samples) }));
     {
         SoundPlayer player(Capture("out.raw"));
         EXPECT_TRUE(player.PlaySoundAsync(Path("sound.wav")));
@@ -69,8 +69,8 @@ TEST_F(SoundPlayerTest, AsynchronousPlayReturnsAndThePlayerFinishesTheSound)
 
 TEST_F(SoundPlayerTest, EachBeepTypePlaysItsSound)
 {
-    for (const platform::BeepType type : {platform::BeepType::Simple, platform::BeepType::IconHand,
-                                          platform::BeepType::IconExclamation, platform::BeepType::IconAsterisk}) {
+    for (const platform::BeepType type : { platform::BeepType::Simple, platform::BeepType::IconHand,
+             platform::BeepType::IconExclamation, platform::BeepType::IconAsterisk }) {
         const auto code = static_cast<std::uint32_t>(type);
         const std::string out = "beep" + std::to_string(code) + ".raw";
         {
@@ -84,11 +84,11 @@ TEST_F(SoundPlayerTest, EachBeepTypePlaysItsSound)
 
 TEST_F(SoundPlayerTest, BadOrMissingFilesPlayNothing)
 {
-    WriteFile(Path("bad.wav"), Riff({Fmt(3, 1, 8000, 16), Chunk("data", Samples(16))}));
-    WriteFile(Path("text.wav"), Bytes {'L', 'D', ' ', 'I', '0', '.', '0'});
+    WriteFile(Path("bad.wav"), Riff({ Fmt(3, 1, 8000, 16), Chunk("data", Samples(16)) }));
+    WriteFile(Path("text.wav"), Bytes { 'L', 'D', ' ', 'I', '0', '.', '0' });
     {
         SoundPlayer player(Capture("out.raw"));
-        for (const std::string name : {"bad.wav", "text.wav", "missing.wav", ""}) {
+        for (const std::string name : { "bad.wav", "text.wav", "missing.wav", "" }) {
             EXPECT_FALSE(player.PlaySound(Path(name))) << name;
             EXPECT_FALSE(player.PlaySoundAsync(Path(name))) << name;
         }
@@ -99,8 +99,8 @@ TEST_F(SoundPlayerTest, BadOrMissingFilesPlayNothing)
 
 TEST_F(SoundPlayerTest, WithoutADeviceNothingIsShownAndNothingWaits)
 {
-    WriteFile(Path("tone.wav"), Riff({Fmt(1, 1, 8000, 8), Chunk("data", Samples(800))}));
-    for (const char* device : {"no_such_device", "hw:99"}) {
+    WriteFile(Path("tone.wav"), Riff({ Fmt(1, 1, 8000, 8), Chunk("data", Samples(800)) }));
+    for (const char* device : { "no_such_device", "hw:99" }) {
         ::testing::internal::CaptureStderr();
         {
             SoundPlayer player(device);

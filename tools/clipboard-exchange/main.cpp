@@ -52,8 +52,8 @@ std::map<std::string, std::string> Options(int argc, char** argv, int first)
     return options;
 }
 
-std::int64_t Number(const std::map<std::string, std::string>& options, const std::string& key,
-                    std::int64_t fallback)
+std::int64_t Number(
+    const std::map<std::string, std::string>& options, const std::string& key, std::int64_t fallback)
 {
     const auto found = options.find(key);
     return found == options.end() ? fallback : std::stoll(found->second);
@@ -61,8 +61,8 @@ std::int64_t Number(const std::map<std::string, std::string>& options, const std
 
 struct Tick {
     std::int64_t TimeNs = 0;
-    int Written = 0;     // sequence number of the text written on this tick, 0 if the write failed
-    int PeerRead = 0;    // sequence number found in the peer's text, 0 when none was there
+    int Written = 0; // sequence number of the text written on this tick, 0 if the write failed
+    int PeerRead = 0; // sequence number found in the peer's text, 0 when none was there
     std::int64_t ReadNs = 0;
     std::int64_t WriteNs = 0;
 };
@@ -87,8 +87,8 @@ int RunPeer(int argc, char** argv)
     const std::int64_t endNs = originNs + Number(options, "seconds", 20) * 1000000000;
 
     QGuiApplication app(argc, argv);
-    auto clipboard = platform::CreateClipboard(quarel ? platform::ClipboardCodePage::Windows1252
-                                                      : platform::ClipboardCodePage::Windows1250);
+    auto clipboard = platform::CreateClipboard(
+        quarel ? platform::ClipboardCodePage::Windows1252 : platform::ClipboardCodePage::Windows1250);
     std::vector<Tick> ticks;
     int sequence = 0;
     QTimer timer;
@@ -104,7 +104,7 @@ int RunPeer(int argc, char** argv)
     };
     QObject::connect(&timer, &QTimer::timeout, [&] {
         const std::int64_t now = NowNs();
-        if (now < dueNs) {   // woke before the grid point: millisecond timers round
+        if (now < dueNs) { // woke before the grid point: millisecond timers round
             arm();
             return;
         }
@@ -146,7 +146,8 @@ int RunPeer(int argc, char** argv)
 
     std::ostringstream log;
     for (const Tick& t : ticks)
-        log << t.TimeNs << ':' << t.Written << ':' << t.PeerRead << ':' << t.ReadNs << ':' << t.WriteNs << ';';
+        log << t.TimeNs << ':' << t.Written << ':' << t.PeerRead << ':' << t.ReadNs << ':' << t.WriteNs
+            << ';';
     std::printf("log=%s\n", log.str().c_str());
     return 0;
 }
@@ -173,8 +174,8 @@ std::vector<Tick> ParseLog(const QByteArray& output)
 }
 
 // What the reader saw of the writer's texts, over the time both were running.
-void Report(const char* name, std::int64_t periodUs, const std::vector<Tick>& reader,
-            const std::vector<Tick>& writer)
+void Report(
+    const char* name, std::int64_t periodUs, const std::vector<Tick>& reader, const std::vector<Tick>& writer)
 {
     std::vector<std::int64_t> reads;
     std::vector<std::int64_t> writes;
@@ -205,7 +206,8 @@ void Report(const char* name, std::int64_t periodUs, const std::vector<Tick>& re
     // Ticks of this side that came after the peer's first text and before its last one.
     int ticksConsidered = 0;
     int ticksWithPeerText = 0;
-    const auto firstWrite = std::find_if(writer.begin(), writer.end(), [](const Tick& t) { return t.Written > 0; });
+    const auto firstWrite
+        = std::find_if(writer.begin(), writer.end(), [](const Tick& t) { return t.Written > 0; });
     if (firstWrite != writer.end()) {
         for (const Tick& t : reader) {
             if (t.TimeNs <= firstWrite->TimeNs || t.TimeNs > writer.back().TimeNs)
@@ -242,7 +244,7 @@ int RunPair(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QProcess server;
     // The server picks a free display itself and tells which on the descriptor given.
-    server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24"});
+    server.start("Xvfb", { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24" });
     QByteArray number;
     while (!number.contains('\n') && server.waitForReadyRead(10000))
         number += server.readAllStandardOutput();
@@ -266,14 +268,14 @@ int RunPair(int argc, char** argv)
     const std::int64_t epoch = NowNs() + 1500000000;
     QProcess peerA;
     QProcess peerB;
-    for (QProcess* peer : {&peerA, &peerB}) {
+    for (QProcess* peer : { &peerA, &peerB }) {
         const bool a = peer == &peerA;
         peer->setProcessEnvironment(environment);
         peer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         peer->start(QCoreApplication::applicationFilePath(),
-                    {"peer", "--role", a ? "quarel" : "morvane", "--period", QString::number(a ? periodA : periodB),
-                     "--phase", QString::number(a ? 0 : phaseB), "--epoch", QString::number(epoch), "--seconds",
-                     QString::number(seconds)});
+            { "peer", "--role", a ? "quarel" : "morvane", "--period", QString::number(a ? periodA : periodB),
+                "--phase", QString::number(a ? 0 : phaseB), "--epoch", QString::number(epoch), "--seconds",
+                QString::number(seconds) });
     }
     const int limitMs = static_cast<int>(seconds * 1000 + 60000);
     const bool finished = peerA.waitForFinished(limitMs) && peerB.waitForFinished(limitMs);
