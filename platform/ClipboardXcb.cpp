@@ -40,8 +40,6 @@ struct Atoms {
     xcb_atom_t Utf8String = XCB_NONE;
     xcb_atom_t Text = XCB_NONE;
     xcb_atom_t Incr = XCB_NONE;
-    xcb_atom_t PlainUtf8 = XCB_NONE;
-    xcb_atom_t Plain = XCB_NONE;
     std::array<xcb_atom_t, PropertyCount> Properties {};
 };
 
@@ -109,8 +107,7 @@ struct ClipboardXcb::Impl {
             XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
             values);
 
-        std::vector<std::string> names = { "CLIPBOARD", "TARGETS", "UTF8_STRING", "TEXT", "INCR",
-            "text/plain;charset=utf-8", "text/plain" };
+        std::vector<std::string> names = { "CLIPBOARD", "TARGETS", "UTF8_STRING", "TEXT", "INCR" };
         for (std::size_t i = 0; i < PropertyCount; ++i)
             names.push_back("PLC_WORKBENCH_SELECTION_" + std::to_string(i));
         std::vector<xcb_intern_atom_cookie_t> cookies;
@@ -129,9 +126,7 @@ struct ClipboardXcb::Impl {
         A.Utf8String = atoms[2];
         A.Text = atoms[3];
         A.Incr = atoms[4];
-        A.PlainUtf8 = atoms[5];
-        A.Plain = atoms[6];
-        std::copy(atoms.begin() + 7, atoms.end(), A.Properties.begin());
+        std::copy(atoms.begin() + 5, atoms.end(), A.Properties.begin());
 
         const std::size_t maxRequestBytes = std::size_t(xcb_get_maximum_request_length(Connection)) * 4;
         ChunkBytes = Options.ChunkBytes != 0 ? Options.ChunkBytes : DefaultChunkBytes;
@@ -422,8 +417,8 @@ struct ClipboardXcb::Impl {
         for (std::size_t i = 0; i < count; ++i) {
             xcb_atom_t atom = XCB_NONE;
             std::memcpy(&atom, targetList.data() + i * sizeof atom, sizeof atom);
-            if (atom == A.Utf8String || atom == XCB_ATOM_STRING || atom == A.Text || atom == A.PlainUtf8
-                || atom == A.Plain)
+            // The targets ReadText asks for.
+            if (atom == A.Utf8String || atom == XCB_ATOM_STRING)
                 return true;
         }
         return false;
