@@ -8,12 +8,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <poll.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -77,12 +81,16 @@ struct ClipboardXcb::Impl {
     bool Owned = false;
     std::uint16_t OwnershipRequest = 0; // sequence number of our last ownership request
     std::string Text; // what we serve while we own the selection
+    int LockFile = -1;
+    bool Locked = false;
     std::vector<OutgoingTransfer> Transfers;
     std::unique_ptr<QSocketNotifier> Notifier;
 
     ~Impl()
     {
         Notifier.reset();
+        if (LockFile >= 0)
+            close(LockFile); // releases the lock with it
         if (Connection == nullptr)
             return;
         if (Window != XCB_NONE && !xcb_connection_has_error(Connection))
@@ -144,14 +152,59 @@ struct ClipboardXcb::Impl {
             = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(Connection), QSocketNotifier::Read);
         QObject::connect(
             Notifier.get(), &QSocketNotifier::activated, Notifier.get(), [this] { ProcessEvents(); });
-        // Round trips read events into xcb's queue without leaving the socket readable.
-        QObject::connect(
-            dispatcher, &QAbstractEventDispatcher::aboutToBlock, Notifier.get(), [this] { ServeQueued(); });
+        // Round trips read events into xcb's queue without leaving the socket readable. Going
+        // idle also ends an exchange that read without writing (a paste).
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, Notifier.get(), [this] {
+            ServeQueued();
+            Unlock();
+        });
+    }
+
+    // --- the exchange lock -------------------------------------------------------------------
+
+    void OpenLock(const std::string& displayName)
+    {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        std::string name
+            = displayName.empty() && std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : displayName;
+        std::replace(name.begin(), name.end(), '/', '_');
+        const std::string folder = runtime != nullptr && runtime[0] != '\0' ? runtime : "/tmp";
+        const std::string path
+            = folder + "/plc-workbench-clipboard-" + std::to_string(getuid()) + "-" + name + ".lock";
+        LockFile = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    }
+
+    // Waits for the lock while serving requests; after LockTimeoutMs it goes on without it.
+    void Lock()
+    {
+        if (Locked || LockFile < 0)
+            return;
+        const auto deadline = Clock::now() + std::chrono::milliseconds(Options.LockTimeoutMs);
+        const int fd = xcb_get_file_descriptor(Connection);
+        for (;;) {
+            if (flock(LockFile, LOCK_EX | LOCK_NB) == 0) {
+                Locked = true;
+                return;
+            }
+            if ((errno != EWOULDBLOCK && errno != EINTR) || Clock::now() >= deadline || Broken())
+                return;
+            pollfd readable { fd, POLLIN, 0 };
+            poll(&readable, 1, 1);
+            ProcessRequests();
+        }
+    }
+
+    void Unlock()
+    {
+        if (Locked) {
+            flock(LockFile, LOCK_UN);
+            Locked = false;
+        }
     }
 
     // --- serving other programs -------------------------------------------------------------
 
-    void ProcessEvents()
+    void ProcessRequests()
     {
         if (Broken())
             return;
@@ -159,6 +212,13 @@ struct ClipboardXcb::Impl {
             Handle(EventPtr(raw));
         ExpireTransfers();
         xcb_flush(Connection);
+    }
+
+    // Called between the program's own operations: any exchange it began is over.
+    void ProcessEvents()
+    {
+        ProcessRequests();
+        Unlock();
     }
 
     void ServeQueued()
@@ -441,6 +501,7 @@ std::unique_ptr<ClipboardXcb> ClipboardXcb::Connect(
     impl->Connection = xcb_connect(displayName.empty() ? nullptr : displayName.c_str(), &screenNumber);
     if (impl->Broken() || !impl->Setup(screenNumber))
         return nullptr;
+    impl->OpenLock(displayName);
     impl->AttachToEventLoop();
     return std::unique_ptr<ClipboardXcb>(new ClipboardXcb(std::move(impl)));
 }
@@ -450,6 +511,7 @@ bool ClipboardXcb::HasText()
     Impl& d = *Impl_;
     if (d.Broken())
         return false;
+    d.Lock();
     const std::optional<xcb_window_t> owner = d.CurrentOwner();
     bool hasText = false;
     if (owner && *owner == d.Window) {
@@ -468,6 +530,7 @@ std::optional<std::string> ClipboardXcb::ReadText()
     Impl& d = *Impl_;
     if (d.Broken())
         return std::nullopt;
+    d.Lock();
     const std::optional<xcb_window_t> owner = d.CurrentOwner();
     std::optional<std::string> text;
     if (owner && *owner == d.Window) {
@@ -490,11 +553,13 @@ bool ClipboardXcb::Empty()
     Impl& d = *Impl_;
     if (d.Broken())
         return false;
+    d.Lock();
     d.Owned = false;
     d.Text.clear();
     const xcb_void_cookie_t cookie
         = xcb_set_selection_owner_checked(d.Connection, XCB_NONE, d.A.Clipboard, XCB_CURRENT_TIME);
     Reply<xcb_generic_error_t> error(xcb_request_check(d.Connection, cookie));
+    d.Unlock();
     d.ServeQueued();
     return !error && !d.Broken();
 }
@@ -504,6 +569,7 @@ bool ClipboardXcb::WriteText(std::string_view text)
     Impl& d = *Impl_;
     if (d.Broken())
         return false;
+    d.Lock();
     // CurrentTime: the server grants the request whatever the other programs did last.
     d.Text.assign(text);
     const xcb_void_cookie_t cookie
@@ -511,6 +577,7 @@ bool ClipboardXcb::WriteText(std::string_view text)
     d.OwnershipRequest = static_cast<std::uint16_t>(cookie.sequence);
     d.Owned = true;
     Reply<xcb_generic_error_t> error(xcb_request_check(d.Connection, cookie));
+    d.Unlock();
     if (error || d.Broken()) {
         d.Owned = false;
         d.Text.clear();

@@ -1,7 +1,7 @@
 // How long clipboard reads and writes block while two processes exchange their I/O texts
 // through it under an X server of their own: maximum and 99th percentile per operation and
-// side. Side a ticks every 15.625 ms; side b every 15.625 ms or 109.375 ms, half a fast
-// period later.
+// side. Side a ticks every 15.625 ms; side b every 15.625 ms half a period later, or every
+// 109.375 ms on the same grid points as side a.
 
 #include <benchmark/benchmark.h>
 
@@ -40,10 +40,11 @@ double Milliseconds(const std::map<std::string, std::string>& figures, const std
 void ClipboardExchange(benchmark::State& state)
 {
     const long periodB = static_cast<long>(state.range(0));
+    const long phaseB = static_cast<long>(state.range(1));
     std::map<std::string, std::string> figures;
     for (auto _ : state) {
-        figures
-            = RunPair("--seconds 20 --period-a 15625 --phase-b 7812 --period-b " + std::to_string(periodB));
+        figures = RunPair("--seconds 20 --period-a 15625 --period-b " + std::to_string(periodB)
+            + " --phase-b " + std::to_string(phaseB));
     }
     if (figures["exit"] != "0") {
         state.SkipWithError("the exchange did not run");
@@ -61,9 +62,9 @@ void ClipboardExchange(benchmark::State& state)
 }
 
 BENCHMARK(ClipboardExchange)
-    ->ArgName("period_b_us")
-    ->Arg(15625)
-    ->Arg(109375)
+    ->ArgNames({ "period_b_us", "phase_b_us" })
+    ->Args({ 15625, 7812 })
+    ->Args({ 109375, 0 })
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -48,10 +48,13 @@ void ExpectNoOperationBlockedOneSecond(const Figures& f)
     EXPECT_EQ(Number(f, "b.write_failures"), 0);
 }
 
-// The peers tick on the same 15.625 ms grid, half a period apart as two programs started
-// independently would be. Ticks at the same instant lose texts whatever the clipboard does:
-// both read before either writes, and only one text can be on it.
+// Both peers tick on the 15.625 ms grid of the one monotonic clock. When their ticks fall on
+// the same instants they take turns in no fixed order, and a side that goes twice in a row
+// replaces its own text before the other read it: at equal rates the peers therefore tick
+// half a period apart. At unequal rates they start on the same grid points, the hardest case
+// for the exchange lock that keeps overlapping exchanges apart.
 constexpr const char* HalfPeriodApart = " --phase-b 7812";
+constexpr const char* SameGridPoints = " --phase-b 0";
 
 TEST(ClipboardExchange, EqualRatesEachSideSeesNineTenthsOfTheOthersTexts)
 {
@@ -70,7 +73,7 @@ TEST(ClipboardExchange, EqualRatesEachSideSeesNineTenthsOfTheOthersTexts)
 TEST(ClipboardExchange, UnequalRatesLoseNothingOfTheSlowSide)
 {
     const Figures f
-        = RunPair("--seconds 20 --period-a 15625 --period-b 109375" + std::string(HalfPeriodApart));
+        = RunPair("--seconds 20 --period-a 15625 --period-b 109375" + std::string(SameGridPoints));
     ASSERT_EQ(Number(f, "exit"), 0);
     ExpectNoOperationBlockedOneSecond(f);
     // The fast side sees every text of the slow side...

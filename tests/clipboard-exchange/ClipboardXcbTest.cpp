@@ -286,6 +286,31 @@ TEST_F(XServerTest, AnotherProgramTakesTheClipboardOver)
     EXPECT_EQ(ReadWithXclip(*clipboard, "UTF8_STRING").Output, "mine again");
 }
 
+TEST_F(XServerTest, ReadAndTheWriteAfterItAreOneExchangeThatTheOtherProgramWaitsFor)
+{
+    ClipboardXcbOptions patient;
+    patient.LockTimeoutMs = 300;
+    auto quarel = Connect(patient);
+    auto morvane = Connect(patient);
+    ASSERT_TRUE(quarel && morvane);
+    const auto timeWrite = [&](ClipboardXcb& clipboard, const char* text) {
+        const auto start = Clock::now();
+        EXPECT_TRUE(clipboard.WriteText(text));
+        return Clock::now() - start;
+    };
+
+    // Quarel's exchange has begun: Morvane waits for it, up to its limit, then goes ahead.
+    EXPECT_EQ(quarel->ReadText(), std::nullopt);
+    EXPECT_GE(timeWrite(*morvane, "E/S M1"), std::chrono::milliseconds(290));
+
+    // A write ends the exchange, and so does serving requests between operations.
+    EXPECT_LT(timeWrite(*quarel, "E/S Q1"), std::chrono::milliseconds(290));
+    EXPECT_LT(timeWrite(*quarel, "E/S Q2"), std::chrono::milliseconds(290));
+    EXPECT_TRUE(quarel->HasText());
+    quarel->ProcessEvents();
+    EXPECT_LT(timeWrite(*morvane, "E/S M2"), std::chrono::milliseconds(290));
+}
+
 TEST_F(XServerTest, EmptyLeavesNothingToRead)
 {
     auto clipboard = Connect();

@@ -1,8 +1,9 @@
 // Two programs exchanging their I/O texts on the X11 clipboard, as Quarel and Morvane do.
 //
-//   clipboard-exchange pair --period-a US --period-b US --seconds S [--phase-b US]
+//   clipboard-exchange pair --period-a US --period-b US --seconds S [--phase-b US] [--logs DIR]
 //       starts its own Xvfb and two peers on it, and prints what each peer saw and how long
-//       each clipboard operation blocked, as key=value lines (a.* and b.*).
+//       each clipboard operation blocked, as key=value lines (a.* and b.*). With --logs the
+//       peers' tick logs are kept in DIR/a.log and DIR/b.log.
 //   clipboard-exchange peer --role quarel|morvane --period US --epoch NS --seconds S [--phase US]
 //       one peer: on every tick of its grid it reads the other's text, then writes its own
 //       with the tick's sequence number in it, and at the end prints its log.
@@ -15,6 +16,7 @@
 #include "platform/Clipboard.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -286,8 +288,18 @@ int RunPair(int argc, char** argv)
         std::fprintf(stderr, "a peer failed\n");
         return 3;
     }
-    const std::vector<Tick> a = ParseLog(peerA.readAllStandardOutput());
-    const std::vector<Tick> b = ParseLog(peerB.readAllStandardOutput());
+    const QByteArray outputA = peerA.readAllStandardOutput();
+    const QByteArray outputB = peerB.readAllStandardOutput();
+    if (options.count("logs") != 0) {
+        for (const auto& [name, output] :
+            { std::pair { "/a.log", &outputA }, std::pair { "/b.log", &outputB } }) {
+            QFile log(QString::fromStdString(options.at("logs")) + name);
+            if (log.open(QIODevice::WriteOnly))
+                log.write(*output);
+        }
+    }
+    const std::vector<Tick> a = ParseLog(outputA);
+    const std::vector<Tick> b = ParseLog(outputB);
     Report("a", periodA, a, b);
     Report("b", periodB, b, a);
     std::fflush(stdout);
