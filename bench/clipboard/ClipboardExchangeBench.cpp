@@ -1,0 +1,73 @@
+// How long clipboard reads and writes block while two processes exchange their I/O texts
+// through it under an X server of their own: maximum and 99th percentile per operation and
+// side. Side a ticks every 15.625 ms; side b every 15.625 ms half a period later, or every
+// 109.375 ms on the same grid points as side a.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+std::map<std::string, std::string> RunPair(const std::string& arguments)
+{
+    std::map<std::string, std::string> figures;
+    const std::string command = std::string(CLIPBOARD_EXCHANGE_TOOL) + " pair " + arguments;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return figures;
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+        std::string text(line);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        const auto equals = text.find('=');
+        if (equals != std::string::npos)
+            figures[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    figures["exit"] = std::to_string(pclose(pipe));
+    return figures;
+}
+
+double Milliseconds(const std::map<std::string, std::string>& figures, const std::string& key)
+{
+    const auto found = figures.find(key);
+    return found == figures.end() ? -1.0 : std::stod(found->second) / 1000.0;
+}
+
+void ClipboardExchange(benchmark::State& state)
+{
+    const long periodB = static_cast<long>(state.range(0));
+    const long phaseB = static_cast<long>(state.range(1));
+    std::map<std::string, std::string> figures;
+    for (auto _ : state) {
+        figures = RunPair("--seconds 20 --period-a 15625 --period-b " + std::to_string(periodB)
+            + " --phase-b " + std::to_string(phaseB));
+    }
+    if (figures["exit"] != "0") {
+        state.SkipWithError("the exchange did not run");
+        return;
+    }
+    for (const std::string side : { "a", "b" }) {
+        for (const std::string op : { "read", "write" }) {
+            state.counters[side + "_" + op + "_max_ms"] = Milliseconds(figures, side + "." + op + "_max_us");
+            state.counters[side + "_" + op + "_p99_ms"] = Milliseconds(figures, side + "." + op + "_p99_us");
+        }
+        const double texts = std::stod(figures[side + ".peer_texts"]);
+        const double seen = std::stod(figures[side + ".peer_texts_seen"]);
+        state.counters[side + "_peer_texts_seen_pct"] = texts > 0 ? 100.0 * seen / texts : 0.0;
+    }
+}
+
+BENCHMARK(ClipboardExchange)
+    ->ArgNames({ "period_b_us", "phase_b_us" })
+    ->Args({ 15625, 7812 })
+    ->Args({ 109375, 0 })
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+#include "platform/Clipboard.h"
+
+#include "platform/ClipboardLocal.h"
+#include "platform/ClipboardQt.h"
+#include "platform/ClipboardXcb.h"
+
+#include <QGuiApplication>
+
+namespace platform {
+
+std::unique_ptr<Clipboard> CreateClipboard(ClipboardCodePage codePage)
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return std::make_unique<ClipboardLocal>();
+    const QString platformName = QGuiApplication::platformName();
+    if (platformName == QLatin1String("offscreen") || platformName == QLatin1String("minimal"))
+        return std::make_unique<ClipboardLocal>();
+    if (platformName == QLatin1String("xcb")) {
+        ClipboardXcbOptions options;
+        options.CodePage = codePage;
+        if (auto clipboard = ClipboardXcb::Connect(qEnvironmentVariable("DISPLAY").toStdString(), options))
+            return clipboard;
+    }
+    return std::make_unique<ClipboardQt>();
+}
+
+} // namespace platform

@@ -1,0 +1,87 @@
+// Two processes exchange their I/O texts on the clipboard for 20 s under an X server of their
+// own, each reading the other's text and then writing its own on every tick.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+using Figures = std::map<std::string, std::string>;
+
+// Runs the exchange tool and collects its key=value lines.
+Figures RunPair(const std::string& arguments)
+{
+    Figures figures;
+    const std::string command = std::string(CLIPBOARD_EXCHANGE_TOOL) + " pair " + arguments;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return figures;
+    char line[4096];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+        std::string text(line);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        const auto equals = text.find('=');
+        if (equals != std::string::npos)
+            figures[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    figures["exit"] = std::to_string(pclose(pipe));
+    return figures;
+}
+
+long Number(const Figures& figures, const std::string& key)
+{
+    const auto found = figures.find(key);
+    return found == figures.end() ? -1 : std::stol(found->second);
+}
+
+void ExpectNoOperationBlockedOneSecond(const Figures& f)
+{
+    for (const char* key : { "a.read_max_us", "a.write_max_us", "b.read_max_us", "b.write_max_us" }) {
+        EXPECT_GE(Number(f, key), 0) << key;
+        EXPECT_LT(Number(f, key), 1000000) << key;
+    }
+    EXPECT_EQ(Number(f, "a.write_failures"), 0);
+    EXPECT_EQ(Number(f, "b.write_failures"), 0);
+}
+
+// Both peers tick on the 15.625 ms grid of the one monotonic clock. When their ticks fall on
+// the same instants they take turns in no fixed order, and a side that goes twice in a row
+// replaces its own text before the other read it: at equal rates the peers therefore tick
+// half a period apart. At unequal rates they start on the same grid points, the hardest case
+// for the exchange lock that keeps overlapping exchanges apart.
+constexpr const char* HalfPeriodApart = " --phase-b 7812";
+constexpr const char* SameGridPoints = " --phase-b 0";
+
+TEST(ClipboardExchange, EqualRatesEachSideSeesNineTenthsOfTheOthersTexts)
+{
+    const Figures f
+        = RunPair("--seconds 20 --period-a 15625 --period-b 15625" + std::string(HalfPeriodApart));
+    ASSERT_EQ(Number(f, "exit"), 0);
+    ExpectNoOperationBlockedOneSecond(f);
+    for (const std::string side : { "a", "b" }) {
+        const long texts = Number(f, side + ".peer_texts");
+        EXPECT_GT(texts, 1000) << side; // about 1280 in 20 s
+        EXPECT_GE(Number(f, side + ".peer_texts_seen") * 10, texts * 9)
+            << side << " missed " << f.at(side + ".missed");
+    }
+}
+
+TEST(ClipboardExchange, UnequalRatesLoseNothingOfTheSlowSide)
+{
+    const Figures f
+        = RunPair("--seconds 20 --period-a 15625 --period-b 109375" + std::string(SameGridPoints));
+    ASSERT_EQ(Number(f, "exit"), 0);
+    ExpectNoOperationBlockedOneSecond(f);
+    // The fast side sees every text of the slow side...
+    EXPECT_GT(Number(f, "a.peer_texts"), 150); // about 182 in 20 s
+    EXPECT_EQ(Number(f, "a.peer_texts_seen"), Number(f, "a.peer_texts")) << "missed " << f.at("a.missed");
+    // ...and the slow side finds a text of the fast side on every tick.
+    EXPECT_GT(Number(f, "b.ticks_considered"), 150);
+    EXPECT_EQ(Number(f, "b.ticks_with_peer_text"), Number(f, "b.ticks_considered"));
+}
+
+} // namespace

@@ -1,0 +1,327 @@
+// Our X11 clipboard against another program (xclip) on an X server of the test's own.
+
+#include "platform/ClipboardXcb.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using platform::ClipboardCodePage;
+using platform::ClipboardXcb;
+using platform::ClipboardXcbOptions;
+
+// Starts a child with its standard input and output on pipes; its errors go nowhere.
+pid_t Spawn(const std::vector<std::string>& args, int& input, int& output)
+{
+    int in[2];
+    int out[2];
+    if (pipe(in) != 0 || pipe(out) != 0)
+        return -1;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 2);
+        for (int fd : { in[0], in[1], out[0], out[1], null })
+            close(fd);
+        std::vector<char*> argv;
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    input = in[1];
+    output = out[0];
+    return pid;
+}
+
+// An Xvfb on a display number it picks itself.
+class XServerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        Server_ = fork();
+        if (Server_ == 0) {
+            close(fds[0]);
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x240x24",
+                static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        char c = 0;
+        pollfd ready { fds[0], POLLIN, 0 };
+        while (poll(&ready, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+        Display_ = ":" + number;
+    }
+
+    void TearDown() override
+    {
+        for (pid_t pid : Children_) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        if (Server_ > 0) {
+            kill(Server_, SIGTERM);
+            waitpid(Server_, nullptr, 0);
+        }
+    }
+
+    std::unique_ptr<ClipboardXcb> Connect(ClipboardXcbOptions options = {})
+    {
+        auto clipboard = ClipboardXcb::Connect(Display_, options);
+        EXPECT_NE(clipboard, nullptr);
+        return clipboard;
+    }
+
+    // xclip owns the clipboard with these bytes until another program takes it.
+    void OfferWithXclip(const std::string& bytes)
+    {
+        int input = -1;
+        int output = -1;
+        const pid_t pid
+            = Spawn({ "xclip", "-d", Display_, "-selection", "clipboard", "-quiet", "-i" }, input, output);
+        ASSERT_GT(pid, 0);
+        Children_.push_back(pid);
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t n = write(input, bytes.data() + done, bytes.size() - done);
+            ASSERT_GT(n, 0);
+            done += static_cast<std::size_t>(n);
+        }
+        close(input);
+        close(output);
+    }
+
+    // Polls until the clipboard reads as the text xclip offers (it takes ownership after start).
+    std::optional<std::string> ReadOffered(ClipboardXcb& clipboard, const std::string& expected)
+    {
+        std::optional<std::string> text;
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        while (Clock::now() < deadline) {
+            text = clipboard.ReadText();
+            if (text == expected)
+                break;
+            usleep(10000);
+        }
+        return text;
+    }
+
+    struct Outcome {
+        int ExitCode = -1;
+        std::string Output;
+    };
+
+    // What xclip reads from the clipboard for a target, while we serve its requests.
+    Outcome ReadWithXclip(ClipboardXcb& owner, const std::string& target)
+    {
+        int input = -1;
+        int output = -1;
+        const pid_t pid = Spawn(
+            { "xclip", "-d", Display_, "-selection", "clipboard", "-o", "-t", target }, input, output);
+        close(input);
+        Outcome outcome;
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        for (bool open = true; open && Clock::now() < deadline;) {
+            pollfd fds[2] = { { output, POLLIN, 0 }, { owner.FileDescriptor(), POLLIN, 0 } };
+            poll(fds, 2, 50);
+            owner.ProcessEvents();
+            if (fds[0].revents != 0) {
+                char buffer[65536];
+                const ssize_t n = read(output, buffer, sizeof buffer);
+                if (n > 0)
+                    outcome.Output.append(buffer, static_cast<std::size_t>(n));
+                else
+                    open = false;
+            }
+        }
+        close(output);
+        int status = 0;
+        kill(pid, SIGTERM);
+        waitpid(pid, &status, 0);
+        outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return outcome;
+    }
+
+    std::string Display_;
+
+private:
+    pid_t Server_ = -1;
+    std::vector<pid_t> Children_;
+};
+
+struct OutsideText {
+    const char* Name;
+    const char* Bytes;
+    ClipboardCodePage CodePage;
+    const char* Expected;
+};
+
+void PrintTo(const OutsideText& text, std::ostream* out)
+{
+    *out << text.Name;
+}
+
+class ClipboardXcbOutsideTextTest : public XServerTest, public ::testing::WithParamInterface<OutsideText> { };
+
+TEST_P(ClipboardXcbOutsideTextTest, ReadsAnotherProgramsTextAsUtf8)
+{
+    ClipboardXcbOptions options;
+    options.CodePage = GetParam().CodePage;
+    auto clipboard = Connect(options);
+    ASSERT_NE(clipboard, nullptr);
+    OfferWithXclip(GetParam().Bytes);
+    EXPECT_EQ(ReadOffered(*clipboard, GetParam().Expected), std::string(GetParam().Expected));
+    EXPECT_TRUE(clipboard->HasText());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ClipboardXcbOutsideTextTest,
+    ::testing::Values(OutsideText { "Ascii", "E/S   1   2", ClipboardCodePage::Windows1252, "E/S   1   2" },
+        OutsideText { "Utf8Kept", "LD I0.0\n= Q0.0 \xC3\xA9\xE2\x82\xAC", ClipboardCodePage::Windows1250,
+            "LD I0.0\n= Q0.0 \xC3\xA9\xE2\x82\xAC" },
+        OutsideText {
+            "Windows1252", "\x80 caf\xE9", ClipboardCodePage::Windows1252, "\xE2\x82\xAC caf\xC3\xA9" },
+        OutsideText { "Windows1250", "\x8A\xEC", ClipboardCodePage::Windows1250, "\xC5\xA0\xC4\x9B" }),
+    [](const ::testing::TestParamInfo<OutsideText>& info) { return std::string(info.param.Name); });
+
+TEST_F(XServerTest, LargePasteArrivesWhole)
+{
+    // Above xclip's request size, so it hands the text over in chunks.
+    std::string program;
+    for (int line = 0; program.size() < 3 * 1024 * 1024; ++line)
+        program += "LD I0." + std::to_string(line % 8) + "\n";
+    auto clipboard = Connect();
+    ASSERT_NE(clipboard, nullptr);
+    OfferWithXclip(program);
+    const std::optional<std::string> text = ReadOffered(*clipboard, program);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->size(), program.size());
+    EXPECT_TRUE(*text == program);
+}
+
+TEST_F(XServerTest, OtherProgramsReadOurTextInEveryTarget)
+{
+    auto clipboard = Connect();
+    ASSERT_NE(clipboard, nullptr);
+    const std::string text = "Gr\xC3\xBC\xC3\x9F"
+                             "e \xE2\x82\xAC"; // "Grüße €"
+    ASSERT_TRUE(clipboard->WriteText(text));
+
+    EXPECT_EQ(ReadWithXclip(*clipboard, "UTF8_STRING").Output, text);
+    EXPECT_EQ(ReadWithXclip(*clipboard, "TEXT").Output, text);
+    EXPECT_EQ(ReadWithXclip(*clipboard, "STRING").Output,
+        "Gr\xFC\xDF"
+        "e ?");
+    const std::string targets = ReadWithXclip(*clipboard, "TARGETS").Output;
+    for (const char* name : { "TARGETS", "UTF8_STRING", "STRING", "TEXT" })
+        EXPECT_NE(targets.find(name), std::string::npos) << name;
+    EXPECT_NE(ReadWithXclip(*clipboard, "image/png").ExitCode, 0);
+    EXPECT_EQ(clipboard->ReadText(), text);
+}
+
+TEST_F(XServerTest, LargeTextIsServedInChunks)
+{
+    ClipboardXcbOptions options;
+    options.ChunkBytes = 1000;
+    auto clipboard = Connect(options);
+    ASSERT_NE(clipboard, nullptr);
+    std::string text;
+    for (int i = 0; text.size() < 50000; ++i)
+        text += std::to_string(i) + ' ';
+    ASSERT_TRUE(clipboard->WriteText(text));
+    const Outcome outcome = ReadWithXclip(*clipboard, "UTF8_STRING");
+    EXPECT_EQ(outcome.ExitCode, 0);
+    EXPECT_TRUE(outcome.Output == text) << outcome.Output.size() << " of " << text.size() << " bytes";
+}
+
+TEST_F(XServerTest, OwnerThatNeverAnswersCostsOneShortRead)
+{
+    auto reader = Connect();
+    auto silent = Connect(); // never asked to serve its requests
+    ASSERT_TRUE(reader && silent);
+    ASSERT_TRUE(silent->WriteText("E/S never served"));
+
+    const auto start = Clock::now();
+    EXPECT_EQ(reader->ReadText(), std::nullopt);
+    EXPECT_FALSE(reader->HasText());
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+
+    // The late answers land in properties nobody waits on and spoil nothing later.
+    silent->ProcessEvents();
+    ASSERT_TRUE(reader->WriteText("E/S mine"));
+    EXPECT_EQ(reader->ReadText(), "E/S mine");
+}
+
+TEST_F(XServerTest, AnotherProgramTakesTheClipboardOver)
+{
+    auto clipboard = Connect();
+    ASSERT_NE(clipboard, nullptr);
+    ASSERT_TRUE(clipboard->WriteText("mine"));
+    OfferWithXclip("theirs");
+    EXPECT_EQ(ReadOffered(*clipboard, "theirs"), "theirs");
+
+    ASSERT_TRUE(clipboard->WriteText("mine again"));
+    EXPECT_EQ(clipboard->ReadText(), "mine again");
+    EXPECT_EQ(ReadWithXclip(*clipboard, "UTF8_STRING").Output, "mine again");
+}
+
+TEST_F(XServerTest, ReadAndTheWriteAfterItAreOneExchangeThatTheOtherProgramWaitsFor)
+{
+    ClipboardXcbOptions patient;
+    patient.LockTimeoutMs = 300;
+    auto quarel = Connect(patient);
+    auto morvane = Connect(patient);
+    ASSERT_TRUE(quarel && morvane);
+    const auto timeWrite = [&](ClipboardXcb& clipboard, const char* text) {
+        const auto start = Clock::now();
+        EXPECT_TRUE(clipboard.WriteText(text));
+        return Clock::now() - start;
+    };
+
+    // Quarel's exchange has begun: Morvane waits for it, up to its limit, then goes ahead.
+    EXPECT_EQ(quarel->ReadText(), std::nullopt);
+    EXPECT_GE(timeWrite(*morvane, "E/S M1"), std::chrono::milliseconds(290));
+
+    // A write ends the exchange, and so does serving requests between operations.
+    EXPECT_LT(timeWrite(*quarel, "E/S Q1"), std::chrono::milliseconds(290));
+    EXPECT_LT(timeWrite(*quarel, "E/S Q2"), std::chrono::milliseconds(290));
+    EXPECT_TRUE(quarel->HasText());
+    quarel->ProcessEvents();
+    EXPECT_LT(timeWrite(*morvane, "E/S M2"), std::chrono::milliseconds(290));
+}
+
+TEST_F(XServerTest, EmptyLeavesNothingToRead)
+{
+    auto clipboard = Connect();
+    ASSERT_NE(clipboard, nullptr);
+    OfferWithXclip("theirs");
+    ASSERT_EQ(ReadOffered(*clipboard, "theirs"), "theirs");
+
+    EXPECT_TRUE(clipboard->Empty());
+    EXPECT_FALSE(clipboard->HasText());
+    EXPECT_EQ(clipboard->ReadText(), std::nullopt);
+    EXPECT_NE(ReadWithXclip(*clipboard, "UTF8_STRING").ExitCode, 0);
+}
+
+} // namespace

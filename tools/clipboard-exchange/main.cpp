@@ -1,0 +1,319 @@
+// Two programs exchanging their I/O texts on the X11 clipboard, as Quarel and Morvane do.
+//
+//   clipboard-exchange pair --period-a US --period-b US --seconds S [--phase-b US] [--logs DIR]
+//       starts its own Xvfb and two peers on it, and prints what each peer saw and how long
+//       each clipboard operation blocked, as key=value lines (a.* and b.*). With --logs the
+//       peers' tick logs are kept in DIR/a.log and DIR/b.log.
+//   clipboard-exchange peer --role quarel|morvane --period US --epoch NS --seconds S [--phase US]
+//       one peer: on every tick of its grid it reads the other's text, then writes its own
+//       with the tick's sequence number in it, and at the end prints its log.
+//
+// Ticks fall on a grid of the monotonic clock, shared by both processes, starting at the
+// epoch plus the phase. The Quarel peer puts its sequence number in AQW0, the Morvane peer in
+// AIW0, so each finds the other's number in the field it reads and 0 in its own text.
+
+#include "exchange/IoExchangeText.h"
+#include "platform/Clipboard.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::int64_t NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+std::map<std::string, std::string> Options(int argc, char** argv, int first)
+{
+    std::map<std::string, std::string> options;
+    for (int i = first; i + 1 < argc; i += 2) {
+        if (std::strncmp(argv[i], "--", 2) == 0)
+            options[argv[i] + 2] = argv[i + 1];
+    }
+    return options;
+}
+
+std::int64_t Number(
+    const std::map<std::string, std::string>& options, const std::string& key, std::int64_t fallback)
+{
+    const auto found = options.find(key);
+    return found == options.end() ? fallback : std::stoll(found->second);
+}
+
+struct Tick {
+    std::int64_t TimeNs = 0;
+    int Written = 0; // sequence number of the text written on this tick, 0 if the write failed
+    int PeerRead = 0; // sequence number found in the peer's text, 0 when none was there
+    std::int64_t ReadNs = 0;
+    std::int64_t WriteNs = 0;
+};
+
+std::int64_t Percentile(std::vector<std::int64_t> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(std::ceil(fraction * double(values.size()))) - 1;
+    return values[std::min(index, values.size() - 1)];
+}
+
+// --- one peer ---------------------------------------------------------------------------------
+
+int RunPeer(int argc, char** argv)
+{
+    const auto options = Options(argc, argv, 2);
+    const bool quarel = options.count("role") != 0 && options.at("role") == "quarel";
+    const std::int64_t periodNs = Number(options, "period", 15625) * 1000;
+    const std::int64_t originNs = Number(options, "epoch", NowNs()) + Number(options, "phase", 0) * 1000;
+    const std::int64_t endNs = originNs + Number(options, "seconds", 20) * 1000000000;
+
+    QGuiApplication app(argc, argv);
+    auto clipboard = platform::CreateClipboard(
+        quarel ? platform::ClipboardCodePage::Windows1252 : platform::ClipboardCodePage::Windows1250);
+    std::vector<Tick> ticks;
+    int sequence = 0;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+
+    // The next grid point after the previous tick's due time and not before now.
+    std::int64_t dueNs = originNs;
+    const auto arm = [&] {
+        const std::int64_t now = NowNs();
+        const std::int64_t waitMs = dueNs > now ? (dueNs - now + 999999) / 1000000 : 0;
+        timer.start(static_cast<int>(waitMs));
+    };
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const std::int64_t now = NowNs();
+        if (now < dueNs) { // woke before the grid point: millisecond timers round
+            arm();
+            return;
+        }
+        if (now >= endNs) {
+            app.quit();
+            return;
+        }
+        Tick tick;
+        tick.TimeNs = now;
+        const std::optional<std::string> peerText = clipboard->ReadText();
+        const std::int64_t afterRead = NowNs();
+        if (peerText) {
+            if (quarel) {
+                if (const auto fields = exchange::ReadMorvaneText(*peerText))
+                    tick.PeerRead = fields->AnalogInputs[0];
+            } else if (const auto fields = exchange::ReadQuarelText(*peerText)) {
+                tick.PeerRead = fields->AnalogOutputs[0];
+            }
+        }
+        exchange::IoImage image;
+        ++sequence;
+        if (quarel)
+            image.AnalogOutputs[0] = sequence;
+        else
+            image.AnalogInputs[0] = sequence;
+        const std::string text
+            = quarel ? exchange::WriteQuarelText(image) : exchange::WriteMorvaneText(image, true);
+        const bool written = clipboard->WriteText(text);
+        const std::int64_t afterWrite = NowNs();
+        tick.Written = written ? sequence : 0;
+        tick.ReadNs = afterRead - now;
+        tick.WriteNs = afterWrite - afterRead;
+        ticks.push_back(tick);
+        dueNs += ((now - dueNs) / periodNs + 1) * periodNs;
+        arm();
+    });
+    arm();
+    app.exec();
+
+    std::ostringstream log;
+    for (const Tick& t : ticks)
+        log << t.TimeNs << ':' << t.Written << ':' << t.PeerRead << ':' << t.ReadNs << ':' << t.WriteNs
+            << ';';
+    std::printf("log=%s\n", log.str().c_str());
+    return 0;
+}
+
+// --- the pair under its own X server --------------------------------------------------------
+
+std::vector<Tick> ParseLog(const QByteArray& output)
+{
+    std::vector<Tick> ticks;
+    const int start = output.indexOf("log=");
+    if (start < 0)
+        return ticks;
+    std::istringstream in(output.mid(start + 4).trimmed().toStdString());
+    std::string record;
+    while (std::getline(in, record, ';')) {
+        Tick t;
+        char sep = 0;
+        std::istringstream fields(record);
+        fields >> t.TimeNs >> sep >> t.Written >> sep >> t.PeerRead >> sep >> t.ReadNs >> sep >> t.WriteNs;
+        if (fields)
+            ticks.push_back(t);
+    }
+    return ticks;
+}
+
+// What the reader saw of the writer's texts, over the time both were running.
+void Report(
+    const char* name, std::int64_t periodUs, const std::vector<Tick>& reader, const std::vector<Tick>& writer)
+{
+    std::vector<std::int64_t> reads;
+    std::vector<std::int64_t> writes;
+    int writeFailures = 0;
+    std::set<int> seen;
+    for (const Tick& t : reader) {
+        reads.push_back(t.ReadNs);
+        writes.push_back(t.WriteNs);
+        writeFailures += t.Written == 0 ? 1 : 0;
+        if (t.PeerRead > 0)
+            seen.insert(t.PeerRead);
+    }
+    // Peer texts written while this side was ticking, with a tick of this side still to come.
+    int considered = 0;
+    int found = 0;
+    std::vector<int> missed;
+    if (!reader.empty()) {
+        for (const Tick& w : writer) {
+            if (w.Written == 0 || w.TimeNs <= reader.front().TimeNs || w.TimeNs >= reader.back().TimeNs)
+                continue;
+            ++considered;
+            if (seen.count(w.Written) != 0)
+                ++found;
+            else
+                missed.push_back(w.Written);
+        }
+    }
+    // Ticks of this side that came after the peer's first text and before its last one.
+    int ticksConsidered = 0;
+    int ticksWithPeerText = 0;
+    const auto firstWrite
+        = std::find_if(writer.begin(), writer.end(), [](const Tick& t) { return t.Written > 0; });
+    if (firstWrite != writer.end()) {
+        for (const Tick& t : reader) {
+            if (t.TimeNs <= firstWrite->TimeNs || t.TimeNs > writer.back().TimeNs)
+                continue;
+            ++ticksConsidered;
+            ticksWithPeerText += t.PeerRead > 0 ? 1 : 0;
+        }
+    }
+    std::printf("%s.period_us=%lld\n", name, static_cast<long long>(periodUs));
+    std::printf("%s.ticks=%zu\n", name, reader.size());
+    std::printf("%s.write_failures=%d\n", name, writeFailures);
+    std::printf("%s.peer_texts=%d\n", name, considered);
+    std::printf("%s.peer_texts_seen=%d\n", name, found);
+    std::printf("%s.ticks_considered=%d\n", name, ticksConsidered);
+    std::printf("%s.ticks_with_peer_text=%d\n", name, ticksWithPeerText);
+    std::printf("%s.read_max_us=%lld\n", name, static_cast<long long>(Percentile(reads, 1.0) / 1000));
+    std::printf("%s.read_p99_us=%lld\n", name, static_cast<long long>(Percentile(reads, 0.99) / 1000));
+    std::printf("%s.write_max_us=%lld\n", name, static_cast<long long>(Percentile(writes, 1.0) / 1000));
+    std::printf("%s.write_p99_us=%lld\n", name, static_cast<long long>(Percentile(writes, 0.99) / 1000));
+    std::printf("%s.missed=", name);
+    for (std::size_t i = 0; i < missed.size() && i < 40; ++i)
+        std::printf("%s%d", i == 0 ? "" : ",", missed[i]);
+    std::printf("\n");
+}
+
+int RunPair(int argc, char** argv)
+{
+    const auto options = Options(argc, argv, 2);
+    const std::int64_t periodA = Number(options, "period-a", 15625);
+    const std::int64_t periodB = Number(options, "period-b", 15625);
+    const std::int64_t phaseB = Number(options, "phase-b", 0);
+    const std::int64_t seconds = Number(options, "seconds", 20);
+
+    QCoreApplication app(argc, argv);
+    QProcess server;
+    // The server picks a free display itself and tells which on the descriptor given.
+    server.start("Xvfb", { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24" });
+    QByteArray number;
+    while (!number.contains('\n') && server.waitForReadyRead(10000))
+        number += server.readAllStandardOutput();
+    number = number.trimmed();
+    if (number.isEmpty()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 2;
+    }
+    const QString display = ":" + QString::fromLatin1(number);
+    std::printf("display=%s\n", qPrintable(display));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("WAYLAND_DISPLAY");
+    // libxkbcommon-x11, which Qt's xcb platform loads, hands strndup names without a final
+    // zero; the strict string checks of sanitizer builds would stop the peers there.
+    const QString asan = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "strict_string_checks=0");
+    // Both peers start ticking together once both have had time to start.
+    const std::int64_t epoch = NowNs() + 1500000000;
+    QProcess peerA;
+    QProcess peerB;
+    for (QProcess* peer : { &peerA, &peerB }) {
+        const bool a = peer == &peerA;
+        peer->setProcessEnvironment(environment);
+        peer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        peer->start(QCoreApplication::applicationFilePath(),
+            { "peer", "--role", a ? "quarel" : "morvane", "--period", QString::number(a ? periodA : periodB),
+                "--phase", QString::number(a ? 0 : phaseB), "--epoch", QString::number(epoch), "--seconds",
+                QString::number(seconds) });
+    }
+    const int limitMs = static_cast<int>(seconds * 1000 + 60000);
+    const bool finished = peerA.waitForFinished(limitMs) && peerB.waitForFinished(limitMs);
+    server.terminate();
+    if (!server.waitForFinished(5000))
+        server.kill();
+    if (!finished || peerA.exitCode() != 0 || peerB.exitCode() != 0) {
+        std::fprintf(stderr, "a peer failed\n");
+        return 3;
+    }
+    const QByteArray outputA = peerA.readAllStandardOutput();
+    const QByteArray outputB = peerB.readAllStandardOutput();
+    if (options.count("logs") != 0) {
+        for (const auto& [name, output] :
+            { std::pair { "/a.log", &outputA }, std::pair { "/b.log", &outputB } }) {
+            QFile log(QString::fromStdString(options.at("logs")) + name);
+            if (log.open(QIODevice::WriteOnly))
+                log.write(*output);
+        }
+    }
+    const std::vector<Tick> a = ParseLog(outputA);
+    const std::vector<Tick> b = ParseLog(outputB);
+    Report("a", periodA, a, b);
+    Report("b", periodB, b, a);
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 2 && std::strcmp(argv[1], "peer") == 0)
+        return RunPeer(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "pair") == 0)
+        return RunPair(argc, argv);
+    std::fprintf(stderr, "usage: clipboard-exchange pair|peer --option value ...\n");
+    return 1;
+}
