@@ -1,5 +1,6 @@
 // Morvane: starts the application and shows its main window.
 #include "platform/App.h"
+#include "platform/ClipboardPlatform.h"
 #include "platform/Frame.h"
 
 #include <QTimer>
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::ForceX11ForClipboardExchange();
     platform::App app(argc, argv, "Morvane");
     platform::Frame frame(app, "Morvane");
     frame.Resize({ 800, 600 });

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-std::unique_ptr<Clipboard> CreateClipboard(ClipboardCodePage codePage)
+std::unique_ptr<Clipboard> CreateClipboard(CodePage codePage)
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return std::make_unique<ClipboardLocal>();
@@ -17,7 +17,7 @@ std::unique_ptr<Clipboard> CreateClipboard(ClipboardCodePage codePage)
         return std::make_unique<ClipboardLocal>();
     if (platformName == QLatin1String("xcb")) {
         ClipboardXcbOptions options;
-        options.CodePage = codePage;
+        options.TextCodePage = codePage;
         if (auto clipboard = ClipboardXcb::Connect(qEnvironmentVariable("DISPLAY").toStdString(), options))
             return clipboard;
     }

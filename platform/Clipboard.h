@@ -5,7 +5,7 @@
 // it. On X11 it owns the selection itself; a QClipboard read of that selection from the same
 // process would wait for an answer nobody gives until Qt's 5 s limit.
 
-#include "platform/ClipboardText.h"
+#include "platform/CodePage.h"
 
 #include <memory>
 #include <optional>
@@ -32,6 +32,6 @@ public:
 // The clipboard for the running application: our own selection owner on X11 (xcb), a
 // clipboard local to the process on the offscreen and minimal platforms and when no GUI
 // application exists, Qt's on any other platform.
-std::unique_ptr<Clipboard> CreateClipboard(ClipboardCodePage codePage);
+std::unique_ptr<Clipboard> CreateClipboard(CodePage codePage);
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/ClipboardXcb.h"
+#include "platform/ClipboardText.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -542,7 +543,7 @@ std::optional<std::string> ClipboardXcb::ReadText()
         if (result.Status == ConvertStatus::Refused)
             result = d.Convert(XCB_ATOM_STRING, deadline);
         if (result.Status == ConvertStatus::Done)
-            text = ClipboardBytesToUtf8(result.Bytes, d.Options.CodePage);
+            text = TextFromOutside(result.Bytes, d.Options.TextCodePage);
     }
     d.ServeQueued();
     return text;

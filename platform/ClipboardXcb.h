@@ -7,7 +7,7 @@
 // most ReplyTimeoutMs for the owner while it keeps serving requests made to us.
 //
 // Serves TARGETS, UTF8_STRING, TEXT (as UTF-8) and STRING (ISO 8859-1). Large texts go
-// incrementally (INCR) both ways. Text read from others is decoded as ClipboardBytesToUtf8 says.
+// incrementally (INCR) both ways. Text read from others is decoded as TextFromOutside says.
 //
 // Our programs read the peer's text and then write their own on every tick. X11 has no
 // clipboard lock, so two such exchanges could interleave (both read, then both write) and a
@@ -26,7 +26,7 @@
 namespace platform {
 
 struct ClipboardXcbOptions {
-    ClipboardCodePage CodePage = ClipboardCodePage::Windows1252;
+    platform::CodePage TextCodePage = platform::CodePage::Windows1252;
     int ReplyTimeoutMs = 100; // longest wait for the owner's answer to a read
     int TransferTimeoutMs = 1000; // longest incremental transfer, either way
     int LockTimeoutMs = 50; // longest wait for the other program's exchange to end

@@ -14,6 +14,10 @@ enum class CodePage {
 
 bool IsValidUtf8(std::string_view bytes);
 
+// Length of the UTF-8 sequence at `at` and its code point; 0 when it is not well formed
+// (overlong forms, surrogates and values beyond U+10FFFF included).
+std::size_t DecodeUtf8(std::string_view bytes, std::size_t at, char32_t& c);
+
 // The character a single code-page byte stands for (bytes below 0x80 are ASCII). The few
 // bytes a code page leaves unassigned map to the control character of the same number.
 char32_t CodePageCharacter(unsigned char byte, CodePage page);

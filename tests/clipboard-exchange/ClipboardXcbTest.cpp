@@ -16,7 +16,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using platform::ClipboardCodePage;
+using platform::CodePage;
 using platform::ClipboardXcb;
 using platform::ClipboardXcbOptions;
 
@@ -174,7 +174,7 @@ private:
 struct OutsideText {
     const char* Name;
     const char* Bytes;
-    ClipboardCodePage CodePage;
+    CodePage Page;
     const char* Expected;
 };
 
@@ -188,7 +188,7 @@ class ClipboardXcbOutsideTextTest : public XServerTest, public ::testing::WithPa
 TEST_P(ClipboardXcbOutsideTextTest, ReadsAnotherProgramsTextAsUtf8)
 {
     ClipboardXcbOptions options;
-    options.CodePage = GetParam().CodePage;
+    options.TextCodePage = GetParam().Page;
     auto clipboard = Connect(options);
     ASSERT_NE(clipboard, nullptr);
     OfferWithXclip(GetParam().Bytes);
@@ -197,12 +197,12 @@ TEST_P(ClipboardXcbOutsideTextTest, ReadsAnotherProgramsTextAsUtf8)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ClipboardXcbOutsideTextTest,
-    ::testing::Values(OutsideText { "Ascii", "E/S   1   2", ClipboardCodePage::Windows1252, "E/S   1   2" },
-        OutsideText { "Utf8Kept", "LD I0.0\n= Q0.0 \xC3\xA9\xE2\x82\xAC", ClipboardCodePage::Windows1250,
+    ::testing::Values(OutsideText { "Ascii", "E/S   1   2", CodePage::Windows1252, "E/S   1   2" },
+        OutsideText { "Utf8Kept", "LD I0.0\n= Q0.0 \xC3\xA9\xE2\x82\xAC", CodePage::Windows1250,
             "LD I0.0\n= Q0.0 \xC3\xA9\xE2\x82\xAC" },
         OutsideText {
-            "Windows1252", "\x80 caf\xE9", ClipboardCodePage::Windows1252, "\xE2\x82\xAC caf\xC3\xA9" },
-        OutsideText { "Windows1250", "\x8A\xEC", ClipboardCodePage::Windows1250, "\xC5\xA0\xC4\x9B" }),
+            "Windows1252", "\x80 caf\xE9", CodePage::Windows1252, "\xE2\x82\xAC caf\xC3\xA9" },
+        OutsideText { "Windows1250", "\x8A\xEC", CodePage::Windows1250, "\xC5\xA0\xC4\x9B" }),
     [](const ::testing::TestParamInfo<OutsideText>& info) { return std::string(info.param.Name); });
 
 TEST_F(XServerTest, LargePasteArrivesWhole)

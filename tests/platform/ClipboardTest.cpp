@@ -9,7 +9,7 @@ namespace {
 
 TEST(Clipboard, OffscreenClipboardKeepsTextInTheProcess)
 {
-    auto clipboard = platform::CreateClipboard(platform::ClipboardCodePage::Windows1252);
+    auto clipboard = platform::CreateClipboard(platform::CodePage::Windows1252);
     ASSERT_NE(clipboard, nullptr);
     EXPECT_FALSE(clipboard->HasText());
     EXPECT_EQ(clipboard->ReadText(), std::nullopt);

@@ -1,4 +1,5 @@
 #include "platform/ClipboardText.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@
 
 namespace {
 
-using platform::ClipboardBytesToUtf8;
-using platform::ClipboardCodePage;
+using platform::TextFromOutside;
+using platform::CodePage;
 
 // The C library's converter, as an independent reading of the code pages.
 std::optional<std::string> Iconv(const char* codePage, std::string bytes)
@@ -31,14 +32,14 @@ std::optional<std::string> Iconv(const char* codePage, std::string bytes)
 
 TEST(ClipboardText, EveryHighByteDecodesAsTheCodePageSays)
 {
-    for (const auto& [codePage, name] : { std::pair { ClipboardCodePage::Windows1252, "CP1252" },
-             std::pair { ClipboardCodePage::Windows1250, "CP1250" } }) {
+    for (const auto& [codePage, name] : { std::pair { CodePage::Windows1252, "CP1252" },
+             std::pair { CodePage::Windows1250, "CP1250" } }) {
         for (int byte = 0x80; byte <= 0xFF; ++byte) {
             const std::string in(1, static_cast<char>(byte));
             const std::optional<std::string> expected = Iconv(name, in);
             // Bytes the code page leaves undefined become the control character of that value.
             const std::string control = { static_cast<char>(0xC2), static_cast<char>(byte) };
-            EXPECT_EQ(ClipboardBytesToUtf8(in, codePage), expected.value_or(control))
+            EXPECT_EQ(TextFromOutside(in, codePage), expected.value_or(control))
                 << name << " byte " << byte;
         }
     }
@@ -48,25 +49,25 @@ TEST(ClipboardText, Utf8IsKeptAndAnythingElseIsTheCodePage)
 {
     struct Case {
         const char* Bytes;
-        ClipboardCodePage CodePage;
+        CodePage Page;
         const char* Expected;
     };
     const Case cases[] = {
-        { "", ClipboardCodePage::Windows1252, "" },
-        { "E/S   0", ClipboardCodePage::Windows1252, "E/S   0" },
-        { "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", ClipboardCodePage::Windows1250,
+        { "", CodePage::Windows1252, "" },
+        { "E/S   0", CodePage::Windows1252, "E/S   0" },
+        { "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", CodePage::Windows1250,
             "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80" },
         // One stray byte makes the whole text the code page's.
-        { "caf\xC3\xA9 \xE9", ClipboardCodePage::Windows1252, "caf\xC3\x83\xC2\xA9 \xC3\xA9" },
+        { "caf\xC3\xA9 \xE9", CodePage::Windows1252, "caf\xC3\x83\xC2\xA9 \xC3\xA9" },
         // Not UTF-8: overlong, surrogate, beyond U+10FFFF, cut short, a lone continuation byte.
-        { "\xC0\xAF", ClipboardCodePage::Windows1252, "\xC3\x80\xC2\xAF" },
-        { "\xED\xA0\x80", ClipboardCodePage::Windows1252, "\xC3\xAD\xC2\xA0\xE2\x82\xAC" },
-        { "\xF4\x90\x80\x80", ClipboardCodePage::Windows1250, "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC" },
-        { "\xE2\x82", ClipboardCodePage::Windows1252, "\xC3\xA2\xE2\x80\x9A" },
-        { "\x80", ClipboardCodePage::Windows1250, "\xE2\x82\xAC" },
+        { "\xC0\xAF", CodePage::Windows1252, "\xC3\x80\xC2\xAF" },
+        { "\xED\xA0\x80", CodePage::Windows1252, "\xC3\xAD\xC2\xA0\xE2\x82\xAC" },
+        { "\xF4\x90\x80\x80", CodePage::Windows1250, "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC" },
+        { "\xE2\x82", CodePage::Windows1252, "\xC3\xA2\xE2\x80\x9A" },
+        { "\x80", CodePage::Windows1250, "\xE2\x82\xAC" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ClipboardBytesToUtf8(c.Bytes, c.CodePage), c.Expected) << c.Bytes;
+        EXPECT_EQ(TextFromOutside(c.Bytes, c.Page), c.Expected) << c.Bytes;
 }
 
 TEST(ClipboardText, Latin1ReplacesWhatItCannotHold)

@@ -90,7 +90,7 @@ int RunPeer(int argc, char** argv)
 
     QGuiApplication app(argc, argv);
     auto clipboard = platform::CreateClipboard(
-        quarel ? platform::ClipboardCodePage::Windows1252 : platform::ClipboardCodePage::Windows1250);
+        quarel ? platform::CodePage::Windows1252 : platform::CodePage::Windows1250);
     std::vector<Tick> ticks;
     int sequence = 0;
     QTimer timer;
