@@ -1,4 +1,5 @@
 #include "platform/Dc.h"
+#include "platform/internal/DcArithmetic.h"
 
 #include "platform/PixelMask.h"
 
@@ -13,7 +14,8 @@ namespace platform {
 
 namespace {
 
-using I64 = long long;
+using internal::I64;
+using internal::FloorDiv;
 
 constexpr std::uint32_t Opaque = 0xFF000000u;
 constexpr std::uint32_t RgbBits = 0x00FFFFFFu;
@@ -42,15 +44,6 @@ bool PatternOn(PenStyle style, I64 index)
         break;
     }
     return true;
-}
-
-// floor(a / b) for b > 0.
-I64 FloorDiv(__int128 a, __int128 b)
-{
-    __int128 q = a / b;
-    if (a % b != 0 && a < 0)
-        --q;
-    return static_cast<I64>(q);
 }
 
 // The offsets a pen of the given width covers around a path pixel: [p - Before, p + After].

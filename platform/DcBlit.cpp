@@ -1,5 +1,6 @@
 // Blits: stretching, raster ops, monochrome conversions, white transparency and DIBs.
 #include "platform/Dc.h"
+#include "platform/internal/DcArithmetic.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,7 +9,8 @@ namespace platform {
 
 namespace {
 
-using I64 = long long;
+using internal::I64;
+using internal::FloorDiv;
 
 constexpr std::uint32_t Opaque = 0xFF000000u;
 constexpr std::uint32_t RgbBits = 0x00FFFFFFu;
@@ -30,14 +32,6 @@ std::uint32_t ApplyRasterOp(RasterOp op, std::uint32_t src, std::uint32_t dst)
         break;
     }
     return src;
-}
-
-I64 FloorDiv(__int128 a, __int128 b)
-{
-    __int128 q = a / b;
-    if (a % b != 0 && a < 0)
-        --q;
-    return static_cast<I64>(q);
 }
 
 // The source pixels (relative, inclusive) that make up destination pixel d of dst along one

@@ -5,31 +5,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include "tools/clipboard-exchange/RunPair.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
 
 namespace {
 
-std::map<std::string, std::string> RunPair(const std::string& arguments)
-{
-    std::map<std::string, std::string> figures;
-    const std::string command = std::string(CLIPBOARD_EXCHANGE_TOOL) + " pair " + arguments;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return figures;
-    char line[4096];
-    while (std::fgets(line, sizeof line, pipe) != nullptr) {
-        std::string text(line);
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-            text.pop_back();
-        const auto equals = text.find('=');
-        if (equals != std::string::npos)
-            figures[text.substr(0, equals)] = text.substr(equals + 1);
-    }
-    figures["exit"] = std::to_string(pclose(pipe));
-    return figures;
-}
+using clipboardexchange::RunPair;
 
 double Milliseconds(const std::map<std::string, std::string>& figures, const std::string& key)
 {

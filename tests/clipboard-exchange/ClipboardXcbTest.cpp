@@ -1,10 +1,12 @@
 // Our X11 clipboard against another program (xclip) on an X server of the test's own.
 
 #include "platform/ClipboardXcb.h"
+#include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -49,32 +51,14 @@ pid_t Spawn(const std::vector<std::string>& args, int& input, int& output)
     return pid;
 }
 
-// An Xvfb on a display number it picks itself.
+// Each test on an Xvfb of its own.
 class XServerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        Server_ = fork();
-        if (Server_ == 0) {
-            close(fds[0]);
-            const int null = open("/dev/null", O_WRONLY);
-            dup2(null, 2);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x240x24",
-                static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        pollfd ready { fds[0], POLLIN, 0 };
-        while (poll(&ready, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-        Display_ = ":" + number;
+        Server_ = std::make_unique<testsupport::XvfbServer>();
+        Display_ = Server_->Display();
+        ASSERT_FALSE(Display_.empty()) << "Xvfb did not start";
     }
 
     void TearDown() override
@@ -83,10 +67,7 @@ protected:
             kill(pid, SIGTERM);
             waitpid(pid, nullptr, 0);
         }
-        if (Server_ > 0) {
-            kill(Server_, SIGTERM);
-            waitpid(Server_, nullptr, 0);
-        }
+        Server_.reset();
     }
 
     std::unique_ptr<ClipboardXcb> Connect(ClipboardXcbOptions options = {})
@@ -167,7 +148,7 @@ protected:
     std::string Display_;
 
 private:
-    pid_t Server_ = -1;
+    std::unique_ptr<testsupport::XvfbServer> Server_;
     std::vector<pid_t> Children_;
 };
 
