@@ -12,7 +12,7 @@ constexpr ChainPlace Chain[] = {
     { "TON TONR TOF", "T", &Timers },
     { "CTU CTUD CTD", "C", &Counters },
     { "EU ED", "E", &EdgeContacts },
-    { "LDB AB OB LDW AW OW LDD AD OD LDR AR OR", "LAO", nullptr /* CompareContacts */ },
+    { "LDB AB OB LDW AW OW LDD AD OD LDR AR OR", "LAO", &CompareContacts },
     { "MEND", "M", nullptr /* MasterEnd */ },
     { "TODR TODRX TODW TODWX", "T", nullptr /* ClockInstructions */ },
     { "+I -I +D -D +R -R MUL DIV *I /I *D /D *R /R SQRT SIN COS TAN LN EXP INCB DECB INCW DECW INCD DECD",
