@@ -90,8 +90,7 @@ bool InstructionDispatch::AcceptKeywords()
             if (line.Equals("ORGANIZATION_BLOCK OB1") || line.Equals("ORGANIZATION_BLOCK, OB1")
                 || line.Equals("ORGANIZATION_BLOCK PRINCIPAL:OB1")
                 || line.Equals("ORGANIZATION_BLOCK MAIN:OB1")) {
-                s.LoopTable.Fill({});
-                s.LoopDepth = 0;
+                s.ResetLoops();
             }
         }
         return true;
@@ -166,8 +165,7 @@ void InstructionDispatch::ExecuteLine()
 
 void InstructionDispatch::ShowErrorStops()
 {
-    PlcState& s = plc_.State;
-    const LineFlags flags = s.Flags;
+    const LineFlags flags = plc_.State.Flags;
     const struct {
         int Flag;
         LineError Error;
@@ -178,17 +176,21 @@ void InstructionDispatch::ShowErrorStops()
         { flags.GoalErrorFlag, LineError::Goal },
         { flags.NotExecutableFlag, LineError::NotExecutable },
     };
-    for (const auto& stop : stops) {
-        if (stop.Flag != 1)
-            continue;
-        s.DialogOpenFlag = 1;
-        MessageBoxRequest box;
-        box.Text = ErrorMessages::Format(stop.Error, s.CurrentLine().Text());
-        box.Buttons = MessageBoxButtons::Ok;
-        box.Icon = MessageBoxIcon::Exclamation;
-        plc_.Host.ShowMessageBox(box);
-        plc_.Run.ErrorStop();
-    }
+    for (const auto& stop : stops)
+        if (stop.Flag == 1)
+            ShowErrorStop(stop.Error);
+}
+
+void InstructionDispatch::ShowErrorStop(LineError error)
+{
+    PlcState& s = plc_.State;
+    s.DialogOpenFlag = 1;
+    MessageBoxRequest box;
+    box.Text = ErrorMessages::Format(error, s.CurrentLine().Text());
+    box.Buttons = MessageBoxButtons::Ok;
+    box.Icon = MessageBoxIcon::Exclamation;
+    plc_.Host.ShowMessageBox(box);
+    plc_.Run.ErrorStop();
 }
 
 } // namespace quarel::engine

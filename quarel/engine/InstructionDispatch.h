@@ -3,6 +3,7 @@
 // accepts the block keywords and comments, skips network titles, runs the chain on the line
 // at ProgramCounter, and turns the five error flags into the boxes that stop the PLC.
 
+#include "quarel/engine/ErrorMessages.h"
 #include "quarel/engine/instructions/Families.h"
 
 #include <bitset>
@@ -22,6 +23,9 @@ public:
     // handlers of their own, which then see every line.
     std::vector<InstructionFamily> Chain() const;
     void ReplaceChain(const std::vector<InstructionFamily>& families);
+
+    // One error box quoting the line at ProgramCounter, then the stop that follows it.
+    void ShowErrorStop(LineError error);
 
 private:
     // Block keywords and the network-title skip; false when the call ends there.
