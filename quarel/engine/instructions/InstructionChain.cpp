@@ -16,7 +16,7 @@ constexpr ChainPlace Chain[] = {
     { "MEND", "M", &MasterEnd },
     { "TODR TODRX TODW TODWX", "T", nullptr /* ClockInstructions */ },
     { "+I -I +D -D +R -R MUL DIV *I /I *D /D *R /R SQRT SIN COS TAN LN EXP INCB DECB INCW DECW INCD DECD",
-        "+-*/MDSCTLEI", nullptr /* Arithmetic */ },
+        "+-*/MDSCTLEI", &Arithmetic },
     { "MOVB MOVW MOVD MOVR BMB BMW BMD SWAP", "MBS", nullptr /* Moves */ },
     { "SRB SLB SRW SLW SRD SLD RRB RLB RRW RLW RRD RLD SHRB", "SR", nullptr /* Shifts */ },
     { "END STOP WDR JMP MEND LBL", "ESWJML", &ProgramFlow },
