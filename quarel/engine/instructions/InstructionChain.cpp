@@ -18,7 +18,7 @@ constexpr ChainPlace Chain[] = {
     { "+I -I +D -D +R -R MUL DIV *I /I *D /D *R /R SQRT SIN COS TAN LN EXP INCB DECB INCW DECW INCD DECD",
         "+-*/MDSCTLEI", &Arithmetic },
     { "MOVB MOVW MOVD MOVR BMB BMW BMD SWAP", "MBS", &Moves },
-    { "SRB SLB SRW SLW SRD SLD RRB RLB RRW RLW RRD RLD SHRB", "SR", nullptr /* Shifts */ },
+    { "SRB SLB SRW SLW SRD SLD RRB RLB RRW RLW RRD RLD SHRB", "SR", &Shifts },
     { "END STOP WDR JMP MEND LBL", "ESWJML", &ProgramFlow },
     { "CALL SUBROUTINE END_SUBROUTINE RET RETI CRET", "CSER", nullptr /* SubroutineCalls */ },
     { "FOR NEXT", "FN", &Loops },
