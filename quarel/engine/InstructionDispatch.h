@@ -6,7 +6,9 @@
 #include "quarel/engine/ErrorMessages.h"
 #include "quarel/engine/instructions/Families.h"
 
+#include <array>
 #include <bitset>
+#include <cstdint>
 #include <vector>
 
 namespace quarel::engine {
@@ -32,13 +34,14 @@ private:
     bool AcceptKeywords();
     void ShowErrorStops();
 
-    struct Link {
-        std::bitset<256> FirstCharacters;
-        InstructionFamily Family;
-    };
+    void Rebuild(const std::vector<std::bitset<256>>& firstCharacters);
+
+    static constexpr int MaxFamilies = 64;
 
     Plc& plc_;
-    std::vector<Link> chain_; // the built families, in chain order
+    std::vector<InstructionFamily> chain_; // the built families, in chain order
+    // For each first character of a line, the families (bit i: chain_[i]) that may match it.
+    std::array<std::uint64_t, 256> familiesFor_ {};
 };
 
 } // namespace quarel::engine

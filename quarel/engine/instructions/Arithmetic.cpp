@@ -9,9 +9,11 @@
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandStore.h"
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 namespace quarel::engine {
 
@@ -47,12 +49,12 @@ enum class Op {
 };
 
 struct Member {
-    const char* Mnemonic; // with its blank where one must follow
+    std::string_view Mnemonic; // with its blank where one must follow
     Op Operation;
     CpuGate Gate;
 };
 
-// Grouped by first character, as lines are matched.
+// Members with the same first character stand together.
 constexpr Member Members[] = {
     { "+I ", Op::AddInt, CpuGate::Every },
     { "+D ", Op::AddDint, CpuGate::Every },
@@ -82,12 +84,29 @@ constexpr Member Members[] = {
     { "INCD ", Op::IncDword, CpuGate::Every },
 };
 
+// Where each first character's members begin in the table, and how many there are.
+struct Group {
+    std::uint8_t First = 0;
+    std::uint8_t Count = 0;
+};
+
+constexpr std::array<Group, 256> Groups = [] {
+    std::array<Group, 256> groups {};
+    for (std::size_t i = 0; i < std::size(Members); ++i) {
+        Group& g = groups[static_cast<unsigned char>(Members[i].Mnemonic[0])];
+        if (g.Count == 0)
+            g.First = static_cast<std::uint8_t>(i);
+        ++g.Count;
+    }
+    return groups;
+}();
+
 const Member* Match(LineView line)
 {
-    const char first = line[0];
-    for (const Member& m : Members)
-        if (m.Mnemonic[0] == first && line.StartsWith(m.Mnemonic))
-            return &m;
+    const Group g = Groups[line.Code(0)];
+    for (int i = g.First; i < g.First + g.Count; ++i)
+        if (Members[i].Mnemonic[1] == line[1] && line.StartsWith(Members[i].Mnemonic))
+            return &Members[i];
     return nullptr;
 }
 

@@ -114,9 +114,11 @@ void Next(PlcState& s)
 void Loops(Plc& plc)
 {
     PlcState& s = plc.State;
-    if (s.CurrentLine().StartsWith("FOR"))
+    const LineView line = s.CurrentLine();
+    if (line[0] == 'F' && line.StartsWith("FOR"))
         For(s);
-    if (!s.Flags.ChainEnded && s.CurrentLine().StartsWith("NEXT"))
+    // FOR leaves the program counter where it was unless it ends the chain.
+    else if (line[0] == 'N' && line.StartsWith("NEXT"))
         Next(s);
 }
 

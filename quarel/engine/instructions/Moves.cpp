@@ -8,6 +8,7 @@
 #include "quarel/engine/memory/OperandStore.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace quarel::engine {
 
@@ -16,7 +17,7 @@ namespace {
 enum class MoveKind { Byte, Word, Dword, Real, BlockByte, BlockWord, BlockDword, Swap };
 
 struct Member {
-    const char* Mnemonic;
+    std::string_view Mnemonic;
     MoveKind Kind;
     CpuGate Gate;
 };
@@ -78,7 +79,7 @@ void Moves(Plc& plc)
     const LineView line = s.CurrentLine();
     const Member* member = nullptr;
     for (const Member& m : Members) {
-        if (m.Mnemonic[0] == line[0] && line.StartsWith(m.Mnemonic)) {
+        if (m.Mnemonic[0] == line[0] && m.Mnemonic[1] == line[1] && line.StartsWith(m.Mnemonic)) {
             member = &m;
             break;
         }

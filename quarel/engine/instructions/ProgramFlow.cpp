@@ -87,7 +87,7 @@ void ProgramFlow(Plc& plc)
     PlcState& s = plc.State;
     LineView line = s.CurrentLine();
     const int in = s.LogicStack[0];
-    if (line.StartsWith("END") && line[3] != '_') {
+    if (line[0] == 'E' && line.StartsWith("END") && line[3] != '_') {
         s.Flags.UnrecognisedFlag = 0;
         if (in == 1) {
             if (s.CallDepth > 0)
@@ -97,7 +97,7 @@ void ProgramFlow(Plc& plc)
             s.ScanEndFlag = 0;
         }
     }
-    if (line.StartsWith("STOP")) {
+    if (line[0] == 'S' && line.StartsWith("STOP")) {
         s.Flags.UnrecognisedFlag = 0;
         if (in == 1) {
             // The stop of an error box without the box: the time base and a countdown are kept.
@@ -106,9 +106,9 @@ void ProgramFlow(Plc& plc)
             line = s.CurrentLine();
         }
     }
-    if (line.StartsWith("WDR"))
+    if (line[0] == 'W' && line.StartsWith("WDR"))
         s.Flags.UnrecognisedFlag = 0;
-    if (line.StartsWith("JMP ")) {
+    if (line[0] == 'J' && line.StartsWith("JMP ")) {
         s.Flags.UnrecognisedFlag = 0;
         if (in == 1) {
             Jump(s);
@@ -116,11 +116,11 @@ void ProgramFlow(Plc& plc)
         }
     }
     // A jump that found its label leaves the line to the label's own test below.
-    if (line.StartsWith("MEND")) {
+    if (line[0] == 'M' && line.StartsWith("MEND")) {
         s.Flags.UnrecognisedFlag = 0;
         s.ScanEndFlag = 1;
     }
-    if (line.StartsWith("LBL "))
+    if (line[0] == 'L' && line.StartsWith("LBL "))
         s.Flags.UnrecognisedFlag = 0;
 }
 

@@ -10,13 +10,14 @@
 #include "quarel/engine/memory/OperandStore.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace quarel::engine {
 
 namespace {
 
 struct Member {
-    const char* Mnemonic;
+    std::string_view Mnemonic;
     int Width; // bytes
     bool Left;
     bool Rotate;
@@ -84,7 +85,7 @@ void Shifts(Plc& plc)
     if (line[0] != 'S' && line[0] != 'R')
         return;
     for (const Member& m : Members) {
-        if (m.Mnemonic[0] != line[0] || !line.StartsWith(m.Mnemonic))
+        if (m.Mnemonic[0] != line[0] || m.Mnemonic[1] != line[1] || !line.StartsWith(m.Mnemonic))
             continue;
         s.Flags.UnrecognisedFlag = 0;
         if (m.Width == 1)

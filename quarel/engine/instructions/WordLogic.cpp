@@ -10,6 +10,7 @@
 #include "quarel/engine/memory/OperandStore.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace quarel::engine {
 
@@ -18,7 +19,7 @@ namespace {
 enum class Logic { And, Or, Xor, Invert };
 
 struct Member {
-    const char* Mnemonic;
+    std::string_view Mnemonic;
     Logic Operation;
     int Width;
 };
@@ -64,7 +65,7 @@ void WordLogic(Plc& plc)
     const LineView line = s.CurrentLine();
     const Member* member = nullptr;
     for (const Member& m : Members) {
-        if (m.Mnemonic[0] == line[0] && line.StartsWith(m.Mnemonic)) {
+        if (m.Mnemonic[0] == line[0] && m.Mnemonic[1] == line[1] && line.StartsWith(m.Mnemonic)) {
             member = &m;
             break;
         }
