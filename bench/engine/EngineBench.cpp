@@ -1,5 +1,7 @@
-// Time per executed program line of a 1000-line program of contacts and coils, and the time of
-// one tick at the fastest speed setting (385 scans, after a calibration that counted 384 ticks).
+// Time per executed program line of a 1000-line program of contacts and coils and of a mixed
+// program (timers, counters, compares, arithmetic, moves, word logic, shifts and a FOR loop), and
+// the time of one tick at the fastest speed setting (385 scans, after a calibration that counted
+// 384 ticks).
 
 #include "quarel/engine/Plc.h"
 
@@ -7,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,10 +17,16 @@ using namespace quarel::engine;
 
 class QuietHost : public PlcHost {
 public:
+    std::string LastBox;
+
     void SetStatusPane(int, const std::string&) override { }
     void SetToolbarButton(int, bool) override { }
     void InvalidateView(bool) override { }
-    MessageBoxAnswer ShowMessageBox(const MessageBoxRequest&) override { return MessageBoxAnswer::Ok; }
+    MessageBoxAnswer ShowMessageBox(const MessageBoxRequest& request) override
+    {
+        LastBox = request.Text;
+        return MessageBoxAnswer::Ok;
+    }
     std::optional<int> PotentiometerPosition(int) override { return 128; }
     void SetPotentiometerLabel(int, const std::string&) override { }
     std::int64_t MonotonicMilliseconds() override { return 0; }
@@ -57,16 +66,83 @@ void LoadContactsAndCoils(ProgramText& program)
     program.SetLine(row, "***");
 }
 
+// 100 networks of 10 lines, of six kinds in turn, and a FOR loop of ten runs over a network of
+// arithmetic and word logic in the middle.
+void LoadMixed(ProgramText& program)
+{
+    auto bit = [](const char* area, int n) {
+        return std::string(area) + std::to_string(n / 8 % 8) + "." + std::to_string(n % 8);
+    };
+    auto number = [](int n) { return std::to_string(n); };
+    int row = 0;
+    for (int n = 0; n < ProgramLines / 10; ++n) {
+        const std::string v = number(100 + 8 * n);
+        std::vector<std::string> lines { "NETWORK " + number(n + 1) };
+        switch (n % 6) {
+        case 0:
+            lines.insert(lines.end(),
+                { "LD     " + bit("I", n), "TON    T" + number(101 + n) + ", +50",
+                    "LD     T" + number(101 + n), "=      " + bit("Q", n), "LD     " + bit("I", n + 1),
+                    "TONR   T" + number(5 + n % 20) + ", +20", "LD     T" + number(5 + n % 20),
+                    "=      " + bit("M", n) });
+            break;
+        case 1:
+            lines.insert(lines.end(),
+                { "LD     " + bit("I", n), "LD     " + bit("I", n + 2), "CTU    C" + number(n) + ", +10",
+                    "LD     C" + number(n), "=      " + bit("M", n), "LD     " + bit("I", n + 4),
+                    "LD     " + bit("I", n + 5), "CTUD   C" + number(n + 100) + ", VW" + v });
+            break;
+        case 2:
+            lines.insert(lines.end(),
+                { "LDW>=  VW" + v + ", +100", "AW<    VW" + v + ", +200", "OB=    VB" + v + ", 7",
+                    "=      " + bit("Q", n), "LDD<>  VD" + v + ", VD" + number(104 + 8 * n),
+                    "AR>=   VD" + v + ", 1.5", "LDB<=  IB0, 200", "=      " + bit("M", n) });
+            break;
+        case 3:
+            lines.insert(lines.end(),
+                { "LD     SM0.0", "+I     +3, VW" + v, "-D     +1, VD" + number(104 + 8 * n),
+                    "MUL    +7, VD" + number(104 + 8 * n), "*R     1.001, VD" + number(104 + 8 * n),
+                    "INCW   VW" + v, "/I     +3, VW" + v, "DECD   VD" + number(104 + 8 * n) });
+            break;
+        case 4:
+            lines.insert(lines.end(),
+                { "LD     SM0.0", "MOVW   VW" + v + ", VW" + number(2000 + 2 * n), "MOVB   IB0, QB1",
+                    "MOVD   VD" + v + ", AC1", "MOVR   1.5, VD" + number(104 + 8 * n),
+                    "BMB    VB" + v + ", VB3000, 8", "SWAP   VW" + number(2000 + 2 * n),
+                    "BMW    VW0, VW3100, 4" });
+            break;
+        default:
+            lines.insert(lines.end(),
+                { "LD     SM0.0", "ANDW   16#0FF0, VW" + v, "ORD    VD0, VD" + number(104 + 8 * n),
+                    "XORW   VW" + v + ", AC2", "INVW   VW" + number(2000 + 2 * n), "SLW    VW" + v + ", 2",
+                    "RRD    VD" + number(104 + 8 * n) + ", 3",
+                    "SHRB   " + bit("I", n) + ", " + bit("M", n) + ", 8" });
+            break;
+        }
+        lines.push_back(n % 2 ? "=      " + bit("M", n + 7) : "NOP");
+        for (const std::string& line : lines)
+            program.SetLine(row++, line);
+        if (n == 50) {
+            for (const char* line :
+                { "NETWORK 500", "LD     SM0.0", "FOR    VW4000, +1, +10", "NETWORK 501", "LD     SM0.0",
+                    "+I     +1, VW4002", "INCD   VD4004", "ANDW   16#00FF, VW4002", "NETWORK 502", "NEXT" })
+                program.SetLine(row++, line);
+        }
+    }
+    program.SetLine(row++, "END_ORGANIZATION_BLOCK");
+    program.SetLine(row, "***");
+}
+
 struct Bench {
     std::unique_ptr<PlcState> State = std::make_unique<PlcState>();
     QuietHost Host;
     Plc Engine { *State, Host };
 
-    Bench()
+    explicit Bench(void (*load)(ProgramText&) = LoadContactsAndCoils)
     {
         State->CpuType = 224;
         Engine.UpdateCpuFamilyLevel();
-        LoadContactsAndCoils(State->Program);
+        load(State->Program);
         State->ProgramLoadedFlag = 1;
         for (int b = 0; b < 8; ++b)
             State->InputSwitchImage.Explode(b, 0x5A ^ b);
@@ -83,6 +159,23 @@ void PerProgramLine(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PerProgramLine);
+
+void PerMixedProgramLine(benchmark::State& state)
+{
+    Bench bench(LoadMixed);
+    bench.Engine.OnTimer();
+    const int lines = bench.State->PassLineCount; // the loop's lines counted as they run
+    if (bench.State->PlcRunFlag != 1 || lines <= ProgramLines) {
+        state.SkipWithError(("the mixed program stopped: " + bench.Host.LastBox).c_str());
+        return;
+    }
+    for (auto _ : state)
+        bench.Engine.OnTimer();
+    state.counters["lines"] = lines;
+    state.counters["per_line"] = benchmark::Counter(static_cast<double>(state.iterations()) * lines,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PerMixedProgramLine);
 
 void TickAtFastestSpeed(benchmark::State& state)
 {

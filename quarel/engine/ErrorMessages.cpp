@@ -29,6 +29,9 @@ constexpr Pair Texts[] = {
       "Instruction :   %s",
         "Existe en el programa una instrucción no ejecutable,\npara la CPU seleccionada\n\nEl automata se "
         "posiciona en STOP\n\nInstrucción :   %s" },
+    { "Watchdog error: the program scan did not end,\n\nThe PLC is positioned in STOP\n\nInstruction :   %s",
+        "Error de watchdog: el ciclo del programa no termina,\n\nEl automata se posiciona en STOP\n\n"
+        "Instrucción :   %s" },
 };
 
 } // namespace

@@ -7,7 +7,8 @@
 
 namespace quarel::engine {
 
-enum class LineError { Parameter, Unrecognised, Subroutine, Goal, NotExecutable };
+// Watchdog: a pass that would not end (a loop that never finishes).
+enum class LineError { Parameter, Unrecognised, Subroutine, Goal, NotExecutable, Watchdog };
 
 class ErrorMessages {
 public:

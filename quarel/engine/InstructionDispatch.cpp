@@ -5,6 +5,8 @@
 #include "quarel/engine/instructions/InstructionChain.h"
 #include "quarel/engine/instructions/TimeBase.h"
 
+#include <bit>
+
 namespace quarel::engine {
 
 namespace {
@@ -50,29 +52,39 @@ bool EndsTitleSkip(LineView line)
 InstructionDispatch::InstructionDispatch(Plc& plc)
     : plc_(plc)
 {
+    std::vector<std::bitset<256>> firstCharacters;
     for (const ChainPlace& place : InstructionChain::Places()) {
         if (!place.Family)
             continue;
-        Link link { {}, place.Family };
+        std::bitset<256> characters;
         for (const char* c = place.FirstCharacters; *c != '\0'; ++c)
-            link.FirstCharacters.set(static_cast<unsigned char>(*c));
-        chain_.push_back(link);
+            characters.set(static_cast<unsigned char>(*c));
+        chain_.push_back(place.Family);
+        firstCharacters.push_back(characters);
     }
+    Rebuild(firstCharacters);
 }
 
 std::vector<InstructionFamily> InstructionDispatch::Chain() const
 {
-    std::vector<InstructionFamily> families;
-    for (const Link& link : chain_)
-        families.push_back(link.Family);
-    return families;
+    return chain_;
 }
 
 void InstructionDispatch::ReplaceChain(const std::vector<InstructionFamily>& families)
 {
-    chain_.clear();
-    for (InstructionFamily family : families)
-        chain_.push_back({ std::bitset<256>().set(), family });
+    chain_ = families;
+    Rebuild(std::vector<std::bitset<256>>(families.size(), std::bitset<256>().set()));
+}
+
+void InstructionDispatch::Rebuild(const std::vector<std::bitset<256>>& firstCharacters)
+{
+    if (chain_.size() > MaxFamilies)
+        chain_.resize(MaxFamilies);
+    familiesFor_.fill(0);
+    for (std::size_t i = 0; i < chain_.size(); ++i)
+        for (int c = 0; c < 256; ++c)
+            if (firstCharacters[i].test(static_cast<std::size_t>(c)))
+                familiesFor_[static_cast<std::size_t>(c)] |= std::uint64_t { 1 } << i;
 }
 
 bool InstructionDispatch::AcceptKeywords()
@@ -90,8 +102,7 @@ bool InstructionDispatch::AcceptKeywords()
             if (line.Equals("ORGANIZATION_BLOCK OB1") || line.Equals("ORGANIZATION_BLOCK, OB1")
                 || line.Equals("ORGANIZATION_BLOCK PRINCIPAL:OB1")
                 || line.Equals("ORGANIZATION_BLOCK MAIN:OB1")) {
-                s.LoopTable.Fill({});
-                s.LoopDepth = 0;
+                s.ResetLoops();
             }
         }
         return true;
@@ -144,18 +155,21 @@ void InstructionDispatch::ExecuteLine()
         return;
     if (s.CurrentLine().StartsWith("//"))
         return;
+    // Only the families that may match the line's first character are called, in chain order;
+    // after one moves ProgramCounter, those after it that may match the new line.
     int row = s.ProgramCounter;
-    unsigned char first = s.CurrentLine().Code(0);
-    for (const Link& link : chain_) {
-        if (s.ProgramCounter != row) {
-            row = s.ProgramCounter;
-            first = s.CurrentLine().Code(0);
-        }
-        if (!link.FirstCharacters.test(first))
-            continue;
-        link.Family(plc_);
+    std::uint64_t pending = familiesFor_[s.CurrentLine().Code(0)];
+    while (pending != 0) {
+        const int i = std::countr_zero(pending);
+        pending &= pending - 1;
+        chain_[static_cast<std::size_t>(i)](plc_);
         if (s.Flags.ChainEnded)
             break;
+        if (s.ProgramCounter != row) {
+            row = s.ProgramCounter;
+            const std::uint64_t later = i + 1 < MaxFamilies ? ~std::uint64_t { 0 } << (i + 1) : 0;
+            pending = familiesFor_[s.CurrentLine().Code(0)] & later;
+        }
     }
     const LineFlags& f = s.Flags;
     if ((f.ParameterErrorFlag | f.UnrecognisedFlag | f.SubroutineErrorFlag | f.GoalErrorFlag
@@ -166,8 +180,7 @@ void InstructionDispatch::ExecuteLine()
 
 void InstructionDispatch::ShowErrorStops()
 {
-    PlcState& s = plc_.State;
-    const LineFlags flags = s.Flags;
+    const LineFlags flags = plc_.State.Flags;
     const struct {
         int Flag;
         LineError Error;
@@ -178,17 +191,21 @@ void InstructionDispatch::ShowErrorStops()
         { flags.GoalErrorFlag, LineError::Goal },
         { flags.NotExecutableFlag, LineError::NotExecutable },
     };
-    for (const auto& stop : stops) {
-        if (stop.Flag != 1)
-            continue;
-        s.DialogOpenFlag = 1;
-        MessageBoxRequest box;
-        box.Text = ErrorMessages::Format(stop.Error, s.CurrentLine().Text());
-        box.Buttons = MessageBoxButtons::Ok;
-        box.Icon = MessageBoxIcon::Exclamation;
-        plc_.Host.ShowMessageBox(box);
-        plc_.Run.ErrorStop();
-    }
+    for (const auto& stop : stops)
+        if (stop.Flag == 1)
+            ShowErrorStop(stop.Error);
+}
+
+void InstructionDispatch::ShowErrorStop(LineError error)
+{
+    PlcState& s = plc_.State;
+    s.DialogOpenFlag = 1;
+    MessageBoxRequest box;
+    box.Text = ErrorMessages::Format(error, s.CurrentLine().Text());
+    box.Buttons = MessageBoxButtons::Ok;
+    box.Icon = MessageBoxIcon::Exclamation;
+    plc_.Host.ShowMessageBox(box);
+    plc_.Run.ErrorStop();
 }
 
 } // namespace quarel::engine

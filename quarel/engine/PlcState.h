@@ -41,6 +41,7 @@ struct LoopEntry {
     int IndexNumber = 0;
     int IndexLetter1 = 0;
     int IndexLetter2 = 0;
+    Location Index; // where the FOR resolved its index operand; NEXT writes the count there
     bool operator==(const LoopEntry&) const = default;
 };
 
@@ -110,6 +111,7 @@ public:
     int ProgramCounter = 0;
     int ScanCount = 0;
     int ScanEndFlag = 0;
+    int PassLineCount = 0; // lines the pass in progress has executed (the watchdog's count)
     int FirstScanFlag = 1;
     int ScanToggleState = 0;
     int SecondPulseState = 0;
@@ -137,8 +139,9 @@ public:
     std::array<int, 9> LogicStackSaveArea {};
     CheckedArray<int, 8> CallStack;
     int CallDepth = 0;
+    // Emptied at the start of every pass from line 0 and by GoRun: no loop can be open there.
     CheckedArray<LoopEntry, 8> LoopTable;
-    int LoopDepth = 0;
+    int LoopDepth = 0; // running loops in the table
 
     // Edge memory is kept per program line: the edge instruction on line n compares with the
     // input it saw the last time line n ran.
@@ -175,6 +178,13 @@ public:
     CheckedArray<HighSpeedCounter, 6> HighSpeedCounters;
     CheckedArray<int, 8> CpuClock; // year (2 digits), month, day, hour, minute, second, second, weekday
     CheckedArray<int, 8> ClockOffsets;
+
+    // No loop running.
+    void ResetLoops()
+    {
+        LoopTable.Fill({});
+        LoopDepth = 0;
+    }
 
     // The row at ProgramCounter.
     LineView CurrentLine() const { return Program.Row(ProgramCounter); }

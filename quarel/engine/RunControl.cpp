@@ -28,6 +28,7 @@ void RunControl::GoRun()
     s.HundredMsTick = 0;
     s.FirstScanFlag = 1;
     s.ScanToggleState = 0;
+    s.ResetLoops();
     ClearMemory();
     s.FullRepaintFlag = 1;
     plc_.Irq.ResetOnRun();

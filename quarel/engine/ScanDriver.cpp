@@ -150,6 +150,8 @@ void ScanDriver::RunProgramPass()
 {
     PlcState& s = plc_.State;
     s.ProgramCounter = 0;
+    s.PassLineCount = 0;
+    s.ResetLoops();
     for (;;) {
         const LineView line = s.CurrentLine();
         if (line.StartsWith("END_O") || line.StartsWith("***"))
@@ -159,7 +161,9 @@ void ScanDriver::RunProgramPass()
             if (s.HighSpeedCounters.Get(k).HscEnabled == 1)
                 plc_.Hsc.UpdateHsc(k);
         plc_.Irq.DispatchInterrupts();
+        const int executing = s.ProgramCounter;
         plc_.Dispatch.ExecuteLine();
+        ++s.PassLineCount;
         if (s.ScanEndFlag == 1) {
             s.ScanEndFlag = 0;
             break;
@@ -167,6 +171,15 @@ void ScanDriver::RunProgramPass()
         ++s.ProgramCounter;
         if (s.PlcRunFlag == 0)
             break;
+        // The pass goes on after the last line the watchdog allows: the box quotes that line.
+        if (s.PassLineCount >= WatchdogLines) {
+            const LineView next = s.CurrentLine();
+            if (next.StartsWith("END_O") || next.StartsWith("***"))
+                break;
+            s.ProgramCounter = executing;
+            plc_.Dispatch.ShowErrorStop(LineError::Watchdog);
+            break;
+        }
     }
     s.EdgeCount = 0;
     s.ProgramCounter = 0;

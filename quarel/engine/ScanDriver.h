@@ -9,6 +9,9 @@ class Plc;
 
 class ScanDriver {
 public:
+    // A pass that would execute more lines than this stops the PLC with the watchdog box.
+    static constexpr int WatchdogLines = 16777216;
+
     explicit ScanDriver(Plc& plc)
         : plc_(plc)
     {

@@ -24,6 +24,8 @@ struct Location {
     std::uint32_t Pointer = 0; // the pattern, for PointerItself
     bool Direct = true; // named by the operand itself; false when reached through a pointer or a run
 
+    bool operator==(const Location&) const = default;
+
     static Location Cells(Area area, int index, bool direct = true)
     {
         return { LocationKind::Cells, area, index, 0, direct };

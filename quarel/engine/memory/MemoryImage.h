@@ -59,6 +59,8 @@ public:
 
     void Clear(Area area, int first, int count);
 
+    bool operator==(const MemoryImage&) const = default;
+
 private:
     static constexpr std::array<int, AreaCount> AreaOffsets = AreaCellOffsets();
     static constexpr int TotalCells = AreaOffsets[AreaCount - 1] + AreaCells[AreaCount - 1];

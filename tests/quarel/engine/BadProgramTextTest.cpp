@@ -17,7 +17,11 @@ std::string RandomLine(std::mt19937& random)
     static const char* mnemonics[] = { "LD", "LDN", "A", "AN", "O", "ON", "LDI", "LDNI", "AI", "ANI", "OI",
         "ONI", "=", "=I", "S", "R", "SI", "RI", "EU", "ED", "NOT", "ALD", "OLD", "LPS", "LRD", "LPP", "AENO",
         "NOP", "NETWORK", "Network", "//", "TITLE", "MOVB", "XYZ", "", "END_ORGANIZATION_BLOCK",
-        "ORGANIZATION_BLOCK OB1" };
+        "ORGANIZATION_BLOCK OB1", "TON", "TONR", "TOF", "CTU", "CTUD", "CTD", "LDB=", "AW<>", "OD>=", "LDR<",
+        "AR=", "OR>", "LDW>", "END", "MEND", "STOP", "WDR", "JMP", "LBL", "FOR", "NEXT", "+I", "-D", "*I",
+        "/I", "/D", "*R", "/R", "MUL", "DIV", "SQRT", "LN", "EXP", "INCB", "DECW", "INCD", "MOVW", "MOVD",
+        "MOVR", "BMB", "BMW", "BMD", "SWAP", "SLB", "SRW", "RRD", "RLW", "SHRB", "ANDB", "ORW", "XORD",
+        "INVB", "INVD" };
     static const char* areas[] = { "I", "Q", "M", "V", "L", "SM", "S", "T", "C", "AC", "VB", "VW", "VD",
         "*VD", "*AC", "&VB", "16#", "2#", "'", "-", "+", "AIW", "HC", "" };
     static const char* numbers[] = { "0", "7", "15", "16", "17", "63", "64", "255", "256", "10239", "10240",
@@ -58,6 +62,14 @@ TEST(BadProgramText, RandomLinesRunOnEveryCpuWithinTheAreas)
                     state->InputSwitchImage.Explode(b, static_cast<int>(random() & 0xFF));
                 plc.OnTimer();
             }
+        }
+        // Passes end at the first error: every row also runs on its own, with a random stack.
+        for (int row = 0; row < 400; ++row) {
+            state->PlcRunFlag = 1;
+            state->ProgramCounter = row;
+            for (int& entry : state->LogicStack)
+                entry = static_cast<int>(random() % 2);
+            plc.Dispatch.ExecuteLine();
         }
         EXPECT_FALSE(host.Boxes.empty());
     }
@@ -136,6 +148,36 @@ TEST(BadProgramText, EveryReaderAndStoreStaysInsideOnGarbageOperands)
             store.StoreReal(index, -2.0);
             break;
         }
+    }
+}
+
+TEST(BadProgramText, SearchesWithoutAnEndRowStopAtTheLastRow)
+{
+    const struct {
+        const char* First;
+        const char* Box; // nullptr: none
+    } cases[] = {
+        { "JMP    5", "Error exists in the program in some goal\n\nInstruction :   ***" },
+        { "FOR    VW0, +5, +3", nullptr }, // a finished loop without a NEXT ends the pass
+    };
+    for (const auto& c : cases) {
+        auto state = std::make_unique<PlcState>();
+        FakeHost host;
+        Plc plc(*state, host);
+        state->CpuType = 226; // no line limit for jumps
+        state->Program.SetLine(0, "LD     SM0.0");
+        state->Program.SetLine(1, c.First);
+        for (int row = 2; row < ProgramText::RowCount; ++row)
+            state->Program.SetLine(row, "=      Q0.1");
+        state->ProgramLoadedFlag = 1;
+        plc.Run.GoRun();
+        plc.OnTimer();
+        ASSERT_EQ(host.Boxes.size(), c.Box ? 1u : 0u) << c.First;
+        if (c.Box) {
+            EXPECT_EQ(host.Boxes[0].Text, c.Box);
+        }
+        EXPECT_EQ(state->ProcessOutputBits.Get(0, 1), 0) << c.First;
+        EXPECT_EQ(state->ScanCount, 1);
     }
 }
 

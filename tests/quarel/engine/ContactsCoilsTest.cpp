@@ -8,14 +8,6 @@ namespace {
 
 class BitLogicTest : public EngineTest {
 protected:
-    // Executes the lines one after the other as a pass would, without the scan around them.
-    void Exec(std::initializer_list<std::string_view> lines)
-    {
-        Load(lines);
-        s.PlcRunFlag = 1;
-        for (s.ProgramCounter = 0; s.ProgramCounter < static_cast<int>(lines.size()); ++s.ProgramCounter)
-            plc.Dispatch.ExecuteLine();
-    }
     void Input(int byte, int bit, int on) { s.ProcessInputBits.Set(byte, bit, on); }
     std::array<int, 9>& Stack() { return s.LogicStack; }
 };

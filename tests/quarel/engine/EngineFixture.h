@@ -123,6 +123,24 @@ protected:
         s.ProgramCounter = 0;
     }
 
+    // Executes the lines one after the other as a pass would, without the scan around them.
+    void Exec(std::initializer_list<std::string_view> lines)
+    {
+        Load(lines);
+        s.PlcRunFlag = 1;
+        for (s.ProgramCounter = 0; s.ProgramCounter < static_cast<int>(lines.size()); ++s.ProgramCounter)
+            plc.Dispatch.ExecuteLine();
+    }
+
+    // The texts of the boxes shown so far.
+    std::vector<std::string> BoxTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const MessageBoxRequest& box : host.Boxes)
+            texts.push_back(box.Text);
+        return texts;
+    }
+
     void Ticks(int n)
     {
         for (int i = 0; i < n; ++i)

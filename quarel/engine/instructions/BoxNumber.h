@@ -1,0 +1,22 @@
+#pragma once
+// The number of a timer or counter box ("TON    T37, +10", "CTU    C5, VW20"): the one to three
+// characters from column 8 up to a comma in column 9, 10 or 11, read as a decimal integer.
+// The second operand begins two columns after that comma.
+
+#include "quarel/engine/PlcState.h"
+
+#include <optional>
+
+namespace quarel::engine {
+
+class BoxNumber {
+public:
+    // The number, with SecondOperandColumn set for the second operand; nothing (and the
+    // column left alone) when no comma stands in column 9, 10 or 11.
+    static std::optional<int> Read(PlcState& s);
+
+    // Timers or counters the CPU has: 64 on CPU 212, 128 on CPU 214, 256 otherwise.
+    static int CountFor(int cpuType);
+};
+
+} // namespace quarel::engine

@@ -1,0 +1,143 @@
+#include "quarel/engine/instructions/ShiftRegister.h"
+
+#include "quarel/engine/PlcState.h"
+#include "quarel/engine/instructions/BitOperand.h"
+#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandScanner.h"
+
+#include <algorithm>
+
+namespace quarel::engine {
+
+namespace {
+
+// S_BIT: its letters two columns after the comma that ends DATA.
+BitOperand ParseStartBit(LineView line)
+{
+    BitOperand op;
+    const int comma = OperandScanner::FindColumn(line, 7, [](char c) { return c == ',' || c == '/'; });
+    if (line[comma] != ',')
+        return op;
+    const int column = comma + 2;
+    int numberAt = column + 1;
+    switch (line[column]) {
+    case 'I':
+        op.Where = BitArea::I;
+        break;
+    case 'Q':
+        op.Where = BitArea::Q;
+        break;
+    case 'M':
+        op.Where = BitArea::M;
+        break;
+    case 'V':
+        op.Where = BitArea::V;
+        break;
+    case 'L':
+        op.Where = BitArea::L;
+        break;
+    case 'S':
+        if (line[column + 1] != 'M')
+            return op;
+        op.Where = BitArea::SM;
+        numberAt = column + 2;
+        break;
+    case 'T':
+        op.Where = BitArea::T;
+        break;
+    case 'C':
+        op.Where = BitArea::C;
+        break;
+    default:
+        return op;
+    }
+    op.Byte = OperandScanner::ScanByteNumber(line, numberAt);
+    if (op.Where != BitArea::T && op.Where != BitArea::C)
+        op.Bit = OperandScanner::ScanSecondBitNumber(line);
+    return op;
+}
+
+// The last byte a register reaches in each area: the 16 bytes of the I and Q images, MB31,
+// SMB178, VB10239, LB63.
+int LastByte(BitArea area)
+{
+    switch (area) {
+    case BitArea::I:
+    case BitArea::Q:
+        return 15;
+    case BitArea::M:
+        return 31;
+    case BitArea::SM:
+        return 178;
+    case BitArea::V:
+        return 10239;
+    case BitArea::L:
+        return 63;
+    default:
+        return -1;
+    }
+}
+
+BitOperand BitAt(BitArea area, long long index)
+{
+    BitOperand op;
+    op.Where = area;
+    op.Byte = static_cast<int>(index / 8);
+    op.Bit = static_cast<int>(index % 8);
+    return op;
+}
+
+} // namespace
+
+void ShiftRegister::Execute(PlcState& s)
+{
+    if (s.LogicStack[0] != 1)
+        return;
+    const LineView line = s.CurrentLine();
+    const OperandRanges ranges = OperandRangeTable::For(s.CpuType);
+
+    // DATA: a bit of the table's areas, or the done bit of a timer or counter; 0 from elsewhere.
+    const BitOperand data = BitOperand::Parse(line, false);
+    if (!data.InRange(ranges, false))
+        s.Flags.ParameterErrorFlag = 1;
+    const int dataBit = data.Read(s) == 1 ? 1 : 0;
+
+    const BitOperand start = ParseStartBit(line);
+    if (!start.InRange(ranges, true) || (start.Where == BitArea::L && start.Byte > 60))
+        s.Flags.ParameterErrorFlag = 1;
+    const int n = OperandReader(s).ReadByteOperand3();
+    const int last = LastByte(start.Where);
+    if (last < 0 || n == 0 || start.Byte < 0 || start.Bit < 0 || start.Bit > 7)
+        return;
+    // A register of the byte-cell areas that starts in their last byte or beyond it is the
+    // start bit alone (where the memory has that bit); the bit images end with their last byte.
+    const bool cells = start.Where == BitArea::SM || start.Where == BitArea::V || start.Where == BitArea::L;
+    if (cells && start.Byte >= last) {
+        start.Write(s, dataBit);
+        return;
+    }
+    if (start.Byte > last)
+        return;
+
+    const long long first = static_cast<long long>(start.Byte) * 8 + start.Bit;
+    const long long room = static_cast<long long>(last) * 8 + 7 - first + 1;
+    const long long length = std::min(n < 0 ? -static_cast<long long>(n) : static_cast<long long>(n), room);
+    int carried = dataBit;
+    if (n > 0) {
+        for (long long k = 0; k < length; ++k) {
+            const BitOperand bit = BitAt(start.Where, first + k);
+            const int old = bit.Read(s);
+            bit.Write(s, carried);
+            carried = old;
+        }
+    } else {
+        for (long long k = length - 1; k >= 0; --k) {
+            const BitOperand bit = BitAt(start.Where, first + k);
+            const int old = bit.Read(s);
+            bit.Write(s, carried);
+            carried = old;
+        }
+    }
+}
+
+} // namespace quarel::engine

@@ -1,0 +1,103 @@
+// Shifts and rotations of a byte, word or double word by N places ("SLW OUT, N"), reporting the
+// last bit out in SM1.1; then the shift register SHRB.
+
+#include "quarel/engine/Plc.h"
+#include "quarel/engine/instructions/CpuGate.h"
+#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/instructions/ResultFlags.h"
+#include "quarel/engine/instructions/ShiftRegister.h"
+#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandStore.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace quarel::engine {
+
+namespace {
+
+struct Member {
+    std::string_view Mnemonic;
+    int Width; // bytes
+    bool Left;
+    bool Rotate;
+};
+
+constexpr Member Members[] = {
+    { "SRB ", 1, false, false },
+    { "SLB ", 1, true, false },
+    { "SRW ", 2, false, false },
+    { "SLW ", 2, true, false },
+    { "SRD ", 4, false, false },
+    { "SLD ", 4, true, false },
+    { "RRB ", 1, false, true },
+    { "RLB ", 1, true, true },
+    { "RRW ", 2, false, true },
+    { "RLW ", 2, true, true },
+    { "RRD ", 4, false, true },
+    { "RLD ", 4, true, true },
+};
+
+void ShiftOrRotate(PlcState& s, const Member& m)
+{
+    OperandReader reader(s);
+    std::uint32_t v;
+    if (m.Width == 1)
+        v = static_cast<std::uint32_t>(reader.ReadByteOperand1());
+    else if (m.Width == 2)
+        v = static_cast<std::uint32_t>(reader.ReadWordOperand1());
+    else
+        v = static_cast<std::uint32_t>(reader.ReadDwordOperand1());
+    const int bits = m.Width * 8;
+    int n = reader.ReadByteOperand2();
+    if (n > bits)
+        n = bits;
+    const std::uint32_t mask = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1u;
+    const std::uint32_t top = 1u << (bits - 1);
+    std::uint32_t out = 0;
+    for (int i = 0; i < n; ++i) {
+        out = m.Left ? (v & top) != 0 : v & 1u;
+        v = (m.Left ? v << 1 : v >> 1) & mask;
+        if (m.Rotate && out != 0)
+            v |= m.Left ? 1u : top;
+    }
+
+    // The count's read must not move the store: it goes back to OUT.
+    s.LastOperandLocation = s.FirstOperandLocation;
+    s.LastOperandNumber = s.FirstOperandNumber;
+    OperandStore store(s);
+    const int value = static_cast<int>(v);
+    if (m.Width == 1)
+        store.StoreByte(s.FirstOperandNumber, value);
+    else if (m.Width == 2)
+        store.StoreWord(s.FirstOperandNumber, value);
+    else
+        store.StoreDword(s.FirstOperandNumber, value);
+    ResultFlags::Set(s, v == 0, out != 0, false);
+}
+
+} // namespace
+
+void Shifts(Plc& plc)
+{
+    PlcState& s = plc.State;
+    const LineView line = s.CurrentLine();
+    if (line[0] != 'S' && line[0] != 'R')
+        return;
+    for (const Member& m : Members) {
+        if (m.Mnemonic[0] != line[0] || m.Mnemonic[1] != line[1] || !line.StartsWith(m.Mnemonic))
+            continue;
+        s.Flags.UnrecognisedFlag = 0;
+        if (m.Width == 1)
+            CheckCpuGate(s, CpuGate::Level2);
+        if (s.LogicStack[0] == 1)
+            ShiftOrRotate(s, m);
+        return;
+    }
+    if (line.StartsWith("SHRB ")) {
+        s.Flags.UnrecognisedFlag = 0;
+        ShiftRegister::Execute(s);
+    }
+}
+
+} // namespace quarel::engine

@@ -1,0 +1,131 @@
+#include "DataBoxFixture.h"
+
+#include "quarel/engine/ErrorMessages.h"
+
+namespace enginetest {
+namespace {
+
+using ArithmeticTest = DataBoxTest;
+
+TEST_F(ArithmeticTest, IntegerResultsAndTheirFlags)
+{
+    RunCases({
+        // Words enter as the readers give them, unsigned; the flags see the whole result.
+        { 224, "+I VW0, VW2", { 0xFF, 0xFF, 0, 1 }, 0, { 0xFF, 0xFF, 0, 0 }, 0x02 },
+        { 224, "-I VW0, VW2", { 0, 1, 0, 0 }, 0, { 0, 1, 0xFF, 0xFF }, 0x04 },
+        { 224, "+I VW0, VW2", { 0, 1, 0, 1 }, 0xFF, { 0, 1, 0, 2 }, 0xF8 }, // bits 3..7 kept
+        { 224, "*I VW0, VW2", { 0xFF, 0xFE, 0, 3 }, 0, { 0xFF, 0xFE, 0xFF, 0xFA }, 0x04 },
+        { 224, "/I VW0, VW2", { 0, 2, 0xFF, 0xF9 }, 0, { 0, 2, 0xFF, 0xFD }, 0x04 }, // -7 / 2 = -3
+        { 224, "/I VW0, VW2", { 0xFF, 0xFF, 0x80, 0 }, 0, { 0xFF, 0xFF, 0x80, 0 }, 0x00 }, // -32768 / -1
+        // MUL and DIV: the low word of OUT, both signed, into a double word.
+        { 214, "MUL VW0, VD2", { 0x01, 0x2C, 0xAA, 0xAA, 0x01, 0x2C }, 0, { 0x01, 0x2C, 0, 0x01, 0x5F, 0x90 },
+            0x02 },
+        { 214, "MUL VW0, VD2", { 0xFF, 0xFF, 0, 0, 0, 2 }, 0, { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE }, 0x04 },
+        { 214, "DIV VW0, VD2", { 0, 3, 0x12, 0x34, 0, 7 }, 0, { 0, 3, 0, 1, 0, 2 }, 0x02 },
+        { 214, "DIV VW0, VD2", { 0, 3, 0, 0, 0, 6 }, 0, { 0, 3, 0, 0, 0, 2 }, 0x00 },
+        { 214, "DIV VW0, VD2", { 0, 3, 0, 0, 0xFF, 0xF9 }, 0, { 0, 3, 0xFF, 0xFF, 0xFF, 0xFE }, 0x04 },
+        { 214, "DIV VW0, VD2", { 0xFF, 0xFF, 0, 0, 0x80, 0 }, 0, { 0xFF, 0xFF, 0, 0, 0x80, 0 }, 0x00 },
+        // Double words wrap without an overflow flag.
+        { 212, "+D VD0, VD4", { 0, 0, 0, 1, 0x7F, 0xFF, 0xFF, 0xFF }, 0, { 0, 0, 0, 1, 0x80, 0, 0, 0 },
+            0x04 },
+        { 212, "-D VD0, VD4", { 0, 0, 0, 1, 0x80, 0, 0, 0 }, 0, { 0, 0, 0, 1, 0x7F, 0xFF, 0xFF, 0xFF },
+            0x00 },
+        { 224, "*D VD0, VD4", { 0, 1, 0, 0, 0, 1, 0, 0 }, 0, { 0, 1, 0, 0, 0, 0, 0, 0 }, 0x01 },
+        { 224, "/D VD0, VD4", { 0, 0, 0, 2, 0xFF, 0xFF, 0xFF, 0xF9 }, 0,
+            { 0, 0, 0, 2, 0xFF, 0xFF, 0xFF, 0xFD }, 0x04 },
+        // Increments.
+        { 212, "INCD VD0", { 0xFF, 0xFF, 0xFF, 0xFF }, 0, { 0, 0, 0, 0 }, 0x01 },
+        { 212, "DECW VW0", { 0, 0 }, 0, { 0xFF, 0xFF }, 0x04 },
+        { 212, "INCW VW0", { 0xFF, 0xFF }, 0, { 0, 0 }, 0x02 },
+        { 215, "INCB VB0", { 0xFF }, 0, { 0 }, 0x02 },
+        { 215, "DECB VB0", { 0 }, 0x07, { 0xFF }, 0x00 },
+        { 215, "DECB VB0", { 1 }, 0, { 0 }, 0x01 },
+    });
+}
+
+TEST_F(ArithmeticTest, DivisionByZeroSetsSm13AndStoresNothing)
+{
+    RunCases({
+        { 224, "/I VW0, VW2", { 0, 0, 0, 5 }, 0x05, { 0, 0, 0, 5 }, 0x0D },
+        { 214, "DIV VW0, VD2", { 0, 0, 1, 2, 3, 4 }, 0x02, { 0, 0, 1, 2, 3, 4 }, 0x0A },
+        { 224, "/D VD0, VD4", { 0, 0, 0, 0, 0, 0, 0, 9 }, 0x00, { 0, 0, 0, 0, 0, 0, 0, 9 }, 0x08 },
+        { 224, "/D VD0, VD4", { 0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0, 0, 0 }, 0x04,
+            { 0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0, 0, 0 }, 0x0C },
+    });
+}
+
+TEST_F(ArithmeticTest, RealResultsAndFunctions)
+{
+    RunCases({
+        { 214, "SQRT VD0, VD4", { 0x41, 0x80, 0, 0 }, 0x07, { 0x41, 0x80, 0, 0, 0x40, 0x80, 0, 0 }, 0x00 },
+        { 214, "+R VD0, VD4", { 0x3F, 0xC0, 0, 0, 0x3F, 0xC0, 0, 0 }, 0,
+            { 0x3F, 0xC0, 0, 0, 0x40, 0x40, 0, 0 }, 0 },
+        { 214, "-R VD0, VD4", { 0x3F, 0xC0, 0, 0, 0x3F, 0xC0, 0, 0 }, 0, { 0x3F, 0xC0, 0, 0, 0, 0, 0, 0 },
+            0x01 },
+        { 214, "*R VD0, VD4", { 0x40, 0x20, 0, 0, 0xC0, 0, 0, 0 }, 0, { 0x40, 0x20, 0, 0, 0xC0, 0xA0, 0, 0 },
+            0x04 },
+        { 214, "/R VD0, VD4", { 0x40, 0, 0, 0, 0x3F, 0x80, 0, 0 }, 0, { 0x40, 0, 0, 0, 0x3F, 0, 0, 0 },
+            0x00 },
+        { 224, "EXP VD0, VD4", { 0, 0, 0, 0 }, 0, { 0, 0, 0, 0, 0x3F, 0x80, 0, 0 }, 0 },
+        { 224, "SIN VD0, VD4", { 0, 0, 0, 0 }, 0, { 0, 0, 0, 0, 0, 0, 0, 0 }, 0x01 },
+        { 224, "COS VD0, VD4", { 0, 0, 0, 0 }, 0, { 0, 0, 0, 0, 0x3F, 0x80, 0, 0 }, 0 },
+        { 224, "TAN VD0, VD4", { 0, 0, 0, 0 }, 0, { 0, 0, 0, 0, 0, 0, 0, 0 }, 0x01 },
+        // Results that are not finite: the store makes infinity of an infinite value and 0 of NaN.
+        { 224, "LN VD0, VD4", { 0, 0, 0, 0 }, 0, { 0, 0, 0, 0, 0xFF, 0x80, 0, 0 }, 0x04 },
+        { 224, "SQRT VD0, VD4", { 0xBF, 0x80, 0, 0, 1, 1, 1, 1 }, 0x07, { 0xBF, 0x80, 0, 0, 0, 0, 0, 0 },
+            0x00 },
+        { 224, "/R VD0, VD4", { 0, 0, 0, 0, 0x3F, 0x80, 0, 0 }, 0, { 0, 0, 0, 0, 0x7F, 0x80, 0, 0 }, 0x00 },
+    });
+}
+
+TEST_F(ArithmeticTest, CpuGatesHoldEvenWithTheBoxDisabled)
+{
+    const struct {
+        int Cpu;
+        const char* Line;
+        bool NotExecutable;
+    } cases[] = {
+        { 214, "*I VW0, VW2", true },
+        { 214, "MUL VW0, VD2", false },
+        { 0, "/D VD0, VD4", true },
+        { 212, "+R VD0, VD4", true },
+        { 212, "SQRT VD0, VD4", true },
+        { 212, "+I VW0, VW2", false },
+        { 216, "SIN VD0, VD4", true },
+        { 216, "LN VD0, VD4", true },
+        { 214, "INCB VB0", true },
+        { 215, "INCB VB0", false },
+        { 212, "DECD VD0", false },
+    };
+    for (const auto& c : cases) {
+        host.Boxes.clear();
+        SetCpu(c.Cpu);
+        s.Memory.SetCell(Area::V, 3, 9);
+        s.Memory.SetCell(Area::SM, 1, 0);
+        s.LogicStack[0] = 0;
+        Exec({ c.Line });
+        const std::vector<std::string> want = c.NotExecutable
+            ? std::vector<std::string> { ErrorMessages::Format(LineError::NotExecutable, Row(c.Line)) }
+            : std::vector<std::string> {};
+        EXPECT_EQ(BoxTexts(), want) << c.Cpu << " " << c.Line;
+        EXPECT_EQ(s.Memory.Cell(Area::V, 3), 9) << c.Line; // disabled: nothing stored
+        EXPECT_EQ(Sm(1), 0) << c.Line;
+    }
+}
+
+TEST_F(ArithmeticTest, AccumulatorsKeepWholeResults)
+{
+    SetCpu(224);
+    s.Memory.SetCell(Area::AC, 1, 3);
+    s.Memory.SetCell(Area::AC, 2, 0xFFFF);
+    s.Memory.SplitWord(Area::V, 0, 5);
+    s.LogicStack[0] = 1;
+    Exec({ "-I VW0, AC1", "+I +1, AC2", "INCB AC3" });
+    EXPECT_EQ(s.Memory.Cell(Area::AC, 1), -2);
+    EXPECT_EQ(s.Memory.Cell(Area::AC, 2), 65536);
+    EXPECT_EQ(s.Memory.Cell(Area::AC, 3), 1);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+} // namespace
+} // namespace enginetest

@@ -1,0 +1,91 @@
+#include "EngineFixture.h"
+
+#include "quarel/engine/ErrorMessages.h"
+
+namespace enginetest {
+namespace {
+
+using CompareContactsTest = EngineTest;
+
+TEST_F(CompareContactsTest, WidthsRelationsFormsAndCpus)
+{
+    const struct {
+        int Cpu;
+        const char* Line;
+        std::vector<int> V; // VB0, VB1, ...
+        int TopBefore;
+        int TopAfter;
+        bool NotExecutable = false;
+    } cases[] = {
+        // Bytes compare unsigned, words as signed 16 bits, double words as signed 32 bits.
+        { 224, "LDB>= VB0, VB1", { 250, 200 }, 0, 1 },
+        { 224, "LDB< VB0, VB1", { 250, 200 }, 1, 0 },
+        { 224, "LDW>= VW0, VW2", { 0x7F, 0xFF, 0, 0 }, 0, 1 },
+        { 224, "LDW>= VW0, VW2", { 0x80, 0x00, 0, 0 }, 1, 0 },
+        { 224, "LDW< VW0, VW2", { 0xFF, 0xFF, 0, 0 }, 0, 1 },
+        { 214, "LDW< VW0, VW2", { 0xFF, 0xFF, 0, 0 }, 0, 1, true },
+        { 0, "LDW> VW0, VW2", { 0, 1, 0, 0 }, 0, 1, true },
+        { 214, "LDW<= VW0, +5", { 0, 5 }, 0, 1 },
+        { 224, "LDD< VD0, VD4", { 0x80, 0, 0, 0, 0, 0, 0, 0 }, 0, 1 },
+        { 224, "LDD> +5, -3", {}, 0, 1 },
+        { 224, "LDD<> VD0, VD4", { 1, 2, 3, 4, 1, 2, 3, 4 }, 1, 0 },
+        // AND and OR forms.
+        { 224, "AB= VB0, VB1", { 7, 7 }, 0, 0 },
+        { 224, "AB= VB0, VB1", { 7, 7 }, 1, 1 },
+        { 224, "AB= VB0, VB1", { 7, 8 }, 1, 0 },
+        { 224, "OB= VB0, VB1", { 7, 7 }, 0, 1 },
+        { 224, "OB= VB0, VB1", { 7, 8 }, 1, 1 },
+        { 224, "OB= VB0, VB1", { 7, 8 }, 0, 0 },
+        { 224, "AW<> VW0, VW2", { 0, 1, 0, 2 }, 1, 1 },
+        { 212, "OD>= VD0, VD4", { 0, 0, 0, 1, 0, 0, 0, 1 }, 0, 1 },
+        // Reals, compared in single precision; beyond its range a value is infinite.
+        { 212, "LDR= VD0, VD4", { 0x3F, 0xC0, 0, 0, 0x3F, 0xC0, 0, 0 }, 0, 1, true },
+        { 214, "LDR= VD0, VD4", { 0x3F, 0xC0, 0, 0, 0x3F, 0xC0, 0, 0 }, 0, 1 },
+        { 214, "LDR<> VD0, VD4", { 0x3F, 0xC0, 0, 0, 0x3F, 0xC0, 0, 0 }, 1, 0, true },
+        { 214, "AR<= VD0, 2.5", { 0x3F, 0xC0, 0, 0 }, 1, 1 },
+        { 214, "OR>= VD0, 2.5", { 0x3F, 0xC0, 0, 0 }, 0, 0 },
+        { 224, "OR> VD0, VD4", { 0x7F, 0x80, 0, 0, 0x7F, 0x7F, 0xFF, 0xFF }, 0, 1 },
+        { 224, "LDR= VD0, VD4", { 0x7F, 0x80, 0, 0, 0x7F, 0xC0, 0, 0 }, 0, 1 },
+        { 224, "LDR= VD0, 1.00000001", { 0x3F, 0x80, 0, 0 }, 0, 1 },
+        // No relation: the load has pushed a copy of the top, AND and OR leave it.
+        { 224, "LDW? VW0, VW2", {}, 1, 1 },
+        { 224, "LDB=", {}, 0, 1 }, // no operands: both read 0, and 0 = 0
+        { 224, "AW! VW0, VW2", {}, 0, 0 },
+        { 224, "OD>x VD0, VD4", {}, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        host.Boxes.clear();
+        SetCpu(c.Cpu);
+        s.Memory.Clear(Area::V, 0, 16);
+        for (std::size_t i = 0; i < c.V.size(); ++i)
+            s.Memory.SetCell(Area::V, static_cast<int>(i), c.V[i]);
+        s.LogicStack = { c.TopBefore, 5, 6 };
+        Exec({ c.Line });
+        EXPECT_EQ(s.LogicStack[0], c.TopAfter) << c.Cpu << " " << c.Line;
+        const bool load = std::string_view(c.Line).starts_with("LD");
+        EXPECT_EQ(s.LogicStack[1], load ? c.TopBefore : 5) << c.Line;
+        EXPECT_EQ(s.LogicStack[2], load ? 5 : 6) << c.Line;
+        const std::vector<std::string> want = c.NotExecutable
+            ? std::vector<std::string> { ErrorMessages::Format(LineError::NotExecutable, Row(c.Line)) }
+            : std::vector<std::string> {};
+        EXPECT_EQ(BoxTexts(), want) << c.Cpu << " " << c.Line;
+    }
+}
+
+TEST_F(CompareContactsTest, ACompareDrivesACoilInAProgram)
+{
+    // Q0.0 while 10 <= VW0 < 20 (signed), on a CPU 224.
+    SetCpu(224);
+    Load({ "LDW>= VW0, +10", "AW< VW0, +20", "= Q0.0" });
+    plc.Run.GoRun();
+    for (const auto& [value, q] :
+        std::vector<std::pair<int, int>> { { 9, 0 }, { 10, 1 }, { 19, 1 }, { 20, 0 }, { 0xFFF6, 0 } }) {
+        s.Memory.SplitWord(Area::V, 0, static_cast<std::uint32_t>(value));
+        plc.OnTimer();
+        EXPECT_EQ(Q(0, 0), q) << value;
+    }
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+} // namespace
+} // namespace enginetest

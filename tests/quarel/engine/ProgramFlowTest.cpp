@@ -1,0 +1,265 @@
+#include "EngineFixture.h"
+
+#include "quarel/engine/ErrorMessages.h"
+
+namespace enginetest {
+namespace {
+
+class ProgramFlowTest : public EngineTest {
+protected:
+    int VW(int n) const { return static_cast<int>(s.Memory.AssembleWord(Area::V, n)); }
+};
+
+TEST_F(ProgramFlowTest, EndAndMendEndThePass)
+{
+    const struct {
+        std::vector<std::string> Lines;
+        int Q; // Q0.0 after one scan: the last line sets it
+    } cases[] = {
+        { { "LD     SM0.0", "END", "=      Q0.0" }, 0 },
+        { { "LDN    SM0.0", "END", "LD     SM0.0", "=      Q0.0" }, 1 },
+        { { "LDN    SM0.0", "MEND", "LD     SM0.0", "=      Q0.0" }, 0 },
+        { { "WDR", "LD     SM0.0", "=      Q0.0" }, 1 },
+        { { "LD     SM0.0", "ENDX", "=      Q0.0" }, 0 }, // "END" not followed by "_"
+    };
+    for (const auto& c : cases) {
+        LoadRaw(c.Lines);
+        plc.Run.GoRun();
+        plc.OnTimer();
+        EXPECT_EQ(Q(0, 0), c.Q) << c.Lines[1];
+        EXPECT_EQ(s.ScanCount, 1) << c.Lines[1];
+        EXPECT_EQ(s.ScanEndFlag, 0);
+        EXPECT_TRUE(host.Boxes.empty()) << c.Lines[1];
+    }
+
+    // Inside a called routine an enabled END is the subroutine error.
+    s.CallDepth = 1;
+    s.LogicStack[0] = 1;
+    Exec({ "END" });
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string> { ErrorMessages::Format(LineError::Subroutine, "END") }));
+}
+
+TEST_F(ProgramFlowTest, StopInstructionStopsAndClearsButKeepsTheTimeBase)
+{
+    Switch(0, 0, 1);
+    Run({ "LD SM0.0", "= Q0.1", "S M0.0, 1", "LD I0.0", "STOP", "= Q0.2" }, 1);
+    EXPECT_EQ(s.PlcRunFlag, 0);
+    EXPECT_EQ(Q(0, 1), 0);
+    EXPECT_EQ(Q(0, 2), 0);
+    EXPECT_EQ(M(0, 0), 0);
+    EXPECT_EQ(s.LineTick, 5);
+    EXPECT_EQ(host.Toolbar[StopCommandId], true);
+    EXPECT_EQ(host.Toolbar[RunCommandId], false);
+    EXPECT_EQ(host.Invalidations.back(), true);
+    EXPECT_EQ(s.FullRepaintFlag, 1);
+    EXPECT_TRUE(host.Boxes.empty());
+
+    // With IN at 0 nothing happens.
+    Switch(0, 0, 0);
+    plc.Run.GoRun();
+    plc.OnTimer();
+    EXPECT_EQ(s.PlcRunFlag, 1);
+    EXPECT_EQ(Q(0, 2), 0);
+}
+
+TEST_F(ProgramFlowTest, AJumpSkipsANetworkWithATimerInIt)
+{
+    Load({ "NETWORK 1", "LD I0.0", "JMP 3", "NETWORK 2", "LD SM0.0", "TON T32, +100", "= Q0.0", "NETWORK 3",
+        "LBL 3", "LD SM0.0", "= Q0.1" });
+    plc.Run.GoRun();
+    Ticks(3);
+    EXPECT_EQ(s.Timers.Get(32).Current, 3);
+    Switch(0, 0, 1);
+    Ticks(5);
+    EXPECT_EQ(s.Timers.Get(32).Current, 3); // stands still while it is jumped over
+    EXPECT_EQ(Q(0, 1), 1);
+    Switch(0, 0, 0);
+    plc.OnTimer();
+    EXPECT_EQ(s.Timers.Get(32).Current, 4);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+TEST_F(ProgramFlowTest, JumpsThatFindNoLabelRaiseTheGoalError)
+{
+    std::vector<std::string> beyond512 { "LD     SM0.0", "JMP    7" };
+    beyond512.resize(513, "NOP");
+    beyond512.push_back("LBL    7");
+    const struct {
+        int Cpu;
+        std::vector<std::string> Lines; // a JMP enabled by the line before it
+        const char* Quoted; // nullptr: the jump succeeds
+    } cases[] = {
+        { 224, { "LD     SM0.0", "JMP    3", "=      Q0.0", "LBL    3" }, nullptr },
+        { 224, { "LBL    3", "LD     SM0.0", "JMP    3", "NOP", "MEND", "LBL    3" }, "MEND" },
+        { 224, { "LD     SM0.0", "JMP    3", "CALL   SBR0", "NOP", "LBL    3" }, "NOP" },
+        { 224, { "LD     SM0.0", "JMP    3", "RETI", "LBL    3" }, "LBL    3" },
+        { 224, { "LD     SM0.0", "JMP    300", "NOP", "LBL    300" }, "NOP" },
+        { 224, { "LD     SM0.0", "JMP    3", "LBL    256", "NOP", "LBL    3" }, "NOP" },
+        { 224, { "LD     SM0.0", "JMP    3", "NOP" }, "***" },
+        // A jump cannot leave its block.
+        { 226,
+            { "LD     SM0.0", "JMP    3", "END_ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK SBR_0:SBR0",
+                "LBL    3" },
+            "END_ORGANIZATION_BLOCK" },
+        { 226, { "LD     SM0.0", "JMP    3", "SUBROUTINE_BLOCK SBR_0:SBR0", "LBL    3" },
+            "SUBROUTINE_BLOCK SBR_0:SBR0" },
+        // Line limits: the error falls on the first line above the CPU's limit.
+        { 212, beyond512, "LBL    7" },
+        { 224, beyond512, nullptr },
+        { 226, beyond512, nullptr },
+    };
+    for (const auto& c : cases) {
+        host.Boxes.clear();
+        SetCpu(c.Cpu);
+        LoadRaw(c.Lines);
+        plc.Run.GoRun();
+        plc.OnTimer();
+        const std::vector<std::string> want = c.Quoted
+            ? std::vector<std::string> { ErrorMessages::Format(LineError::Goal, c.Quoted) }
+            : std::vector<std::string> {};
+        EXPECT_EQ(BoxTexts(), want) << c.Cpu << " " << c.Lines[2];
+        EXPECT_EQ(Q(0, 0), 0);
+    }
+    // Where the search stops for the line limit: the first line beyond it.
+    SetCpu(212);
+    LoadRaw(beyond512);
+    s.ProgramCounter = 1;
+    s.LogicStack[0] = 1;
+    s.Flags = {};
+    ProgramFlow(plc);
+    EXPECT_EQ(s.ProgramCounter, 513);
+}
+
+TEST_F(ProgramFlowTest, ForLoopRunsItsBodyAndLeavesTheIndexOneAbove)
+{
+    // The counter after the NEXT runs once per scan, as an ordinary line.
+    Load({ "LD SM0.0", "FOR VW100, +1, +3", "LD SM0.0", "TON T32, +1000", "NEXT", "LD SM0.0",
+        "TON T96, +100" });
+    plc.Run.GoRun();
+    plc.OnTimer();
+    EXPECT_EQ(s.Timers.Get(32).Current, 3);
+    EXPECT_EQ(VW(100), 4);
+    EXPECT_EQ(s.Timers.Get(96).Current, 1);
+    EXPECT_EQ(s.LoopDepth, 0);
+
+    // The body sees the index values 1, 2 and 3.
+    std::vector<int> seen;
+    Load({ "LD SM0.0", "FOR VW100, +1, +3", "SEEN", "NEXT" });
+    plc.Run.GoRun();
+    std::vector<InstructionFamily> chain { +[](Plc& p) {
+        if (p.State.CurrentLine().StartsWith("SEEN")) {
+            p.State.Flags.UnrecognisedFlag = 0;
+            p.State.Memory.SetCell(Area::V, 200 + p.State.Memory.Cell(Area::V, 101), 1);
+        }
+    } };
+    for (InstructionFamily f : plc.Dispatch.Chain())
+        chain.push_back(f);
+    plc.Dispatch.ReplaceChain(chain);
+    plc.OnTimer();
+    for (int i = 0; i < 6; ++i)
+        seen.push_back(s.Memory.Cell(Area::V, 200 + i));
+    EXPECT_EQ(seen, (std::vector<int> { 0, 1, 1, 1, 0, 0 }));
+
+    // INIT above FINAL: the body does not run; the line after the NEXT does.
+    Run({ "LD SM0.0", "FOR VW100, +5, +3", "LD SM0.0", "= Q0.0", "NEXT", "LD SM0.0", "= Q0.1" });
+    EXPECT_EQ(Q(0, 0), 0);
+    EXPECT_EQ(Q(0, 1), 1);
+    EXPECT_EQ(VW(100), 5);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+TEST_F(ProgramFlowTest, NestedLoopsFindTheirOwnNext)
+{
+    Run({ "LD SM0.0", "FOR VW0, +1, +3", "LD SM0.0", "FOR VW2, +1, +4", "LD SM0.0", "TON T32, +1000", "NEXT",
+        "LD SM0.0", "TON T96, +1000", "NEXT", "LD SM0.0", "CTU C0, +1" });
+    EXPECT_EQ(s.Timers.Get(32).Current, 12);
+    EXPECT_EQ(s.Timers.Get(96).Current, 3);
+    EXPECT_EQ(VW(0), 4);
+    EXPECT_EQ(VW(2), 5);
+    EXPECT_EQ(s.LoopDepth, 0);
+    EXPECT_TRUE(host.Boxes.empty());
+
+    // Nine loops deep: the outermost is dropped and runs its body once.
+    std::vector<std::string> lines;
+    for (int k = 0; k < 9; ++k) {
+        lines.push_back("LD     SM0.0");
+        lines.push_back("FOR    VW" + std::to_string(2 * k) + ", +1, +2");
+    }
+    lines.push_back("LD     SM0.0");
+    lines.push_back("TON    T32, +30000");
+    lines.insert(lines.end(), 9, "NEXT");
+    LoadRaw(lines);
+    plc.Run.GoRun();
+    plc.OnTimer();
+    EXPECT_EQ(s.Timers.Get(32).Current, 256);
+    EXPECT_EQ(VW(0), 1);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+TEST_F(ProgramFlowTest, ALoopWhoseEnableGoesOffEnds)
+{
+    // The body resets M0.0, which enables the FOR: the loop ends at its second FOR.
+    Run({ "LD SM0.0", "S M0.0, 1", "LD M0.0", "FOR VW0, +1, +100", "LD SM0.0", "R M0.0, 1", "TON T32, +1000",
+        "NEXT", "LD SM0.0", "= Q0.0" });
+    EXPECT_EQ(s.Timers.Get(32).Current, 1);
+    EXPECT_EQ(Q(0, 0), 1);
+    EXPECT_EQ(s.LoopDepth, 0);
+
+    // A disabled FOR that is not the running loop does nothing: its body runs once and its
+    // NEXT finds no loop.
+    Run({ "LDN SM0.0", "FOR VW0, +1, +100", "LD SM0.0", "TON T32, +1000", "NEXT", "= Q0.1" });
+    EXPECT_EQ(s.Timers.Get(32).Current, 1);
+    EXPECT_EQ(Q(0, 1), 1);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+TEST_F(ProgramFlowTest, LoopsAtTheEdgesOfTheProgram)
+{
+    // A FOR on line 0, enabled by the last line of the pass before: NEXT returns to it, not
+    // before line 0.
+    Run({ "FOR VW0, +1, +3", "NEXT", "LD SM0.0", "= Q0.0" }, 2);
+    EXPECT_EQ(VW(0), 4);
+    EXPECT_EQ(Q(0, 0), 1);
+
+    // A finished loop with no NEXT in its block ends the pass.
+    Run({ "LD SM0.0", "FOR VW0, +5, +3", "LD SM0.0", "= Q0.0", "END_ORGANIZATION_BLOCK", "NEXT" });
+    EXPECT_EQ(Q(0, 0), 0);
+    EXPECT_EQ(s.ScanCount, 1);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+TEST_F(ProgramFlowTest, TheLoopTableIsEmptyAtEveryPassAndAfterRun)
+{
+    Load({ "LD SM0.0", "FOR VW0, +1, +2", "NEXT" });
+    plc.Run.GoRun();
+    // A loop left running by an earlier pass is forgotten: the FOR starts from INIT.
+    s.LoopTable.Set(0, { 1, 1, 7, 0, 'V', 'W', Location::Cells(Area::V, 0) });
+    s.LoopDepth = 1;
+    s.Memory.SplitWord(Area::V, 0, 9);
+    plc.OnTimer();
+    EXPECT_EQ(VW(0), 3);
+
+    s.LoopTable.Set(2, { 1, 1, 7, 0, 'V', 'W', {} });
+    s.LoopDepth = 3;
+    plc.Run.GoRun();
+    EXPECT_EQ(s.LoopTable.Get(2).Active, 0);
+    EXPECT_EQ(s.LoopDepth, 0);
+}
+
+TEST_F(ProgramFlowTest, ARunawayLoopStopsWithTheWatchdogBox)
+{
+    // A constant index never reaches FINAL.
+    Run({ "LD SM0.0", "FOR +5, +1, +10", "NEXT", "LD SM0.0", "= Q0.0" });
+    ASSERT_EQ(host.Boxes.size(), 1u);
+    EXPECT_EQ(host.Boxes[0].Text,
+        "Watchdog error: the program scan did not end,\n\nThe PLC is positioned in STOP\n\n"
+        "Instruction :   LD     SM0.0");
+    EXPECT_EQ(host.Boxes[0].Icon, MessageBoxIcon::Exclamation);
+    EXPECT_EQ(s.PassLineCount, ScanDriver::WatchdogLines);
+    EXPECT_EQ(s.PlcRunFlag, 0);
+    EXPECT_EQ(s.ScanCount, 1);
+    EXPECT_EQ(Q(0, 0), 0);
+}
+
+} // namespace
+} // namespace enginetest
