@@ -569,12 +569,13 @@ void ClearGroup(Window& owner, int id)
 
 QFont ControlFont(std::string_view face, int points)
 {
-    const Font::Impl& resolved = Font::FromPointSize(points, face).Resolved();
-    QFont font(QString::fromStdString(resolved.family));
-    font.setPixelSize(std::max(1, resolved.pixelSize));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(resolved.weight, 100, 900)));
-    font.setItalic(resolved.italic);
-    return font;
+    const Font font = Font::FromPointSize(points, face);
+    const Font::Impl& resolved = font.Resolved();
+    QFont toolkitFont(QString::fromStdString(resolved.family));
+    toolkitFont.setPixelSize(std::max(1, resolved.pixelSize));
+    toolkitFont.setWeight(static_cast<QFont::Weight>(std::clamp(resolved.weight, 100, 900)));
+    toolkitFont.setItalic(resolved.italic);
+    return toolkitFont;
 }
 
 QString WithoutMnemonics(std::string_view text)

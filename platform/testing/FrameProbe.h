@@ -27,4 +27,19 @@ PictureSize ToolbarButtonPicture(const Frame& frame, int toolbar, int id);
 // Clicks a toolbar's button. False when the toolbar has no button with this id.
 bool ClickToolbarButton(Frame& frame, int toolbar, int id);
 
+// Opens the popup that holds the item, as a user does (its update handlers run), reads the
+// item's state and closes the popup again.
+bool IsMenuItemEnabled(Frame& frame, int id);
+bool IsMenuItemChecked(Frame& frame, int id);
+// What a toolbar button shows now.
+bool IsToolbarButtonEnabled(const Frame& frame, int toolbar, int id);
+bool IsToolbarButtonPressed(const Frame& frame, int toolbar, int id);
+// Opens the popup that holds the item and puts the highlight on it; CloseMenus closes it.
+bool HighlightMenuItem(Frame& frame, int id);
+void CloseMenus(Frame& frame);
+// The pointer comes over a toolbar button, or leaves it.
+bool HoverToolbarButton(Frame& frame, int toolbar, int id, bool over = true);
+// The tooltip a toolbar button shows when asked; empty when it shows none.
+std::string ToolbarButtonTooltip(Frame& frame, int toolbar, int id);
+
 } // namespace platform::testing
