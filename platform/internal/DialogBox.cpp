@@ -8,6 +8,7 @@
 #include "platform/internal/WindowNative.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -66,9 +67,8 @@ bool DialogBox::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     QWidget* widget = qobject_cast<QWidget*>(watched);
     // An open drop-down list takes its own keys.
-    for (QWidget* w = widget; w && w != this; w = w->parentWidget())
-        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->view() && combo->view()->isVisible())
-            return false;
+    if (QApplication::activePopupWidget())
+        return false;
 
     switch (key->key()) {
     case Qt::Key_Escape:

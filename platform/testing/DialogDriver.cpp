@@ -161,13 +161,22 @@ void DialogDriver::Choose(int id, int index)
 {
     QWidget* w = WidgetOf(window_, id);
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        // Drop the list, put the highlight on the entry and press Enter, as a user does.
+        // Drop the list and click the entry, as a user does.
         Focus(combo);
         combo->showPopup();
         QCoreApplication::processEvents();
         QAbstractItemView* view = combo->view();
-        view->setCurrentIndex(combo->model()->index(index, combo->modelColumn()));
-        Key(view, Qt::Key_Return, Qt::NoModifier, {});
+        const QModelIndex entry = combo->model()->index(index, combo->modelColumn());
+        if (!entry.isValid() || !view->isVisible()) {
+            combo->hidePopup();
+            return;
+        }
+        view->scrollTo(entry);
+        const QPoint at = view->visualRect(entry).center();
+        Mouse(view->viewport(), at, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        Mouse(view->viewport(), at, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        Mouse(view->viewport(), at, QEvent::MouseButtonRelease, Qt::NoButton, Qt::LeftButton);
+        NextTimestamp(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         if (QListWidgetItem* item = list->item(index)) {
             list->scrollToItem(item);
