@@ -117,6 +117,9 @@ bool ChooseMenuItem(Frame& frame, int id)
     QAction* action = FindMenuAction(frame.Native().main->menuBar()->actions(), id);
     if (!action)
         return false;
+    // The menu opens (its items brought up to date) and closes before the choice is carried out.
+    if (QMenu* menu = OpenMenuHolding(frame, id))
+        menu->hide();
     action->trigger();
     return true;
 }
@@ -225,13 +228,15 @@ std::string ToolbarButtonTooltip(Frame& frame, int toolbar, int id)
     QToolButton* button = ButtonOf(frame, toolbar, id);
     if (!button)
         return {};
-    QToolTip::hideText();
+    // A tip of our own is up first: if the button shows one, it replaces ours.
+    const QString marker = QStringLiteral("\u0001");
     const QPoint inside = button->rect().center();
+    QToolTip::showText(button->mapToGlobal(inside), marker, button);
     QHelpEvent help(QEvent::ToolTip, inside, button->mapToGlobal(inside));
     QApplication::sendEvent(button, &help);
-    const std::string text = QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
-    return text;
+    return shown == marker ? std::string() : shown.toStdString();
 }
 
 } // namespace platform::testing

@@ -14,7 +14,8 @@ namespace platform::testing {
 std::vector<std::string> MenuBarTitles(const Frame& frame);
 // Texts of a popup's entries, "-" for a separator, "<title>..." for a sub-popup.
 std::vector<std::string> MenuItemTexts(const Frame& frame, int popup);
-// Chooses the menu item with this id, as a user would. False when the menu has none.
+// Opens the menu that holds the item and chooses it, as a user would. False when the menu has
+// none.
 bool ChooseMenuItem(Frame& frame, int id);
 // Command ids of a toolbar's buttons, 0 for a separator.
 std::vector<int> ToolbarButtonIds(const Frame& frame, int toolbar);
