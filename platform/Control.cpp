@@ -47,23 +47,6 @@ template <typename F> void ProgramChange(ControlNative& c, F&& change)
     --c.programChange;
 }
 
-QString ItemText(const QString& raw, const ControlNative& c)
-{
-    if (c.kind != ControlKind::ListBox || !(c.style & LBS_USETABSTOPS))
-        return raw;
-    QString out;
-    for (const QChar ch : raw) {
-        if (ch == QLatin1Char('\t')) {
-            do
-                out += QLatin1Char(' ');
-            while (out.size() % 8 != 0);
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
 bool Sorted(const ControlNative& c)
 {
     return (c.kind == ControlKind::ComboBox && (c.style & CBS_SORT))
@@ -365,7 +348,7 @@ int Control::InsertString(int index, std::string_view text)
             combo->insertItem(index, item);
             done = true;
         } else if (auto* list = qobject_cast<QListWidget*>(c->widget.data())) {
-            auto* entry = new QListWidgetItem(ItemText(item, *c));
+            auto* entry = new QListWidgetItem(internal::ShownItemText(item, *c));
             entry->setData(Qt::UserRole, item);
             list->insertItem(index, entry);
             done = true;

@@ -6,6 +6,7 @@
 #include "platform/DialogHandler.h"
 #include "platform/Frame.h"
 #include "platform/MessageBox.h"
+#include "platform/TimerScheduler.h"
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/ControlFactory.h"
 #include "platform/internal/DialogBox.h"
@@ -172,6 +173,8 @@ int Dialog::DoModal()
         parts_->box->hide();
         parts_->box->setWindowModality(Qt::NonModal);
     }
+    // The run's window is gone, as on the original, and its timers with it.
+    GetApp().Timers().KillAll(*this);
     TearDown();
     modalRunning_ = false;
     return result_;

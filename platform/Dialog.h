@@ -37,8 +37,9 @@ public:
     const DialogUnits& Units() const { return units_; }
 
     // Runs the dialog modally: makes its controls, OnInitDialog, shows it and waits (timers
-    // keep ticking) until EndDialog. Returns the code given to EndDialog, or -1 when the dialog
-    // is already running.
+    // keep ticking) until EndDialog. Then its controls and its own timers are gone, as the
+    // original's window was. Returns the code given to EndDialog, or -1 when the dialog is
+    // already running or was made modeless.
     int DoModal();
     // Makes a modeless dialog and runs OnInitDialog; it shows at once only with WS_VISIBLE.
     // False when it was made before.

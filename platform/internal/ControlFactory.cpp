@@ -313,22 +313,6 @@ unsigned ActionCode(int action)
     }
 }
 
-// Tab stops every 32 dialog units, which is every 8 average characters.
-QString ExpandTabs(const QString& text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\t')) {
-            do
-                out += QLatin1Char(' ');
-            while (out.size() % 8 != 0);
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 void Scroll(Window& owner, bool vertical, unsigned code, int position, int id)
 {
     if (vertical)
@@ -592,6 +576,24 @@ QString WithoutMnemonics(std::string_view text)
     return out;
 }
 
+QString ShownItemText(const QString& item, const ControlNative& list)
+{
+    if (list.kind != ControlKind::ListBox || !(list.style & LBS_USETABSTOPS))
+        return item;
+    // Tab stops every 32 dialog units, which is every 8 average characters.
+    QString out;
+    for (const QChar c : item) {
+        if (c == QLatin1Char('\t')) {
+            do
+                out += QLatin1Char(' ');
+            while (out.size() % 8 != 0);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 void Notify(Window& owner, int id, int code)
 {
     if (owner.Native().notifyLockout > 0)
@@ -755,8 +757,7 @@ std::unique_ptr<ControlNative> MakeControl(Window& owner, const ControlTemplate&
     } else if (control.kind == ControlKind::ListBox) {
         auto* list = static_cast<QListWidget*>(widget);
         for (const std::string& item : control.items) {
-            auto* entry = new QListWidgetItem(
-                (control.style & LBS_USETABSTOPS) ? ExpandTabs(ToQString(item)) : ToQString(item));
+            auto* entry = new QListWidgetItem(ShownItemText(ToQString(item), *c));
             entry->setData(Qt::UserRole, ToQString(item));
             list->addItem(entry);
         }

@@ -38,6 +38,9 @@ QScrollBar* MakeDrivenScrollBar(
 // The text a static shows: "&x" shows "x", "&&" shows "&".
 QString WithoutMnemonics(std::string_view text);
 
+// The text a list box shows for an entry (tabs expanded where it uses tab stops).
+QString ShownItemText(const QString& item, const ControlNative& list);
+
 // Makes `buddy` the up-down's buddy: placed against it, its text following the position.
 void AttachBuddy(ControlNative& upDown, ControlNative* buddy);
 

@@ -17,6 +17,8 @@
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/WindowNative.h"
 
+#include <QFontInfo>
+#include <QLabel>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -580,4 +582,66 @@ TEST_F(ControlsTest, TheViewChoosesTheCursorBeforeEachMouseMessage)
     EXPECT_EQ(view.asked, (std::vector<std::string> { "1 512", "1 513", "1 512" }));
     // The move reached the view after the cursor was chosen.
     EXPECT_EQ(view.Only("move").size(), 3u);
+}
+
+TEST_F(ControlsTest, StaticsShowTheirTextAsTheOriginalDidAndControlsTakeTheTemplateFont)
+{
+    Panel listing(app,
+        { "Program (OB1)", 20, 20, 120, 170, "Courier", 8, WS_POPUP | WS_CAPTION,
+            {
+                { 1, ControlKind::Static, "&Load && go", 5, 5, 100, 8 },
+                { 2, ControlKind::Static, "Versión 3.0 & more", 5, 15, 100, 8, SS_NOPREFIX | SS_CENTER },
+                { 1011, ControlKind::ListBox, "", 5, 30, 110, 130, WS_VSCROLL | LBS_NOINTEGRALHEIGHT },
+            } });
+    ASSERT_TRUE(listing.Create());
+    const auto shown = [&](int id) {
+        return static_cast<QLabel*>(listing.GetDlgItem(id).Native()->widget.data())->text().toStdString();
+    };
+    EXPECT_EQ(shown(1), "Load & go");
+    EXPECT_EQ(shown(2), "Versión 3.0 & more");
+    EXPECT_EQ(listing.GetDlgItemText(1), "&Load && go"); // the program reads back what it set
+    // "Courier" 8 stands for the raster Courier: a fixed-pitch face, its units 8 x 13.
+    EXPECT_EQ(listing.Units().BaseX(), 8);
+    const QFont font = listing.GetDlgItem(1011).Native()->widget->font();
+    EXPECT_TRUE(QFontInfo(font).fixedPitch());
+    EXPECT_EQ(listing.GetDlgItem(1011).GetWindowRect(), (Rect { 10, 49, 230, 260 }));
+}
+
+TEST_F(ControlsTest, StringsAndPositionsAreExchangedBothWays)
+{
+    struct Strings : Panel {
+        std::string day = "mon";
+        std::string fruit = "cherry";
+        std::string line = "=";
+        int speed = 70;
+        using Panel::Panel;
+        void DoDataExchange(DataExchange& dx) override
+        {
+            dx.CBString(IdDays, day);
+            dx.CBString(IdSorted, fruit);
+            dx.LBString(IdList, line);
+            dx.Slider(IdTrack, speed);
+        }
+    } strings(app);
+    ASSERT_TRUE(strings.Create());
+    strings.ShowWindow(true);
+    app.ProcessEvents();
+    strings.UpdateData(false);
+    // A list selects the first entry that starts with the text, in any case; a drop-down that
+    // finds none shows the text itself.
+    EXPECT_EQ(strings.GetDlgItem(IdDays).GetCurSel(), 1);
+    EXPECT_EQ(strings.GetDlgItem(IdSorted).GetWindowText(), "cherry");
+    EXPECT_EQ(strings.GetDlgItem(IdList).GetCurSel(), 2);
+    EXPECT_EQ(strings.GetDlgItem(IdTrack).GetPos(), 70);
+
+    DialogDriver driver(strings, app.Modal());
+    driver.Choose(IdDays, 0);
+    driver.Type(IdSorted, "fig");
+    driver.Choose(IdList, 0);
+    driver.PressKey(IdTrack, VK_LEFT);
+    ASSERT_TRUE(strings.UpdateData(true));
+    EXPECT_EQ(strings.day, "Sunday");
+    EXPECT_EQ(strings.fruit, "fig");
+    EXPECT_EQ(strings.line, "LD\tI0.0");
+    EXPECT_EQ(strings.speed, 69);
 }

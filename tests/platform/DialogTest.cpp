@@ -6,9 +6,13 @@
 #include "platform/DataExchange.h"
 #include "platform/InputCodes.h"
 #include "platform/MessageBox.h"
+#include "platform/SteadyClock.h"
+#include "platform/TimerScheduler.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -409,4 +413,34 @@ TEST_F(DialogTest, ADialogEndedWhileItStartsIsNeverShownAndTimersTickInsideARun)
     EXPECT_EQ(splash.DoModal(), IDOK);
     EXPECT_EQ(splash.ticks, 1);
     EXPECT_EQ(clock.NowMicroseconds(), 5'000'000);
+}
+
+TEST(DialogRealRun, AModalRunLastsUntilTheDialogEndsWithTimersTickingInside)
+{
+    SteadyClock steady;
+    App app("Quarel", steady);
+    struct Ticking : PumpDlg {
+        int ticks = 0;
+        using PumpDlg::PumpDlg;
+        bool OnInitDialog() override
+        {
+            SetTimer(1, 0);
+            return PumpDlg::OnInitDialog();
+        }
+        void OnTimer(int) override
+        {
+            if (++ticks == 3) {
+                SetDlgItemText(IdCount, "33");
+                OnOK();
+            }
+        }
+    } dlg(app);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.ticks, 3);
+    EXPECT_EQ(dlg.count, 33);
+    // The run's window is gone with its timers; the dialog can run again.
+    EXPECT_FALSE(app.Timers().IsRunning(dlg, 1));
+    QTimer::singleShot(0, [&] { dlg.EndDialog(IDCANCEL); });
+    dlg.ticks = 100;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
