@@ -274,9 +274,8 @@ void Control::LimitText(int maxCharacters)
     ControlNative* c = Native();
     if (!c || c->kind != ControlKind::Edit)
         return;
+    // Typing is held to it by the edit's validator; texts the program sets are not.
     c->limit = std::max(0, maxCharacters);
-    if (auto* line = qobject_cast<QLineEdit*>(c->widget.data()))
-        line->setMaxLength(c->limit > 0 ? c->limit : 32767);
 }
 
 int Control::GetLimitText() const

@@ -24,13 +24,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSlider>
 #include <QToolButton>
 #include <QValidator>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace platform::internal {
 
@@ -282,15 +282,35 @@ private:
     QPixmap down_;
 };
 
-// Typed letters become capitals.
-class UpperCaseValidator : public QValidator {
+// What may be typed into an edit: digits only (ES_NUMBER), letters as capitals (ES_UPPERCASE),
+// no more than the limit. Text the program sets is not checked, as on the original.
+class EditValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    EditValidator(Window& owner, int id, QObject* parent)
+        : QValidator(parent)
+        , owner_(owner)
+        , id_(id)
+    {
+    }
     State validate(QString& input, int&) const override
     {
-        input = input.toUpper();
+        const ControlNative* c = owner_.Native().FindControl(id_);
+        if (!c)
+            return Acceptable;
+        if ((c->style & ES_NUMBER) && std::any_of(input.begin(), input.end(), [](QChar ch) {
+                return ch < QLatin1Char('0') || ch > QLatin1Char('9');
+            }))
+            return Invalid;
+        if (c->style & ES_UPPERCASE)
+            input = input.toUpper();
+        if (c->limit > 0 && input.size() > c->limit)
+            return Invalid;
         return Acceptable;
     }
+
+private:
+    Window& owner_;
+    int id_;
 };
 
 unsigned ActionCode(int action)
@@ -443,11 +463,9 @@ QWidget* MakeEdit(Window& owner, ControlNative& c, QWidget* parent)
     }
     auto* edit = new QLineEdit(ToQString(c.text), parent);
     edit->setReadOnly(c.style & ES_READONLY);
-    if (c.style & ES_NUMBER)
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-    else if (c.style & ES_UPPERCASE)
-        edit->setValidator(new UpperCaseValidator(edit));
+    // The toolkit's own length limit would cut the program's texts too: the validator keeps it.
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setValidator(new EditValidator(owner, id, edit));
     if (c.style & ES_CENTER)
         edit->setAlignment(Qt::AlignCenter);
     else if (c.style & ES_RIGHT)

@@ -17,8 +17,10 @@
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/WindowNative.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -644,4 +646,32 @@ TEST_F(ControlsTest, StringsAndPositionsAreExchangedBothWays)
     EXPECT_EQ(strings.fruit, "fig");
     EXPECT_EQ(strings.line, "LD\tI0.0");
     EXPECT_EQ(strings.speed, 69);
+}
+
+TEST_F(ControlsTest, AScrollViewIsAskedAboutTheCursorOverItsBarsToo)
+{
+    struct Scene : ScrollView {
+        using ScrollView::ScrollView;
+        std::vector<unsigned> asked;
+        bool OnSetCursor(Window*, unsigned hitTest, unsigned) override
+        {
+            asked.push_back(hitTest);
+            SetCursor(hitTest == HTCLIENT ? StandardCursor::Cross : StandardCursor::Arrow);
+            return true;
+        }
+    } scene(app);
+    scene.SetClientSize({ 200, 150 });
+    scene.SetScrollSizes({ 1024, 800 });
+    scene.ShowWindow(true);
+    app.ProcessEvents();
+    QScrollBar* bar = scene.Native().vBar;
+    ASSERT_TRUE(bar && bar->isVisible());
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    InputInjector input;
+    input.MouseMove(scene, { 10, 10 });
+    EXPECT_EQ(scene.asked, (std::vector<unsigned> { HTVSCROLL, HTCLIENT }));
+    EXPECT_EQ(bar->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(scene.Native().canvas->cursor().shape(), Qt::CrossCursor);
 }

@@ -243,18 +243,18 @@ TEST_F(DialogTest, TheLengthLimitStopsTypingAndARefusedTextIsReported)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.name, "Centrifu");
 
-    // A longer text set by the program is refused when read back.
+    // A longer text set by the program is kept whole, and refused when read back.
     struct LongName : PumpDlg {
         using PumpDlg::PumpDlg;
         bool OnInitDialog() override
         {
             PumpDlg::OnInitDialog();
-            GetDlgItem(IdName).LimitText(0);
             SetDlgItemText(IdName, "Centrifugal");
             return true;
         }
     } longName(app);
     dialogs.Push([&](DialogDriver& user) {
+        EXPECT_EQ(longName.GetDlgItemText(IdName), "Centrifugal");
         user.Click(IDOK);
         EXPECT_EQ(longName.GetFocusControl().GetDlgCtrlID(), IdName);
         user.Click(IDCANCEL);
