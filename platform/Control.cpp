@@ -484,6 +484,9 @@ void Control::SetRange(int min, int max)
         auto* slider = static_cast<QAbstractSlider*>(c->widget.data());
         const QSignalBlocker block(slider);
         slider->setRange(min, std::max(min, max));
+        // A trackbar's page is a fifth of its range until the program sets one.
+        if (c->kind == ControlKind::Trackbar)
+            slider->setPageStep(std::max(1, (slider->maximum() - slider->minimum()) / 5));
         break;
     }
     case ControlKind::Progress: {

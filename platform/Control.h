@@ -74,7 +74,7 @@ public:
     int GetRangeMax() const;
     int SetPos(int position); // the previous position
     int GetPos() const;
-    void SetPageSize(int size); // trackbars
+    void SetPageSize(int size); // trackbars; setting the range makes it a fifth of the range
     int GetPageSize() const;
     void SetLineSize(int size);
     void SetTic(int position); // trackbars: one more tick mark

@@ -226,6 +226,8 @@ TEST_F(ControlsTest, RadioButtonsFormGroupsByTheGroupStyleAndCanHaveNoneChosen)
 TEST_F(ControlsTest, TrackbarsReportTheOriginalsCodes)
 {
     Control track = Item(IdTrack);
+    track.SetRange(1, 101);
+    EXPECT_EQ(track.GetPageSize(), 20);
     track.SetRange(1, 100);
     track.SetPageSize(10);
     track.SetPos(50);
