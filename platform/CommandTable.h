@@ -12,11 +12,19 @@
 #include "platform/CommandTarget.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
 struct CommandEntry {
+    CommandEntry(int id, CommandTarget::CommandHandler handler, CommandTarget::UpdateHandler update = {})
+        : id(id)
+        , handler(std::move(handler))
+        , update(std::move(update))
+    {
+    }
+
     int id = 0;
     CommandTarget::CommandHandler handler; // none: only the update rule is bound
     CommandTarget::UpdateHandler update; // none: enabled while handled, check mark left alone

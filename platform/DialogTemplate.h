@@ -4,6 +4,7 @@
 // layer builds the dialog from them (platform/Dialog.h).
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -31,6 +32,22 @@ enum class ControlKind {
 inline constexpr int IDC_STATIC = -1;
 
 struct ControlTemplate {
+    ControlTemplate() = default;
+    // As a resource script lists a control: what is left out is 0 or empty.
+    ControlTemplate(int id, ControlKind kind, std::string text, int x = 0, int y = 0, int cx = 0, int cy = 0,
+        unsigned style = 0, std::vector<std::string> items = {})
+        : id(id)
+        , kind(kind)
+        , text(std::move(text))
+        , x(x)
+        , y(y)
+        , cx(cx)
+        , cy(cy)
+        , style(style)
+        , items(std::move(items))
+    {
+    }
+
     int id = IDC_STATIC;
     ControlKind kind = ControlKind::Static;
     std::string text;
@@ -45,6 +62,21 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
+    DialogTemplate() = default;
+    DialogTemplate(std::string caption, int x, int y, int cx, int cy, std::string fontName, int fontSize,
+        unsigned style, std::vector<ControlTemplate> controls = {})
+        : caption(std::move(caption))
+        , x(x)
+        , y(y)
+        , cx(cx)
+        , cy(cy)
+        , fontName(std::move(fontName))
+        , fontSize(fontSize)
+        , style(style)
+        , controls(std::move(controls))
+    {
+    }
+
     std::string caption;
     int x = 0;
     int y = 0;
