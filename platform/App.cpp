@@ -4,28 +4,88 @@
 #include "platform/ModalLoop.h"
 #include "platform/SteadyClock.h"
 #include "platform/TimerScheduler.h"
+#include "platform/internal/QtCommonDialogs.h"
+#include "platform/internal/QtDialogRunner.h"
 #include "platform/internal/QtMessageBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 
+#include <map>
+
 namespace platform {
+
+namespace {
+
+// Input marks the moment for idle processing, as any message did on the original.
+class InputWatcher : public QObject {
+public:
+    explicit InputWatcher(std::function<void()> onInput)
+        : onInput_(std::move(onInput))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            onInput_();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onInput_;
+};
+
+} // namespace
 
 struct App::Impl : public ModalLoop {
     Impl(std::string_view title, MonotonicClock* clock)
         : title(title)
         , clock(clock ? *clock : steady)
         , timers(this->clock)
+        , inputWatcher([this] { RequestIdle(); })
     {
         driver.setSingleShot(true);
         driver.setTimerType(Qt::PreciseTimer);
         QObject::connect(&driver, &QTimer::timeout, [this] {
-            timers.DispatchDue();
+            if (timers.DispatchDue() > 0)
+                RequestIdle();
             Rearm();
         });
         timers.SetScheduleListener([this] { Rearm(); });
+        idle.setSingleShot(true);
+        QObject::connect(&idle, &QTimer::timeout, [this] { RunIdle(); });
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->installEventFilter(&inputWatcher);
+    }
+
+    void RequestIdle()
+    {
+        if (!idleHandlers.empty() && !idle.isActive())
+            idle.start(0);
+    }
+
+    void RunIdle()
+    {
+        // A handler may add or remove handlers: run a copy.
+        const auto handlers = idleHandlers;
+        for (const auto& [token, handler] : handlers)
+            if (idleHandlers.count(token) != 0)
+                handler();
     }
 
     // One toolkit timer drives every window timer. Starting it afresh registers a new toolkit
@@ -52,7 +112,8 @@ struct App::Impl : public ModalLoop {
                 return;
             if (clock.IsManual()) {
                 clock.AdvanceTo(*next);
-                timers.DispatchDue(static_cast<int>(target - timers.Delivered()));
+                if (timers.DispatchDue(static_cast<int>(target - timers.Delivered())) > 0)
+                    RequestIdle();
                 QCoreApplication::processEvents();
             } else {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -68,7 +129,16 @@ struct App::Impl : public ModalLoop {
     QTimer driver;
     internal::QtMessageBox realBoxes;
     MessageBoxHandler* boxes = &realBoxes;
+    internal::QtDialogRunner realDialogs;
+    DialogHandler* dialogs = &realDialogs;
+    internal::QtCommonDialogs realCommonDialogs;
+    CommonDialogHandler* commonDialogs = &realCommonDialogs;
+    PictureRegistry* pictures = nullptr;
     Frame* mainFrame = nullptr;
+    QTimer idle;
+    std::map<int, std::function<void()>> idleHandlers;
+    int nextIdleToken = 1;
+    InputWatcher inputWatcher;
 };
 
 App::App(int& argc, char** argv, std::string_view title)
@@ -92,6 +162,7 @@ App::~App()
     // Windows outlive nothing: the timers they own are gone by now. Drop the driver before the
     // application object it runs on.
     impl_->driver.stop();
+    impl_->idle.stop();
     auto application = std::move(impl_->ownApplication);
     impl_.reset();
 }
@@ -154,6 +225,53 @@ int App::MessageBox(std::string_view text, std::string_view caption, MessageButt
 void App::SetMessageBoxHandler(MessageBoxHandler* handler)
 {
     impl_->boxes = handler ? handler : &impl_->realBoxes;
+}
+
+void App::SetDialogHandler(DialogHandler* handler)
+{
+    impl_->dialogs = handler ? handler : &impl_->realDialogs;
+}
+
+DialogHandler& App::Dialogs()
+{
+    return *impl_->dialogs;
+}
+
+void App::SetCommonDialogHandler(CommonDialogHandler* handler)
+{
+    impl_->commonDialogs = handler ? handler : &impl_->realCommonDialogs;
+}
+
+CommonDialogHandler& App::CommonDialogs()
+{
+    return *impl_->commonDialogs;
+}
+
+void App::SetPictures(PictureRegistry* pictures)
+{
+    impl_->pictures = pictures;
+}
+
+PictureRegistry* App::Pictures() const
+{
+    return impl_->pictures;
+}
+
+int App::AddIdleHandler(std::function<void()> handler)
+{
+    const int token = impl_->nextIdleToken++;
+    impl_->idleHandlers.emplace(token, std::move(handler));
+    return token;
+}
+
+void App::RemoveIdleHandler(int token)
+{
+    impl_->idleHandlers.erase(token);
+}
+
+void App::RequestIdle()
+{
+    impl_->RequestIdle();
 }
 
 } // namespace platform

@@ -3,14 +3,18 @@
 
 #include "platform/MessageBox.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+class CommonDialogHandler;
+class DialogHandler;
 class Frame;
 class MessageBoxHandler;
+class PictureRegistry;
 class ModalLoop;
 class MonotonicClock;
 class TimerScheduler;
@@ -47,6 +51,23 @@ public:
         MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
     // Tests answer boxes through a handler of their own; nullptr brings back the real boxes.
     void SetMessageBoxHandler(MessageBoxHandler* handler);
+
+    // Who runs modal dialogs, and who shows the file and colour dialogs: the real ones unless
+    // a test installs its own (nullptr brings the real ones back).
+    void SetDialogHandler(DialogHandler* handler);
+    DialogHandler& Dialogs();
+    void SetCommonDialogHandler(CommonDialogHandler* handler);
+    CommonDialogHandler& CommonDialogs();
+
+    // The program's pictures, for dialogs' icons and bitmap buttons (not owned; may be none).
+    void SetPictures(PictureRegistry* pictures);
+    PictureRegistry* Pictures() const;
+
+    // Idle processing: once the event queue has emptied after input, a command or a timer
+    // tick, every idle handler runs (the frames refresh their toolbar states there).
+    int AddIdleHandler(std::function<void()> handler);
+    void RemoveIdleHandler(int token);
+    void RequestIdle();
 
 private:
     struct Impl;

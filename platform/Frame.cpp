@@ -1,22 +1,37 @@
 #include "platform/Frame.h"
 
+#include "platform/AcceleratorTable.h"
 #include "platform/App.h"
+#include "platform/BarStateStore.h"
 #include "platform/Image.h"
 #include "platform/PictureRegistry.h"
+#include "platform/StringTable.h"
 #include "platform/Window.h"
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/FrameNative.h"
+#include "platform/internal/QtImage.h"
 #include "platform/internal/WindowNative.h"
 
+#include <QByteArray>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QImage>
+#include <QKeySequence>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace platform {
+
+namespace {
+
+QString ToQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
 
 namespace internal {
 
@@ -25,11 +40,35 @@ FrameWidget::FrameWidget(Frame& frame)
 {
 }
 
+bool FrameWidget::event(QEvent* event)
+{
+    // Highlighted menu items and toolbar buttons show their prompt in pane 0.
+    if (event->type() == QEvent::StatusTip) {
+        frame_.Native().ShowPrompt(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
 void FrameWidget::closeEvent(QCloseEvent* event)
 {
     // The frame decides (a program may ask first).
     event->ignore();
     frame_.OnClose();
+}
+
+TooltipGate::TooltipGate(Frame& frame, int id, QObject* parent)
+    : QObject(parent)
+    , frame_(frame)
+    , id_(id)
+{
+}
+
+bool TooltipGate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && frame_.Native().strings.Tooltip(id_).empty())
+        return true;
+    return QObject::eventFilter(watched, event);
 }
 
 QAction* FrameNative::ActionFor(Frame& frame, int id)
@@ -43,33 +82,40 @@ QAction* FrameNative::ActionFor(Frame& frame, int id)
         // A check mark changes only when the program sets it, not by being chosen.
         if (action->isCheckable())
             action->setChecked(checked.count(id) != 0);
-        frame.SendCommand(id);
+        frame.OnCommand(id);
     });
     actions[id] = action;
+    ApplyStrings(action, id);
     return action;
+}
+
+void FrameNative::ApplyStrings(QAction* action, int id) const
+{
+    action->setStatusTip(QString::fromStdString(strings.Prompt(id)));
+    action->setToolTip(QString::fromStdString(strings.Tooltip(id)));
+}
+
+void FrameNative::ShowPrompt(const QString& prompt)
+{
+    if (panes.empty() || !panes.front())
+        return;
+    panes.front()->setText(prompt.isEmpty() ? QString::fromStdString(idleText) : prompt);
 }
 
 } // namespace internal
 
 namespace {
 
-QString ToQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QPixmap ToPixmap(const Image& image)
-{
-    QImage copy(image.Width(), image.Height(), QImage::Format_RGB32);
-    const auto words = image.Words();
-    for (int y = 0; y < image.Height(); ++y)
-        std::copy_n(words.begin() + static_cast<std::ptrdiff_t>(y) * image.Width(), image.Width(),
-            reinterpret_cast<std::uint32_t*>(copy.scanLine(y)));
-    return QPixmap::fromImage(copy);
-}
-
 void AddItems(internal::FrameNative& native, Frame& frame, QMenu* menu, const std::vector<MenuItem>& items)
 {
+    native.menus.push_back(menu);
+    // The items' states are brought up to date as the menu opens, and the prompt goes as it closes.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [&frame, menu] {
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && !action->menu() && action->data().isValid())
+                frame.UpdateCommand(action->data().toInt());
+    });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [&native] { native.ShowPrompt({}); });
     for (const MenuItem& item : items) {
         switch (item.kind) {
         case MenuItem::Kind::Separator:
@@ -88,6 +134,21 @@ void AddItems(internal::FrameNative& native, Frame& frame, QMenu* menu, const st
     }
 }
 
+Qt::ToolBarArea AreaOf(DockSide side)
+{
+    switch (side) {
+    case DockSide::Top:
+        return Qt::TopToolBarArea;
+    case DockSide::Bottom:
+        return Qt::BottomToolBarArea;
+    case DockSide::Left:
+        return Qt::LeftToolBarArea;
+    case DockSide::Right:
+        return Qt::RightToolBarArea;
+    }
+    return Qt::TopToolBarArea;
+}
+
 } // namespace
 
 Frame::Frame(App& app, std::string_view title)
@@ -103,10 +164,26 @@ Frame::Frame(App& app, std::string_view title)
     SetWindowText(title);
     if (!app.MainFrame())
         app.SetMainFrame(this);
+
+    // The framework's own commands: the first toolbar and the status bar come and go.
+    MapCommand(ID_VIEW_TOOLBAR, [this] { ShowToolbar(0, !IsToolbarVisible(0)); });
+    MapUpdate(ID_VIEW_TOOLBAR, [this](CmdUI& ui) { ui.SetCheck(IsToolbarVisible(0)); });
+    MapCommand(ID_VIEW_STATUS_BAR, [this] { ShowStatusBar(!IsStatusBarVisible()); });
+    MapUpdate(ID_VIEW_STATUS_BAR, [this](CmdUI& ui) { ui.SetCheck(IsStatusBarVisible()); });
+
+    // Toolbar buttons follow their update handlers whenever the program is idle.
+    native_->idleToken = app.AddIdleHandler([this] {
+        for (const auto& bar : native_->toolbars)
+            if (bar)
+                for (QAction* action : bar->actions())
+                    if (!action->isSeparator())
+                        UpdateCommand(action->data().toInt());
+    });
 }
 
 Frame::~Frame()
 {
+    app_.RemoveIdleHandler(native_->idleToken);
     SetView(nullptr);
     if (app_.MainFrame() == this)
         app_.SetMainFrame(nullptr);
@@ -147,12 +224,13 @@ void Frame::Resize(Size size)
         native_->main->resize(std::max(1, size.cx), std::max(1, size.cy));
 }
 
-void Frame::SetMenu(const std::vector<MenuItem>& bar)
+void Frame::SetMenu(const MenuTemplate& bar)
 {
     if (!native_->main)
         return;
     QMenuBar* menuBar = native_->main->menuBar();
     menuBar->clear();
+    native_->menus.clear();
     for (const MenuItem& item : bar) {
         switch (item.kind) {
         case MenuItem::Kind::Popup:
@@ -175,9 +253,10 @@ int Frame::AddToolbar(const ToolbarTemplate& toolbar, PictureRegistry& pictures)
 {
     if (!native_->main)
         return -1;
-    QToolBar* bar = native_->main->addToolBar(ToQString(toolbar.name));
+    auto* bar = new QToolBar(ToQString(toolbar.name), native_->main);
     bar->setObjectName(ToQString(toolbar.name));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    native_->main->addToolBar(AreaOf(toolbar.dock), bar);
     bool sized = false;
     for (const ToolbarButton& button : toolbar.buttons) {
         if (button.id == 0) {
@@ -186,13 +265,15 @@ int Frame::AddToolbar(const ToolbarTemplate& toolbar, PictureRegistry& pictures)
         }
         QAction* action = native_->ActionFor(*this, button.id);
         if (const Image* picture = pictures.Find(button.picture); picture && !picture->IsEmpty()) {
-            action->setIcon(QIcon(ToPixmap(*picture)));
+            action->setIcon(QIcon(internal::ToPixmap(*picture)));
             if (!sized) {
                 bar->setIconSize(QSize(picture->Width(), picture->Height()));
                 sized = true;
             }
         }
         bar->addAction(action);
+        if (QWidget* widget = bar->widgetForAction(action))
+            widget->installEventFilter(new internal::TooltipGate(*this, button.id, widget));
     }
     native_->toolbars.push_back(bar);
     return static_cast<int>(native_->toolbars.size()) - 1;
@@ -201,6 +282,94 @@ int Frame::AddToolbar(const ToolbarTemplate& toolbar, PictureRegistry& pictures)
 int Frame::GetToolbarCount() const
 {
     return static_cast<int>(native_->toolbars.size());
+}
+
+void Frame::ShowToolbar(int index, bool show)
+{
+    if (index >= 0 && index < GetToolbarCount() && native_->toolbars[index])
+        native_->toolbars[index]->setVisible(show);
+}
+
+bool Frame::IsToolbarVisible(int index) const
+{
+    return index >= 0 && index < GetToolbarCount() && native_->toolbars[index]
+        && !native_->toolbars[index]->isHidden();
+}
+
+void Frame::ShowStatusBar(bool show)
+{
+    if (native_->main)
+        native_->main->statusBar()->setVisible(show);
+}
+
+bool Frame::IsStatusBarVisible() const
+{
+    return native_->main && native_->main->statusBar() && !native_->main->statusBar()->isHidden();
+}
+
+void Frame::SetStrings(const StringTable& strings)
+{
+    native_->strings = strings;
+    if (strings.Contains(AFX_IDS_IDLEMESSAGE))
+        native_->idleText = strings.Get(AFX_IDS_IDLEMESSAGE);
+    for (const auto& [id, action] : native_->actions)
+        if (action)
+            native_->ApplyStrings(action, id);
+}
+
+void Frame::SetAccelerators(const AcceleratorTable& accelerators)
+{
+    for (const auto& shortcut : native_->shortcuts)
+        delete shortcut.data();
+    native_->shortcuts.clear();
+    if (!native_->main)
+        return;
+    for (const Accelerator& entry : accelerators.Entries()) {
+        const int key = internal::QtKeyOf(entry.key);
+        if (key == 0)
+            continue;
+        Qt::KeyboardModifiers modifiers;
+        if (entry.modifiers & FSHIFT)
+            modifiers |= Qt::ShiftModifier;
+        if (entry.modifiers & FCONTROL)
+            modifiers |= Qt::ControlModifier;
+        if (entry.modifiers & FALT)
+            modifiers |= Qt::AltModifier;
+        auto* shortcut = new QShortcut(
+            QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key))), native_->main);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(true);
+        const int command = entry.command;
+        QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, command] { OnCommand(command); });
+        native_->shortcuts.push_back(shortcut);
+    }
+}
+
+std::vector<std::uint8_t> Frame::SaveBarState() const
+{
+    if (!native_->main)
+        return {};
+    const QByteArray state = native_->main->saveState();
+    return { state.begin(), state.end() };
+}
+
+bool Frame::LoadBarState(const std::vector<std::uint8_t>& state)
+{
+    if (!native_->main || state.empty())
+        return false;
+    return native_->main->restoreState(
+        QByteArray(reinterpret_cast<const char*>(state.data()), static_cast<qsizetype>(state.size())));
+}
+
+void Frame::SaveBarState(BarStateStore& store, std::string_view section) const
+{
+    store.WriteBarState(section, SaveBarState());
+}
+
+bool Frame::LoadBarState(BarStateStore& store, std::string_view section)
+{
+    const auto state = store.ReadBarState(section);
+    return state && LoadBarState(*state);
 }
 
 void Frame::SetStatusPanes(const std::vector<StatusPane>& panes)
@@ -223,6 +392,9 @@ void Frame::SetStatusPanes(const std::vector<StatusPane>& panes)
         }
         native_->panes.push_back(label);
     }
+    // Until the strings say otherwise, pane 0 goes back to its first text.
+    if (!native_->strings.Contains(AFX_IDS_IDLEMESSAGE))
+        native_->idleText = panes.empty() ? std::string() : panes.front().text;
 }
 
 int Frame::GetPaneCount() const
@@ -286,6 +458,21 @@ bool Frame::SendCommand(int id)
     return OnCmdMsg(id);
 }
 
+bool Frame::OnCommand(int id)
+{
+    // As on the original, a command that has become disabled is not run.
+    if (!UpdateCommand(id))
+        return false;
+    const bool handled = SendCommand(id);
+    app_.RequestIdle();
+    return handled;
+}
+
+bool Frame::HandlesCommand(int id) const
+{
+    return (native_->view && native_->view->HasCommand(id)) || HasCommand(id);
+}
+
 void Frame::CheckCommand(int id, bool checked)
 {
     if (checked)
@@ -302,6 +489,36 @@ void Frame::CheckCommand(int id, bool checked)
 bool Frame::IsCommandChecked(int id) const
 {
     return native_->checked.count(id) != 0;
+}
+
+bool Frame::UpdateCommand(int id)
+{
+    CmdUI ui(id);
+    if (!(native_->view && native_->view->OnUpdateCmdUI(ui)))
+        OnUpdateCmdUI(ui);
+    // No decision from an update handler: enabled exactly when somebody handles the command.
+    const bool enabled = ui.Enabled().value_or(HandlesCommand(id));
+    if (ui.Checked())
+        CheckCommand(id, *ui.Checked());
+    if (const auto it = native_->actions.find(id); it != native_->actions.end() && it->second)
+        it->second->setEnabled(enabled);
+    return enabled;
+}
+
+bool Frame::IsCommandEnabled(int id) const
+{
+    const auto it = native_->actions.find(id);
+    return it != native_->actions.end() && it->second ? it->second->isEnabled() : HandlesCommand(id);
+}
+
+void Frame::UpdateCommandUI()
+{
+    std::vector<int> ids;
+    for (const auto& [id, action] : native_->actions)
+        if (action)
+            ids.push_back(id);
+    for (const int id : ids)
+        UpdateCommand(id);
 }
 
 void Frame::OnClose()

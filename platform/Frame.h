@@ -1,11 +1,20 @@
 #pragma once
 // The main frame: title, menu bar, toolbars and a status bar with panes, all built from data
-// tables, and the view in its middle. A chosen menu item or toolbar button sends its command
-// id, which goes to the view first and then to the frame (CommandTarget::MapCommand).
+// tables, and the view in its middle. A chosen menu item, toolbar button or accelerator key
+// sends its command id, which goes to the view first and then to the frame
+// (CommandTarget::MapCommand). A menu item and a toolbar button with one id are one command
+// with one state: enabled as its update handler says (greyed when nobody handles it), checked
+// or pressed as the update handler or CheckCommand last set it. Update handlers run when a
+// menu opens and, for the toolbars, when the program is idle. While an item or button is
+// highlighted, status pane 0 shows its prompt, then the idle text again.
 
 #include "platform/CommandTarget.h"
 #include "platform/Geometry.h"
+#include "platform/MenuTemplate.h"
+#include "platform/StandardIds.h"
+#include "platform/ToolbarTemplate.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,41 +23,16 @@
 
 namespace platform {
 
+class AcceleratorTable;
 class App;
+class BarStateStore;
 class PictureRegistry;
+class StringTable;
 class Window;
 
 namespace internal {
 struct FrameNative;
 }
-
-// A menu entry. Texts mark their mnemonic with "&"; a "\t" starts a key name that is shown,
-// not bound.
-struct MenuItem {
-    enum class Kind { Command, Popup, Separator };
-    Kind kind = Kind::Separator;
-    int id = 0;
-    std::string text;
-    std::vector<MenuItem> items;
-
-    static MenuItem Command(int id, std::string text) { return { Kind::Command, id, std::move(text), {} }; }
-    static MenuItem Popup(std::string text, std::vector<MenuItem> items)
-    {
-        return { Kind::Popup, 0, std::move(text), std::move(items) };
-    }
-    static MenuItem Separator() { return {}; }
-};
-
-// A toolbar button: its command id and the name of its picture; id 0 is a separator.
-struct ToolbarButton {
-    int id = 0;
-    std::string picture;
-};
-
-struct ToolbarTemplate {
-    std::string name;
-    std::vector<ToolbarButton> buttons;
-};
 
 // A status-bar pane: its id, its width in pixels (0: it takes the room left) and first text.
 struct StatusPane {
@@ -75,11 +59,27 @@ public:
     // The size of the whole frame window.
     void Resize(Size size);
 
-    void SetMenu(const std::vector<MenuItem>& bar);
+    void SetMenu(const MenuTemplate& bar);
     // Gives the toolbar's index. Button pictures come from the registry by name; a name it does
     // not know leaves the button bare.
     int AddToolbar(const ToolbarTemplate& toolbar, PictureRegistry& pictures);
     int GetToolbarCount() const;
+    void ShowToolbar(int index, bool show);
+    bool IsToolbarVisible(int index) const;
+    void ShowStatusBar(bool show);
+    bool IsStatusBarVisible() const;
+
+    // Prompts and tooltips of the commands, and the idle text of pane 0 (AFX_IDS_IDLEMESSAGE).
+    void SetStrings(const StringTable& strings);
+    // Keys bound to commands; they are taken before the view sees them.
+    void SetAccelerators(const AcceleratorTable& accelerators);
+
+    // The layout of the toolbars (docking, shown or hidden) as an opaque blob, and back; false
+    // when the blob does not fit this frame's bars.
+    std::vector<std::uint8_t> SaveBarState() const;
+    bool LoadBarState(const std::vector<std::uint8_t>& state);
+    void SaveBarState(BarStateStore& store, std::string_view section) const;
+    bool LoadBarState(BarStateStore& store, std::string_view section);
 
     void SetStatusPanes(const std::vector<StatusPane>& panes);
     int GetPaneCount() const;
@@ -91,12 +91,21 @@ public:
     void SetView(Window* view);
     Window* GetActiveView() const;
 
-    // Routes a command id as a chosen menu item does: the view, then the frame. False when
-    // nobody handles it.
+    // Routes a command id to the view, then the frame. False when nobody handles it.
     bool SendCommand(int id);
+    // A command from a menu, toolbar or key: runs only while the command is enabled.
+    bool OnCommand(int id);
+    // Whether the view or the frame handles the id (the command is greyed otherwise).
+    bool HandlesCommand(int id) const;
     // The check mark of a menu item (the pressed look of a toolbar button with the same id).
     void CheckCommand(int id, bool checked);
     bool IsCommandChecked(int id) const;
+    // Runs the update handlers of every command on the menus and toolbars now, or of one
+    // command (giving whether it is enabled).
+    void UpdateCommandUI();
+    bool UpdateCommand(int id);
+    // The state the menu item or toolbar button shows.
+    bool IsCommandEnabled(int id) const;
 
     // The close box; the default closes the frame.
     virtual void OnClose();

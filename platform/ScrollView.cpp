@@ -1,5 +1,6 @@
 #include "platform/ScrollView.h"
 
+#include "platform/ControlCodes.h"
 #include "platform/Dc.h"
 #include "platform/Image.h"
 #include "platform/InputCodes.h"
@@ -78,6 +79,8 @@ ScrollView::ScrollView(App& app)
     native.outer = box;
     Connect(*this, native.hBar, Orientation::Horizontal);
     Connect(*this, native.vBar, Orientation::Vertical);
+    internal::WatchBarCursor(*this, native.hBar, HTHSCROLL);
+    internal::WatchBarCursor(*this, native.vBar, HTVSCROLL);
 }
 
 void ScrollView::SetScrollSizes(Size total, Size page, Size line)
@@ -147,6 +150,10 @@ void ScrollView::MoveTo(Point position)
     }
     if (dx == 0 && dy == 0)
         return;
+    // Child controls were placed in the area and move with it.
+    for (const auto& control : native.controls)
+        if (control->widget)
+            control->widget->move(control->widget->pos() - QPoint(dx, dy));
 
     // Move what is drawn, as the original scrolled the window's pixels, and paint what comes into view.
     Image& surface = Surface();

@@ -1,17 +1,24 @@
 #include "platform/Window.h"
 
 #include "platform/App.h"
+#include "platform/ControlCodes.h"
 #include "platform/Dc.h"
 #include "platform/Frame.h"
 #include "platform/Image.h"
 #include "platform/TimerScheduler.h"
 #include "platform/internal/CanvasWidget.h"
+#include "platform/internal/ControlFactory.h"
 #include "platform/internal/FrameNative.h"
 #include "platform/internal/WindowNative.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
+#include <charconv>
 
 namespace platform {
 
@@ -94,6 +101,14 @@ void WindowNative::Refresh()
         canvas->update();
 }
 
+ControlNative* WindowNative::FindControl(int id) const
+{
+    for (const auto& control : controls)
+        if (control->id == id && control->widget)
+            return control.get();
+    return nullptr;
+}
+
 } // namespace internal
 
 Window::Window(App& app)
@@ -108,6 +123,11 @@ Window::Window(App& app)
 Window::~Window()
 {
     app_.Timers().KillAll(*this);
+    // The controls' widgets go with the canvas; their signals must not reach a window that is
+    // half gone.
+    for (const auto& control : native_->controls)
+        if (control->widget)
+            QObject::disconnect(control->widget, nullptr, nullptr, nullptr);
     if (native_->frame && native_->frame->Native().view == this)
         native_->frame->Native().view = nullptr;
     // The outer widget owns the canvas (or is it).
@@ -225,6 +245,160 @@ bool Window::OnEraseBkgnd(Dc& dc)
         std::fill_n(
             words.begin() + static_cast<std::ptrdiff_t>(y) * image->Width() + box.left, box.Width(), word);
     return true;
+}
+
+Control Window::CreateControl(const ControlTemplate& control, const Rect& rect)
+{
+    if (!native_->canvas)
+        return {};
+    if (control.id != IDC_STATIC)
+        GetDlgItem(control.id).DestroyWindow();
+    native_->controls.push_back(internal::MakeControl(*this, control, rect));
+    return Control(this, control.id);
+}
+
+Control Window::GetDlgItem(int id) const
+{
+    return Control(this, id);
+}
+
+Control Window::GetFocusControl() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return {};
+    for (const auto& control : native_->controls)
+        if (control->widget && (focus == control->widget || control->widget->isAncestorOf(focus)))
+            return Control(this, control->id);
+    return {};
+}
+
+void Window::SetDlgItemText(int id, std::string_view text)
+{
+    GetDlgItem(id).SetWindowText(text);
+}
+
+std::string Window::GetDlgItemText(int id) const
+{
+    return GetDlgItem(id).GetWindowText();
+}
+
+void Window::SetDlgItemInt(int id, int value)
+{
+    SetDlgItemText(id, std::to_string(value));
+}
+
+int Window::GetDlgItemInt(int id, bool* ok) const
+{
+    const std::string text = GetDlgItemText(id);
+    std::size_t start = text.find_first_not_of(" \t");
+    int value = 0;
+    bool parsed = false;
+    if (start != std::string::npos) {
+        if (text[start] == '+')
+            ++start;
+        const char* first = text.data() + start;
+        const char* last = text.data() + text.size();
+        const auto [end, error] = std::from_chars(first, last, value);
+        parsed = error == std::errc() && end != first
+            && std::all_of(end, last, [](char c) { return c == ' ' || c == '\t'; });
+    }
+    if (ok)
+        *ok = parsed;
+    return parsed ? value : 0;
+}
+
+void Window::CheckDlgButton(int id, int check)
+{
+    GetDlgItem(id).SetCheck(check);
+}
+
+int Window::IsDlgButtonChecked(int id) const
+{
+    return GetDlgItem(id).GetCheck();
+}
+
+void Window::CheckRadioButton(int first, int last, int check)
+{
+    for (const auto& control : native_->controls) {
+        if (!control->widget || control->id < first || control->id > last)
+            continue;
+        if (control->kind == ControlKind::RadioButton || control->kind == ControlKind::AutoRadioButton)
+            Control(this, control->id).SetCheck(control->id == check ? 1 : 0);
+    }
+}
+
+void Window::MapNotify(int id, int code, std::function<void()> handler)
+{
+    native_->notifyHandlers[{ id, code }] = std::move(handler);
+}
+
+void Window::MapDeltaPos(int id, std::function<bool(int position, int delta)> handler)
+{
+    native_->deltaPosHandlers[id] = std::move(handler);
+}
+
+bool Window::DispatchNotify(int id, int code)
+{
+    const auto it = native_->notifyHandlers.find({ id, code });
+    if (it == native_->notifyHandlers.end())
+        return false;
+    // A handler may rebind its own notification: run a copy.
+    const auto handler = it->second;
+    handler();
+    return true;
+}
+
+bool Window::OnCommand(int id, int code)
+{
+    if (DispatchNotify(id, code))
+        return true;
+    if (code != BN_CLICKED)
+        return false;
+    if (OnCmdMsg(id))
+        return true;
+    return native_->frame && native_->frame->OnCmdMsg(id);
+}
+
+void Window::SetScrollRange(int bar, int min, int max)
+{
+    QScrollBar* scrollBar = bar == SB_HORZ ? native_->hBar.data() : native_->vBar.data();
+    if (!scrollBar)
+        return;
+    const QSignalBlocker block(scrollBar);
+    scrollBar->setRange(min, std::max(min, max));
+    scrollBar->setSliderPosition(scrollBar->value());
+}
+
+void Window::SetScrollPos(int bar, int position)
+{
+    QScrollBar* scrollBar = bar == SB_HORZ ? native_->hBar.data() : native_->vBar.data();
+    if (!scrollBar)
+        return;
+    const QSignalBlocker block(scrollBar);
+    scrollBar->setValue(position);
+    // A thumb being dragged stays under the mouse; it comes here when let go.
+    if (!scrollBar->isSliderDown())
+        scrollBar->setSliderPosition(scrollBar->value());
+}
+
+int Window::GetScrollPos(int bar) const
+{
+    const QScrollBar* scrollBar = bar == SB_HORZ ? native_->hBar.data() : native_->vBar.data();
+    return scrollBar ? scrollBar->value() : 0;
+}
+
+void Window::SetCursor(StandardCursor cursor)
+{
+    native_->cursor = cursor;
+    QWidget* target = native_->cursorTarget ? native_->cursorTarget.data() : native_->canvas.data();
+    if (target)
+        target->setCursor(internal::QtCursorOf(cursor));
+}
+
+StandardCursor Window::GetCursor() const
+{
+    return native_->cursor;
 }
 
 int Window::SetTimer(int id, unsigned milliseconds)

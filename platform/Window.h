@@ -8,9 +8,12 @@
 
 #include "platform/Colour.h"
 #include "platform/CommandTarget.h"
+#include "platform/Control.h"
 #include "platform/Geometry.h"
+#include "platform/StandardCursor.h"
 #include "platform/TimerClient.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,13 +93,55 @@ public:
     virtual void OnChar(char32_t character, unsigned repeatCount, unsigned flags) { }
     virtual void OnSize(unsigned type, int cx, int cy) { }
     virtual void OnShowWindow(bool show) { }
-    // Scroll bars: `controlId` is 0 for the window's own bar.
+    // Scroll bars, trackbars and up-downs: `controlId` is 0 for the window's own bar.
     virtual void OnHScroll(unsigned code, int position, int controlId) { }
     virtual void OnVScroll(unsigned code, int position, int controlId) { }
     // The close box; a plain window ignores it (a tool window hides).
     virtual void OnClose() { }
+    // Before each mouse message that is not captured (moves with no button held, presses):
+    // where the mouse is (HTCLIENT, HTHSCROLL, HTVSCROLL) and the message on its way. True when
+    // the handler chose the cursor with SetCursor; otherwise the arrow is shown.
+    virtual bool OnSetCursor(Window* window, unsigned hitTest, unsigned message) { return false; }
+    // A control's notification (BN_CLICKED, EN_CHANGE, CBN_SELCHANGE ...). The default runs the
+    // handler mapped with MapNotify; a click with none goes to the command map, then to the
+    // frame's. True when somebody handled it.
+    virtual bool OnCommand(int id, int code);
+
+    // Child controls, placed in client pixels (a scroll view's move with its scrolling). A
+    // second control with the id of a live one replaces it.
+    Control CreateControl(const ControlTemplate& control, const Rect& rect);
+    Control GetDlgItem(int id) const;
+    // The control holding the keyboard focus, if it is one of this window's.
+    Control GetFocusControl() const;
+    void SetDlgItemText(int id, std::string_view text);
+    std::string GetDlgItemText(int id) const;
+    void SetDlgItemInt(int id, int value);
+    // The edit's text as a number; `ok` tells whether it was one.
+    int GetDlgItemInt(int id, bool* ok = nullptr) const;
+    void CheckDlgButton(int id, int check);
+    int IsDlgButtonChecked(int id) const;
+    // Checks `check` and clears every other radio button whose id lies in first..last.
+    void CheckRadioButton(int first, int last, int check);
+
+    // Control notifications by id and code (the original's ON_EN_CHANGE, ON_CBN_SELCHANGE ...).
+    void MapNotify(int id, int code, std::function<void()> handler);
+    // An up-down's arrow is about to move it by `delta` from `position`; true refuses the move.
+    void MapDeltaPos(int id, std::function<bool(int position, int delta)> handler);
+
+    // The window's own scroll bars (SB_HORZ, SB_VERT) where the program drives them (a dialog
+    // made with WS_HSCROLL / WS_VSCROLL): they move only when set.
+    void SetScrollRange(int bar, int min, int max);
+    void SetScrollPos(int bar, int position);
+    int GetScrollPos(int bar) const;
+
+    // The mouse cursor over the window (or over the part OnSetCursor was asked about).
+    void SetCursor(StandardCursor cursor);
+    StandardCursor GetCursor() const;
 
     void DeliverTimer(int id) override { OnTimer(id); }
+
+    // Runs a mapped notification handler; false when there is none (the layer's routing).
+    bool DispatchNotify(int id, int code);
 
     // The toolkit objects behind the window (the layer's own business, not for program code).
     internal::WindowNative& Native() const { return *native_; }

@@ -1,5 +1,6 @@
 #include "platform/internal/CanvasWidget.h"
 
+#include "platform/ControlCodes.h"
 #include "platform/InputCodes.h"
 #include "platform/Window.h"
 #include "platform/internal/WindowNative.h"
@@ -141,6 +142,76 @@ int QtKeyOf(unsigned virtualKey)
     return 0;
 }
 
+Qt::CursorShape QtCursorOf(StandardCursor cursor)
+{
+    switch (cursor) {
+    case StandardCursor::Arrow:
+        return Qt::ArrowCursor;
+    case StandardCursor::Cross:
+        return Qt::CrossCursor;
+    case StandardCursor::IBeam:
+        return Qt::IBeamCursor;
+    case StandardCursor::Wait:
+        return Qt::WaitCursor;
+    case StandardCursor::SizeAll:
+        return Qt::SizeAllCursor;
+    case StandardCursor::SizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case StandardCursor::SizeNS:
+        return Qt::SizeVerCursor;
+    case StandardCursor::SizeWE:
+        return Qt::SizeHorCursor;
+    case StandardCursor::SizeNESW:
+        return Qt::SizeBDiagCursor;
+    case StandardCursor::No:
+        return Qt::ForbiddenCursor;
+    }
+    return Qt::ArrowCursor;
+}
+
+void ChooseCursor(Window& window, QWidget* where, unsigned hitTest, unsigned message)
+{
+    WindowNative& native = window.Native();
+    native.cursorTarget = where;
+    if (!window.OnSetCursor(&window, hitTest, message))
+        window.SetCursor(StandardCursor::Arrow);
+    native.cursorTarget = nullptr;
+}
+
+namespace {
+
+class BarCursor : public QObject {
+public:
+    BarCursor(Window& window, QWidget* bar, unsigned hitTest)
+        : QObject(bar)
+        , window_(window)
+        , bar_(bar)
+        , hitTest_(hitTest)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)
+            ChooseCursor(window_, bar_, hitTest_, WM_MOUSEMOVE);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Window& window_;
+    QWidget* bar_;
+    unsigned hitTest_;
+};
+
+} // namespace
+
+void WatchBarCursor(Window& window, QWidget* bar, unsigned hitTest)
+{
+    bar->setMouseTracking(true);
+    bar->installEventFilter(new BarCursor(window, bar, hitTest));
+}
+
 CanvasWidget::CanvasWidget(Window& window, QWidget* parent)
     : QWidget(parent)
     , window_(window)
@@ -221,6 +292,10 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event)
     if (event->flags() & Qt::MouseEventCreatedDoubleClick)
         return;
     const unsigned flags = MouseFlags(event->buttons(), event->modifiers());
+    // The press that starts a capture is the last message asked about the cursor.
+    if ((event->buttons() & ~event->button()) == Qt::NoButton)
+        ChooseCursor(
+            window_, this, HTCLIENT, event->button() == Qt::RightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN);
     if (event->button() == Qt::LeftButton)
         window_.OnLButtonDown(flags, PointOf(event));
     else if (event->button() == Qt::RightButton)
@@ -247,6 +322,8 @@ void CanvasWidget::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    if (event->buttons() == Qt::NoButton)
+        ChooseCursor(window_, this, HTCLIENT, WM_MOUSEMOVE);
     window_.OnMouseMove(MouseFlags(event->buttons(), event->modifiers()), PointOf(event));
 }
 

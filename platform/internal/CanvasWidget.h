@@ -2,6 +2,9 @@
 // The toolkit widget behind a window's client area: shows the surface and turns toolkit
 // events into the window's message handlers (internal to the layer).
 
+#include "platform/StandardCursor.h"
+
+#include <QCursor>
 #include <QEvent>
 #include <QWidget>
 
@@ -41,5 +44,13 @@ private:
 // Virtual-key code of a toolkit key (0 when it has none) and back.
 unsigned VirtualKeyOf(int qtKey, bool keypad);
 int QtKeyOf(unsigned virtualKey);
+
+Qt::CursorShape QtCursorOf(StandardCursor cursor);
+
+// Asks the window which cursor to show over `where` (its canvas or one of its scroll bars)
+// before a mouse message, as the original asked before each uncaptured mouse message.
+void ChooseCursor(Window& window, QWidget* where, unsigned hitTest, unsigned message);
+// Asks about the cursor over one of the window's own scroll bars as well.
+void WatchBarCursor(Window& window, QWidget* bar, unsigned hitTest);
 
 } // namespace platform::internal

@@ -4,10 +4,18 @@
 #include "platform/Colour.h"
 #include "platform/Geometry.h"
 #include "platform/Image.h"
+#include "platform/StandardCursor.h"
+#include "platform/internal/ControlNative.h"
 
 #include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 class Frame;
@@ -35,6 +43,22 @@ struct WindowNative {
     bool firstShowDone = false;
 
     Frame* frame = nullptr;
+
+    // Child controls in the order they were made (the order of groups and tab stops).
+    std::vector<std::unique_ptr<ControlNative>> controls;
+    std::map<std::pair<int, int>, std::function<void()>> notifyHandlers;
+    std::map<int, std::function<bool(int, int)>> deltaPosHandlers;
+    // While above 0 (a dialog's data exchange runs) control notifications are dropped.
+    int notifyLockout = 0;
+    // The font controls are made with (a dialog's template font).
+    std::string controlFace = "MS Sans Serif";
+    int controlPoints = 8;
+
+    StandardCursor cursor = StandardCursor::Arrow;
+    // Where SetCursor shows its cursor: the canvas, or the bar OnSetCursor was asked about.
+    QPointer<QWidget> cursorTarget;
+
+    ControlNative* FindControl(int id) const;
 
     // Sizes the surface to the canvas, keeping the pixels that still fit.
     void SyncSurface();

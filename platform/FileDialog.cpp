@@ -1,0 +1,91 @@
+#include "platform/FileDialog.h"
+
+#include "platform/App.h"
+#include "platform/MessageBox.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+FileDialog::FileDialog(App& app, bool openFileDialog, std::string_view defaultExtension,
+    std::string_view fileName, unsigned flags, std::string_view filter)
+    : app_(app)
+{
+    request_.open = openFileDialog;
+    request_.title = openFileDialog ? "Open" : "Save As";
+    request_.filter = std::string(filter);
+    request_.filters = FileFilter::Parse(filter);
+    request_.flags = flags;
+    if (!defaultExtension.empty() && defaultExtension.front() == '.')
+        defaultExtension.remove_prefix(1);
+    request_.defaultExtension = std::string(defaultExtension);
+    request_.initialName = std::string(fileName);
+}
+
+int FileDialog::DoModal()
+{
+    for (;;) {
+        const std::optional<std::string> answer = app_.CommonDialogs().ShowFileDialog(request_, app_.Modal());
+        if (!answer)
+            return IDCANCEL;
+        fs::path path(*answer);
+        if (path.filename().empty())
+            continue; // no name: the dialog stays
+        if (!request_.defaultExtension.empty() && !path.has_extension())
+            path += "." + request_.defaultExtension;
+        std::error_code error;
+        if (path.is_relative()) {
+            const fs::path base
+                = request_.initialFolder.empty() ? fs::current_path(error) : fs::path(request_.initialFolder);
+            path = base / path;
+        }
+        path = path.lexically_normal();
+        const std::string shown = path.string();
+        const bool exists = fs::exists(path, error);
+
+        if (request_.open && (request_.flags & OFN_PATHMUSTEXIST)
+            && !fs::is_directory(path.parent_path(), error)) {
+            app_.MessageBox(shown + "\nPath does not exist.\nPlease verify the correct path was given.",
+                request_.title, MessageButtons::Ok, MessageIcon::Exclamation);
+            continue;
+        }
+        if (request_.open && (request_.flags & OFN_FILEMUSTEXIST) && !exists) {
+            app_.MessageBox(shown + "\nFile not found.\nPlease verify the correct file name was given.",
+                request_.title, MessageButtons::Ok, MessageIcon::Exclamation);
+            continue;
+        }
+        if (!request_.open && (request_.flags & OFN_OVERWRITEPROMPT) && exists) {
+            const int replace = app_.MessageBox(shown + " already exists.\nDo you want to replace it?",
+                request_.title, MessageButtons::YesNo, MessageIcon::Exclamation);
+            if (replace != IDYES)
+                continue;
+        }
+        path_ = shown;
+        // As on the original, the chosen folder becomes the current one (programs find bare file
+        // names there later).
+        if (!(request_.flags & OFN_NOCHANGEDIR))
+            fs::current_path(path.parent_path(), error);
+        return IDOK;
+    }
+}
+
+std::string FileDialog::GetFileName() const
+{
+    return fs::path(path_).filename().string();
+}
+
+std::string FileDialog::GetFileExt() const
+{
+    const std::string ext = fs::path(path_).extension().string();
+    return ext.empty() ? ext : ext.substr(1);
+}
+
+std::string FileDialog::GetFileTitle() const
+{
+    return fs::path(path_).stem().string();
+}
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#include "platform/internal/QtCommonDialogs.h"
+
+#include "platform/FileDialog.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace platform::internal {
+
+QString ToolkitFilter(const FileFilter& filter)
+{
+    QString description = QString::fromStdString(filter.description).trimmed();
+    // "All files (*.*)  " keeps "All files".
+    static const QRegularExpression spelledOut(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    description.remove(spelledOut);
+    QStringList patterns;
+    for (const std::string& pattern : filter.patterns) {
+        const QString p = QString::fromStdString(pattern);
+        if (p == QLatin1String("*.*")) {
+            patterns << QStringLiteral("*");
+            continue;
+        }
+        patterns << p;
+        if (p.toUpper() != p)
+            patterns << p.toUpper();
+    }
+    return description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+std::optional<std::string> QtCommonDialogs::ShowFileDialog(const FileDialogRequest& request, ModalLoop&)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Replacing and missing files are asked about by the caller, with the original's texts.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.open && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                                           : QFileDialog::AnyFile);
+    QStringList filters;
+    const QString initial = QString::fromStdString(request.initialName);
+    // A name with wildcards ("*.sim") lists what it matches.
+    const bool pattern = initial.contains(QLatin1Char('*')) || initial.contains(QLatin1Char('?'));
+    if (pattern)
+        filters << initial;
+    for (const FileFilter& filter : request.filters)
+        filters << ToolkitFilter(filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!request.initialFolder.empty())
+        dialog.setDirectory(QString::fromStdString(request.initialFolder));
+    if (!pattern && !initial.isEmpty())
+        dialog.selectFile(initial);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+std::optional<Colour> QtCommonDialogs::ShowColourDialog(Colour initial, ModalLoop&)
+{
+    const QColor start(GetRValue(initial), GetGValue(initial), GetBValue(initial));
+    const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow());
+    if (!chosen.isValid())
+        return std::nullopt;
+    return Rgb(chosen.red(), chosen.green(), chosen.blue());
+}
+
+} // namespace platform::internal

@@ -1,0 +1,26 @@
+#include "platform/internal/QtDialogRunner.h"
+
+#include "platform/Dialog.h"
+#include "platform/internal/DialogBox.h"
+#include "platform/internal/DialogNative.h"
+
+#include <QEventLoop>
+
+namespace platform::internal {
+
+void QtDialogRunner::RunModal(Dialog& dialog, ModalLoop&)
+{
+    if (dialog.HasEnded())
+        return;
+    DialogNative& parts = dialog.DialogParts();
+    QEventLoop loop;
+    QEventLoop* outer = parts.loop;
+    parts.loop = &loop;
+    // A box that goes away (its owner closed) ends the run as well.
+    QObject::connect(parts.box, &QObject::destroyed, &loop, &QEventLoop::quit);
+    // Window timers keep being delivered in here, as in the original's modal loop.
+    loop.exec();
+    parts.loop = outer;
+}
+
+} // namespace platform::internal

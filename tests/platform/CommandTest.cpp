@@ -1,0 +1,338 @@
+// A frame run by a command table: enabling and check marks from update rules, menu items and
+// toolbar buttons sharing one state, prompts in pane 0, tooltips, accelerators, the bars'
+// own commands and their saved layout.
+#include "WindowTestSupport.h"
+
+#include "platform/AcceleratorTable.h"
+#include "platform/BarStateStore.h"
+#include "platform/CommandTable.h"
+#include "platform/Frame.h"
+#include "platform/InputCodes.h"
+#include "platform/ModalLoop.h"
+#include "platform/PictureRegistry.h"
+#include "platform/StringTable.h"
+#include "platform/testing/FrameProbe.h"
+#include "platform/testing/InputInjector.h"
+#include "platform/testing/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+constexpr int IdLoad = 57601;
+constexpr int IdLoadButton = 32810;
+constexpr int IdUndo = 57643;
+constexpr int IdRedo = 57644;
+constexpr int IdRun = 32771;
+constexpr int IdStop = 32772;
+constexpr int IdState = 32825;
+constexpr int IdTd200 = 32791;
+constexpr int IdAbout = 32823;
+constexpr int IdUnhandled = 32830;
+
+const MenuTemplate Menu {
+    MenuItem::Popup("&Program",
+        {
+            MenuItem::Command(IdLoad, "&Load Program...\tCtrl+A"),
+            MenuItem::Command(IdUndo, "&Undo\tCtrl+Z"),
+            MenuItem::Command(IdRedo, "&Redo\tCtrl+Y"),
+        }),
+    MenuItem::Popup("&PLC",
+        {
+            MenuItem::Command(IdRun, "&RUN"),
+            MenuItem::Command(IdStop, "&STOP"),
+            MenuItem::Command(IdTd200, "T&D 200"),
+            MenuItem::Command(IdUnhandled, "&Unforce"),
+        }),
+    MenuItem::Popup("&View/Hide",
+        { MenuItem::Command(ID_VIEW_TOOLBAR, "&Toolbar"),
+            MenuItem::Command(ID_VIEW_STATUS_BAR, "&Status Bar") }),
+};
+
+const ToolbarTemplate Main { "129",
+    { { IdLoadButton, "load" }, { IdLoad, "load" }, {}, { IdRun, "run" }, { IdStop, "stop" }, {},
+        { IdState, "state" }, { IdAbout, "about" } } };
+const ToolbarTemplate Drawing { "604", { { IdUnhandled, "state" } }, DockSide::Left };
+
+const StringTable Strings {
+    { AFX_IDS_IDLEMESSAGE, "Quarel" },
+    { IdLoad, "Carga un programa en la memoria del PLC.\nCarga PLC" },
+    { IdLoadButton, "Loads a program in the memory of the PLC.\nLoad PLC" },
+    { IdRun, "Ejecuta el programa en memoria.\nRUN" },
+    { IdState, "The state of the program is observed.\nState Program" },
+    // A backslash where the break should be: all prompt, no tooltip.
+    { IdAbout, "Write everything n\\Write everything" },
+};
+
+PictureRegistry MakePictures()
+{
+    PictureRegistry pictures;
+    for (const char* name : { "load", "run", "stop", "state", "about" })
+        pictures.Register(name, 21, 19, [](Dc& dc, int w, int h) {
+            dc.FillRect({ 0, 0, w, h }, Brush::SolidBrush(Rgb(0, 128, 0)));
+        });
+    return pictures;
+}
+
+// What the program keeps and its commands change.
+struct Plc {
+    bool running = false;
+    bool programStatus = false;
+    std::vector<std::string> ran;
+};
+
+struct CommandTest : ::testing::Test {
+    ManualClock clock;
+    App app { "Quarel", clock };
+    PictureRegistry pictures = MakePictures();
+    Frame frame { app, "Quarel" };
+    windowtest::RecordingWindow view { app };
+    Plc plc;
+
+    CommandTest()
+    {
+        const CommandTable commands {
+            { IdLoad, [this] { plc.ran.push_back("load"); }, [this](CmdUI& ui) { ui.Enable(!plc.running); } },
+            { IdLoadButton, [this] { plc.ran.push_back("load"); },
+                [this](CmdUI& ui) { ui.Enable(!plc.running); } },
+            { IdUndo, [this] { plc.ran.push_back("undo"); } },
+            { IdRun,
+                [this] {
+                    plc.ran.push_back("run");
+                    plc.running = true;
+                    frame.CheckCommand(IdRun, true);
+                    frame.CheckCommand(IdStop, false);
+                } },
+            { IdStop,
+                [this] {
+                    plc.ran.push_back("stop");
+                    plc.running = false;
+                    frame.CheckCommand(IdRun, false);
+                    frame.CheckCommand(IdStop, true);
+                } },
+            { IdTd200, [this] { frame.CheckCommand(IdTd200, true); } },
+            { IdState, [this] { plc.programStatus = !plc.programStatus; },
+                [this](CmdUI& ui) { ui.SetCheck(plc.programStatus); } },
+            { IdAbout, [this] { plc.ran.push_back("about"); } },
+        };
+        commands.BindTo(view);
+        frame.SetMenu(Menu);
+        frame.AddToolbar(Main, pictures);
+        frame.AddToolbar(Drawing, pictures);
+        frame.SetStatusPanes({ { 0, 0, "Quarel" }, { 1, 55, "STOP" } });
+        frame.SetStrings(Strings);
+        frame.SetAccelerators(
+            { { 'Z', FCONTROL, IdUndo }, { VK_BACK, FALT, IdUndo }, { 'L', FCONTROL, IdLoad } });
+        frame.SetView(&view);
+        frame.Resize({ 640, 480 });
+        frame.ShowWindow(true);
+        frame.CheckCommand(IdStop, true);
+        app.ProcessEvents();
+    }
+};
+
+// A settings store in memory.
+struct MemoryStore : BarStateStore {
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> sections;
+    std::optional<std::vector<std::uint8_t>> ReadBarState(std::string_view section) override
+    {
+        const auto it = sections.find(section);
+        if (it == sections.end())
+            return std::nullopt;
+        return it->second;
+    }
+    void WriteBarState(std::string_view section, const std::vector<std::uint8_t>& state) override
+    {
+        sections[std::string(section)] = state;
+    }
+};
+
+} // namespace
+
+TEST(StringTable, ACommandsStringSplitsIntoPromptAndTooltip)
+{
+    struct Case {
+        const char* text;
+        const char* prompt;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        { "Loads a program.\nLoad PLC", "Loads a program.", "Load PLC" },
+        { "Save configuration", "Save configuration", "" },
+        { "Write everything n\\Write everything", "Write everything n\\Write everything", "" },
+        { "\nOnly a tip", "", "Only a tip" },
+        { "a\nb\nc", "a", "b\nc" },
+    };
+    for (const Case& c : cases) {
+        const StringTable table { { 7, c.text } };
+        EXPECT_EQ(table.Prompt(7), c.prompt) << c.text;
+        EXPECT_EQ(table.Tooltip(7), c.tooltip) << c.text;
+    }
+    const StringTable empty;
+    EXPECT_EQ(empty.Get(7), "");
+    EXPECT_EQ(empty.Prompt(7), "");
+}
+
+TEST(AcceleratorTable, AKeyIsFoundOnlyWithItsOwnModifiers)
+{
+    AcceleratorTable keys { { 'Z', FCONTROL, IdUndo }, { VK_DELETE, FSHIFT, 57635 },
+        { VK_F1 + 5, 0, 57680 } };
+    EXPECT_EQ(keys.Find('Z', FCONTROL), IdUndo);
+    EXPECT_EQ(keys.Find('Z', 0), 0);
+    EXPECT_EQ(keys.Find('Z', FCONTROL | FSHIFT), 0);
+    EXPECT_EQ(keys.Find(VK_DELETE, FSHIFT), 57635);
+    EXPECT_EQ(keys.Find(VK_F1 + 5, 0), 57680);
+    keys.Add({ 'Z', FCONTROL, IdRedo });
+    EXPECT_EQ(keys.Find('Z', FCONTROL), IdRedo);
+    EXPECT_EQ(keys.Entries().size(), 3u);
+}
+
+TEST_F(CommandTest, UpdateRulesEnableCommandsAndCommandsWithoutHandlerAreGreyed)
+{
+    EXPECT_TRUE(IsMenuItemEnabled(frame, IdLoad));
+    EXPECT_TRUE(IsMenuItemEnabled(frame, IdRun));
+    EXPECT_FALSE(IsMenuItemEnabled(frame, IdUnhandled)); // nobody handles it
+    EXPECT_FALSE(IsMenuItemEnabled(frame, IdRedo));
+    EXPECT_TRUE(IsToolbarButtonEnabled(frame, 0, IdLoadButton));
+
+    // The state changes behind the frame's back: an open menu shows it, the toolbar follows
+    // once the program is idle.
+    plc.running = true;
+    EXPECT_FALSE(IsMenuItemEnabled(frame, IdLoad));
+    view.SetTimer(1, 0);
+    app.Modal().RunForTicks(1);
+    app.ProcessEvents();
+    EXPECT_FALSE(IsToolbarButtonEnabled(frame, 0, IdLoadButton));
+
+    // A disabled command does not run, however it is chosen.
+    EXPECT_FALSE(frame.OnCommand(IdLoad));
+    EXPECT_TRUE(ChooseMenuItem(frame, IdLoad));
+    EXPECT_TRUE(plc.ran.empty());
+    plc.running = false;
+    ClickToolbarButton(frame, 0, IdStop);
+    EXPECT_TRUE(ChooseMenuItem(frame, IdLoad));
+    EXPECT_EQ(plc.ran, (std::vector<std::string> { "stop", "load" }));
+}
+
+TEST_F(CommandTest, MenuItemAndToolbarButtonWithOneIdShareTheirState)
+{
+    // Direct check marks show on the menu item and as the pressed button.
+    EXPECT_TRUE(IsMenuItemChecked(frame, IdStop));
+    EXPECT_TRUE(IsToolbarButtonPressed(frame, 0, IdStop));
+    EXPECT_FALSE(IsToolbarButtonPressed(frame, 0, IdRun));
+    ClickToolbarButton(frame, 0, IdRun);
+    EXPECT_TRUE(IsMenuItemChecked(frame, IdRun));
+    EXPECT_FALSE(IsMenuItemChecked(frame, IdStop));
+    EXPECT_TRUE(IsToolbarButtonPressed(frame, 0, IdRun));
+    EXPECT_FALSE(IsToolbarButtonPressed(frame, 0, IdStop));
+    // Choosing a checked item does not clear its mark: only the program does.
+    ChooseMenuItem(frame, IdRun);
+    EXPECT_TRUE(frame.IsCommandChecked(IdRun));
+
+    // A mark set by an update rule is the same state as a direct one.
+    ClickToolbarButton(frame, 0, IdState);
+    app.ProcessEvents();
+    EXPECT_TRUE(IsToolbarButtonPressed(frame, 0, IdState));
+    EXPECT_TRUE(frame.IsCommandChecked(IdState));
+    ClickToolbarButton(frame, 0, IdState);
+    app.ProcessEvents();
+    EXPECT_FALSE(IsToolbarButtonPressed(frame, 0, IdState));
+
+    // A command with no toolbar button keeps its mark on the menu item.
+    ChooseMenuItem(frame, IdTd200);
+    EXPECT_TRUE(IsMenuItemChecked(frame, IdTd200));
+}
+
+TEST_F(CommandTest, TheHighlightedCommandsPromptShowsInPaneZeroThenTheIdleText)
+{
+    frame.SetPaneText(0, "S7-200");
+    ASSERT_TRUE(HighlightMenuItem(frame, IdRun));
+    EXPECT_EQ(frame.GetPaneText(0), "Ejecuta el programa en memoria.");
+    HighlightMenuItem(frame, IdLoad);
+    EXPECT_EQ(frame.GetPaneText(0), "Carga un programa en la memoria del PLC.");
+    CloseMenus(frame);
+    EXPECT_EQ(frame.GetPaneText(0), "Quarel"); // the idle text, not what the program wrote
+
+    ASSERT_TRUE(HoverToolbarButton(frame, 0, IdLoadButton));
+    EXPECT_EQ(frame.GetPaneText(0), "Loads a program in the memory of the PLC.");
+    HoverToolbarButton(frame, 0, IdLoadButton, false);
+    EXPECT_EQ(frame.GetPaneText(0), "Quarel");
+    HoverToolbarButton(frame, 0, IdAbout);
+    EXPECT_EQ(frame.GetPaneText(0), "Write everything n\\Write everything");
+    EXPECT_EQ(frame.GetPaneText(1), "STOP"); // the other panes are the program's
+}
+
+TEST_F(CommandTest, TooltipsAreTheTextAfterTheLineBreak)
+{
+    EXPECT_EQ(ToolbarButtonTooltip(frame, 0, IdLoadButton), "Load PLC");
+    EXPECT_EQ(ToolbarButtonTooltip(frame, 0, IdState), "State Program");
+    EXPECT_EQ(ToolbarButtonTooltip(frame, 0, IdAbout), ""); // no line break, no tooltip
+    EXPECT_EQ(ToolbarButtonTooltip(frame, 0, IdStop), ""); // no string at all
+}
+
+TEST_F(CommandTest, AcceleratorsRunEnabledCommandsBeforeTheViewSeesTheKey)
+{
+    InputInjector input;
+    input.KeyDown(view, 'Z', MK_CONTROL, "\x1a");
+    input.KeyUp(view, 'Z', MK_CONTROL);
+    EXPECT_EQ(plc.ran, (std::vector<std::string> { "undo" }));
+    EXPECT_TRUE(view.Only("keydown 90").empty());
+
+    // A key only shown in a menu text is not bound: the view gets it.
+    input.KeyDown(view, 'Y', MK_CONTROL, "\x19");
+    EXPECT_EQ(view.Only("keydown 89").size(), 1u);
+
+    // The key of a disabled command is taken and does nothing.
+    plc.running = true;
+    input.KeyDown(view, 'L', MK_CONTROL, "\x0c");
+    EXPECT_EQ(plc.ran, (std::vector<std::string> { "undo" }));
+    EXPECT_TRUE(view.Only("keydown 76").empty());
+}
+
+TEST_F(CommandTest, TheBarsOwnCommandsShowAndHideThemWithACheckMark)
+{
+    EXPECT_TRUE(IsMenuItemChecked(frame, ID_VIEW_TOOLBAR));
+    EXPECT_TRUE(IsMenuItemChecked(frame, ID_VIEW_STATUS_BAR));
+    ChooseMenuItem(frame, ID_VIEW_TOOLBAR);
+    ChooseMenuItem(frame, ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(frame.IsToolbarVisible(0));
+    EXPECT_TRUE(frame.IsToolbarVisible(1)); // only the first toolbar is theirs
+    EXPECT_FALSE(frame.IsStatusBarVisible());
+    EXPECT_FALSE(IsMenuItemChecked(frame, ID_VIEW_TOOLBAR));
+    EXPECT_FALSE(IsMenuItemChecked(frame, ID_VIEW_STATUS_BAR));
+    ChooseMenuItem(frame, ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(frame.IsToolbarVisible(0));
+
+    // A program that maps the command itself takes it over.
+    int own = 0;
+    view.MapCommand(ID_VIEW_TOOLBAR, [&] { ++own; });
+    ChooseMenuItem(frame, ID_VIEW_TOOLBAR);
+    EXPECT_EQ(own, 1);
+    EXPECT_TRUE(frame.IsToolbarVisible(0));
+}
+
+TEST_F(CommandTest, TheToolbarLayoutIsSavedAndRestoredThroughTheSettingsStore)
+{
+    MemoryStore store;
+    frame.ShowToolbar(1, false);
+    frame.SaveBarState(store, "AjustesDeBarrasDeHerrmientas");
+    ASSERT_EQ(store.sections.count("AjustesDeBarrasDeHerrmientas"), 1u);
+
+    Frame next(app, "Morvane");
+    next.AddToolbar(Main, pictures);
+    next.AddToolbar(Drawing, pictures);
+    next.ShowWindow(true);
+    EXPECT_FALSE(next.LoadBarState(store, "Nothing here"));
+    EXPECT_TRUE(next.IsToolbarVisible(1));
+    EXPECT_TRUE(next.LoadBarState(store, "AjustesDeBarrasDeHerrmientas"));
+    EXPECT_FALSE(next.IsToolbarVisible(1));
+    EXPECT_TRUE(next.IsToolbarVisible(0));
+    // A blob from somewhere else is refused and changes nothing.
+    EXPECT_FALSE(next.LoadBarState(std::vector<std::uint8_t> { 1, 2, 3, 4, 5 }));
+    EXPECT_FALSE(next.IsToolbarVisible(1));
+}
