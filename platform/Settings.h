@@ -2,6 +2,8 @@
 // The programs' settings in place of the registry: one file per program in the folder
 // "Local AppWizard-Generated Applications" of the user's configuration folder.
 
+#include "platform/BarStateStore.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -18,7 +20,8 @@ inline constexpr int RecentFileCount = 4;
 
 using RecentFileList = std::array<std::string, RecentFileCount>;
 
-class Settings {
+// Also the store where frames keep their toolbar layout.
+class Settings final : public BarStateStore {
 public:
     // The settings of the program with that name ("Quarel", "Morvane"). A folder given here
     // stands for the user's configuration folder (tests use a scratch folder).
@@ -38,6 +41,14 @@ public:
     // "AjustesDeBarrasDeHerrmientas"): an opaque block the frame makes and reads back.
     std::optional<std::vector<std::uint8_t>> LoadBarState(std::string_view section) const;
     bool SaveBarState(std::string_view section, std::span<const std::uint8_t> state);
+    std::optional<std::vector<std::uint8_t>> ReadBarState(std::string_view section) override
+    {
+        return LoadBarState(section);
+    }
+    void WriteBarState(std::string_view section, const std::vector<std::uint8_t>& state) override
+    {
+        SaveBarState(section, state);
+    }
 
     // What the RegServer switch registers: AppID\{appId} named after the program, and
     // AppID\<executable> pointing at it. UnregServer removes both and keeps the rest of AppID.

@@ -4,20 +4,20 @@
 #include "WindowTestSupport.h"
 
 #include "platform/AcceleratorTable.h"
-#include "platform/BarStateStore.h"
 #include "platform/CommandTable.h"
 #include "platform/Frame.h"
 #include "platform/InputCodes.h"
 #include "platform/ModalLoop.h"
 #include "platform/PictureRegistry.h"
+#include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <map>
 
 using namespace platform;
 using namespace platform::testing;
@@ -136,21 +136,6 @@ struct CommandTest : ::testing::Test {
     }
 };
 
-// A settings store in memory.
-struct MemoryStore : BarStateStore {
-    std::map<std::string, std::vector<std::uint8_t>, std::less<>> sections;
-    std::optional<std::vector<std::uint8_t>> ReadBarState(std::string_view section) override
-    {
-        const auto it = sections.find(section);
-        if (it == sections.end())
-            return std::nullopt;
-        return it->second;
-    }
-    void WriteBarState(std::string_view section, const std::vector<std::uint8_t>& state) override
-    {
-        sections[std::string(section)] = state;
-    }
-};
 
 } // namespace
 
@@ -318,10 +303,11 @@ TEST_F(CommandTest, TheBarsOwnCommandsShowAndHideThemWithACheckMark)
 
 TEST_F(CommandTest, TheToolbarLayoutIsSavedAndRestoredThroughTheSettingsStore)
 {
-    MemoryStore store;
+    QTemporaryDir scratch;
+    Settings store("Morvane", scratch.path().toStdString());
     frame.ShowToolbar(1, false);
     frame.SaveBarState(store, "AjustesDeBarrasDeHerrmientas");
-    ASSERT_EQ(store.sections.count("AjustesDeBarrasDeHerrmientas"), 1u);
+    ASSERT_TRUE(Settings("Morvane", scratch.path().toStdString()).LoadBarState("AjustesDeBarrasDeHerrmientas"));
 
     Frame next(app, "Morvane");
     next.AddToolbar(Main, pictures);
