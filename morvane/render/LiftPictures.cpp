@@ -27,6 +27,7 @@ void PaintLift(PictureCanvas& c, const PictureSpec& s)
     const double k = (h - roomBottom) / (PositionMax + CabinHeight - PositionMin);
     auto yOf = [&](double position) { return h - (position - PositionMin) * k; };
 
+    c.FillRect(shaftL, roomBottom, shaftR, h, Rgb(226, 228, 232)); // shaft
     c.Box(shaftL - w * 0.04, 0, shaftR + w * 0.04, roomBottom, Rgb(170, 176, 186), Outline, t); // machine room
     c.Disc((shaftL + shaftR) / 2, roomBottom * 0.5, roomBottom * 0.3, MotorBlue, Outline, t);
     c.FillRect(shaftL - w * 0.04, roomBottom, shaftL, h, Rgb(150, 150, 150)); // shaft walls

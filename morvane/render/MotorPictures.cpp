@@ -118,11 +118,12 @@ void PaintConveyor(PictureCanvas& c, const PictureSpec& s)
     // The normal towards the upper run.
     const double nx = uy;
     const double ny = -ux;
-    const double beltThick = g.r * 0.22;
+    const double beltThick = g.r * 0.3;
     if (s.style == 4) { // motion overlay: short marks on the two runs, moving forward
         const double pitch = len / 9;
         const double shift = pitch * s.frame / 10.0;
-        const Colour mark = Rgb(190, 194, 200);
+        // Light marks show on the dark belt and survive an AND-combining shrink over white.
+        const Colour mark = Rgb(240, 200, 40);
         for (int run = 0; run < 2; ++run) {
             const double off = run == 0 ? g.r - beltThick / 2 : -(g.r - beltThick / 2);
             // The upper run moves forward, the lower one back.
