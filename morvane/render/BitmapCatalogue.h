@@ -35,7 +35,8 @@ public:
     const PictureSpec* Find(std::string_view name) const;
 
     // Registers every row with its family's painter at its native size. False when a name was
-    // already taken in the registry.
+    // already taken in the registry. The painters read the catalogue's rows, so the catalogue
+    // must outlive the registry.
     bool RegisterPictures(platform::PictureRegistry& registry) const;
 
 private:
