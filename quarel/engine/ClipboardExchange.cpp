@@ -10,12 +10,14 @@ namespace quarel::engine {
 
 const char* ClipboardExchange::ExportFailureText()
 {
-    return ErrorMessages::English ? "Data of ENT/EXT cannot be exported" : "No se pueden exportar datos de E/S";
+    return ErrorMessages::English ? "Data of ENT/EXT cannot be exported"
+                                  : "No se pueden exportar datos de E/S";
 }
 
 const char* ClipboardExchange::ExchangeFailureText()
 {
-    return ErrorMessages::English ? "Data of ENT/EXT cannot be exchange" : "No se pueden intercambiar datos de E/S";
+    return ErrorMessages::English ? "Data of ENT/EXT cannot be exchange"
+                                  : "No se pueden intercambiar datos de E/S";
 }
 
 std::string ClipboardExchange::QuarelText() const

@@ -67,8 +67,8 @@ bool AcceptedFormat(int format)
 std::string ScaledInteger(std::int64_t value, int decimals)
 {
     const bool negative = value < 0;
-    const std::uint64_t magnitude
-        = negative ? std::uint64_t { 0 } - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = negative ? std::uint64_t { 0 } - static_cast<std::uint64_t>(value)
+                                             : static_cast<std::uint64_t>(value);
     std::uint64_t scale = 1;
     for (int i = 0; i < decimals; ++i)
         scale *= 10;
@@ -209,8 +209,7 @@ private:
         }
     }
 
-    template <typename ReadValue>
-    void IntegerField(int format, int width, ReadValue readValue)
+    template <typename ReadValue> void IntegerField(int format, int width, ReadValue readValue)
     {
         PutBlanks(width);
         if (!AcceptedFormat(format))

@@ -126,7 +126,8 @@ void RealTimeClock::UpdateCpuClock()
     const LocalTime now = plc_.Host.LocalNow();
     const int offsets[3] = { s.ClockOffsets.Get(3), s.ClockOffsets.Get(4), s.ClockOffsets.Get(5) };
     const long long total = (static_cast<long long>(now.Hour) - offsets[0]) * 3600
-        + (static_cast<long long>(now.Minute) - offsets[1]) * 60 + (static_cast<long long>(now.Second) - offsets[2]);
+        + (static_cast<long long>(now.Minute) - offsets[1]) * 60
+        + (static_cast<long long>(now.Second) - offsets[2]);
     const long long dayShift = FloorDivide(total, SecondsPerDay);
     const long long timeOfDay = total - dayShift * SecondsPerDay;
     s.CpuClock.Set(3, static_cast<int>(timeOfDay / 3600));

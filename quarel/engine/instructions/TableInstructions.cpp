@@ -55,7 +55,8 @@ public:
 
     void SetWord(int offset, int value)
     {
-        OperandStore(s_).WriteLocation(OperandReader::Advance(where_, offset, 2), 2, static_cast<std::uint32_t>(value));
+        OperandStore(s_).WriteLocation(
+            OperandReader::Advance(where_, offset, 2), 2, static_cast<std::uint32_t>(value));
     }
 
     int EntryCount() { return Word(2); }

@@ -23,7 +23,8 @@ TEST_F(NumericConversionsTest, IntegerWidthsAndTheirOverflowFlag)
         { 224, "DTI VD0, VW4", { 0xFF, 0xFF, 0xFF, 0xFF }, 0, { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF }, 0 },
         { 224, "DTI VD0, VW4", { 0, 0, 0xFF, 0xFF }, 0, { 0, 0, 0xFF, 0xFF, 0xFF, 0xFF }, 0 },
         { 214, "DTR VD0, VD4", { 0, 0, 0, 5 }, 0, { 0, 0, 0, 5, 0x40, 0xA0, 0, 0 }, 0 },
-        { 214, "DTR VD0, VD4", { 0xFF, 0xFF, 0xFF, 0xFF }, 0, { 0xFF, 0xFF, 0xFF, 0xFF, 0xBF, 0x80, 0, 0 }, 0 },
+        { 214, "DTR VD0, VD4", { 0xFF, 0xFF, 0xFF, 0xFF }, 0, { 0xFF, 0xFF, 0xFF, 0xFF, 0xBF, 0x80, 0, 0 },
+            0 },
     });
 }
 
@@ -44,7 +45,8 @@ TEST_F(NumericConversionsTest, RoundTakesHalvesAwayFromZeroAndTruncCutsTowardZer
         { 224, "TRUNC VD0, VD4", { 0x4F, 0, 0, 0, 1, 2, 3, 4 }, 0x01, { 0x4F, 0, 0, 0, 1, 2, 3, 4 }, 0x03 },
         { 224, "ROUND 3.0E9, VD4", { 0, 0, 0, 0, 1, 2, 3, 4 }, 0, { 0, 0, 0, 0, 1, 2, 3, 4 }, 0x02 },
         { 224, "ROUND -2147483648.6, VD4", { 0, 0, 0, 0, 1, 2, 3, 4 }, 0, { 0, 0, 0, 0, 1, 2, 3, 4 }, 0x02 },
-        { 224, "ROUND VD0, VD4", { 0xFF, 0x80, 0, 0, 1, 2, 3, 4 }, 0, { 0xFF, 0x80, 0, 0, 1, 2, 3, 4 }, 0x02 },
+        { 224, "ROUND VD0, VD4", { 0xFF, 0x80, 0, 0, 1, 2, 3, 4 }, 0, { 0xFF, 0x80, 0, 0, 1, 2, 3, 4 },
+            0x02 },
     });
 }
 
