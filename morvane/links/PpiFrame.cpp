@@ -33,7 +33,11 @@ void Put16(PpiBytes& out, unsigned value)
 PpiBytes VariableFrame(std::uint8_t sa, std::uint8_t fc, const PpiBytes& pdu)
 {
     const auto le = static_cast<std::uint8_t>(pdu.size() + 3);
-    PpiBytes frame { StartVariable, le, le, StartVariable, PpiPlcStation, sa, fc };
+    PpiBytes frame;
+    frame.reserve(pdu.size() + 9);
+    for (std::uint8_t b : { StartVariable, le, le, StartVariable, PpiPlcStation, sa, fc }) {
+        frame.push_back(b);
+    }
     frame.insert(frame.end(), pdu.begin(), pdu.end());
     frame.push_back(Sum(std::span(frame).subspan(4)));
     frame.push_back(EndDelimiter);
