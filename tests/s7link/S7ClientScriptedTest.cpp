@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "ScriptedPeer.h"
@@ -111,6 +112,45 @@ TEST(S7ClientScripted, ConnectFailsOnRefusalsOfEachStep)
     S7Client client;
     for (const char* address : { "300.1.2.3", "1.2.3", "", "localhost" }) {
         EXPECT_EQ(client.Connect(address, 102, 0, 1), S7Status::ConnectFailed) << address;
+    }
+}
+
+TEST(S7ClientScripted, RandomRepliesEndInAStatusNeverACrash)
+{
+    std::mt19937 random(5);
+    ScriptedPeer peer([&random](const Bytes& request, int index) -> std::vector<Bytes> {
+        if (index < 2) {
+            return ScriptedPeer::Handshake(request, index);
+        }
+        // A real answer, cut and with one byte changed, or plain noise behind a TPKT header.
+        Bytes reply = ScriptedPeer::ReadReply(request, { 1, 2 });
+        if (index % 2 == 0) {
+            reply.resize(8 + random() % (reply.size() - 7));
+            reply[3] = static_cast<std::uint8_t>(reply.size());
+            reply[7 + random() % (reply.size() - 7)] ^= static_cast<std::uint8_t>(1 + random() % 255);
+        } else {
+            reply.assign(4 + random() % 40, 0);
+            for (auto& b : reply) {
+                b = static_cast<std::uint8_t>(random());
+            }
+            reply[0] = 0x03;
+            reply[1] = 0x00;
+            reply[2] = 0x00;
+            reply[3] = static_cast<std::uint8_t>(reply.size());
+        }
+        return { reply };
+    });
+    S7Client client;
+    for (int round = 0; round < 60; ++round) {
+        if (!client.IsConnected()) {
+            client.SetTimeout(2000000);
+            ASSERT_EQ(client.Connect("127.0.0.1", peer.Port(), 0, 1), S7Status::Ok);
+            client.SetTimeout(30000);
+        }
+        const auto status = client.ReadBytes(AreaOutputs, 0, 0, 2);
+        if (status == S7Status::Ok) {
+            client.GetU16();
+        }
     }
 }
 
