@@ -108,14 +108,14 @@ S7Status S7Client::ReceiveS7(Bytes& pdu, Deadline deadline)
         return status;
     }
     if (tpdu.Type != CotpData) {
-        return S7Status::BadReply;   // a disconnect or anything else ends the conversation
+        return S7Status::BadReply; // a disconnect or anything else ends the conversation
     }
     pdu.assign(tpdu.Payload.begin(), tpdu.Payload.end());
     return S7Status::Ok;
 }
 
-S7Status S7Client::Request(const Bytes& job, std::uint16_t reference, Bytes& replyStorage, S7Ack& ack,
-                           Deadline deadline)
+S7Status S7Client::Request(
+    const Bytes& job, std::uint16_t reference, Bytes& replyStorage, S7Ack& ack, Deadline deadline)
 {
     if (!socket_.IsOpen()) {
         return S7Status::NotConnected;
@@ -135,7 +135,7 @@ S7Status S7Client::Request(const Bytes& job, std::uint16_t reference, Bytes& rep
             return Fail(S7Status::BadReply);
         }
         if (parsed->Reference != reference) {
-            continue;   // the late answer to an earlier request that timed out
+            continue; // the late answer to an earlier request that timed out
         }
         ack = *parsed;
         return ack.ErrorClass == 0 && ack.ErrorCode == 0 ? S7Status::Ok : S7Status::PlcError;
@@ -163,7 +163,8 @@ S7Status S7Client::Connect(const std::string& address, int port, int rack, int s
     const std::uint16_t reference = NextReference();
     Bytes reply;
     S7Ack ack;
-    if (Request(SetupCommunicationPdu(reference, RequestedPduSize), reference, reply, ack, deadline) != S7Status::Ok) {
+    if (Request(SetupCommunicationPdu(reference, RequestedPduSize), reference, reply, ack, deadline)
+        != S7Status::Ok) {
         Close();
         return S7Status::ConnectFailed;
     }
@@ -185,8 +186,8 @@ S7Status S7Client::ReadBytes(std::uint8_t area, int block, int start, int length
     Bytes reply;
     S7Ack ack;
     const auto status = Request(ReadVarPdu(reference, area, static_cast<std::uint16_t>(block), start,
-                                           static_cast<std::uint16_t>(length)),
-                                reference, reply, ack, RequestDeadline());
+                                    static_cast<std::uint16_t>(length)),
+        reference, reply, ack, RequestDeadline());
     if (status != S7Status::Ok) {
         return status;
     }
@@ -220,14 +221,15 @@ int S7Client::GetU16()
 
 S7Status S7Client::WriteBytes(std::uint8_t area, int block, int start, std::span<const std::uint8_t> bytes)
 {
-    if (bytes.empty() || bytes.size() > 0xFFF || start < 0 || start > 0x1FFFFF || block < 0 || block > 0xFFFF) {
+    if (bytes.empty() || bytes.size() > 0xFFF || start < 0 || start > 0x1FFFFF || block < 0
+        || block > 0xFFFF) {
         return S7Status::TooLong;
     }
     const std::uint16_t reference = NextReference();
     Bytes reply;
     S7Ack ack;
     const auto status = Request(WriteVarPdu(reference, area, static_cast<std::uint16_t>(block), start, bytes),
-                                reference, reply, ack, RequestDeadline());
+        reference, reply, ack, RequestDeadline());
     if (status != S7Status::Ok) {
         return status;
     }

@@ -23,7 +23,8 @@ public:
     S7Status ReadBytes(std::uint8_t area, int block, int start, int length) override;
     int GetU8() override;
     int GetU16() override;
-    S7Status WriteBytes(std::uint8_t area, int block, int start, std::span<const std::uint8_t> bytes) override;
+    S7Status WriteBytes(
+        std::uint8_t area, int block, int start, std::span<const std::uint8_t> bytes) override;
     S7Status Start() override;
     S7Status Stop() override;
 
@@ -40,7 +41,8 @@ private:
     S7Status ReceiveS7(Bytes& pdu, Deadline deadline);
     // Sends a job and waits for the acknowledgement with its reference; older replies that
     // arrive late are passed over.
-    S7Status Request(const Bytes& job, std::uint16_t reference, Bytes& replyStorage, S7Ack& ack, Deadline deadline);
+    S7Status Request(
+        const Bytes& job, std::uint16_t reference, Bytes& replyStorage, S7Ack& ack, Deadline deadline);
     std::uint16_t NextReference() { return ++reference_ == 0 ? ++reference_ : reference_; }
     Deadline RequestDeadline() const { return TcpSocket::Clock::now() + timeout_; }
     S7Status Fail(S7Status status);

@@ -61,7 +61,7 @@ Bytes ConnectRequest(std::uint16_t localTsap, std::uint16_t remoteTsap)
     Put16(cotp, localTsap);
     cotp.insert(cotp.end(), { 0xC2, 0x02 });
     Put16(cotp, remoteTsap);
-    cotp.insert(cotp.end(), { 0xC0, 0x01, 0x09 });   // TPDU size 512
+    cotp.insert(cotp.end(), { 0xC0, 0x01, 0x09 }); // TPDU size 512
     Bytes frame { 0x03, 0x00 };
     Put16(frame, static_cast<unsigned>(cotp.size() + TpktHeaderSize));
     frame.insert(frame.end(), cotp.begin(), cotp.end());
@@ -85,7 +85,8 @@ Bytes SetupCommunicationPdu(std::uint16_t reference, std::uint16_t pduSize)
     return pdu;
 }
 
-Bytes ReadVarPdu(std::uint16_t reference, std::uint8_t area, std::uint16_t block, int start, std::uint16_t length)
+Bytes ReadVarPdu(
+    std::uint16_t reference, std::uint8_t area, std::uint16_t block, int start, std::uint16_t length)
 {
     Bytes pdu = JobHeader(reference, 14, 0);
     pdu.insert(pdu.end(), { FunctionRead, 0x01 });
@@ -94,12 +95,12 @@ Bytes ReadVarPdu(std::uint16_t reference, std::uint8_t area, std::uint16_t block
 }
 
 Bytes WriteVarPdu(std::uint16_t reference, std::uint8_t area, std::uint16_t block, int start,
-                  std::span<const std::uint8_t> bytes)
+    std::span<const std::uint8_t> bytes)
 {
     Bytes pdu = JobHeader(reference, 14, 4 + bytes.size());
     pdu.insert(pdu.end(), { FunctionWrite, 0x01 });
     PutItem(pdu, area, block, start, static_cast<std::uint16_t>(bytes.size()));
-    pdu.insert(pdu.end(), { 0x00, 0x04 });   // transport size BYTE/WORD/DWORD, length in bits
+    pdu.insert(pdu.end(), { 0x00, 0x04 }); // transport size BYTE/WORD/DWORD, length in bits
     Put16(pdu, static_cast<unsigned>(bytes.size() * 8));
     pdu.insert(pdu.end(), bytes.begin(), bytes.end());
     return pdu;
@@ -138,7 +139,7 @@ std::optional<CotpTpdu> ParseCotp(std::span<const std::uint8_t> tpdu)
     if (tpdu.size() < 2) {
         return std::nullopt;
     }
-    const std::size_t headerLength = tpdu[0];   // excludes the length byte itself
+    const std::size_t headerLength = tpdu[0]; // excludes the length byte itself
     if (headerLength < 1 || headerLength + 1 > tpdu.size()) {
         return std::nullopt;
     }

@@ -14,7 +14,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 inline constexpr int IsoTcpPort = 102;
 inline constexpr std::size_t TpktHeaderSize = 4;
-inline constexpr std::size_t MaxTpktSize = 4096;   // far above any reply to our requests
+inline constexpr std::size_t MaxTpktSize = 4096; // far above any reply to our requests
 inline constexpr std::uint16_t RequestedPduSize = 960;
 
 // Memory areas.
@@ -35,9 +35,10 @@ Bytes ConnectRequest(std::uint16_t localTsap, std::uint16_t remoteTsap);
 Bytes DataTpkt(std::span<const std::uint8_t> s7Pdu);
 
 Bytes SetupCommunicationPdu(std::uint16_t reference, std::uint16_t pduSize);
-Bytes ReadVarPdu(std::uint16_t reference, std::uint8_t area, std::uint16_t block, int start, std::uint16_t length);
+Bytes ReadVarPdu(
+    std::uint16_t reference, std::uint8_t area, std::uint16_t block, int start, std::uint16_t length);
 Bytes WriteVarPdu(std::uint16_t reference, std::uint8_t area, std::uint16_t block, int start,
-                  std::span<const std::uint8_t> bytes);
+    std::span<const std::uint8_t> bytes);
 Bytes PlcStartPdu(std::uint16_t reference);
 Bytes PlcStopPdu(std::uint16_t reference);
 
@@ -47,9 +48,9 @@ std::optional<std::size_t> TpktLength(std::span<const std::uint8_t> header);
 
 // A COTP TPDU as carried in one TPKT (the bytes after the TPKT header).
 struct CotpTpdu {
-    std::uint8_t Type = 0;                  // 0xF0 data, 0xD0 connect confirm, 0x80 disconnect...
-    bool EndOfTsdu = false;                 // data TPDUs only
-    std::span<const std::uint8_t> Payload;  // the user data of a data TPDU
+    std::uint8_t Type = 0; // 0xF0 data, 0xD0 connect confirm, 0x80 disconnect...
+    bool EndOfTsdu = false; // data TPDUs only
+    std::span<const std::uint8_t> Payload; // the user data of a data TPDU
 };
 std::optional<CotpTpdu> ParseCotp(std::span<const std::uint8_t> tpdu);
 

@@ -11,14 +11,14 @@ namespace s7link {
 
 enum class S7Status {
     Ok = 0,
-    ConnectFailed,  // no TCP connection, or the PLC refused the ISO or S7 connection
-    Timeout,        // no whole reply within the timeout
-    Closed,         // the peer closed the connection
-    BadReply,       // a reply that breaks the framing or does not answer the request
-    PlcError,       // the PLC answered with an S7 error
-    ItemRefused,    // the PLC refused the item (return code other than success)
+    ConnectFailed, // no TCP connection, or the PLC refused the ISO or S7 connection
+    Timeout, // no whole reply within the timeout
+    Closed, // the peer closed the connection
+    BadReply, // a reply that breaks the framing or does not answer the request
+    PlcError, // the PLC answered with an S7 error
+    ItemRefused, // the PLC refused the item (return code other than success)
     NotConnected,
-    TooLong,        // the request does not fit the negotiated PDU
+    TooLong, // the request does not fit the negotiated PDU
 };
 
 // Whether the status means the line itself failed (no use asking again in this tick).
@@ -44,7 +44,8 @@ public:
     // 0 past its end.
     virtual int GetU8() = 0;
     virtual int GetU16() = 0;
-    virtual S7Status WriteBytes(std::uint8_t area, int block, int start, std::span<const std::uint8_t> bytes) = 0;
+    virtual S7Status WriteBytes(std::uint8_t area, int block, int start, std::span<const std::uint8_t> bytes)
+        = 0;
 
     virtual S7Status Start() = 0;
     virtual S7Status Stop() = 0;

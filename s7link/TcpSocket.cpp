@@ -77,7 +77,8 @@ IoResult TcpSocket::Connect(const std::string& address, int port, std::chrono::m
         const IoResult waited = Wait(fd, POLLOUT, Clock::now() + timeout);
         int error = 0;
         socklen_t length = sizeof error;
-        if (waited != IoResult::Ok || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
+        if (waited != IoResult::Ok || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0
+            || error != 0) {
             ::close(fd);
             return waited == IoResult::Timeout ? IoResult::Timeout : IoResult::Failed;
         }

@@ -18,7 +18,9 @@ std::array<std::uint8_t, 2> HighLow(int value)
 
 } // namespace
 
-LogoLink::LogoLink(LinkHost& host, EthernetLinkOptions options) : host_(host), options_(std::move(options))
+LogoLink::LogoLink(LinkHost& host, EthernetLinkOptions options)
+    : host_(host)
+    , options_(std::move(options))
 {
     if (!options_.MakeSession) {
         options_.MakeSession = MakeS7Client;

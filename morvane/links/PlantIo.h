@@ -10,8 +10,8 @@
 
 namespace morvane::links {
 
-inline constexpr int PlantIoByteCount = 16;   // IB0..IB15, QB0..QB15
-inline constexpr int AnalogWordBytes = 88;    // byte addresses 0..87 (IW70 and QW86 included)
+inline constexpr int PlantIoByteCount = 16; // IB0..IB15, QB0..QB15
+inline constexpr int AnalogWordBytes = 88; // byte addresses 0..87 (IW70 and QW86 included)
 
 struct PlantIo {
     std::array<int, PlantIoByteCount> InputBytes {};

@@ -3,7 +3,10 @@
 namespace morvane::links {
 
 PlcLinks::PlcLinks(LinkHost& host, SerialLine& serialLine, EthernetLinkOptions ethernet)
-    : ppi_(host, serialLine), logo_(host, ethernet), s71200_(host, ethernet), s71500_(host, ethernet)
+    : ppi_(host, serialLine)
+    , logo_(host, ethernet)
+    , s71200_(host, ethernet)
+    , s71500_(host, ethernet)
 {
 }
 

@@ -11,8 +11,8 @@ constexpr std::uint8_t FcRequest = 0x6C;
 constexpr std::uint8_t FcRequestToggled = 0x7C;
 
 // The userdata parameter block of the write and end jobs (S7-200 group 8, function 0x0B).
-constexpr std::array<std::uint8_t, 12> UserdataParams { 0x00, 0x01, 0x12, 0x08, 0x12, 0x48,
-                                                         0x0B, 0x00, 0x00, 0x00, 0x00, 0x00 };
+constexpr std::array<std::uint8_t, 12> UserdataParams { 0x00, 0x01, 0x12, 0x08, 0x12, 0x48, 0x0B, 0x00, 0x00,
+    0x00, 0x00, 0x00 };
 
 std::uint8_t Sum(std::span<const std::uint8_t> bytes)
 {
@@ -70,10 +70,11 @@ PpiBytes PpiWriteJob(PpiWriteArea area, std::array<int, 4> values)
     pdu.insert(pdu.end(), { 0xFF, 0x09 });
     Put16(pdu, 12 + valueBytes);
     pdu.insert(pdu.end(), { 0x00, 0x01, 0x10 });
-    pdu.push_back(analog ? 0x04 : 0x06);                   // word or double word
-    pdu.insert(pdu.end(), { 0x00, 0x01, 0x00, 0x00 });      // count 1, block 0
-    pdu.push_back(analog ? 0x06 : 0x81);                   // analog inputs or inputs
-    pdu.insert(pdu.end(), { 0x00, 0x00, static_cast<std::uint8_t>(area == PpiWriteArea::Inputs4To7 ? 0x20 : 0x00) });
+    pdu.push_back(analog ? 0x04 : 0x06); // word or double word
+    pdu.insert(pdu.end(), { 0x00, 0x01, 0x00, 0x00 }); // count 1, block 0
+    pdu.push_back(analog ? 0x06 : 0x81); // analog inputs or inputs
+    pdu.insert(
+        pdu.end(), { 0x00, 0x00, static_cast<std::uint8_t>(area == PpiWriteArea::Inputs4To7 ? 0x20 : 0x00) });
     if (analog) {
         Put16(pdu, static_cast<unsigned>(values[0]) & 0xFFFF);
     } else {
@@ -87,9 +88,9 @@ PpiBytes PpiWriteJob(PpiWriteArea area, std::array<int, 4> values)
 PpiBytes PpiReadJob()
 {
     PpiBytes pdu = PduHeader(0x01, 0, 26, 0);
-    pdu.insert(pdu.end(), { 0x04, 0x02,
-                            0x12, 0x0A, 0x10, 0x02, 0x00, 0x08, 0x00, 0x00, 0x82, 0x00, 0x00, 0x00,
-                            0x12, 0x0A, 0x10, 0x04, 0x00, 0x01, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00 });
+    pdu.insert(pdu.end(),
+        { 0x04, 0x02, 0x12, 0x0A, 0x10, 0x02, 0x00, 0x08, 0x00, 0x00, 0x82, 0x00, 0x00, 0x00, 0x12, 0x0A,
+            0x10, 0x04, 0x00, 0x01, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00 });
     return VariableFrame(PpiExchangeStation, FcRequest, pdu);
 }
 
@@ -155,7 +156,8 @@ std::optional<PpiReadReply> ParsePpiReadReply(std::span<const std::uint8_t> repl
     }
     const std::size_t paramLength = (pdu[6] << 8) | pdu[7];
     const std::size_t dataLength = (pdu[8] << 8) | pdu[9];
-    if (12 + paramLength + dataLength != pdu.size() || paramLength != 2 || pdu[12] != 0x04 || pdu[13] != 0x02) {
+    if (12 + paramLength + dataLength != pdu.size() || paramLength != 2 || pdu[12] != 0x04
+        || pdu[13] != 0x02) {
         return std::nullopt;
     }
     auto data = pdu.subspan(14);
@@ -168,7 +170,7 @@ std::optional<PpiReadReply> ParsePpiReadReply(std::span<const std::uint8_t> repl
         const std::uint8_t transport = data[1];
         std::size_t length = (data[2] << 8) | data[3];
         if (transport == 0x03 || transport == 0x04 || transport == 0x05) {
-            length = (length + 7) / 8;   // given in bits
+            length = (length + 7) / 8; // given in bits
         }
         if (4 + length > data.size()) {
             return std::nullopt;

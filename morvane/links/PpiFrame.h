@@ -14,8 +14,8 @@ namespace morvane::links {
 using PpiBytes = std::vector<std::uint8_t>;
 
 inline constexpr std::uint8_t PpiPlcStation = 2;
-inline constexpr std::uint8_t PpiExchangeStation = 1;   // SA of the per-tick exchange
-inline constexpr std::uint8_t PpiCommandStation = 0;    // SA of RUN/STOP and closing
+inline constexpr std::uint8_t PpiExchangeStation = 1; // SA of the per-tick exchange
+inline constexpr std::uint8_t PpiCommandStation = 0; // SA of RUN/STOP and closing
 
 enum class PpiWriteArea { Inputs0To3, Inputs4To7, AnalogInput0 };
 
@@ -33,8 +33,8 @@ bool IsValidPpiFrame(std::span<const std::uint8_t> frame);
 // What the answer to the poll after PpiReadJob carries; an item that the PLC refused or
 // that does not have its expected size is absent.
 struct PpiReadReply {
-    std::optional<std::array<std::uint8_t, 8>> OutputBytes;   // QB0..QB7
-    std::optional<int> AnalogOutput0;                          // AQW0, 0..65535
+    std::optional<std::array<std::uint8_t, 8>> OutputBytes; // QB0..QB7
+    std::optional<int> AnalogOutput0; // AQW0, 0..65535
 };
 
 // Nothing unless the answer is a whole, well-formed Ack_Data of a Read Var with no error.

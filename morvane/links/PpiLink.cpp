@@ -86,11 +86,11 @@ void PpiLink::ExchangePpi(PlantIo& io, const PpiSettings& settings)
         switch (s) {
         case 1:
             telegram = PpiWriteJob(PpiWriteArea::Inputs0To3,
-                                   { io.InputByte(0), io.InputByte(1), io.InputByte(2), io.InputByte(3) });
+                { io.InputByte(0), io.InputByte(1), io.InputByte(2), io.InputByte(3) });
             break;
         case 3:
             telegram = PpiWriteJob(PpiWriteArea::Inputs4To7,
-                                   { io.InputByte(4), io.InputByte(5), io.InputByte(6), io.InputByte(7) });
+                { io.InputByte(4), io.InputByte(5), io.InputByte(6), io.InputByte(7) });
             break;
         case 5:
             telegram = PpiWriteJob(PpiWriteArea::AnalogInput0, { io.AnalogInput(0), 0, 0, 0 });

@@ -31,7 +31,11 @@ inline constexpr std::size_t PpiReplySize = 80;
 
 class PpiLink {
 public:
-    PpiLink(LinkHost& host, SerialLine& line) : host_(host), line_(line) { }
+    PpiLink(LinkHost& host, SerialLine& line)
+        : host_(host)
+        , line_(line)
+    {
+    }
 
     // Opens and sets up the port; when it cannot, shows "Error comunicación", beeps and
     // returns the program to edit mode.
@@ -61,7 +65,11 @@ public:
     int PpiRunRequest() const { return runRequest_; }
     int PpiStopRequest() const { return stopRequest_; }
     // The edit and simulation commands set both requests (they end any sequence).
-    void SetRequests(int run, int stop) { runRequest_ = run; stopRequest_ = stop; }
+    void SetRequests(int run, int stop)
+    {
+        runRequest_ = run;
+        stopRequest_ = stop;
+    }
 
     int PpiLinkDownFlag() const { return linkDown_; }
     void ClearLinkDown() { linkDown_ = 0; }

@@ -15,9 +15,9 @@ inline constexpr int S5TypeProgramBlock = 0x04;
 inline constexpr int S5TypeOrganisationBlock = 0x10;
 
 struct S5BlockHeader {
-    std::size_t Offset = 0;   // of the first 0x70
-    int Type = 0;             // S5TypeProgramBlock or S5TypeOrganisationBlock
-    int Number = 0;           // 0..255
+    std::size_t Offset = 0; // of the first 0x70
+    int Type = 0; // S5TypeProgramBlock or S5TypeOrganisationBlock
+    int Number = 0; // 0..255
 };
 
 // The first place where 70 70 is followed by 04 or 10; nothing when the file has none.

@@ -11,7 +11,10 @@ namespace morvane::links {
 int S5DigitValue(int c1, int c2);
 std::string S5DigitText(int c1, int c2);
 // L KT: time base in the high nibble of c1.
-inline int S5TimeBase(int c1) { return (c1 >> 4) & 0x0F; }
+inline int S5TimeBase(int c1)
+{
+    return (c1 >> 4) & 0x0F;
+}
 // L KF: a signed 16-bit number, c1 high.
 int S5FixedValue(int c1, int c2);
 

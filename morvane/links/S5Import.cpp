@@ -7,8 +7,8 @@
 
 namespace morvane::links {
 
-S5ImportOutcome ImportS5Program(S5ImportHost& host, S5ProgramStore& store, std::string& s5FilePath,
-                                int& s5ProgramFlag)
+S5ImportOutcome ImportS5Program(
+    S5ImportHost& host, S5ProgramStore& store, std::string& s5FilePath, int& s5ProgramFlag)
 {
     const auto path = host.ChooseS5File(s5FilePath);
     if (!path) {

@@ -11,8 +11,10 @@
 
 namespace morvane::links {
 
-inline constexpr const char* S5FileFilter = "Archivos Morvane (*.s5d; *.s5)|*.s5d; *.s5|Todos los archivos (*.*)|*.*||";
-inline constexpr const char* S5ReplaceQuestion = "Existe un programa en memoria\n¿Desea borrar el programa en memoria?";
+inline constexpr const char* S5FileFilter
+    = "Archivos Morvane (*.s5d; *.s5)|*.s5d; *.s5|Todos los archivos (*.*)|*.*||";
+inline constexpr const char* S5ReplaceQuestion
+    = "Existe un programa en memoria\n¿Desea borrar el programa en memoria?";
 inline constexpr const char* S5OpenFailedText = "No se puede abrir el archivo para leer el programa S5";
 inline constexpr const char* S5InvalidFileText = "El archivo no es valido";
 
@@ -36,17 +38,17 @@ public:
 };
 
 enum class S5ImportOutcome {
-    Cancelled,   // no file chosen
-    Kept,        // the program in memory was kept
-    Unreadable,  // S5OpenFailedText shown
-    Invalid,     // S5InvalidFileText shown
+    Cancelled, // no file chosen
+    Kept, // the program in memory was kept
+    Unreadable, // S5OpenFailedText shown
+    Invalid, // S5InvalidFileText shown
     Loaded,
 };
 
 // S5ProgramFlag becomes 1 on the first load and stays so. The view repaints after
 // Cancelled and Loaded.
-S5ImportOutcome ImportS5Program(S5ImportHost& host, S5ProgramStore& store, std::string& s5FilePath,
-                                int& s5ProgramFlag);
+S5ImportOutcome ImportS5Program(
+    S5ImportHost& host, S5ProgramStore& store, std::string& s5FilePath, int& s5ProgramFlag);
 
 // Reads a whole file of at most S5MaxFileSize bytes.
 std::optional<std::vector<std::uint8_t>> ReadS5FileBytes(const std::string& path);

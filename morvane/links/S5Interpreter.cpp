@@ -18,7 +18,9 @@ enum class AssignKind { Set, Assign, Reset };
 class S5Scan {
 public:
     S5Scan(S5ProgramStore& store, S5BitImage& inputs, S5BitImage& outputs)
-        : store_(store), inputs_(inputs), outputs_(outputs)
+        : store_(store)
+        , inputs_(inputs)
+        , outputs_(outputs)
     {
     }
 
@@ -28,7 +30,10 @@ private:
     int& R() { return result_[static_cast<std::size_t>(depth_)]; }
     // The cell of a bit of E (operand 0..119) or A (128..255); none for 120..127.
     int* InputOutputCell(int opd, int bit);
-    int& Marker(int opd, int bit) { return store_.Markers[static_cast<std::size_t>(opd & 0xFF)][static_cast<std::size_t>(bit)]; }
+    int& Marker(int opd, int bit)
+    {
+        return store_.Markers[static_cast<std::size_t>(opd & 0xFF)][static_cast<std::size_t>(bit)];
+    }
 
     void Logic(LogicKind kind, int cell);
     void Assign(AssignKind kind, int& cell);
@@ -42,7 +47,7 @@ private:
     S5BitImage& outputs_;
 
     std::array<int, MaxDepth + 1> result_ {};
-    std::array<int, MaxDepth + 1> bracket_ {};   // 0 none, 1 AND, 2 OR
+    std::array<int, MaxDepth + 1> bracket_ {}; // 0 none, 1 AND, 2 OR
     int depth_ = 0;
     int firstQuery_ = 1;
     int orMemory_ = 0;
@@ -268,13 +273,19 @@ void S5Scan::Execute(int op, int opd, int c1, int c2)
         AssignKind Assign;
     };
     static constexpr std::array<BitFamily, 14> Families { {
-        { 0x80, true, true, LogicKind::And, {} }, { 0x88, true, true, LogicKind::Or, {} },
-        { 0xA0, true, true, LogicKind::AndNot, {} }, { 0xA8, true, true, LogicKind::OrNot, {} },
-        { 0x90, true, false, {}, AssignKind::Set }, { 0x98, true, false, {}, AssignKind::Assign },
+        { 0x80, true, true, LogicKind::And, {} },
+        { 0x88, true, true, LogicKind::Or, {} },
+        { 0xA0, true, true, LogicKind::AndNot, {} },
+        { 0xA8, true, true, LogicKind::OrNot, {} },
+        { 0x90, true, false, {}, AssignKind::Set },
+        { 0x98, true, false, {}, AssignKind::Assign },
         { 0xB0, true, false, {}, AssignKind::Reset },
-        { 0xC0, false, true, LogicKind::And, {} }, { 0xC8, false, true, LogicKind::Or, {} },
-        { 0xE0, false, true, LogicKind::AndNot, {} }, { 0xE8, false, true, LogicKind::OrNot, {} },
-        { 0xD0, false, false, {}, AssignKind::Set }, { 0xD8, false, false, {}, AssignKind::Assign },
+        { 0xC0, false, true, LogicKind::And, {} },
+        { 0xC8, false, true, LogicKind::Or, {} },
+        { 0xE0, false, true, LogicKind::AndNot, {} },
+        { 0xE8, false, true, LogicKind::OrNot, {} },
+        { 0xD0, false, false, {}, AssignKind::Set },
+        { 0xD8, false, false, {}, AssignKind::Assign },
         { 0xF0, false, false, {}, AssignKind::Reset },
     } };
     for (const auto& family : Families) {
@@ -463,7 +474,7 @@ void S5Scan::Run()
                 break;
             }
             if (op == 0x30 && (opd == 0x01 || opd == 0x02 || opd == 0x04)) {
-                length = 4;   // the constant's bytes are never executed
+                length = 4; // the constant's bytes are never executed
             }
         }
         store_.Position = pc + length;

@@ -52,10 +52,20 @@ Decoded Decode(const S5ProgramStore& store, int pos)
         bool Markers;
     };
     static constexpr std::array<BitFamily, 14> Families { {
-        { 0x80, "U  ", true }, { 0x88, "O  ", true }, { 0x90, "S  ", true }, { 0x98, "=  ", true },
-        { 0xA0, "UN ", true }, { 0xA8, "ON ", true }, { 0xB0, "R  ", true },
-        { 0xC0, "U  ", false }, { 0xC8, "O  ", false }, { 0xD0, "S  ", false }, { 0xD8, "=  ", false },
-        { 0xE0, "UN ", false }, { 0xE8, "ON ", false }, { 0xF0, "R  ", false },
+        { 0x80, "U  ", true },
+        { 0x88, "O  ", true },
+        { 0x90, "S  ", true },
+        { 0x98, "=  ", true },
+        { 0xA0, "UN ", true },
+        { 0xA8, "ON ", true },
+        { 0xB0, "R  ", true },
+        { 0xC0, "U  ", false },
+        { 0xC8, "O  ", false },
+        { 0xD0, "S  ", false },
+        { 0xD8, "=  ", false },
+        { 0xE0, "UN ", false },
+        { 0xE8, "ON ", false },
+        { 0xF0, "R  ", false },
     } };
     for (const auto& family : Families) {
         if (op >= family.First && op < family.First + 8) {

@@ -25,7 +25,7 @@ struct S5ProgramStore {
 
     std::array<std::array<int, 8>, S5MarkerBytes> Markers {};
     std::array<int, S5TimerCount> TimerBit {};
-    std::array<int, S5TimerCount> TimerCount {};     // remaining scans; -1 once an SE has run out
+    std::array<int, S5TimerCount> TimerCount {}; // remaining scans; -1 once an SE has run out
     std::array<int, S5TimerCount> TimerRunning {};
     std::array<int, S5CounterCount> CounterBit {};
     std::array<int, S5CounterCount> CounterCount {};
@@ -42,7 +42,10 @@ struct S5ProgramStore {
     int S5ReloadFlag = 1;
 
     // A code byte; 0 past the end of the store.
-    int At(int index) const { return index >= 0 && index < S5CodeSize ? Code[static_cast<std::size_t>(index)] : 0; }
+    int At(int index) const
+    {
+        return index >= 0 && index < S5CodeSize ? Code[static_cast<std::size_t>(index)] : 0;
+    }
     bool HasProgram() const;
     // Empties the code and the position (the import's "clear the program").
     void ClearCode();

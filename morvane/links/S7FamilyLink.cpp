@@ -17,7 +17,9 @@ constexpr int PlcOutputWordStart = 80;
 } // namespace
 
 S7FamilyLink::S7FamilyLink(LinkHost& host, EthernetLinkOptions options, Model model)
-    : host_(host), options_(std::move(options)), model_(model)
+    : host_(host)
+    , options_(std::move(options))
+    , model_(model)
 {
     if (!options_.MakeSession) {
         options_.MakeSession = MakeS7Client;
@@ -40,7 +42,8 @@ void S7FamilyLink::Connect(const IpOctets& address)
     const std::string name = model_.Name;
     for (int attempt = 0; attempt < ConnectAttempts; ++attempt) {
         session_->SetTimeout(options_.TimeoutUs > 0 ? options_.TimeoutUs : S7FamilyTimeoutUs);
-        if (session_->Connect(FormatIpAddress(address), options_.Port, S7FamilyRack, S7FamilySlot) == S7Status::Ok) {
+        if (session_->Connect(FormatIpAddress(address), options_.Port, S7FamilyRack, S7FamilySlot)
+            == S7Status::Ok) {
             host_.SetPaneText(ModePane, "Conexión " + name);
             return;
         }
@@ -73,7 +76,7 @@ void S7FamilyLink::Exchange(PlantIo& io)
     for (int i = 0; i < 4 && !lineDown; ++i) {
         const int word = io.AnalogInput(model_.PlantInputWordBase + 2 * i) & 0xFFFF;
         const std::array<std::uint8_t, 2> bytes { static_cast<std::uint8_t>(word >> 8),
-                                                  static_cast<std::uint8_t>(word & 0xFF) };
+            static_cast<std::uint8_t>(word & 0xFF) };
         done(plc.WriteBytes(s7link::AreaInputs, 0, PlcInputWordStart + 2 * i, bytes));
     }
     if (!lineDown && done(plc.ReadBytes(s7link::AreaOutputs, 0, 0, model_.FirstOutputReadLength))) {

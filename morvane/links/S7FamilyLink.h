@@ -23,11 +23,11 @@ public:
 
 protected:
     struct Model {
-        const char* Name;               // "S7-1200"
-        bool StartsOnRun;               // RUN sends a start to the PLC
-        int FirstOutputReadLength;      // bytes asked from Q0 (only four are used)
-        int PlantInputWordBase;         // plant AIW sent to IW64..IW70
-        int PlantOutputWordBase;        // plant AQW that QW80..QW86 land in
+        const char* Name; // "S7-1200"
+        bool StartsOnRun; // RUN sends a start to the PLC
+        int FirstOutputReadLength; // bytes asked from Q0 (only four are used)
+        int PlantInputWordBase; // plant AIW sent to IW64..IW70
+        int PlantOutputWordBase; // plant AQW that QW80..QW86 land in
     };
 
     S7FamilyLink(LinkHost& host, EthernetLinkOptions options, Model model);

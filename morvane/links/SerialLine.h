@@ -13,8 +13,8 @@ public:
     virtual ~SerialLine() = default;
 
     struct Transfer {
-        bool Ok = false;            // false: the transfer ended with an error
-        std::size_t Count = 0;      // bytes written or read
+        bool Ok = false; // false: the transfer ended with an error
+        std::size_t Count = 0; // bytes written or read
     };
 
     virtual bool Open(const std::string& path, bool baud19200) = 0;

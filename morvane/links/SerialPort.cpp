@@ -109,7 +109,8 @@ SerialPort::Transfer SerialPort::Write(std::span<const std::uint8_t> bytes)
     if (fd_ < 0) {
         return result;
     }
-    const auto deadline = Clock::now() + std::chrono::milliseconds(WriteMsPerByte * static_cast<int>(bytes.size()));
+    const auto deadline
+        = Clock::now() + std::chrono::milliseconds(WriteMsPerByte * static_cast<int>(bytes.size()));
     while (result.Count < bytes.size()) {
         const ssize_t n = ::write(fd_, bytes.data() + result.Count, bytes.size() - result.Count);
         if (n > 0) {
@@ -157,7 +158,7 @@ SerialPort::Transfer SerialPort::Read(std::span<std::uint8_t> buffer)
             break;
         }
         if (ready == 0) {
-            continue;   // the deadline check above ends the loop
+            continue; // the deadline check above ends the loop
         }
         const ssize_t n = ::read(fd_, buffer.data() + result.Count, buffer.size() - result.Count);
         if (n > 0) {

@@ -28,8 +28,8 @@ TEST(S7ClientScripted, ReassemblesRepliesAndPassesOverLateOnes)
             Bytes first { 0x03, 0x00, 0x00, 0x0C, 0x02, 0xF0, 0x00 };
             first.insert(first.end(), pdu.begin(), pdu.begin() + 5);
             Bytes second = DataTpkt(Bytes(pdu.begin() + 5, pdu.end()));
-            return { ScriptedPeer::ReadReply(stale, { 9, 9, 9 }), first, Bytes(second.begin(), second.begin() + 3),
-                     Bytes(second.begin() + 3, second.end()) };
+            return { ScriptedPeer::ReadReply(stale, { 9, 9, 9 }), first,
+                Bytes(second.begin(), second.begin() + 3), Bytes(second.begin() + 3, second.end()) };
         }
         return {};
     });
@@ -40,7 +40,7 @@ TEST(S7ClientScripted, ReassemblesRepliesAndPassesOverLateOnes)
     ASSERT_EQ(client.ReadBytes(AreaOutputs, 0, 0, 3), S7Status::Ok);
     EXPECT_EQ(client.GetU8(), 1);
     EXPECT_EQ(client.GetU16(), 0x0203);
-    EXPECT_EQ(client.GetU8(), 0);   // past the end of the read
+    EXPECT_EQ(client.GetU8(), 0); // past the end of the read
 }
 
 TEST(S7ClientScripted, SilenceTimesOutAndRubbishClosesTheConnection)
@@ -50,19 +50,19 @@ TEST(S7ClientScripted, SilenceTimesOutAndRubbishClosesTheConnection)
             return ScriptedPeer::Handshake(request, index);
         }
         if (index == 2) {
-            return {};   // no answer at all
+            return {}; // no answer at all
         }
         if (index == 3) {
             // The late answer to the request that timed out, then this one's, refused.
             Bytes late = request;
             late[12] = static_cast<std::uint8_t>(late[12] - 1);
             return { ScriptedPeer::ReadReply(late, { 7 }),
-                     ScriptedPeer::AckData(request, { 0x04, 0x01 }, { 0x0A, 0x00, 0x00, 0x00 }) };
+                ScriptedPeer::AckData(request, { 0x04, 0x01 }, { 0x0A, 0x00, 0x00, 0x00 }) };
         }
         if (index == 4) {
             return { ScriptedPeer::AckData(request, { 0x04, 0x01 }, {}, 0x85, 0x00) };
         }
-        return { Bytes { 0x03, 0x00, 0x00, 0x05, 0xFF } };   // not even a COTP header
+        return { Bytes { 0x03, 0x00, 0x00, 0x05, 0xFF } }; // not even a COTP header
     });
     S7Client client;
     client.SetTimeout(50000);
@@ -84,23 +84,24 @@ TEST(S7ClientScripted, ConnectFailsOnRefusalsOfEachStep)
         ScriptedPeer::Responder responder;
     } cases[] = {
         { "disconnect instead of confirm",
-          [](const Bytes&, int) -> std::vector<Bytes> {
-              return { Bytes { 0x03, 0x00, 0x00, 0x0B, 0x06, 0x80, 0x00, 0x01, 0x00, 0x01, 0x00 } };
-          } },
+            [](const Bytes&, int) -> std::vector<Bytes> {
+                return { Bytes { 0x03, 0x00, 0x00, 0x0B, 0x06, 0x80, 0x00, 0x01, 0x00, 0x01, 0x00 } };
+            } },
         { "setup refused",
-          [](const Bytes& request, int index) -> std::vector<Bytes> {
-              if (index == 0) {
-                  return { ScriptedPeer::ConnectConfirm() };
-              }
-              return { ScriptedPeer::AckData(request, {}, {}, 0x81, 0x04) };
-          } },
+            [](const Bytes& request, int index) -> std::vector<Bytes> {
+                if (index == 0) {
+                    return { ScriptedPeer::ConnectConfirm() };
+                }
+                return { ScriptedPeer::AckData(request, {}, {}, 0x81, 0x04) };
+            } },
         { "setup with a tiny PDU",
-          [](const Bytes& request, int index) -> std::vector<Bytes> {
-              if (index == 0) {
-                  return { ScriptedPeer::ConnectConfirm() };
-              }
-              return { ScriptedPeer::AckData(request, { 0xF0, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x10 }, {}) };
-          } },
+            [](const Bytes& request, int index) -> std::vector<Bytes> {
+                if (index == 0) {
+                    return { ScriptedPeer::ConnectConfirm() };
+                }
+                return { ScriptedPeer::AckData(
+                    request, { 0xF0, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x10 }, {}) };
+            } },
     };
     for (const auto& c : cases) {
         ScriptedPeer peer(c.responder);

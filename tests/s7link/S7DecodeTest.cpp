@@ -45,9 +45,9 @@ void WriteDump(const std::filesystem::path& path, const std::vector<Bytes>& fram
 }
 
 struct Decoded {
-    std::string Summary;    // one line per frame
-    std::string Problems;   // malformed or warning entries
-    std::string Items;      // function, area and byte address of each S7 frame
+    std::string Summary; // one line per frame
+    std::string Problems; // malformed or warning entries
+    std::string Items; // function, area and byte address of each S7 frame
 };
 
 Decoded Decode(const std::vector<Bytes>& frames)
@@ -58,14 +58,14 @@ Decoded Decode(const std::vector<Bytes>& frames)
     WriteDump(dir / "frames.txt", frames);
     const std::string pcap = (dir / "frames.pcap").string();
     RunCommand(std::string(WB_TEXT2PCAP) + " -q -T 40000,102 " + (dir / "frames.txt").string() + " " + pcap
-               + " 2>&1");
+        + " 2>&1");
     Decoded d;
     d.Summary = RunCommand(std::string(WB_TSHARK) + " -r " + pcap + " 2>/dev/null");
     d.Problems = RunCommand(std::string(WB_TSHARK) + " -r " + pcap
-                            + " -Y '_ws.malformed || _ws.expert.severity >= warning' 2>/dev/null");
+        + " -Y '_ws.malformed || _ws.expert.severity >= warning' 2>/dev/null");
     d.Items = RunCommand(std::string(WB_TSHARK) + " -r " + pcap
-                         + " -Y s7comm -T fields -e s7comm.param.func -e s7comm.param.item.area"
-                           " -e s7comm.param.item.address.byte 2>/dev/null");
+        + " -Y s7comm -T fields -e s7comm.param.func -e s7comm.param.item.area"
+          " -e s7comm.param.item.address.byte 2>/dev/null");
     std::filesystem::remove_all(dir);
     return d;
 }
@@ -76,7 +76,8 @@ TEST(S7Decode, ClientFramesDecodeCleanly)
     ASSERT_TRUE(peer.Ready()) << peer.Problem();
     std::vector<Bytes> frames;
     S7Client client;
-    client.SetSendTap([&](std::span<const std::uint8_t> frame) { frames.emplace_back(frame.begin(), frame.end()); });
+    client.SetSendTap(
+        [&](std::span<const std::uint8_t> frame) { frames.emplace_back(frame.begin(), frame.end()); });
     client.SetTimeout(2000000);
     ASSERT_EQ(client.Connect("127.0.0.1", peer.Port(), 0, 1), S7Status::Ok);
     const std::uint8_t bytes[] = { 0x12, 0x34 };
@@ -106,16 +107,16 @@ TEST(S7Decode, PpiTelegramPdusDecodeCleanly)
 {
     using namespace morvane::links;
     std::vector<Bytes> frames;
-    for (const auto& telegram :
-         { PpiSetupJob(), PpiReadJob(), PpiProgramJob(true), PpiProgramJob(false), PpiEndJob(),
-           PpiWriteJob(PpiWriteArea::Inputs0To3, { 1, 2, 3, 4 }), PpiWriteJob(PpiWriteArea::Inputs4To7, { 5, 6, 7, 8 }),
-           PpiWriteJob(PpiWriteArea::AnalogInput0, { 0x1234, 0, 0, 0 }) }) {
+    for (const auto& telegram : { PpiSetupJob(), PpiReadJob(), PpiProgramJob(true), PpiProgramJob(false),
+             PpiEndJob(), PpiWriteJob(PpiWriteArea::Inputs0To3, { 1, 2, 3, 4 }),
+             PpiWriteJob(PpiWriteArea::Inputs4To7, { 5, 6, 7, 8 }),
+             PpiWriteJob(PpiWriteArea::AnalogInput0, { 0x1234, 0, 0, 0 }) }) {
         frames.push_back(DataTpkt(std::span(telegram).subspan(7, telegram.size() - 9)));
     }
     const auto d = Decode(frames);
     EXPECT_EQ(d.Problems, "");
     EXPECT_NE(d.Summary.find("Setup communication"), std::string::npos) << d.Summary;
-    EXPECT_NE(d.Items.find("0x04\t0x82,0x07\t0,0"), std::string::npos) << d.Items;   // QB0..7 and AQW0
+    EXPECT_NE(d.Items.find("0x04\t0x82,0x07\t0,0"), std::string::npos) << d.Items; // QB0..7 and AQW0
     EXPECT_NE(d.Summary.find("Userdata"), std::string::npos) << d.Summary;
 }
 

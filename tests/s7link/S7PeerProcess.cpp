@@ -96,7 +96,7 @@ S7PeerProcess::S7PeerProcess()
 S7PeerProcess::~S7PeerProcess()
 {
     if (stdinFd_ >= 0) {
-        ::close(stdinFd_);   // the server ends when its input closes
+        ::close(stdinFd_); // the server ends when its input closes
     }
     if (pid_ > 0) {
         for (int i = 0; i < 200; ++i) {

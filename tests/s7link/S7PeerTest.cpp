@@ -106,7 +106,8 @@ TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
     s71200.ConnectS71200({ 127, 0, 0, 1 });
     ASSERT_TRUE(s71200.IsConnected()) << host.last;
     s71200.ExchangeS71200(io);
-    EXPECT_EQ(Read(AreaInputs, 0, 0, 16), (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0 }));
+    EXPECT_EQ(
+        Read(AreaInputs, 0, 0, 16), (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(Read(AreaInputs, 0, 64, 2), (std::vector<int> { 0x12, 0x34 }));
     EXPECT_EQ(io.OutputBytes[0], 0xA0);
     EXPECT_EQ(io.OutputBytes[7], 0xA7);
@@ -162,7 +163,7 @@ TEST(S7PeerAbsent, LinksToNobodyReturnToEditMode)
     EXPECT_EQ(host.editMode, 1);
     PlantIo io;
     io.OutputBytes[0] = 3;
-    link.ExchangeS71200(io);   // nothing to talk to: nothing changes
+    link.ExchangeS71200(io); // nothing to talk to: nothing changes
     EXPECT_EQ(io.OutputBytes[0], 3);
 }
 

@@ -29,7 +29,8 @@ bool ReadExact(int fd, std::uint8_t* out, std::size_t count, const std::atomic<b
 
 } // namespace
 
-ScriptedPeer::ScriptedPeer(Responder responder) : responder_(std::move(responder))
+ScriptedPeer::ScriptedPeer(Responder responder)
+    : responder_(std::move(responder))
 {
     listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address {};
@@ -81,16 +82,16 @@ void ScriptedPeer::Serve()
 
 Bytes ScriptedPeer::ConnectConfirm()
 {
-    return { 0x03, 0x00, 0x00, 0x16, 0x11, 0xD0, 0x00, 0x01, 0x00, 0x01, 0x00, 0xC0, 0x01,
-             0x09, 0xC1, 0x02, 0x01, 0x00, 0xC2, 0x02, 0x01, 0x01 };
+    return { 0x03, 0x00, 0x00, 0x16, 0x11, 0xD0, 0x00, 0x01, 0x00, 0x01, 0x00, 0xC0, 0x01, 0x09, 0xC1, 0x02,
+        0x01, 0x00, 0xC2, 0x02, 0x01, 0x01 };
 }
 
-Bytes ScriptedPeer::AckData(const Bytes& request, const Bytes& params, const Bytes& data, std::uint8_t errorClass,
-                            std::uint8_t errorCode)
+Bytes ScriptedPeer::AckData(const Bytes& request, const Bytes& params, const Bytes& data,
+    std::uint8_t errorClass, std::uint8_t errorCode)
 {
-    Bytes pdu { 0x32, 0x03, 0x00, 0x00, request.at(11), request.at(12), 0x00, static_cast<std::uint8_t>(params.size()),
-                static_cast<std::uint8_t>(data.size() >> 8), static_cast<std::uint8_t>(data.size()), errorClass,
-                errorCode };
+    Bytes pdu { 0x32, 0x03, 0x00, 0x00, request.at(11), request.at(12), 0x00,
+        static_cast<std::uint8_t>(params.size()), static_cast<std::uint8_t>(data.size() >> 8),
+        static_cast<std::uint8_t>(data.size()), errorClass, errorCode };
     pdu.insert(pdu.end(), params.begin(), params.end());
     pdu.insert(pdu.end(), data.begin(), data.end());
     return DataTpkt(pdu);
@@ -104,7 +105,7 @@ Bytes ScriptedPeer::SetupReply(const Bytes& request)
 Bytes ScriptedPeer::ReadReply(const Bytes& request, const Bytes& values)
 {
     Bytes data { 0xFF, 0x04, static_cast<std::uint8_t>((values.size() * 8) >> 8),
-                 static_cast<std::uint8_t>(values.size() * 8) };
+        static_cast<std::uint8_t>(values.size() * 8) };
     data.insert(data.end(), values.begin(), values.end());
     return AckData(request, { 0x04, 0x01 }, data);
 }

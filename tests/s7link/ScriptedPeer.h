@@ -23,8 +23,8 @@ public:
 
     // Answers for the usual requests, taking the reference from the request.
     static Bytes ConnectConfirm();
-    static Bytes AckData(const Bytes& request, const Bytes& params, const Bytes& data, std::uint8_t errorClass = 0,
-                         std::uint8_t errorCode = 0);
+    static Bytes AckData(const Bytes& request, const Bytes& params, const Bytes& data,
+        std::uint8_t errorClass = 0, std::uint8_t errorCode = 0);
     static Bytes SetupReply(const Bytes& request);
     static Bytes ReadReply(const Bytes& request, const Bytes& values);
     // The answers a healthy PLC gives to the connect and setup (requests 0 and 1).

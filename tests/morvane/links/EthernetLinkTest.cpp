@@ -17,14 +17,14 @@ using s7link::S7Status;
 // A PLC memory behind a scripted session: writes land in it, reads come from it, and any
 // request can be told to fail.
 struct FakePlc {
-    std::map<std::pair<int, int>, std::uint8_t> memory;   // (area, byte) -> value
+    std::map<std::pair<int, int>, std::uint8_t> memory; // (area, byte) -> value
     struct Call {
-        char Kind;   // 'R' read, 'W' write
+        char Kind; // 'R' read, 'W' write
         int Area, Start, Length;
     };
     std::vector<Call> calls;
     std::deque<S7Status> connectResults;
-    std::map<std::pair<int, int>, S7Status> failures;     // (area, start) -> status
+    std::map<std::pair<int, int>, S7Status> failures; // (area, start) -> status
     S7Status startResult = S7Status::Ok;
     int starts = 0, stops = 0, connects = 0, timeoutUs = 0;
     int rack = -1, slot = -1, port = -1;
@@ -41,7 +41,10 @@ struct FakePlc {
 
 class FakeSession final : public s7link::S7Session {
 public:
-    explicit FakeSession(FakePlc& plc) : plc_(plc) { }
+    explicit FakeSession(FakePlc& plc)
+        : plc_(plc)
+    {
+    }
     void SetTimeout(int us) override { plc_.timeoutUs = us; }
     S7Status Connect(const std::string& address, int port, int rack, int slot) override
     {
@@ -137,7 +140,7 @@ TEST_F(EthernetLinkTest, LogoScalesAnalogInputsToItsRangeAndBack)
     EXPECT_EQ(plc.timeoutUs, 5000000);
     EXPECT_EQ(host.panes[ModePane], "Conexión LOGO");
 
-    io.InputBytes[0] = 0x1A5;   // low eight bits go out
+    io.InputBytes[0] = 0x1A5; // low eight bits go out
     io.InputBytes[2] = 7;
     io.AnalogInputWords[0] = 32767;
     io.AnalogInputWords[2] = 16384;
@@ -151,8 +154,8 @@ TEST_F(EthernetLinkTest, LogoScalesAnalogInputsToItsRangeAndBack)
 
     EXPECT_EQ(plc.At(Vm, 0), 0xA5);
     EXPECT_EQ(plc.At(Vm, 2), 7);
-    EXPECT_EQ(plc.Word(Vm, 10), 1000);   // 03 E8
-    EXPECT_EQ(plc.Word(Vm, 12), 500);    // 01 F4
+    EXPECT_EQ(plc.Word(Vm, 10), 1000); // 03 E8
+    EXPECT_EQ(plc.Word(Vm, 12), 500); // 01 F4
     EXPECT_EQ(plc.Word(Vm, 14), 0);
     EXPECT_EQ(plc.Word(Vm, 16), 0);
     EXPECT_EQ(io.OutputBytes[0], 0x81);
@@ -174,7 +177,7 @@ TEST_F(EthernetLinkTest, FailedLogoReadsKeepTheirOutputs)
     plc.SetWord(Vm, 1072, 100);
     logo.ExchangeLogo(io);
     EXPECT_EQ(io.OutputBytes, (std::array<int, 16> { 1, 2, 3, 4, 5, 6, 7, 8 }));
-    EXPECT_EQ(io.AnalogOutputWords[0], 3276);   // the PLC answered the others
+    EXPECT_EQ(io.AnalogOutputWords[0], 3276); // the PLC answered the others
     EXPECT_EQ(io.AnalogOutputWords[2], 99);
 }
 
@@ -186,11 +189,11 @@ TEST_F(EthernetLinkTest, S71200SendsItsInputsAndNothingForBytesTheScenesLack)
     EXPECT_EQ(plc.slot, 1);
     EXPECT_EQ(plc.timeoutUs, 50000);
     for (int k = 0; k < 16; ++k) {
-        io.InputBytes[static_cast<std::size_t>(k)] = k + 1;   // 8..15 are not the plant's
+        io.InputBytes[static_cast<std::size_t>(k)] = k + 1; // 8..15 are not the plant's
         plc.memory[{ Outputs, k }] = static_cast<std::uint8_t>(0x30 + k);
     }
     io.AnalogInputWords[64] = 0x1234;
-    io.AnalogInputWords[70] = 0x12345;   // low 16 bits
+    io.AnalogInputWords[70] = 0x12345; // low 16 bits
     io.AnalogInputWords[0] = 0x7777;
     plc.SetWord(Outputs, 80, 0xBEEF);
     plc.SetWord(Outputs, 86, 42);
@@ -210,7 +213,7 @@ TEST_F(EthernetLinkTest, S71200SendsItsInputsAndNothingForBytesTheScenesLack)
     EXPECT_EQ(io.AnalogOutputWords[86], 42);
     EXPECT_EQ(io.AnalogOutputWords[0], 0);
     EXPECT_EQ(plc.calls.size(), 26u);
-    EXPECT_EQ(plc.calls[20].Length, 4);   // first output read
+    EXPECT_EQ(plc.calls[20].Length, 4); // first output read
 }
 
 TEST_F(EthernetLinkTest, S71500MapsThePlantsFirstWordsAndAsksEightOutputBytes)
@@ -312,7 +315,7 @@ TEST_F(EthernetLinkTest, RunTellsTheLinkIsUpOnlyWhenThePlcAnswered)
     S71200Link s71200(host, Options());
     s71200.ConnectS71200({ 1, 2, 3, 4 });
     s71200.Run();
-    EXPECT_EQ(plc.starts, 3);   // no start for the S7-1200
+    EXPECT_EQ(plc.starts, 3); // no start for the S7-1200
     EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
     s71200.Disconnect();
     s71200.Run();

@@ -38,7 +38,7 @@ Frame Variable(std::uint8_t master, const Frame& pdu)
 Frame AckData(std::uint8_t master, const Frame& params, const Frame& data)
 {
     Frame pdu { 0x32, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, static_cast<std::uint8_t>(params.size()), 0x00,
-                static_cast<std::uint8_t>(data.size()), 0x00, 0x00 };
+        static_cast<std::uint8_t>(data.size()), 0x00, 0x00 };
     pdu.insert(pdu.end(), params.begin(), params.end());
     pdu.insert(pdu.end(), data.begin(), data.end());
     return Variable(master, pdu);
@@ -134,8 +134,9 @@ Frame FakeS7200::ReadAnswer(std::uint8_t master, const std::vector<std::uint8_t>
 {
     Frame data { 0xFF, 0x04, 0x00, 0x40 };
     data.insert(data.end(), qb.begin(), qb.end());
-    data.insert(data.end(), { 0xFF, 0x04, 0x00, 0x10, static_cast<std::uint8_t>(aqw0 >> 8),
-                              static_cast<std::uint8_t>(aqw0 & 0xFF) });
+    data.insert(data.end(),
+        { 0xFF, 0x04, 0x00, 0x10, static_cast<std::uint8_t>(aqw0 >> 8),
+            static_cast<std::uint8_t>(aqw0 & 0xFF) });
     return AckData(master, { 0x04, 0x02 }, data);
 }
 

@@ -14,7 +14,10 @@ struct Wire {
 
 class RecordingLine final : public SerialLine {
 public:
-    explicit RecordingLine(Wire& wire) : wire_(wire) { }
+    explicit RecordingLine(Wire& wire)
+        : wire_(wire)
+    {
+    }
     bool Open(const std::string&, bool) override { return open_ = true; }
     void Close() override
     {
@@ -43,7 +46,10 @@ private:
 
 class RecordingSession final : public s7link::S7Session {
 public:
-    explicit RecordingSession(Wire& wire) : wire_(wire) { }
+    explicit RecordingSession(Wire& wire)
+        : wire_(wire)
+    {
+    }
     void SetTimeout(int) override { }
     s7link::S7Status Connect(const std::string&, int, int rack, int) override
     {
@@ -102,7 +108,7 @@ protected:
 TEST_F(PlcLinksTest, TheTickExchangesInItsFixedOrder)
 {
     links.ConnectLogo({ 1, 1, 1, 1 });
-    links.Ppi().OpenSerialPort(settings);   // as if both were chosen
+    links.Ppi().OpenSerialPort(settings); // as if both were chosen
     wire.events.clear();
     links.ExchangeConnected({ 1, 1, 0, 0 }, io, settings);
     ASSERT_GE(wire.events.size(), 3u);
@@ -143,7 +149,7 @@ TEST_F(PlcLinksTest, LeavingConnectionSaysGoodbyeOnlyOnTheSerialLink)
     links.ConnectPpi(settings);
     wire.events.clear();
     links.LeaveConnection({ 1, 0, 0, 0 });
-    ASSERT_EQ(wire.events.size(), 9u);   // eight telegrams, then the port closes
+    ASSERT_EQ(wire.events.size(), 9u); // eight telegrams, then the port closes
     EXPECT_EQ(wire.events.back(), "serial closed");
     EXPECT_EQ(links.Ppi().PpiRunRequest(), 1);
     EXPECT_EQ(links.Ppi().PpiStopRequest(), 1);

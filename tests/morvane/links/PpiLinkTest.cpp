@@ -29,10 +29,7 @@ protected:
         ASSERT_TRUE(link.IsPortOpen());
     }
 
-    std::vector<Frame> Sent()
-    {
-        return plc->Telegrams();
-    }
+    std::vector<Frame> Sent() { return plc->Telegrams(); }
 
     testing::SocatPtyPair pair;
     std::unique_ptr<FakeS7200> plc;
@@ -58,7 +55,7 @@ TEST_F(PpiLinkTest, DefaultsWriteIb0To3AndReadQb0To3)
     EXPECT_EQ(sent[3], PpiPoll(1, 0x5C));
     EXPECT_EQ(io.OutputBytes[0], 10);
     EXPECT_EQ(io.OutputBytes[3], 13);
-    EXPECT_EQ(io.OutputBytes[4], 0);   // QD4 not chosen
+    EXPECT_EQ(io.OutputBytes[4], 0); // QD4 not chosen
     EXPECT_EQ(io.OutputBytes[5], 0);
     EXPECT_EQ(io.AnalogOutputWords[0], 0);
     EXPECT_TRUE(host.paneHistory.empty());
@@ -74,10 +71,14 @@ TEST_F(PpiLinkTest, EveryAreaGoesOutInItsOrder)
 
     const auto sent = Sent();
     const std::vector<Frame> expected {
-        PpiWriteJob(PpiWriteArea::Inputs0To3, { 1, 2, 3, 4 }), PpiPoll(1, 0x5C),
-        PpiWriteJob(PpiWriteArea::Inputs4To7, { 5, 6, 7, 8 }), PpiPoll(1, 0x5C),
-        PpiWriteJob(PpiWriteArea::AnalogInput0, { 0x1234, 0, 0, 0 }), PpiPoll(1, 0x5C),
-        PpiReadJob(), PpiPoll(1, 0x5C),
+        PpiWriteJob(PpiWriteArea::Inputs0To3, { 1, 2, 3, 4 }),
+        PpiPoll(1, 0x5C),
+        PpiWriteJob(PpiWriteArea::Inputs4To7, { 5, 6, 7, 8 }),
+        PpiPoll(1, 0x5C),
+        PpiWriteJob(PpiWriteArea::AnalogInput0, { 0x1234, 0, 0, 0 }),
+        PpiPoll(1, 0x5C),
+        PpiReadJob(),
+        PpiPoll(1, 0x5C),
     };
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(io.OutputBytes[7], 17);
@@ -93,7 +94,7 @@ TEST_F(PpiLinkTest, SkippedJobsTakeTheirPollsWithThem)
     } cases[] = {
         { "only AQ0", { "", 0, 0, 0, 0, 0, 0, 1 }, { PpiReadJob(), PpiPoll(1, 0x5C) } },
         { "ID4 without ID0", { "", 0, 0, 1, 0, 0, 0, 0 },
-          { PpiWriteJob(PpiWriteArea::Inputs4To7, { 0, 0, 0, 0 }), PpiPoll(1, 0x5C) } },
+            { PpiWriteJob(PpiWriteArea::Inputs4To7, { 0, 0, 0, 0 }), PpiPoll(1, 0x5C) } },
         { "nothing", { "", 0, 0, 0, 0, 0, 0, 0 }, {} },
     };
     for (auto c : cases) {
@@ -118,11 +119,11 @@ TEST_F(PpiLinkTest, LostAnswerReportsReopensAndZeroesThenRecovers)
     plc->SetMode(FakeS7200::Mode::Silent);
     link.ExchangePpi(io, settings);
 
-    EXPECT_EQ(Sent().size(), 1u);   // nothing after the unanswered job
+    EXPECT_EQ(Sent().size(), 1u); // nothing after the unanswered job
     EXPECT_EQ(host.panes[MessagePane], PlcLostText);
     EXPECT_EQ(link.PpiFailureLatch(), 1);
     EXPECT_EQ(link.PpiLinkDownFlag(), 1);
-    EXPECT_TRUE(link.IsPortOpen());   // opened again
+    EXPECT_TRUE(link.IsPortOpen()); // opened again
     EXPECT_EQ(host.editModeReturns, 0);
     EXPECT_EQ(io.OutputBytes[0], 0);
 
@@ -131,7 +132,7 @@ TEST_F(PpiLinkTest, LostAnswerReportsReopensAndZeroesThenRecovers)
     link.ExchangePpi(io, settings);
     EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
     EXPECT_EQ(link.PpiLinkDownFlag(), 0);
-    EXPECT_EQ(link.PpiFailureLatch(), 1);   // only the connect command clears it
+    EXPECT_EQ(link.PpiFailureLatch(), 1); // only the connect command clears it
     EXPECT_EQ(io.OutputBytes[0], 5);
 }
 
@@ -156,7 +157,8 @@ TEST_F(PpiLinkTest, RunSequenceStartsThePlcAndEndsIdle)
 {
     link.StartRunStop(true);
     const auto sent = Sent();
-    const std::vector<Frame> expected { PpiSetupJob(), PpiPoll(0, 0x5C), PpiProgramJob(true), PpiPoll(0, 0x5C) };
+    const std::vector<Frame> expected { PpiSetupJob(), PpiPoll(0, 0x5C), PpiProgramJob(true),
+        PpiPoll(0, 0x5C) };
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(link.PpiStep(), 0);
     EXPECT_EQ(link.PpiRunRequest(), 0);
@@ -187,8 +189,8 @@ TEST_F(PpiLinkTest, ClosingSendsEightTelegramsEvenToASilentPlc)
     link.PpiEndSession();
     ASSERT_TRUE(plc->WaitForTelegrams(8));
     const auto sent = Sent();
-    const std::vector<Frame> expected { PpiSetupJob(),      PpiPoll(0, 0x5C), PpiEndJob(),      PpiPoll(0, 0x5C),
-                                        PpiPoll(0, 0x7C), PpiPoll(0, 0x5C), PpiPoll(0, 0x7C), PpiPoll(0, 0x5C) };
+    const std::vector<Frame> expected { PpiSetupJob(), PpiPoll(0, 0x5C), PpiEndJob(), PpiPoll(0, 0x5C),
+        PpiPoll(0, 0x7C), PpiPoll(0, 0x5C), PpiPoll(0, 0x7C), PpiPoll(0, 0x5C) };
     EXPECT_EQ(sent, expected);
 
     // With the port closed there is nothing to send to.
@@ -217,7 +219,7 @@ TEST_F(PpiLinkTest, ReadEndsAtAPauseInTheAnswerAndPassesEveryByteValue)
     {
         link.WriteSerial(PpiReadJob());
         std::array<std::uint8_t, PpiReplySize> reply {};
-        EXPECT_EQ(link.ReadSerial(reply), 1);   // the E5 acknowledgement
+        EXPECT_EQ(link.ReadSerial(reply), 1); // the E5 acknowledgement
         link.WriteSerial(PpiPoll(1, 0x5C));
         const int count = link.ReadSerial(reply);
         EXPECT_GT(count, 0);
@@ -231,7 +233,8 @@ TEST(PpiSerialPort, PortsThatCannotOpenReturnToEditMode)
         EXPECT_EQ(SerialPortPath(number), "");
     }
     EXPECT_EQ(SerialPortPath(2), "/dev/ttyS1");
-    for (const std::string path : { std::string(), std::string("/nonexistent/tty"), std::string("/dev/null") }) {
+    for (const std::string& path :
+        { std::string(), std::string("/nonexistent/tty"), std::string("/dev/null") }) {
         testing::RecordingLinkHost host;
         SerialPort port;
         PpiLink link(host, port);
@@ -252,7 +255,10 @@ public:
     bool Open(const std::string&, bool) override { return open = true; }
     void Close() override { open = false; }
     bool IsOpen() const override { return open; }
-    Transfer Write(std::span<const std::uint8_t> bytes) override { return { writeOk, writeOk ? bytes.size() : 0 }; }
+    Transfer Write(std::span<const std::uint8_t> bytes) override
+    {
+        return { writeOk, writeOk ? bytes.size() : 0 };
+    }
     Transfer Read(std::span<std::uint8_t> buffer) override
     {
         buffer[0] = 0xE5;
@@ -275,7 +281,7 @@ TEST(PpiLineErrors, FailedTransfersShowTheLineErrorFlags)
 
     line.readOk = false;
     line.flags = LineErrorFrame;
-    EXPECT_EQ(link.ReadSerial(reply), 1);   // the count still comes back
+    EXPECT_EQ(link.ReadSerial(reply), 1); // the count still comes back
     line.writeOk = false;
     line.flags = LineErrorFrame | LineErrorOverrun;
     EXPECT_FALSE(link.WriteSerial(PpiPoll(1, 0x5C)));

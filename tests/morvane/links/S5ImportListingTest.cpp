@@ -81,7 +81,7 @@ TEST(S5Import, FailuresAndAnswersLeaveTheStoreAsTheySay)
         { "kept", "a.s5", false, BlockFile(4, 1, BytesOf({ 0x65, 0 })), S5ImportOutcome::Kept, {}, false },
         { "unreadable", "a.s5", true, std::nullopt, S5ImportOutcome::Unreadable, { S5OpenFailedText }, true },
         { "no header", "a.s5", true, BytesOf({ 0x70, 0x70, 0x05, 0x70, 0x10 }), S5ImportOutcome::Invalid,
-          { S5InvalidFileText }, true },
+            { S5InvalidFileText }, true },
     };
     for (const auto& c : cases) {
         ScriptedImportHost host;
@@ -124,8 +124,9 @@ TEST(S5BlockFile, HeaderSearchAndLoadingStayInsideTheFile)
 
     // A further PB restarts the store at 0; its first 0x70 stays where it was met. A PB
     // header cut off by the end of the file ends the load.
-    const auto two = BlockFile(4, 1, BytesOf({ 0xC0, 0x20, 0xD8, 0xA0, 0x70, 0x70, 0x04, 2, 0, 0, 0, 0, 0, 0,
-                                               0xC1, 0x21, 0x70, 0x70, 0x04 }));
+    const auto two = BlockFile(4, 1,
+        BytesOf(
+            { 0xC0, 0x20, 0xD8, 0xA0, 0x70, 0x70, 0x04, 2, 0, 0, 0, 0, 0, 0, 0xC1, 0x21, 0x70, 0x70, 0x04 }));
     LoadS5Code(two, *FindS5BlockHeader(two), store);
     EXPECT_EQ(store.Code[0], 0xC1);
     EXPECT_EQ(store.Code[1], 0x21);
@@ -154,30 +155,32 @@ TEST(S5Listing, InstructionLines)
         { BytesOf({ 0xC0, 0x21, 0xD8, 0xA0 }), { "U  E33.0", "=  A32.0" } },
         { BytesOf({ 0xC0, 0x78, 0xE8, 0x80, 0xF7, 0xFF }), { "", "ON A0.0", "R  A127.7" } },
         { BytesOf({ 0x80, 0x05, 0x8F, 0xFF, 0x93, 0, 0x9A, 1, 0xA1, 2, 0xAE, 3, 0xB7, 4 }),
-          { "U  M5.0", "O  M255.7", "S  M0.3", "=  M1.2", "UN M2.1", "ON M3.6", "R  M4.7" } },
+            { "U  M5.0", "O  M255.7", "S  M0.3", "=  M1.2", "UN M2.1", "ON M3.6", "R  M4.7" } },
         { BytesOf({ 0x30, 0x02, 0x14, 0x50, 0x30, 0x02, 0x10, 0x30 }), { "L  KT 450.1", "L  KT 030.1" } },
         // Counter constants are BCD, fixed-point constants signed 16-bit.
         { BytesOf({ 0x30, 0x01, 0x01, 0x50, 0x30, 0x01, 0x20, 0x07 }), { "L  KZ 150", "L  KZ 007" } },
         { BytesOf({ 0x30, 0x04, 0x00, 0x07, 0x30, 0x04, 0xFF, 0xFF, 0x30, 0x04, 0x01, 0x2C }),
-          { "L  KF +7", "L  KF -1", "L  KF +300" } },
+            { "L  KF +7", "L  KF -1", "L  KF +300" } },
         { BytesOf({ 0xBD, 5, 0xBC, 5, 0xB8, 6, 0xB9, 7, 0xFD, 3, 0xFC, 3, 0xF8, 2, 0xF9, 1 }),
-          { "ON Z5", "UN Z5", "U  Z6", "O  Z7", "ON T3", "UN T3", "U  T2", "O  T1" } },
-        { BytesOf({ 0xBA, 0, 0xBB, 0, 0xBF, 0, 0xFB, 0, 0xBA, 1, 0xFB, 2 }), { "U(", "O(", ")", "O", "", "" } },
+            { "ON Z5", "UN Z5", "U  Z6", "O  Z7", "ON T3", "UN T3", "U  T2", "O  T1" } },
+        { BytesOf({ 0xBA, 0, 0xBB, 0, 0xBF, 0, 0xFB, 0, 0xBA, 1, 0xFB, 2 }),
+            { "U(", "O(", ")", "O", "", "" } },
         { BytesOf({ 0x24, 1, 0x2C, 2, 0x14, 3, 0x34, 4, 0x1C, 5, 0x3C, 6 }),
-          { "SE T1", "SS T2", "SA T3", "SI T4", "SV T5", "R  T6" } },
+            { "SE T1", "SS T2", "SA T3", "SI T4", "SV T5", "R  T6" } },
         { BytesOf({ 0x5C, 1, 0x7C, 2, 0x6C, 3, 0x54, 4, 0x02, 5, 0x42, 6 }),
-          { "S  Z1", "R  Z2", "ZV Z3", "ZR Z4", "L  T5", "L  Z6" } },
+            { "S  Z1", "R  Z2", "ZV Z3", "ZR Z4", "L  T5", "L  Z6" } },
         { BytesOf({ 0x21, 0x20, 0x21, 0x40, 0x21, 0x60, 0x21, 0x80, 0x21, 0xA0, 0x21, 0xC0, 0x21, 0x10 }),
-          { ">  F", "<  F", ">< F", "!= F", ">= F", "<= F", "" } },
-        { BytesOf({ 0x00, 9, 0xFF, 9, 0x10, 9, 0x65, 1, 0x99, 0x99 }), { "NOP 0", "NOP 1", "***", "", "=  M153.1" } },
+            { ">  F", "<  F", ">< F", "!= F", ">= F", "<= F", "" } },
+        { BytesOf({ 0x00, 9, 0xFF, 9, 0x10, 9, 0x65, 1, 0x99, 0x99 }),
+            { "NOP 0", "NOP 1", "***", "", "=  M153.1" } },
         // Headers loaded as code: four lines each, then the position has passed four bytes.
         { BytesOf({ 0x70, 0x70, 0x04, 9, 0x70, 0x70, 0x16, 2, 0x70, 0x70, 0x10, 3 }),
-          { "", "PB 9", "", "", "", "OB 2", "", "", "", "", "", "" } },
+            { "", "PB 9", "", "", "", "OB 2", "", "", "", "", "", "" } },
     };
     for (const auto& c : cases) {
         S5ProgramStore store;
         std::copy(c.code.begin(), c.code.end(), store.Code.begin());
-        store.Code[c.code.size()] = 0x65;   // BE
+        store.Code[c.code.size()] = 0x65; // BE
         auto expected = c.expected;
         expected.push_back("BE");
         EXPECT_EQ(ListS5Store(store), expected) << expected.front();

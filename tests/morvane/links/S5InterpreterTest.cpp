@@ -16,7 +16,10 @@ struct S5Machine {
     S5BitImage in {};
     S5BitImage out {};
 
-    explicit S5Machine(std::initializer_list<int> code) : store(StoreOf(code)) { }
+    explicit S5Machine(std::initializer_list<int> code)
+        : store(StoreOf(code))
+    {
+    }
     void Scan(int times = 1)
     {
         for (int i = 0; i < times; ++i) {
@@ -36,34 +39,41 @@ TEST(S5Interpreter, LogicAndAssignments)
         std::function<bool(S5Machine&)> expected;
     } cases[] = {
         { "U E32.0, = A32.0", { 0xC0, 0x20, 0xD8, 0xA0, 0x65, 0x00 }, [](S5Machine& m) { m.E(32, 0) = 1; },
-          [](S5Machine& m) { return m.A(32, 0) == 1; } },
-        { "a cell that holds 2 is off", { 0xC0, 0x20, 0xD8, 0xA0, 0x65, 0x00 }, [](S5Machine& m) { m.E(32, 0) = 2; },
-          [](S5Machine& m) { return m.A(32, 0) == 0; } },
+            [](S5Machine& m) { return m.A(32, 0) == 1; } },
+        { "a cell that holds 2 is off", { 0xC0, 0x20, 0xD8, 0xA0, 0x65, 0x00 },
+            [](S5Machine& m) { m.E(32, 0) = 2; }, [](S5Machine& m) { return m.A(32, 0) == 0; } },
         { "an assignment starts a new result", { 0xC0, 0x20, 0xD8, 0xA0, 0xC0, 0x21, 0xD9, 0xA0, 0x65, 0 },
-          [](S5Machine& m) { m.E(33, 0) = 1; }, [](S5Machine& m) { return m.A(32, 0) == 0 && m.A(32, 1) == 1; } },
+            [](S5Machine& m) { m.E(33, 0) = 1; },
+            [](S5Machine& m) { return m.A(32, 0) == 0 && m.A(32, 1) == 1; } },
         { "O of AND groups", { 0xC0, 0x20, 0xFB, 0x00, 0xC1, 0x20, 0xD8, 0xA0, 0x65, 0 },
-          [](S5Machine& m) { m.E(32, 0) = 1; }, [](S5Machine& m) { return m.A(32, 0) == 1; } },
+            [](S5Machine& m) { m.E(32, 0) = 1; }, [](S5Machine& m) { return m.A(32, 0) == 1; } },
         { "UN and ON", { 0xE0, 0x20, 0xE9, 0x20, 0xD8, 0xA0, 0x65, 0 }, [](S5Machine& m) { m.E(32, 1) = 1; },
-          [](S5Machine& m) { return m.A(32, 0) == 1; } },
-        { "S and R on markers, read back", { 0xC0, 0x20, 0x93, 0x07, 0xC0, 0x21, 0xB3, 0x07, 0x83, 0x07, 0xD8, 0xA0, 0x65, 0 },
-          [](S5Machine& m) { m.E(32, 0) = 1; }, [](S5Machine& m) { return m.store.Markers[7][3] == 1 && m.A(32, 0) == 1; } },
-        { "E operand 128+ reads the outputs", { 0xC0, 0xA1, 0xD8, 0xA0, 0x65, 0 }, [](S5Machine& m) { m.A(33, 0) = 1; },
-          [](S5Machine& m) { return m.A(32, 0) == 1; } },
+            [](S5Machine& m) { return m.A(32, 0) == 1; } },
+        { "S and R on markers, read back",
+            { 0xC0, 0x20, 0x93, 0x07, 0xC0, 0x21, 0xB3, 0x07, 0x83, 0x07, 0xD8, 0xA0, 0x65, 0 },
+            [](S5Machine& m) { m.E(32, 0) = 1; },
+            [](S5Machine& m) { return m.store.Markers[7][3] == 1 && m.A(32, 0) == 1; } },
+        { "E operand 128+ reads the outputs", { 0xC0, 0xA1, 0xD8, 0xA0, 0x65, 0 },
+            [](S5Machine& m) { m.A(33, 0) = 1; }, [](S5Machine& m) { return m.A(32, 0) == 1; } },
         { "operands 120-127 address nothing", { 0xC0, 0x20, 0xC0, 0x78, 0xD8, 0x7F, 0xD8, 0xA0, 0x65, 0 },
-          [](S5Machine& m) { m.E(32, 0) = 1; }, [](S5Machine& m) { return m.A(32, 0) == 1; } },
+            [](S5Machine& m) { m.E(32, 0) = 1; }, [](S5Machine& m) { return m.A(32, 0) == 1; } },
         { "U( O O ) = with the bracket true",
-          { 0xC0, 0x20, 0xBA, 0x00, 0xC8, 0x21, 0xC8, 0x22, 0xBF, 0x00, 0xD8, 0xA0, 0x65, 0 },
-          [](S5Machine& m) { m.E(33, 0) = 1; m.E(34, 0) = 1; m.E(32, 0) = 1; },
-          [](S5Machine& m) { return m.A(32, 0) == 1; } },
+            { 0xC0, 0x20, 0xBA, 0x00, 0xC8, 0x21, 0xC8, 0x22, 0xBF, 0x00, 0xD8, 0xA0, 0x65, 0 },
+            [](S5Machine& m) {
+                m.E(33, 0) = 1;
+                m.E(34, 0) = 1;
+                m.E(32, 0) = 1;
+            },
+            [](S5Machine& m) { return m.A(32, 0) == 1; } },
         { "U( O O ) = with the bracket false",
-          { 0xC0, 0x20, 0xBA, 0x00, 0xC8, 0x21, 0xC8, 0x22, 0xBF, 0x00, 0xD8, 0xA0, 0x65, 0 },
-          [](S5Machine& m) { m.E(32, 0) = 1; }, [](S5Machine& m) { return m.A(32, 0) == 0; } },
-        { "*** clears the result", { 0xC0, 0x20, 0x10, 0x00, 0xD8, 0xA0, 0x65, 0 }, [](S5Machine& m) { m.E(32, 0) = 1; },
-          [](S5Machine& m) { return m.A(32, 0) == 0; } },
-        { "code after BE never runs", { 0xC0, 0x20, 0x65, 0x00, 0xD8, 0xA0 }, [](S5Machine& m) { m.E(32, 0) = 1; },
-          [](S5Machine& m) { return m.A(32, 0) == 0; } },
+            { 0xC0, 0x20, 0xBA, 0x00, 0xC8, 0x21, 0xC8, 0x22, 0xBF, 0x00, 0xD8, 0xA0, 0x65, 0 },
+            [](S5Machine& m) { m.E(32, 0) = 1; }, [](S5Machine& m) { return m.A(32, 0) == 0; } },
+        { "*** clears the result", { 0xC0, 0x20, 0x10, 0x00, 0xD8, 0xA0, 0x65, 0 },
+            [](S5Machine& m) { m.E(32, 0) = 1; }, [](S5Machine& m) { return m.A(32, 0) == 0; } },
+        { "code after BE never runs", { 0xC0, 0x20, 0x65, 0x00, 0xD8, 0xA0 },
+            [](S5Machine& m) { m.E(32, 0) = 1; }, [](S5Machine& m) { return m.A(32, 0) == 0; } },
         { "an unmatched ) combines nothing", { 0xBF, 0x00, 0xC0, 0x20, 0xD8, 0xA0, 0x65, 0 },
-          [](S5Machine& m) { m.E(32, 0) = 1; }, [](S5Machine& m) { return m.A(32, 0) == 1; } },
+            [](S5Machine& m) { m.E(32, 0) = 1; }, [](S5Machine& m) { return m.A(32, 0) == 1; } },
     };
     for (const auto& c : cases) {
         S5Machine m(c.code);
@@ -75,10 +85,9 @@ TEST(S5Interpreter, LogicAndAssignments)
 
 TEST(S5Interpreter, BracketsDeeperThanEightReuseTheLastLevel)
 {
-    std::initializer_list<int> code = { 0xC0, 0x20, 0xBA, 0, 0xBA, 0, 0xBA, 0, 0xBA, 0, 0xBA, 0, 0xBA, 0, 0xBA, 0,
-                                        0xBA, 0, 0xBA, 0, 0xBA, 0, 0xC0, 0x21, 0xBF, 0, 0xBF, 0, 0xBF, 0, 0xBF, 0,
-                                        0xBF, 0, 0xBF, 0, 0xBF, 0, 0xBF, 0, 0xBF, 0, 0xBF, 0, 0xBF, 0, 0xD8, 0xA0,
-                                        0x65, 0 };
+    std::initializer_list<int> code = { 0xC0, 0x20, 0xBA, 0, 0xBA, 0, 0xBA, 0, 0xBA, 0, 0xBA, 0, 0xBA, 0,
+        0xBA, 0, 0xBA, 0, 0xBA, 0, 0xBA, 0, 0xC0, 0x21, 0xBF, 0, 0xBF, 0, 0xBF, 0, 0xBF, 0, 0xBF, 0, 0xBF, 0,
+        0xBF, 0, 0xBF, 0, 0xBF, 0, 0xBF, 0, 0xBF, 0, 0xD8, 0xA0, 0x65, 0 };
     S5Machine m(code);
     m.E(32, 0) = 1;
     m.E(33, 0) = 1;
@@ -112,7 +121,7 @@ TEST(S5Interpreter, TimeBasesGiveTheirPresets)
     const struct {
         int c1, c2, preset;
     } cases[] = { { 0x00, 0x05, 0 }, { 0x30, 0x02, 200 }, { 0x21, 0x23, 1230 }, { 0x01, 0x00, 10 },
-                  { 0x45, 0x00, 0 } };
+        { 0x45, 0x00, 0 } };
     for (const auto& c : cases) {
         S5Machine m({ 0x30, 0x02, c.c1, c.c2, 0xC0, 0x20, 0x24, 0x01, 0x65, 0x00 });
         m.E(32, 0) = 1;
@@ -125,9 +134,8 @@ TEST(S5Interpreter, TimeBasesGiveTheirPresets)
 TEST(S5Interpreter, LoadOfARunOutTimerReadsMinusOneAnywhereInTheScan)
 {
     // L T1, L KF -1, ==F, = A32.0; then L KT 001.1, U E32.0, SE T1; L T1, L KF -1, ==F, = A32.1
-    S5Machine m({ 0x02, 0x01, 0x30, 0x04, 0xFF, 0xFF, 0x21, 0x80, 0xD8, 0xA0,
-                  0x30, 0x02, 0x10, 0x01, 0xC0, 0x20, 0x24, 0x01,
-                  0x02, 0x01, 0x30, 0x04, 0xFF, 0xFF, 0x21, 0x80, 0xD9, 0xA0, 0x65, 0x00 });
+    S5Machine m({ 0x02, 0x01, 0x30, 0x04, 0xFF, 0xFF, 0x21, 0x80, 0xD8, 0xA0, 0x30, 0x02, 0x10, 0x01, 0xC0,
+        0x20, 0x24, 0x01, 0x02, 0x01, 0x30, 0x04, 0xFF, 0xFF, 0x21, 0x80, 0xD9, 0xA0, 0x65, 0x00 });
     m.E(32, 0) = 1;
     m.Scan(2);
     EXPECT_EQ(m.A(32, 0), 0);
@@ -191,7 +199,7 @@ TEST(S5Interpreter, CountersCountEdgesEachOnItsOwn)
     S5Machine m({ 0xC0, 0x20, 0x6C, 0x01, 0xC0, 0x20, 0x6C, 0x02, 0xC1, 0x20, 0x54, 0x03, 0x65, 0x00 });
     m.store.CounterCount[3] = 5;
     m.E(32, 0) = 1;
-    m.E(32, 1) = 1;   // high from the first scan: no count down yet
+    m.E(32, 1) = 1; // high from the first scan: no count down yet
     m.Scan(3);
     EXPECT_EQ(m.store.CounterCount[1], 1);
     EXPECT_EQ(m.store.CounterCount[2], 1);
@@ -220,8 +228,8 @@ TEST(S5Interpreter, CountersCountEdgesEachOnItsOwn)
 TEST(S5Interpreter, CounterPresetsAndComparesUseTheirConstants)
 {
     // L KZ 150, U E32.0, S Z2; L Z2, L KF +150, >=F, = A32.0; U E32.1, R Z2
-    S5Machine m({ 0x30, 0x01, 0x01, 0x50, 0xC0, 0x20, 0x5C, 0x02, 0x42, 0x02, 0x30, 0x04, 0x00, 0x96, 0x21, 0xA0,
-                  0xD8, 0xA0, 0xC1, 0x20, 0x7C, 0x02, 0x65, 0x00 });
+    S5Machine m({ 0x30, 0x01, 0x01, 0x50, 0xC0, 0x20, 0x5C, 0x02, 0x42, 0x02, 0x30, 0x04, 0x00, 0x96, 0x21,
+        0xA0, 0xD8, 0xA0, 0xC1, 0x20, 0x7C, 0x02, 0x65, 0x00 });
     m.E(32, 0) = 1;
     m.Scan();
     EXPECT_EQ(m.store.CounterCount[2], 150);
@@ -245,7 +253,7 @@ TEST(S5Interpreter, CounterPresetsAndComparesUseTheirConstants)
 
 TEST(S5Interpreter, TheTickFeedsTheProgramAndTakesItsOutputsOneTickLate)
 {
-    S5Machine m({ 0xC0, 0x20, 0xD8, 0xA0, 0xC0, 0x40, 0xD8, 0xA1, 0x65, 0x00 });   // E32.0->A32.0, E64.0->A33.0
+    S5Machine m({ 0xC0, 0x20, 0xD8, 0xA0, 0xC0, 0x40, 0xD8, 0xA1, 0x65, 0x00 }); // E32.0->A32.0, E64.0->A33.0
     m.E(0, 0) = 1;
     m.E(2, 0) = 1;
     PrepareS5Scan(m.in, m.out);
