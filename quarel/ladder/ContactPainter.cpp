@@ -102,6 +102,12 @@ double ReadReal(const std::string& text)
     return negative ? -value : value;
 }
 
+// Position within the 24 compares of the LD, A or O group: 6 x size + relation.
+int InGroup(int code)
+{
+    return code >= 164 ? code - 164 : code >= 134 ? code - 134 : code - 104;
+}
+
 bool Holds(int relation, double a, double b)
 {
     switch (relation) {
@@ -168,7 +174,7 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
         std::string label1 = op1;
         std::string label2 = op2;
         if (ctx.ProgramStatus) {
-            const int inGroup = (code - 104) % 24;
+            const int inGroup = InGroup(code);
             const bool realCompare = inGroup >= 18;
             long long v[2] = { ReadInteger(op1), ReadInteger(op2) };
             double r[2] = { ReadReal(op1), ReadReal(op2) };
@@ -208,7 +214,7 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
     if (!isNot) {
         static constexpr const char* Relations[6] = { "==", "<>", ">=", "<=", "> ", "< " };
         static constexpr char Sizes[4] = { 'B', 'I', 'D', 'R' };
-        const int inGroup = (code - 104) % 24;
+        const int inGroup = InGroup(code);
         symbol = std::string(Relations[inGroup % 6]) + Sizes[inGroup / 6];
     }
     ctx.Canvas.Text(x + 26, y + 20, TextAlignment::Centre, symbol);

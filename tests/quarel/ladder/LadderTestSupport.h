@@ -7,6 +7,7 @@
 #include "quarel/ladder/LadderClassifier.h"
 #include "quarel/ladder/LadderPaintContext.h"
 #include "quarel/ladder/LadderPaintPass.h"
+#include "quarel/ladder/LadderPainters.h"
 
 #include <gtest/gtest.h>
 
