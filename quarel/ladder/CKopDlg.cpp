@@ -19,7 +19,6 @@ CKopDlg::CKopDlg(App& app, const engine::PlcState& plc, std::function<int()> pro
     , programStatus_(std::move(programStatus))
     , onClose_(std::move(onClose))
 {
-    SetBackgroundColour(White);
     Create();
 }
 

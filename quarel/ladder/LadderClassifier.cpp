@@ -92,6 +92,9 @@ bool InList(int code, std::initializer_list<int> list)
 
 int LadderClassifier::PrefixCode(LineView line)
 {
+    // Every test begins with a character other than a blank; most rows of the text are empty.
+    if (line[0] == '\0' || line[0] == ' ')
+        return 0;
     int code = 0;
     // The table is in code order with the compares between their groups; they cannot match the
     // same lines as the plain contacts, so testing them apart keeps the last-match rule.
