@@ -31,7 +31,8 @@ public:
     CKopDlg(platform::App& app, const engine::PlcState& plc, std::function<int()> programStatus,
         std::function<void()> onClose = {});
 
-    // Scroll offsets in pixels, subtracted from every point drawn.
+    // Scroll offsets in pixels, subtracted from every point drawn (the painters' ScrollX and
+    // ScrollY).
     int HScrollOffset = 0;
     int VScrollOffset = 0;
 

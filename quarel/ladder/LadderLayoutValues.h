@@ -1,6 +1,8 @@
 #pragma once
 // What the layout leaves for the painters of one network, and the vertical positions the paint
-// pass and the CALL painter share.
+// pass and the CALL painter share. The layout's BoxPins are kept apart by meaning: entry 0 is
+// BoxColumn, entries 19-21 BoxInputRows, entries 17-d and 34-d CallRungColumns[d] and
+// CallRungRows[d], so a CALL and a counter in one network no longer overwrite each other.
 
 #include <array>
 
