@@ -1,0 +1,361 @@
+#include "quarel/ladder/BoxPainter.h"
+
+#include "quarel/ladder/LadderClassifier.h"
+#include "quarel/ladder/LadderText.h"
+
+#include <string>
+#include <vector>
+
+namespace quarel::ladder {
+
+namespace {
+
+struct BinaryBox {
+    int code;
+    const char* title;
+    const char* pin1;
+    const char* pin2;
+    const char* output; // nullptr: no output
+};
+
+constexpr BinaryBox BinaryBoxes[] = {
+    { 234, "BLKMOV_B", "IN", "N", "OUT" }, { 235, "BLKMOV_W", "IN", "N", "OUT" },
+    { 236, "BLKMOV_D", "IN", "N", "OUT" }, { 243, "WAND_B", "IN1", "IN2", "OUT" },
+    { 244, "WAND_W", "IN1", "IN2", "OUT" }, { 245, "WAND_DW", "IN1", "IN2", "OUT" },
+    { 246, "WOR_B", "IN1", "IN2", "OUT" }, { 247, "WOR_W", "IN1", "IN2", "OUT" },
+    { 248, "WOR_DW", "IN1", "IN2", "OUT" }, { 249, "WXOR_B", "IN1", "IN2", "OUT" },
+    { 250, "WXOR_W", "IN1", "IN2", "OUT" }, { 251, "WXOR_DW", "IN1", "IN2", "OUT" },
+    { 254, "AD_T_TBL", "DATA", "TBL", nullptr }, { 255, "FILL_N", "IN", "N", "OUT" },
+    { 264, "XMT", "TBL", "PORT", nullptr }, { 265, "RCV", "TBL", "PORT", nullptr },
+    { 266, "NETR", "TBL", "PORT", nullptr }, { 267, "NETW", "TBL", "PORT", nullptr },
+    { 268, "GET_ADDR", "ADDR", "PORT", nullptr }, { 269, "SET_ADDR", "ADDR", "PORT", nullptr },
+    { 284, "I_S", "IN", "FMT", "OUT" }, { 285, "DI_S", "IN", "FMT", "OUT" }, { 286, "R_S", "IN", "FMT", "OUT" },
+    { 287, "S_I", "IN", "INDX", "OUT" }, { 288, "S_DI", "IN", "INDX", "OUT" }, { 289, "S_R", "IN", "INDX", "OUT" },
+    { 290, "ADD_I", "IN1", "IN2", "OUT" }, { 291, "ADD_DI", "IN1", "IN2", "OUT" },
+    { 292, "SUB_I", "IN1", "IN2", "OUT" }, { 293, "SUB_DI", "IN1", "IN2", "OUT" },
+    { 294, "MUL", "IN1", "IN2", "OUT" }, { 295, "MUL_I", "IN1", "IN2", "OUT" },
+    { 296, "MUL_DI", "IN1", "IN2", "OUT" }, { 297, "DIV", "IN1", "IN2", "OUT" },
+    { 298, "DIV_I", "IN1", "IN2", "OUT" }, { 299, "DIV_DI", "IN1", "IN2", "OUT" },
+    { 310, "ADD_R", "IN1", "IN2", "OUT" }, { 311, "SUB_R", "IN1", "IN2", "OUT" },
+    { 312, "MUL_R", "IN1", "IN2", "OUT" }, { 313, "DIV_R", "IN1", "IN2", "OUT" },
+    { 320, "PID", "TBL", "LOOP", nullptr }, { 321, "HDEF", "HSC", "MODE", nullptr },
+    { 327, "STR_FIND", "IN1", "IN2", "OUT" }, { 328, "CHR_FIND", "IN1", "IN2", "OUT" },
+    { 339, "ITA", "IN", "FMT", "OUT" }, { 340, "DTA", "IN", "FMT", "OUT" }, { 341, "RTA", "IN", "FMT", "OUT" },
+    { 344, "ATH", "IN", "LEN", "OUT" }, { 345, "HTA", "IN", "LEN", "OUT" },
+    { 373, "ATCH", "INT", "EVNT", nullptr },
+};
+
+struct UnaryBox {
+    int code;
+    const char* title;
+    const char* input; // nullptr: no input stub or name
+    const char* output; // nullptr: no output
+};
+
+constexpr UnaryBox UnaryBoxes[] = {
+    { 230, "MOV_B", "IN", "OUT" }, { 231, "MOV_W", "IN", "OUT" }, { 232, "MOV_DW", "IN", "OUT" },
+    { 233, "MOV_R", "IN", "OUT" }, { 237, "SWAP", "IN", nullptr }, { 238, "MOV_BIR", "IN", "OUT" },
+    { 239, "MOV_BIW", "IN", "OUT" }, { 252, "LIFO", "TBL", "DATA" }, { 253, "FIFO", "TBL", "DATA" },
+    { 260, "READ_RTC", "T", nullptr }, { 261, "SET_RTC", "T", nullptr }, { 262, "READ_RTCX", "T", nullptr },
+    { 263, "SET_RTCX", "T", nullptr }, { 282, "BGN_ITIME", nullptr, "OUT" }, { 283, "CAL_ITIME", "IN", "OUT" },
+    { 314, "SQTR", "IN", "OUT" }, { 315, "SIN", "IN", "OUT" }, { 316, "COS", "IN", "OUT" },
+    { 317, "TAN", "IN", "OUT" }, { 318, "LN", "IN", "OUT" }, { 319, "EXP", "IN", "OUT" },
+    { 322, "HSC", "N", nullptr }, { 323, "PLS", "Q0.X", nullptr }, { 324, "STR_LEN", "IN", "OUT" },
+    { 325, "STR_CPY", "IN", "OUT" }, { 326, "STR_CAT", "IN", "OUT" }, { 330, "B_I", "IN", "OUT" },
+    { 331, "I_B", "IN", "OUT" }, { 332, "I_DI", "IN", "OUT" }, { 333, "DI_I", "IN", "OUT" },
+    { 334, "DI_R", "IN", "OUT" }, { 335, "ROUND", "IN", "OUT" }, { 336, "TRUNC", "IN", "OUT" },
+    { 342, "DECO", "IN", "OUT" }, { 343, "ENCO", "IN", "OUT" }, { 346, "SEG", "IN", "OUT" },
+    { 361, "DIAG_LED", "IN", nullptr }, { 374, "DTCH", "EVNT", nullptr }, { 375, "CLR_EVENT", "EVNT", nullptr },
+};
+
+const char* IncDecTitle(int code)
+{
+    switch (code) {
+    case 240:
+        return "INV_B";
+    case 241:
+        return "INV_W";
+    case 242:
+        return "INV_D";
+    case 300:
+        return "INC_B";
+    case 301:
+        return "INC_W";
+    case 302:
+        return "INC_DW";
+    case 303:
+        return "DEC_B";
+    case 304:
+        return "DEC_W";
+    case 305:
+        return "DEC_DW";
+    case 337:
+        return "BCD_I";
+    default:
+        return "I_BCD";
+    }
+}
+
+constexpr const char* ShiftTitles[12] = { "SHL_B", "SHL_W", "SHL_D", "SHR_B", "SHR_W", "SHR_D", "ROL_B", "ROL_W",
+    "ROL_D", "ROR_B", "ROR_W", "ROR_D" };
+
+template <typename Table> const auto* Find(const Table& table, int code)
+{
+    for (const auto& entry : table)
+        if (entry.code == code)
+            return &entry;
+    return static_cast<decltype(&table[0])>(nullptr);
+}
+
+std::string Label(LadderPaintContext& ctx, const std::string& text, int code, bool aiw = true, bool aqw = true)
+{
+    if (!ctx.ProgramStatus)
+        return text;
+    return ctx.Live().LiveOperandLabel(text, LiveOperands::IsRealBox(code), aiw, aqw);
+}
+
+// The operand field cut at its commas (before a TAB), each later part starting right after its
+// comma, so the blank that follows a comma stays in the text.
+std::vector<std::string> CommaParts(LineView line)
+{
+    const int end = LadderText::FindAny(line, 7, "\t");
+    std::vector<std::string> parts;
+    int start = 7;
+    for (;;) {
+        int comma = LadderText::FindAny(line, start, ",\t");
+        if (comma > end)
+            comma = end;
+        parts.push_back(LadderText::Span(line, start, comma));
+        if (comma >= end || line[comma] != ',')
+            break;
+        start = comma + 1;
+    }
+    return parts;
+}
+
+// Operand i of n: the first, the middle ones by their commas, the last after the last comma.
+std::string Operand(const std::vector<std::string>& parts, int i, int n)
+{
+    const int count = static_cast<int>(parts.size());
+    if (i == 0)
+        return parts.empty() ? std::string() : parts[0];
+    if (i == n - 1)
+        return count >= 2 ? parts[count - 1] : std::string();
+    return i < count - 1 ? parts[i] : std::string();
+}
+
+} // namespace
+
+void BoxPainter::DrawBoxFrame(LadderPaintContext& ctx, int x, int y, int bottom, std::string_view title,
+    std::initializer_list<int> inputRows, bool hasOutput)
+{
+    LadderCanvas& c = ctx.Canvas;
+    c.Line(x, y + 25, x + 48, y + 25);
+    c.Box(x + 48, y + 5, x + 102, y + bottom);
+    for (const int r : inputRows)
+        c.Line(x + 45, y + r, x + 48, y + r);
+    if (hasOutput)
+        c.Line(x + 102, y + 50, x + 105, y + 50);
+    c.Text(x + 75, y + 7, TextAlignment::Centre, title);
+    c.Text(x + 52, y + 20, TextAlignment::Left, "EN");
+}
+
+void BoxPainter::DrawBinaryBox(LadderPaintContext& ctx, int x, int y, int line, int code)
+{
+    const BinaryBox* box = Find(BinaryBoxes, code);
+    if (!box)
+        return;
+    LadderCanvas& c = ctx.Canvas;
+    DrawBoxFrame(ctx, x, y, 80, box->title, { 50, 70 }, box->output != nullptr);
+    c.Text(x + 52, y + 45, TextAlignment::Left, box->pin1);
+    c.Text(x + 52, y + 65, TextAlignment::Left, box->pin2);
+    if (box->output)
+        c.Text(x + 97, y + 45, TextAlignment::Right, box->output);
+
+    const LineView l = ctx.Line(line);
+    std::string in1 = LadderText::Cut(l, 7, 7);
+    std::string out;
+    std::string in2;
+    if (code == 373) {
+        const int k = LadderText::FindAny(l, 7, ",");
+        if (l[k] == ',') {
+            if (k - 7 < static_cast<int>(in1.size()))
+                in1[k - 7] = ' ';
+            in2 = LadderText::Cut(l, k + 1, 3);
+        }
+    } else if (LadderClassifier::IsMergedWithMove(ctx.Program(), line)) {
+        const LineView m = ctx.Line(line - 1);
+        const int mc = LadderText::FirstOf(m, ',', 8, 14);
+        if (mc >= 0)
+            in1 = LadderText::Span(m, 7, mc);
+        const int k = LadderText::FirstOf(l, ',', 8, 14);
+        if (k >= 0) {
+            in2 = LadderText::Span(l, 7, k);
+            out = LadderText::Cut(l, k + 2, 7);
+        }
+    } else {
+        const int c1 = LadderText::FirstOf(l, ',', 8, 14);
+        if (c1 >= 0) {
+            in1 = LadderText::Span(l, 7, c1);
+            out = LadderText::Cut(l, c1 + 2, 7);
+            in2 = out;
+            const int c2 = LadderText::FirstOf(l, ',', c1 + 3, c1 + 9);
+            if (c2 >= 0) {
+                out = LadderText::Span(l, c1 + 2, c2);
+                in2 = LadderText::Cut(l, c2 + 2, 7);
+            }
+        }
+    }
+    in1 = Label(ctx, in1, code);
+    out = Label(ctx, out, code);
+    in2 = Label(ctx, in2, code);
+    c.Text(x + 42, y + 45, TextAlignment::Right, in1);
+    if (box->output)
+        c.Text(x + 108, y + 45, TextAlignment::Left, out);
+    c.Text(x + 42, y + 65, TextAlignment::Right, in2);
+}
+
+void BoxPainter::DrawUnaryBox(LadderPaintContext& ctx, int x, int y, int line, int code)
+{
+    const UnaryBox* box = Find(UnaryBoxes, code);
+    if (!box)
+        return;
+    LadderCanvas& c = ctx.Canvas;
+    const bool bgnItime = code == 282;
+    if (box->input)
+        DrawBoxFrame(ctx, x, y, 60, box->title, { 50 }, box->output != nullptr);
+    else
+        DrawBoxFrame(ctx, x, y, 60, box->title, {}, box->output != nullptr);
+    if (box->input)
+        c.Text(x + 52, y + 45, TextAlignment::Left, box->input);
+    if (box->output)
+        c.Text(x + 97, y + 45, TextAlignment::Right, box->output);
+
+    const LineView l = ctx.Line(line);
+    std::string first = LadderText::Cut(l, 7, 7);
+    std::string second;
+    for (int p = 8; p <= 18; ++p) {
+        if (l[p] == '\0')
+            break;
+        if (l[p] != ',')
+            continue;
+        first = p <= 14 ? LadderText::Span(l, 7, p) : LadderText::Cut(l, 7, 7) + "~";
+        second = LadderText::Cut(l, p + 2, 7);
+    }
+    first = Label(ctx, first, code, true, false);
+    second = Label(ctx, second, code, false, true);
+    if (bgnItime) {
+        c.Text(x + 108, y + 45, TextAlignment::Left, first);
+    } else {
+        c.Text(x + 42, y + 45, TextAlignment::Right, first);
+        if (box->output)
+            c.Text(x + 108, y + 45, TextAlignment::Left, second);
+    }
+}
+
+void BoxPainter::DrawIncDecBox(LadderPaintContext& ctx, int x, int y, int line, int code)
+{
+    LadderCanvas& c = ctx.Canvas;
+    DrawBoxFrame(ctx, x, y, 60, IncDecTitle(code), { 50 }, true);
+    c.Text(x + 52, y + 45, TextAlignment::Left, "IN");
+    c.Text(x + 97, y + 45, TextAlignment::Right, "OUT");
+
+    std::string input;
+    std::string output;
+    if (LadderClassifier::IsMergedWithMove(ctx.Program(), line)) {
+        const LineView m = ctx.Line(line - 1);
+        const int p = LadderText::LastOf(m, ',', 8, 14);
+        if (p >= 0) {
+            input = Label(ctx, LadderText::Span(m, 7, p), code, true, false);
+            output = Label(ctx, LadderText::Cut(m, p + 2, 7), code, false, true);
+        }
+    } else {
+        input = Label(ctx, LadderText::Cut(ctx.Line(line), 7, 7), code, true, false);
+        output = input;
+    }
+    c.Text(x + 42, y + 45, TextAlignment::Right, input);
+    c.Text(x + 108, y + 45, TextAlignment::Left, output);
+}
+
+void BoxPainter::DrawShiftBox(LadderPaintContext& ctx, int x, int y, int line, int code)
+{
+    if (code < 270 || code > 281)
+        return;
+    LadderCanvas& c = ctx.Canvas;
+    DrawBoxFrame(ctx, x, y, 80, ShiftTitles[code - 270], { 50, 70 }, true);
+    c.Text(x + 52, y + 45, TextAlignment::Left, "IN1");
+    c.Text(x + 52, y + 65, TextAlignment::Left, "N");
+    c.Text(x + 97, y + 45, TextAlignment::Right, "OUT");
+
+    const LineView l = ctx.Line(line);
+    const int end = LadderText::FindAny(l, 7, ".,/");
+    const std::string shifted = LadderText::Span(l, 7, end);
+    int start = end;
+    for (int i = 0; i < 2 && l[start] != '\0'; ++i)
+        ++start;
+    std::string count = LadderText::Span(l, start, LadderText::FindAny(l, start, ".,/"));
+    std::string in1 = shifted;
+    std::string out = shifted;
+    if (LadderClassifier::IsMergedWithMove(ctx.Program(), line))
+        in1 = LadderText::FirstOperand(ctx.Line(line - 1), ",/");
+    in1 = Label(ctx, in1, code);
+    out = Label(ctx, out, code);
+    count = Label(ctx, count, code);
+    c.Text(x + 42, y + 45, TextAlignment::Right, in1);
+    c.Text(x + 108, y + 45, TextAlignment::Left, out);
+    c.Text(x + 42, y + 65, TextAlignment::Right, count);
+}
+
+void BoxPainter::DrawThreeInputBox(LadderPaintContext& ctx, int x, int y, int line, int code)
+{
+    const char* title = code == 306 ? "SHRB" : code == 329 ? "SSTR_CPY" : "FOR";
+    static constexpr const char* Shrb[3] = { "DATA", "S_BIT", "N" };
+    static constexpr const char* Sscpy[3] = { "IN", "INDX", "N" };
+    static constexpr const char* For[3] = { "INDX", "INIT", "FINAL" };
+    const char* const* pins = code == 306 ? Shrb : code == 329 ? Sscpy : For;
+    const bool copy = code == 329;
+    LadderCanvas& c = ctx.Canvas;
+    c.Line(x, y + 25, x + 48, y + 25);
+    c.Box(x + 48, y + 5, x + 102, y + 80);
+    for (const int r : { 50, 60, 70 }) {
+        c.Line(x + 45, y + r, x + 48, y + r);
+        if (copy && r == 50)
+            c.Line(x + 102, y + 50, x + 105, y + 50);
+    }
+    c.Text(x + 75, y + 7, TextAlignment::Centre, title);
+    c.Text(x + 52, y + 20, TextAlignment::Left, "EN");
+    for (int i = 0; i < 3; ++i)
+        c.Text(x + 52, y + 45 + 10 * i, TextAlignment::Left, pins[i]);
+    if (copy)
+        c.Text(x + 97, y + 45, TextAlignment::Right, "OUT");
+
+    const std::vector<std::string> parts = CommaParts(ctx.Line(line));
+    const int n = copy ? 4 : 3;
+    for (int i = 0; i < 3; ++i)
+        c.Text(x + 42, y + 45 + 10 * i, TextAlignment::Right, Operand(parts, i, n));
+    if (copy)
+        c.Text(x + 108, y + 45, TextAlignment::Left, Operand(parts, 3, n));
+}
+
+void BoxPainter::DrawTableFindBox(LadderPaintContext& ctx, int x, int y, int line, int code)
+{
+    LadderCanvas& c = ctx.Canvas;
+    c.Line(x, y + 25, x + 48, y + 25);
+    c.Box(x + 48, y + 5, x + 102, y + 80);
+    for (const int r : { 40, 50, 60, 70 })
+        c.Line(x + 45, y + r, x + 48, y + r);
+    c.Text(x + 75, y + 7, TextAlignment::Centre, "TBL_FIN");
+    c.Text(x + 52, y + 20, TextAlignment::Left, "EN");
+    c.Text(x + 52, y + 35, TextAlignment::Left, "TBL");
+    c.Text(x + 52, y + 45, TextAlignment::Left, "PTN");
+    c.Text(x + 52, y + 55, TextAlignment::Left, "INDX");
+    c.Text(x + 52, y + 65, TextAlignment::Left, "CMD");
+
+    const std::vector<std::string> parts = CommaParts(ctx.Line(line));
+    c.Text(x + 42, y + 35, TextAlignment::Right, Operand(parts, 0, 3));
+    c.Text(x + 42, y + 45, TextAlignment::Right, Operand(parts, 1, 3));
+    c.Text(x + 42, y + 55, TextAlignment::Right, Operand(parts, 2, 3));
+    c.Text(x + 42, y + 65, TextAlignment::Right, std::to_string(code - 255));
+}
+
+} // namespace quarel::ladder

@@ -1,0 +1,80 @@
+#include "quarel/ladder/CKopDlg.h"
+
+#include "platform/App.h"
+#include "platform/ControlCodes.h"
+#include "platform/Frame.h"
+#include "quarel/ladder/DcLadderCanvas.h"
+#include "quarel/ladder/KopTemplate.h"
+#include "quarel/ladder/LadderPaintPass.h"
+#include "quarel/ladder/LadderScroll.h"
+
+namespace quarel::ladder {
+
+using namespace platform;
+
+CKopDlg::CKopDlg(App& app, const engine::PlcState& plc, std::function<int()> programStatus,
+    std::function<void()> onClose)
+    : Dialog(app, KopTemplate())
+    , plc_(plc)
+    , programStatus_(std::move(programStatus))
+    , onClose_(std::move(onClose))
+{
+    Create();
+}
+
+bool CKopDlg::OnInitDialog()
+{
+    SetScrollRange(SB_VERT, 0, LadderScroll::VerticalRange);
+    SetScrollRange(SB_HORZ, 0, LadderScroll::HorizontalLimit);
+    // Until the first horizontal scroll everything stands 10 pixels further right.
+    HScrollOffset = -10;
+    VScrollOffset = 0;
+    SetTimer(RefreshTimer, RefreshMilliseconds);
+    return true;
+}
+
+void CKopDlg::OnPaint(Dc& dc)
+{
+    DcLadderCanvas canvas(dc, HScrollOffset, VScrollOffset);
+    LadderPaintPass pass(canvas, plc_, ProgramStatusOn());
+    pass.Run();
+}
+
+void CKopDlg::OnHScroll(unsigned code, int position, int)
+{
+    HScrollOffset = GetScrollPos(SB_HORZ);
+    const LadderScroll::Step step = LadderScroll::Horizontal(HScrollOffset, code, position);
+    HScrollOffset = step.Offset;
+    if (step.Moved) {
+        SetScrollPos(SB_HORZ, HScrollOffset);
+        Invalidate(true);
+    }
+}
+
+void CKopDlg::OnVScroll(unsigned code, int position, int)
+{
+    VScrollOffset = GetScrollPos(SB_VERT);
+    const LadderScroll::Step step = LadderScroll::Vertical(VScrollOffset, code, position);
+    VScrollOffset = step.Offset;
+    if (step.Moved) {
+        SetScrollPos(SB_VERT, VScrollOffset);
+        Invalidate(true);
+    }
+}
+
+void CKopDlg::OnClose()
+{
+    if (onClose_)
+        onClose_();
+    else if (Frame* frame = GetApp().MainFrame())
+        frame->CheckCommand(ViewCommand, false);
+    ShowWindow(false);
+}
+
+void CKopDlg::OnTimer(int id)
+{
+    if (id == RefreshTimer && ProgramStatusOn())
+        Invalidate(true);
+}
+
+} // namespace quarel::ladder

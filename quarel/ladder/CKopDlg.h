@@ -1,0 +1,54 @@
+#pragma once
+// The ladder (KOP) window: a modeless tool window that draws the loaded program as ladder
+// networks on every paint, with live values while program status is on. It keeps no model:
+// each paint reads the program text and the PLC state again. Timer 4 repaints it every 200 ms
+// while program status is on; closing hides it and takes the check mark off its menu command.
+//
+// The view makes one at start-up (hidden) and a new one after each program load but the first:
+//
+//     auto kop = std::make_unique<quarel::ladder::CKopDlg>(app, plcState,
+//         [&] { return quarelState.ProgramStatusFlag; });
+//     kop->ShowWindow(true);
+//     kop->Invalidate(true);
+
+#include "platform/Dialog.h"
+#include "quarel/engine/PlcState.h"
+
+#include <functional>
+
+namespace quarel::ladder {
+
+class CKopDlg : public platform::Dialog {
+public:
+    static constexpr int RefreshTimer = 4;
+    static constexpr unsigned RefreshMilliseconds = 200;
+    // "P&rogram KOP (OB1)", whose check mark the window removes when it is closed.
+    static constexpr int ViewCommand = 32808;
+
+    // `programStatus` gives ProgramStatusFlag (1 while program status is on). `onClose` takes
+    // the check mark off the view command; without one the main frame's mark of ViewCommand is
+    // cleared directly. The window exists, hidden, when the constructor returns.
+    CKopDlg(platform::App& app, const engine::PlcState& plc, std::function<int()> programStatus,
+        std::function<void()> onClose = {});
+
+    // Scroll offsets in pixels, subtracted from every point drawn (the painters' ScrollX and
+    // ScrollY).
+    int HScrollOffset = 0;
+    int VScrollOffset = 0;
+
+    bool OnInitDialog() override;
+    void OnPaint(platform::Dc& dc) override;
+    void OnHScroll(unsigned code, int position, int controlId) override;
+    void OnVScroll(unsigned code, int position, int controlId) override;
+    void OnClose() override;
+    void OnTimer(int id) override;
+
+private:
+    bool ProgramStatusOn() const { return programStatus_ && programStatus_() == 1; }
+
+    const engine::PlcState& plc_;
+    std::function<int()> programStatus_;
+    std::function<void()> onClose_;
+};
+
+} // namespace quarel::ladder

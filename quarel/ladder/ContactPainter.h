@@ -1,0 +1,20 @@
+#pragma once
+// The painters of the contact and coil cells: bit contacts with EU and ED, compare contacts with
+// NOT, coils with the flow instructions drawn as coils, and the LBL and SCR label boxes.
+
+#include "quarel/ladder/LadderPaintContext.h"
+
+namespace quarel::ladder {
+
+class ContactPainter {
+public:
+    static void DrawContact(LadderPaintContext& ctx, int x, int y, int line, int code);
+    static void DrawCompareContact(LadderPaintContext& ctx, int x, int y, int line, int code);
+    static void DrawCoil(LadderPaintContext& ctx, int x, int y, int line, int code);
+    static void DrawLabelBox(LadderPaintContext& ctx, int x, int y, int line, int code);
+
+    // Cells in column 0 join the left power rail.
+    static void DrawRail(LadderPaintContext& ctx, int x, int y);
+};
+
+} // namespace quarel::ladder

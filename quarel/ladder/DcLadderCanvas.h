@@ -1,0 +1,35 @@
+#pragma once
+// The ladder drawn on a device context: the 12-pixel "Arial", a transparent text background,
+// the default black pen and white brush, and the scroll offsets subtracted from every point
+// (through the context's window origin).
+
+#include "platform/Dc.h"
+#include "quarel/ladder/LadderCanvas.h"
+
+namespace quarel::ladder {
+
+class DcLadderCanvas : public LadderCanvas {
+public:
+    static constexpr platform::Colour PowerFlowColour = platform::Rgb(0x7D, 0x7D, 0xFF);
+
+    DcLadderCanvas(platform::Dc& dc, int scrollX, int scrollY);
+    ~DcLadderCanvas() override;
+    DcLadderCanvas(const DcLadderCanvas&) = delete;
+    DcLadderCanvas& operator=(const DcLadderCanvas&) = delete;
+
+    void Line(int x1, int y1, int x2, int y2) override;
+    void Box(int left, int top, int right, int bottom) override;
+    void Text(int x, int y, TextAlignment alignment, std::string_view text, platform::Colour colour) override;
+    void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) override;
+    void PowerFlowSquare(int left, int top, int right, int bottom) override;
+
+private:
+    platform::Dc& dc_;
+    platform::Font oldFont_;
+    platform::Point oldOrigin_;
+    platform::BkMode oldBkMode_;
+    unsigned oldAlign_;
+    platform::Colour oldTextColour_;
+};
+
+} // namespace quarel::ladder

@@ -1,0 +1,173 @@
+#include "quarel/ladder/LadderClassifier.h"
+
+#include "quarel/ladder/LadderText.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace quarel::ladder {
+
+namespace {
+
+struct Prefix {
+    std::string_view text;
+    int code;
+};
+
+// The prefix tests in the order they run; '.' in a compare entry stands for the size letter.
+constexpr std::array Prefixes = std::to_array<Prefix>({
+    { "AENO", 1 },
+    { "NOT", 10 }, { "EU", 11 }, { "ED", 12 },
+    { "LD  ", 100 }, { "LDN ", 101 }, { "LDI ", 102 }, { "LDNI", 103 },
+    { "LPP", 128 }, { "LRD", 128 },
+    { "A  ", 130 }, { "AN ", 131 }, { "AI ", 132 }, { "ANI", 133 },
+    { "O  ", 160 }, { "ON ", 161 }, { "OI ", 162 }, { "ONI", 163 },
+    { "= ", 200 }, { "=I", 201 }, { "S ", 202 }, { "SI", 203 }, { "R ", 204 }, { "RI", 205 },
+    { "TON ", 206 }, { "TONR", 207 }, { "TOF ", 208 },
+    { "BITIM", 282 }, { "CITIM", 283 },
+    { "MOVB", 230 }, { "MOVW", 231 }, { "MOVD", 232 }, { "MOVR", 233 },
+    { "BMB ", 234 }, { "BMW ", 235 }, { "BMD ", 236 }, { "SWAP", 237 }, { "BIR ", 238 }, { "BIW ", 239 },
+    { "INVB", 240 }, { "INVW", 241 }, { "INVD", 242 }, { "ANDB", 243 }, { "ANDW", 244 }, { "ANDD", 245 },
+    { "ORB ", 246 }, { "ORW ", 247 }, { "ORD ", 248 }, { "XORB", 249 }, { "XORW", 250 }, { "XORD", 251 },
+    { "LIFO ", 252 }, { "FIFO ", 253 }, { "ATT ", 254 }, { "FILL ", 255 },
+    { "FND= ", 256 }, { "FND<>", 257 }, { "FND< ", 258 }, { "FND> ", 259 },
+    { "TODR ", 260 }, { "TODW ", 261 }, { "TODRX", 262 }, { "TODWX", 263 }, { "XMT ", 264 },
+    { "RCV ", 265 }, { "NETR ", 266 }, { "NETW ", 267 }, { "GPA ", 268 }, { "SPA ", 269 },
+    { "SLB", 270 }, { "SLW", 271 }, { "SLD", 272 }, { "SRB", 273 }, { "SRW", 274 }, { "SRD", 275 },
+    { "RLB", 276 }, { "RLW", 277 }, { "RLD", 278 }, { "RRB", 279 }, { "RRW", 280 }, { "RRD", 281 },
+    { "ITS ", 284 }, { "DTS ", 285 }, { "RTS ", 286 }, { "STI ", 287 }, { "STD ", 288 }, { "STR ", 289 },
+    { "+I ", 290 }, { "+D ", 291 }, { "-I ", 292 }, { "-D ", 293 }, { "MUL", 294 },
+    { "*I ", 295 }, { "*D ", 296 }, { "DIV", 297 }, { "/I ", 298 }, { "/D ", 299 },
+    { "INCB", 300 }, { "INCW", 301 }, { "INCD", 302 }, { "DECB", 303 }, { "DECW", 304 }, { "DECD", 305 },
+    { "SHRB", 306 },
+    { "+R ", 310 }, { "-R ", 311 }, { "*R ", 312 }, { "/R ", 313 }, { "SQR", 314 }, { "SIN", 315 },
+    { "COS", 316 }, { "TAN", 317 }, { "LN ", 318 }, { "EXP", 319 },
+    { "PID", 320 }, { "HDEF", 321 }, { "HSC ", 322 }, { "PLS ", 323 }, { "SLEN", 324 }, { "SCPY", 325 },
+    { "SCAT", 326 }, { "SFND", 327 }, { "CFND", 328 }, { "SSCP", 329 },
+    { "BTI", 330 }, { "ITB", 331 }, { "ITD", 332 }, { "DTI", 333 }, { "DTR", 334 }, { "ROUN", 335 },
+    { "TRUN", 336 }, { "BCDI", 337 }, { "IBCD", 338 }, { "ITA", 339 }, { "DTA", 340 }, { "RTA", 341 },
+    { "DECO", 342 }, { "ENCO", 343 }, { "ATH", 344 }, { "HTA", 345 }, { "SEG", 346 },
+    { "FOR ", 350 }, { "NEXT", 351 }, { "JMP ", 352 }, { "LBL", 353 }, { "LSCR", 354 }, { "SCRT", 355 },
+    { "SCRE", 356 }, { "CRET", 357 },
+    { "STOP", 359 }, { "WDR", 360 }, { "DLED", 361 },
+    { "RETI", 370 }, { "ENI", 371 }, { "DISI", 372 }, { "ATCH", 373 }, { "DTCH", 374 }, { "CEVN", 375 },
+    { "CALL", 380 },
+    { "CTU ", 400 }, { "CTD ", 401 }, { "CTUD", 402 },
+});
+
+constexpr std::string_view SizeLetters = "BWDR";
+constexpr std::array<std::string_view, 6> Relations { "= ", "<>", ">=", "<=", "> ", "< " };
+
+// 104 + 6 x size + relation after the group letters, or 0.
+int CompareCode(LineView line, std::string_view group, int base)
+{
+    if (!line.StartsWith(group))
+        return 0;
+    const int at = static_cast<int>(group.size());
+    const std::size_t size = SizeLetters.find(line[at]);
+    if (line[at] == '\0' || size == std::string_view::npos)
+        return 0;
+    for (int r = 0; r < 6; ++r)
+        if (line[at + 1] == Relations[r][0] && line[at + 2] == Relations[r][1])
+            return base + 6 * static_cast<int>(size) + r;
+    return 0;
+}
+
+std::string TrimRight(std::string text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    return text;
+}
+
+bool InList(int code, std::initializer_list<int> list)
+{
+    return std::find(list.begin(), list.end(), code) != list.end();
+}
+
+} // namespace
+
+int LadderClassifier::PrefixCode(LineView line)
+{
+    // Every test begins with a character other than a blank; most rows of the text are empty.
+    if (line[0] == '\0' || line[0] == ' ')
+        return 0;
+    int code = 0;
+    // The table is in code order with the compares between their groups; they cannot match the
+    // same lines as the plain contacts, so testing them apart keeps the last-match rule.
+    for (const Prefix& p : Prefixes) {
+        if (line.StartsWith(p.text))
+            code = p.code;
+        if (p.code == 103) {
+            if (const int c = CompareCode(line, "LD", 104))
+                code = c;
+        } else if (p.code == 133) {
+            if (const int c = CompareCode(line, "A", 134))
+                code = c;
+        } else if (p.code == 163) {
+            if (const int c = CompareCode(line, "O", 164))
+                code = c;
+        } else if (p.code == 357) {
+            if (line.StartsWith("END") && line[3] != '_')
+                code = 358;
+        }
+    }
+    return code;
+}
+
+bool LadderClassifier::IsSrPattern(const ProgramText& program, int h)
+{
+    return program.RawRow(h).StartsWith("NOT") && IsA(program.RawRow(h + 1))
+        && program.RawRow(h + 1)[0] == 'A' && program.RawRow(h + 2).StartsWith("OLD")
+        && program.RawRow(h + 3).StartsWith("=");
+}
+
+bool LadderClassifier::IsRsPattern(const ProgramText& program, int h)
+{
+    static constexpr std::array<std::string_view, 8> Lines { "NOT", "LPS", "A", "=", "LPP", "ALD", "O", "=" };
+    for (int i = 0; i < 8; ++i)
+        if (!program.RawRow(h + i).StartsWith(Lines[i]))
+            return false;
+    return true;
+}
+
+bool LadderClassifier::IsNegatedSubtraction(const ProgramText& program, int h)
+{
+    return program.RawRow(h - 2).StartsWith("INVW") && program.RawRow(h - 1).StartsWith("INCW")
+        && program.RawRow(h).StartsWith("+I ");
+}
+
+int LadderClassifier::MergingMove(int code)
+{
+    if (InList(code, { 240, 243, 246, 249, 300, 303, 270, 273, 276, 279 }))
+        return 230;
+    if (InList(code, { 241, 244, 247, 250, 290, 292, 294, 295, 297, 298, 301, 304, 337, 338, 271, 274, 277, 280 }))
+        return 231;
+    if (InList(code, { 242, 245, 248, 251, 291, 293, 296, 299, 302, 305, 272, 275, 278, 281 }))
+        return 232;
+    if (code >= 310 && code <= 313)
+        return 233;
+    return 0;
+}
+
+bool LadderClassifier::IsMergedWithMove(const ProgramText& program, int h)
+{
+    const LineView line = program.RawRow(h);
+    const LineView move = program.RawRow(h - 1);
+    const int code = PrefixCode(line);
+    const int moveCode = MergingMove(code);
+    if (moveCode == 0 || PrefixCode(move) != moveCode || h <= 0)
+        return false;
+    if (code >= 270 && code <= 281)
+        return LadderText::FirstOperand(line, ".,/") == LadderText::SecondOperand(move, ",/");
+    const std::string destination = TrimRight(LadderText::SecondOperand(move, ",/"));
+    const bool inPlace = (code >= 240 && code <= 242) || (code >= 300 && code <= 305) || code == 337 || code == 338;
+    const std::string operand
+        = TrimRight(inPlace ? LadderText::FirstOperand(line, ",/") : LadderText::SecondOperand(line, ",/"));
+    return !destination.empty() && operand == destination;
+}
+
+} // namespace quarel::ladder

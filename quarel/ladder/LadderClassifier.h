@@ -1,0 +1,46 @@
+#pragma once
+// The ladder code of a program line: fixed-position tests on its first characters, and the
+// multi-line patterns that stand for one ladder element (the SR and RS bistables, the
+// INVW/INCW/+I subtraction, a move merged with the operation after it).
+//
+// Codes: 0 nothing; 1 AENO; 10-12 NOT, EU, ED; 100-103 LD contacts; 104-127 LD compares;
+// 128 LRD/LPP; 130-157 A group; 160-187 O group; 200-205 coils; 206-208 timers; 209 the
+// filler under a box; 230-346 boxes; 350-361 program control; 370-375 interrupts; 380 CALL;
+// 400-402 counters; 500, 501 SR and RS.
+
+#include "quarel/engine/memory/ProgramText.h"
+
+namespace quarel::ladder {
+
+using engine::LineView;
+using engine::ProgramText;
+
+class LadderClassifier {
+public:
+    static constexpr int Filler = 209;
+    static constexpr int SrBox = 500;
+    static constexpr int RsBox = 501;
+
+    // The code the prefix tests give the line (the last test that matches decides).
+    static int PrefixCode(LineView line);
+
+    // Lines h .. h+3 read NOT, A (not AL), OLD, =.
+    static bool IsSrPattern(const ProgramText& program, int h);
+    // Lines h .. h+7 read NOT, LPS, A, =, LPP, ALD, O, =.
+    static bool IsRsPattern(const ProgramText& program, int h);
+    // Lines h-2, h-1, h read INVW, INCW, +I: one subtraction box.
+    static bool IsNegatedSubtraction(const ProgramText& program, int h);
+    // Line h is drawn in the cell of the move on line h-1: the operation follows a move of its
+    // size and works on the move's destination. The layout and the painters share this test.
+    static bool IsMergedWithMove(const ProgramText& program, int h);
+
+    // The line tests of the layout on a raw program line.
+    static bool IsLd(LineView line) { return line.StartsWith("LD"); }
+    static bool IsA(LineView line) { return line[0] == 'A' && line[1] != 'L'; }
+    static bool IsO(LineView line) { return line[0] == 'O' && line[1] != 'L'; }
+
+    // Codes of the move sizes (230 MOVB .. 233 MOVR) that merge with `code`, or 0.
+    static int MergingMove(int code);
+};
+
+} // namespace quarel::ladder

@@ -1,0 +1,39 @@
+#pragma once
+// What the layout leaves for the painters of one network, and the vertical positions the paint
+// pass and the CALL painter share. The layout's BoxPins are kept apart by meaning: entry 0 is
+// BoxColumn, entries 19-21 BoxInputRows, entries 17-d and 34-d CallRungColumns[d] and
+// CallRungRows[d], so a CALL and a counter in one network no longer overwrite each other.
+
+#include <array>
+
+namespace quarel::ladder {
+
+struct LadderLayoutValues {
+    static constexpr int StackDepth = 17;
+
+    // Window y (before scrolling) of row 0 of the network being laid out and painted.
+    int NetworkTopY = 10;
+    // The last CALL box's height beyond one row; the next heading moves down by it.
+    int CallExtraHeight = 0;
+    // Column of the last counter, SR/RS or CALL box placed in the network.
+    int BoxColumn = 0;
+    // Rows of the input rungs of the last counter or bistable, first input first.
+    std::array<int, 3> BoxInputRows {};
+    // By branch-stack depth (0 the top): the column and row where each rung ended when the
+    // layout placed the last CALL.
+    std::array<int, StackDepth> CallRungColumns {};
+    std::array<int, StackDepth> CallRungRows {};
+
+    // Every value the boxes record; a NETWORK heading keeps the box column, a SUBROUTINE
+    // heading clears it too.
+    void ClearPins(bool boxColumnToo)
+    {
+        if (boxColumnToo)
+            BoxColumn = 0;
+        BoxInputRows = {};
+        CallRungColumns = {};
+        CallRungRows = {};
+    }
+};
+
+} // namespace quarel::ladder

@@ -1,0 +1,86 @@
+#pragma once
+// One paint of the whole program: walks every program line, draws block and network headings
+// and declaration blocks as text, gives each line its ladder code, lays it out on the network's
+// grid (drawing the wires the placement implies at once) and, when a network ends, hands every
+// occupied cell to its painter. Nothing outlives the pass: the next paint reads the program
+// again.
+
+#include "quarel/engine/PlcState.h"
+#include "quarel/ladder/LadderCanvas.h"
+#include "quarel/ladder/LadderGrid.h"
+#include "quarel/ladder/LadderLayoutValues.h"
+
+#include <array>
+#include <functional>
+
+namespace quarel::ladder {
+
+class LadderPaintPass {
+public:
+    static constexpr platform::Colour Red = platform::Rgb(255, 0, 0);
+    static constexpr platform::Colour Green = platform::Rgb(0, 128, 0);
+
+    LadderPaintPass(LadderCanvas& canvas, const engine::PlcState& plc, bool programStatus);
+
+    void Run();
+
+    // Called when a network is drawn, before its cells are painted (for tests and tools).
+    std::function<void(const LadderGrid& grid, int top)> OnNetwork;
+
+    int CursorY() const { return cursorY_; }
+    const LadderLayoutValues& Values() const { return values_; }
+
+private:
+    enum class Outcome { None, Ald, Old, Counter, Call, Sr, Rs };
+    static constexpr int Depth = LadderLayoutValues::StackDepth;
+    using Stack = std::array<int, Depth>;
+
+    // The pass over line h; gives the last line it consumed.
+    int PaintLine(int h);
+    // The layout rules for line h; false when a rule ended the line. May move h past a pattern.
+    bool Layout(int& h, int code, bool merged);
+    void LayOutLd(int h, int code);
+    void LayOutA(int h, int code);
+    void LayOutO(int h, int code);
+    void LayOutOutput(int h, int code, bool merged);
+    void LayOutNot(int h, int code);
+    void LayOutOld();
+    void DrawNetwork();
+    void ResetNetwork();
+    void Heading(int h, platform::Colour colour);
+
+    engine::LineView Row(int h) const { return plc_.Program.RawRow(h); }
+    void Place(int code, int line) { grid_.Place(cc_, cr_, code, line); }
+    void Advance(int h);
+    void Down();
+    void Right();
+    void PushBranch();
+    void PopBranch();
+    void VWire(int column, int rowA, int rowB);
+    void HWire(int row, int columnA, int columnB);
+
+    LadderCanvas& canvas_;
+    const engine::PlcState& plc_;
+    bool programStatus_;
+
+    LadderGrid grid_;
+    LadderLayoutValues values_;
+    int cursorY_ = 10;
+    int currentCode_ = 0;
+    int previousCode_ = 0;
+
+    int cc_ = 0;
+    int cr_ = 0;
+    Stack start_ {};
+    Stack cur_ {};
+    Stack top_ {};
+    Stack bot_ {};
+    int lookAheadDepth_ = 0;
+    Outcome outcome_ = Outcome::None;
+    bool ldSeen_ = false;
+    int lowestBranchRow_ = 0;
+    int lpsRow_ = 0;
+    int subtractPatternFlag_ = 0;
+};
+
+} // namespace quarel::ladder

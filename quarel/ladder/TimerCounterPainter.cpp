@@ -1,0 +1,131 @@
+#include "quarel/ladder/TimerCounterPainter.h"
+
+#include "quarel/ladder/LadderText.h"
+
+namespace quarel::ladder {
+
+namespace {
+
+// A rung's wire into the box: from the box's column leftwards over the empty cells of its row.
+void InputWire(LadderPaintContext& ctx, int fromColumn, int row, int wireY)
+{
+    for (int j = fromColumn; j >= 0; --j) {
+        if (ctx.Grid.Get(j, row).Code != 0)
+            break;
+        ctx.Canvas.Line(j * 50 + 10, wireY, j * 50 + 60, wireY);
+    }
+}
+
+std::string Label(LadderPaintContext& ctx, const std::string& operand, bool timer)
+{
+    if (!ctx.ProgramStatus)
+        return operand;
+    const LiveOperands live = ctx.Live();
+    const int n = LadderText::ParseByteNumber(operand, 1);
+    int value = 0;
+    if (!(timer ? live.TimerValue(n, value) : live.CounterValue(n, value)))
+        return operand;
+    return std::to_string(value) + "=" + operand;
+}
+
+} // namespace
+
+TimerCounterPainter::Operands TimerCounterPainter::CutOperands(engine::LineView line)
+{
+    Operands out;
+    out.Operand = LadderText::FirstOperand(line, ",/");
+    if (out.Operand.size() > 7)
+        out.Operand.resize(7);
+    for (int comma = 9; comma <= 11; ++comma) {
+        if (line[comma] != ',')
+            continue;
+        out.Operand = LadderText::Span(line, 7, comma);
+        out.Preset = LadderText::Cut(line, comma + 2, 6);
+        out.Number = LadderText::ParseByteNumber(LadderText::Span(line, 8, comma), 0);
+    }
+    return out;
+}
+
+std::string TimerCounterPainter::Resolution(int timer)
+{
+    if (timer < 0 || timer > 255)
+        return {};
+    if (timer <= 100) {
+        const int r = timer % 32;
+        if (r == 0)
+            return "1 ms";
+        if (r <= 4)
+            return "10 ms";
+    }
+    return "100 ms";
+}
+
+void TimerCounterPainter::DrawTimerBox(LadderPaintContext& ctx, int x, int y, int line, int code)
+{
+    LadderCanvas& c = ctx.Canvas;
+    const Operands ops = CutOperands(ctx.Line(line));
+    c.Text(x + 75, y, TextAlignment::Centre, Label(ctx, ops.Operand, true));
+    c.Text(x + 42, y + 45, TextAlignment::Right, ops.Preset);
+    c.Line(x, y + 25, x + 48, y + 25);
+    c.Box(x + 48, y + 15, x + 102, y + 60);
+    c.Line(x + 45, y + 50, x + 48, y + 50);
+    c.Text(x + 97, y + 20, TextAlignment::Right, code == 206 ? "TON" : code == 207 ? "TONR" : "TOF");
+    c.Text(x + 52, y + 20, TextAlignment::Left, "IN");
+    c.Text(x + 52, y + 45, TextAlignment::Left, "PT");
+    c.Text(x + 100, y + 45, TextAlignment::Right, Resolution(ops.Number));
+}
+
+void TimerCounterPainter::DrawCounterBox(LadderPaintContext& ctx, int, int, int line, int code)
+{
+    LadderCanvas& c = ctx.Canvas;
+    const LadderLayoutValues& v = ctx.Values;
+    const int column = v.BoxColumn;
+    const int x = column * 50 + 10;
+    const int top = v.NetworkTopY;
+    const int y1 = top + v.BoxInputRows[0] * 50;
+    const int y2 = top + v.BoxInputRows[1] * 50;
+    const int y3 = top + v.BoxInputRows[2] * 50;
+    const bool upDown = code == 402;
+    const int yLast = upDown ? y3 : y2;
+
+    const Operands ops = CutOperands(ctx.Line(line));
+    c.Text(x + 75, top, TextAlignment::Centre, Label(ctx, ops.Operand, false));
+    c.Text(x + 42, yLast + 35, TextAlignment::Right, ops.Preset);
+    InputWire(ctx, column - 1, v.BoxInputRows[0], y1 + 25);
+    c.Line(x, y1 + 25, x + 50, y1 + 25);
+    InputWire(ctx, column, v.BoxInputRows[1], y2 + 25);
+    if (upDown)
+        InputWire(ctx, column, v.BoxInputRows[2], y3 + 25);
+    c.Box(x + 48, top + 15, x + 102, yLast + 50);
+    c.Text(x + 98, top + 20, TextAlignment::Right, code == 400 ? "CTU" : code == 401 ? "CTD" : "CTUD");
+    c.Text(x + 52, top + 20, TextAlignment::Left, code == 401 ? "CD" : "CU");
+    c.Text(x + 52, y2 + 20, TextAlignment::Left, code == 400 ? "R" : code == 401 ? "LD" : "CD");
+    if (upDown)
+        c.Text(x + 52, y3 + 20, TextAlignment::Left, "R");
+    c.Text(x + 52, yLast + 35, TextAlignment::Left, "PV");
+}
+
+void TimerCounterPainter::DrawBistableBox(LadderPaintContext& ctx, int, int y, int line, int code)
+{
+    LadderCanvas& c = ctx.Canvas;
+    const LadderLayoutValues& v = ctx.Values;
+    const int column = v.BoxColumn;
+    const int x = column * 50 + 10;
+    const int yReset = v.NetworkTopY + v.BoxInputRows[1] * 50;
+    const bool sr = code == 500;
+
+    const std::string operand = LadderText::Cut(ctx.Line(line + (sr ? 1 : 7)), 7, 4);
+    std::string label = operand;
+    if (ctx.ProgramStatus)
+        label = (ctx.Live().BistableState(operand) == 1 ? "1=" : "0=") + operand;
+    c.Text(x + 75, y, TextAlignment::Centre, label);
+    InputWire(ctx, column - 1, v.BoxInputRows[0], y + 25);
+    c.Line(x, y + 25, x + 50, y + 25);
+    InputWire(ctx, column, v.BoxInputRows[1], yReset + 25);
+    c.Box(x + 48, y + 15, x + 102, yReset + 40);
+    c.Text(x + 75, y + 40, TextAlignment::Centre, sr ? "SR" : "RS");
+    c.Text(x + 52, y + 20, TextAlignment::Left, sr ? "S1" : "S");
+    c.Text(x + 52, yReset + 20, TextAlignment::Left, sr ? "R" : "R1");
+}
+
+} // namespace quarel::ladder

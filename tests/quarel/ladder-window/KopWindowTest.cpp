@@ -1,0 +1,157 @@
+// The ladder window on the platform: hidden at first, scrolled by its own bars, refreshed by
+// timer 4 while program status is on, hidden on close, and its drawing on the surface.
+#include "platform/App.h"
+#include "platform/ControlCodes.h"
+#include "platform/Dc.h"
+#include "platform/InputCodes.h"
+#include "platform/TimerScheduler.h"
+#include "platform/testing/ManualClock.h"
+#include "quarel/ladder/CKopDlg.h"
+#include "quarel/ladder/DcLadderCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace platform;
+using platform::testing::ManualClock;
+using quarel::engine::PlcState;
+using quarel::ladder::CKopDlg;
+using quarel::ladder::DcLadderCanvas;
+
+int Count(const Image& image, Rect r, Colour c)
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            n += image.Pixel(x, y) == c;
+    return n;
+}
+
+struct KopWindowTest : ::testing::Test {
+    ManualClock clock;
+    App app { "Quarel", clock };
+    std::unique_ptr<PlcState> state = std::make_unique<PlcState>();
+    int status = 0;
+    int uncheckedMarks = 0;
+    CKopDlg kop { app, *state, [this] { return status; }, [this] { ++uncheckedMarks; } };
+
+    void Show()
+    {
+        kop.ShowWindow(true);
+        kop.SetClientSize({ 320, 240 });
+        app.ProcessEvents();
+    }
+
+    void Tick(int milliseconds)
+    {
+        clock.Advance(static_cast<std::int64_t>(milliseconds) * 1000);
+        app.Timers().DispatchDue();
+    }
+};
+
+TEST_F(KopWindowTest, StartsHiddenWithItsOffsetsAndItsTimer)
+{
+    EXPECT_FALSE(kop.IsWindowVisible());
+    EXPECT_EQ(kop.GetWindowText(), "KOP");
+    EXPECT_EQ(kop.HScrollOffset, -10);
+    EXPECT_EQ(kop.VScrollOffset, 0);
+    EXPECT_TRUE(app.Timers().IsRunning(kop, CKopDlg::RefreshTimer));
+}
+
+TEST_F(KopWindowTest, TimerRepaintsOnlyWhileProgramStatusIsOn)
+{
+    Show();
+    ASSERT_FALSE(kop.HasPendingPaint());
+    Tick(250);
+    EXPECT_FALSE(kop.HasPendingPaint());
+    status = 1;
+    Tick(250);
+    EXPECT_TRUE(kop.HasPendingPaint());
+}
+
+TEST_F(KopWindowTest, ScrollBarsMoveTheDrawing)
+{
+    Show();
+    // The first horizontal message replaces the start offset with the bar's position.
+    kop.OnHScroll(SB_LINERIGHT, 0, 0);
+    EXPECT_EQ(kop.HScrollOffset, 1);
+    EXPECT_EQ(kop.GetScrollPos(SB_HORZ), 1);
+    EXPECT_TRUE(kop.HasPendingPaint());
+    kop.OnVScroll(SB_THUMBTRACK, 20000, 0);
+    EXPECT_EQ(kop.VScrollOffset, 20000);
+    kop.OnVScroll(SB_LINEDOWN, 0, 0);
+    EXPECT_EQ(kop.VScrollOffset, 10000);
+    EXPECT_EQ(kop.GetScrollPos(SB_VERT), 10000);
+    kop.OnVScroll(SB_THUMBPOSITION, 400, 0);
+    EXPECT_EQ(kop.VScrollOffset, 10000);
+}
+
+TEST_F(KopWindowTest, ClosingHidesAndTakesTheMarkOff)
+{
+    Show();
+    kop.OnHScroll(SB_PAGERIGHT, 0, 0);
+    kop.OnClose();
+    EXPECT_FALSE(kop.IsWindowVisible());
+    EXPECT_EQ(uncheckedMarks, 1);
+    Show();
+    EXPECT_EQ(kop.HScrollOffset, 50);
+    EXPECT_TRUE(app.Timers().IsRunning(kop, CKopDlg::RefreshTimer));
+    // Without a main frame and a callback the window still just hides.
+    CKopDlg plain(app, *state, [] { return 0; });
+    plain.ShowWindow(true);
+    plain.OnClose();
+    EXPECT_FALSE(plain.IsWindowVisible());
+}
+
+TEST_F(KopWindowTest, PaintsTheProgramWithPowerFlowAtTheScrollOffsets)
+{
+    state->Program.SetLine(0, "NETWORK 1");
+    state->Program.SetLine(1, "LD     I0.0");
+    state->Program.SetLine(2, "=      Q0.0");
+    state->Program.SetLine(3, "***");
+    state->InputSwitchImage.Set(0, 0, 1);
+    state->OutputLampImage.Set(0, 0, 1);
+    state->PlcRunFlag = 1;
+    status = 1;
+    Show();
+    const Image& surface = kop.Surface();
+    const Colour flow = DcLadderCanvas::PowerFlowColour;
+    // Cell (0, 0) of the network at y = 30 stands 10 pixels right of x = 10 until scrolled.
+    EXPECT_EQ(Count(surface, { 41, 51, 50, 60 }, flow), 81);
+    EXPECT_EQ(Count(surface, { 90, 51, 99, 60 }, flow), 81);
+    EXPECT_EQ(surface.Pixel(20, 40), Black); // the left rail
+    EXPECT_GT(Count(surface, { 20, 10, 80, 24 }, Rgb(0, 128, 0)), 0); // the green heading
+
+    kop.OnHScroll(SB_LEFT, 0, 0);
+    app.ProcessEvents();
+    EXPECT_EQ(Count(surface, { 31, 51, 40, 60 }, flow), 81);
+    EXPECT_EQ(Count(surface, { 41, 51, 50, 60 }, flow), 0);
+}
+
+TEST(DcLadderCanvas, BoxesSquaresAndLinesFollowTheDeviceRules)
+{
+    const Colour grey = Rgb(200, 200, 200);
+    Image image(80, 60, grey);
+    Dc dc(image);
+    {
+        DcLadderCanvas canvas(dc, -10, 5);
+        canvas.Box(0, 5, 10, 15);
+        canvas.PowerFlowSquare(21, 21, 30, 30);
+        canvas.Line(40, 10, 50, 10);
+    }
+    // The box covers 10..19 by 0..9 after the scroll: black outline, white inside.
+    EXPECT_EQ(Count(image, { 10, 0, 20, 10 }, Black), 36);
+    EXPECT_EQ(Count(image, { 11, 1, 19, 9 }, White), 64);
+    EXPECT_EQ(image.Pixel(20, 5), grey);
+    EXPECT_EQ(Count(image, { 31, 16, 40, 25 }, DcLadderCanvas::PowerFlowColour), 81);
+    EXPECT_EQ(Count(image, { 50, 5, 60, 6 }, Black), 10);
+    EXPECT_EQ(image.Pixel(60, 5), grey); // a line leaves out its end point
+    // The context is handed back as it was.
+    EXPECT_EQ(dc.GetWindowOrg(), (Point { 0, 0 }));
+    EXPECT_EQ(dc.GetBkMode(), BkMode::Opaque);
+}
+
+} // namespace

@@ -1,0 +1,260 @@
+// Networks laid out on the grid: where each element goes, the wires its placement draws, the
+// headings and the height of every network.
+#include "LadderTestSupport.h"
+
+#include <random>
+
+namespace laddertest {
+namespace {
+
+
+class LadderLayoutTest : public LadderTest { };
+
+TEST_F(LadderLayoutTest, HeadingsAndNetworksStackDownTheWindow)
+{
+    Load({ "ORGANIZATION_BLOCK MAIN:OB1", "TITLE=PROGRAM", "BEGIN", "NETWORK 1", "LD I0.0", "= Q0.0",
+        "NETWORK 2", "END_ORGANIZATION_BLOCK" });
+    Paint();
+    EXPECT_TRUE(canvas.Has("text L 10,10 #0000ff ORGANIZATION_BLOCK MAIN:OB1"));
+    EXPECT_TRUE(canvas.Has("text L 10,30 #008000 NETWORK 1"));
+    ASSERT_EQ(networks.size(), 2u);
+    EXPECT_EQ(networks[0].Top, 50);
+    EXPECT_TRUE(canvas.Has("text L 10,100 #008000 NETWORK 2"));
+    // An empty network still takes 50 pixels.
+    EXPECT_EQ(cursorY, 170);
+    EXPECT_EQ(canvas.Count("text L 10,"), 3); // TITLE, BEGIN and END_ lines draw nothing
+}
+
+TEST_F(LadderLayoutTest, ContactsInSeriesAndInParallel)
+{
+    Load({ "NETWORK 1", "LD I0.0", "A I0.1", "= Q0.0", "NETWORK 2", "LD I0.0", "O I0.1", "= Q0.0" });
+    Paint();
+    ASSERT_EQ(networks.size(), 2u);
+    EXPECT_EQ(Code(0, 0, 0), 100);
+    EXPECT_EQ(Code(0, 1, 0), 130);
+    EXPECT_EQ(Code(0, 2, 0), 200);
+    EXPECT_EQ(LineOf(0, 2, 0), 3);
+    // O shares its column one row lower; wires join the branch at both ends.
+    const int t = networks[1].Top;
+    EXPECT_EQ(t, 30 + 50 + 20);
+    EXPECT_EQ(Code(1, 0, 0), 100);
+    EXPECT_EQ(Code(1, 0, 1), 160);
+    EXPECT_EQ(Code(1, 1, 0), 200);
+    const auto y = [t](int row) { return std::to_string(50 * row + 25 + t); };
+    EXPECT_TRUE(canvas.Has("line 10," + y(0) + "-10," + y(1)));
+    EXPECT_TRUE(canvas.Has("line 60," + y(0) + "-60," + y(1)));
+}
+
+TEST_F(LadderLayoutTest, BlockLogicPlacesTheSecondBlockByWhatTheLookAheadMeets)
+{
+    Load({ "NETWORK 1", "LD I0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.0" });
+    Paint();
+    EXPECT_EQ(Code(0, 0, 0), 100);
+    EXPECT_EQ(Code(0, 1, 0), 100); // right of the first block
+    EXPECT_EQ(Code(0, 1, 1), 160);
+    EXPECT_EQ(Code(0, 2, 0), 200);
+
+    Load({ "NETWORK 1", "LD I0.0", "LD I0.1", "A I0.2", "OLD", "= Q0.0" });
+    Paint();
+    EXPECT_EQ(Code(0, 0, 0), 100);
+    EXPECT_EQ(Code(0, 0, 1), 100); // below the first block
+    EXPECT_EQ(Code(0, 1, 1), 130);
+    EXPECT_EQ(Code(0, 2, 0), 200);
+    // The join at the right end, and the upper row drawn on leftwards over the empty cell.
+    EXPECT_TRUE(canvas.Has("line 110,55-110,105"));
+    EXPECT_TRUE(canvas.Has("line 60,55-110,55"));
+    EXPECT_FALSE(canvas.Has("line 10,55-60,55"));
+}
+
+TEST_F(LadderLayoutTest, BranchesOfAStackPointGoBelowTheLowestRowUsed)
+{
+    Load({ "NETWORK 1", "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.2", "= Q0.1", "LPP", "A I0.3",
+        "= Q0.2" });
+    Paint();
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(Code(0, 1, row), 130) << row;
+        EXPECT_EQ(Code(0, 2, row), 200) << row;
+    }
+    EXPECT_TRUE(canvas.Has("line 60,55-60,105"));
+    EXPECT_TRUE(canvas.Has("line 60,55-60,155"));
+}
+
+TEST_F(LadderLayoutTest, OutputsStackInTheirColumnAndBoxesTakeAFiller)
+{
+    Load({ "NETWORK 1", "LD I0.0", "= Q0.0", "= Q0.1", "NETWORK 2", "LD I0.0", "TON T37, +100", "NETWORK 3" });
+    Paint();
+    EXPECT_EQ(Code(0, 1, 0), 200);
+    EXPECT_EQ(Code(0, 1, 1), 200);
+    EXPECT_TRUE(canvas.Has("line 60,55-60,105"));
+    EXPECT_EQ(Code(1, 1, 0), 206);
+    EXPECT_EQ(Code(1, 1, 1), LadderClassifier::Filler);
+    // The filler counts for the height: the timer's network is 100 pixels high.
+    EXPECT_EQ(networks[1].Top, 150);
+    EXPECT_TRUE(canvas.Has("text L 10,250 #008000 NETWORK 3"));
+}
+
+TEST_F(LadderLayoutTest, MergedAndCollapsedBoxesTakeTheCellOfTheFirstLine)
+{
+    Load({ "NETWORK 1", "LD I0.0", "MOVW VW0, VW2", "+I VW4, VW2" });
+    Paint();
+    EXPECT_EQ(Code(0, 1, 0), 290);
+    EXPECT_EQ(LineOf(0, 1, 0), 3);
+    EXPECT_EQ(Code(0, 1, 1), LadderClassifier::Filler);
+    EXPECT_EQ(Code(0, 1, 2), 0);
+
+    // The move stays its own box when the operation works on another operand.
+    Load({ "NETWORK 1", "LD I0.0", "MOVW VW0, VW2", "+I VW4, VW6" });
+    Paint();
+    EXPECT_EQ(Code(0, 1, 0), 231);
+    EXPECT_EQ(Code(0, 1, 2), 290);
+
+    Load({ "NETWORK 1", "LD I0.0", "INVW VW0", "INCW VW0", "+I VW2, VW0" });
+    Paint();
+    EXPECT_EQ(Code(0, 1, 0), 292);
+    EXPECT_EQ(LineOf(0, 1, 0), 4);
+    EXPECT_EQ(Code(0, 1, 1), LadderClassifier::Filler);
+    EXPECT_EQ(Code(0, 1, 2), 0);
+    EXPECT_EQ(Code(0, 1, 3), 0);
+}
+
+TEST_F(LadderLayoutTest, CountersAndBistablesStandRightOfTheirInputRungs)
+{
+    Load({ "NETWORK 1", "LD I0.0", "LD I0.1", "CTU C0, +10" });
+    Paint();
+    EXPECT_EQ(Code(0, 0, 0), 100);
+    EXPECT_EQ(Code(0, 0, 1), 100);
+    EXPECT_EQ(Code(0, 1, 0), 400);
+    EXPECT_EQ(values.BoxColumn, 1);
+    EXPECT_EQ(values.BoxInputRows[0], 0);
+    EXPECT_EQ(values.BoxInputRows[1], 1);
+
+    Load({ "NETWORK 1", "LD I0.0", "A I0.3", "LD I0.1", "NOT", "A Q0.0", "OLD", "= Q0.0", "NETWORK 2" });
+    Paint();
+    EXPECT_EQ(Code(0, 0, 1), 100);
+    EXPECT_EQ(Code(0, 2, 0), LadderClassifier::SrBox);
+    EXPECT_EQ(LineOf(0, 2, 0), 4);
+    EXPECT_EQ(values.BoxColumn, 2);
+    // The pattern's lines are consumed together; the network still ends at its heading.
+    EXPECT_EQ(networks.size(), 2u);
+    EXPECT_TRUE(canvas.Has("text C 185,30 Q0.0"));
+}
+
+TEST_F(LadderLayoutTest, CallRungsCarriedThroughTheTemporaryBitStartOnTheirOwnRows)
+{
+    Load({ "NETWORK 1", "LD I0.0", "= L60.0", "LD I0.1", "= L63.7", "LD L60.0", "CALL SBR0, L63.7" });
+    Paint();
+    EXPECT_EQ(Code(0, 0, 0), 100);
+    EXPECT_EQ(Code(0, 0, 1), 100);
+    EXPECT_EQ(Code(0, 1, 1), 380);
+    for (int column = 1; column < 4; ++column)
+        EXPECT_EQ(Code(0, column, 0), 0) << column; // the = lines and LD L60.0 are not drawn
+    EXPECT_EQ(values.BoxColumn, 1);
+    EXPECT_EQ(values.CallRungRows[0], 1);
+    EXPECT_EQ(values.CallRungRows[1], 0);
+    EXPECT_EQ(values.CallRungColumns[0], 1);
+    EXPECT_EQ(values.CallRungColumns[1], 1);
+}
+
+TEST_F(LadderLayoutTest, ANetworkThatOpensAContactAfterAJumpIsRefused)
+{
+    Load({ "NETWORK 1", "LD I0.0", "JMP 1", "LD I0.1", "= Q0.0", "NETWORK 2", "LD I0.2", "= Q0.1" });
+    Paint();
+    EXPECT_TRUE(canvas.Has("text L 10,30 #0000ff No valido"));
+    EXPECT_FALSE(canvas.Has("text L 10,50 #008000 NETWORK 2"));
+    ASSERT_EQ(networks.size(), 1u);
+    EXPECT_EQ(networks[0].Top, 50);
+    EXPECT_EQ(Code(0, 0, 0), 100);
+    // Without a later heading the skip ends at the end of the program text.
+    Load({ "NETWORK 1", "LD I0.0", "JMP 1", "LD I0.1", "= Q0.0" });
+    Paint();
+    EXPECT_TRUE(canvas.Has("text L 10,30 #0000ff No valido"));
+    EXPECT_TRUE(networks.empty());
+}
+
+TEST_F(LadderLayoutTest, DeclarationBlocksAndEmptyNetworks)
+{
+    Load({ "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "a:BOOL;", "b:INT;", "c:INT;", "END_VAR", "BEGIN",
+        "NETWORK 1", "NETWORK 2" });
+    Paint();
+    EXPECT_TRUE(canvas.Has("text L 10,30 #0000ff SUBROUTINE_BLOCK SBR_0:SBR0"));
+    EXPECT_EQ(canvas.Only("text L 10,"),
+        (std::vector<std::string> { "text L 10,30 #0000ff SUBROUTINE_BLOCK SBR_0:SBR0", "text L 10,50 VAR_INPUT",
+            "text L 10,60 a:BOOL;", "text L 10,70 b:INT;", "text L 10,80 c:INT;",
+            "text L 10,100 #008000 NETWORK 1", "text L 10,170 #008000 NETWORK 2" }));
+    // A block without END_VAR ends with the program text.
+    LoadRaw({ "VAR_INPUT", "a:BOOL;" });
+    Paint();
+    EXPECT_EQ(cursorY, 10 + 10 * 8192 + 10);
+}
+
+TEST_F(LadderLayoutTest, ACallBoxMovesTheNextHeadingDownByItsHeightInEveryPaint)
+{
+    Load({ "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "NETWORK 1", "LD I0.0", "CALL SBR_0, I0.1, VW10, VD20, Q0.0",
+        "NETWORK 2", "LD I0.0", "= Q0.1", "END_ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT",
+        "Start:BOOL;", "Value:INT;", "END_VAR", "VAR_IN_OUT", "Total:DINT;", "END_VAR", "VAR_OUTPUT",
+        "Done:BOOL;", "END_VAR", "BEGIN", "NETWORK 1", "LD Start", "= Done", "END_SUBROUTINE_BLOCK" });
+    Paint();
+    EXPECT_TRUE(canvas.Has("text L 10,190 #008000 NETWORK 2"));
+    const std::vector<std::string> first = canvas.Calls;
+    Paint();
+    EXPECT_EQ(canvas.Calls, first);
+}
+
+TEST_F(LadderLayoutTest, LinesWithoutAHeadingStartAtTheTopLeftCell)
+{
+    Load({ "LD I0.0", "= Q0.0" });
+    Paint();
+    ASSERT_EQ(networks.size(), 1u);
+    EXPECT_EQ(networks[0].Top, 10);
+    EXPECT_EQ(Code(0, 0, 0), 100);
+    EXPECT_EQ(Code(0, 1, 0), 200);
+}
+
+TEST_F(LadderLayoutTest, ElementsBeyondTheGridAreDroppedWithTheirWires)
+{
+    std::vector<std::string> lines { "NETWORK 1", "LD     I0.0" };
+    for (int i = 0; i < 45; ++i)
+        lines.push_back("A      I0.1");
+    for (int i = 0; i < 45; ++i)
+        lines.push_back("=      Q0.0");
+    s.Program.Clear();
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+        s.Program.SetLine(i, lines[i]);
+    Paint();
+    ASSERT_EQ(networks.size(), 0u); // the last = line is not followed by a heading
+    s.Program.SetLine(static_cast<int>(lines.size()), "***");
+    Paint();
+    ASSERT_EQ(networks.size(), 1u);
+    EXPECT_EQ(Code(0, 39, 0), 130);
+    EXPECT_EQ(Code(0, 40, 0), 0);
+    // Nothing is drawn right of the grid's last column.
+    for (const std::string& call : canvas.Only("line ")) {
+        const int x1 = std::stoi(call.substr(5));
+        EXPECT_LT(x1, 50 * 40 + 10) << call;
+    }
+}
+
+TEST_F(LadderLayoutTest, GarbageProgramTextNeverLeavesTheGridOrTheText)
+{
+    const char* words[] = { "LD", "LDN", "A", "AN", "O", "ON", "ALD", "OLD", "LPS", "LRD", "LPP", "NOT", "EU",
+        "ED", "=", "S", "R", "TON", "CTU", "CTUD", "CALL", "MOVW", "+I", "INVW", "INCW", "SLB", "SHRB", "FOR",
+        "NEXT", "JMP", "LBL", "AENO", "LDB=", "AW>=", "FND<>", "ATCH", "NETWORK", "SUBROUTINE_BLOCK",
+        "VAR_INPUT", "END_VAR", "BEGIN", "//", "MOVB", "SR", "  ", "NETW" };
+    const char* operands[] = { "I0.0", "VW10239", "SBR0, I0.0, VW0", "L60.0", "T37, +100", "C300, 5",
+        "VD10237, 16#FFFFFFFF", "V100.0, +4", "", "AIW40", "HC9", "SMW194", "X,Y,Z,", "T2550000000" };
+    std::mt19937 random(1234);
+    for (int round = 0; round < 6; ++round) {
+        s.Program.Clear();
+        for (int i = 0; i < 8192; ++i) {
+            std::string line = words[random() % std::size(words)];
+            line.resize(std::max<std::size_t>(line.size(), 7), ' ');
+            s.Program.SetLine(i, line + operands[random() % std::size(operands)]);
+        }
+        s.PlcRunFlag = 1;
+        Paint(true);
+        EXPECT_GT(cursorY, 10);
+    }
+}
+
+} // namespace
+} // namespace laddertest

@@ -1,0 +1,128 @@
+#pragma once
+// A canvas that writes every drawing call down as text, and a fixture with a fresh PLC state
+// and program for each test.
+
+#include "quarel/engine/EngineFixture.h"
+#include "quarel/ladder/LadderCanvas.h"
+#include "quarel/ladder/LadderClassifier.h"
+#include "quarel/ladder/LadderPaintContext.h"
+#include "quarel/ladder/LadderPaintPass.h"
+#include "quarel/ladder/LadderPainters.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace laddertest {
+
+using namespace quarel::ladder;
+using quarel::engine::PlcState;
+
+class RecordingCanvas : public LadderCanvas {
+public:
+    std::vector<std::string> Calls;
+
+    void Line(int x1, int y1, int x2, int y2) override { Add("line", x1, y1, x2, y2); }
+    void Box(int l, int t, int r, int b) override { Add("box", l, t, r, b); }
+    void Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) override
+    {
+        Calls.push_back("arc " + Pair(l, t) + "-" + Pair(r, b) + " " + Pair(xs, ys) + "-" + Pair(xe, ye));
+    }
+    void PowerFlowSquare(int l, int t, int r, int b) override { Add("square", l, t, r, b); }
+    void Text(int x, int y, TextAlignment a, std::string_view text, platform::Colour colour) override
+    {
+        const char* align = a == TextAlignment::Left ? "L" : a == TextAlignment::Centre ? "C" : "R";
+        std::string entry = std::string("text ") + align + " " + Pair(x, y);
+        if (colour != platform::Black) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, " #%06x", static_cast<unsigned>(colour));
+            entry += hex;
+        }
+        Calls.push_back(entry + " " + std::string(text));
+    }
+
+    bool Has(const std::string& call) const { return std::find(Calls.begin(), Calls.end(), call) != Calls.end(); }
+    int Count(const std::string& prefix) const
+    {
+        return static_cast<int>(std::count_if(
+            Calls.begin(), Calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
+    }
+    // The calls that start with the prefix, in order.
+    std::vector<std::string> Only(const std::string& prefix) const
+    {
+        std::vector<std::string> out;
+        for (const std::string& c : Calls)
+            if (c.rfind(prefix, 0) == 0)
+                out.push_back(c);
+        return out;
+    }
+    void Clear() { Calls.clear(); }
+
+private:
+    static std::string Pair(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+    void Add(const char* kind, int a, int b, int c, int d)
+    {
+        Calls.push_back(std::string(kind) + " " + Pair(a, b) + "-" + Pair(c, d));
+    }
+};
+
+// A network as the paint pass drew it: its top and its cells.
+struct NetworkShot {
+    int Top = 0;
+    LadderGrid Grid;
+};
+
+class LadderTest : public ::testing::Test {
+protected:
+    std::unique_ptr<PlcState> state = std::make_unique<PlcState>();
+    PlcState& s = *state;
+    RecordingCanvas canvas;
+    LadderGrid grid;
+    LadderLayoutValues values;
+    std::vector<NetworkShot> networks;
+    int cursorY = 0;
+
+    // Lines as the loader writes them (mnemonic padded to column 7), then the end row.
+    void Load(std::initializer_list<std::string_view> lines)
+    {
+        s.Program.Clear();
+        int row = 0;
+        for (std::string_view line : lines)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+    }
+
+    // Lines written exactly as given.
+    void LoadRaw(std::initializer_list<std::string_view> lines)
+    {
+        s.Program.Clear();
+        int row = 0;
+        for (std::string_view line : lines)
+            s.Program.SetLine(row++, line);
+        s.Program.SetLine(row, "***");
+    }
+
+    void Paint(bool programStatus = false)
+    {
+        canvas.Clear();
+        networks.clear();
+        LadderPaintPass pass(canvas, s, programStatus);
+        pass.OnNetwork = [this](const LadderGrid& g, int top) { networks.push_back({ top, g }); };
+        pass.Run();
+        cursorY = pass.CursorY();
+        values = pass.Values();
+    }
+
+    // A context for calling one painter directly.
+    LadderPaintContext Context(bool programStatus) { return { canvas, s, programStatus, grid, values }; }
+
+    // Cell code and line of network n.
+    int Code(int n, int column, int row) const { return networks.at(n).Grid.Get(column, row).Code; }
+    int LineOf(int n, int column, int row) const { return networks.at(n).Grid.Get(column, row).Line; }
+};
+
+} // namespace laddertest

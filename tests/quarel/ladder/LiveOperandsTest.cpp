@@ -1,0 +1,140 @@
+// Live values by operand text: bits, box labels, CALL pin values and bistable states, with
+// every number beyond its area naming no value.
+#include "LadderTestSupport.h"
+
+#include "quarel/engine/memory/RealBcd.h"
+#include "quarel/ladder/LiveOperands.h"
+
+namespace laddertest {
+namespace {
+
+using quarel::engine::Area;
+
+class LiveOperandsTest : public LadderTest {
+protected:
+    LiveOperands live { s };
+
+    void SetDword(Area area, int n, std::uint32_t value) { s.Memory.SplitDword(area, n, value); }
+    void SetReal(Area area, int n, double value) { SetDword(area, n, quarel::engine::RealToBits(value)); }
+};
+
+TEST_F(LiveOperandsTest, BitsOfContactsAndCoils)
+{
+    s.InputSwitchImage.Set(0, 3, 1);
+    s.InputSwitchImage.Set(8, 0, 1);
+    s.ProcessInputBits.Set(0, 4, 1); // the scan's image is not what the ladder shows
+    s.OutputLampImage.Set(0, 1, 1);
+    s.MarkerBits.Set(10, 7, 1);
+    s.Memory.SetCell(Area::V, 100, 4);
+    s.Memory.SetCell(Area::V, 10239, 0x80);
+    s.Memory.SetCell(Area::L, 60, 1);
+    s.Memory.SetCell(Area::L, 61, 1);
+    s.Memory.SetCell(Area::SM, 0, 2);
+    s.Memory.SetCell(Area::S, 0, 4);
+    s.Timers.Find(37)->Done = 1;
+    s.Counters.Find(5)->Done = 1;
+    const std::pair<const char*, int> cases[] = {
+        { "I0.3", 1 }, { "I0.4", 0 }, { "Q0.1", 1 }, { "M10.7", 1 }, { "V100.2", 1 }, { "V100.1", 0 },
+        { "V10239.7", 1 }, { "L60.0", 1 }, { "L61.0", 0 }, { "SM0.1", 1 }, { "S0.2", 1 }, { "S0.1", 0 },
+        { "T37", 1 }, { "T38", 0 }, { "C5", 1 }, { "I8.0", 0 }, { "Q8.0", 0 }, { "M32.0", 0 }, { "SM195.0", 0 },
+        { "V10240.0", 0 }, { "V100", 0 }, { "I0.9", 0 }, { "T256", 0 }, { "AC0", 0 }, { "16#FF", 0 }, { "", 0 },
+        { "V99999999999.0", 0 }, { "V-1.0", 0 },
+    };
+    for (const auto& [operand, bit] : cases)
+        EXPECT_EQ(live.ReadLiveBit(operand), bit) << operand;
+}
+
+TEST_F(LiveOperandsTest, BoxLabelsByForm)
+{
+    s.Memory.SetCell(Area::V, 0, 128);
+    s.Memory.SetCell(Area::V, 2, 127);
+    s.Memory.SetCell(Area::V, 3, 255);
+    SetDword(Area::V, 10, 0xFFFFFFFFu);
+    SetReal(Area::V, 20, -1.5);
+    SetDword(Area::V, 24, 0x80000000u);
+    SetDword(Area::V, 28, 0x7F800000u);
+    SetDword(Area::V, 32, 0x00000001u);
+    SetDword(Area::V, 10236, 7);
+    s.Memory.SetCell(Area::SM, 28, 9);
+    s.Memory.SetCell(Area::SM, 22, 1);
+    s.Memory.SetCell(Area::S, 0, 3);
+    s.Memory.SetCell(Area::I, 1, 66);
+    s.Memory.SetCell(Area::AIW, 4, 40000);
+    s.Memory.SetCell(Area::AQW, 2, 12);
+    s.Memory.SetCell(Area::HC, 0, -7);
+    s.Timers.Find(37)->Current = 120;
+    s.Counters.Find(5)->Current = 40000;
+    struct Case {
+        const char* operand;
+        bool real;
+        const char* label;
+    };
+    const Case cases[] = {
+        { "VW0", false, "-32768=VW0" }, { "VW2", false, "32767=VW2" }, { "VB0", false, "128=VB0" },
+        { "VD10", false, "-1=VD10" }, { "VD20", true, "-1.500000E+00=VD20" }, { "VD20", false, "-1077936128=VD20" },
+        { "VD24", true, "0.000000=VD24" }, { "VD36", true, "0.000000=VD36" }, { "VD28", true, "NAN=VD28" },
+        { "VD32", true, "NAN=VD32" }, { "VD10236", false, "7=VD10236" }, { "SMB28", false, "9=SMB28" },
+        { "SMW22", false, "256=SMW22" }, { "SB0", false, "3=SB0" }, { "IB1", false, "66=IB1" },
+        { "AIW4", false, "-25536=AIW4" }, { "AQW2", false, "12=AQW2" }, { "HC0", true, "-7=HC0" },
+        { "T37", false, "120=T37" }, { "C5", false, "-25536=C5" },
+        // No value: other forms, and numbers whose cells lie beyond their area.
+        { "AC0", false, "AC0" }, { "LW4", false, "LW4" }, { "*VD100", false, "*VD100" },
+        { "&VB100", false, "&VB100" }, { "+25", false, "+25" }, { "16#FF", false, "16#FF" },
+        { "VB10240", false, "VB10240" }, { "VW10239", false, "VW10239" }, { "VD10237", true, "VD10237" },
+        { "SMB195", false, "SMB195" }, { "SMW194", false, "SMW194" }, { "MB32", false, "MB32" },
+        { "T256", false, "T256" }, { "C999", false, "C999" }, { "AIW36", false, "AIW36" }, { "HC6", false, "HC6" },
+        { "IB16", false, "IB16" }, { "VB", false, "VB" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(live.LiveOperandLabel(c.operand, c.real), c.label) << c.operand;
+    EXPECT_EQ(live.LiveOperandLabel("AIW4", false, false, true), "AIW4");
+    EXPECT_EQ(live.LiveOperandLabel("AQW2", false, true, false), "AQW2");
+}
+
+TEST_F(LiveOperandsTest, CallPinValuesFollowTheDeclaredType)
+{
+    s.Memory.SetCell(Area::V, 10, 255);
+    s.Memory.SetCell(Area::V, 11, 254);
+    SetReal(Area::V, 20, 1.5);
+    SetReal(Area::V, 24, -2.5);
+    SetDword(Area::V, 32, 0xFFFFFFFFu);
+    s.Memory.SetCell(Area::V, 100, 4);
+    s.InputSwitchImage.Set(0, 3, 1);
+    s.InputSwitchImage.Set(15, 7, 1);
+    s.Timers.Find(37)->Current = 12;
+    s.Counters.Find(5)->Current = 3;
+    struct Case {
+        const char* operand;
+        int type;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "VW10", 3, "65534" }, { "VW10", 4, "-2" }, { "VD20", 7, "1.500000E+00" }, { "VD20", 6, "1069547520" },
+        { "VD24", 7, "-2.500000E+00" }, { "VD40", 7, "0.000000" }, { "VD32", 5, "4294967295" }, { "VD32", 6, "-1" },
+        { "I0.3", 1, "1" }, { "I15.7", 1, "1" }, { "M10.7", 1, "0" }, { "V100.2", 1, "1" }, { "V100.1", 2, "0" },
+        { "T37", 3, "12" }, { "C5", 4, "3" }, { "VB100", 0, "4" },
+        // Nothing readable.
+        { "100", 4, "" }, { "LB10", 2, "" }, { "AC1", 6, "" }, { "", 1, "" }, { "I16.0", 1, "" },
+        { "V100.8", 1, "" }, { "L70.0", 1, "" }, { "VW10239", 3, "" }, { "T256", 4, "" }, { "V123456.0", 1, "" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(live.FormatParamValue(c.operand, c.type), c.text) << c.operand << " " << c.type;
+}
+
+TEST_F(LiveOperandsTest, BistableStates)
+{
+    s.MarkerBits.Set(10, 0, 1);
+    s.InputSwitchImage.Set(8, 0, 1);
+    s.Memory.SetCell(Area::SM, 0, 1);
+    s.Memory.SetCell(Area::L, 1, 1);
+    s.Memory.SetCell(Area::V, 100, 1);
+    EXPECT_EQ(live.BistableState("M10."), 1);
+    EXPECT_EQ(live.BistableState("SM0."), 0);
+    EXPECT_EQ(live.BistableState("L1.0"), 0);
+    EXPECT_EQ(live.BistableState("I8.0"), 0);
+    EXPECT_EQ(live.BistableState("V100"), 0); // the cut took the point away
+    EXPECT_EQ(live.BistableState("V100.0"), 1);
+}
+
+} // namespace
+} // namespace laddertest

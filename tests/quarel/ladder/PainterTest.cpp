@@ -1,0 +1,399 @@
+// Each painter's drawing calls for one cell: frames, pins, stubs, operand cuts, labels and
+// power-flow squares. Cells stand at x = 10 (column 0, on the rail) or x = 60, y = 0.
+#include "LadderTestSupport.h"
+
+#include "quarel/engine/memory/RealBcd.h"
+#include "quarel/ladder/BoxPainter.h"
+#include "quarel/ladder/CallBoxPainter.h"
+#include "quarel/ladder/ContactPainter.h"
+#include "quarel/ladder/TimerCounterPainter.h"
+
+namespace laddertest {
+namespace {
+
+using quarel::engine::Area;
+
+class PainterTest : public LadderTest {
+protected:
+    // Paints line `line` of the loaded program with its own code in a cell at (x, 0).
+    void Cell(int line, int x = 60, bool status = false, int code = 0)
+    {
+        canvas.Clear();
+        LadderPaintContext ctx = Context(status);
+        if (code == 0)
+            code = LadderClassifier::PrefixCode(s.Program.RawRow(line));
+        LadderPainters::Draw(ctx, x, 0, line, code);
+    }
+};
+
+TEST_F(PainterTest, ContactLabelsAndPowerFlow)
+{
+    struct Case {
+        const char* line;
+        bool status;
+        int run;
+        int switchOn;
+        const char* label;
+        bool square;
+    };
+    const Case cases[] = {
+        { "LD I0.0", false, 1, 1, "I0.0", false },
+        { "LD I0.0", true, 0, 1, "1=I0.0", false },
+        { "LD I0.0", true, 1, 1, "1=I0.0", true },
+        { "LDN I0.0", true, 1, 0, "0=I0.0", true },
+        { "LDN I0.0", true, 1, 1, "1=I0.0", false },
+        { "AN I8.0", true, 1, 1, "0=I8.0", true },
+        { "ONI I0.0", true, 1, 1, "1=I0.0", false },
+        { "A V1000.0000", false, 1, 1, "V1000.0", false },
+    };
+    for (const Case& c : cases) {
+        Load({ c.line });
+        s.PlcRunFlag = c.run;
+        s.InputSwitchImage.Set(0, 0, c.switchOn);
+        s.InputSwitchImage.Set(8, 0, c.switchOn);
+        Cell(0, 60, c.status);
+        EXPECT_TRUE(canvas.Has(std::string("text C 85,0 ") + c.label)) << c.line;
+        EXPECT_EQ(canvas.Has("square 81,21-90,30"), c.square) << c.line << " " << c.status << c.run;
+    }
+    Load({ "LDN I0.0" });
+    Cell(0, 10);
+    EXPECT_EQ(canvas.Calls,
+        (std::vector<std::string> { "text C 35,0 I0.0", "line 10,0-10,50", "line 10,25-28,25", "line 42,25-60,25",
+            "line 28,18-28,32", "line 42,18-42,32", "text C 36,20 /" }));
+    Load({ "EU" });
+    s.PlcRunFlag = 1;
+    Cell(0, 60, true);
+    EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 86,20 P" });
+    EXPECT_EQ(canvas.Count("square"), 0);
+}
+
+TEST_F(PainterTest, CompareContactsShowBothOperandsAndCompareWhileRunning)
+{
+    s.Memory.SetCell(Area::V, 0, 128);
+    s.Memory.SetCell(Area::V, 1, 0);
+    s.Memory.SetCell(Area::V, 10, 10);
+    s.Memory.SetCell(Area::SM, 28, 3);
+    s.Memory.SetCell(Area::SM, 29, 4);
+    s.Memory.SplitDword(Area::V, 20, quarel::engine::RealToBits(2.0));
+    s.Timers.Find(37)->Current = 50;
+    struct Case {
+        const char* line;
+        int run;
+        const char* label1;
+        const char* label2;
+        bool square;
+    };
+    const Case cases[] = {
+        { "LDW>= VW0, 100", 1, "-32768=VW0", "100", false },
+        { "LDB= VB10, 10", 1, "10=VB10", "10", true },
+        { "LDB= VB10, 10", 0, "10=VB10", "10", false },
+        { "AB< SMB28, SMB29", 1, "3=SMB28", "4=SMB29", true },
+        { "LDR> VD20, 1.5", 1, "2.000000E+00=VD20", "1.5", true },
+        { "LDD= VD20, 0", 1, "1073741824=VD20", "0", false },
+        { "OW= T37, 50", 1, "50=T37", "50", true },
+        { "LDW= VW0,100", 1, "-32768=VW0", "00", false }, // no blank after the comma
+        { "LDR= AC0, 0.0", 1, "AC0", "0.0", true },
+    };
+    for (const Case& c : cases) {
+        LoadRaw({ enginetest::Row(c.line) });
+        s.PlcRunFlag = c.run;
+        Cell(0, 60, true);
+        EXPECT_TRUE(canvas.Has(std::string("text C 85,0 ") + c.label1)) << c.line;
+        EXPECT_TRUE(canvas.Has(std::string("text C 83,35 ") + c.label2)) << c.line;
+        EXPECT_EQ(canvas.Has("square 77,21-94,30"), c.square) << c.line;
+    }
+    Load({ "LDB= VB10, 10" });
+    Cell(0);
+    EXPECT_TRUE(canvas.Has("text C 85,0 VB10"));
+    EXPECT_TRUE(canvas.Has("text C 86,20 ==B"));
+    Load({ "NOT" });
+    s.PlcRunFlag = 1;
+    Cell(0, 60, true);
+    EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 86,20 NOT" });
+}
+
+TEST_F(PainterTest, CoilsFlowCoilsAndLabelBoxes)
+{
+    Load({ "S V1000.0, 8", "JMP 5", "SCRT S0.1", "CRET", "LBL 3", "LSCR S0.1", "= Q0.0" });
+    s.PlcRunFlag = 1;
+    s.Memory.SetCell(Area::V, 1000, 1);
+    s.Memory.SetCell(Area::S, 0, 2);
+    Cell(0, 60, true);
+    EXPECT_EQ(canvas.Calls,
+        (std::vector<std::string> { "square 80,21-89,30", "text C 85,0 1=V1000.0", "line 60,25-72,25",
+            "arc 71,18-90,32 75,18-75,32", "arc 80,18-99,32 94,32-94,18", "text C 84,20 S", "text C 84,35 8" }));
+    Cell(1, 60, true);
+    EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 84,20 JMP" });
+    EXPECT_EQ(canvas.Count("square"), 0);
+    Cell(2, 60, true);
+    EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 84,20 SCRT" });
+    EXPECT_EQ(canvas.Count("square"), 1);
+    Cell(3);
+    EXPECT_TRUE(canvas.Has("text C 84,20 RET"));
+    Cell(4, 10, true);
+    EXPECT_EQ(canvas.Calls,
+        (std::vector<std::string> { "text C 35,0 3", "line 10,0-10,50", "line 10,25-28,25", "box 15,15-55,45",
+            "text C 35,20 LBL" }));
+    Cell(5, 60, true);
+    EXPECT_TRUE(canvas.Has("text C 85,0 S0.1"));
+    EXPECT_TRUE(canvas.Has("text C 85,20 SCR"));
+    s.PlcRunFlag = 0;
+    Cell(6, 60, true);
+    EXPECT_TRUE(canvas.Has("text C 85,0 0=Q0.0"));
+}
+
+TEST_F(PainterTest, TwoInputBoxesCutTheirOperands)
+{
+    Load({ "MOVW VW0, VW4", "+I VW2, VW4", "BMB VB0, VB100, 10", "ATT VW0, VW100", "ATCH INT_0, 10",
+        "FILL 0, VW0, 5", "ITS VW0, VB10, 16#0", "+R VD0, VD4", "+D VD0, VD4", "MOVD VD0, VD4", "+I VW2, VW4",
+        "+I 1234567890, VW4" });
+    Cell(1);
+    EXPECT_EQ(canvas.Calls,
+        (std::vector<std::string> { "line 60,25-108,25", "box 108,5-162,80", "line 105,50-108,50",
+            "line 105,70-108,70", "line 162,50-165,50", "text C 135,7 ADD_I", "text L 112,20 EN",
+            "text L 112,45 IN1", "text L 112,65 IN2", "text R 157,45 OUT", "text R 102,45 VW0",
+            "text L 168,45 VW4", "text R 102,65 VW2" }));
+    const auto labels = [&](int line) {
+        Cell(line, 60, true);
+        std::vector<std::string> out;
+        for (const std::string& t : canvas.Only("text")) {
+            if (t.rfind("text R 102,", 0) == 0 || t.rfind("text L 168,", 0) == 0)
+                out.push_back(t.substr(5));
+        }
+        return out;
+    };
+    EXPECT_EQ(labels(2), (std::vector<std::string> { "R 102,45 0=VB0", "L 168,45 0=VB100", "R 102,65 10" }));
+    EXPECT_EQ(labels(3), (std::vector<std::string> { "R 102,45 0=VW0", "R 102,65 0=VW100" }));
+    EXPECT_EQ(canvas.Count("line 162,50"), 0);
+    EXPECT_EQ(labels(4), (std::vector<std::string> { "R 102,45 INT_0  ", "R 102,65  10" }));
+    EXPECT_EQ(labels(5), (std::vector<std::string> { "R 102,45 0", "L 168,45 0=VW0", "R 102,65 5" }));
+    Cell(6);
+    EXPECT_TRUE(canvas.Has("text C 135,7 I_S"));
+    s.Memory.SplitDword(Area::V, 0, quarel::engine::RealToBits(-2.5));
+    EXPECT_EQ(labels(7)[0], "R 102,45 -2.500000E+00=VD0");
+    EXPECT_EQ(labels(8)[0], "R 102,45 -1071644672=VD0");
+    EXPECT_EQ(labels(10), (std::vector<std::string> { "R 102,45 0=VW2", "L 168,45 0=VW4", "R 102,65 0=VW4" }));
+    EXPECT_EQ(labels(11), (std::vector<std::string> { "R 102,45 1234567", "L 168,45 ", "R 102,65 " }));
+}
+
+TEST_F(PainterTest, OneInputBoxes)
+{
+    Load({ "MOVB VB0, VB1", "MOVD 16#FFFFFF, VD0", "SWAP VW10", "BITIM VD0", "MOVW AQW0, VW0",
+        "MOVW VW0, AQW0", "PLS 0", "MOVR VD0, VD4", "DTCH 10" });
+    s.Memory.SetCell(Area::V, 0, 5);
+    s.Memory.SetCell(Area::V, 1, 200);
+    s.Memory.SetCell(Area::AQW, 0, 77);
+    Cell(0);
+    EXPECT_EQ(canvas.Calls,
+        (std::vector<std::string> { "line 60,25-108,25", "box 108,5-162,60", "line 105,50-108,50",
+            "line 162,50-165,50", "text C 135,7 MOV_B", "text L 112,20 EN", "text L 112,45 IN",
+            "text R 157,45 OUT", "text R 102,45 VB0", "text L 168,45 VB1" }));
+    Cell(0, 60, true);
+    EXPECT_TRUE(canvas.Has("text R 102,45 5=VB0"));
+    EXPECT_TRUE(canvas.Has("text L 168,45 200=VB1"));
+    Cell(1);
+    EXPECT_TRUE(canvas.Has("text R 102,45 16#FFFF~"));
+    EXPECT_TRUE(canvas.Has("text L 168,45 VD0"));
+    Cell(2);
+    EXPECT_EQ(canvas.Count("line 162,50"), 0);
+    EXPECT_EQ(canvas.Count("text L 168"), 0);
+    Cell(3);
+    EXPECT_EQ(canvas.Count("line 105,50"), 0);
+    EXPECT_TRUE(canvas.Has("text L 168,45 VD0"));
+    EXPECT_TRUE(canvas.Has("text R 157,45 OUT"));
+    Cell(4, 60, true);
+    EXPECT_TRUE(canvas.Has("text R 102,45 AQW0"));
+    Cell(5, 60, true);
+    EXPECT_TRUE(canvas.Has("text L 168,45 77=AQW0"));
+    Cell(6);
+    EXPECT_TRUE(canvas.Has("text L 112,45 Q0.X"));
+    s.Memory.SplitDword(Area::V, 0, 0);
+    Cell(7, 60, true);
+    EXPECT_TRUE(canvas.Has("text R 102,45 0.000000=VD0"));
+    Cell(8);
+    EXPECT_TRUE(canvas.Has("text C 135,7 DTCH"));
+    EXPECT_TRUE(canvas.Has("text L 112,45 EVNT"));
+}
+
+TEST_F(PainterTest, InPlaceBoxesTakeAMergedMovesOperands)
+{
+    Load({ "INCB VB10", "MOVW VW0, VW2", "INCW VW2", "MOVD 16#1234, VD0", "DECD VD0", "MOVW VW0, VW2",
+        "INCB VB2", "MOVD 16#FFFFFFFF, VD0", "INCD VD0" });
+    s.Memory.SetCell(Area::V, 10, 7);
+    Cell(0, 60, true);
+    EXPECT_TRUE(canvas.Has("text C 135,7 INC_B"));
+    EXPECT_TRUE(canvas.Has("text R 102,45 7=VB10"));
+    EXPECT_TRUE(canvas.Has("text L 168,45 7=VB10"));
+    Cell(2);
+    EXPECT_TRUE(canvas.Has("text R 102,45 VW0"));
+    EXPECT_TRUE(canvas.Has("text L 168,45 VW2"));
+    Cell(4);
+    EXPECT_TRUE(canvas.Has("text R 102,45 16#1234"));
+    EXPECT_TRUE(canvas.Has("text L 168,45 VD0"));
+    Cell(6);
+    EXPECT_TRUE(canvas.Has("text R 102,45 VB2"));
+    EXPECT_TRUE(canvas.Has("text L 168,45 VB2"));
+    Cell(8);
+    EXPECT_TRUE(canvas.Has("text R 102,45 "));
+    EXPECT_TRUE(canvas.Has("text L 168,45 "));
+}
+
+TEST_F(PainterTest, ShiftBoxes)
+{
+    Load({ "MOVB VB10, VB20", "SLB VB20, 3", "MOVB VB10, VB30", "SLB VB20, 3", "SLD VD0, 1" });
+    s.Memory.SetCell(Area::V, 10, 6);
+    s.Memory.SetCell(Area::V, 20, 12);
+    Cell(1, 60, true);
+    EXPECT_TRUE(canvas.Has("text C 135,7 SHL_B"));
+    EXPECT_TRUE(canvas.Has("text R 102,45 6=VB10"));
+    EXPECT_TRUE(canvas.Has("text L 168,45 12=VB20"));
+    EXPECT_TRUE(canvas.Has("text R 102,65 3"));
+    Cell(3);
+    EXPECT_TRUE(canvas.Has("text R 102,45 VB20"));
+    s.Memory.SplitDword(Area::V, 0, 0x80000000u);
+    Cell(4, 60, true);
+    EXPECT_TRUE(canvas.Has("text C 135,7 SHL_D"));
+    EXPECT_TRUE(canvas.Has("text L 168,45 -2147483648=VD0"));
+}
+
+TEST_F(PainterTest, ThreeInputAndTableFindBoxesShowPlainOperands)
+{
+    LoadRaw({ "SHRB   I0.0, V100.0, +4", "FOR    VW0, +1, +10\t// loop", "FND<>  VW200, VW100, AC0",
+        "SSCPY  VB0, 2, 3, VB10", "SHRB   I0.0" });
+    s.Memory.SetCell(Area::V, 200, 9);
+    Cell(0, 60, true);
+    EXPECT_EQ(canvas.Only("text R"),
+        (std::vector<std::string> { "text R 102,45 I0.0", "text R 102,55  V100.0", "text R 102,65  +4" }));
+    EXPECT_EQ(canvas.Count("line 162,50"), 0);
+    Cell(1);
+    EXPECT_TRUE(canvas.Has("text R 102,65  +10"));
+    EXPECT_TRUE(canvas.Has("text L 112,65 FINAL"));
+    Cell(2, 60, true);
+    EXPECT_EQ(canvas.Only("text R"),
+        (std::vector<std::string> { "text R 102,35 VW200", "text R 102,45  VW100", "text R 102,55  AC0",
+            "text R 102,65 2" }));
+    EXPECT_TRUE(canvas.Has("text C 135,7 TBL_FIN"));
+    Cell(3);
+    EXPECT_TRUE(canvas.Has("line 162,50-165,50"));
+    EXPECT_TRUE(canvas.Has("text L 168,45  VB10"));
+    Cell(4);
+    EXPECT_EQ(canvas.Only("text R"),
+        (std::vector<std::string> { "text R 102,45 I0.0", "text R 102,55 ", "text R 102,65 " }));
+}
+
+TEST_F(PainterTest, TimerBoxes)
+{
+    Load({ "TON T37, +100", "TONR T1, +10", "TOF T5, +1234567", "TON T999, 5", "TON T37" });
+    Cell(0);
+    EXPECT_EQ(canvas.Calls,
+        (std::vector<std::string> { "text C 135,0 T37", "text R 102,45 +100", "line 60,25-108,25",
+            "box 108,15-162,60", "line 105,50-108,50", "text R 157,20 TON", "text L 112,20 IN",
+            "text L 112,45 PT", "text R 160,45 100 ms" }));
+    Cell(0, 60, true);
+    EXPECT_TRUE(canvas.Has("text C 135,0 0=T37"));
+    Cell(1);
+    EXPECT_TRUE(canvas.Has("text R 160,45 10 ms"));
+    EXPECT_TRUE(canvas.Has("text R 157,20 TONR"));
+    Cell(2);
+    EXPECT_TRUE(canvas.Has("text R 102,45 +12345"));
+    Cell(3, 60, true);
+    EXPECT_TRUE(canvas.Has("text C 135,0 T999"));
+    EXPECT_TRUE(canvas.Has("text R 160,45 "));
+    Cell(4);
+    EXPECT_TRUE(canvas.Has("text C 135,0 T37"));
+
+    const std::pair<int, const char*> resolutions[] = { { 0, "1 ms" }, { 32, "1 ms" }, { 64, "1 ms" },
+        { 96, "1 ms" }, { 1, "10 ms" }, { 4, "10 ms" }, { 33, "10 ms" }, { 68, "10 ms" }, { 97, "10 ms" },
+        { 100, "10 ms" }, { 5, "100 ms" }, { 31, "100 ms" }, { 37, "100 ms" }, { 95, "100 ms" },
+        { 101, "100 ms" }, { 128, "100 ms" }, { 255, "100 ms" }, { 256, "" }, { -1, "" } };
+    for (const auto& [timer, text] : resolutions)
+        EXPECT_EQ(TimerCounterPainter::Resolution(timer), text) << timer;
+}
+
+TEST_F(PainterTest, CounterAndBistableWiresEndAtTheLastElementOfTheirRungs)
+{
+    Load({ "CTUD C5, +20", "NOT", "A M10.0", "OLD", "= M10.0" });
+    values.NetworkTopY = 100;
+    values.BoxColumn = 5;
+    values.BoxInputRows = { 0, 1, 2 };
+    grid.Place(2, 0, 130, 0); // the up rung ends in column 2
+    grid.Place(5, 1, 100, 0); // the down rung reaches the box's column
+    Cell(0);
+    EXPECT_EQ(canvas.Only("line"),
+        (std::vector<std::string> { "line 210,125-260,125", "line 160,125-210,125", "line 260,125-310,125",
+            "line 260,225-310,225", "line 210,225-260,225", "line 160,225-210,225", "line 110,225-160,225",
+            "line 60,225-110,225", "line 10,225-60,225" }));
+    EXPECT_TRUE(canvas.Has("box 308,115-362,250"));
+    EXPECT_TRUE(canvas.Has("text L 312,170 CD"));
+    EXPECT_TRUE(canvas.Has("text L 312,220 R"));
+    EXPECT_TRUE(canvas.Has("text L 312,235 PV"));
+    EXPECT_TRUE(canvas.Has("text R 302,235 +20"));
+    EXPECT_TRUE(canvas.Has("text R 358,120 CTUD"));
+
+    s.MarkerBits.Set(10, 0, 1);
+    Cell(1, 60, true, LadderClassifier::SrBox);
+    EXPECT_TRUE(canvas.Has("text C 335,0 1=M10."));
+    EXPECT_TRUE(canvas.Has("box 308,15-362,190"));
+    EXPECT_TRUE(canvas.Has("text C 335,40 SR"));
+    EXPECT_TRUE(canvas.Has("text L 312,20 S1"));
+    EXPECT_TRUE(canvas.Has("text L 312,170 R"));
+}
+
+TEST_F(PainterTest, CallBoxesReadTheSubroutinesDeclarations)
+{
+    Load({ "CALL SBR_0, I0.1, VW10, VD20, Q0.0", "CALL SBR0", "CALL SBR0, I0.1, VW10", "CALL SBR_9, I0.0",
+        "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "Start:BOOL;", "Value:INT;", "END_VAR", "VAR_IN_OUT",
+        "Total:DINT;", "END_VAR", "VAR_OUTPUT", "Counter_1:BOOL;", "END_VAR", "BEGIN" });
+    values.NetworkTopY = 50;
+    values.BoxColumn = 1;
+    values.CallRungColumns[0] = 1;
+    values.CallRungRows[0] = 1;
+    s.Memory.SetCell(Area::V, 10, 255);
+    s.Memory.SetCell(Area::V, 11, 254);
+    s.OutputLampImage.Set(0, 0, 1);
+    Cell(0, 60, true, 380);
+    EXPECT_EQ(canvas.Calls,
+        (std::vector<std::string> { "text C 135,50 SBR_0", "box 108,65-162,90", "line 10,75-108,75",
+            "text L 110,70 EN", "line 60,125-108,125", "text L 110,120 Start", "line 104,40-108,40",
+            "text L 110,35 Value", "text R 104,35 -2=VW10", "line 104,55-108,55", "text L 110,50 Total",
+            "text R 104,50 0=VD20", "line 162,70-166,70", "text R 160,65 Counte~", "text L 168,65 1=Q0.0" }));
+    EXPECT_EQ(values.CallExtraHeight, 90);
+
+    Cell(1, 60, false, 380); // no operands: a plain box, the declarations are not read
+    EXPECT_EQ(canvas.Calls,
+        (std::vector<std::string> { "text C 135,0 SBR0", "line 60,25-108,25", "box 108,15-162,45" }));
+
+    Cell(2, 60, true, 380); // found by its second name; the in/out and output pins get no operand
+    EXPECT_TRUE(canvas.Has("text C 135,50 SBR0"));
+    EXPECT_TRUE(canvas.Has("text R 104,50 ="));
+    EXPECT_TRUE(canvas.Has("text L 168,65 ="));
+
+    Cell(3, 60, false, 380); // no such subroutine: EN only, no pins
+    EXPECT_EQ(canvas.Calls,
+        (std::vector<std::string> { "text C 135,50 SBR_9", "box 108,65-162,45", "line 60,125-108,125",
+            "text L 110,120 EN" }));
+    EXPECT_EQ(values.CallExtraHeight, 45);
+}
+
+TEST_F(PainterTest, CallDeclarationsBeyondSixteenAreIgnored)
+{
+    std::vector<std::string> lines { "CALL   BIG, I0.0", "SUBROUTINE_BLOCK BIG:BIG", "VAR_INPUT" };
+    for (int i = 0; i < 20; ++i)
+        lines.push_back("b" + std::to_string(i) + ":BOOL;");
+    lines.push_back("END_VAR");
+    lines.push_back("VAR_INPUT");
+    for (int i = 0; i < 20; ++i)
+        lines.push_back("c" + std::to_string(i) + ":BOOL;");
+    s.Program.Clear();
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+        s.Program.SetLine(i, lines[i]);
+    const CallBoxPainter::Call call = CallBoxPainter::ReadCall(s.Program, 0);
+    EXPECT_EQ(call.LeadingBools, CallBoxPainter::MaxParameters);
+    EXPECT_TRUE(call.DataPins.empty());
+    EXPECT_EQ(call.PowerPins.front().Actual, "I0.0");
+    Cell(0, 60, true, 380);
+    EXPECT_EQ(canvas.Count("line "), 17);
+}
+
+} // namespace
+} // namespace laddertest
