@@ -1,0 +1,181 @@
+#include "quarel/monitor/core/StatusNewValueParser.h"
+
+#include "quarel/engine/memory/RealBcd.h"
+#include "quarel/monitor/core/StatusValueFormat.h"
+
+#include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <locale.h>
+#include <optional>
+#include <string>
+
+namespace quarel::monitor {
+
+namespace {
+
+enum class Prefix { Decimal, Hex, Binary, Ascii };
+
+Prefix PrefixOf(std::string_view text)
+{
+    if (text.starts_with("16#"))
+        return Prefix::Hex;
+    if (text.starts_with("2#"))
+        return Prefix::Binary;
+    if (text.starts_with("'"))
+        return Prefix::Ascii;
+    return Prefix::Decimal;
+}
+
+// atol: blanks, a sign, digits up to the first other character, 0 without a digit; nothing
+// when the number leaves the int32 range.
+std::optional<std::int32_t> ReadDecimal(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 2147483648LL)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > 2147483647LL)
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+// Digits of base 16 or 2 after the prefix; nothing for another character or more than 32 bits.
+std::optional<std::int32_t> ReadDigits(std::string_view digits, int base)
+{
+    std::uint64_t value = 0;
+    for (const char c : digits) {
+        int d = -1;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        if (d < 0 || d >= base)
+            return std::nullopt;
+        value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(d);
+        if (value > 0xFFFFFFFFull)
+            return std::nullopt;
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+// The characters after the apostrophe as Latin-1 bytes, the first one highest; nothing for a
+// character outside Latin-1, malformed UTF-8 or more than four characters.
+std::optional<std::int32_t> ReadCharacters(std::string_view text)
+{
+    std::uint64_t value = 0;
+    int count = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        unsigned code = 0;
+        if (lead < 0x80) {
+            code = lead;
+            i += 1;
+        } else if ((lead & 0xE0u) == 0xC0u && i + 1 < text.size()
+            && (static_cast<unsigned char>(text[i + 1]) & 0xC0u) == 0x80u) {
+            code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+            i += 2;
+        } else {
+            return std::nullopt;
+        }
+        if (code > 0xFF || ++count > 4)
+            return std::nullopt;
+        value = (value << 8) | code;
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+// strtod in the "C" locale, so a '.' is the decimal point whatever the user's locale.
+double ReadReal(std::string_view text)
+{
+    const std::string copy(text);
+    const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    if (c == static_cast<locale_t>(nullptr))
+        return 0.0;
+    const double value = strtod_l(copy.c_str(), nullptr, c);
+    freelocale(c);
+    return value;
+}
+
+bool InRange(std::int64_t value, std::int64_t low, std::int64_t high)
+{
+    return value >= low && value <= high;
+}
+
+} // namespace
+
+StatusNewValue ParseStatusNewValue(std::string_view text, std::string_view label, int widthCode)
+{
+    StatusNewValue result;
+    result.Present = text.find_first_not_of(' ') != std::string_view::npos;
+    const auto invalid = [] { return StatusNewValue { false, false, 0 }; };
+
+    if (label == FormatReal && widthCode == 8) {
+        result.Value = static_cast<std::int32_t>(engine::RealToBits(ReadReal(text)));
+        return result;
+    }
+
+    const Prefix prefix = PrefixOf(text);
+    std::optional<std::int32_t> value;
+    switch (prefix) {
+    case Prefix::Decimal:
+        value = ReadDecimal(text);
+        break;
+    case Prefix::Hex:
+        value = ReadDigits(text.substr(3), 16);
+        break;
+    case Prefix::Binary:
+        value = ReadDigits(text.substr(2), 2);
+        break;
+    case Prefix::Ascii:
+        value = ReadCharacters(text.substr(1));
+        break;
+    }
+    if (!value)
+        return invalid();
+    const std::int64_t v = *value;
+
+    if (widthCode == 1) {
+        if (prefix != Prefix::Decimal || (v != 0 && v != 1))
+            return invalid();
+    } else if (widthCode == 2 || widthCode == 4 || widthCode == 8) {
+        // Which prefix the format reads (decimal is read by every format).
+        const bool readsPrefix = prefix == Prefix::Decimal || (prefix == Prefix::Hex && label == FormatHex)
+            || (prefix == Prefix::Binary && label == FormatBinary)
+            || (prefix == Prefix::Ascii && label == FormatAscii);
+        if (!readsPrefix)
+            return invalid();
+        const std::int64_t top = widthCode == 2 ? 255 : widthCode == 4 ? 65535 : 2147483647;
+        if (label == FormatSigned) {
+            if (widthCode == 2 && !InRange(v, -128, 127))
+                return invalid();
+            if (widthCode == 4 && !InRange(v, -32768, 32767))
+                return invalid();
+        } else if (label == FormatUnsigned || label == FormatHex || label == FormatBinary
+            || label == FormatAscii) {
+            if (!InRange(v, 0, top))
+                return invalid();
+        }
+    } else if (prefix != Prefix::Decimal) {
+        // No format of a timer, counter or unknown row reads a prefix.
+        return invalid();
+    }
+    result.Value = static_cast<int>(v);
+    return result;
+}
+
+} // namespace quarel::monitor

@@ -1,0 +1,283 @@
+// The status table's handlers and its tick, driven as the window drives them: typing into the
+// rows, the view's requests, and ticks.
+#include "StatusFakes.h"
+
+#include "quarel/engine/PlcState.h"
+#include "quarel/monitor/core/StatusCommands.h"
+#include "quarel/monitor/core/StatusTableModel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace quarel::monitor;
+using namespace quarel::engine;
+using monitortest::FakeStatusWindow;
+using List = std::vector<std::string>;
+
+namespace {
+
+struct StatusTableModelTest : ::testing::Test {
+    std::unique_ptr<PlcState> plc = std::make_unique<PlcState>();
+    StatusTableState table;
+    FakeStatusWindow window;
+    StatusTableModel model { *plc, table, window };
+    StatusCommands commands { *plc, table };
+    int focus = 0; // the row whose new-value edit has the focus
+
+    // Types the text one character at a time, as the edit reports each keystroke.
+    void TypeAddress(int row, const std::string& text)
+    {
+        for (std::size_t n = 1; n <= text.size(); ++n) {
+            model.Row(row).AddressText = text.substr(0, n);
+            model.OnAddressChange(row);
+        }
+    }
+    void TypeNewValue(int row, const std::string& text)
+    {
+        focus = row;
+        model.Row(row).NewValueText = text;
+        model.OnNewValueChange(row, focus);
+    }
+    void Tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            model.OnTimer(focus);
+    }
+    void Choose(int row, const std::string& label)
+    {
+        const List& formats = model.Row(row).Formats;
+        for (std::size_t i = 0; i < formats.size(); ++i)
+            if (formats[i] == label)
+                model.Row(row).SelectedFormat = static_cast<int>(i);
+    }
+    List NewValueTexts() const
+    {
+        List texts;
+        for (int row = 1; row <= 5; ++row)
+            texts.push_back(model.Row(row).NewValueText);
+        return texts;
+    }
+};
+
+const List RunFormats { "With sign", "Without sign", "Hexadecimal", "Binary", "ASCII" };
+
+} // namespace
+
+TEST_F(StatusTableModelTest, TheFormatListFollowsTheAddressAsItIsTyped)
+{
+    model.Row(1).AddressText = "V";
+    model.OnAddressChange(1);
+    EXPECT_EQ(model.Row(1).Formats, RunFormats);
+    TypeAddress(1, "VB10");
+    EXPECT_EQ(model.Row(1).Formats, RunFormats);
+    EXPECT_EQ(model.Row(1).SelectedLabel(), "With sign");
+    TypeAddress(2, "I0.3");
+    EXPECT_EQ(model.Row(2).Formats, (List { "Bit" }));
+    EXPECT_EQ(model.Row(2).SelectedLabel(), "Bit");
+    TypeAddress(3, "VD0");
+    EXPECT_EQ(model.Row(3).Formats.at(4), "Eat floating");
+    TypeAddress(4, "T5");
+    EXPECT_EQ(model.Row(4).Formats.back(), "Bit");
+    TypeAddress(5, "AIW4");
+    EXPECT_TRUE(window.Boxes.empty());
+
+    // Changing the address puts the format back to the first entry.
+    Choose(1, "Hexadecimal");
+    TypeAddress(1, "VB11");
+    EXPECT_EQ(model.Row(1).SelectedLabel(), "With sign");
+
+    // A text that can no longer become an address raises the box at that keystroke.
+    table.StatusMonitoringFlag = 1;
+    TypeAddress(5, "AX");
+    EXPECT_EQ(window.Boxes, (List { InvalidAddressMessage }));
+    EXPECT_EQ(table.StatusMonitoringFlag, 0);
+    EXPECT_EQ(model.Row(5).Formats, RunFormats);
+}
+
+TEST_F(StatusTableModelTest, AnAddressChangeCarriesOutNoPendingRequest)
+{
+    plc->Memory.SetCell(Area::V, 1, 9);
+    commands.Write();
+    commands.Force();
+    focus = 1;
+    table.StatusFocusedRow = 1;
+    table.NewValuePresent.Set(0, 1);
+    TypeAddress(1, "VW10");
+    EXPECT_EQ(plc->Memory.Cell(Area::V, 1), 9);
+    EXPECT_EQ(plc->Forces.Get(ForcedArea::VB, 1).Forced, 0);
+    EXPECT_EQ(plc->Forces.Get(ForcedArea::VB, 10).Forced, 0);
+}
+
+TEST_F(StatusTableModelTest, AWriteTakesTwoTicksAndWritesOnlyRowsWithAValue)
+{
+    TypeAddress(1, "I0.0");
+    TypeAddress(2, "VW10");
+    TypeAddress(3, "T37");
+    TypeAddress(4, "MW4");
+    plc->Memory.SetCell(Area::V, 11, 44);
+    plc->Timers.Find(37)->Current = 12;
+    TypeNewValue(4, "258");
+    commands.Write();
+
+    Tick();
+    EXPECT_EQ(plc->Memory.Cell(Area::M, 4), 1);
+    EXPECT_EQ(plc->Memory.Cell(Area::M, 5), 2);
+    EXPECT_EQ(plc->Memory.Cell(Area::V, 11), 44);
+    EXPECT_EQ(plc->Timers.Get(37).Current, 12);
+    EXPECT_EQ(model.Row(4).CurrentValueText, "      258");
+    EXPECT_EQ(model.Row(2).CurrentValueText, "      44");
+    EXPECT_EQ(model.Row(4).NewValueText, "258");
+    EXPECT_EQ(table.Commands.ReadRequest, 1);
+
+    // The next tick reads again and blanks the new values; the one after does nothing.
+    plc->Memory.SetCell(Area::V, 11, 45);
+    Tick();
+    EXPECT_EQ(model.Row(2).CurrentValueText, "      45");
+    EXPECT_EQ(NewValueTexts(), (List { " ", " ", " ", " ", " " }));
+    EXPECT_EQ(table.StatusNewValues.Get(3), 0);
+    EXPECT_EQ(table.NewValuePresent.Get(3), 0);
+    const int passes = model.Passes();
+    plc->Memory.SetCell(Area::V, 11, 46);
+    Tick();
+    EXPECT_EQ(model.Passes(), passes);
+    EXPECT_EQ(model.Row(2).CurrentValueText, "      45");
+}
+
+TEST_F(StatusTableModelTest, ForceActsOnTheFocusedRowAndItsPadlockShowsAtThePass)
+{
+    TypeAddress(1, "VB0");
+    TypeAddress(2, "Q0.0");
+    TypeNewValue(1, "7");
+    TypeNewValue(2, "1");
+    // The focus has left for the main window's toolbar: the row stays the one last focused.
+    focus = 0;
+    commands.Force();
+    Tick();
+    EXPECT_EQ(plc->Forces.OutputBit(0, 0), ForceTable::ForcedOn);
+    EXPECT_EQ(plc->Forces.Get(ForcedArea::VB, 0).Forced, 0);
+    EXPECT_EQ(model.DrawnMarkers(), (std::array<int, 5> { 0, 1, 0, 0, 0 }));
+    EXPECT_EQ(plc->Forces.ForceRequest, 0);
+    Tick();
+    EXPECT_EQ(NewValueTexts(), (List { " ", " ", " ", " ", " " }));
+    EXPECT_EQ(table.StatusFocusedRow, 0);
+
+    // Retyping the address drops its padlock from the data; the next pass draws the blank.
+    TypeAddress(2, "Q0.1");
+    EXPECT_EQ(table.StatusForcedMarkers.Get(1), 0);
+    EXPECT_EQ(model.DrawnMarkers()[1], 1);
+    commands.Read();
+    Tick();
+    EXPECT_EQ(model.DrawnMarkers()[1], 0);
+}
+
+TEST_F(StatusTableModelTest, AForceWithNoFocusedRowForcesNothingButStillBlanks)
+{
+    TypeAddress(1, "VB0");
+    model.Row(1).NewValueText = "7";
+    model.OnNewValueChange(1, 0);
+    commands.Force();
+    Tick();
+    EXPECT_EQ(plc->Forces.Get(ForcedArea::VB, 0).Forced, 0);
+    EXPECT_EQ(model.Row(1).NewValueText, "7");
+    Tick();
+    EXPECT_EQ(model.Row(1).NewValueText, " ");
+}
+
+TEST_F(StatusTableModelTest, UnforceAllClearsEverythingAndReadsOnceMore)
+{
+    TypeAddress(1, "VW100");
+    TypeNewValue(1, "4660");
+    commands.Force();
+    Tick(2);
+    ASSERT_EQ(table.StatusForcedMarkers.Get(0), 1);
+    plc->Forces.SetInputBit(9, 1, ForceTable::ForcedOff);
+
+    commands.UnforceAll();
+    EXPECT_EQ(plc->Forces.Get(ForcedArea::VB, 100).Forced, 0);
+    EXPECT_EQ(plc->Forces.Get(ForcedArea::VB, 101).Value, 0);
+    EXPECT_EQ(plc->Forces.InputBit(9, 1), ForceTable::NotForced);
+    EXPECT_EQ(table.StatusForcedMarkers.Get(0), 0);
+    // Alone it starts no pass: it schedules a read and forgets the focused row.
+    const int passes = model.Passes();
+    Tick();
+    EXPECT_EQ(model.Passes(), passes);
+    EXPECT_EQ(table.StatusFocusedRow, 0);
+    EXPECT_EQ(table.Commands.ReadRequest, 1);
+    Tick();
+    EXPECT_EQ(model.Passes(), passes + 1);
+    EXPECT_EQ(model.DrawnMarkers()[0], 0);
+}
+
+TEST_F(StatusTableModelTest, UnforceDoesNotBlankTheNewValues)
+{
+    TypeAddress(1, "C3");
+    TypeNewValue(1, "9");
+    commands.Force();
+    Tick(2);
+    TypeNewValue(1, "5");
+    commands.Unforce();
+    Tick();
+    EXPECT_EQ(plc->Forces.Get(ForcedArea::Counter, 3).Forced, 0);
+    EXPECT_EQ(model.Row(1).NewValueText, "5");
+    EXPECT_EQ(table.StatusNewValues.Get(0), 5);
+}
+
+TEST_F(StatusTableModelTest, StartFinishAndExit)
+{
+    TypeAddress(1, "VB3");
+    plc->Memory.SetCell(Area::V, 3, 65);
+    model.OnStart();
+    EXPECT_EQ(window.StatusLine, "Processing state table");
+    Tick();
+    EXPECT_EQ(model.Row(1).CurrentValueText, "      65");
+    plc->Memory.SetCell(Area::V, 3, 66);
+    Tick();
+    EXPECT_EQ(model.Row(1).CurrentValueText, "      66");
+
+    model.OnExit();
+    EXPECT_EQ(table.StatusMonitoringFlag, 0);
+    EXPECT_EQ(window.StatusLine, "Processing state table");
+    EXPECT_EQ(model.Row(1).CurrentValueText, "      66");
+
+    model.OnFinish();
+    EXPECT_EQ(window.StatusLine, StatusLineBlank);
+    EXPECT_EQ(model.Row(1).CurrentValueText, "");
+}
+
+TEST_F(StatusTableModelTest, AnInvalidNewValueIsEmptiedSilently)
+{
+    TypeAddress(1, "VB0");
+    Choose(1, "Without sign");
+    TypeNewValue(1, "256");
+    EXPECT_EQ(model.Row(1).NewValueText, "");
+    EXPECT_EQ(table.StatusNewValues.Get(0), 0);
+    EXPECT_EQ(table.StatusFocusedRow, 1);
+    EXPECT_TRUE(window.Boxes.empty());
+    // The width comes from the row's own address.
+    TypeAddress(2, "VW0");
+    Choose(2, "Without sign");
+    TypeNewValue(2, "256");
+    EXPECT_EQ(table.StatusNewValues.Get(1), 256);
+}
+
+TEST_F(StatusTableModelTest, AnInvalidRowShowsOneBoxPerPassAndATickInsideTheBoxDoesNothing)
+{
+    model.Row(2).AddressText = "VX";
+    model.Row(4).AddressText = "QX";
+    TypeAddress(1, "VB0");
+    TypeNewValue(1, "3");
+    commands.Write();
+    int nested = 0;
+    window.WhileBoxOpen = [&] {
+        ++nested;
+        Tick(3); // the window's timer keeps running while the box is open
+    };
+    Tick();
+    EXPECT_EQ(window.Boxes, (List { InvalidAddressMessage, InvalidAddressMessage }));
+    EXPECT_EQ(nested, 2);
+    EXPECT_EQ(plc->Memory.Cell(Area::V, 0), 3);
+    EXPECT_EQ(model.Passes(), 1);
+    EXPECT_EQ(table.Commands.ReadRequest, 1);
+    EXPECT_EQ(model.Row(2).CurrentValueText, "");
+}

@@ -1,0 +1,196 @@
+// The status table and the TD 200 against the engine running programs: what they force
+// reaches the scan cycle, and a program of ours sets up the TD 200's messages.
+#include "StatusFakes.h"
+#include "quarel/engine/EngineFixture.h"
+
+#include "quarel/monitor/core/StatusCommands.h"
+#include "quarel/monitor/core/StatusTableModel.h"
+#include "quarel/monitor/core/Td200Model.h"
+
+#include <algorithm>
+#include <fstream>
+
+using namespace quarel::monitor;
+using namespace quarel::engine;
+using monitortest::FakeStatusWindow;
+
+namespace {
+
+struct WithEngineTest : enginetest::EngineTest {
+    StatusTableState table;
+    FakeStatusWindow window;
+    StatusTableModel status { s, table, window };
+    StatusCommands commands { s, table };
+
+    // Types an address and a new value into a row; the new value's edit keeps the focus.
+    void Row(
+        int row, const std::string& address, const std::string& value = {}, const std::string& format = {})
+    {
+        status.Row(row).AddressText = address;
+        status.OnAddressChange(row);
+        if (!format.empty()) {
+            const auto& f = status.Row(row).Formats;
+            status.Row(row).SelectedFormat
+                = static_cast<int>(std::find(f.begin(), f.end(), format) - f.begin());
+        }
+        status.Row(row).NewValueText = value;
+        status.OnNewValueChange(row, row);
+    }
+    void StatusTick(int focus = 0) { status.OnTimer(focus); }
+
+    std::vector<std::string> ReadProgram(const std::string& name)
+    {
+        std::ifstream file(std::string(MONITOR_FIXTURES) + "/" + name);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            if (!line.empty())
+                lines.push_back(line);
+        return lines;
+    }
+};
+
+} // namespace
+
+TEST_F(WithEngineTest, AForcedOutputStaysOffInRunAndStopUntilUnforced)
+{
+    Run({ "LD SM0.0", "= Q0.0" });
+    ASSERT_EQ(s.OutputLampImage.Get(0, 0), 1);
+    Row(1, "Q0.0", "0");
+    commands.Force();
+    StatusTick();
+    EXPECT_EQ(table.StatusForcedMarkers.Get(0), 1);
+    Ticks(2);
+    EXPECT_EQ(s.OutputLampImage.Get(0, 0), 0);
+    plc.Run.GoStop();
+    Ticks(2);
+    EXPECT_EQ(s.OutputLampImage.Get(0, 0), 0);
+
+    plc.Run.GoRun();
+    Ticks(1);
+    EXPECT_EQ(s.OutputLampImage.Get(0, 0), 0);
+    commands.Unforce();
+    StatusTick(1); // the row's new-value edit has the focus again
+    Ticks(1);
+    EXPECT_EQ(s.OutputLampImage.Get(0, 0), 1);
+    EXPECT_EQ(table.StatusForcedMarkers.Get(0), 0);
+}
+
+TEST_F(WithEngineTest, AForcedInputDrivesTheProgramAndLeavesTheSwitchOn)
+{
+    Run({ "LD I0.0", "= Q0.1" });
+    Row(1, "I0.0", "1");
+    commands.Force();
+    StatusTick();
+    Ticks(1);
+    EXPECT_EQ(Q(0, 1), 1);
+    commands.Unforce();
+    StatusTick(1);
+    Ticks(1);
+    EXPECT_EQ(s.Forces.InputBit(0, 0), ForceTable::NotForced);
+    EXPECT_EQ(s.InputSwitchImage.Get(0, 0), 1);
+    EXPECT_EQ(Q(0, 1), 1);
+
+    // A forced input byte is read by byte instructions while the bits keep the switches.
+    Switch(0, 0, 0);
+    Row(2, "IB0", "255", "Without sign");
+    commands.Force();
+    StatusTick();
+    Ticks(1);
+    EXPECT_EQ(s.Memory.Cell(Area::I, 0), 255);
+    EXPECT_EQ(s.ProcessInputBits.Get(0, 3), 0);
+    EXPECT_EQ(Q(0, 1), 0);
+    StatusTick();
+    EXPECT_EQ(status.Row(2).CurrentValueText, "      255");
+}
+
+TEST_F(WithEngineTest, ForcedWordsReachMemoryWhileTheForceRequestIsOn)
+{
+    Run({ "LD SM0.0", "MOVW 7, VW100" });
+    Row(1, "VW100", "16#1234", "Hexadecimal");
+    commands.Force();
+    StatusTick();
+    EXPECT_EQ(s.Forces.Get(ForcedArea::VB, 100).Value, 0x12);
+    EXPECT_EQ(s.Forces.Get(ForcedArea::VB, 101).Value, 0x34);
+    Ticks(1);
+    EXPECT_EQ(s.Memory.AssembleWord(Area::V, 100), 7u); // the request ended with that tick
+
+    // With the entries in place, the next Force command imposes them after every scan until
+    // the status table's next tick; then the program has its way again.
+    commands.Force();
+    Ticks(2);
+    EXPECT_EQ(s.Memory.AssembleWord(Area::V, 100), 0x1234u);
+    StatusTick();
+    EXPECT_EQ(status.Row(1).CurrentValueText, "      16#1234");
+    Ticks(1);
+    EXPECT_EQ(s.Memory.AssembleWord(Area::V, 100), 7u);
+    EXPECT_EQ(table.StatusForcedMarkers.Get(0), 1);
+
+    // The TD 200's unforce-all leaves it; the view's clears it and every padlock.
+    commands.UnforceAllTd200();
+    EXPECT_EQ(s.Forces.Get(ForcedArea::VB, 100).Forced, 1);
+    commands.UnforceAll();
+    EXPECT_EQ(s.Forces.Get(ForcedArea::VB, 100).Forced, 0);
+    EXPECT_EQ(table.StatusForcedMarkers.Get(0), 0);
+}
+
+TEST_F(WithEngineTest, WrittenMarkersAndOutputsStayWhileTheProgramRuns)
+{
+    Run({ "LD M4.0", "= Q0.2" });
+    Row(1, "MB4", "1");
+    Row(2, "QB1", "5");
+    commands.Write();
+    StatusTick();
+    Ticks(2);
+    EXPECT_EQ(s.Memory.Cell(Area::M, 4), 1);
+    EXPECT_EQ(Q(0, 2), 1);
+    EXPECT_EQ(s.OutputLampImage.Get(1, 2), 1);
+    StatusTick();
+    EXPECT_EQ(status.Row(1).CurrentValueText, "      1");
+    EXPECT_EQ(status.Row(2).CurrentValueText, "      5");
+}
+
+TEST_F(WithEngineTest, AProgramSetsUpTheTd200AndTalksToItThroughMemory)
+{
+    LoadRaw(ReadProgram("td200-messages.awl"));
+    plc.Run.GoRun();
+    s.Memory.SetCell(Area::AIW, 0, 25);
+    Ticks(2);
+    ASSERT_TRUE(host.Boxes.empty());
+
+    int cpuAddress = 2;
+    Td200Model td(s, [&cpuAddress] { return cpuAddress; });
+    td.ParseTd200ParameterBlock(); // the window is shown
+    const auto tick = [&] {
+        Ticks(1);
+        td.OnTimer();
+        return td.State().DisplayText;
+    };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(tick(), "TD 200 RELEASE 1.20 INITIALIZING...     ");
+    EXPECT_EQ(tick(), "TANK LEVEL  25 LITRE                    ");
+    s.Memory.SetCell(Area::AIW, 0, -120);
+    EXPECT_EQ(tick(), "TANK LEVEL-120 LITRE                    ");
+
+    // F1 sets M0.0; the program asks for message 2 and takes the key back.
+    td.OnKeyF1();
+    EXPECT_EQ(tick(), "TANK LEVEL-120 LITREF1 PRESSED          ");
+    EXPECT_EQ(M(0, 0), 0);
+
+    // Forcing I0.0 on from the TD 200 runs the pump.
+    td.OnKeyEsc();
+    td.OnKeyArrowDown();
+    td.OnKeyArrowDown();
+    td.OnKeyEnter();
+    td.OnKeyEnter();
+    EXPECT_EQ(tick(), "MENU FORZAR:   I 0.0NO FORCE            ");
+    td.OnKeyEnter();
+    td.OnKeyArrowUp();
+    td.OnKeyEnter();
+    tick();
+    EXPECT_EQ(Q(0, 0), 1);
+    EXPECT_EQ(s.OutputLampImage.Get(0, 0), 1);
+
+    // A status-table row on the same input shows its padlock.
+    Row(1, "I0.0");
+    EXPECT_EQ(table.StatusForcedMarkers.Get(0), 1);
+}
