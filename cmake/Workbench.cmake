@@ -34,10 +34,11 @@ function(wb_library name folder)
   endif()
 endfunction()
 
-# wb_test(name folder [QT] [DEPS libs...]): one GoogleTest binary from the folder's *.cpp files,
-# each test case registered with CTest. QT tests get the offscreen platform.
+# wb_test(name folder [QT] [SERIAL] [DEPS libs...]): one GoogleTest binary from the folder's *.cpp files,
+# each test case registered with CTest. QT tests get the offscreen platform; SERIAL tests run
+# with no other test beside them (their timing is what they check).
 function(wb_test name folder)
-  cmake_parse_arguments(ARG "QT;RECURSE" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "QT;RECURSE;SERIAL" "" "DEPS;ENV" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   else()
@@ -56,6 +57,10 @@ function(wb_test name folder)
   endif()
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
   file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+                       PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 RUN_SERIAL ${serial})
 endfunction()
