@@ -32,6 +32,7 @@ public:
         bool On;
     };
     std::vector<Lamp> Lamps;
+    std::vector<PulseTraceEvent> Traces;
 
     // Called while a box is open, before it is answered: a test may run ticks there.
     std::function<void()> WhileBoxOpen;
@@ -60,7 +61,7 @@ public:
     std::optional<std::string> ReadClipboardText() override { return std::nullopt; }
     bool WriteClipboardText(const std::string&) override { return false; }
     void DrawOutputLamp(int byte, int bit, bool on) override { Lamps.push_back({ byte, bit, on }); }
-    void DrawPulseTrace(const PulseTraceEvent&) override { }
+    void DrawPulseTrace(const PulseTraceEvent& event) override { Traces.push_back(event); }
 };
 
 // "LD I0.0" becomes "LD     I0.0": the mnemonic padded to column 7, as the loaders write it.
