@@ -1,7 +1,7 @@
 // Subroutine calls run as a user's program runs them: a main block that calls blocks written
 // after it, with parameters on the CALL line.
 
-#include "EngineFixture.h"
+#include "BlockProgram.h"
 
 #include "quarel/engine/ErrorMessages.h"
 
@@ -10,75 +10,9 @@
 namespace enginetest {
 namespace {
 
-class SubroutineCallTest : public EngineTest {
+class SubroutineCallTest : public BlockProgramTest {
 protected:
     void SetUp() override { SetCpu(224); }
-
-    void LoadProgram(const std::vector<std::string>& lines)
-    {
-        std::vector<std::string> rows;
-        for (const std::string& line : lines)
-            rows.push_back(Row(line));
-        LoadRaw(rows);
-    }
-
-    // The main block's lines, then the blocks after it.
-    static std::vector<std::string> Program(
-        const std::vector<std::string>& main, const std::vector<std::string>& blocks)
-    {
-        std::vector<std::string> lines { "ORGANIZATION_BLOCK MAIN:OB1", "TITLE=Main", "BEGIN", "Network 1" };
-        lines.insert(lines.end(), main.begin(), main.end());
-        lines.push_back("END_ORGANIZATION_BLOCK");
-        lines.insert(lines.end(), blocks.begin(), blocks.end());
-        return lines;
-    }
-
-    // A block with one section of declarations and a body.
-    static std::vector<std::string> Block(const std::string& header, const std::vector<std::string>& sections,
-        const std::vector<std::string>& body)
-    {
-        std::vector<std::string> lines { "SUBROUTINE_BLOCK " + header, "TITLE=Routine" };
-        lines.insert(lines.end(), sections.begin(), sections.end());
-        lines.push_back("BEGIN");
-        lines.push_back("Network 1");
-        lines.insert(lines.end(), body.begin(), body.end());
-        lines.push_back("END_SUBROUTINE_BLOCK");
-        return lines;
-    }
-
-    static std::vector<std::string> Section(const std::string& keyword, const std::vector<std::string>& names)
-    {
-        std::vector<std::string> lines { keyword };
-        lines.insert(lines.end(), names.begin(), names.end());
-        lines.push_back("END_VAR");
-        return lines;
-    }
-
-    static std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts)
-    {
-        std::vector<std::string> all;
-        for (const auto& part : parts)
-            all.insert(all.end(), part.begin(), part.end());
-        return all;
-    }
-
-    void RunProgram(const std::vector<std::string>& lines, int ticks = 1)
-    {
-        LoadProgram(lines);
-        plc.Run.GoRun();
-        Ticks(ticks);
-    }
-
-    int VB(int n) const { return s.Memory.Cell(Area::V, n); }
-    int QB(int n) const { return s.Memory.Cell(Area::Q, n); }
-    std::vector<int> LBytes(int count) const
-    {
-        std::vector<int> bytes;
-        for (int i = 0; i < count; ++i)
-            bytes.push_back(s.Memory.Cell(Area::L, i));
-        return bytes;
-    }
-    std::string Box(LineError error, const std::string& line) const { return ErrorMessages::Format(error, line); }
 };
 
 TEST_F(SubroutineCallTest, ARoutineWithBoolAndIntInputsDrivesTheOutputByte)
