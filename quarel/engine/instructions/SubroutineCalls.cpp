@@ -88,12 +88,16 @@ void Call(PlcState& s)
     s.Flags.SubroutineErrorFlag = 1;
 }
 
-// Copies one section's parameters back, from its recorded column of the calling line.
-void CopyBack(PlcState& s, CallFrame& frame, const ParameterReturn& section, const ParameterTypeTable& types)
+// Copies one section's parameters back, from its recorded column of the calling line. The
+// in/outs are read from where they were passed; the outputs follow on from there.
+void CopyBack(PlcState& s, CallFrame& frame, const ParameterReturn& section, const ParameterTypeTable& types,
+    bool fromPassedPosition)
 {
     const LineView calling = s.Program.Row(section.Line);
     if (section.Count < 1 || calling[section.Column] != ',')
         return;
+    if (fromPassedPosition)
+        frame.LocalCursor = section.Cursor;
     frame.CallerColumn = section.Column + 2;
     ParameterTransfer transfer(s, frame);
     for (int i = 0; i < section.Count; ++i) {
@@ -116,12 +120,9 @@ void Return(PlcState& s)
     }
     CallFrame& frame = *top;
     CallStackOps::Pop(s, frame);
-    s.ProgramCounter = frame.ReturnLine;
-    if (frame.InOutReturn.Count >= 1
-        && s.Program.Row(frame.InOutReturn.Line)[frame.InOutReturn.Column] == ',')
-        frame.LocalCursor = frame.InOutReturn.Cursor;
-    CopyBack(s, frame, frame.InOutReturn, frame.InOutTypes);
-    CopyBack(s, frame, frame.OutputReturn, frame.OutputTypes);
+    s.ProgramCounter = frame.ReturnLine; // the scan goes on after the CALL line
+    CopyBack(s, frame, frame.InOutReturn, frame.InOutTypes, true);
+    CopyBack(s, frame, frame.OutputReturn, frame.OutputTypes, false);
 }
 
 } // namespace

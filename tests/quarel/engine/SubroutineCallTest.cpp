@@ -142,6 +142,26 @@ TEST_F(SubroutineCallTest, EveryReturnPathCopiesTheOutputsAndRestoresTheCallersS
     }
 }
 
+TEST_F(SubroutineCallTest, InOutsComeBackChangedBetweenTheInputsAndTheOutputs)
+{
+    // RUN in L0.0, COUNT in LW1 and back to VW10, LOW in LB3 to QB0.
+    RunProgram(Program({ "LD SM0.0", "CALL SBR0, I0.0, VW10, QB0" },
+                   Block("SBR_0:SBR0",
+                       Join({ Section("VAR_INPUT", { "RUN:BOOL;" }), Section("VAR_IN_OUT", { "COUNT:INT;" }),
+                           Section("VAR_OUTPUT", { "LOW:BYTE;" }) }),
+                       { "LD L0.0", "INCW LW1", "LD SM0.0", "MOVB LB2, LB3" })),
+        0);
+    s.Memory.SplitWord(Area::V, 10, 0x01FF);
+    Switch(0, 0, 1);
+    Ticks(2);
+    EXPECT_EQ(VW(10), 0x0201);
+    EXPECT_EQ(QB(0), 0x01);
+    Switch(0, 0, 0);
+    plc.OnTimer();
+    EXPECT_EQ(VW(10), 0x0201);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
 TEST_F(SubroutineCallTest, ABlockIsFoundByNameOrAliasAndAMissingOneStopsThePlc)
 {
     const auto block = Block("SBR_0:SBR0",
