@@ -189,7 +189,7 @@ TEST_F(HighSpeedCounterTest, TheDirectionEventComesWithTheFirstCountInTheNewDire
 
 TEST_F(HighSpeedCounterTest, ModeTwelveFollowsThePulsesOfATrain)
 {
-    Start(Setup(0, 0xF8, 12, 0, 99, { "MOVB 16#85, SMB67", "MOVW +50, SMW68", "MOVD +5, SMD72", "PLS 0" }));
+    Start(Setup(0, 0xF8, 12, 0, 3, { "MOVB 16#85, SMB67", "MOVW +50, SMW68", "MOVD +5, SMD72", "PLS 0" }));
     std::vector<std::pair<int, int>> seen { { Q(0, 0), HC(0) } };
     for (int tick = 0; tick < 60; ++tick) {
         plc.OnTimer();
@@ -202,6 +202,8 @@ TEST_F(HighSpeedCounterTest, ModeTwelveFollowsThePulsesOfATrain)
         (std::vector<std::pair<int, int>> {
             { 1, 1 }, { 0, 2 }, { 1, 2 }, { 0, 3 }, { 1, 3 }, { 0, 4 }, { 1, 4 }, { 0, 5 }, { 1, 5 }, { 0, 5 } }));
     EXPECT_EQ(s.PulseOutputs.Get(0).PtoActive, 0);
+    // A count is a rising edge of the lamp: the preset 3 is met once, at the third pulse.
+    EXPECT_EQ(VB(0), 1);
 }
 
 TEST_F(HighSpeedCounterTest, HdefRefusesModesByCounterAndCpu)
