@@ -150,14 +150,15 @@ void LoadCallsAndInterrupt(ProgramText& program)
                 "O      " + bit("M", n + 1), "AN     " + bit("M", n + 9), "=      " + bit("Q", n) });
         if (n % 5 == 0)
             lines.insert(lines.end(),
-                { "LD     SM0.0", "CALL   SBR0, " + bit("I", n) + ", VW" + v + ", MB" + std::to_string(n % 32) });
+                { "LD     SM0.0",
+                    "CALL   SBR0, " + bit("I", n) + ", VW" + v + ", MB" + std::to_string(n % 32) });
     }
     lines.insert(lines.end(),
         { "END_ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK SBR_0:SBR0", "TITLE=Scale", "VAR_INPUT", "RUN:BOOL;",
-            "LIMIT:INT;", "END_VAR", "VAR_OUTPUT", "LEVEL:BYTE;", "END_VAR", "BEGIN", "NETWORK 1", "LD     L0.0",
-            "MOVW   LW1, AC0", "+I     +5, AC0", "MOVB   AC0, LB3", "NETWORK 2", "LDN    L0.0", "MOVB   0, LB3",
-            "END_SUBROUTINE_BLOCK", "INTERRUPT_BLOCK INT_0:INT0", "TITLE=Tick", "BEGIN", "NETWORK 1",
-            "LD     SM0.0", "INCW   VW0", "END_INTERRUPT_BLOCK" });
+            "LIMIT:INT;", "END_VAR", "VAR_OUTPUT", "LEVEL:BYTE;", "END_VAR", "BEGIN", "NETWORK 1",
+            "LD     L0.0", "MOVW   LW1, AC0", "+I     +5, AC0", "MOVB   AC0, LB3", "NETWORK 2", "LDN    L0.0",
+            "MOVB   0, LB3", "END_SUBROUTINE_BLOCK", "INTERRUPT_BLOCK INT_0:INT0", "TITLE=Tick", "BEGIN",
+            "NETWORK 1", "LD     SM0.0", "INCW   VW0", "END_INTERRUPT_BLOCK" });
     int row = 0;
     for (const std::string& line : lines)
         program.SetLine(row++, line);

@@ -77,7 +77,10 @@ public:
     static constexpr int Columns = 300;
 
     // The x of a trace column.
-    static constexpr int ColumnX(int cpuType, int column) { return PulseTraceOrigin(cpuType).X + FirstColumnX + column; }
+    static constexpr int ColumnX(int cpuType, int column)
+    {
+        return PulseTraceOrigin(cpuType).X + FirstColumnX + column;
+    }
 
     // The y of an offset for the given output.
     static constexpr int OffsetY(int cpuType, int output, int offset)

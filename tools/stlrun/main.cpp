@@ -78,7 +78,8 @@ int main(int argc, char** argv)
         const bool hasValue = i + 1 < args.size();
         if (arg == "--trace") {
             trace = true;
-        } else if (arg == "--cpu" || arg == "--scans" || arg == "--time" || arg == "--set" || arg == "--print") {
+        } else if (arg == "--cpu" || arg == "--scans" || arg == "--time" || arg == "--set"
+            || arg == "--print") {
             if (!hasValue)
                 return Fail(arg + " needs a value\n" + Usage);
             const std::string& value = args[++i];

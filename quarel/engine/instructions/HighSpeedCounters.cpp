@@ -160,9 +160,8 @@ void HighSpeedCounters::UpdateHsc(int counter)
         return;
     HighSpeedCounter& c = *hsc;
     const HscWiring& w = Wiring[counter];
-    auto input = [&s](int number) {
-        return number == None ? 0 : s.InputSwitchImage.Get(number / 8, number % 8);
-    };
+    auto input
+        = [&s](int number) { return number == None ? 0 : s.InputSwitchImage.Get(number / 8, number % 8); };
     const int mode = c.HscMode;
 
     if (Has(w.StartModes, mode)) {
@@ -215,8 +214,8 @@ void HighSpeedCounters::UpdateHsc(int counter)
         // Mode 12: the pulses of the pulse output's train.
         const int lamp = s.OutputLampImage.Get(0, w.PulseOutput);
         counted = c.LastPulseLamp == 0 && lamp == 1;
-        const auto pulses = static_cast<long long>(static_cast<std::int32_t>(
-            s.Memory.AssembleDword(Area::SM, 72 + 10 * w.PulseOutput)));
+        const auto pulses = static_cast<long long>(
+            static_cast<std::int32_t>(s.Memory.AssembleDword(Area::SM, 72 + 10 * w.PulseOutput)));
         const long long done = pulses - s.PulseOutputs.Get(w.PulseOutput).PulseCountdown / 2;
         value = static_cast<int>(static_cast<std::uint32_t>(done));
         c.LastPulseLamp = lamp;

@@ -115,7 +115,8 @@ void Interrupts::TimerEvent(int index, int timer, int event)
     const TimerEntry t = s.Timers.Get(timer);
     int* pending = irq.TimerEventPending.Find(index);
     int* latch = irq.TimerEventLatch.Find(index);
-    if (irq.InterruptTable.Get(event).Enabled == 1 && t.Running == 1 && t.Current >= t.Preset && *latch == 0) {
+    if (irq.InterruptTable.Get(event).Enabled == 1 && t.Running == 1 && t.Current >= t.Preset
+        && *latch == 0) {
         *pending = 1;
         *latch = 1;
     }

@@ -237,8 +237,8 @@ int ParameterTransfer::TypeCodeOf(LineView declaration)
         char A, B;
         int Code;
     } Types[] = { { 'B', 'O', Code::Bool }, { 'B', 'Y', Code::Byte }, { 'W', 'O', Code::Word },
-        { 'I', 'N', Code::Int }, { 'D', 'W', Code::Dword }, { 'D', 'I', Code::Dint }, { 'R', 'E', Code::Real },
-        { 'S', 'T', Code::String } };
+        { 'I', 'N', Code::Int }, { 'D', 'W', Code::Dword }, { 'D', 'I', Code::Dint },
+        { 'R', 'E', Code::Real }, { 'S', 'T', Code::String } };
     for (const auto& type : Types)
         if (a == type.A && b == type.B)
             return type.Code;

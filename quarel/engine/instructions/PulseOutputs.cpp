@@ -38,8 +38,8 @@ int Clamp(long long value)
 
 int PulseOutputs::Register(int output, int offset, bool milliseconds) const
 {
-    const int value = static_cast<int>(
-        plc_.State.Memory.AssembleWord(Area::SM, offset + RegisterStride * output));
+    const int value
+        = static_cast<int>(plc_.State.Memory.AssembleWord(Area::SM, offset + RegisterStride * output));
     return milliseconds ? value * LinesPerMillisecond : value;
 }
 

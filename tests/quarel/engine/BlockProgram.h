@@ -46,7 +46,8 @@ protected:
     // An interrupt routine with a body in one network.
     static std::vector<std::string> Interrupt(const std::string& header, const std::vector<std::string>& body)
     {
-        std::vector<std::string> lines { "INTERRUPT_BLOCK " + header, "TITLE=Interrupt", "BEGIN", "Network 1" };
+        std::vector<std::string> lines { "INTERRUPT_BLOCK " + header, "TITLE=Interrupt", "BEGIN",
+            "Network 1" };
         lines.insert(lines.end(), body.begin(), body.end());
         lines.push_back("END_INTERRUPT_BLOCK");
         return lines;
@@ -86,7 +87,10 @@ protected:
             bytes.push_back(s.Memory.Cell(Area::L, i));
         return bytes;
     }
-    static std::string Box(LineError error, const std::string& line) { return ErrorMessages::Format(error, line); }
+    static std::string Box(LineError error, const std::string& line)
+    {
+        return ErrorMessages::Format(error, line);
+    }
 };
 
 } // namespace enginetest

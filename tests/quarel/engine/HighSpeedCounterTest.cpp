@@ -21,19 +21,24 @@ class HighSpeedCounterTest : public BlockProgramTest {
 protected:
     void SetUp() override { SetCpu(224); }
 
-    static std::string Signed(int value) { return (value < 0 ? "-" : "+") + std::to_string(value < 0 ? -value : value); }
+    static std::string Signed(int value)
+    {
+        return (value < 0 ? "-" : "+") + std::to_string(value < 0 ? -value : value);
+    }
 
     // Sets the counter up in the first scan: control byte, value, preset, HDEF, HSC; its preset,
     // direction and reset events counted in VB0, VB1 and VB2. More main lines may follow.
-    std::vector<std::string> Setup(int counter, int control, int mode, int value, int preset,
-        const std::vector<std::string>& more = {})
+    std::vector<std::string> Setup(
+        int counter, int control, int mode, int value, int preset, const std::vector<std::string>& more = {})
     {
         const int c = ControlBytes[counter];
         const std::string n = std::to_string(counter);
-        std::vector<std::string> main { "LD SM0.1", "MOVB " + std::to_string(control) + ", SMB" + std::to_string(c),
+        std::vector<std::string> main { "LD SM0.1",
+            "MOVB " + std::to_string(control) + ", SMB" + std::to_string(c),
             "MOVD " + Signed(value) + ", SMD" + std::to_string(c + 1),
-            "MOVD " + Signed(preset) + ", SMD" + std::to_string(c + 5), "HDEF " + n + ", " + std::to_string(mode),
-            "HSC " + n, "ATCH INT_0, " + std::to_string(PresetEvents[counter]) };
+            "MOVD " + Signed(preset) + ", SMD" + std::to_string(c + 5),
+            "HDEF " + n + ", " + std::to_string(mode), "HSC " + n,
+            "ATCH INT_0, " + std::to_string(PresetEvents[counter]) };
         if (DirectionEvents[counter] >= 0)
             main.push_back("ATCH INT_1, " + std::to_string(DirectionEvents[counter]));
         if (ResetEvents[counter] >= 0)
@@ -151,8 +156,8 @@ TEST_F(HighSpeedCounterTest, AnActiveResetHoldsZeroAndRaisesItsEventOnce)
         int WantResetEvents;
     } cases[] = {
         { "active high", 0xF8,
-            { { 0, 1 }, { 0, 0 }, { 0, 1 }, { 0, 0 }, { 2, 1 }, { 0, 1 }, { 0, 0 }, { 0, 1 }, { 2, 0 }, { 0, 0 },
-                { 0, 1 } },
+            { { 0, 1 }, { 0, 0 }, { 0, 1 }, { 0, 0 }, { 2, 1 }, { 0, 1 }, { 0, 0 }, { 0, 1 }, { 2, 0 },
+                { 0, 0 }, { 0, 1 } },
             { 1, 1, 2, 2, 0, 0, 0, 0, 0, 0, 1 }, 1 },
         { "active low", 0xF9, { { 0, 1 }, { 0, 0 }, { 2, 1 }, { 0, 1 }, { 0, 0 }, { 2, 0 }, { 0, 1 } },
             { 0, 0, 0, 1, 1, 0, 0 }, 1 },
@@ -199,8 +204,8 @@ TEST_F(HighSpeedCounterTest, ModeTwelveFollowsThePulsesOfATrain)
     // Q0.0 and HC0: 1 from the start of the train, one more at each of the first four falling
     // edges, 5 after the train.
     EXPECT_EQ(seen,
-        (std::vector<std::pair<int, int>> {
-            { 1, 1 }, { 0, 2 }, { 1, 2 }, { 0, 3 }, { 1, 3 }, { 0, 4 }, { 1, 4 }, { 0, 5 }, { 1, 5 }, { 0, 5 } }));
+        (std::vector<std::pair<int, int>> { { 1, 1 }, { 0, 2 }, { 1, 2 }, { 0, 3 }, { 1, 3 }, { 0, 4 },
+            { 1, 4 }, { 0, 5 }, { 1, 5 }, { 0, 5 } }));
     EXPECT_EQ(s.PulseOutputs.Get(0).PtoActive, 0);
     // A count is a rising edge of the lamp: the preset 3 is met once, at the third pulse.
     EXPECT_EQ(VB(0), 1);
@@ -215,14 +220,29 @@ TEST_F(HighSpeedCounterTest, HdefRefusesModesByCounterAndCpu)
         int WantMode;
         bool Refused;
     } cases[] = {
-        { 224, "HDEF 2, 12", 2, 12, true }, { 224, "HDEF 1, 12", 1, 12, true }, { 224, "HDEF 3, 5", 3, 5, true },
-        { 224, "HDEF 5, 1", 5, 1, true }, { 224, "HDEF 2, 9", 2, 9, false }, { 224, "HDEF 0, 2", 0, 2, true },
-        { 224, "HDEF 0, 11", 0, 11, true }, { 224, "HDEF 0, 12", 0, 12, false }, { 224, "HDEF 4, 5", 4, 5, true },
-        { 224, "HDEF 4, 12", 4, 12, false }, { 224, "HDEF 3, 12", 3, 12, false }, { 224, "HDEF 5, 0", 5, 0, false },
-        { 224, "HDEF 0, 13", 0, 1, false }, { 224, "HDEF 0, 21", 0, 21, false }, { 224, "HDEF 5, 21", 5, 21, true },
-        { 224, "HDEF 0, x", 0, 0, false }, { 214, "HDEF 0, 1", 0, 1, false }, { 214, "HDEF 0, 3", 0, 3, true },
-        { 214, "HDEF 4, 0", 4, 0, true }, { 214, "HDEF 3, 0", 3, 0, true }, { 214, "HDEF 1, 11", 1, 11, false },
-        { 0, "HDEF 0, 2", 0, 2, true }, { 221, "HDEF 5, 0", 5, 0, false },
+        { 224, "HDEF 2, 12", 2, 12, true },
+        { 224, "HDEF 1, 12", 1, 12, true },
+        { 224, "HDEF 3, 5", 3, 5, true },
+        { 224, "HDEF 5, 1", 5, 1, true },
+        { 224, "HDEF 2, 9", 2, 9, false },
+        { 224, "HDEF 0, 2", 0, 2, true },
+        { 224, "HDEF 0, 11", 0, 11, true },
+        { 224, "HDEF 0, 12", 0, 12, false },
+        { 224, "HDEF 4, 5", 4, 5, true },
+        { 224, "HDEF 4, 12", 4, 12, false },
+        { 224, "HDEF 3, 12", 3, 12, false },
+        { 224, "HDEF 5, 0", 5, 0, false },
+        { 224, "HDEF 0, 13", 0, 1, false },
+        { 224, "HDEF 0, 21", 0, 21, false },
+        { 224, "HDEF 5, 21", 5, 21, true },
+        { 224, "HDEF 0, x", 0, 0, false },
+        { 214, "HDEF 0, 1", 0, 1, false },
+        { 214, "HDEF 0, 3", 0, 3, true },
+        { 214, "HDEF 4, 0", 4, 0, true },
+        { 214, "HDEF 3, 0", 3, 0, true },
+        { 214, "HDEF 1, 11", 1, 11, false },
+        { 0, "HDEF 0, 2", 0, 2, true },
+        { 221, "HDEF 5, 0", 5, 0, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.Cpu) + " " + c.Line);

@@ -20,8 +20,8 @@ TEST_F(InterruptTest, AnEdgeRunsItsRoutineBeforeTheNextLineAndTheLineKeepsItsSta
 {
     // I0.0 is already on when ENI runs: the routine runs before ALD, which then finds the
     // stack ENI left, and AB= sees the routine's count.
-    LoadProgram(Program({ "LD SM0.1", "ATCH INT_0, 0", "ATCH INT_1, 1", "Network 2", "LDN I0.3", "LD SM0.0", "ENI",
-                            "ALD", "AB= VB0, 1", "= Q0.2" },
+    LoadProgram(Program({ "LD SM0.1", "ATCH INT_0, 0", "ATCH INT_1, 1", "Network 2", "LDN I0.3", "LD SM0.0",
+                            "ENI", "ALD", "AB= VB0, 1", "= Q0.2" },
         Join({ Counting("INT_0:INT0", "VB0"), Counting("INT_1:INT1", "VB1") })));
     plc.Run.GoRun();
     Switch(0, 0, 1);
@@ -45,7 +45,8 @@ TEST_F(InterruptTest, AnEdgeRunsItsRoutineBeforeTheNextLineAndTheLineKeepsItsSta
 
 TEST_F(InterruptTest, EventsAreLookedAtOnlyWhileInterruptsAreEnabled)
 {
-    LoadProgram(Program({ "LD SM0.1", "ATCH INT_0, 0", "Network 2", "LD I0.4", "ENI", "Network 3", "LD I0.5", "DISI" },
+    LoadProgram(Program(
+        { "LD SM0.1", "ATCH INT_0, 0", "Network 2", "LD I0.4", "ENI", "Network 3", "LD I0.5", "DISI" },
         Counting("INT_0:INT0", "VB0")));
     plc.Run.GoRun();
     const struct {
@@ -74,8 +75,8 @@ TEST_F(InterruptTest, EventsAreLookedAtOnlyWhileInterruptsAreEnabled)
 
 TEST_F(InterruptTest, AnInterruptInsideASubroutineLeavesBothStacksIntact)
 {
-    LoadProgram(Program({ "LD SM0.1", "ATCH INT_0, 0", "Network 2", "LDN I0.1", "LD SM0.0", "CALL SBR0", "ALD",
-                            "= Q0.0" },
+    LoadProgram(Program(
+        { "LD SM0.1", "ATCH INT_0, 0", "Network 2", "LDN I0.1", "LD SM0.0", "CALL SBR0", "ALD", "= Q0.0" },
         Join({ Block("SBR_0:SBR0", {}, { "LDN V0.0", "LD SM0.0", "ENI", "ALD", "= V0.1" }),
             Counting("INT_0:INT0", "VB1") })));
     plc.Run.GoRun();
@@ -92,8 +93,8 @@ TEST_F(InterruptTest, ATimedInterruptComesEveryIntervalOfExecutedLines)
 {
     std::vector<std::string> main { "LD SM0.0", "ATCH INT_0, 10", "ENI" };
     main.insert(main.end(), 20, "INCW VW2");
-    const auto program = Program(
-        main, { "INTERRUPT_BLOCK INT_0:INT0", "LD SM0.0", "INCW VW0", "END_INTERRUPT_BLOCK" });
+    const auto program
+        = Program(main, { "INTERRUPT_BLOCK INT_0:INT0", "LD SM0.0", "INCW VW0", "END_INTERRUPT_BLOCK" });
     // SMB34 = 5: the four lines after ENI run, then every fifth line executed (the routine's
     // four included) is preceded by the routine, so each of the other sixteen main lines is.
     const struct {
@@ -133,10 +134,11 @@ TEST_F(InterruptTest, TheTimerEventComesOnceEachTimeT32ReachesItsPreset)
 TEST_F(InterruptTest, TwoEventsAtOneLineRunTheLastEnteredFirstThenTheLineWithItsStack)
 {
     const auto recording = [](const std::string& header, int mark) {
-        return Interrupt(header, { "LD SM0.0", "MOVB VB10, VB11", "MOVB " + std::to_string(mark) + ", VB10" });
+        return Interrupt(
+            header, { "LD SM0.0", "MOVB VB10, VB11", "MOVB " + std::to_string(mark) + ", VB10" });
     };
-    RunProgram(Program({ "LD SM0.1", "ATCH INT_A, 0", "ATCH INT_B, 2", "Network 2", "LDN I0.3", "LD SM0.0", "ENI",
-                           "ALD", "= Q0.2" },
+    RunProgram(Program({ "LD SM0.1", "ATCH INT_A, 0", "ATCH INT_B, 2", "Network 2", "LDN I0.3", "LD SM0.0",
+                           "ENI", "ALD", "= Q0.2" },
                    Join({ recording("INT_A:INT0", 1), recording("INT_B:INT1", 2) })),
         0);
     Switch(0, 0, 1);
@@ -192,25 +194,52 @@ TEST_F(InterruptTest, AttachAndDetachRefuseEventsByCpu)
         int Event; // outside 0..33: no entry
         bool Refused;
     } cases[] = {
-        { 212, "ATCH INT_0, 1", 1, false }, { 212, "ATCH INT_0, 2", 2, true }, { 212, "ATCH INT_0, 7", 7, true },
-        { 212, "ATCH INT_0, 10", 10, false }, { 212, "ATCH INT_0, 11", 11, true },
-        { 212, "ATCH INT_0, 12", 12, false }, { 212, "ATCH INT_0, 13", 13, true },
-        { 214, "ATCH INT_0, 20", 20, false }, { 214, "ATCH INT_0, 21", 21, true },
-        { 216, "ATCH INT_0, 26", 26, false }, { 216, "ATCH INT_0, 27", 27, true },
-        { 221, "ATCH INT_0, 12", 12, false }, { 221, "ATCH INT_0, 13", 13, true },
-        { 222, "ATCH INT_0, 18", 18, true }, { 222, "ATCH INT_0, 19", 19, false },
-        { 221, "ATCH INT_0, 24", 24, true }, { 221, "ATCH INT_0, 27", 27, false },
-        { 224, "ATCH INT_0, 23", 23, false }, { 224, "ATCH INT_0, 26", 26, true },
-        { 224, "ATCH INT_0, 27", 27, false }, { 215, "ATCH INT_0, 33", 33, false },
-        { 225, "ATCH INT_0, 25", 25, false }, { 226, "ATCH INT_0, 12", 12, false },
-        { 227, "ATCH INT_0, 33", 33, false }, { 0, "ATCH INT_0, 33", 33, false }, { 226, "ATCH INT_0, 34", 34, true },
-        { 226, "ATCH INT_0, -1", -1, true }, { 226, "ATCH INT_0, 99999999999", -1, true },
-        { 226, "ATCH INT_0", 0, false }, { 224, "DTCH 0", 0, false }, { 224, "DTCH 7", 7, false },
-        { 224, "DTCH 8", 8, true }, { 224, "DTCH 10", 10, false }, { 224, "DTCH 11", 11, false },
-        { 224, "DTCH 12", 12, true }, { 226, "DTCH 20", 20, true }, { 224, "DTCH 21", 21, false },
-        { 224, "DTCH 22", 22, false }, { 224, "DTCH 23", 23, true }, { 224, "DTCH 33", 33, true },
-        { 224, "DTCH 34", 34, true }, { 224, "DTCH -5", -5, true }, { 212, "DTCH 1", 1, false },
-        { 212, "DTCH 2", 2, true }, { 212, "DTCH 10", 10, false }, { 212, "DTCH 11", 11, true },
+        { 212, "ATCH INT_0, 1", 1, false },
+        { 212, "ATCH INT_0, 2", 2, true },
+        { 212, "ATCH INT_0, 7", 7, true },
+        { 212, "ATCH INT_0, 10", 10, false },
+        { 212, "ATCH INT_0, 11", 11, true },
+        { 212, "ATCH INT_0, 12", 12, false },
+        { 212, "ATCH INT_0, 13", 13, true },
+        { 214, "ATCH INT_0, 20", 20, false },
+        { 214, "ATCH INT_0, 21", 21, true },
+        { 216, "ATCH INT_0, 26", 26, false },
+        { 216, "ATCH INT_0, 27", 27, true },
+        { 221, "ATCH INT_0, 12", 12, false },
+        { 221, "ATCH INT_0, 13", 13, true },
+        { 222, "ATCH INT_0, 18", 18, true },
+        { 222, "ATCH INT_0, 19", 19, false },
+        { 221, "ATCH INT_0, 24", 24, true },
+        { 221, "ATCH INT_0, 27", 27, false },
+        { 224, "ATCH INT_0, 23", 23, false },
+        { 224, "ATCH INT_0, 26", 26, true },
+        { 224, "ATCH INT_0, 27", 27, false },
+        { 215, "ATCH INT_0, 33", 33, false },
+        { 225, "ATCH INT_0, 25", 25, false },
+        { 226, "ATCH INT_0, 12", 12, false },
+        { 227, "ATCH INT_0, 33", 33, false },
+        { 0, "ATCH INT_0, 33", 33, false },
+        { 226, "ATCH INT_0, 34", 34, true },
+        { 226, "ATCH INT_0, -1", -1, true },
+        { 226, "ATCH INT_0, 99999999999", -1, true },
+        { 226, "ATCH INT_0", 0, false },
+        { 224, "DTCH 0", 0, false },
+        { 224, "DTCH 7", 7, false },
+        { 224, "DTCH 8", 8, true },
+        { 224, "DTCH 10", 10, false },
+        { 224, "DTCH 11", 11, false },
+        { 224, "DTCH 12", 12, true },
+        { 226, "DTCH 20", 20, true },
+        { 224, "DTCH 21", 21, false },
+        { 224, "DTCH 22", 22, false },
+        { 224, "DTCH 23", 23, true },
+        { 224, "DTCH 33", 33, true },
+        { 224, "DTCH 34", 34, true },
+        { 224, "DTCH -5", -5, true },
+        { 212, "DTCH 1", 1, false },
+        { 212, "DTCH 2", 2, true },
+        { 212, "DTCH 10", 10, false },
+        { 212, "DTCH 11", 11, true },
         { 212, "DTCH 21", 21, true },
     };
     for (const auto& c : cases) {
@@ -255,7 +284,8 @@ TEST_F(InterruptTest, WithEightLevelsOpenAnEventIsLost)
         // Interrupts are enabled only at the deepest level, and disabled again at the end of the pass.
         RunProgram(Program({ "LD SM0.1", "ATCH INT_0, 0", "Network 2", "LD SM0.0", "CALL SBR0", "Network 3",
                                "LD SM0.0", "DISI" },
-            Join({ Block("SBR_0:SBR0", {}, { "LD SM0.0", "INCB VB0", c.Deeper, "CALL SBR_0", "LD SM0.0", "ENI", "NOP" }),
+            Join({ Block("SBR_0:SBR0", {},
+                       { "LD SM0.0", "INCB VB0", c.Deeper, "CALL SBR_0", "LD SM0.0", "ENI", "NOP" }),
                 Counting("INT_0:INT0", "VB1") })));
         s.Memory.Clear(Area::V, 0, 4);
         Switch(0, 0, 1);
@@ -277,9 +307,11 @@ TEST_F(InterruptTest, ReturnsThatCloseNoRoutineOfTheirKindAreSubroutineErrors)
         { { "LD SM0.0", "CRETI" }, {}, "CRETI" },
         // A subroutine cannot close with an interrupt return, nor a routine with RET.
         { { "LD SM0.0", "CALL SBR0" }, Block("SBR_0:SBR0", {}, { "LD SM0.0", "RETI" }), "RETI" },
-        { { "LD SM0.0", "ATCH INT_0, 0", "ENI", "NOP" }, Interrupt("INT_0:INT0", { "LD SM0.0", "RET" }), "RET" },
+        { { "LD SM0.0", "ATCH INT_0, 0", "ENI", "NOP" }, Interrupt("INT_0:INT0", { "LD SM0.0", "RET" }),
+            "RET" },
         // An enabled END inside a routine.
-        { { "LD SM0.0", "ATCH INT_0, 0", "ENI", "NOP" }, Interrupt("INT_0:INT0", { "LD SM0.0", "END" }), "END" },
+        { { "LD SM0.0", "ATCH INT_0, 0", "ENI", "NOP" }, Interrupt("INT_0:INT0", { "LD SM0.0", "END" }),
+            "END" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Quoted);

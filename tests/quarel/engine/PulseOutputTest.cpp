@@ -34,8 +34,8 @@ protected:
                            "MOVW +" + std::to_string(cycle) + ", SMW" + std::to_string(base + 1),
                            "MOVW +" + std::to_string(width) + ", SMW" + std::to_string(base + 3),
                            "MOVD +" + std::to_string(count) + ", SMD" + std::to_string(base + 5),
-                           "ATCH INT_0, " + std::to_string(19 + output), "ENI", "PLS " + std::to_string(output),
-                           "Network 2", "LD SM0.0", "NOP", "NOP" },
+                           "ATCH INT_0, " + std::to_string(19 + output), "ENI",
+                           "PLS " + std::to_string(output), "Network 2", "LD SM0.0", "NOP", "NOP" },
             Interrupt("INT_0:INT0", { "LD SM0.0", "INCB VB0" }));
     }
 

@@ -76,7 +76,8 @@ TEST_F(SubroutineCallTest, ParametersAreLaidOutInLFromL0)
             { 0xFF, 0xFF, 0xFF, 0xFD, 0xBE, 0xEF, 0x05, 0xC0, 0x20, 0x00, 0x00, 0x12, 0x34, 0x56, 0x78, 0x40,
                 0xA0, 0x00, 0x00 } },
         // A BOOL constant carries 0 and still takes its bit.
-        { { "X:BOOL;", "Y:BOOL;" }, "1, I0.0", [](PlcState& s) { s.InputSwitchImage.Set(0, 0, 1); }, { 0x02 } },
+        { { "X:BOOL;", "Y:BOOL;" }, "1, I0.0", [](PlcState& s) { s.InputSwitchImage.Set(0, 0, 1); },
+            { 0x02 } },
         // Forms that are not transferred take no L space.
         { { "N:INT;", "B:BYTE;" }, "AC0, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
             { 0x77, 0x00 } },
@@ -118,9 +119,11 @@ TEST_F(SubroutineCallTest, EveryReturnPathCopiesTheOutputsAndRestoresTheCallersS
 {
     const auto program = Program({ "LDN I0.1", "LD SM0.0", "CALL SBR0, VB0, QB0, Q1.0", "ALD", "= Q1.1" },
         Block("SBR_0:SBR0",
-            Join({ Section("VAR_INPUT", { "SEL:BYTE;" }), Section("VAR_OUTPUT", { "OUT1:BYTE;", "OUT2:BOOL;" }) }),
+            Join({ Section("VAR_INPUT", { "SEL:BYTE;" }),
+                Section("VAR_OUTPUT", { "OUT1:BYTE;", "OUT2:BOOL;" }) }),
             { "LD SM0.0", "MOVB 11, LB1", "= L2.0", "LDB= LB0, 1", "CRET", "Network 2", "LD SM0.0",
-                "MOVB 22, LB1", "R L2.0, 1", "LDB= LB0, 2", "RET", "Network 3", "LD SM0.0", "MOVB 33, LB1" }));
+                "MOVB 22, LB1", "R L2.0, 1", "LDB= LB0, 2", "RET", "Network 3", "LD SM0.0",
+                "MOVB 33, LB1" }));
     const struct {
         int Select;
         int I01;
@@ -210,7 +213,8 @@ TEST_F(SubroutineCallTest, NestedCallsCopyBackTheirOwnOutputsAndRestoreTheirOwnS
         Join({ Block("SBR_0:SBR0", parameters("A", "R"),
                    { "LD SM0.0", "MOVB LB0, VB20", "LDN V40.0", "LD SM0.0", "CALL SBR1, VB20, VB30", "ALD",
                        "= V40.1", "Network 2", "LD SM0.0", "MOVB VB30, LB1", "INCB LB1" }),
-            Block("SBR_1:SBR1", parameters("X", "Y"), { "LD SM0.0", "MOVB LB0, LB1", "INCB LB1", "INCB LB1" }) }));
+            Block("SBR_1:SBR1", parameters("X", "Y"),
+                { "LD SM0.0", "MOVB LB0, LB1", "INCB LB1", "INCB LB1" }) }));
     LoadProgram(program);
     plc.Run.GoRun();
     s.Memory.SetCell(Area::V, 0, 5);
@@ -281,7 +285,8 @@ TEST_F(SubroutineCallTest, ReturnsWithNoCallOpenAreSubroutineErrorsAndDeclaratio
 TEST_F(SubroutineCallTest, ACallLeftOpenByAStopIsClosedByTheNextPass)
 {
     // Execute Cycles does not go through GoRun: only the start of the pass closes the call.
-    RunProgram(Program({ "LD SM0.0", "CALL SBR0", "LD SM0.0", "END" }, Block("SBR_0:SBR0", {}, { "LD V0.0", "STOP" })));
+    RunProgram(Program(
+        { "LD SM0.0", "CALL SBR0", "LD SM0.0", "END" }, Block("SBR_0:SBR0", {}, { "LD V0.0", "STOP" })));
     EXPECT_EQ(s.PlcRunFlag, 1);
     s.Memory.SetCell(Area::V, 0, 1);
     plc.OnTimer();
@@ -327,18 +332,44 @@ TEST_F(SubroutineCallTest, ActualsAtAndBeyondTheirAreasAndLMemoryRunningOut)
         const char* Actual;
         bool Valid;
     } cases[] = {
-        { "BOOL", "I15.7", true }, { "BOOL", "I16.0", false }, { "BOOL", "I0.8", false },
-        { "BOOL", "Q15.7", true }, { "BOOL", "Q16.0", false }, { "BOOL", "M31.7", true }, { "BOOL", "M32.0", false },
-        { "BOOL", "V10239.7", true }, { "BOOL", "V10240.0", false }, { "BOOL", "S31.7", true },
-        { "BOOL", "S32.0", false }, { "BOOL", "SM194.7", true }, { "BOOL", "SM195.0", false },
-        { "BOOL", "L63.7", true }, { "BOOL", "L64.0", false }, { "BOOL", "T255", true }, { "BOOL", "T256", false },
-        { "BOOL", "C255", true }, { "BOOL", "C256", false }, { "BOOL", "V99999999999999999999.0", false },
-        { "BYTE", "VB10239", true }, { "BYTE", "VB10240", false }, { "BYTE", "SMB194", true },
-        { "BYTE", "SMB195", false }, { "BYTE", "SB31", true }, { "BYTE", "SB32", false }, { "BYTE", "IB15", true },
-        { "BYTE", "IB16", false }, { "WORD", "VW10238", true }, { "WORD", "VW10239", false },
-        { "INT", "LW62", true }, { "INT", "LW63", false }, { "DWORD", "VD10236", true },
-        { "DINT", "VD10237", false }, { "REAL", "LD60", true }, { "REAL", "LD61", false },
-        { "DWORD", "MD28", true }, { "DWORD", "MD29", false },
+        { "BOOL", "I15.7", true },
+        { "BOOL", "I16.0", false },
+        { "BOOL", "I0.8", false },
+        { "BOOL", "Q15.7", true },
+        { "BOOL", "Q16.0", false },
+        { "BOOL", "M31.7", true },
+        { "BOOL", "M32.0", false },
+        { "BOOL", "V10239.7", true },
+        { "BOOL", "V10240.0", false },
+        { "BOOL", "S31.7", true },
+        { "BOOL", "S32.0", false },
+        { "BOOL", "SM194.7", true },
+        { "BOOL", "SM195.0", false },
+        { "BOOL", "L63.7", true },
+        { "BOOL", "L64.0", false },
+        { "BOOL", "T255", true },
+        { "BOOL", "T256", false },
+        { "BOOL", "C255", true },
+        { "BOOL", "C256", false },
+        { "BOOL", "V99999999999999999999.0", false },
+        { "BYTE", "VB10239", true },
+        { "BYTE", "VB10240", false },
+        { "BYTE", "SMB194", true },
+        { "BYTE", "SMB195", false },
+        { "BYTE", "SB31", true },
+        { "BYTE", "SB32", false },
+        { "BYTE", "IB15", true },
+        { "BYTE", "IB16", false },
+        { "WORD", "VW10238", true },
+        { "WORD", "VW10239", false },
+        { "INT", "LW62", true },
+        { "INT", "LW63", false },
+        { "DWORD", "VD10236", true },
+        { "DINT", "VD10237", false },
+        { "REAL", "LD60", true },
+        { "REAL", "LD61", false },
+        { "DWORD", "MD28", true },
+        { "DWORD", "MD29", false },
     };
     for (const char* keyword : { "VAR_INPUT", "VAR_IN_OUT", "VAR_OUTPUT" }) {
         for (const auto& c : cases) {
