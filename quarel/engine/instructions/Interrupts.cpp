@@ -59,6 +59,13 @@ bool DetachRefused(int cpuType, int event)
     return cpuType == 212 && ((event >= 2 && event <= 7) || event == 11 || event == 21 || event == 22);
 }
 
+// The event's enabled flag, read in place: this runs before every line.
+bool Attached(InterruptState& irq, int event)
+{
+    const InterruptEvent* entry = irq.InterruptTable.Find(event);
+    return entry && entry->Enabled == 1;
+}
+
 int Increment(int value)
 {
     return static_cast<int>(static_cast<unsigned>(value) + 1u);
@@ -112,11 +119,10 @@ void Interrupts::TimerEvent(int index, int timer, int event)
 {
     PlcState& s = plc_.State;
     InterruptState& irq = s.Interrupts;
-    const TimerEntry t = s.Timers.Get(timer);
+    const TimerEntry& t = *s.Timers.Find(timer);
     int* pending = irq.TimerEventPending.Find(index);
     int* latch = irq.TimerEventLatch.Find(index);
-    if (irq.InterruptTable.Get(event).Enabled == 1 && t.Running == 1 && t.Current >= t.Preset
-        && *latch == 0) {
+    if (Attached(irq, event) && t.Running == 1 && t.Current >= t.Preset && *latch == 0) {
         *pending = 1;
         *latch = 1;
     }
@@ -149,7 +155,7 @@ void Interrupts::DispatchInterrupts()
 
     for (int k = 0; k < 2; ++k) {
         const int event = TimedEvents[k];
-        const bool attached = irq.InterruptTable.Get(event).Enabled == 1;
+        const bool attached = Attached(irq, event);
         int& counter = *irq.TimedInterruptCounter.Find(k);
         counter = attached ? Increment(counter) : 0;
         if (attached && counter == s.Memory.Cell(Area::SM, TimedIntervalBytes[k])) {
