@@ -6,6 +6,7 @@
 #include "quarel/engine/ErrorMessages.h"
 
 #include <functional>
+#include <random>
 
 namespace enginetest {
 namespace {
@@ -407,6 +408,45 @@ TEST_F(SubroutineCallTest, ActualsAtAndBeyondTheirAreasAndLMemoryRunningOut)
     EXPECT_EQ(s.Memory.AssembleDword(Area::L, 60), 0x0A0B0C0Du);
     EXPECT_EQ(s.Memory.AssembleDword(Area::V, 100), 0x01020304u);
     EXPECT_EQ(VB(104), 0x02);
+}
+
+TEST_F(SubroutineCallTest, RandomDeclarationsAndActualsStayInsideTheirAreas)
+{
+    std::mt19937 random(116);
+    const char* types[] = { "BOOL", "BYTE", "WORD", "INT", "DWORD", "DINT", "REAL", "STRING", "", "B", "XX" };
+    const char* actuals[] = { "I0.0", "Q15.7", "M31.7", "V10239.7", "V10240.0", "L63.7", "L64.0", "SM194.7",
+        "S31.7", "T255", "C256", "VB10239", "VB10240", "LW62", "LW63", "VD10236", "VD10237", "LD60", "LD61",
+        "SMD191", "SMD192", "+5", "-3", "16#FFFFFFFFF", "2#1010101010101010101", "1.5", "-1.0E+39", "AC0",
+        "*VD0", "T5", "", "V", "VB", "SMB", "99999999999999999999", "I0.", "Q.7", "'AB'" };
+    auto pick = [&random](const auto& list) {
+        return std::string(list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)]);
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> sections;
+        for (const char* keyword : { "VAR_INPUT", "VAR_IN_OUT", "VAR_OUTPUT", "VAR" }) {
+            if (random() % 4 == 0)
+                continue;
+            std::vector<std::string> names;
+            for (int i = static_cast<int>(random() % 20); i > 0; --i)
+                names.push_back("P" + std::to_string(i) + ":" + pick(types) + ";");
+            const auto section = Section(keyword, names);
+            sections.insert(sections.end(), section.begin(), section.end());
+        }
+        std::string call = "CALL SBR0";
+        for (int i = static_cast<int>(random() % 40); i > 0; --i)
+            call += (random() % 10 ? ", " : ",") + pick(actuals);
+        host.Boxes.clear();
+        RunProgram(Program({ "LD SM0.0", call, "LD SM0.0", "= Q0.0" },
+            Block("SBR_0:SBR0", sections, { "LD SM0.0", "MOVD 16#12345678, LD0", "MOVD -1, LD60" })));
+        // Whatever the parameters, the call comes back, or a box stops the PLC inside it.
+        if (host.Boxes.empty()) {
+            EXPECT_EQ(s.CallDepth, 0) << call;
+            EXPECT_EQ(Q(0, 0), 1) << call;
+        } else {
+            EXPECT_EQ(s.PlcRunFlag, 0) << call;
+            EXPECT_TRUE(host.Boxes.front().Text.starts_with("Parameter error")) << call;
+        }
+    }
 }
 
 } // namespace
