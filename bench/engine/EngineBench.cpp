@@ -1,5 +1,6 @@
-// Time per executed program line of a 1000-line program of contacts and coils and of a mixed
-// program (timers, counters, compares, arithmetic, moves, word logic, shifts and a FOR loop), and
+// Time per executed program line of a 1000-line program of contacts and coils, of a mixed
+// program (timers, counters, compares, arithmetic, moves, word logic, shifts and a FOR loop) and
+// of a program with subroutine calls and a timed interrupt, and
 // the time of one tick at the fastest speed setting (385 scans, after a calibration that counted
 // 384 ticks).
 
@@ -136,6 +137,37 @@ void LoadMixed(ProgramText& program)
     program.SetLine(row, "***");
 }
 
+// 60 networks of contacts and coils; every fifth calls a routine with BOOL, INT and BYTE
+// parameters, and a timed interrupt enters a short routine every 100 executed lines.
+void LoadCallsAndInterrupt(ProgramText& program)
+{
+    auto bit = [](const char* area, int n) {
+        return std::string(area) + std::to_string(n / 8 % 8) + "." + std::to_string(n % 8);
+    };
+    std::vector<std::string> lines { "ORGANIZATION_BLOCK MAIN:OB1", "TITLE=Calls and an interrupt", "BEGIN",
+        "NETWORK 1", "LD     SM0.0", "MOVB   100, SMB34", "ATCH   INT_0, 10", "ENI" };
+    for (int n = 0; n < 60; ++n) {
+        const std::string v = std::to_string(100 + 2 * n);
+        lines.insert(lines.end(),
+            { "NETWORK " + std::to_string(n + 2), "LD     " + bit("I", n), "A      " + bit("I", n + 3),
+                "O      " + bit("M", n + 1), "AN     " + bit("M", n + 9), "=      " + bit("Q", n) });
+        if (n % 5 == 0)
+            lines.insert(lines.end(),
+                { "LD     SM0.0",
+                    "CALL   SBR0, " + bit("I", n) + ", VW" + v + ", MB" + std::to_string(n % 32) });
+    }
+    lines.insert(lines.end(),
+        { "END_ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK SBR_0:SBR0", "TITLE=Scale", "VAR_INPUT", "RUN:BOOL;",
+            "LIMIT:INT;", "END_VAR", "VAR_OUTPUT", "LEVEL:BYTE;", "END_VAR", "BEGIN", "NETWORK 1",
+            "LD     L0.0", "MOVW   LW1, AC0", "+I     +5, AC0", "MOVB   AC0, LB3", "NETWORK 2", "LDN    L0.0",
+            "MOVB   0, LB3", "END_SUBROUTINE_BLOCK", "INTERRUPT_BLOCK INT_0:INT0", "TITLE=Tick", "BEGIN",
+            "NETWORK 1", "LD     SM0.0", "INCW   VW0", "END_INTERRUPT_BLOCK" });
+    int row = 0;
+    for (const std::string& line : lines)
+        program.SetLine(row++, line);
+    program.SetLine(row, "***");
+}
+
 struct Bench {
     std::unique_ptr<PlcState> State = std::make_unique<PlcState>();
     QuietHost Host;
@@ -179,6 +211,24 @@ void PerMixedProgramLine(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PerMixedProgramLine);
+
+void PerLineWithCallsAndAnInterrupt(benchmark::State& state)
+{
+    Bench bench(LoadCallsAndInterrupt);
+    bench.Engine.OnTimer();
+    bench.Engine.OnTimer();
+    const int lines = bench.State->PassLineCount;
+    if (bench.State->PlcRunFlag != 1 || bench.State->Memory.Cell(Area::V, 1) == 0) {
+        state.SkipWithError(("the program with calls stopped: " + bench.Host.LastBox).c_str());
+        return;
+    }
+    for (auto _ : state)
+        bench.Engine.OnTimer();
+    state.counters["lines"] = lines;
+    state.counters["per_line"] = benchmark::Counter(static_cast<double>(state.iterations()) * lines,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PerLineWithCallsAndAnInterrupt);
 
 void TickAtFastestSpeed(benchmark::State& state)
 {

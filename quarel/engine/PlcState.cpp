@@ -11,7 +11,7 @@ LineView PlcState::CallingLine() const
 {
     if (!CallStack.Holds(CallDepth - 1))
         return Program.RawRow(-1);
-    return Program.RawRow(CallStack.Get(CallDepth - 1));
+    return Program.RawRow(CallStack.Get(CallDepth - 1).ReturnLine);
 }
 
 } // namespace quarel::engine

@@ -6,6 +6,7 @@
 // Where the window code knows a value by another name: ScanCount is its ScanCounter, and
 // PulseOutput::PtoActive its PulseOutputActive.
 
+#include "quarel/engine/CallFrame.h"
 #include "quarel/engine/memory/BitImage.h"
 #include "quarel/engine/memory/CheckedArray.h"
 #include "quarel/engine/memory/CounterTable.h"
@@ -136,8 +137,8 @@ public:
     ForceTable Forces;
     // Entry 0 is the top; only ever indexed by the fixed positions 0..8.
     std::array<int, 9> LogicStack {};
-    std::array<int, 9> LogicStackSaveArea {};
-    CheckedArray<int, 8> CallStack;
+    // Open calls and interrupt routines, each with its own saved logic stack (CallFrame.h).
+    CheckedArray<CallFrame, 8> CallStack;
     int CallDepth = 0;
     // Emptied at the start of every pass from line 0 and by GoRun: no loop can be open there.
     CheckedArray<LoopEntry, 8> LoopTable;
@@ -178,6 +179,9 @@ public:
     CheckedArray<HighSpeedCounter, 6> HighSpeedCounters;
     CheckedArray<int, 8> CpuClock; // year (2 digits), month, day, hour, minute, second, second, weekday
     CheckedArray<int, 8> ClockOffsets;
+
+    // No call or interrupt routine open: nothing can be open at the start of a pass.
+    void ResetCalls() { CallDepth = 0; }
 
     // No loop running.
     void ResetLoops()

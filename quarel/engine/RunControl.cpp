@@ -29,6 +29,7 @@ void RunControl::GoRun()
     s.FirstScanFlag = 1;
     s.ScanToggleState = 0;
     s.ResetLoops();
+    s.ResetCalls();
     ClearMemory();
     s.FullRepaintFlag = 1;
     plc_.Irq.ResetOnRun();

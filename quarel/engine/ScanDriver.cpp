@@ -152,6 +152,7 @@ void ScanDriver::RunProgramPass()
     s.ProgramCounter = 0;
     s.PassLineCount = 0;
     s.ResetLoops();
+    s.ResetCalls();
     for (;;) {
         const LineView line = s.CurrentLine();
         if (line.StartsWith("END_O") || line.StartsWith("***"))

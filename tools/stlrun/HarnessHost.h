@@ -18,6 +18,12 @@ public:
 
     const std::vector<std::string>& Boxes() const { return boxes_; }
 
+    // With tracing on, every lamp redraw and pulse-trace step the engine asks for is kept as a
+    // line of text, numbered with the scan it happened in.
+    void TraceOutputs(bool on) { tracing_ = on; }
+    void SetScan(std::int64_t scan) { scan_ = scan; }
+    const std::vector<std::string>& Traces() const { return traces_; }
+
     void SetStatusPane(int, const std::string&) override { }
     void SetToolbarButton(int, bool) override { }
     void InvalidateView(bool) override { }
@@ -33,12 +39,15 @@ public:
     std::optional<std::string> ReadClipboardText() override { return std::nullopt; }
     bool WriteClipboardText(const std::string&) override { return false; }
     void EmptyClipboard() override { }
-    void DrawOutputLamp(int, int, bool) override { }
-    void DrawPulseTrace(const quarel::engine::PulseTraceEvent&) override { }
+    void DrawOutputLamp(int byte, int bit, bool on) override;
+    void DrawPulseTrace(const quarel::engine::PulseTraceEvent& event) override;
 
 private:
     quarel::engine::LocalTime localTime_;
     std::vector<std::string> boxes_;
+    bool tracing_ = false;
+    std::int64_t scan_ = 0;
+    std::vector<std::string> traces_;
 };
 
 } // namespace stlrun

@@ -1,9 +1,11 @@
 // stlrun: runs a statement-list file on the engine, tick by tick, and prints what it asks for.
 //
-//   stlrun [--cpu CODE] [--scans N] [--time "YYYY-MM-DD HH:MM:SS"]
+//   stlrun [--cpu CODE] [--scans N] [--time "YYYY-MM-DD HH:MM:SS"] [--trace]
 //          [--set OPERAND=VALUE@SCAN]... [--print OPERAND]... FILE
 //
-// Output: one "OPERAND=VALUE" line per --print, one "BOX: text" line per message box shown
+// Output: with --trace first the pulse outputs' lamp redraws and trace steps in the order they
+// happened ("SCAN 2 LAMP Q0.0 ON", "SCAN 2 PLS0 STEP 1 COLUMN 0", one STEP per served line);
+// then one "OPERAND=VALUE" line per --print, one "BOX: text" line per message box shown
 // (line breaks as \n), then "STATE=RUN" or "STATE=STOP". Exit status 0 after a run; 2 with
 // a message on standard error for a usage error, an unknown operand or an unreadable file.
 
@@ -24,7 +26,7 @@ using namespace quarel::engine;
 namespace {
 
 constexpr const char* Usage = "usage: stlrun [--cpu CODE] [--scans N] [--time \"YYYY-MM-DD HH:MM:SS\"] "
-                              "[--set OPERAND=VALUE@SCAN]... [--print OPERAND]... FILE";
+                              "[--trace] [--set OPERAND=VALUE@SCAN]... [--print OPERAND]... FILE";
 
 int Fail(const std::string& message)
 {
@@ -68,12 +70,16 @@ int main(int argc, char** argv)
     std::vector<SetItem> sets;
     std::vector<PrintItem> prints;
     std::string path;
+    bool trace = false;
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--cpu" || arg == "--scans" || arg == "--time" || arg == "--set" || arg == "--print") {
+        if (arg == "--trace") {
+            trace = true;
+        } else if (arg == "--cpu" || arg == "--scans" || arg == "--time" || arg == "--set"
+            || arg == "--print") {
             if (!hasValue)
                 return Fail(arg + " needs a value\n" + Usage);
             const std::string& value = args[++i];
@@ -131,6 +137,7 @@ int main(int argc, char** argv)
         std::cerr << "stlrun: " << path << " is longer than the program text; the rest is left out\n";
 
     stlrun::HarnessHost host(localTime);
+    host.TraceOutputs(trace);
     Plc plc(*state, host);
     plc.OnInitialUpdate();
     state->CpuType = cpu;
@@ -139,12 +146,15 @@ int main(int argc, char** argv)
 
     plc.Run.GoRun();
     for (std::int64_t tick = 1; tick <= ticks; ++tick) {
+        host.SetScan(tick);
         for (const SetItem& item : sets)
             if (item.Tick == tick)
                 item.Operand.Set(*state, item.Value);
         plc.OnTimer();
     }
 
+    for (const std::string& line : host.Traces())
+        std::cout << line << '\n';
     for (const PrintItem& item : prints)
         std::cout << item.Text << '=' << item.Operand.Print(*state) << '\n';
     for (const std::string& box : host.Boxes()) {

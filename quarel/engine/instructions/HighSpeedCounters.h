@@ -1,7 +1,11 @@
 #pragma once
-// The high-speed counters HSC0..HSC5 (HighSpeedCounters in the PlcState, values in HC0..HC5).
-//
-// Not built yet: UpdateHsc does nothing. No counter can be enabled until HSC is.
+// The high-speed counters HSC0..HSC5 (HighSpeedCounters in the PlcState, current values in the
+// HC cells). They count edges of front-panel input switches between the program lines, in the
+// mode "HDEF" gives them; "HSC" enables them and loads preset, value and direction from their
+// special-memory registers. The six differ only in their wiring (HscWiring in the .cpp):
+// inputs, registers, events, the modes they serve and the features those modes have.
+
+#include "quarel/engine/memory/LineView.h"
 
 namespace quarel::engine {
 
@@ -9,16 +13,24 @@ class Plc;
 
 class HighSpeedCounters {
 public:
+    static constexpr int CounterCount = 6;
+
     explicit HighSpeedCounters(Plc& plc)
         : plc_(plc)
     {
     }
 
+    // "HDEF": the counter's mode from column 10 and the levels its control byte latches.
+    void Hdef(int counter, LineView line);
+
+    // "HSC": enable or disable the counter and load what its control byte asks for.
+    void Hsc(int counter);
+
     // Before every program line the pass executes, for each enabled counter in order.
     void UpdateHsc(int counter);
 
 private:
-    [[maybe_unused]] Plc& plc_;
+    Plc& plc_;
 };
 
 } // namespace quarel::engine

@@ -1,8 +1,9 @@
 #pragma once
-// Interrupt events and their routines (Interrupts in the PlcState).
-//
-// Not built yet: DispatchInterrupts does nothing; detaching and the reset GoRun makes are in
-// place.
+// Interrupt events and their routines (Interrupts in the PlcState). Events are looked at
+// between program lines: the pass dispatches the edges of I0.0..I0.3, the two timed interrupts
+// and the T32/T96 timer events before every line, and the pulse outputs and high-speed
+// counters raise their own events. Entering a routine opens a level of CallStack like a call;
+// END_INTERRUPT_BLOCK, CRETI and RETI close it and the line that was due runs next.
 
 namespace quarel::engine {
 
@@ -18,6 +19,21 @@ public:
     // Before every program line the pass executes, after the pulse outputs and the counters.
     void DispatchInterrupts();
 
+    // Enters the routine attached to the event when interrupts are enabled and the event is
+    // attached. The routine entered last runs first. With all eight levels of CallStack open
+    // the event is lost. A routine that cannot be found leaves ProgramCounter on the end line.
+    void RaiseInterrupt(int event);
+
+    // Closes the open interrupt routine: the logic stack it interrupted comes back, the line
+    // that was due is the next one executed, and no further handler acts on the line. With no
+    // interrupt routine open it is the subroutine error.
+    void ReturnFromInterrupt();
+
+    // ATCH: the routine named from column 7 attached to the event after the first comma.
+    void Attach();
+    // DTCH: the event at column 7 detached.
+    void Detach();
+
     // Interrupts disabled and every event detached (the view's initial update).
     void DetachAll();
 
@@ -25,6 +41,8 @@ public:
     void ResetOnRun();
 
 private:
+    void TimerEvent(int index, int timer, int event);
+
     Plc& plc_;
 };
 

@@ -23,9 +23,11 @@ std::string RandomLine(std::mt19937& random)
         "MOVR", "BMB", "BMW", "BMD", "SWAP", "SLB", "SRW", "RRD", "RLW", "SHRB", "ANDB", "ORW", "XORD",
         "INVB", "INVD", "BTI", "ITB", "ITD", "DTI", "DTR", "ROUND", "TRUNC", "BCDI", "IBCD", "DECO", "ENCO",
         "SEG", "ATH", "HTA", "ITA", "DTA", "RTA", "FILL", "ATT", "FIFO", "LIFO", "FND=", "FND<>", "FND<",
-        "FND>", "TODR", "TODWX" };
+        "FND>", "TODR", "TODWX", "CALL", "SUBROUTINE_BLOCK ", "END_SUBROUTINE_BLOCK", "VAR_INPUT", "VAR_IN_OUT",
+        "VAR_OUTPUT", "VAR", "END_VAR", "X:BOOL;", "Y:INT;", "Z:REAL;", "RET", "CRET", "RETI", "CRETI", "ENI",
+        "DISI", "ATCH", "DTCH", "INTERRUPT_BLOCK ", "END_INTERRUPT_BLOCK", "PLS", "HDEF", "HSC" };
     static const char* areas[] = { "I", "Q", "M", "V", "L", "SM", "S", "T", "C", "AC", "VB", "VW", "VD",
-        "*VD", "*AC", "&VB", "16#", "2#", "'", "-", "+", "AIW", "HC", "" };
+        "*VD", "*AC", "&VB", "16#", "2#", "'", "-", "+", "AIW", "HC", "SBR", "INT_", "" };
     static const char* numbers[] = { "0", "7", "15", "16", "17", "63", "64", "255", "256", "10239", "10240",
         "99999999999999999999999", "-1", "-2147483648", "4294967295", "", "1.5", "0.9", "0.-1", "7.8" };
     static const std::string tails[] = { "", ", 1", ", 100", ", -5", ", 99999999999", " // x.9, 3", ",",
@@ -161,6 +163,7 @@ TEST(BadProgramText, SearchesWithoutAnEndRowStopAtTheLastRow)
     } cases[] = {
         { "JMP    5", "Error exists in the program in some goal\n\nInstruction :   ***" },
         { "FOR    VW0, +5, +3", nullptr }, // a finished loop without a NEXT ends the pass
+        { "CALL   SBR0", "Error exists in the program in some subroutine\n\nInstruction :   ***" },
     };
     for (const auto& c : cases) {
         auto state = std::make_unique<PlcState>();

@@ -13,7 +13,7 @@ using DispatchTest = EngineTest;
 TEST_F(DispatchTest, BlockKeywordsAndCommentsAreAcceptedAndDoNothingElse)
 {
     Run({ "ORGANIZATION_BLOCK MAIN:OB1", "TITLE=Main program", "BEGIN", " a line that begins with a blank",
-            "// a comment", "ORGANIZATION_BLOCK OB2", "SUBROUTINE_BLOCK SBR_0:SBR0", "END_SUBROUTINE_BLOCK",
+            "// a comment", "ORGANIZATION_BLOCK OB2", "SUBROUTINE_BLOCK SBR_0:SBR0",
             "INTERRUPT_BLOCK INT_0:INT0", "LD SM0.0", "= Q0.0" },
         2);
     EXPECT_TRUE(host.Boxes.empty());

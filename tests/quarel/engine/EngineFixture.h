@@ -32,6 +32,7 @@ public:
         bool On;
     };
     std::vector<Lamp> Lamps;
+    std::vector<PulseTraceEvent> Traces;
 
     // The clipboard: its text, whether it can be opened and written, and what was done to it.
     std::optional<std::string> Clipboard;
@@ -94,7 +95,7 @@ public:
         ++ClipboardEmptyCount;
     }
     void DrawOutputLamp(int byte, int bit, bool on) override { Lamps.push_back({ byte, bit, on }); }
-    void DrawPulseTrace(const PulseTraceEvent&) override { }
+    void DrawPulseTrace(const PulseTraceEvent& event) override { Traces.push_back(event); }
 };
 
 // "LD I0.0" becomes "LD     I0.0": the mnemonic padded to column 7, as the loaders write it.

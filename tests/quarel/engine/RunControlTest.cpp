@@ -44,7 +44,7 @@ protected:
             s.Memory.SetCell(a, 3, 33);
         s.Memory.SetCell(Area::SM, 100, 33);
         s.LogicStack[2] = 1;
-        s.CallStack.Set(0, 9);
+        s.CallStack.Find(0)->ReturnLine = 9;
         s.CallDepth = 1;
         s.EdgeCount = 4;
         s.ProgramCounter = 3;
@@ -75,7 +75,6 @@ protected:
             EXPECT_EQ(s.Memory.Cell(a, 3), 33) << static_cast<int>(a);
         EXPECT_EQ(s.Memory.Cell(Area::SM, 100), 33);
         EXPECT_EQ(s.LogicStack[2], 1);
-        EXPECT_EQ(s.CallDepth, 1);
     }
 };
 
@@ -135,6 +134,8 @@ TEST_F(RunControlTest, EachTransitionResetsWhatItsRowSays)
         EXPECT_EQ(irq.TimerEventLatch.Get(1), cleared ? 0 : 1);
         EXPECT_EQ(s.PulseOutputs.Get(0).PtoActive, cleared ? 0 : 1);
         EXPECT_EQ(s.PulseOutputs.Get(0).TraceColumn, 12);
+        // Only a change to RUN closes the calls a stop left open.
+        EXPECT_EQ(s.CallDepth, cleared ? 0 : 1);
         EXPECT_EQ(s.FullRepaintFlag, t.FullRepaintAfter);
         EXPECT_EQ(s.DialogOpenFlag, 0);
         switch (t.Buttons) {

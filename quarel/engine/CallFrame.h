@@ -1,0 +1,51 @@
+#pragma once
+// One level of CallStack: an open subroutine call or an interrupt routine. Each level keeps
+// its own return line, its own copy of the caller's logic stack and, for a call, its own
+// parameter state, so a call or an interrupt inside a routine never disturbs the levels below.
+
+#include "quarel/engine/memory/CheckedArray.h"
+
+#include <array>
+#include <cstdint>
+
+namespace quarel::engine {
+
+enum class FrameKind : std::uint8_t { Call, Interrupt };
+
+// A position in L memory for parameter values: byte and bit.
+struct LocalPosition {
+    int Byte = 0;
+    int Bit = 0;
+    bool operator==(const LocalPosition&) const = default;
+};
+
+// Where the actuals of the in/outs or of the outputs stand on the calling line, and how many
+// parameters the section declared; for the in/outs also LocalCursor before they were passed.
+struct ParameterReturn {
+    int Line = 0;
+    int Column = 0;
+    int Count = 0;
+    LocalPosition Cursor;
+};
+
+// ParameterTypeCode of each declared parameter, in declaration order.
+using ParameterTypeTable = CheckedArray<int, 16>;
+
+struct CallFrame {
+    FrameKind Kind = FrameKind::Call;
+    // The CALL line, or the line that was due when the interrupt was entered.
+    int ReturnLine = 0;
+    std::array<int, 9> LogicStackSaveArea {};
+
+    // ---- Parameter state of a call
+    ParameterTypeTable InputTypes;
+    ParameterTypeTable InOutTypes;
+    ParameterTypeTable OutputTypes;
+    int CallerColumn = 7;
+    LocalPosition LocalCursor;
+    int DeclarationsSeen = 0;
+    ParameterReturn InOutReturn;
+    ParameterReturn OutputReturn;
+};
+
+} // namespace quarel::engine

@@ -1,0 +1,453 @@
+// Subroutine calls run as a user's program runs them: a main block that calls blocks written
+// after it, with parameters on the CALL line.
+
+#include "BlockProgram.h"
+
+#include "quarel/engine/ErrorMessages.h"
+
+#include <functional>
+#include <random>
+
+namespace enginetest {
+namespace {
+
+class SubroutineCallTest : public BlockProgramTest {
+protected:
+    void SetUp() override { SetCpu(224); }
+};
+
+TEST_F(SubroutineCallTest, ARoutineWithBoolAndIntInputsDrivesTheOutputByte)
+{
+    const auto program = Program({ "LD SM0.0", "CALL SBR0, I0.0, VW10, QB0" },
+        Block("SBR_0:SBR0",
+            Join({ Section("VAR_INPUT", { "RUN:BOOL;\t// enable", "LIMIT:INT;" }),
+                Section("VAR_OUTPUT", { "LEVEL:BYTE;" }) }),
+            { "LD L0.0", "MOVW LW1, AC0", "+I +5, AC0", "MOVB AC0, LB3", "Network 2", "LDN L0.0",
+                "MOVB 0, LB3" }));
+    LoadProgram(program);
+    plc.Run.GoRun();
+    s.Memory.SplitWord(Area::V, 10, 300);
+    Switch(0, 0, 1);
+    plc.OnTimer();
+    EXPECT_EQ(QB(0), (300 + 5) & 0xFF);
+    EXPECT_EQ(s.OutputLampImage.Pack(0), (300 + 5) & 0xFF);
+    EXPECT_EQ(LBytes(4), (std::vector<int> { 1, 300 >> 8, 300 & 0xFF, 305 & 0xFF }));
+
+    Switch(0, 0, 0);
+    plc.OnTimer();
+    EXPECT_EQ(QB(0), 0);
+    EXPECT_TRUE(host.Boxes.empty());
+    EXPECT_EQ(s.CallDepth, 0);
+}
+
+TEST_F(SubroutineCallTest, ParametersAreLaidOutInLFromL0)
+{
+    struct Case {
+        std::vector<std::string> Inputs;
+        std::string Actuals;
+        std::function<void(PlcState&)> Setup;
+        std::vector<int> WantL;
+    };
+    const Case cases[] = {
+        { { "A:BOOL;", "B:BOOL;", "C:BYTE;", "D:WORD;" }, "I0.0, V1.3, VB5, VW6",
+            [](PlcState& s) {
+                s.InputSwitchImage.Set(0, 0, 1);
+                s.Memory.SetCell(Area::V, 1, 0x08);
+                s.Memory.SetCell(Area::V, 5, 0x77);
+                s.Memory.SplitWord(Area::V, 6, 0x1234);
+            },
+            { 0x03, 0x77, 0x12, 0x34 } },
+        // Nine BOOLs fill L0 and begin L1; the BYTE after them starts on LB2.
+        { { "B0:BOOL;", "B1:BOOL;", "B2:BOOL;", "B3:BOOL;", "B4:BOOL;", "B5:BOOL;", "B6:BOOL;", "B7:BOOL;",
+              "B8:BOOL;", "N:BYTE;" },
+            "V0.0, V0.1, V0.2, V0.3, V0.4, V0.5, V0.6, V0.7, V1.0, VB2",
+            [](PlcState& s) {
+                s.Memory.SetCell(Area::V, 0, 0xA5);
+                s.Memory.SetCell(Area::V, 1, 0x01);
+                s.Memory.SetCell(Area::V, 2, 0x5C);
+            },
+            { 0xA5, 0x01, 0x5C } },
+        { { "R:REAL;" }, "VD20", [](PlcState& s) { s.Memory.SplitDword(Area::V, 20, 0x3FC00000); },
+            { 0x3F, 0xC0, 0x00, 0x00 } },
+        // Signed and based constants are passed; a real constant as its pattern.
+        { { "N:INT;", "B:BYTE;" }, "+5, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
+            { 0x00, 0x05, 0x77 } },
+        { { "D:DWORD;", "W:WORD;", "B:BYTE;", "R:REAL;", "I:DINT;", "F:REAL;" },
+            "-3, 16#BEEF, 2#101, -2.5, 16#12345678, 5", [](PlcState&) {},
+            { 0xFF, 0xFF, 0xFF, 0xFD, 0xBE, 0xEF, 0x05, 0xC0, 0x20, 0x00, 0x00, 0x12, 0x34, 0x56, 0x78, 0x40,
+                0xA0, 0x00, 0x00 } },
+        // A BOOL constant carries 0 and still takes its bit.
+        { { "X:BOOL;", "Y:BOOL;" }, "1, I0.0", [](PlcState& s) { s.InputSwitchImage.Set(0, 0, 1); },
+            { 0x02 } },
+        // Forms that are not transferred take no L space.
+        { { "N:INT;", "B:BYTE;" }, "AC0, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
+            { 0x77, 0x00 } },
+        { { "T:STRING;", "B:BYTE;" }, "VB5, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
+            { 0x77, 0x00 } },
+        { { "A:BYTE;", "B:BOOL;", "C:WORD;" }, "SMB28, S1.2, LW10",
+            [](PlcState& s) {
+                s.Memory.SetCell(Area::SM, 28, 99);
+                s.Memory.SetCell(Area::S, 1, 0x04);
+                s.Memory.SplitWord(Area::L, 10, 0x1122);
+            },
+            { 99, 0x01, 0x11, 0x22 } },
+        // Fewer actuals than declarations, and more.
+        { { "A:BYTE;", "B:BYTE;" }, "VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
+            { 0x77, 0x00 } },
+        { { "A:BYTE;" }, "VB5, VB6",
+            [](PlcState& s) {
+                s.Memory.SetCell(Area::V, 5, 0x77);
+                s.Memory.SetCell(Area::V, 6, 0x66);
+            },
+            { 0x77, 0x00 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Actuals);
+        s.Memory.Clear(Area::V, 0, 32);
+        s.Memory.Clear(Area::L, 0, CellCount(Area::L));
+        s.InputSwitchImage.ClearRows(0, 16);
+        LoadProgram(Program({ "LD SM0.0", "CALL SBR0, " + c.Actuals },
+            Block("SBR_0:SBR0", Section("VAR_INPUT", c.Inputs), { "NOP" })));
+        plc.Run.GoRun();
+        c.Setup(s);
+        plc.OnTimer();
+        EXPECT_EQ(LBytes(static_cast<int>(c.WantL.size())), c.WantL);
+        EXPECT_TRUE(host.Boxes.empty());
+    }
+}
+
+TEST_F(SubroutineCallTest, EveryReturnPathCopiesTheOutputsAndRestoresTheCallersStack)
+{
+    const auto program = Program({ "LDN I0.1", "LD SM0.0", "CALL SBR0, VB0, QB0, Q1.0", "ALD", "= Q1.1" },
+        Block("SBR_0:SBR0",
+            Join({ Section("VAR_INPUT", { "SEL:BYTE;" }),
+                Section("VAR_OUTPUT", { "OUT1:BYTE;", "OUT2:BOOL;" }) }),
+            { "LD SM0.0", "MOVB 11, LB1", "= L2.0", "LDB= LB0, 1", "CRET", "Network 2", "LD SM0.0",
+                "MOVB 22, LB1", "R L2.0, 1", "LDB= LB0, 2", "RET", "Network 3", "LD SM0.0",
+                "MOVB 33, LB1" }));
+    const struct {
+        int Select;
+        int I01;
+        int WantQb0;
+        int WantQ10;
+    } cases[] = { { 1, 0, 11, 1 }, { 2, 1, 22, 0 }, { 3, 0, 33, 0 }, { 1, 1, 11, 1 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Select);
+        LoadProgram(program);
+        plc.Run.GoRun();
+        s.Memory.SetCell(Area::V, 0, c.Select);
+        Switch(0, 1, c.I01);
+        plc.OnTimer();
+        EXPECT_EQ(QB(0), c.WantQb0);
+        EXPECT_EQ(Q(1, 0), c.WantQ10);
+        // The stack the CALL found comes back: Q1.1 = NOT I0.1 AND 1.
+        EXPECT_EQ(Q(1, 1), 1 - c.I01);
+        EXPECT_TRUE(host.Boxes.empty());
+    }
+}
+
+TEST_F(SubroutineCallTest, InOutsComeBackChangedBetweenTheInputsAndTheOutputs)
+{
+    // RUN in L0.0, COUNT in LW1 and back to VW10, LOW in LB3 to QB0.
+    RunProgram(Program({ "LD SM0.0", "CALL SBR0, I0.0, VW10, QB0" },
+                   Block("SBR_0:SBR0",
+                       Join({ Section("VAR_INPUT", { "RUN:BOOL;" }), Section("VAR_IN_OUT", { "COUNT:INT;" }),
+                           Section("VAR_OUTPUT", { "LOW:BYTE;" }) }),
+                       { "LD L0.0", "INCW LW1", "LD SM0.0", "MOVB LB2, LB3" })),
+        0);
+    s.Memory.SplitWord(Area::V, 10, 0x01FF);
+    Switch(0, 0, 1);
+    Ticks(2);
+    EXPECT_EQ(VW(10), 0x0201);
+    EXPECT_EQ(QB(0), 0x01);
+    Switch(0, 0, 0);
+    plc.OnTimer();
+    EXPECT_EQ(VW(10), 0x0201);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+TEST_F(SubroutineCallTest, ABlockIsFoundByNameOrAliasAndAMissingOneStopsThePlc)
+{
+    const auto block = Block("SBR_0:SBR0",
+        Join({ Section("VAR_INPUT", { "IN1:BYTE;" }), Section("VAR_OUTPUT", { "OUT1:BYTE;" }) }),
+        { "LD SM0.0", "MOVB LB0, LB1", "INCB LB1" });
+    const struct {
+        const char* Contact;
+        const char* Call;
+        int WantQb0;
+        bool NotFound;
+    } cases[] = {
+        { "LD SM0.0", "CALL SBR0, VB0, QB0", 8, false },
+        { "LD SM0.0", "CALL SBR_0, VB0, QB0", 8, false },
+        // The name written with its alias finds the block but passes and copies nothing.
+        { "LD SM0.0", "CALL SBR_0:SBR0, VB0, QB0", 0, false },
+        { "LDN SM0.0", "CALL SBR0, VB0, QB0", 0, false },
+        { "LD SM0.0", "CALL sbr0, VB0, QB0", 0, true },
+        { "LD SM0.0", "CALL SBR9", 0, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Call);
+        host.Boxes.clear();
+        s.Memory.Clear(Area::L, 0, 4);
+        LoadProgram(Program({ c.Contact, c.Call }, block));
+        plc.Run.GoRun();
+        s.Memory.SetCell(Area::V, 0, 7);
+        plc.OnTimer();
+        EXPECT_EQ(QB(0), c.WantQb0);
+        if (c.NotFound) {
+            EXPECT_EQ(BoxTexts(), (std::vector<std::string> { Box(LineError::Subroutine, "***") }));
+            EXPECT_EQ(s.PlcRunFlag, 0);
+        } else {
+            EXPECT_TRUE(host.Boxes.empty());
+            EXPECT_EQ(s.PlcRunFlag, 1);
+        }
+    }
+}
+
+TEST_F(SubroutineCallTest, NestedCallsCopyBackTheirOwnOutputsAndRestoreTheirOwnStacks)
+{
+    const auto parameters = [](const char* in, const char* out) {
+        return Join({ Section("VAR_INPUT", { std::string(in) + ":BYTE;" }),
+            Section("VAR_OUTPUT", { std::string(out) + ":BYTE;" }) });
+    };
+    const auto program = Program({ "LDN I0.1", "LD SM0.0", "CALL SBR0, VB0, VB10", "ALD", "= Q0.0" },
+        Join({ Block("SBR_0:SBR0", parameters("A", "R"),
+                   { "LD SM0.0", "MOVB LB0, VB20", "LDN V40.0", "LD SM0.0", "CALL SBR1, VB20, VB30", "ALD",
+                       "= V40.1", "Network 2", "LD SM0.0", "MOVB VB30, LB1", "INCB LB1" }),
+            Block("SBR_1:SBR1", parameters("X", "Y"),
+                { "LD SM0.0", "MOVB LB0, LB1", "INCB LB1", "INCB LB1" }) }));
+    LoadProgram(program);
+    plc.Run.GoRun();
+    s.Memory.SetCell(Area::V, 0, 5);
+    Switch(0, 1, 1);
+    plc.OnTimer();
+    EXPECT_EQ(VB(20), 5);
+    EXPECT_EQ(VB(30), 7); // written once, by the inner return
+    EXPECT_EQ(VB(10), 8); // the outer routine's own output
+    EXPECT_EQ(s.Memory.CellBit(Area::V, 40, 1), 1); // NOT V40.0 AND 1, inside the outer routine
+    EXPECT_EQ(Q(0, 0), 0); // NOT I0.1 AND 1, in the main block
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+TEST_F(SubroutineCallTest, EightLevelsAreOpenAtMostAndTheNinthCallIsASubroutineError)
+{
+    const struct {
+        const char* Condition;
+        bool Overflows;
+    } cases[] = { { "LDB< VB0, 8", false }, { "LD SM0.0", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Condition);
+        host.Boxes.clear();
+        RunProgram(Program({ "LD SM0.0", "CALL SBR0" },
+            Block("SBR_0:SBR0", {}, { "LD SM0.0", "INCB VB0", c.Condition, "CALL SBR_0" })));
+        EXPECT_EQ(VB(0), 8);
+        if (c.Overflows) {
+            EXPECT_EQ(BoxTexts(), (std::vector<std::string> { Box(LineError::Subroutine, "CALL   SBR_0") }));
+            EXPECT_EQ(s.PlcRunFlag, 0);
+        } else {
+            EXPECT_TRUE(host.Boxes.empty());
+            EXPECT_EQ(s.CallDepth, 0);
+        }
+        s.Memory.SetCell(Area::V, 0, 0);
+    }
+}
+
+TEST_F(SubroutineCallTest, ReturnsWithNoCallOpenAreSubroutineErrorsAndDeclarationsAreSkipped)
+{
+    const struct {
+        std::vector<std::string> Main;
+        const char* Quoted; // nullptr: no box
+    } cases[] = {
+        { { "LD SM0.0", "RET" }, "RET" },
+        { { "LD SM0.0", "CRET" }, "CRET" },
+        { { "LD SM0.0", "RETI" }, "RETI" },
+        { { "END_SUBROUTINE_BLOCK" }, "END_SUBROUTINE_BLOCK" },
+        { { "LDN SM0.0", "RET" }, nullptr },
+        { { "LDN SM0.0", "CRET" }, nullptr },
+        { { "VAR", "T1:BOOL;", "T2:INT;", "END_VAR" }, nullptr },
+        { { "VAR_INPUT", "A:BOOL;", "END_VAR", "VAR_OUTPUT", "B:BYTE;", "END_VAR" }, nullptr },
+        { { "END_VAR" }, nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Main.back());
+        host.Boxes.clear();
+        std::vector<std::string> main = c.Main;
+        main.insert(main.end(), { "LD SM0.0", "= Q0.0" });
+        RunProgram(Program(main, {}));
+        if (c.Quoted) {
+            EXPECT_EQ(BoxTexts(), (std::vector<std::string> { Box(LineError::Subroutine, c.Quoted) }));
+        } else {
+            EXPECT_TRUE(host.Boxes.empty());
+            EXPECT_EQ(Q(0, 0), 1);
+        }
+    }
+}
+
+TEST_F(SubroutineCallTest, ACallLeftOpenByAStopIsClosedByTheNextPass)
+{
+    // Execute Cycles does not go through GoRun: only the start of the pass closes the call.
+    RunProgram(Program(
+        { "LD SM0.0", "CALL SBR0", "LD SM0.0", "END" }, Block("SBR_0:SBR0", {}, { "LD V0.0", "STOP" })));
+    EXPECT_EQ(s.PlcRunFlag, 1);
+    s.Memory.SetCell(Area::V, 0, 1);
+    plc.OnTimer();
+    EXPECT_EQ(s.PlcRunFlag, 0);
+    EXPECT_EQ(s.CallDepth, 1);
+    s.Memory.SetCell(Area::V, 0, 0);
+    ASSERT_TRUE(plc.Run.StartExecuteCycles(2));
+    Ticks(2);
+    EXPECT_TRUE(host.Boxes.empty());
+    EXPECT_EQ(s.CallDepth, 0);
+}
+
+TEST_F(SubroutineCallTest, TheRoutineSearchEndsAtTheCpusLineLimit)
+{
+    // The block's header on row 530: beyond CPU 212's search, within CPU 214's.
+    std::vector<std::string> main { "LD SM0.0", "CALL SBR0" };
+    while (main.size() < 525)
+        main.push_back("// filler " + std::to_string(main.size() + 4));
+    const auto program = Program(main, Block("SBR_0:SBR0", {}, { "LD SM0.0", "= Q0.0" }));
+    ASSERT_EQ(program[530], "SUBROUTINE_BLOCK SBR_0:SBR0");
+    const struct {
+        int Cpu;
+        bool Found;
+    } cases[] = { { 212, false }, { 214, true }, { 0, true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Cpu);
+        host.Boxes.clear();
+        SetCpu(c.Cpu);
+        RunProgram(program);
+        if (c.Found) {
+            EXPECT_TRUE(host.Boxes.empty());
+            EXPECT_EQ(Q(0, 0), 1);
+        } else {
+            EXPECT_EQ(BoxTexts(), (std::vector<std::string> { Box(LineError::Subroutine, program[513]) }));
+        }
+    }
+}
+
+TEST_F(SubroutineCallTest, ActualsAtAndBeyondTheirAreasAndLMemoryRunningOut)
+{
+    const struct {
+        const char* Type;
+        const char* Actual;
+        bool Valid;
+    } cases[] = {
+        { "BOOL", "I15.7", true },
+        { "BOOL", "I16.0", false },
+        { "BOOL", "I0.8", false },
+        { "BOOL", "Q15.7", true },
+        { "BOOL", "Q16.0", false },
+        { "BOOL", "M31.7", true },
+        { "BOOL", "M32.0", false },
+        { "BOOL", "V10239.7", true },
+        { "BOOL", "V10240.0", false },
+        { "BOOL", "S31.7", true },
+        { "BOOL", "S32.0", false },
+        { "BOOL", "SM194.7", true },
+        { "BOOL", "SM195.0", false },
+        { "BOOL", "L63.7", true },
+        { "BOOL", "L64.0", false },
+        { "BOOL", "T255", true },
+        { "BOOL", "T256", false },
+        { "BOOL", "C255", true },
+        { "BOOL", "C256", false },
+        { "BOOL", "V99999999999999999999.0", false },
+        { "BYTE", "VB10239", true },
+        { "BYTE", "VB10240", false },
+        { "BYTE", "SMB194", true },
+        { "BYTE", "SMB195", false },
+        { "BYTE", "SB31", true },
+        { "BYTE", "SB32", false },
+        { "BYTE", "IB15", true },
+        { "BYTE", "IB16", false },
+        { "WORD", "VW10238", true },
+        { "WORD", "VW10239", false },
+        { "INT", "LW62", true },
+        { "INT", "LW63", false },
+        { "DWORD", "VD10236", true },
+        { "DINT", "VD10237", false },
+        { "REAL", "LD60", true },
+        { "REAL", "LD61", false },
+        { "DWORD", "MD28", true },
+        { "DWORD", "MD29", false },
+    };
+    for (const char* keyword : { "VAR_INPUT", "VAR_IN_OUT", "VAR_OUTPUT" }) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(keyword) + " " + c.Type + " " + c.Actual);
+            host.Boxes.clear();
+            const std::string declaration = std::string("P:") + c.Type + ";";
+            RunProgram(Program({ "LD SM0.0", std::string("CALL SBR0, ") + c.Actual },
+                Block("SBR_0:SBR0", Section(keyword, { declaration }), { "NOP" })));
+            const bool parameterBox
+                = !host.Boxes.empty() && host.Boxes.front().Text.starts_with("Parameter error");
+            EXPECT_EQ(parameterBox, !c.Valid);
+        }
+    }
+
+    // Sixteen DWORD inputs fill L0..L63 (a seventeenth declaration has no entry); the in/outs
+    // after them find no room in L: nothing is written there and nothing is given back.
+    std::vector<std::string> inputs;
+    std::string actuals;
+    for (int i = 0; i < 17; ++i)
+        inputs.push_back("D" + std::to_string(i) + ":DWORD;");
+    for (int i = 0; i < 16; ++i)
+        actuals += "VD" + std::to_string(4 * i) + ", ";
+    actuals += "VD100, V104.1";
+    for (int i = 0; i < 16 * 4; ++i)
+        s.Memory.SetCell(Area::V, i, i + 1);
+    s.Memory.SplitDword(Area::V, 100, 0x01020304);
+    s.Memory.SetCell(Area::V, 104, 0x02);
+    host.Boxes.clear();
+    RunProgram(Program({ "LD SM0.0", "CALL SBR0, " + actuals },
+        Block("SBR_0:SBR0",
+            Join({ Section("VAR_INPUT", inputs), Section("VAR_IN_OUT", { "X:DWORD;", "Y:BOOL;" }) }),
+            { "LD SM0.0", "MOVD 16#0A0B0C0D, LD60" })));
+    EXPECT_TRUE(host.Boxes.empty());
+    EXPECT_EQ(s.Memory.Cell(Area::L, 0), 1);
+    EXPECT_EQ(s.Memory.AssembleDword(Area::L, 60), 0x0A0B0C0Du);
+    EXPECT_EQ(s.Memory.AssembleDword(Area::V, 100), 0x01020304u);
+    EXPECT_EQ(VB(104), 0x02);
+}
+
+TEST_F(SubroutineCallTest, RandomDeclarationsAndActualsStayInsideTheirAreas)
+{
+    std::mt19937 random(116);
+    const char* types[] = { "BOOL", "BYTE", "WORD", "INT", "DWORD", "DINT", "REAL", "STRING", "", "B", "XX" };
+    const char* actuals[] = { "I0.0", "Q15.7", "M31.7", "V10239.7", "V10240.0", "L63.7", "L64.0", "SM194.7",
+        "S31.7", "T255", "C256", "VB10239", "VB10240", "LW62", "LW63", "VD10236", "VD10237", "LD60", "LD61",
+        "SMD191", "SMD192", "+5", "-3", "16#FFFFFFFFF", "2#1010101010101010101", "1.5", "-1.0E+39", "AC0",
+        "*VD0", "T5", "", "V", "VB", "SMB", "99999999999999999999", "I0.", "Q.7", "'AB'" };
+    auto pick = [&random](const auto& list) {
+        return std::string(list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)]);
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<std::string> sections;
+        for (const char* keyword : { "VAR_INPUT", "VAR_IN_OUT", "VAR_OUTPUT", "VAR" }) {
+            if (random() % 4 == 0)
+                continue;
+            std::vector<std::string> names;
+            for (int i = static_cast<int>(random() % 20); i > 0; --i)
+                names.push_back("P" + std::to_string(i) + ":" + pick(types) + ";");
+            const auto section = Section(keyword, names);
+            sections.insert(sections.end(), section.begin(), section.end());
+        }
+        std::string call = "CALL SBR0";
+        for (int i = static_cast<int>(random() % 40); i > 0; --i)
+            call += (random() % 10 ? ", " : ",") + pick(actuals);
+        host.Boxes.clear();
+        RunProgram(Program({ "LD SM0.0", call, "LD SM0.0", "= Q0.0" },
+            Block("SBR_0:SBR0", sections, { "LD SM0.0", "MOVD 16#12345678, LD0", "MOVD -1, LD60" })));
+        // Whatever the parameters, the call comes back, or a box stops the PLC inside it.
+        if (host.Boxes.empty()) {
+            EXPECT_EQ(s.CallDepth, 0) << call;
+            EXPECT_EQ(Q(0, 0), 1) << call;
+        } else {
+            EXPECT_EQ(s.PlcRunFlag, 0) << call;
+            EXPECT_TRUE(host.Boxes.front().Text.starts_with("Parameter error")) << call;
+        }
+    }
+}
+
+} // namespace
+} // namespace enginetest
