@@ -134,8 +134,12 @@ TEST_F(Placing, CommandsSetTheirExtrasAndFeedersAskForTheirObjectsDetails)
 TEST_F(Placing, AFullSceneRefusesTheNextElement)
 {
     morvane::scene::SceneText scene;
-    for (int k = 0; k < 100; ++k)
-        scene.Records.push_back({ ElementType::Lamp, "L" + std::to_string(k) });
+    for (int k = 0; k < 100; ++k) {
+        morvane::scene::SceneRecord lamp;
+        lamp.Type = ElementType::Lamp;
+        lamp.Name = "L" + std::to_string(k);
+        scene.Records.push_back(lamp);
+    }
     struct NoPictures : morvane::scene::PictureSource {
         morvane::scene::PictureLoad Load(const std::string&) override { return {}; }
     } none;
