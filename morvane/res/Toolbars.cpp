@@ -10,7 +10,8 @@ namespace {
 // A bar from its button ids in order, 0 for a separator.
 platform::ToolbarTemplate Bar(std::string name, platform::DockSide dock, std::initializer_list<int> ids)
 {
-    platform::ToolbarTemplate bar { std::move(name), {}, dock };
+    // Each bar docks on a row of its own, as the frame docks them one by one.
+    platform::ToolbarTemplate bar { std::move(name), {}, dock, true };
     for (const int id : ids)
         bar.buttons.push_back({ id, id ? ButtonPicture(id) : std::string {} });
     return bar;
