@@ -131,6 +131,38 @@ TEST_F(Placing, CommandsSetTheirExtrasAndFeedersAskForTheirObjectsDetails)
     }
 }
 
+TEST_F(Placing, APlaceCommandClearsTheSelectionAndThePlacementUnderWay)
+{
+    morvane::scene::EditState& edit = State().Edit;
+    edit.Selection.OneSelectedFlag = 1;
+    edit.Selection.SelectedSlot = 7;
+    edit.Selection.SelectionRect = { 10, 10, 40, 40 };
+    edit.Selection.SelectAllFlag = 1;
+    edit.Selection.GroupFlag = 1;
+    edit.Selection.GroupModeFlag = 1;
+    edit.Selection.RubberBandFlag = 1;
+    edit.PlacementRect = { 1, 2, 3, 4 };
+    edit.PlacementDragFlag = 1;
+    edit.PreviewHiddenFlag = 1;
+    edit.DrawingTool = 5;
+    State().IsEditingExisting = 1;
+    Arm(32804);
+    EXPECT_EQ(edit.Selection.OneSelectedFlag, 0);
+    EXPECT_EQ(edit.Selection.SelectedSlot, 0);
+    EXPECT_EQ(edit.Selection.SelectionRect, morvane::scene::SceneRect {});
+    EXPECT_EQ(edit.Selection.SelectAllFlag, 0);
+    EXPECT_EQ(edit.Selection.GroupFlag, 0);
+    EXPECT_EQ(edit.Selection.GroupModeFlag, 0);
+    EXPECT_EQ(edit.Selection.RubberBandFlag, 0);
+    EXPECT_EQ(edit.PlacementRect, morvane::scene::SceneRect {});
+    EXPECT_EQ(edit.PlacementDragFlag, 0);
+    EXPECT_EQ(edit.PreviewHiddenFlag, 0);
+    EXPECT_EQ(edit.DrawingTool, 0);
+    EXPECT_EQ(State().IsEditingExisting, 0);
+    EXPECT_EQ(State().PlacementKind, ElementType::Lamp);
+    EXPECT_EQ(State().BackgroundRepaintFlag, 1);
+}
+
 TEST_F(Placing, AFullSceneRefusesTheNextElement)
 {
     morvane::scene::SceneText scene;
