@@ -1,20 +1,32 @@
 #pragma once
 // Every program-wide value of Morvane and the values its view owns, in one object that the
-// application owns and passes by reference; tests build their own. Grouped as the program's
-// parts use them:
+// application owns and passes by reference; tests build their own. Where each value lives:
 //
-//   Elements      ElementTable: the 100 slots, ElementCount, CurrentSlot, per-slot latches
-//   Workpieces    WorkpieceTable: the moving workpieces, NextFeederSlot, the workpiece flags
-//   Io            the PLC images InputBitImage, OutputBitImage, InputByteImage,
-//                 OutputByteImage, AnalogInputWords, AnalogOutputWords (checked accessors)
-//   Modes         EditModeFlag, SimulationModeFlag, ConnectionModeFlag, RunFlag, ModifiedFlag
-//   Links         LinkKind (LinkPpi, LinkLogo, LinkS71200, LinkS71500), the S5 and PPI flags
-//   Settings      SettingsGlobals: BackgroundColour, SceneSpeed, serial and Ethernet settings
-//   Edit          SelectionState, grid, placement drag, drawing tool and colour, keyboard
-//   Pictures      PictureStore and PictureCounter (the document's user pictures)
+//   Elements    ElementTable: the 100 slots as columns by label, ElementCount, CurrentSlot, and
+//               the per-slot ExtendLatch, RetractLatch, RunSavedFlag, HeldWorkpiece,
+//               CarryOffsetX (an axis's), LiftDoorPosition
+//   Workpieces  WorkpieceTable: WpKind ... WpOffsetY, NextFeederSlot, WorkpieceTickFlag,
+//               WorkpieceRepaintFlag
+//   Io          PlantIo: InputBitImage, OutputBitImage (bytes 0-127), InputByteImage,
+//               OutputByteImage (IB0-IB7, QB0-QB7), AnalogInputWords, AnalogOutputWords
+//               (byte addresses 0-87); every access checked
+//   Modes       EditModeFlag, SimulationModeFlag, ConnectionModeFlag, RunFlag, ModifiedFlag
+//   Links       LinkKind (LinkPpi, LinkLogo, LinkS71200, LinkS71500), S5ProgramFlag,
+//               S5RestartFlag, LinkErrorFlag, LinkReopenFlag, PpiStep, PpiRunRequest,
+//               PpiStopRequest, PpiDoneFlag
+//   Settings    SettingsGlobals: BackgroundColour, SceneSpeed, ComPort, BaudFlag, the six
+//               exchange areas, S7IpAddress, LogoIpAddress (config.cfg: MorvaneConfig)
+//   Edit        SelectionState (OneSelectedFlag, SelectedSlot, SelectionRect, SelectAllFlag,
+//               GroupFlag, GroupModeFlag, RubberBandFlag, ...), SelectionPaintRect,
+//               GridSnapOff, PlacementRect, PlacementDragFlag, PlacementDragSize,
+//               PreviewHiddenFlag, DrawStartPoint, DrawEndPoint, DrawingTool, DrawingColour,
+//               CaptionText, CtrlDownFlag, LastKeyCode, PotDragState, RotaryDragPoint
+//   Pictures    PictureStore: the user pictures by index, PictureCounter
 //
-// The view's paint reads BackgroundRepaintFlag (set by everything that changes the picture as a
-// whole, cleared by the scene painter) and SplashDoneFlag (the first paint's splash was shown).
+// and, directly here, the property dialogs' ElementEditBuffer with IsEditingExisting,
+// PlacementKind and ConveyorDefaultSizeFlag, the ElementClipboard of Cut, Copy and Paste,
+// ScenePath, BackgroundRepaintFlag (set by everything that changes the picture as a whole,
+// cleared by the scene painter once it has painted the background) and SplashDoneFlag.
 
 #include "morvane/scene/EditState.h"
 #include "morvane/scene/ElementClipboard.h"

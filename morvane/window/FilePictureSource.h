@@ -6,12 +6,15 @@
 #include "morvane/scene/PictureSource.h"
 
 #include <cstdint>
+#include <ios>
 #include <vector>
 
 namespace morvane::window {
 
 class FilePictureSource final : public scene::PictureSource {
 public:
+    static constexpr std::streamoff MaximumBytes = 64LL << 20;
+
     // A picture file's contents, as read.
     struct FileBytes : scene::UserPicture {
         std::vector<std::uint8_t> Bytes;

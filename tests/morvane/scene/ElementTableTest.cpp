@@ -2,6 +2,7 @@
 #include "morvane/scene/BitImage.h"
 #include "morvane/scene/GridSnap.h"
 #include "morvane/scene/PlantIo.h"
+#include "morvane/scene/WorkpieceTable.h"
 
 #include <gtest/gtest.h>
 
@@ -156,4 +157,39 @@ TEST(GridSnap, ValuesLandOnTheMiddleOfTheirCellAsTheOriginalComputedIt)
              Case { 10, 15 }, Case { 19, 15 }, Case { 20, 25 }, Case { 23, 25 }, Case { -3, -5 },
              Case { -15, -15 }, Case { 1000, 1005 } })
         EXPECT_EQ(GridSnap(c.v), c.want) << c.v;
+}
+
+TEST(WorkpieceTable, StartsEmptyAndKeepsEachQuantityInItsOwnArray)
+{
+    WorkpieceTable workpieces;
+    ElementTable elements;
+    for (int i = 0; i < WorkpieceTable::Count; ++i) {
+        EXPECT_FALSE(workpieces.IsPresent(i));
+        EXPECT_EQ(workpieces.WpCarrier.Get(i), WorkpieceTable::NoCarrier);
+    }
+    EXPECT_FALSE(workpieces.IsPresent(-1));
+    EXPECT_FALSE(workpieces.IsPresent(100));
+
+    // A lift's door in slot 3, a gripper in slot 3 holding workpiece 5, workpiece 3 being
+    // filled: none of them touches another.
+    elements.LiftDoorPosition.Set(3, 40);
+    elements.HeldWorkpiece.Set(3, 5);
+    elements.CarryOffsetX.Set(3, 12);
+    workpieces.WpFillLimit.Set(3, 80);
+    workpieces.WpFilled.Set(3, 1);
+    workpieces.WpCarryOffsetX.Set(3, -7);
+    EXPECT_EQ(elements.LiftDoorPosition.Get(3), 40);
+    EXPECT_EQ(elements.HeldWorkpiece.Get(3), 5);
+    EXPECT_EQ(elements.CarryOffsetX.Get(3), 12);
+    EXPECT_EQ(workpieces.WpFillLimit.Get(3), 80);
+    EXPECT_EQ(workpieces.WpFilled.Get(3), 1);
+    EXPECT_EQ(workpieces.WpCarryOffsetX.Get(3), -7);
+
+    workpieces.WpKind.Set(4, 7);
+    EXPECT_TRUE(workpieces.IsPresent(4));
+    workpieces.WpKind.Set(4, WorkpieceTable::GoneKind);
+    EXPECT_FALSE(workpieces.IsPresent(4));
+    workpieces.WpKind.Set(4, 2);
+    workpieces.Empty();
+    EXPECT_FALSE(workpieces.IsPresent(4));
 }
