@@ -18,7 +18,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace morvane::window {
 namespace {
@@ -108,8 +107,13 @@ void CMorvaneView::ReadConfiguration()
     std::optional<std::string> bytes;
     const std::filesystem::path path
         = std::filesystem::path(startFolder_) / std::string(scene::MorvaneConfig::FileName);
-    if (std::ifstream file(path, std::ios::binary); file)
-        bytes = std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // The settings take one short line; whatever follows it is never read.
+    if (std::ifstream file(path, std::ios::binary); file) {
+        std::string head(1024, '\0');
+        file.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<std::size_t>(file.gcount()));
+        bytes = std::move(head);
+    }
     const auto result = scene::MorvaneConfig::Read(bytes, state_.Settings);
     if (result != scene::MorvaneConfig::ReadResult::Read)
         Message(scene::MorvaneConfig::Message(result));
