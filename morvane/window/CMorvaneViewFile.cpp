@@ -7,9 +7,9 @@
 #include "platform/CodePage.h"
 #include "platform/FileDialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 namespace morvane::window {
 namespace {
@@ -19,6 +19,7 @@ constexpr std::string_view SaveFirstQuestion = "Szeretné menteni a betöltés e
 constexpr std::string_view CannotWrite = "No se puede guardar el programa de simulación";
 constexpr std::string_view CannotRead = "No se puede abrir el archivo para leer el programa";
 constexpr std::string_view NotASceneFile = "El archivo no es valido";
+constexpr std::size_t MaximumSceneBytes = 16 << 20;
 
 std::string TitleFor(const std::string& path)
 {
@@ -78,7 +79,13 @@ void CMorvaneView::OnFileOpen()
         Message(CannotRead);
         return;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // A hundred records take a few hundred kilobytes at most; nothing past this is read.
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = std::max<std::streamoff>(file.tellg(), 0);
+    file.seekg(0, std::ios::beg);
+    std::string bytes(static_cast<std::size_t>(std::min<std::streamoff>(size, MaximumSceneBytes)), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
     file.close();
 
     // Files written elsewhere may be in the program's old code page; ours are UTF-8.
