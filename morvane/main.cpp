@@ -1,24 +1,40 @@
-// Morvane: starts the application and shows its main window.
+// Morvane: the plant simulator. Started with "-RegServer" or "-UnregServer" it only writes or
+// removes its registration and ends.
+#include "morvane/window/CMainFrame.h"
+#include "morvane/window/CMorvaneApp.h"
 #include "platform/App.h"
 #include "platform/ClipboardPlatform.h"
-#include "platform/Frame.h"
 
 #include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 int main(int argc, char** argv)
 {
     platform::ForceX11ForClipboardExchange();
     platform::App app(argc, argv, "Morvane");
-    platform::Frame frame(app, "Morvane");
-    frame.Resize({ 800, 600 });
-    frame.ShowWindow(true);
 
-    // For the start-up test only: close the main window after this many milliseconds.
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i)
+        commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
+
+    std::error_code error;
+    morvane::window::MorvaneOptions options;
+    options.StartFolder = std::filesystem::current_path(error).string();
+    morvane::window::CMorvaneApp morvane(app, options);
+    if (!morvane.InitInstance(commandLine))
+        return 0;
+
+    // For the start-up test only: close the main window (without the question) after this many
+    // milliseconds.
     if (const char* after = std::getenv("WB_CLOSE_AFTER_MS")) {
         const long ms = std::strtol(after, nullptr, 10);
-        QTimer::singleShot(ms > 0 && ms < 600000 ? static_cast<int>(ms) : 0, [&frame] { frame.OnClose(); });
+        QTimer::singleShot(ms > 0 && ms < 600000 ? static_cast<int>(ms) : 0, [&morvane] {
+            morvane.Frame()->OnDestroy();
+            morvane.Frame()->DestroyWindow();
+        });
     }
     return app.Run();
 }

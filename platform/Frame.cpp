@@ -256,6 +256,8 @@ int Frame::AddToolbar(const ToolbarTemplate& toolbar, PictureRegistry& pictures)
     auto* bar = new QToolBar(ToQString(toolbar.name), native_->main);
     bar->setObjectName(ToQString(toolbar.name));
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    if (toolbar.newRow && !native_->toolbars.empty())
+        native_->main->addToolBarBreak(AreaOf(toolbar.dock));
     native_->main->addToolBar(AreaOf(toolbar.dock), bar);
     bool sized = false;
     for (const ToolbarButton& button : toolbar.buttons) {

@@ -19,6 +19,8 @@ struct ToolbarTemplate {
     std::string name;
     std::vector<ToolbarButton> buttons;
     DockSide dock = DockSide::Top;
+    // Starts a row of its own at its side, below (or beside) the bars made before it.
+    bool newRow = false;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/Frame.h"
 #include "platform/PictureRegistry.h"
 #include "platform/ToolWindow.h"
+#include "platform/internal/FrameNative.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
@@ -94,6 +95,17 @@ TEST_F(FrameTest, MenusToolbarsAndPanesComeFromTheTables)
     ASSERT_EQ(frame.GetPaneCount(), 4);
     EXPECT_EQ(frame.GetPaneText(0), "Quarel");
     EXPECT_EQ(frame.GetPaneText(3), "00:00:00");
+}
+
+TEST_F(FrameTest, ABarMayStartARowOfItsOwn)
+{
+    frame.AddToolbar({ "Same row", { { IdRun, "run" } } }, pictures);
+    frame.AddToolbar({ "Next row", { { IdStop, "run" } }, DockSide::Top, true }, pictures);
+    app.ProcessEvents();
+    const auto& bars = frame.Native().toolbars;
+    ASSERT_EQ(bars.size(), 3u);
+    EXPECT_EQ(bars[1]->y(), bars[0]->y());
+    EXPECT_GT(bars[2]->y(), bars[0]->y());
 }
 
 TEST_F(FrameTest, StatusPanesAreSetByTextAsPlainText)

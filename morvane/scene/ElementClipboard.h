@@ -1,0 +1,27 @@
+#pragma once
+// The one element that Cut and Copy keep for Paste: a buffer of the program, not the system
+// clipboard. The RUN columns (800-1200), the group mark and the counter are not carried. A
+// pasted picture element shares the picture index, and so the pictures, of its original.
+
+#include <array>
+#include <string>
+
+namespace morvane::scene {
+
+struct ElementClipboard {
+    int Id = 0;
+    int Type = 0;
+    std::string Name;
+    int X1 = 0;
+    int Y1 = 0;
+    int X2 = 0;
+    int Y2 = 0;
+    std::array<int, 14> Parameters {}; // columns 1300 to 2600
+    std::string ParamText;
+    std::string FileText;
+    std::string FileText2;
+    int Aux5 = 0;
+    int FilledFlag = 0; // set by Copy, never cleared
+};
+
+} // namespace morvane::scene

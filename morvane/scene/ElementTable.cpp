@@ -1,0 +1,166 @@
+#include "morvane/scene/ElementTable.h"
+
+#include <algorithm>
+
+namespace morvane::scene {
+
+ElementTable::IntColumn* ElementTable::Ints(ElementColumn column)
+{
+    return const_cast<IntColumn*>(static_cast<const ElementTable*>(this)->Ints(column));
+}
+
+const ElementTable::IntColumn* ElementTable::Ints(ElementColumn column) const
+{
+    switch (column) {
+    case ElementColumn::Deleted:
+        return &Deleted;
+    case ElementColumn::Id:
+        return &Id;
+    case ElementColumn::Type:
+        return &Type;
+    case ElementColumn::X1:
+        return &X1;
+    case ElementColumn::Y1:
+        return &Y1;
+    case ElementColumn::X2:
+        return &X2;
+    case ElementColumn::Y2:
+        return &Y2;
+    case ElementColumn::RunX1:
+        return &RunX1;
+    case ElementColumn::RunY1:
+        return &RunY1;
+    case ElementColumn::RunX2:
+        return &RunX2;
+    case ElementColumn::RunY2:
+        return &RunY2;
+    case ElementColumn::RunValue:
+        return &RunValue;
+    case ElementColumn::Area:
+        return &Area;
+    case ElementColumn::Byte:
+        return &Byte;
+    case ElementColumn::Byte2:
+        return &Byte2;
+    case ElementColumn::Bit:
+        return &Bit;
+    case ElementColumn::Bit2:
+        return &Bit2;
+    case ElementColumn::Option:
+        return &Option;
+    case ElementColumn::Aux1:
+        return &Aux1;
+    case ElementColumn::Aux2:
+        return &Aux2;
+    case ElementColumn::Aux3:
+        return &Aux3;
+    case ElementColumn::Aux4:
+        return &Aux4;
+    case ElementColumn::Orientation:
+        return &Orientation;
+    case ElementColumn::Variant:
+        return &Variant;
+    case ElementColumn::Shape:
+        return &Shape;
+    case ElementColumn::Speed:
+        return &Speed;
+    case ElementColumn::GroupMark:
+        return &GroupMark;
+    case ElementColumn::Aux5:
+        return &Aux5;
+    case ElementColumn::Counter:
+        return &Counter;
+    case ElementColumn::Name:
+    case ElementColumn::ParamText:
+    case ElementColumn::FileText:
+    case ElementColumn::FileText2:
+        break;
+    }
+    return nullptr;
+}
+
+ElementTable::TextColumn* ElementTable::Texts(ElementColumn column)
+{
+    return const_cast<TextColumn*>(static_cast<const ElementTable*>(this)->Texts(column));
+}
+
+const ElementTable::TextColumn* ElementTable::Texts(ElementColumn column) const
+{
+    switch (column) {
+    case ElementColumn::Name:
+        return &Name;
+    case ElementColumn::ParamText:
+        return &ParamText;
+    case ElementColumn::FileText:
+        return &FileText;
+    case ElementColumn::FileText2:
+        return &FileText2;
+    default:
+        return nullptr;
+    }
+}
+
+int ElementTable::Get(ElementColumn column, int slot) const
+{
+    const IntColumn* ints = Ints(column);
+    return ints ? ints->Get(slot) : 0;
+}
+
+void ElementTable::Set(ElementColumn column, int slot, int value)
+{
+    if (IntColumn* ints = Ints(column))
+        ints->Set(slot, value);
+}
+
+std::string ElementTable::GetText(ElementColumn column, int slot) const
+{
+    const TextColumn* texts = Texts(column);
+    return texts ? texts->Get(slot) : std::string {};
+}
+
+void ElementTable::SetText(ElementColumn column, int slot, const std::string& text)
+{
+    if (TextColumn* texts = Texts(column))
+        texts->Set(slot, text);
+}
+
+bool ElementTable::HasAnyType() const
+{
+    return std::any_of(Type.begin(), Type.end(), [](int type) { return type != 0; });
+}
+
+bool ElementTable::HasLiveElement() const
+{
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (IsLive(slot))
+            return true;
+    return false;
+}
+
+void ElementTable::AdvanceCount()
+{
+    ElementCount = std::clamp(ElementCount + 1, 0, LastSlot);
+}
+
+void ElementTable::ClearSlot(int slot)
+{
+    if (!HoldsSlot(slot))
+        return;
+    for (int label = 0; label <= 3200; label += 100) {
+        const ElementColumn column = static_cast<ElementColumn>(label);
+        Set(column, slot, 0);
+        SetText(column, slot, {});
+    }
+    for (IntColumn* perSlot :
+        { &ExtendLatch, &RetractLatch, &RunSavedFlag, &HeldWorkpiece, &CarryOffsetX, &LiftDoorPosition })
+        perSlot->Set(slot, 0);
+}
+
+void ElementTable::Clear()
+{
+    for (int slot = 0; slot < SlotCount; ++slot)
+        ClearSlot(slot);
+    ElementCount = 0;
+}
+
+} // namespace morvane::scene

@@ -1,0 +1,27 @@
+#pragma once
+// Where the scene gets user pictures from: a picture file read into a UserPicture. The reader
+// shows its own messages about a bad file; the caller shows the scene's ("No se puede abrir el
+// archivo", "No se puede leer el archivo").
+
+#include "morvane/scene/UserPicture.h"
+
+#include <memory>
+#include <string>
+
+namespace morvane::scene {
+
+struct PictureLoad {
+    enum class Outcome { Loaded, CannotOpen, CannotRead };
+    Outcome Result = Outcome::CannotOpen;
+    std::shared_ptr<UserPicture> Picture; // set only when loaded
+};
+
+class PictureSource {
+public:
+    virtual PictureLoad Load(const std::string& path) = 0;
+
+protected:
+    ~PictureSource() = default;
+};
+
+} // namespace morvane::scene

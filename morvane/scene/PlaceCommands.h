@@ -1,0 +1,36 @@
+#pragma once
+// The 36 place-element commands: each opens one property dialog with its kind's defaults and,
+// on OK, arms PlacementKind with the kind; the next press and release of the left button in
+// edit mode places the element.
+
+#include "morvane/scene/PropertyDialog.h"
+
+#include <span>
+#include <string_view>
+
+namespace morvane::scene {
+
+// What a command does on OK besides arming its kind.
+enum class PlaceExtra {
+    None,
+    PhotoVariant, // buffer column 2400 := 1
+    CustomVariant, // buffer column 2400 := 0
+    ConveyorDefaultSize, // ConveyorDefaultSizeFlag := 1
+    MovingObject, // a colour or filling dialog may follow (by buffer column 2500)
+};
+
+struct PlaceCommand {
+    int Command = 0;
+    std::string_view Tooltip;
+    int Toolbar = 0; // resource 538 or 540
+    int Kind = 0; // the ElementType armed
+    PropertyDialog Dialog = PropertyDialog::ToggleSwitch;
+    PlaceExtra Extra = PlaceExtra::None;
+};
+
+// In the order of the toolbars' buttons.
+std::span<const PlaceCommand> PlaceCommands();
+// The entry of a command id; nullptr for any other id.
+const PlaceCommand* FindPlaceCommand(int command);
+
+} // namespace morvane::scene

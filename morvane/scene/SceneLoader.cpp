@@ -1,0 +1,110 @@
+#include "morvane/scene/SceneLoader.h"
+
+#include "morvane/scene/ElementType.h"
+#include "morvane/scene/MorvaneState.h"
+
+#include <algorithm>
+
+namespace morvane::scene {
+namespace {
+
+// One picture into an entry; false (after the message) when it could not be had.
+bool LoadOne(
+    const std::string& path, PictureSource& pictures, MessageSink& messages, PictureStore::Entry& into)
+{
+    PictureLoad load = pictures.Load(path);
+    switch (load.Result) {
+    case PictureLoad::Outcome::Loaded:
+        if (load.Picture) {
+            into = std::move(load.Picture);
+            return true;
+        }
+        messages.Message(SceneMessages::CannotReadPicture);
+        return false;
+    case PictureLoad::Outcome::CannotOpen:
+        messages.Message(SceneMessages::CannotOpenPicture);
+        return false;
+    case PictureLoad::Outcome::CannotRead:
+        messages.Message(SceneMessages::CannotReadPicture);
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void ClearScene(MorvaneState& state, int sceneSpeed)
+{
+    state.Elements.Clear();
+    state.Workpieces.WpColour.Fill(0);
+    state.Settings.BackgroundColour = 1;
+    state.Settings.SceneSpeed = sceneSpeed;
+}
+
+std::optional<int> LoadElementPictures(MorvaneState& state, int variant, const std::string& first,
+    const std::string& second, PictureSource& pictures, MessageSink& messages)
+{
+    const std::optional<int> index = state.Pictures.TakeIndex(state.Elements);
+    if (!index) {
+        messages.Message(SceneMessages::PicturesFull);
+        return std::nullopt;
+    }
+    PictureStore::Entry firstPicture;
+    PictureStore::Entry secondPicture;
+    bool loaded = LoadOne(first, pictures, messages, firstPicture);
+    // A custom element tries its second picture whatever happened to the first.
+    if (variant != 1)
+        loaded = LoadOne(second, pictures, messages, secondPicture) && loaded;
+    if (!loaded)
+        return std::nullopt;
+    state.Pictures.SetFirst(*index, std::move(firstPicture));
+    state.Pictures.SetSecond(*index, std::move(secondPicture));
+    return index;
+}
+
+void LoadScene(MorvaneState& state, const SceneText& scene, PictureSource& pictures, MessageSink& messages)
+{
+    ElementTable& table = state.Elements;
+    state.Settings.BackgroundColour = scene.BackgroundColour;
+    state.Settings.SceneSpeed = scene.SceneSpeed;
+
+    const int count = static_cast<int>(std::min<std::size_t>(scene.Records.size(), ElementTable::SlotCount));
+    for (int slot = 0; slot < count; ++slot) {
+        const SceneRecord& record = scene.Records[static_cast<std::size_t>(slot)];
+        // The pictures take their index before this slot holds the record, so that the index
+        // written in the file does not count as taken.
+        std::optional<int> pictureIndex;
+        bool picturesFailed = false;
+        if (record.Type == ElementType::Picture) {
+            const int variant = record.Parameters[11]; // column 2400
+            table.Type.Set(slot, 0);
+            pictureIndex
+                = LoadElementPictures(state, variant, record.FileText, record.FileText2, pictures, messages);
+            picturesFailed = !pictureIndex;
+        }
+
+        table.Deleted.Set(slot, 0);
+        table.Id.Set(slot, slot);
+        table.Type.Set(slot, picturesFailed ? 0 : record.Type);
+        table.Name.Set(slot, record.Name);
+        table.X1.Set(slot, record.X1);
+        table.Y1.Set(slot, record.Y1);
+        table.X2.Set(slot, record.X2);
+        table.Y2.Set(slot, record.Y2);
+        for (std::size_t p = 0; p < ParameterColumns.size(); ++p)
+            table.Set(ParameterColumns[p], slot, record.Parameters[p]);
+        table.ParamText.Set(slot, record.ParamText);
+        table.FileText.Set(slot, record.FileText);
+        table.FileText2.Set(slot, record.FileText2);
+        table.Aux5.Set(slot, pictureIndex ? *pictureIndex : record.Aux5);
+        table.Counter.Set(slot, record.Counter);
+
+        if (record.Type == ElementType::Actuator && record.ParamText.empty()) {
+            table.ParamText.Set(slot, SceneFile::DefaultActuatorParams(record.Parameters[13]));
+            table.FileText2.Set(slot, " ");
+        }
+        table.ElementCount = std::min(slot + 1, ElementTable::LastSlot);
+    }
+}
+
+} // namespace morvane::scene

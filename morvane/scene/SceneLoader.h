@@ -1,0 +1,38 @@
+#pragma once
+// Puts a scene read from a file into the state, and clears the state for New and Open.
+
+#include "morvane/scene/MessageSink.h"
+#include "morvane/scene/PictureSource.h"
+#include "morvane/scene/SceneFile.h"
+
+#include <string_view>
+
+namespace morvane::scene {
+
+struct MorvaneState;
+
+namespace SceneMessages {
+inline constexpr std::string_view CannotOpenPicture = "No se puede abrir el archivo";
+inline constexpr std::string_view CannotReadPicture = "No se puede leer el archivo";
+inline constexpr std::string_view PicturesFull
+    = "No caben más imágenes en la escena: no se puede cargar el archivo";
+inline constexpr std::string_view SceneFull = "La escena está completa: no caben más de 100 elementos";
+} // namespace SceneMessages
+
+// Every column of every slot to 0 or empty, the latches and saved flags of every slot and the
+// colours of every workpiece to 0, BackgroundColour 1, SceneSpeed `sceneSpeed`, ElementCount 0.
+void ClearScene(MorvaneState& state, int sceneSpeed);
+
+// The header values and the records into slots 0, 1, 2 ... in file order: ids become the slot
+// numbers, nothing is deleted, picture elements load their pictures into fresh PictureStore
+// indexes (an element whose picture fails keeps its slot with type 0), a kind-19 record
+// without parameter text gets the default one. ElementCount ends at the record count, at most 99.
+void LoadScene(MorvaneState& state, const SceneText& scene, PictureSource& pictures, MessageSink& messages);
+
+// Loads the pictures of the type-14 element about to be stored in a slot: the photo's one
+// picture, or a custom element's two. Gives the index they took, or nothing when a picture
+// could not be loaded (its message shown, nothing kept) or no index was free.
+std::optional<int> LoadElementPictures(MorvaneState& state, int variant, const std::string& first,
+    const std::string& second, PictureSource& pictures, MessageSink& messages);
+
+} // namespace morvane::scene

@@ -1,0 +1,62 @@
+#pragma once
+// The moving workpieces that feeders put into the running scene: 100 entries as parallel
+// arrays. WpKind 10 marks an empty entry, 11 one that has left the scene; 0 to 9 is the object
+// kind copied from the feeder (0 paper box ... 9 car).
+//
+// Where the simulation knows a field by another name: WpColour is WorkpieceColour, WpFillLevel
+// FillAmount, WpFillLimit FillCapacity (the filling target), WpFilled FilledFlag, WpHeld
+// CarriedFlag (1 while a carrier holds it), WpCarryOffsetX and WpOffsetY the CarryOffsetX and
+// CarryOffsetY a cup or gripper keeps per workpiece, NextFeederSlot NextWorkpieceSlot.
+// WpCarrier is the element slot that carries the workpiece, -1 for none.
+
+#include "morvane/scene/CheckedArray.h"
+
+namespace morvane::scene {
+
+class WorkpieceTable {
+public:
+    static constexpr int Count = 100;
+    static constexpr int EmptyKind = 10;
+    static constexpr int GoneKind = 11;
+    static constexpr int NoCarrier = -1;
+
+    using Column = CheckedArray<int, Count>;
+
+    WorkpieceTable() { Empty(); }
+
+    Column WpKind;
+    Column WpX1;
+    Column WpY1;
+    Column WpX2;
+    Column WpY2;
+    Column WpPrevX1; // where the workpiece was last painted
+    Column WpPrevY1;
+    Column WpColour;
+    Column WpFillLevel;
+    Column WpFillLimit;
+    Column WpFilled;
+    Column WpHeld;
+    Column WpCarrier;
+    Column WpCarryOffsetX;
+    Column WpOffsetY;
+
+    int NextFeederSlot = 0; // the entry the next workpiece of a feeder takes
+    int WorkpieceTickFlag = 0; // set by the tick while running, consumed by the workpiece pass
+    int WorkpieceRepaintFlag = 0; // repaint the background under every workpiece at each pass
+
+    // Empties every entry (kind 10, no carrier); the other fields keep their values.
+    void Empty()
+    {
+        WpKind.Fill(EmptyKind);
+        WpCarrier.Fill(NoCarrier);
+    }
+
+    // An entry that holds a workpiece still in the scene.
+    bool IsPresent(int index) const
+    {
+        const int kind = WpKind.Get(index);
+        return Column::Holds(index) && kind != EmptyKind && kind != GoneKind;
+    }
+};
+
+} // namespace morvane::scene

@@ -1,0 +1,13 @@
+#pragma once
+// The about box: the program's name and version, its icon, a few lines about it, "Bezárás".
+
+#include "platform/Dialog.h"
+
+namespace morvane::window {
+
+class CMorvaneAboutDlg : public platform::Dialog {
+public:
+    explicit CMorvaneAboutDlg(platform::App& app);
+};
+
+} // namespace morvane::window

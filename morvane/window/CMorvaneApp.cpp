@@ -1,0 +1,52 @@
+#include "morvane/window/CMorvaneApp.h"
+
+#include "morvane/res/MorvaneResources.h"
+#include "morvane/window/CMainFrame.h"
+#include "morvane/window/CMorvaneAboutDlg.h"
+#include "morvane/window/CMorvaneView.h"
+#include "morvane/window/InitComServer.h"
+#include "platform/App.h"
+
+namespace morvane::window {
+
+CMorvaneApp::CMorvaneApp(platform::App& app, MorvaneOptions options)
+    : app_(app)
+    , options_(std::move(options))
+    , settings_("Morvane", options_.SettingsFolder)
+{
+    res::RegisterPictures(pictures_);
+    app_.SetPictures(&pictures_);
+}
+
+CMorvaneApp::~CMorvaneApp()
+{
+    // The view goes before its frame; the frame keeps the bar layout as it goes.
+    if (frame_)
+        frame_->SetView(nullptr);
+    view_.reset();
+    frame_.reset();
+    if (app_.Pictures() == &pictures_)
+        app_.SetPictures(nullptr);
+}
+
+bool CMorvaneApp::InitInstance(std::string_view commandLine)
+{
+    if (!InitComServer(commandLine, settings_))
+        return false;
+    frame_ = std::make_unique<CMainFrame>(app_, pictures_, settings_, state_);
+    frame_->SetAboutHandler([this] { OnAppAbout(); });
+    view_ = std::make_unique<CMorvaneView>(app_, state_, options_.StartFolder);
+    frame_->SetView(view_.get());
+    frame_->Resize({ 1100, 820 });
+    view_->OnInitialUpdate();
+    frame_->ShowWindow(true);
+    return true;
+}
+
+void CMorvaneApp::OnAppAbout()
+{
+    CMorvaneAboutDlg about(app_);
+    about.DoModal();
+}
+
+} // namespace morvane::window

@@ -1,0 +1,168 @@
+// The place-element commands of the view and the placement of the armed element with the mouse.
+#include "morvane/window/CMorvaneView.h"
+
+#include "morvane/scene/ElementType.h"
+#include "morvane/scene/PlaceCommands.h"
+#include "morvane/scene/Placement.h"
+#include "morvane/scene/SceneLoader.h"
+#include "morvane/scene/SensorBeam.h"
+#include "platform/MessageBox.h"
+
+#include <algorithm>
+
+namespace morvane::window {
+namespace {
+
+// A picture file the picture dialogs leave when nothing was chosen.
+bool NoPictureChosen(const std::string& path)
+{
+    return path.empty() || path == ".bmp";
+}
+
+} // namespace
+
+void CMorvaneView::OnPlaceElement(const scene::PlaceCommand& command)
+{
+    state_.IsEditingExisting = 0;
+    state_.PlacementKind = 0;
+    state_.Edit.DrawingTool = scene::DrawingTools::None;
+    state_.Edit.Selection.OneSelectedFlag = 0;
+
+    if (dialogs_->Run(command.Dialog, state_) == platform::IDOK) {
+        state_.PlacementKind = command.Kind;
+        switch (command.Extra) {
+        case scene::PlaceExtra::PhotoVariant:
+            state_.EditBuffer.Variant = 1;
+            break;
+        case scene::PlaceExtra::CustomVariant:
+            state_.EditBuffer.Variant = 0;
+            break;
+        case scene::PlaceExtra::ConveyorDefaultSize:
+            state_.ConveyorDefaultSizeFlag = 1;
+            break;
+        case scene::PlaceExtra::MovingObject:
+            // The object's kind asks for more; the kind is armed whatever these answer.
+            if (state_.EditBuffer.Shape == 7)
+                dialogs_->Run(scene::PropertyDialog::ObjectColor, state_);
+            else if (state_.EditBuffer.Shape == 3 || state_.EditBuffer.Shape == 4)
+                dialogs_->Run(scene::PropertyDialog::Filling, state_);
+            break;
+        case scene::PlaceExtra::None:
+            break;
+        }
+    }
+    ResetEditState();
+}
+
+void CMorvaneView::ResetEditState()
+{
+    scene::EditState& edit = state_.Edit;
+    scene::SelectionState& selection = edit.Selection;
+    const int selectAll = selection.SelectAllFlag;
+    const int groupMode = selection.GroupModeFlag;
+    const int selectedSlot = selection.SelectedSlot;
+
+    selection.OneSelectedFlag = 0;
+    selection.SelectAllFlag = 0;
+    selection.RubberBandFlag = 0;
+    selection.GroupFlag = 0;
+    selection.GroupModeFlag = 0;
+    edit.PlacementDragFlag = 0;
+    edit.PreviewHiddenFlag = 0;
+    edit.PlacementRect = {};
+    selection.SelectionRect = {};
+    selection.SelectedSlot = 0;
+
+    if (edit.DrawingTool == scene::DrawingTools::None || selection.ClickHitFlag == 1) {
+        if (selectAll == 1) {
+            state_.BackgroundRepaintFlag = 1;
+            Invalidate(true);
+        } else {
+            const scene::SceneRect area
+                = scene::BeamWidened(edit.SelectionPaintRect, state_.Elements, selectedSlot);
+            state_.BackgroundRepaintFlag = 1;
+            InvalidateScene(area.Widened(10), false);
+        }
+    }
+    if (groupMode == 1) {
+        state_.BackgroundRepaintFlag = 1;
+        Invalidate(true);
+    }
+}
+
+void CMorvaneView::PlacementPress(scene::ScenePoint p)
+{
+    if (state_.Modes.EditModeFlag != 1 || state_.PlacementKind < 1)
+        return;
+    scene::EditState& edit = state_.Edit;
+    if (RefuseWhenFull()) {
+        state_.PlacementKind = 0;
+        state_.BackgroundRepaintFlag = 1;
+        Invalidate(false);
+        return;
+    }
+    edit.PlacementRect = { p.X, p.Y, p.X, p.Y };
+    edit.PlacementDragSize = {};
+    edit.Selection.OneSelectedFlag = 0;
+    edit.PreviewHiddenFlag = 0;
+    edit.PlacementDragFlag = 1;
+
+    if (state_.PlacementKind == scene::ElementType::Picture) {
+        const scene::ElementEditBuffer& buffer = state_.EditBuffer;
+        const bool photo = buffer.Variant == 1;
+        if (NoPictureChosen(buffer.FileText) || (!photo && NoPictureChosen(buffer.FileText2))) {
+            state_.PlacementKind = 0;
+            edit.PlacementDragFlag = 0;
+            return;
+        }
+        if (!scene::LoadElementPictures(
+                state_, buffer.Variant, buffer.FileText, buffer.FileText2, *pictures_, *this)) {
+            state_.PlacementKind = 0;
+            edit.PlacementDragFlag = 0;
+        }
+    }
+}
+
+void CMorvaneView::PlacementDrag(scene::ScenePoint p)
+{
+    scene::EditState& edit = state_.Edit;
+    if ((state_.PlacementKind < 1 && edit.DrawingTool < 1) || edit.PlacementDragFlag != 1
+        || state_.Modes.EditModeFlag != 1)
+        return;
+    // The outline drawn last goes: its area, widened over what some kinds draw beyond it.
+    scene::SceneRect previous = { std::min(edit.PlacementRect.Left, edit.PlacementRect.Right),
+        std::min(edit.PlacementRect.Top, edit.PlacementRect.Bottom),
+        std::max(edit.PlacementRect.Left, edit.PlacementRect.Right),
+        std::max(edit.PlacementRect.Top, edit.PlacementRect.Bottom) };
+    const bool rodded
+        = state_.PlacementKind == scene::ElementType::Actuator && state_.EditBuffer.Variant < 100;
+    previous = previous.Widened(rodded ? 30 : 2);
+    if (state_.PlacementKind == scene::ElementType::Door && state_.EditBuffer.Aux3 == 1) {
+        previous.Right += 8;
+        previous.Bottom += 23;
+    }
+    edit.PlacementRect.Right = p.X;
+    edit.PlacementRect.Bottom = p.Y;
+    edit.PlacementDragSize = { p.X - edit.PlacementRect.Left, p.Y - edit.PlacementRect.Top };
+    state_.BackgroundRepaintFlag = 1;
+    InvalidateScene(previous, false);
+}
+
+void CMorvaneView::PlacementRelease(scene::ScenePoint p)
+{
+    scene::EditState& edit = state_.Edit;
+    if (state_.Modes.EditModeFlag != 1 || state_.PlacementKind < 1 || edit.PlacementDragFlag != 1)
+        return;
+    scene::ElementTable& table = state_.Elements;
+    const int slot = table.ElementCount;
+    scene::PlaceElement(state_, p.X, p.Y, slot);
+    table.Deleted.Set(slot, 0);
+    table.AdvanceCount();
+    edit.PlacementDragFlag = 0;
+    edit.PreviewHiddenFlag = 1;
+    state_.PlacementKind = 0;
+    state_.BackgroundRepaintFlag = 1;
+    InvalidateScene(edit.PlacementRect.Widened(2), false);
+}
+
+} // namespace morvane::window

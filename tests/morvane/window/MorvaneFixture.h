@@ -1,0 +1,123 @@
+#pragma once
+// Morvane started as the program starts it, on a manual clock, in scratch folders, with every
+// box, dialog and file dialog answered by script.
+
+#include "morvane/scene/MorvaneConfig.h"
+#include "morvane/window/CMainFrame.h"
+#include "morvane/window/CMorvaneApp.h"
+#include "morvane/window/CMorvaneView.h"
+#include "platform/App.h"
+#include "platform/testing/ManualClock.h"
+#include "platform/testing/ScriptedCommonDialogs.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/ScriptedMessageBoxes.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace morvanetest {
+
+// Answers property dialogs from a script: each entry may change the buffer and gives the answer.
+struct ScriptedPropertyDialogs : morvane::window::PropertyDialogRunner {
+    using Script = std::function<int(morvane::scene::MorvaneState&)>;
+    std::deque<Script> script;
+    std::vector<morvane::scene::PropertyDialog> shown;
+
+    void Push(Script s) { script.push_back(std::move(s)); }
+    void PushOk()
+    {
+        Push([](morvane::scene::MorvaneState&) { return platform::IDOK; });
+    }
+    void PushCancel()
+    {
+        Push([](morvane::scene::MorvaneState&) { return platform::IDCANCEL; });
+    }
+
+    int Run(morvane::scene::PropertyDialog dialog, morvane::scene::MorvaneState& state) override
+    {
+        shown.push_back(dialog);
+        state.IsEditingExisting = 0;
+        if (script.empty())
+            return platform::IDCANCEL;
+        Script next = std::move(script.front());
+        script.pop_front();
+        return next(state);
+    }
+};
+
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class MorvaneFixture : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    platform::testing::ManualClock clock;
+    platform::App app { "Morvane", clock };
+    platform::testing::ScriptedMessageBoxes boxes;
+    platform::testing::ScriptedDialogs dialogs;
+    platform::testing::ScriptedCommonDialogs files;
+    ScriptedPropertyDialogs properties;
+    std::unique_ptr<morvane::window::CMorvaneApp> morvane;
+
+    MorvaneFixture()
+    {
+        app.SetMessageBoxHandler(&boxes);
+        app.SetDialogHandler(&dialogs);
+        app.SetCommonDialogHandler(&files);
+    }
+    ~MorvaneFixture() override
+    {
+        morvane.reset();
+        app.SetMessageBoxHandler(nullptr);
+        app.SetDialogHandler(nullptr);
+        app.SetCommonDialogHandler(nullptr);
+    }
+
+    std::string Path(const std::string& name) const
+    {
+        return folder.filePath(QString::fromStdString(name)).toStdString();
+    }
+    std::string SettingsFolder() const { return Path("settings"); }
+
+    void WriteConfig(const morvane::scene::SettingsGlobals& settings = {})
+    {
+        WriteFile(Path("config.cfg"), morvane::scene::MorvaneConfig::Write(settings));
+    }
+
+    // Starts the program and lets its first paint (and its splash) run.
+    void Start(std::string_view commandLine = {})
+    {
+        morvane = std::make_unique<morvane::window::CMorvaneApp>(
+            app, morvane::window::MorvaneOptions { folder.path().toStdString(), SettingsFolder() });
+        ASSERT_TRUE(morvane->InitInstance(commandLine));
+        View().SetPropertyDialogs(&properties);
+        app.ProcessEvents();
+    }
+    // Starts with a valid config.cfg and the splash passed by.
+    void StartQuietly()
+    {
+        WriteConfig();
+        Start();
+    }
+
+    morvane::window::CMainFrame& Frame() { return *morvane->Frame(); }
+    morvane::window::CMorvaneView& View() { return *morvane->View(); }
+    morvane::scene::MorvaneState& State() { return morvane->State(); }
+};
+
+} // namespace morvanetest

@@ -1,0 +1,266 @@
+#include "MorvaneFixture.h"
+
+#include "morvane/scene/CommandIds.h"
+#include "morvane/scene/ElementType.h"
+#include "morvane/scene/SceneLoader.h"
+#include "morvane/window/FilePictureSource.h"
+#include "platform/InputCodes.h"
+#include "platform/testing/FrameProbe.h"
+#include "platform/testing/InputInjector.h"
+
+using namespace morvanetest;
+using namespace platform::testing;
+using morvane::scene::PropertyDialog;
+namespace ElementType = morvane::scene::ElementType;
+namespace Id = morvane::scene::CommandId;
+
+namespace {
+
+struct Rectangle {
+    int x1, y1, x2, y2;
+    bool operator==(const Rectangle&) const = default;
+};
+
+Rectangle RectOf(const morvane::scene::ElementTable& t, int slot)
+{
+    return { t.X1.Get(slot), t.Y1.Get(slot), t.X2.Get(slot), t.Y2.Get(slot) };
+}
+
+} // namespace
+
+class Placing : public MorvaneFixture {
+protected:
+    InputInjector input;
+
+    void SetUp() override { StartQuietly(); }
+
+    void Arm(int command, std::function<int(morvane::scene::MorvaneState&)> dialog = {})
+    {
+        if (dialog)
+            properties.Push(std::move(dialog));
+        else
+            properties.PushOk();
+        ASSERT_TRUE(Frame().SendCommand(command));
+    }
+};
+
+TEST_F(Placing, ACommandArmsItsKindAndAClickPlacesItWithItsDefaultSize)
+{
+    Arm(32792, [](auto& state) {
+        state.EditBuffer.Name = "Start";
+        state.EditBuffer.Byte = 1;
+        return platform::IDOK;
+    });
+    EXPECT_EQ(properties.shown, (std::vector<PropertyDialog> { PropertyDialog::ToggleSwitch }));
+    EXPECT_EQ(State().PlacementKind, ElementType::ToggleSwitch);
+
+    // On the grid the click lands on the middle of its cell.
+    input.Click(View(), MouseButton::Left, { 33, 47 });
+    const morvane::scene::ElementTable& t = State().Elements;
+    EXPECT_EQ(RectOf(t, 0), (Rectangle { 35, 45, 60, 70 }));
+    EXPECT_EQ(t.Type.Get(0), ElementType::ToggleSwitch);
+    EXPECT_EQ(t.Name.Get(0), "Start");
+    EXPECT_EQ(t.Byte.Get(0), 1);
+    EXPECT_EQ(t.ElementCount, 1);
+    EXPECT_EQ(State().PlacementKind, 0);
+    EXPECT_EQ(State().Edit.PreviewHiddenFlag, 1);
+
+    // The next click places nothing; a drag places the dragged rectangle, here with the view
+    // scrolled and the grid off.
+    input.Click(View(), MouseButton::Left, { 200, 200 });
+    EXPECT_EQ(t.ElementCount, 1);
+    State().Edit.GridSnapOff = 1;
+    Frame().Resize({ 600, 500 });
+    app.ProcessEvents();
+    View().ScrollToPosition({ 40, 30 });
+    ASSERT_EQ(View().GetScrollPosition(), (platform::Point { 40, 30 }));
+    Arm(32804);
+    input.MouseDown(View(), MouseButton::Left, { 100, 100 });
+    input.MouseMove(View(), { 180, 120 }, platform::MK_LBUTTON);
+    EXPECT_EQ(State().Edit.PlacementDragSize, (morvane::scene::ScenePoint { 80, 20 }));
+    input.MouseUp(View(), MouseButton::Left, { 250, 130 });
+    EXPECT_EQ(RectOf(t, 1), (Rectangle { 140, 130, 290, 160 }));
+    EXPECT_EQ(t.Type.Get(1), ElementType::Lamp);
+    EXPECT_EQ(t.ElementCount, 2);
+}
+
+TEST_F(Placing, CancelArmsNothingAndKeepsTheBuffer)
+{
+    State().EditBuffer.Name = "kept";
+    State().EditBuffer.Byte = 3;
+    Arm(32804, [](auto&) { return platform::IDCANCEL; });
+    EXPECT_EQ(State().PlacementKind, 0);
+    EXPECT_EQ(State().EditBuffer.Name, "kept");
+    EXPECT_EQ(State().EditBuffer.Byte, 3);
+    input.Click(View(), MouseButton::Left, { 50, 50 });
+    EXPECT_FALSE(State().Elements.HasAnyType());
+}
+
+TEST_F(Placing, CommandsSetTheirExtrasAndFeedersAskForTheirObjectsDetails)
+{
+    State().EditBuffer.Variant = 7;
+    Arm(32901);
+    EXPECT_EQ(State().EditBuffer.Variant, 1);
+    Arm(32807);
+    EXPECT_EQ(State().EditBuffer.Variant, 0);
+    EXPECT_EQ(State().PlacementKind, ElementType::Picture);
+
+    Arm(32898);
+    EXPECT_EQ(State().ConveyorDefaultSizeFlag, 1);
+    EXPECT_EQ(State().PlacementKind, ElementType::Actuator);
+
+    struct Case {
+        int objectKind;
+        std::vector<PropertyDialog> dialogs;
+    };
+    for (const Case& c : { Case { 7, { PropertyDialog::MovingObject, PropertyDialog::ObjectColor } },
+             Case { 3, { PropertyDialog::MovingObject, PropertyDialog::Filling } },
+             Case { 4, { PropertyDialog::MovingObject, PropertyDialog::Filling } },
+             Case { 0, { PropertyDialog::MovingObject } } }) {
+        properties.shown.clear();
+        properties.Push([&](auto& state) {
+            state.EditBuffer.Shape = c.objectKind;
+            return platform::IDOK;
+        });
+        // The second dialog is cancelled: the feeder is armed all the same.
+        properties.PushCancel();
+        ASSERT_TRUE(Frame().SendCommand(32879));
+        EXPECT_EQ(properties.shown, c.dialogs) << c.objectKind;
+        EXPECT_EQ(State().PlacementKind, ElementType::Feeder) << c.objectKind;
+        properties.script.clear();
+    }
+}
+
+TEST_F(Placing, APlaceCommandClearsTheSelectionAndThePlacementUnderWay)
+{
+    morvane::scene::EditState& edit = State().Edit;
+    edit.Selection.OneSelectedFlag = 1;
+    edit.Selection.SelectedSlot = 7;
+    edit.Selection.SelectionRect = { 10, 10, 40, 40 };
+    edit.Selection.SelectAllFlag = 1;
+    edit.Selection.GroupFlag = 1;
+    edit.Selection.GroupModeFlag = 1;
+    edit.Selection.RubberBandFlag = 1;
+    edit.PlacementRect = { 1, 2, 3, 4 };
+    edit.PlacementDragFlag = 1;
+    edit.PreviewHiddenFlag = 1;
+    edit.DrawingTool = 5;
+    State().IsEditingExisting = 1;
+    Arm(32804);
+    EXPECT_EQ(edit.Selection.OneSelectedFlag, 0);
+    EXPECT_EQ(edit.Selection.SelectedSlot, 0);
+    EXPECT_EQ(edit.Selection.SelectionRect, morvane::scene::SceneRect {});
+    EXPECT_EQ(edit.Selection.SelectAllFlag, 0);
+    EXPECT_EQ(edit.Selection.GroupFlag, 0);
+    EXPECT_EQ(edit.Selection.GroupModeFlag, 0);
+    EXPECT_EQ(edit.Selection.RubberBandFlag, 0);
+    EXPECT_EQ(edit.PlacementRect, morvane::scene::SceneRect {});
+    EXPECT_EQ(edit.PlacementDragFlag, 0);
+    EXPECT_EQ(edit.PreviewHiddenFlag, 0);
+    EXPECT_EQ(edit.DrawingTool, 0);
+    EXPECT_EQ(State().IsEditingExisting, 0);
+    EXPECT_EQ(State().PlacementKind, ElementType::Lamp);
+    EXPECT_EQ(State().BackgroundRepaintFlag, 1);
+}
+
+TEST_F(Placing, AFullSceneRefusesTheNextElement)
+{
+    morvane::scene::SceneText scene;
+    for (int k = 0; k < 100; ++k) {
+        morvane::scene::SceneRecord lamp;
+        lamp.Type = ElementType::Lamp;
+        lamp.Name = "L" + std::to_string(k);
+        scene.Records.push_back(lamp);
+    }
+    struct NoPictures : morvane::scene::PictureSource {
+        morvane::scene::PictureLoad Load(const std::string&) override { return {}; }
+    } none;
+    morvane::scene::LoadScene(State(), scene, none, View());
+    ASSERT_EQ(State().Elements.ElementCount, 99);
+
+    Arm(32792);
+    input.Click(View(), MouseButton::Left, { 300, 300 });
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "La escena está completa: no caben más de 100 elementos");
+    EXPECT_EQ(State().PlacementKind, 0);
+    EXPECT_EQ(State().Elements.Type.Get(99), ElementType::Lamp);
+    EXPECT_EQ(State().Elements.Name.Get(99), "L99");
+}
+
+TEST_F(Placing, PicturesLoadIntoThePictureStoreWhenThePlacementBegins)
+{
+    WriteFile(Path("photo.bmp"), "BM picture bytes");
+    Arm(32901, [&](auto& state) {
+        state.EditBuffer.FileText = Path("photo.bmp");
+        return platform::IDOK;
+    });
+    input.Click(View(), MouseButton::Left, { 60, 60 });
+    const morvane::scene::ElementTable& t = State().Elements;
+    ASSERT_EQ(t.Type.Get(0), ElementType::Picture);
+    EXPECT_EQ(t.Aux5.Get(0), 0);
+    EXPECT_EQ(State().Pictures.PictureCounter, 1);
+    const auto* picture
+        = dynamic_cast<const morvane::window::FilePictureSource::FileBytes*>(State().Pictures.First(0).get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(std::string(picture->Bytes.begin(), picture->Bytes.end()), "BM picture bytes");
+
+    // A picture that has gone: its message, nothing placed, nothing kept.
+    Arm(32901, [&](auto& state) {
+        state.EditBuffer.FileText = Path("gone.bmp");
+        return platform::IDOK;
+    });
+    input.Click(View(), MouseButton::Left, { 160, 60 });
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "No se puede abrir el archivo");
+    EXPECT_EQ(State().PlacementKind, 0);
+    EXPECT_EQ(t.ElementCount, 1);
+    EXPECT_EQ(State().Pictures.First(1), nullptr);
+
+    // No picture chosen (or only the extension): disarmed without a word.
+    for (const char* second : { "", ".bmp" }) {
+        Arm(32807, [&](auto& state) {
+            state.EditBuffer.FileText = Path("photo.bmp");
+            state.EditBuffer.FileText2 = second;
+            return platform::IDOK;
+        });
+        input.Click(View(), MouseButton::Left, { 160, 60 });
+        EXPECT_EQ(State().PlacementKind, 0);
+    }
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(t.ElementCount, 1);
+}
+
+TEST_F(Placing, MenusAndButtonsGreyOrEnableByMode)
+{
+    const auto enabled = [&](int toolbar, int id) {
+        Frame().UpdateCommandUI();
+        return IsToolbarButtonEnabled(Frame(), toolbar, id);
+    };
+    EXPECT_TRUE(enabled(1, 32792));
+    EXPECT_TRUE(enabled(0, Id::FileNew));
+    EXPECT_FALSE(enabled(0, Id::Run));
+    EXPECT_FALSE(enabled(0, Id::EditPaste));
+    EXPECT_TRUE(enabled(0, Id::ModeEdit));
+    EXPECT_TRUE(IsMenuItemEnabled(Frame(), Id::FileSaveAs));
+
+    State().Modes.EditModeFlag = 0;
+    State().Modes.SimulationModeFlag = 1;
+    State().Clipboard.FilledFlag = 1;
+    EXPECT_FALSE(enabled(1, 32792));
+    EXPECT_FALSE(enabled(2, 32892));
+    EXPECT_FALSE(enabled(0, Id::FileNew));
+    EXPECT_FALSE(enabled(3, Id::DrawLine));
+    EXPECT_FALSE(enabled(4, Id::PaletteRed));
+    EXPECT_TRUE(enabled(0, Id::Run));
+    EXPECT_TRUE(enabled(0, Id::Stop));
+    EXPECT_TRUE(enabled(0, Id::ModeSimulation));
+    EXPECT_FALSE(enabled(0, Id::ConnectPpi));
+    EXPECT_TRUE(enabled(0, Id::EditPaste));
+    EXPECT_FALSE(IsMenuItemEnabled(Frame(), Id::FileSaveAs));
+    EXPECT_TRUE(IsMenuItemEnabled(Frame(), Id::AppExit));
+    EXPECT_TRUE(IsMenuItemEnabled(Frame(), Id::DigitalAnalyzer));
+
+    // A greyed command does nothing when it comes anyway (an accelerator, say).
+    EXPECT_FALSE(Frame().OnCommand(32792));
+    EXPECT_TRUE(properties.shown.empty());
+}

@@ -1,0 +1,205 @@
+#include "MorvaneFixture.h"
+
+#include "morvane/scene/CommandIds.h"
+#include "morvane/scene/ElementType.h"
+#include "platform/FileDialog.h"
+
+#include <filesystem>
+
+using namespace morvanetest;
+namespace ElementType = morvane::scene::ElementType;
+namespace Id = morvane::scene::CommandId;
+
+namespace {
+
+std::string ExampleScene()
+{
+    return std::string(WB_EXAMPLES) + "/conveyor-line.sim";
+}
+
+} // namespace
+
+class SceneFiles : public MorvaneFixture {
+protected:
+    void SetUp() override { StartQuietly(); }
+
+    void Open(const std::string& path)
+    {
+        files.PushFile(path);
+        ASSERT_TRUE(Frame().SendCommand(Id::FileOpen));
+    }
+    void PlaceLamp(const std::string& name)
+    {
+        morvane::scene::ElementTable& t = State().Elements;
+        const int slot = t.ElementCount;
+        t.Type.Set(slot, ElementType::Lamp);
+        t.Id.Set(slot, slot);
+        t.Name.Set(slot, name);
+        t.AdvanceCount();
+    }
+};
+
+TEST_F(SceneFiles, OpenAndSaveAsRoundTripAScene)
+{
+    const std::string example = ExampleScene();
+    const std::string original = ReadFile(example);
+    ASSERT_FALSE(original.empty()) << example;
+
+    Open(example);
+    const morvane::scene::ElementTable& t = State().Elements;
+    EXPECT_EQ(t.ElementCount, 9);
+    EXPECT_EQ(t.Name.Get(4), "Belt");
+    EXPECT_EQ(t.Type.Get(7), ElementType::Caption);
+    EXPECT_EQ(t.ParamText.Get(7), "Sorting line");
+    EXPECT_EQ(State().ScenePath, example);
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane - [" + example + "]");
+    EXPECT_TRUE(boxes.Shown().empty()); // an empty scene is not asked about
+
+    const auto& request = files.FileRequests().back();
+    EXPECT_TRUE(request.open);
+    EXPECT_EQ(request.initialName, "*.sim");
+    EXPECT_EQ(request.filter, "Archivos Morvane (*.sim)|*.sim|Todos los archivos (*.*) |*.*||");
+    EXPECT_EQ(request.defaultExtension, "");
+
+    const std::string copy = Path("copy.sim");
+    files.PushFile(copy);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+    EXPECT_EQ(ReadFile(copy), original);
+    EXPECT_EQ(State().ScenePath, copy);
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane - [" + copy + "]");
+    EXPECT_FALSE(files.FileRequests().back().open);
+    EXPECT_EQ(files.FileRequests().back().initialName, example);
+
+    // Save writes the same path again, over the old text from its start.
+    WriteFile(copy, original + "an old, longer tail");
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    EXPECT_EQ(ReadFile(copy), original + "an old, longer tail");
+    boxes.Push(platform::IDYES);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
+    Open(copy);
+    EXPECT_EQ(State().Elements.ElementCount, 9);
+    EXPECT_EQ(State().Elements.Name.Get(8), "");
+    EXPECT_EQ(State().Elements.Type.Get(8), ElementType::RectangleOutline);
+}
+
+TEST_F(SceneFiles, SaveOfAnUntitledSceneAsksForAName)
+{
+    PlaceLamp("H1");
+    files.PushFileCancel();
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    ASSERT_EQ(files.FileRequests().size(), 1u);
+    EXPECT_FALSE(files.FileRequests()[0].open);
+    EXPECT_EQ(State().ScenePath, "*.sim");
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane");
+
+    const std::string path = Path("lamp.sim");
+    files.PushFile(path);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    EXPECT_EQ(ReadFile(path), "Morvane*  1* 50*0*11#H1*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*$$$");
+}
+
+TEST_F(SceneFiles, NewAsksFirstAndNoKeepsTheElementsButForgetsTheFile)
+{
+    PlaceLamp("H1");
+    State().ScenePath = Path("old.sim");
+    State().Settings.SceneSpeed = 70;
+    State().Settings.BackgroundColour = 6;
+
+    boxes.Push(platform::IDNO);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "Kilépés a dokumentumból!\n\nÚj üres lapot akar létrehozni?");
+    EXPECT_EQ(boxes.Shown()[0].Icon, platform::MessageIcon::Stop);
+    EXPECT_TRUE(State().Elements.IsLive(0));
+    EXPECT_EQ(State().ScenePath, "*.sim");
+    EXPECT_EQ(State().Settings.BackgroundColour, 6);
+
+    boxes.Push(platform::IDYES);
+    State().Edit.DrawingTool = 3;
+    ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
+    EXPECT_FALSE(State().Elements.HasAnyType());
+    EXPECT_EQ(State().Elements.ElementCount, 0);
+    EXPECT_EQ(State().Settings.SceneSpeed, 50);
+    EXPECT_EQ(State().Settings.BackgroundColour, 1);
+    EXPECT_EQ(State().Edit.DrawingTool, 0);
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane");
+}
+
+TEST_F(SceneFiles, OpeningOverElementsAsksToSaveFirst)
+{
+    PlaceLamp("H1");
+    const std::string example = ExampleScene();
+
+    // Cancel: nothing changes, not even the path.
+    boxes.Push(platform::IDCANCEL);
+    Open(example);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "Szeretné menteni a betöltés előtt?");
+    EXPECT_EQ(boxes.Shown()[0].Caption, "Morvane");
+    EXPECT_EQ(boxes.Shown()[0].Buttons, platform::MessageButtons::YesNoCancel);
+    EXPECT_EQ(boxes.Shown()[0].Icon, platform::MessageIcon::Exclamation);
+    EXPECT_EQ(State().ScenePath, "*.sim");
+    EXPECT_EQ(State().Elements.Name.Get(0), "H1");
+
+    // Yes saves first (through Save As for an untitled scene), then loads.
+    const std::string saved = Path("before.sim");
+    boxes.Push(platform::IDYES);
+    files.PushFile(example);
+    files.PushFile(saved);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileOpen));
+    EXPECT_NE(ReadFile(saved).find("#H1*"), std::string::npos);
+    EXPECT_EQ(State().Elements.ElementCount, 9);
+    EXPECT_EQ(State().ScenePath, example);
+
+    // A scene holding only removed elements is still asked about.
+    State().Elements.Clear();
+    State().Elements.Type.Set(5, ElementType::Lamp);
+    State().Elements.Deleted.Set(5, 1);
+    boxes.Push(platform::IDNO);
+    Open(example);
+    EXPECT_EQ(boxes.Shown().size(), 3u);
+}
+
+TEST_F(SceneFiles, AFileWithoutTheHeaderClearsTheSceneAndShowsItsPath)
+{
+    PlaceLamp("H1");
+    const std::string foreign = Path("notes.sim");
+    WriteFile(foreign, "Quarel 214   2");
+    boxes.Push(platform::IDNO);
+    Open(foreign);
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[1].Text, "El archivo no es valido");
+    EXPECT_FALSE(State().Elements.HasAnyType());
+    EXPECT_EQ(State().Settings.SceneSpeed, 0);
+    EXPECT_EQ(State().Settings.BackgroundColour, 1);
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane - [" + foreign + "]");
+}
+
+TEST_F(SceneFiles, FilesThatCannotBeReadOrWrittenSaySo)
+{
+    State().Edit.DrawingTool = 4;
+    Open(Path("missing.sim"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "No se puede abrir el archivo para leer el programa");
+    EXPECT_EQ(State().ScenePath, Path("missing.sim")); // the new name stays
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane");
+    EXPECT_EQ(State().Edit.DrawingTool, 4); // the command ended before disarming
+
+    std::filesystem::create_directory(Path("folder.sim"));
+    State().ScenePath = Path("folder.sim");
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[1].Text, "No se puede guardar el programa de simulación");
+}
+
+TEST_F(SceneFiles, TextInTheOldCodePageReadsAsItsLetters)
+{
+    // "Szelep ő" with the letter as one byte of code page 1250.
+    const std::string path = Path("old.sim");
+    WriteFile(path, "Morvane*  1* 50*0*23#Szelep \xF5*10*10*40*50*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*$$$");
+    Open(path);
+    EXPECT_EQ(State().Elements.Name.Get(0), "Szelep ő");
+    // It is saved back as UTF-8.
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    EXPECT_NE(ReadFile(path).find("#Szelep \xC5\x91*"), std::string::npos);
+}
