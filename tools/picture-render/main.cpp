@@ -4,6 +4,7 @@
 //   picture-render --test-pattern out.png [--scale N]
 #include "platform/Dc.h"
 #include "platform/PictureRegistry.h"
+#include "quarel/res/QuarelPictures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -95,6 +96,7 @@ int main(int argc, char** argv)
 
     PictureRegistry registry;
     registry.Register(TestPatternName, 200, 120, PaintTestPattern);
+    quarel::res::RegisterQuarelPictures(registry);
 
     if (argc == 2 && std::string(argv[1]) == "--list") {
         for (const std::string& name : registry.Names())
