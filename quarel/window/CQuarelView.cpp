@@ -142,9 +142,13 @@ void CQuarelView::OnDraw(platform::Dc& dc)
     if (quarel_.FirstPaintFlag == 0) {
         ReadStartupConfiguration();
         quarel_.PanelRebuildFlag = 1;
-        {
+        // A paint that arrives while the splash is up runs this again, but shows no second
+        // splash, even when the first is already on its way out.
+        if (!startingUp_) {
+            startingUp_ = true;
             CSplashDlg splash(app_, quarel_, pictures_);
             splash.DoModal();
+            startingUp_ = false;
         }
         if (platform::Frame* frame = Frame())
             frame->SetPaneText(0, "S7-200");

@@ -154,6 +154,7 @@ private:
     std::unique_ptr<platform::Window> stateTable_;
     std::unique_ptr<platform::Window> td200_;
 
+    bool startingUp_ = false;
     std::vector<OutputLampEvent> pendingLamps_;
     std::vector<engine::PulseTraceEvent> pendingTrace_;
 };

@@ -46,6 +46,11 @@ void CSplashDlg::OnLButtonDown(unsigned, platform::Point)
     Dismiss();
 }
 
+void CSplashDlg::OnLButtonDblClk(unsigned, platform::Point)
+{
+    Dismiss();
+}
+
 void CSplashDlg::OnTimer(int)
 {
     Dismiss();

@@ -18,6 +18,8 @@ public:
     bool OnInitDialog() override;
     void OnPaint(platform::Dc& dc) override;
     void OnLButtonDown(unsigned flags, platform::Point point) override;
+    // The splash takes no double-clicks: a quick second click is one more button-down.
+    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
     void OnTimer(int id) override;
 
 private:
