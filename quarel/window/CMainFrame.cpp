@@ -15,6 +15,8 @@ CMainFrame::CMainFrame(
 {
     // The document's name is one blank: the caption shows it, a dash and the title.
     SetWindowText(" - Quarel");
+    // As big as the screen even where no window manager maximises it.
+    Resize(GetScreenSize());
     SetMenu(res::QuarelMenu());
     AddToolbar(res::QuarelToolbar(), pictures);
     SetStatusPanes(res::QuarelStatusPanes());

@@ -484,3 +484,29 @@ TEST_F(FilesTest, LoadConfigurationTakesOnlyQuarelLines)
     EXPECT_EQ(Quarel().PanelRebuildFlag, 1);
     EXPECT_EQ(Plc().CpuType, 224);
 }
+
+TEST_F(FilesTest, TheConveyorExampleLoadsWithItsCompanionsAndRuns)
+{
+    Start();
+    LoadAll(std::string(QUAREL_EXAMPLES) + "/conveyor.awl");
+    EXPECT_TRUE(boxes.Shown().empty());
+    ASSERT_EQ(Plc().ProgramLoadedFlag, 1);
+    ASSERT_EQ(Quarel().DataLoadedFlag, 1);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 10), 'C'); // 'Conveyor'
+    EXPECT_EQ(Plc().CpuType, 214);
+
+    Run();
+    Plc().InputSwitchImage.Set(0, 1, 1); // STOP is a normally closed button
+    Plc().InputSwitchImage.Set(0, 0, 1);
+    Ticks(3);
+    Plc().InputSwitchImage.Set(0, 0, 0);
+    Ticks(3);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 1); // latched
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 1), 1); // warning lamp
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 1), 1); // one start counted
+    EXPECT_EQ(Frame().GetPaneText(1), "RUN");
+    EXPECT_EQ(Frame().GetPaneText(2), "6");
+    Plc().InputSwitchImage.Set(0, 1, 0);
+    Ticks(2);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 0);
+}
