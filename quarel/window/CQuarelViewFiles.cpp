@@ -34,6 +34,23 @@ std::optional<std::string> ReadTextFile(const std::string& path)
     return platform::TextFromOutside(*bytes, platform::CodePage::Windows1252);
 }
 
+// Text on this system's clipboard ends its lines in LF alone; the readers take the CR LF that
+// pasted text always had where the program comes from.
+std::string PastedText(std::optional<std::string> text)
+{
+    if (!text)
+        return {};
+    std::string out;
+    out.reserve(text->size() + text->size() / 16);
+    for (std::size_t k = 0; k < text->size(); ++k) {
+        const char c = (*text)[k];
+        if (c == '\n' && (k == 0 || (*text)[k - 1] != '\r'))
+            out.push_back('\r');
+        out.push_back(c);
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<std::string> CQuarelView::ChooseFile(const char* filter)
@@ -119,7 +136,7 @@ void CQuarelView::OnPasteProgram()
     }
     plc_.DialogOpenFlag = 0;
 
-    const std::string text = clipboard_.ReadText().value_or(std::string());
+    const std::string text = PastedText(clipboard_.ReadText());
     const AwlLoadResult result = AwlReader::PasteAwlText(text, plc_.Program);
     plc_.ProgramLoadedFlag = 1;
     ReportCutProgram(result.Cut);
@@ -159,7 +176,7 @@ void CQuarelView::OnPasteData()
         break;
     }
     plc_.DialogOpenFlag = 0;
-    TakeDataBlock(clipboard_.ReadText().value_or(std::string()), false);
+    TakeDataBlock(PastedText(clipboard_.ReadText()), false);
 }
 
 // ---- Delete and load

@@ -372,6 +372,12 @@ TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)
     EXPECT_EQ(Plc().Program.RawRow(1).Text(), "// kept");
     EXPECT_EQ(Plc().Program.EndRow(), 3);
 
+    // Text copied on this system ends its lines in LF alone.
+    PasteProgram("LD     I0.0\n=      Q0.0\n\nMEND\n");
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "=      Q0.0");
+    EXPECT_EQ(Plc().Program.EndRow(), 3);
+    PasteProgram("  LD\tI0.0\r\n// kept\r\n\r\nMEND\r\n");
+
     // In RUN, No to the STOP question asks the paste's question again.
     Run();
     quarel->Clipboard().WriteText(AlwaysOn);
@@ -407,7 +413,7 @@ TEST_F(FilesTest, AProgramTooLongForTheMemoryIsCutAndTheUserIsTold)
 TEST_F(FilesTest, PasteDataFillsVMemoryAndNoLeavesTheDataBlock)
 {
     Start();
-    PasteData("VB0    7 // not a comment here\r\nVW2    -5\r\n");
+    PasteData("VB0    7 // not a comment here\nVW2    -5\n");
     EXPECT_EQ(boxes.Shown().back().Text, "Load the detail module (DB1)\nfrom the temporary file to the PLC?");
     EXPECT_EQ(Quarel().DataLoadedFlag, 1);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 0), 7);

@@ -48,6 +48,7 @@ public:
     ScriptedDialogs dialogs;
     ScriptedCommonDialogs files;
     std::filesystem::path folder;
+    std::filesystem::path startedIn = std::filesystem::current_path();
     std::vector<std::string> openedPages;
     int beeps = 0;
     quarel::engine::LocalTime pcNow { 2026, 3, 15, 10, 0, 0, 0 };
@@ -68,6 +69,8 @@ public:
     {
         quarel.reset();
         app.ProcessEvents();
+        // A confirmed file dialog moves the current folder, as the original's did.
+        std::filesystem::current_path(startedIn);
         std::filesystem::remove_all(folder);
     }
 
