@@ -516,3 +516,34 @@ TEST_F(FilesTest, TheConveyorExampleLoadsWithItsCompanionsAndRuns)
     Ticks(2);
     EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 0);
 }
+
+TEST_F(FilesTest, WithoutAllEachChosenPartHasItsOwnFileDialog)
+{
+    Start();
+    WriteFile("data/values.db1", LatchData);
+    WriteFile("setup/plant.cfg", ConfigurationLine::Format(Cpu224()));
+    PushLoadChoice({ IDC_LOAD_LOGIC, IDC_LOAD_DATA, IDC_LOAD_CONFIGURATION });
+    files.PushFile(Path("data/values.db1"));
+    files.PushFile(Path("setup/plant.cfg"));
+    View().OnLoadProgram();
+    ASSERT_EQ(files.FileRequests().size(), 2u);
+    EXPECT_EQ(files.FileRequests()[0].filter,
+        "Files of data S7-200(*.db1)|*.db1|Text files       (*.txt)|*.txt|All files     (*.*)  |*.*||");
+    EXPECT_EQ(files.FileRequests()[1].filter,
+        "Files S7-200 cfg(*.cfg)|*.cfg|Text files      (*.txt)|*.txt|All files     (*.*)  |*.*||");
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 0);
+    EXPECT_EQ(Quarel().DataLoadedFlag, 1);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 0), 1);
+    EXPECT_EQ(Plc().CpuType, 224);
+
+    // A cancelled configuration dialog still asks the panel to rebuild.
+    Quarel().PanelRebuildFlag = 0;
+    boxes.Push(IDYES);
+    PushLoadChoice({});
+    files.PushFileCancel(); // the data block's dialog
+    files.PushFileCancel(); // the configuration's
+    View().OnLoadProgram();
+    EXPECT_EQ(files.FileRequests().size(), 4u);
+    EXPECT_EQ(Quarel().PanelRebuildFlag, 1);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 0), 1);
+}
