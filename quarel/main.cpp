@@ -18,7 +18,8 @@ int main(int argc, char** argv)
     // For the start-up test only: close the main window after this many milliseconds.
     if (const char* after = std::getenv("WB_CLOSE_AFTER_MS")) {
         const long ms = std::strtol(after, nullptr, 10);
-        QTimer::singleShot(ms > 0 && ms < 600000 ? static_cast<int>(ms) : 0, [&quarel] { quarel.MainFrame().OnClose(); });
+        QTimer::singleShot(
+            ms > 0 && ms < 600000 ? static_cast<int>(ms) : 0, [&quarel] { quarel.MainFrame().OnClose(); });
     }
     const int code = app.Run();
     quarel.ExitInstance();

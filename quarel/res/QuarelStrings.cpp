@@ -27,10 +27,12 @@ platform::StringTable QuarelStrings()
             "programa\nTabla de estado" },
         { ID_VIEW_TD200, "Visualizado de textos TD200.\nTD200" },
         { ID_CPU_TYPE,
-            "It allows to select the type of CPU. You can also select making a double click in the drawing of "
+            "It allows to select the type of CPU. You can also select making a double click in the drawing "
+            "of "
             "the CPU." },
         { ID_CPU_INFORMATION,
-            "Information of the CPU and amplification modules. To configure the amplification modules, make a "
+            "Information of the CPU and amplification modules. To configure the amplification modules, make "
+            "a "
             "double click on the module.." },
         { ID_CURRENT_TIME, "Configuration of the internal clock of the CPU." },
         { ID_ADJUST_SPEED, "Ajust speed simulation" },
@@ -51,16 +53,19 @@ platform::StringTable QuarelStrings()
         { ID_TB_PASTE_DATA, "Paste DB1 programs from the clipboard.\nPaste DB1" },
         { ID_TB_PLC_RUN, "Executes the program in memory.\nRUN" },
         { ID_TB_PLC_STOP, "Stops the execution of the program.\nSTOP" },
-        { ID_TB_INTERCHANGE_IO, "Exchanges Input / Output with other applications.\nInterchange Input/Output." },
+        { ID_TB_INTERCHANGE_IO,
+            "Exchanges Input / Output with other applications.\nInterchange Input/Output." },
         { ID_END_INTERCHANGE_IO,
             "Cancel Input / Output Exchange with other applications\nEnd intercchange Input/Output." },
         { ID_TB_VIEW_PROGRAM_AWL, "View the program in memory AWL (OB1).\nView AWL" },
         { ID_TB_VIEW_PROGRAM_KOP, "View the program in memory KOP (OB1).\nView KOP" },
         { ID_TB_VIEW_DATA, "View the module of data in memory (DB1).\nView DB1" },
         { ID_STATE_PROGRAM,
-            "The state of the programa is observed selected during the execution of the program.\nState Program" },
+            "The state of the programa is observed selected during the execution of the program.\nState "
+            "Program" },
         { ID_TB_VIEW_STATE_TABLE,
-            "State chart is visualized. The state of the elements is observed selected during the execution of "
+            "State chart is visualized. The state of the elements is observed selected during the execution "
+            "of "
             "the program.\nState Table" },
         { ID_STATUS_READ, "Simple reading\nSimple reading" },
         // No line break here: a backslash stands where it would be, so the whole text is the prompt.

@@ -37,8 +37,8 @@ void CEraseCpuDlg::OnPart(int controlId)
 {
     UpdateData(true);
     Choice.PartClicked(controlId == res::IDC_ERASE_LOGIC ? Choice.LogicBlock
-            : controlId == res::IDC_ERASE_DATA         ? Choice.DataBlock
-                                                       : Choice.CpuConfiguration);
+            : controlId == res::IDC_ERASE_DATA           ? Choice.DataBlock
+                                                         : Choice.CpuConfiguration);
     UpdateData(false);
 }
 

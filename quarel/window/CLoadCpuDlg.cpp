@@ -9,7 +9,8 @@
 
 namespace quarel::window {
 
-CLoadCpuDlg::CLoadCpuDlg(platform::App& app, QuarelState& quarel, std::function<void(std::uint32_t)> messageBeep)
+CLoadCpuDlg::CLoadCpuDlg(
+    platform::App& app, QuarelState& quarel, std::function<void(std::uint32_t)> messageBeep)
     : Dialog(app, res::LoadCpuTemplate())
     , quarel_(quarel)
     , messageBeep_(std::move(messageBeep))
@@ -53,8 +54,8 @@ void CLoadCpuDlg::OnPart(int controlId)
 {
     UpdateData(true);
     Choice.PartClicked(controlId == res::IDC_LOAD_LOGIC ? Choice.LogicBlock
-            : controlId == res::IDC_LOAD_DATA         ? Choice.DataBlock
-                                                      : Choice.CpuConfiguration);
+            : controlId == res::IDC_LOAD_DATA           ? Choice.DataBlock
+                                                        : Choice.CpuConfiguration);
     UpdateData(false);
 }
 

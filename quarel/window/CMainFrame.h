@@ -11,7 +11,8 @@ namespace quarel::window {
 
 class CMainFrame : public platform::Frame {
 public:
-    CMainFrame(platform::App& app, engine::PlcState& plc, QuarelState& quarel, platform::PictureRegistry& pictures);
+    CMainFrame(
+        platform::App& app, engine::PlcState& plc, QuarelState& quarel, platform::PictureRegistry& pictures);
 
     // Closing this way never writes config.cfg; only the Exit command does.
     void OnClose() override;

@@ -104,8 +104,8 @@ void CQuarelView::CheckCommand(int id, bool checked)
         frame->CheckCommand(id, checked);
 }
 
-int CQuarelView::Ask(
-    std::string_view text, std::string_view caption, platform::MessageButtons buttons, platform::MessageIcon icon)
+int CQuarelView::Ask(std::string_view text, std::string_view caption, platform::MessageButtons buttons,
+    platform::MessageIcon icon)
 {
     return app_.MessageBox(text, caption, buttons, icon);
 }
@@ -208,7 +208,8 @@ void CQuarelView::OnPlcRun()
 {
     if (InRun())
         plc_.DialogOpenFlag = 1;
-    if (Ask(texts::PlaceInRun, texts::RunCaption, MessageButtons::YesNo, MessageIcon::Question) == platform::IDYES) {
+    if (Ask(texts::PlaceInRun, texts::RunCaption, MessageButtons::YesNo, MessageIcon::Question)
+        == platform::IDYES) {
         engine_.Run.GoRun();
         for (int k = 0; k < 4; ++k)
             plc_.Memory.SetCell(engine::Area::AC, k, 0);

@@ -38,8 +38,8 @@ public:
     // Events kept for the panel between two paints; older ones give way.
     static constexpr std::size_t MaxPendingEvents = 4096;
 
-    CQuarelView(platform::App& app, engine::PlcState& plc, QuarelState& quarel, platform::Clipboard& clipboard,
-        platform::PictureRegistry& pictures, const QuarelServices& services);
+    CQuarelView(platform::App& app, engine::PlcState& plc, QuarelState& quarel,
+        platform::Clipboard& clipboard, platform::PictureRegistry& pictures, const QuarelServices& services);
     ~CQuarelView() override;
 
     // Scroll sizes, timer 1, the five tool windows, pane 2, the CPU clock from the PC, the

@@ -191,7 +191,8 @@ void CQuarelView::OnDeleteProgram()
         if (dialog.DoModal() == platform::IDOK) {
             bool erase = true;
             if (InRun()) {
-                erase = Ask(texts::PlaceInStop, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
+                erase = Ask(texts::PlaceInStop, texts::StopCaption, MessageButtons::YesNo,
+                            MessageIcon::Question)
                     == platform::IDYES;
                 if (erase) {
                     // Unlike GoStop, memory, timers and counters stay.
@@ -274,7 +275,8 @@ void CQuarelView::OnLoadProgram()
                 Ask(texts::CannotOpenProgram, {}, MessageButtons::Ok, MessageIcon::None);
                 return;
             }
-            const AwlLoadResult result = AwlReader::ReadAwlText(*text, quarel_.MicroWinFormatFlag == 0, plc_.Program);
+            const AwlLoadResult result
+                = AwlReader::ReadAwlText(*text, quarel_.MicroWinFormatFlag == 0, plc_.Program);
             // A program that fails its end check leaves an empty one, which the listing shows.
             plc_.ProgramLoadedFlag = result.Loaded ? 1 : 0;
             if (!result.Loaded) {
@@ -305,8 +307,8 @@ void CQuarelView::OnLoadProgram()
     }
 
     if (loadData) {
-        std::optional<std::string> path = all ? std::optional<std::string>(CompanionPath(".db1"))
-                                              : ChooseFile(texts::DataFilter);
+        std::optional<std::string> path
+            = all ? std::optional<std::string>(CompanionPath(".db1")) : ChooseFile(texts::DataFilter);
         if (path) {
             const std::optional<std::string> text = ReadTextFile(*path);
             if (!text) {
@@ -376,7 +378,8 @@ void CQuarelView::OnSaveConfiguration()
         plc_.DialogOpenFlag = 0;
         return;
     }
-    if (!ConfigurationFile::Write(dialog.GetPathName(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_))))
+    if (!ConfigurationFile::Write(
+            dialog.GetPathName(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_))))
         Ask(texts::CannotWriteConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
     plc_.DialogOpenFlag = 0;
 }
@@ -391,7 +394,8 @@ void CQuarelView::OnAppExit()
         }
     }
     // A config.cfg that cannot be written is passed over in silence.
-    ConfigurationFile::Write(StartupConfigurationPath(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_)));
+    ConfigurationFile::Write(
+        StartupConfigurationPath(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_)));
     if (platform::Frame* frame = Frame())
         frame->DestroyWindow();
     plc_.DialogOpenFlag = 0;

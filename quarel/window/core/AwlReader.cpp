@@ -111,11 +111,12 @@ SplitLines SplitPaste(std::string_view text)
 bool PassesEndCheck(const SplitLines& split)
 {
     const std::string& last = split.LastLine;
-    return split.Count >= 1 && (last.starts_with("MEND") || last.starts_with("RET") || last.starts_with("END_"));
+    return split.Count >= 1
+        && (last.starts_with("MEND") || last.starts_with("RET") || last.starts_with("END_"));
 }
 
-AwlLoadResult Store(std::vector<std::string> rows, bool loaded, bool cut, bool reformatV31,
-    engine::ProgramText& program)
+AwlLoadResult Store(
+    std::vector<std::string> rows, bool loaded, bool cut, bool reformatV31, engine::ProgramText& program)
 {
     const int lineCount = static_cast<int>(rows.size());
     rows.emplace_back("***");
@@ -146,7 +147,8 @@ void CommaBetweenOperands(std::string& row)
     static constexpr std::array<std::string_view, 7> SkippedRows { "ORGANIZATION_BLOCK",
         "ORGANIZATION_BLOCK PRINCIPAL:OB1", "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "END_ORGANIZATION_BLOCK",
         "SUBROUTINE_BLOCK SBR_0:SBR0", "INTERRUPT_BLOCK INT_0:INT0" };
-    static constexpr std::array<std::string_view, 5> SkippedStarts { "TITLE", "NETWORK", "SUBR", "INTE", "/" };
+    static constexpr std::array<std::string_view, 5> SkippedStarts { "TITLE", "NETWORK", "SUBR", "INTE",
+        "/" };
     if (std::find(SkippedRows.begin(), SkippedRows.end(), row) != SkippedRows.end())
         return;
     for (std::string_view start : SkippedStarts)

@@ -51,7 +51,8 @@ std::string NumberPart(const std::string& text, bool fraction)
 int IntField(const ConfigurationCells& cells, int first, int width)
 {
     // At most six columns: the value always fits an int.
-    return static_cast<int>(std::strtol(NumberPart(FieldText(cells, first, width), false).c_str(), nullptr, 10));
+    return static_cast<int>(
+        std::strtol(NumberPart(FieldText(cells, first, width), false).c_str(), nullptr, 10));
 }
 
 float FloatField(const ConfigurationCells& cells, int first, int width)
@@ -63,8 +64,9 @@ float FloatField(const ConfigurationCells& cells, int first, int width)
 
 std::string ConfigurationLine::Format(const SimulatorConfiguration& c)
 {
-    static constexpr const char* Pattern = "Quarel %3d %3d %5d %5d %5d %5d %5d %5d %5d %5d %6.f %6.f %6.f %6.f "
-                                           "%6d %6d %6d %6d %6d %6d %6d %6d %3d";
+    static constexpr const char* Pattern
+        = "Quarel %3d %3d %5d %5d %5d %5d %5d %5d %5d %5d %6.f %6.f %6.f %6.f "
+          "%6d %6d %6d %6d %6d %6d %6d %6d %3d";
     const auto print = [&](char* out, std::size_t size) {
         return std::snprintf(out, size, Pattern, c.CpuType, c.CpuAddress, c.ModuleSlots[0], c.ModuleSlots[1],
             c.ModuleSlots[2], c.ModuleSlots[3], c.ModuleSlots[4], c.ModuleSlots[5], c.ModuleSlots[6],

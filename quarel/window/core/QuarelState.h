@@ -74,7 +74,8 @@ public:
 SimulatorConfiguration CurrentConfiguration(const engine::PlcState& plc, const QuarelState& quarel);
 
 // Stores every field of a configuration line into the program's values.
-void ApplyConfiguration(const SimulatorConfiguration& configuration, engine::PlcState& plc, QuarelState& quarel);
+void ApplyConfiguration(
+    const SimulatorConfiguration& configuration, engine::PlcState& plc, QuarelState& quarel);
 
 // The configuration the erase command leaves: CPU 214 at address 2, no modules, input ranges
 // 10000, output ranges 10. The CPU 224 XP's output range and the speed stay.

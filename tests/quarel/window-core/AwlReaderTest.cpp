@@ -45,7 +45,8 @@ TEST(AwlReader, FileTextsBecomeRowsWithTheEndRowOrAnEmptyProgram)
         { "comment lines go, other slashes stay",
             "// heading\r\nNETWORK 1 // start\r\n/I     VW0, VW2\r\n//\tx\r\nMEND\r\n", true,
             { "NETWORK 1 // start", "/I     VW0, VW2", "MEND", "***" } },
-        { "empty lines go", "\r\n\r\nLD     I0.0\r\n\r\n   \r\nRETI\r\n", true, { "LD     I0.0", "RETI", "***" } },
+        { "empty lines go", "\r\n\r\nLD     I0.0\r\n\r\n   \r\nRETI\r\n", true,
+            { "LD     I0.0", "RETI", "***" } },
         { "END_ of any block passes", "END_SUBROUTINE_BLOCK\r\n", true, { "END_SUBROUTINE_BLOCK", "***" } },
         { "a line is cut at 249", longLine + "\r\nMEND\r\n", true, { std::string(249, 'x'), "MEND", "***" } },
         { "a LF alone is a character", "X\nY\r\nMEND\r\n", true, { "X\nY", "MEND", "***" } },
@@ -75,7 +76,8 @@ TEST(AwlReader, PastedTextKeepsTabsBlanksAndCommentsAndAlwaysLoads)
     const FileCase cases[] = {
         { "tabs, blanks and comments stay", "LD\tI0.0\r\n  A      I0.1\r\n// note\r\n=      Q0.0\r\n", true,
             { "LD\tI0.0", "  A      I0.1", "// note", "=      Q0.0", "***" } },
-        { "no empty rows", "LD     I0.0\r\n\r\n\r\n=      Q0.0\r\n", true, { "LD     I0.0", "=      Q0.0", "***" } },
+        { "no empty rows", "LD     I0.0\r\n\r\n\r\n=      Q0.0\r\n", true,
+            { "LD     I0.0", "=      Q0.0", "***" } },
         { "unfinished last line is dropped", "LD     I0.0\r\n=      Q0.0", true, { "LD     I0.0", "***" } },
         { "empty clipboard", "", true, { "***" } },
         { "no reformat", "LD I0.0\r\n", true, { "LD I0.0", "***" } },
@@ -116,7 +118,8 @@ TEST(AwlReader, MicrowinV31LinesGetTheOperandAtColumn7AndOneComma)
     const std::string text = "ORGANIZATION_BLOCK MAIN:OB1\r\nBEGIN\r\nMOVB 10 VB0\r\nMEND\r\n";
     AwlReader::ReadAwlText(text, true, program);
     EXPECT_EQ(Rows(program),
-        (std::vector<std::string> { "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "MOVB   10, VB0", "MEND", "***" }));
+        (std::vector<std::string> {
+            "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "MOVB   10, VB0", "MEND", "***" }));
     AwlReader::ReadAwlText(text, false, program);
     EXPECT_EQ(program.RawRow(2).Text(), "MOVB 10 VB0");
 }

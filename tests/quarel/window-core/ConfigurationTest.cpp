@@ -50,7 +50,8 @@ TEST(ConfigurationLine, TheInitialConfigurationIs150CharactersInFixedColumns)
 {
     const std::string line = ConfigurationLine::Format(SimulatorConfiguration {});
     EXPECT_EQ(line,
-        "Quarel 214   2     0     0     0     0     0     0     0     0  10000  10000  10000  10000     10     10"
+        "Quarel 214   2     0     0     0     0     0     0     0     0  10000  10000  10000  10000     10   "
+        "  10"
         "     10     10     10     10     10     10  50");
     EXPECT_EQ(line.size(), 150u);
 }
@@ -96,7 +97,8 @@ TEST(ConfigurationLine, AShortLineGivesZeroForEveryFieldItDoesNotReach)
 
 TEST(ConfigurationLine, OnlyTheHeaderWordPassesTheHeaderTest)
 {
-    const std::string morvane = "Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*192*168*  0*  1*192*168*  0*  2$$$";
+    const std::string morvane
+        = "Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*192*168*  0*  1*192*168*  0*  2$$$";
     EXPECT_FALSE(ConfigurationLine::HasHeader(CellsOf(morvane)));
     EXPECT_FALSE(ConfigurationLine::HasHeader(CellsOf("Qxxxxx 214")));
     EXPECT_FALSE(ConfigurationLine::HasHeader(CellsOf("Quare")));

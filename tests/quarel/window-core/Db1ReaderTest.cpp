@@ -99,8 +99,9 @@ TEST(Db1Reader, EachRowKindStoresItsValuesIntoVMemory)
 
 TEST(Db1Reader, RowsKeepTheLinesAsTheFirstBlankRuleLeavesThem)
 {
-    const Loaded l = Load("DATA_BLOCK DB1\r\n\r\n  \tVB0    1, 2, 3\r\nVB1000 5\r\nVB0 10\r\nVB100  7 // the end\r\n"
-                          "VW4    9");
+    const Loaded l
+        = Load("DATA_BLOCK DB1\r\n\r\n  \tVB0    1, 2, 3\r\nVB1000 5\r\nVB0 10\r\nVB100  7 // the end\r\n"
+               "VW4    9");
     const std::vector<std::string> expected { "DATA_BLOCK DB1", "VB0 1, 2, 3", "VB1000\t5", "VB0", "VB100 7 ",
         "MEND" }; // the unfinished last line gives way to MEND
     for (int r = 0; r < static_cast<int>(expected.size()); ++r)

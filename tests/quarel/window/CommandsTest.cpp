@@ -86,7 +86,8 @@ TEST_F(CommandsTest, CommandsThatChangeTheProgramOrConfigurationAreGreyInRun)
     Start();
     const int stopOnly[] = { ID_DELETE_PROGRAM, ID_LOAD_PROGRAM, ID_PASTE_PROGRAM, ID_PASTE_DATA,
         ID_SAVE_CONFIGURATION, ID_LOAD_CONFIGURATION, ID_CPU_TYPE, ID_CPU_INFORMATION, ID_CURRENT_TIME };
-    const int stopOnlyButtons[] = { ID_TB_DELETE_PROGRAM, ID_TB_LOAD_PROGRAM, ID_TB_PASTE_PROGRAM, ID_TB_PASTE_DATA };
+    const int stopOnlyButtons[]
+        = { ID_TB_DELETE_PROGRAM, ID_TB_LOAD_PROGRAM, ID_TB_PASTE_PROGRAM, ID_TB_PASTE_DATA };
     const int always[] = { ID_APP_EXIT, ID_ADJUST_SPEED, ID_PLC_RUN, ID_PLC_STOP, ID_EXECUTE_CYCLES,
         ID_UNFORCE_ALL, ID_EXPORT_IO, ID_VIEW_PROGRAM_AWL, ID_VIEW_TD200, ID_HELP_ABOUT };
     for (int id : stopOnly)
@@ -272,8 +273,8 @@ TEST_F(CommandsTest, UnforceAllClearsEveryForceAndNoMemory)
     Start();
     Plc().Forces.SetInputBit(15, 7, quarel::engine::ForceTable::ForcedOn);
     Plc().Forces.SetOutputBit(0, 0, quarel::engine::ForceTable::ForcedOff);
-    for (ForcedArea area : { ForcedArea::IB, ForcedArea::QB, ForcedArea::MB, ForcedArea::VB, ForcedArea::Timer,
-             ForcedArea::Counter, ForcedArea::AIW, ForcedArea::AQW })
+    for (ForcedArea area : { ForcedArea::IB, ForcedArea::QB, ForcedArea::MB, ForcedArea::VB,
+             ForcedArea::Timer, ForcedArea::Counter, ForcedArea::AIW, ForcedArea::AQW })
         Plc().Forces.Set(area, quarel::engine::ForceTable::Size(area) - 1, { 1, 42 });
     Plc().Memory.SetCell(Area::V, 10239, 9);
     Plc().Memory.SetCell(Area::AC, 3, 7);
@@ -284,8 +285,8 @@ TEST_F(CommandsTest, UnforceAllClearsEveryForceAndNoMemory)
     EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_TB_UNFORCE_ALL));
     EXPECT_EQ(Plc().Forces.InputBit(15, 7), 0);
     EXPECT_EQ(Plc().Forces.OutputBit(0, 0), 0);
-    for (ForcedArea area : { ForcedArea::IB, ForcedArea::QB, ForcedArea::MB, ForcedArea::VB, ForcedArea::Timer,
-             ForcedArea::Counter, ForcedArea::AIW, ForcedArea::AQW })
+    for (ForcedArea area : { ForcedArea::IB, ForcedArea::QB, ForcedArea::MB, ForcedArea::VB,
+             ForcedArea::Timer, ForcedArea::Counter, ForcedArea::AIW, ForcedArea::AQW })
         EXPECT_EQ(Plc().Forces.Get(area, quarel::engine::ForceTable::Size(area) - 1).Forced, 0);
     EXPECT_TRUE(Plc().Memory == memory);
     EXPECT_EQ(Quarel().StatusRowForcedMarks.Get(4), 0);

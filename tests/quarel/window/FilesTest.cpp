@@ -12,8 +12,9 @@ using quarel::window::SimulatorConfiguration;
 
 namespace {
 
-constexpr const char* Latch = "ORGANIZATION_BLOCK MAIN:OB1\r\nBEGIN\r\nNetwork 1\r\nLD     I0.0\r\nO      Q0.0\r\n"
-                              "AN     I0.1\r\n=      Q0.0\r\nEND_ORGANIZATION_BLOCK\r\n";
+constexpr const char* Latch
+    = "ORGANIZATION_BLOCK MAIN:OB1\r\nBEGIN\r\nNetwork 1\r\nLD     I0.0\r\nO      Q0.0\r\n"
+      "AN     I0.1\r\n=      Q0.0\r\nEND_ORGANIZATION_BLOCK\r\n";
 constexpr const char* LatchData = "VB0    1, 2, 3\r\nVW10   1000\r\n";
 
 SimulatorConfiguration Cpu224()
@@ -80,7 +81,8 @@ TEST_F(FilesTest, LoadProgramWithAllReadsTheCompanionsFromTheProgramsFolder)
 
     ASSERT_EQ(files.FileRequests().size(), 1u); // the companions need no dialog
     EXPECT_EQ(files.FileRequests()[0].filter,
-        "Files SIEMENS S7-200 AWL(*.awl)|*.awl|Files SIEMENS S7-200(*.ob1)|*.ob1|Text files        (*.txt)|*.txt|"
+        "Files SIEMENS S7-200 AWL(*.awl)|*.awl|Files SIEMENS S7-200(*.ob1)|*.ob1|Text files        "
+        "(*.txt)|*.txt|"
         "All the files     (*.*)  |*.*||");
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_EQ(Quarel().ProgramTitle, "latch");
@@ -127,7 +129,8 @@ TEST_F(FilesTest, AMissingCompanionEndsTheCommandBeforeTheConfiguration)
 
     // Another program's configuration beside it is refused.
     WriteFile("latch.db1", LatchData);
-    WriteFile("latch.cfg", "Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*192*168*  0*  1*192*168*  0*  2$$$");
+    WriteFile(
+        "latch.cfg", "Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*192*168*  0*  1*192*168*  0*  2$$$");
     LoadAll(Path("latch.awl"));
     EXPECT_EQ(boxes.Shown().back().Text, "The configuration file cannot open");
     EXPECT_EQ(Quarel().DataLoadedFlag, 1);
@@ -146,7 +149,8 @@ TEST_F(FilesTest, AProgramThatFailsItsEndCheckLeavesAnEmptyProgramAndTheRestStil
     const platform::MessageBoxRequest& box = boxes.Shown().back();
     EXPECT_EQ(box.Caption, "Error in loading the program");
     EXPECT_EQ(box.Text,
-        "- Not a STEP-7 program\n- Program not coded in AWL\n- The last command MEND is missing in the program\n"
+        "- Not a STEP-7 program\n- Program not coded in AWL\n- The last command MEND is missing in the "
+        "program\n"
         "- The program has a sub-routine an the las instruction RET is missing");
     EXPECT_EQ(box.Icon, platform::MessageIcon::Exclamation);
     EXPECT_EQ(Plc().ProgramLoadedFlag, 0);
@@ -261,7 +265,8 @@ TEST_F(FilesTest, LoadingInRunAsksForStopAndNoBringsTheDialogBack)
     // With something loaded, No to the first question ends the command.
     boxes.Push(IDNO);
     View().OnLoadProgram();
-    EXPECT_EQ(boxes.Shown().back().Text, "There is a program being run already\nWould you like to load a new one?");
+    EXPECT_EQ(
+        boxes.Shown().back().Text, "There is a program being run already\nWould you like to load a new one?");
     EXPECT_EQ(dialogs.Shown().size(), 3u);
 }
 
@@ -460,7 +465,8 @@ TEST_F(FilesTest, SaveConfigurationWritesTheLineWithoutCuttingTheFileShort)
 TEST_F(FilesTest, LoadConfigurationTakesOnlyQuarelLines)
 {
     Start();
-    WriteFile("morvane.cfg", "Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*192*168*  0*  1*192*168*  0*  2$$$");
+    WriteFile(
+        "morvane.cfg", "Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*192*168*  0*  1*192*168*  0*  2$$$");
     files.PushFile(Path("morvane.cfg"));
     boxes.Push(IDOK);
     Choose(ID_LOAD_CONFIGURATION);

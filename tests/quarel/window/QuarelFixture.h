@@ -91,7 +91,9 @@ public:
     // Builds and shows Quarel; its first paint shows the splash, which a click closes.
     void Start()
     {
-        dialogs.Push([](DialogDriver& user) { InputInjector().Click(user.Target(), MouseButton::Left, { 30, 30 }); });
+        dialogs.Push([](DialogDriver& user) {
+            InputInjector().Click(user.Target(), MouseButton::Left, { 30, 30 });
+        });
         StartWithSplash();
     }
 
@@ -168,7 +170,10 @@ public:
         return texts;
     }
 
-    static platform::Dialog& DialogOf(DialogDriver& user) { return static_cast<platform::Dialog&>(user.Target()); }
+    static platform::Dialog& DialogOf(DialogDriver& user)
+    {
+        return static_cast<platform::Dialog&>(user.Target());
+    }
 };
 
 } // namespace quareltest

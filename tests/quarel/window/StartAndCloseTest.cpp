@@ -21,16 +21,16 @@ TEST_F(StartTest, StartsWithMenuToolbarFourPanesAndStopChecked)
         (std::vector<std::string> { "&Program", "V&iew", "&Configuration", "&PLC", "&View/Hide", "&Help" }));
     EXPECT_EQ(MenuItemTexts(Frame(), 0),
         (std::vector<std::string> { "&Delete Program\tCtrl+N", "&Load Program...\tCtrl+A", "-",
-            "Paste Program (&OB1)", "Paste Data (&DB1)", "-", "&Save configuration", "Load &configuration", "-",
-            "&Exit" }));
+            "Paste Program (&OB1)", "Paste Data (&DB1)", "-", "&Save configuration", "Load &configuration",
+            "-", "&Exit" }));
     EXPECT_EQ(MenuItemTexts(Frame(), 3),
         (std::vector<std::string> { "&RUN", "&STOP", "&Execute Cycles", "-", "&Deselect All", "-",
             "E&xport Input/Output", "&Interchange Input/Output" }));
 
     const std::vector<int> buttons = ToolbarButtonIds(Frame(), 0);
     EXPECT_EQ(buttons,
-        (std::vector<int> { 32809, 32810, 0, 32811, 32812, 0, 32813, 32814, 0, 32815, 32816, 0, 32817, 32818, 32819,
-            0, 32825, 32820, 0, 32827, 32828, 32829, 32830, 32795, 0, 32821, 32822, 0, 32823 }));
+        (std::vector<int> { 32809, 32810, 0, 32811, 32812, 0, 32813, 32814, 0, 32815, 32816, 0, 32817, 32818,
+            32819, 0, 32825, 32820, 0, 32827, 32828, 32829, 32830, 32795, 0, 32821, 32822, 0, 32823 }));
     for (int id : buttons) {
         if (id == 0)
             continue;
@@ -57,8 +57,9 @@ TEST_F(StartTest, StartsWithMenuToolbarFourPanesAndStopChecked)
     EXPECT_EQ(Plc().CpuClock.Get(3), 10); // from the PC's clock
 
     // The five tool windows exist, hidden.
-    for (platform::Window* w : { static_cast<platform::Window*>(View().ProgramListing()), View().LadderWindow(),
-             static_cast<platform::Window*>(View().DataListing()), View().StateTableWindow(), View().Td200Window() }) {
+    for (platform::Window* w : { static_cast<platform::Window*>(View().ProgramListing()),
+             View().LadderWindow(), static_cast<platform::Window*>(View().DataListing()),
+             View().StateTableWindow(), View().Td200Window() }) {
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->IsWindowVisible());
     }
@@ -127,7 +128,8 @@ TEST_F(StartTest, TheFirstPaintReadsConfigCfgButNotAnotherProgramsLine)
 
 TEST_F(StartTest, AMorvaneConfigCfgKeepsTheDefaultsSilently)
 {
-    WriteFile("config.cfg", "Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*192*168*  0*  1*192*168*  0*  2$$$");
+    WriteFile(
+        "config.cfg", "Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*192*168*  0*  1*192*168*  0*  2$$$");
     Start();
     EXPECT_EQ(Plc().CpuType, 214);
     EXPECT_EQ(Quarel().CpuAddress, 2);
@@ -213,7 +215,8 @@ TEST_F(StartTest, TheCloseBoxAsksWhileSomethingIsLoadedAndNeverWritesConfigCfg)
     boxes.Push(IDNO);
     input.CloseBox(Frame());
     EXPECT_TRUE(Frame().IsWindowVisible());
-    EXPECT_EQ(boxes.Shown().back().Text, "Program or data is still in PLC memory\nDo you still want to exit?");
+    EXPECT_EQ(
+        boxes.Shown().back().Text, "Program or data is still in PLC memory\nDo you still want to exit?");
     EXPECT_EQ(boxes.Shown().back().Icon, platform::MessageIcon::Stop);
     EXPECT_EQ(Plc().DialogOpenFlag, 0);
 
