@@ -7,9 +7,15 @@ packages=(
     qt6-base-dev libxcb1-dev libasound2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xclip socat
+    tshark
     fonts-dejavu-core fonts-liberation2
 )
 packages+=("$@")
+# Node and npm build and run the S7 test peer; a machine may bring its own Node, whose npm
+# conflicts with Debian's package of it.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,5 +30,7 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"
+# tshark asks whether to let ordinary users capture; the tests only read files.
+echo "wireshark-common wireshark-common/install-setuid boolean false" | "${sudo[@]}" debconf-set-selections
 "${sudo[@]}" apt-get update -q
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -31,8 +31,11 @@ public:
     void SetPotentiometerLabel(int, const std::string&) override { }
     std::int64_t MonotonicMilliseconds() override { return 0; }
     LocalTime LocalNow() override { return {}; }
+    bool OpenClipboard() override { return true; }
+    void CloseClipboard() override { }
     std::optional<std::string> ReadClipboardText() override { return std::nullopt; }
     bool WriteClipboardText(const std::string&) override { return true; }
+    void EmptyClipboard() override { }
     void DrawOutputLamp(int, int, bool) override { }
     void DrawPulseTrace(const PulseTraceEvent&) override { }
 };

@@ -1,8 +1,11 @@
 #pragma once
-// Quarel's side of the I/O exchange text on the clipboard, made at the start of every tick
-// while ExportModeFlag or ExchangeModeFlag is 1.
-//
-// Not built yet: both steps succeed without touching the clipboard.
+// Quarel's side of the I/O exchange text on the clipboard. In export mode every tick writes
+// Quarel's text; in exchange mode every tick first takes the peer's inputs, analog inputs and
+// RUN/STOP request from the peer's text and then writes Quarel's. The view's Export,
+// Interchange and End Interchange commands switch the modes through the operations here.
+
+#include <optional>
+#include <string>
 
 namespace quarel::engine {
 
@@ -15,13 +18,38 @@ public:
     {
     }
 
-    // Writes Quarel's text. False when the write failed: the tick ends at once.
+    // The export step. False when the clipboard could not be written: the mode is then off,
+    // the failure box has been shown, and the tick ends at once.
     bool Export();
-    // Reads the peer's text, acts on it, writes Quarel's. False when the write failed.
+
+    // The exchange step. A clipboard that cannot be opened leaves the step out for this tick,
+    // silently. False when Quarel's text could not be written, as for Export.
     bool Exchange();
 
+    // Quarel's text: its input bytes, analog inputs, output bytes and analog outputs.
+    std::string QuarelText() const;
+
+    // The Export command: export mode on (exchange off, the clipboard emptied) or off.
+    void SwitchExport();
+    // The Interchange command: exchange mode on (export off, the clipboard emptied) or off.
+    void SwitchExchange();
+    // The End Interchange command: exchange off and the PLC out of RUN, without clearing the
+    // memory; the clipboard is emptied.
+    void EndExchange();
+
+    // The failure texts of the two steps.
+    static const char* ExportFailureText();
+    static const char* ExchangeFailureText();
+
 private:
-    [[maybe_unused]] Plc& plc_;
+    void EmptyClipboard();
+    void Fail(int& modeFlag, const char* text);
+    void ActOnRequest(bool run);
+
+    Plc& plc_;
+    // A peer RUN (true) or STOP request that came while a box or dialog was open: it is carried
+    // out by the first exchange step after DialogOpenFlag is back to 0.
+    std::optional<bool> deferredRequest_;
 };
 
 } // namespace quarel::engine

@@ -73,10 +73,15 @@ public:
     virtual std::int64_t MonotonicMilliseconds() = 0;
     virtual LocalTime LocalNow() = 0;
 
-    // The clipboard text slot of the I/O exchange: a read gives the text or nothing, a write
-    // reports whether it succeeded.
+    // The clipboard text slot of the I/O exchange. Each use opens the clipboard and closes it
+    // again; an open fails while another program holds the clipboard. Between the two, a read
+    // gives the text or nothing, a write replaces the contents with the text and reports
+    // whether it succeeded, and an empty leaves the clipboard with no contents.
+    virtual bool OpenClipboard() = 0;
+    virtual void CloseClipboard() = 0;
     virtual std::optional<std::string> ReadClipboardText() = 0;
     virtual bool WriteClipboardText(const std::string& text) = 0;
+    virtual void EmptyClipboard() = 0;
 
     // Drawing the window does for the engine outside its paint: a lamp of an output redrawn
     // at once (immediate outputs, pulse outputs) and the pulse-output trace.

@@ -376,39 +376,18 @@ void CQuarelView::OnUnforceAll()
 
 void CQuarelView::OnExportIO()
 {
-    if (plc_.ExportModeFlag == 1) {
-        plc_.ExportModeFlag = 0;
-        CheckCommand(ID_EXPORT_IO, false);
-        return;
-    }
-    plc_.ExportModeFlag = 1;
-    plc_.ExchangeModeFlag = 0;
-    CheckCommand(ID_EXPORT_IO, true);
-    CheckCommand(ID_INTERCHANGE_IO, false);
-    clipboard_.Empty();
+    engine_.Exchange.SwitchExport();
 }
 
 void CQuarelView::OnInterchangeIO()
 {
-    if (plc_.ExchangeModeFlag == 1) {
-        plc_.ExchangeModeFlag = 0;
-        CheckCommand(ID_INTERCHANGE_IO, false);
-        return;
-    }
-    plc_.ExchangeModeFlag = 1;
-    plc_.ExportModeFlag = 0;
-    CheckCommand(ID_INTERCHANGE_IO, true);
-    CheckCommand(ID_EXPORT_IO, false);
-    clipboard_.Empty();
+    engine_.Exchange.SwitchExchange();
 }
 
 void CQuarelView::OnEndInterchangeIO()
 {
     // Only the flag: memory, the cycles mode and the RUN and STOP marks stay.
-    plc_.ExchangeModeFlag = 0;
-    plc_.PlcRunFlag = 0;
-    CheckCommand(ID_INTERCHANGE_IO, false);
-    clipboard_.Empty();
+    engine_.Exchange.EndExchange();
 }
 
 void CQuarelView::OnStateProgram()
@@ -521,6 +500,19 @@ std::int64_t CQuarelView::MonotonicMilliseconds()
 engine::LocalTime CQuarelView::LocalNow()
 {
     return services_.LocalNow ? services_.LocalNow() : engine::LocalTime {};
+}
+
+bool CQuarelView::OpenClipboard()
+{
+    // Our clipboard is ours to use at any time: there is nothing to open.
+    return true;
+}
+
+void CQuarelView::CloseClipboard() { }
+
+void CQuarelView::EmptyClipboard()
+{
+    clipboard_.Empty();
 }
 
 std::optional<std::string> CQuarelView::ReadClipboardText()

@@ -109,8 +109,11 @@ public:
     void SetPotentiometerLabel(int index, const std::string& text) override;
     std::int64_t MonotonicMilliseconds() override;
     engine::LocalTime LocalNow() override;
+    bool OpenClipboard() override;
+    void CloseClipboard() override;
     std::optional<std::string> ReadClipboardText() override;
     bool WriteClipboardText(const std::string& text) override;
+    void EmptyClipboard() override;
     void DrawOutputLamp(int byte, int bit, bool on) override;
     void DrawPulseTrace(const engine::PulseTraceEvent& event) override;
 

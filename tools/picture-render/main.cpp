@@ -1,14 +1,22 @@
-// Renders a registered picture, or a test pattern of the device context, to a PNG for a look.
+// Renders a registered picture (Morvane's catalogue pictures included), or a test pattern of the
+// device context, to a PNG for a look; or a contact sheet of every catalogue picture.
 //   picture-render --list
 //   picture-render NAME out.png [--scale N]
 //   picture-render --test-pattern out.png [--scale N]
+//   picture-render --contact-sheet out.png [--cell N] [--from I] [--count N]
+#include "morvane/render/BitmapCatalogue.h"
+#include "morvane/render/PicturePainters.h"
 #include "platform/Dc.h"
 #include "platform/PictureRegistry.h"
 #include "quarel/res/QuarelPictures.h"
 
+#include <QFont>
+#include <QPainter>
+
 #include <QGuiApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -82,8 +90,58 @@ int Usage()
 {
     std::fprintf(stderr,
         "usage: picture-render --list\n"
-        "       picture-render NAME|--test-pattern out.png [--scale N]\n");
+        "       picture-render NAME|--test-pattern out.png [--scale N]\n"
+        "       picture-render --contact-sheet out.png [--cell N] [--from I] [--count N]\n");
     return 2;
+}
+
+// Every catalogue picture in a grid, fitted into square cells over a grey checkerboard so that
+// the see-through white shows, with its name and native size under it. Pictures are drawn one
+// at a time and not kept, so the large ones do not pile up.
+int ContactSheet(const char* path, int cell, int from, int count)
+{
+    const morvane::render::BitmapCatalogue catalogue;
+    from = std::clamp(from, 0, catalogue.Size());
+    count = std::clamp(count, 0, catalogue.Size() - from);
+    constexpr int columns = 12;
+    const int label = 24;
+    const int rows = (count + columns - 1) / columns;
+    QImage sheet(columns * cell, std::max(1, rows) * (cell + label), QImage::Format_RGB32);
+    sheet.fill(QColor(90, 90, 96));
+    QPainter painter(&sheet);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(9);
+    painter.setFont(font);
+    for (int i = 0; i < count; ++i) {
+        const morvane::render::PictureSpec& spec = catalogue.Row(from + i);
+        Image picture(spec.width, spec.height);
+        Dc pictureDc(picture);
+        morvane::render::PaintPicture(pictureDc, spec);
+        const int inner = cell - 8;
+        const double fit = std::min(static_cast<double>(inner) / spec.width, static_cast<double>(inner) / spec.height);
+        const int w = std::max(1, static_cast<int>(spec.width * fit));
+        const int h = std::max(1, static_cast<int>(spec.height * fit));
+        Image cellImage(cell - 2, cell - 2);
+        for (int y = 0; y < cellImage.Height(); ++y)
+            for (int x = 0; x < cellImage.Width(); ++x)
+                cellImage.SetPixel(x, y, ((x / 6 + y / 6) % 2) ? Rgb(170, 170, 176) : Rgb(205, 205, 210));
+        Dc cellDc(cellImage);
+        cellDc.SetStretchBltMode(StretchMode::ColorOnColor);
+        cellDc.StretchBltWhiteTransparent((cellImage.Width() - w) / 2, (cellImage.Height() - h) / 2, w, h, picture, 0, 0,
+            spec.width, spec.height);
+        const int cx = (i % columns) * cell;
+        const int cy = (i / columns) * (cell + label);
+        painter.drawImage(cx + 1, cy + 1, ToQImage(cellImage, 1));
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(cx, cy + cell, cell, label), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
+            QString::fromStdString(spec.name + " " + std::to_string(spec.width) + "x" + std::to_string(spec.height)));
+    }
+    painter.end();
+    if (!sheet.save(QString::fromLocal8Bit(path), "PNG")) {
+        std::fprintf(stderr, "picture-render: cannot write %s\n", path);
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -94,8 +152,29 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
+    if (argc >= 3 && std::string(argv[1]) == "--contact-sheet") {
+        int cell = 96;
+        int from = 0;
+        int count = morvane::render::BitmapCatalogue::RowCount;
+        for (int i = 3; i + 1 < argc; i += 2) {
+            const std::string option = argv[i];
+            const int value = std::atoi(argv[i + 1]);
+            if (option == "--cell" && value >= 32 && value <= 512)
+                cell = value;
+            else if (option == "--from")
+                from = value;
+            else if (option == "--count")
+                count = value;
+            else
+                return Usage();
+        }
+        return ContactSheet(argv[2], cell, from, count);
+    }
+
     PictureRegistry registry;
     registry.Register(TestPatternName, 200, 120, PaintTestPattern);
+    const morvane::render::BitmapCatalogue catalogue;
+    catalogue.RegisterPictures(registry);
     quarel::res::RegisterQuarelPictures(registry);
 
     if (argc == 2 && std::string(argv[1]) == "--list") {

@@ -28,8 +28,11 @@ public:
     // The calibration window never closes, so every tick runs exactly one scan.
     std::int64_t MonotonicMilliseconds() override { return 0; }
     quarel::engine::LocalTime LocalNow() override { return localTime_; }
+    bool OpenClipboard() override { return false; }
+    void CloseClipboard() override { }
     std::optional<std::string> ReadClipboardText() override { return std::nullopt; }
     bool WriteClipboardText(const std::string&) override { return false; }
+    void EmptyClipboard() override { }
     void DrawOutputLamp(int, int, bool) override { }
     void DrawPulseTrace(const quarel::engine::PulseTraceEvent&) override { }
 

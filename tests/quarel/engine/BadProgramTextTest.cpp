@@ -21,7 +21,9 @@ std::string RandomLine(std::mt19937& random)
         "AR=", "OR>", "LDW>", "END", "MEND", "STOP", "WDR", "JMP", "LBL", "FOR", "NEXT", "+I", "-D", "*I",
         "/I", "/D", "*R", "/R", "MUL", "DIV", "SQRT", "LN", "EXP", "INCB", "DECW", "INCD", "MOVW", "MOVD",
         "MOVR", "BMB", "BMW", "BMD", "SWAP", "SLB", "SRW", "RRD", "RLW", "SHRB", "ANDB", "ORW", "XORD",
-        "INVB", "INVD" };
+        "INVB", "INVD", "BTI", "ITB", "ITD", "DTI", "DTR", "ROUND", "TRUNC", "BCDI", "IBCD", "DECO", "ENCO",
+        "SEG", "ATH", "HTA", "ITA", "DTA", "RTA", "FILL", "ATT", "FIFO", "LIFO", "FND=", "FND<>", "FND<",
+        "FND>", "TODR", "TODWX" };
     static const char* areas[] = { "I", "Q", "M", "V", "L", "SM", "S", "T", "C", "AC", "VB", "VW", "VD",
         "*VD", "*AC", "&VB", "16#", "2#", "'", "-", "+", "AIW", "HC", "" };
     static const char* numbers[] = { "0", "7", "15", "16", "17", "63", "64", "255", "256", "10239", "10240",

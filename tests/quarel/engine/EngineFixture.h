@@ -33,6 +33,14 @@ public:
     };
     std::vector<Lamp> Lamps;
 
+    // The clipboard: its text, whether it can be opened and written, and what was done to it.
+    std::optional<std::string> Clipboard;
+    bool ClipboardOpens = true;
+    bool ClipboardWrites = true;
+    int ClipboardOpenCount = 0; // opened and not yet closed
+    int ClipboardWriteCount = 0;
+    int ClipboardEmptyCount = 0;
+
     // Called while a box is open, before it is answered: a test may run ticks there.
     std::function<void()> WhileBoxOpen;
 
@@ -57,8 +65,34 @@ public:
     }
     std::int64_t MonotonicMilliseconds() override { return NowMs; }
     LocalTime LocalNow() override { return Local; }
-    std::optional<std::string> ReadClipboardText() override { return std::nullopt; }
-    bool WriteClipboardText(const std::string&) override { return false; }
+    bool OpenClipboard() override
+    {
+        if (!ClipboardOpens)
+            return false;
+        ++ClipboardOpenCount;
+        return true;
+    }
+    void CloseClipboard() override { --ClipboardOpenCount; }
+    std::optional<std::string> ReadClipboardText() override
+    {
+        EXPECT_EQ(ClipboardOpenCount, 1) << "read with the clipboard closed";
+        return Clipboard;
+    }
+    bool WriteClipboardText(const std::string& text) override
+    {
+        EXPECT_EQ(ClipboardOpenCount, 1) << "write with the clipboard closed";
+        if (!ClipboardWrites)
+            return false;
+        Clipboard = text;
+        ++ClipboardWriteCount;
+        return true;
+    }
+    void EmptyClipboard() override
+    {
+        EXPECT_EQ(ClipboardOpenCount, 1) << "emptied with the clipboard closed";
+        Clipboard.reset();
+        ++ClipboardEmptyCount;
+    }
     void DrawOutputLamp(int byte, int bit, bool on) override { Lamps.push_back({ byte, bit, on }); }
     void DrawPulseTrace(const PulseTraceEvent&) override { }
 };

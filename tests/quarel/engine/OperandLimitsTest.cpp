@@ -49,6 +49,8 @@ struct Template {
     const std::vector<Operand>* First;
     const std::vector<Operand>* Second; // nullptr: one operand, which is the destination
     bool SecondIsDestination;
+    bool Run = false; // writes a run from its destination on
+    bool SecondChecked = true; // false: the second operand is not read when there is nothing to do
 };
 
 class OperandLimitsTest : public EngineTest {
@@ -119,6 +121,30 @@ TEST_F(OperandLimitsTest, BoxesAtAndBeyondTheirAreas)
         { "SLB {1}, 8", &Bytes, nullptr, true },
         { "RRW {1}, 255", &Words, nullptr, true },
         { "SRD {1}, 33", &Dwords, nullptr, true },
+        { "BTI {1}, {2}", &FirstBytes, &SecondWords, true },
+        { "ITB {1}, {2}", &FirstWords, &Bytes, true },
+        { "ITD {1}, {2}", &FirstWords, &Dwords, true },
+        { "DTI {1}, {2}", &FirstDwords, &SecondWords, true },
+        { "DTR {1}, {2}", &FirstDwords, &Dwords, true },
+        { "ROUND {1}, {2}", &FirstReals, &Dwords, true },
+        { "TRUNC {1}, {2}", &FirstReals, &Dwords, true },
+        { "BCDI {1}", &Words, nullptr, true },
+        { "IBCD {1}", &Words, nullptr, true },
+        { "DECO {1}, {2}", &FirstBytes, &SecondWords, true },
+        { "ENCO {1}, {2}", &FirstWords, &Bytes, true },
+        { "SEG {1}, {2}", &FirstBytes, &Bytes, true },
+        { "ATH {1}, {2}, 255", &FirstBytes, &Bytes, true, true },
+        { "HTA {1}, {2}, 255", &FirstBytes, &Bytes, true, true },
+        { "ITA {1}, {2}, 13", &FirstWords, &Bytes, true, true },
+        { "DTA {1}, {2}, 13", &FirstDwords, &Bytes, true, true },
+        { "RTA {1}, {2}, 16#F5", &FirstReals, &Bytes, true, true },
+        { "TODR {1}", &Bytes, nullptr, true, true },
+        { "TODW {1}", &FirstBytes, nullptr, false },
+        { "FILL {1}, {2}, 255", &FirstWords, &SecondWords, true, true },
+        { "ATT {1}, {2}", &FirstWords, &SecondWords, true },
+        { "FIFO {1}, {2}", &Words, &SecondWords, false, false, false },
+        { "LIFO {1}, {2}", &Words, &SecondWords, false, false, false },
+        { "FND<> {1}, 5, {2}", &Words, &SecondWords, true },
     };
     for (const Template& t : templates) {
         const std::vector<Operand> none { { "", true } };
@@ -131,13 +157,14 @@ TEST_F(OperandLimitsTest, BoxesAtAndBeyondTheirAreas)
                 const bool valid = a.Valid && b.Valid;
                 const bool destinationValid = t.Second ? b.Valid : a.Valid;
                 // A block whose destination starts before its area copies the part inside it.
-                const bool runIntoArea = std::string_view(t.Text).starts_with("BM")
-                    && std::string_view(b.Text).find('-') != std::string_view::npos;
+                const bool runIntoArea = (t.Run || std::string_view(t.Text).starts_with("BM"))
+                    && std::string_view(t.Second ? b.Text : a.Text).find('-') != std::string_view::npos;
                 MemoryImage before = s.Memory;
                 RunHandlers(line);
                 SCOPED_TRACE(line);
                 EXPECT_EQ(s.Flags.UnrecognisedFlag, 0);
-                EXPECT_EQ(s.Flags.ParameterErrorFlag, valid ? 0 : 1);
+                if (t.SecondChecked || !a.Valid)
+                    EXPECT_EQ(s.Flags.ParameterErrorFlag, valid ? 0 : 1);
                 if (t.SecondIsDestination && !destinationValid) {
                     // Nothing changed but the flags of SMB1 (and the destination's own area).
                     before.SetCell(Area::SM, 1, s.Memory.Cell(Area::SM, 1));

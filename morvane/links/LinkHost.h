@@ -1,0 +1,27 @@
+#pragma once
+// What the PLC links ask of Morvane's view: status-bar texts, the default beep, the
+// exclamation box for line errors and the fall back to edit mode when a link cannot be
+// opened. CMorvaneView implements it; tests record the calls.
+
+#include <string>
+
+namespace morvane::links {
+
+// Status-bar panes the links write.
+inline constexpr int MessagePane = 0;
+inline constexpr int ModePane = 1;
+
+class LinkHost {
+public:
+    virtual ~LinkHost() = default;
+
+    virtual void SetPaneText(int pane, const std::string& text) = 0;
+    // The system's default beep.
+    virtual void Beep() = 0;
+    // A message box with an exclamation icon and an OK button.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A link could not be opened: all four link kinds off, edit mode on, connection mode off.
+    virtual void ReturnToEditMode() = 0;
+};
+
+} // namespace morvane::links

@@ -1,0 +1,40 @@
+#pragma once
+// The LOGO link: plant inputs into VB0-VB2 and VW10-VW16 (analog values scaled to 0..1000),
+// outputs from Q0-Q2 and VW1072-VW1078 back into QB0-QB2 and AQW0-AQW6.
+
+#include <memory>
+
+#include "morvane/links/EthernetLinkOptions.h"
+#include "morvane/links/LinkHost.h"
+#include "morvane/links/PlantIo.h"
+
+namespace morvane::links {
+
+// A plant analog word times this is the LOGO's value (0..1000); truncated toward zero.
+inline constexpr double LogoScale = 0.030519;
+inline constexpr int LogoTimeoutUs = 5000000;
+inline constexpr int LogoRack = 1;
+inline constexpr int LogoSlot = 0;
+// The LOGO's VM is reached as data block 0.
+inline constexpr int LogoVmBlock = 0;
+
+class LogoLink {
+public:
+    explicit LogoLink(LinkHost& host, EthernetLinkOptions options = {});
+
+    // One attempt; on failure "Sin conexión LOGO", "Error comunicación" and edit mode.
+    void ConnectLogo(const IpOctets& address);
+    void ExchangeLogo(PlantIo& io);
+    // The RUN and STOP commands on this link.
+    void Run();
+    void Stop();
+    void Disconnect();
+    bool IsConnected() const { return session_ && session_->IsConnected(); }
+
+private:
+    LinkHost& host_;
+    EthernetLinkOptions options_;
+    std::unique_ptr<s7link::S7Session> session_;
+};
+
+} // namespace morvane::links

@@ -1,0 +1,22 @@
+#pragma once
+// The S7-1200 link: plant AIW64-AIW70 into IW64-IW70, QW80-QW86 into plant AQW80-AQW86;
+// RUN sends no start.
+
+#include "morvane/links/S7FamilyLink.h"
+
+namespace morvane::links {
+
+class S71200Link : public S7FamilyLink {
+public:
+    explicit S71200Link(LinkHost& host, EthernetLinkOptions options = {})
+        : S7FamilyLink(host, std::move(options), { "S7-1200", false, 4, 64, 80 })
+    {
+    }
+
+    void ConnectS71200(const IpOctets& address) { Connect(address); }
+    void ExchangeS71200(PlantIo& io) { Exchange(io); }
+    using S7FamilyLink::Run;
+    using S7FamilyLink::Stop;
+};
+
+} // namespace morvane::links

@@ -1,0 +1,22 @@
+#pragma once
+// The S7-1500 link: plant AIW0-AIW6 into IW64-IW70, QW80-QW86 into plant AQW0-AQW6; the
+// first output read asks for eight bytes and uses four; RUN starts the PLC.
+
+#include "morvane/links/S7FamilyLink.h"
+
+namespace morvane::links {
+
+class S71500Link : public S7FamilyLink {
+public:
+    explicit S71500Link(LinkHost& host, EthernetLinkOptions options = {})
+        : S7FamilyLink(host, std::move(options), { "S7-1500", true, 8, 0, 0 })
+    {
+    }
+
+    void ConnectS71500(const IpOctets& address) { Connect(address); }
+    void ExchangeS71500(PlantIo& io) { Exchange(io); }
+    using S7FamilyLink::Run;
+    using S7FamilyLink::Stop;
+};
+
+} // namespace morvane::links

@@ -1,0 +1,47 @@
+#pragma once
+// What the S7-1200 and S7-1500 links share: rack 0 slot 1, two connect attempts, 50 ms
+// replies, sixteen input bytes into I0-I15, four input words into IW64-IW70, outputs back
+// from Q0-Q7 and QW80-QW86. The two differ in which plant words they carry.
+
+#include <memory>
+#include <string>
+
+#include "morvane/links/EthernetLinkOptions.h"
+#include "morvane/links/LinkHost.h"
+#include "morvane/links/PlantIo.h"
+
+namespace morvane::links {
+
+inline constexpr int S7FamilyTimeoutUs = 50000;
+inline constexpr int S7FamilyRack = 0;
+inline constexpr int S7FamilySlot = 1;
+
+class S7FamilyLink {
+public:
+    void Disconnect();
+    bool IsConnected() const { return session_ && session_->IsConnected(); }
+
+protected:
+    struct Model {
+        const char* Name; // "S7-1200"
+        bool StartsOnRun; // RUN sends a start to the PLC
+        int FirstOutputReadLength; // bytes asked from Q0 (only four are used)
+        int PlantInputWordBase; // plant AIW sent to IW64..IW70
+        int PlantOutputWordBase; // plant AQW that QW80..QW86 land in
+    };
+
+    S7FamilyLink(LinkHost& host, EthernetLinkOptions options, Model model);
+
+    void Connect(const IpOctets& address);
+    void Exchange(PlantIo& io);
+    void Run();
+    void Stop();
+
+private:
+    LinkHost& host_;
+    EthernetLinkOptions options_;
+    Model model_;
+    std::unique_ptr<s7link::S7Session> session_;
+};
+
+} // namespace morvane::links

@@ -1,0 +1,28 @@
+#pragma once
+// The serial line the PPI link talks over; SerialPort is the real one.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace morvane::links {
+
+class SerialLine {
+public:
+    virtual ~SerialLine() = default;
+
+    struct Transfer {
+        bool Ok = false; // false: the transfer ended with an error
+        std::size_t Count = 0; // bytes written or read
+    };
+
+    virtual bool Open(const std::string& path, bool baud19200) = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+    virtual Transfer Write(std::span<const std::uint8_t> bytes) = 0;
+    virtual Transfer Read(std::span<std::uint8_t> buffer) = 0;
+    virtual std::optional<std::uint32_t> TakeLineErrors() = 0;
+};
+
+} // namespace morvane::links

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+
+#include "RecordingLinkHost.h"
+#include "morvane/links/LinkTexts.h"
+#include "morvane/links/LogoLink.h"
+#include "morvane/links/S71200Link.h"
+#include "morvane/links/S71500Link.h"
+
+namespace morvane::links {
+namespace {
+
+using s7link::S7Status;
+
+// A PLC memory behind a scripted session: writes land in it, reads come from it, and any
+// request can be told to fail.
+struct FakePlc {
+    std::map<std::pair<int, int>, std::uint8_t> memory; // (area, byte) -> value
+    struct Call {
+        char Kind; // 'R' read, 'W' write
+        int Area, Start, Length;
+    };
+    std::vector<Call> calls;
+    std::deque<S7Status> connectResults;
+    std::map<std::pair<int, int>, S7Status> failures; // (area, start) -> status
+    S7Status startResult = S7Status::Ok;
+    int starts = 0, stops = 0, connects = 0, timeoutUs = 0;
+    int rack = -1, slot = -1, port = -1;
+    std::string address;
+
+    std::uint8_t At(int area, int byte) { return memory[{ area, byte }]; }
+    int Word(int area, int byte) { return (At(area, byte) << 8) | At(area, byte + 1); }
+    void SetWord(int area, int byte, int value)
+    {
+        memory[{ area, byte }] = static_cast<std::uint8_t>(value >> 8);
+        memory[{ area, byte + 1 }] = static_cast<std::uint8_t>(value);
+    }
+};
+
+class FakeSession final : public s7link::S7Session {
+public:
+    explicit FakeSession(FakePlc& plc)
+        : plc_(plc)
+    {
+    }
+    void SetTimeout(int us) override { plc_.timeoutUs = us; }
+    S7Status Connect(const std::string& address, int port, int rack, int slot) override
+    {
+        ++plc_.connects;
+        plc_.address = address;
+        plc_.port = port;
+        plc_.rack = rack;
+        plc_.slot = slot;
+        S7Status result = S7Status::Ok;
+        if (!plc_.connectResults.empty()) {
+            result = plc_.connectResults.front();
+            plc_.connectResults.pop_front();
+        }
+        connected_ = result == S7Status::Ok;
+        return result;
+    }
+    void Close() override { connected_ = false; }
+    bool IsConnected() const override { return connected_; }
+    S7Status ReadBytes(std::uint8_t area, int, int start, int length) override
+    {
+        plc_.calls.push_back({ 'R', area, start, length });
+        if (const auto f = plc_.failures.find({ area, start }); f != plc_.failures.end()) {
+            return f->second;
+        }
+        last_.clear();
+        for (int i = 0; i < length; ++i) {
+            last_.push_back(plc_.At(area, start + i));
+        }
+        cursor_ = 0;
+        return S7Status::Ok;
+    }
+    int GetU8() override { return cursor_ < last_.size() ? last_[cursor_++] : 0; }
+    int GetU16() override
+    {
+        const int high = GetU8();
+        return (high << 8) | GetU8();
+    }
+    S7Status WriteBytes(std::uint8_t area, int, int start, std::span<const std::uint8_t> bytes) override
+    {
+        plc_.calls.push_back({ 'W', area, start, static_cast<int>(bytes.size()) });
+        if (const auto f = plc_.failures.find({ area, start }); f != plc_.failures.end()) {
+            return f->second;
+        }
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            plc_.memory[{ area, start + static_cast<int>(i) }] = bytes[i];
+        }
+        return S7Status::Ok;
+    }
+    S7Status Start() override
+    {
+        ++plc_.starts;
+        return plc_.startResult;
+    }
+    S7Status Stop() override
+    {
+        ++plc_.stops;
+        return S7Status::Ok;
+    }
+
+private:
+    FakePlc& plc_;
+    bool connected_ = false;
+    std::vector<std::uint8_t> last_;
+    std::size_t cursor_ = 0;
+};
+
+constexpr int Inputs = s7link::AreaInputs;
+constexpr int Outputs = s7link::AreaOutputs;
+constexpr int Vm = s7link::AreaDataBlocks;
+
+class EthernetLinkTest : public ::testing::Test {
+protected:
+    EthernetLinkOptions Options()
+    {
+        EthernetLinkOptions options;
+        options.MakeSession = [this] { return std::make_unique<FakeSession>(plc); };
+        return options;
+    }
+
+    FakePlc plc;
+    testing::RecordingLinkHost host;
+    PlantIo io;
+};
+
+TEST_F(EthernetLinkTest, LogoScalesAnalogInputsToItsRangeAndBack)
+{
+    LogoLink logo(host, Options());
+    logo.ConnectLogo({ 192, 168, 0, 3 });
+    EXPECT_EQ(plc.address, "192.168.0.3");
+    EXPECT_EQ(plc.port, 102);
+    EXPECT_EQ(plc.rack, 1);
+    EXPECT_EQ(plc.slot, 0);
+    EXPECT_EQ(plc.timeoutUs, 5000000);
+    EXPECT_EQ(host.panes[ModePane], "Conexión LOGO");
+
+    io.InputBytes[0] = 0x1A5; // low eight bits go out
+    io.InputBytes[2] = 7;
+    io.AnalogInputWords[0] = 32767;
+    io.AnalogInputWords[2] = 16384;
+    io.AnalogInputWords[4] = 32;
+    io.AnalogInputWords[6] = -5;
+    plc.memory[{ Outputs, 0 }] = 0x81;
+    plc.memory[{ Outputs, 2 }] = 0x42;
+    plc.SetWord(Vm, 1072, 500);
+    plc.SetWord(Vm, 1078, 1000);
+    logo.ExchangeLogo(io);
+
+    EXPECT_EQ(plc.At(Vm, 0), 0xA5);
+    EXPECT_EQ(plc.At(Vm, 2), 7);
+    EXPECT_EQ(plc.Word(Vm, 10), 1000); // 03 E8
+    EXPECT_EQ(plc.Word(Vm, 12), 500); // 01 F4
+    EXPECT_EQ(plc.Word(Vm, 14), 0);
+    EXPECT_EQ(plc.Word(Vm, 16), 0);
+    EXPECT_EQ(io.OutputBytes[0], 0x81);
+    EXPECT_EQ(io.OutputBytes[2], 0x42);
+    EXPECT_EQ(io.AnalogOutputWords[0], 16383);
+    EXPECT_EQ(io.AnalogOutputWords[6], 32766);
+    // 3 + 4 writes, 1 + 4 reads.
+    EXPECT_EQ(plc.calls.size(), 12u);
+}
+
+TEST_F(EthernetLinkTest, FailedLogoReadsKeepTheirOutputs)
+{
+    LogoLink logo(host, Options());
+    logo.ConnectLogo({ 10, 0, 0, 1 });
+    io.OutputBytes = { 1, 2, 3, 4, 5, 6, 7, 8 };
+    io.AnalogOutputWords[2] = 99;
+    plc.failures[{ Outputs, 0 }] = S7Status::ItemRefused;
+    plc.failures[{ Vm, 1074 }] = S7Status::PlcError;
+    plc.SetWord(Vm, 1072, 100);
+    logo.ExchangeLogo(io);
+    EXPECT_EQ(io.OutputBytes, (std::array<int, 16> { 1, 2, 3, 4, 5, 6, 7, 8 }));
+    EXPECT_EQ(io.AnalogOutputWords[0], 3276); // the PLC answered the others
+    EXPECT_EQ(io.AnalogOutputWords[2], 99);
+}
+
+TEST_F(EthernetLinkTest, S71200SendsItsInputsAndNothingForBytesTheScenesLack)
+{
+    S71200Link link(host, Options());
+    link.ConnectS71200({ 127, 0, 0, 1 });
+    EXPECT_EQ(plc.rack, 0);
+    EXPECT_EQ(plc.slot, 1);
+    EXPECT_EQ(plc.timeoutUs, 50000);
+    for (int k = 0; k < 16; ++k) {
+        io.InputBytes[static_cast<std::size_t>(k)] = k + 1; // 8..15 are not the plant's
+        plc.memory[{ Outputs, k }] = static_cast<std::uint8_t>(0x30 + k);
+    }
+    io.AnalogInputWords[64] = 0x1234;
+    io.AnalogInputWords[70] = 0x12345; // low 16 bits
+    io.AnalogInputWords[0] = 0x7777;
+    plc.SetWord(Outputs, 80, 0xBEEF);
+    plc.SetWord(Outputs, 86, 42);
+    link.ExchangeS71200(io);
+
+    EXPECT_EQ(plc.At(Inputs, 0), 1);
+    EXPECT_EQ(plc.At(Inputs, 7), 8);
+    for (int k = 8; k < 16; ++k) {
+        EXPECT_EQ(plc.At(Inputs, k), 0) << k;
+    }
+    EXPECT_EQ(plc.At(Inputs, 64), 0x12);
+    EXPECT_EQ(plc.At(Inputs, 65), 0x34);
+    EXPECT_EQ(plc.Word(Inputs, 70), 0x2345);
+    EXPECT_EQ(io.OutputBytes[0], 0x30);
+    EXPECT_EQ(io.OutputBytes[7], 0x37);
+    EXPECT_EQ(io.AnalogOutputWords[80], 0xBEEF);
+    EXPECT_EQ(io.AnalogOutputWords[86], 42);
+    EXPECT_EQ(io.AnalogOutputWords[0], 0);
+    EXPECT_EQ(plc.calls.size(), 26u);
+    EXPECT_EQ(plc.calls[20].Length, 4); // first output read
+}
+
+TEST_F(EthernetLinkTest, S71500MapsThePlantsFirstWordsAndAsksEightOutputBytes)
+{
+    S71500Link link(host, Options());
+    link.ConnectS71500({ 127, 0, 0, 1 });
+    io.AnalogInputWords[0] = 0x0102;
+    io.AnalogInputWords[64] = 0x0909;
+    plc.SetWord(Outputs, 80, 777);
+    plc.memory[{ Outputs, 3 }] = 9;
+    plc.memory[{ Outputs, 4 }] = 10;
+    link.ExchangeS71500(io);
+    EXPECT_EQ(plc.Word(Inputs, 64), 0x0102);
+    EXPECT_EQ(io.AnalogOutputWords[0], 777);
+    EXPECT_EQ(io.AnalogOutputWords[80], 0);
+    EXPECT_EQ(io.OutputBytes[3], 9);
+    EXPECT_EQ(io.OutputBytes[4], 10);
+    EXPECT_EQ(plc.calls[20].Kind, 'R');
+    EXPECT_EQ(plc.calls[20].Length, 8);
+}
+
+TEST_F(EthernetLinkTest, ALineFailureEndsTheTicksExchange)
+{
+    S71200Link link(host, Options());
+    link.ConnectS71200({ 127, 0, 0, 1 });
+    io.OutputBytes[0] = 5;
+    plc.failures[{ Inputs, 3 }] = S7Status::Timeout;
+    link.ExchangeS71200(io);
+    EXPECT_EQ(plc.calls.size(), 4u);
+    EXPECT_EQ(io.OutputBytes[0], 5);
+
+    // A refused item is the PLC's answer, not a dead line: the exchange goes on.
+    plc.calls.clear();
+    plc.failures = { { { Inputs, 3 }, S7Status::ItemRefused } };
+    link.ExchangeS71200(io);
+    EXPECT_EQ(plc.calls.size(), 26u);
+}
+
+TEST_F(EthernetLinkTest, ConnectsTryAsOftenAsTheirModelSays)
+{
+    const struct {
+        const char* name;
+        std::deque<S7Status> results;
+        int expectedConnects;
+        bool connected;
+    } cases[] = {
+        { "second attempt", { S7Status::ConnectFailed, S7Status::Ok }, 2, true },
+        { "never", { S7Status::ConnectFailed, S7Status::ConnectFailed }, 2, false },
+    };
+    for (const auto& c : cases) {
+        FakePlc fresh;
+        fresh.connectResults = c.results;
+        testing::RecordingLinkHost fails;
+        EthernetLinkOptions options;
+        options.MakeSession = [&fresh] { return std::make_unique<FakeSession>(fresh); };
+        S71200Link link(fails, options);
+        link.ConnectS71200({ 1, 2, 3, 4 });
+        EXPECT_EQ(fresh.connects, c.expectedConnects) << c.name;
+        EXPECT_EQ(link.IsConnected(), c.connected) << c.name;
+        EXPECT_EQ(fails.panes[ModePane], c.connected ? "Conexión S7-1200" : "Sin conexión S7-1200") << c.name;
+        EXPECT_EQ(fails.editModeReturns, c.connected ? 0 : 1) << c.name;
+        if (!c.connected) {
+            EXPECT_EQ(fails.panes[MessagePane], CommErrorText) << c.name;
+        }
+    }
+
+    plc.connectResults = { S7Status::ConnectFailed, S7Status::ConnectFailed };
+    LogoLink logo(host, Options());
+    logo.ConnectLogo({ 1, 2, 3, 4 });
+    EXPECT_EQ(plc.connects, 1);
+    EXPECT_EQ(host.panes[ModePane], "Sin conexión LOGO");
+    EXPECT_EQ(host.panes[MessagePane], CommErrorText);
+    EXPECT_EQ(host.editModeReturns, 1);
+
+    plc.connectResults = { S7Status::ConnectFailed, S7Status::ConnectFailed };
+    S71500Link s71500(host, Options());
+    s71500.ConnectS71500({ 1, 2, 3, 4 });
+    EXPECT_EQ(host.panes[ModePane], "Sin conexión S7-1500");
+}
+
+TEST_F(EthernetLinkTest, RunTellsTheLinkIsUpOnlyWhenThePlcAnswered)
+{
+    LogoLink logo(host, Options());
+    logo.ConnectLogo({ 1, 2, 3, 4 });
+    logo.Run();
+    EXPECT_EQ(plc.starts, 1);
+    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
+
+    // A refusal is still an answer; a dead line is not.
+    plc.startResult = S7Status::PlcError;
+    logo.Run();
+    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
+    plc.startResult = S7Status::Timeout;
+    logo.Run();
+    EXPECT_EQ(host.panes[MessagePane], CommErrorText);
+    logo.Stop();
+    EXPECT_EQ(plc.stops, 1);
+
+    S71200Link s71200(host, Options());
+    s71200.ConnectS71200({ 1, 2, 3, 4 });
+    s71200.Run();
+    EXPECT_EQ(plc.starts, 3); // no start for the S7-1200
+    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
+    s71200.Disconnect();
+    s71200.Run();
+    EXPECT_EQ(host.panes[MessagePane], CommErrorText);
+}
+
+} // namespace
+} // namespace morvane::links

@@ -1,0 +1,84 @@
+#pragma once
+// A pseudo-terminal pair made by socat, and a small S7-200 on its far end that speaks PPI:
+// it acknowledges each request frame with E5 and hands its answer out on the next poll, as a
+// real CPU does. It records every telegram it receives.
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace morvane::links::testing {
+
+using Frame = std::vector<std::uint8_t>;
+
+class SocatPtyPair {
+public:
+    SocatPtyPair();
+    ~SocatPtyPair();
+    bool Ready() const { return ready_; }
+    std::string PlcEnd() const { return (dir_ / "plc").string(); }
+    std::string MorvaneEnd() const { return (dir_ / "morvane").string(); }
+
+private:
+    std::filesystem::path dir_;
+    int pid_ = -1;
+    bool ready_ = false;
+};
+
+class FakeS7200 {
+public:
+    enum class Mode { Answering, Silent };
+
+    explicit FakeS7200(const std::string& devicePath);
+    ~FakeS7200();
+
+    void SetMode(Mode mode) { mode_ = mode; }
+    // The outputs the read job's answer carries.
+    void SetOutputs(std::vector<std::uint8_t> qb, int aqw0)
+    {
+        std::lock_guard lock(mutex_);
+        qb_ = std::move(qb);
+        aqw0_ = aqw0;
+    }
+    // In place of the read job's answer, these bytes go out on the poll that follows it.
+    void SetReadAnswer(std::optional<Frame> bytes)
+    {
+        std::lock_guard lock(mutex_);
+        readAnswer_ = std::move(bytes);
+    }
+    // Sends the next answers in two pieces this far apart.
+    void SetSplitAnswers(int gapMs) { splitGapMs_ = gapMs; }
+
+    std::vector<Frame> Telegrams();
+    void ClearTelegrams();
+    // Waits until the responder has handled this many telegrams.
+    bool WaitForTelegrams(std::size_t count);
+    bool Opened() const { return fd_ >= 0; }
+
+    // The Ack_Data of a read job carrying QB0..QB7 and AQW0, addressed to a master.
+    static Frame ReadAnswer(std::uint8_t master, const std::vector<std::uint8_t>& qb, int aqw0);
+
+private:
+    void Serve();
+    void Handle(const Frame& frame);
+    void Send(const Frame& bytes);
+
+    int fd_ = -1;
+    std::atomic<bool> stop_ { false };
+    std::atomic<Mode> mode_ { Mode::Answering };
+    std::atomic<int> splitGapMs_ { 0 };
+    std::mutex mutex_;
+    std::vector<Frame> telegrams_;
+    std::vector<std::uint8_t> qb_ = std::vector<std::uint8_t>(8, 0);
+    int aqw0_ = 0;
+    std::optional<Frame> readAnswer_;
+    std::optional<Frame> pending_;
+    std::thread thread_;
+};
+
+} // namespace morvane::links::testing

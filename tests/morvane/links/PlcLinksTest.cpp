@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "RecordingLinkHost.h"
+#include "morvane/links/PlcLinks.h"
+#include "morvane/links/PpiFrame.h"
+
+namespace morvane::links {
+namespace {
+
+// A shared record of what each link sent, in order.
+struct Wire {
+    std::vector<std::string> events;
+};
+
+class RecordingLine final : public SerialLine {
+public:
+    explicit RecordingLine(Wire& wire)
+        : wire_(wire)
+    {
+    }
+    bool Open(const std::string&, bool) override { return open_ = true; }
+    void Close() override
+    {
+        if (open_) {
+            wire_.events.push_back("serial closed");
+        }
+        open_ = false;
+    }
+    bool IsOpen() const override { return open_; }
+    Transfer Write(std::span<const std::uint8_t> bytes) override
+    {
+        wire_.events.push_back(bytes.size() == 6 ? "ppi poll" : "ppi job");
+        return { true, bytes.size() };
+    }
+    Transfer Read(std::span<std::uint8_t> buffer) override
+    {
+        buffer[0] = 0xE5;
+        return { true, 1 };
+    }
+    std::optional<std::uint32_t> TakeLineErrors() override { return std::nullopt; }
+
+private:
+    Wire& wire_;
+    bool open_ = false;
+};
+
+class RecordingSession final : public s7link::S7Session {
+public:
+    explicit RecordingSession(Wire& wire)
+        : wire_(wire)
+    {
+    }
+    void SetTimeout(int) override { }
+    s7link::S7Status Connect(const std::string&, int, int rack, int) override
+    {
+        name_ = rack == 1 ? "logo" : "s7";
+        connected_ = true;
+        return s7link::S7Status::Ok;
+    }
+    void Close() override
+    {
+        if (connected_) {
+            wire_.events.push_back(name_ + " closed");
+        }
+        connected_ = false;
+    }
+    bool IsConnected() const override { return connected_; }
+    s7link::S7Status ReadBytes(std::uint8_t, int, int, int) override { return Record("read"); }
+    int GetU8() override { return 0; }
+    int GetU16() override { return 0; }
+    s7link::S7Status WriteBytes(std::uint8_t, int, int, std::span<const std::uint8_t>) override
+    {
+        return Record("write");
+    }
+    s7link::S7Status Start() override { return Record("start"); }
+    s7link::S7Status Stop() override { return Record("stop"); }
+
+private:
+    s7link::S7Status Record(const std::string& what)
+    {
+        if (wire_.events.empty() || wire_.events.back() != name_ + " " + what) {
+            wire_.events.push_back(name_ + " " + what);
+        }
+        return s7link::S7Status::Ok;
+    }
+    Wire& wire_;
+    std::string name_;
+    bool connected_ = false;
+};
+
+class PlcLinksTest : public ::testing::Test {
+protected:
+    EthernetLinkOptions Options()
+    {
+        EthernetLinkOptions options;
+        options.MakeSession = [this] { return std::make_unique<RecordingSession>(wire); };
+        return options;
+    }
+
+    Wire wire;
+    testing::RecordingLinkHost host;
+    RecordingLine line { wire };
+    PlcLinks links { host, line, Options() };
+    PpiSettings settings;
+    PlantIo io;
+};
+
+TEST_F(PlcLinksTest, TheTickExchangesInItsFixedOrder)
+{
+    links.ConnectLogo({ 1, 1, 1, 1 });
+    links.Ppi().OpenSerialPort(settings); // as if both were chosen
+    wire.events.clear();
+    links.ExchangeConnected({ 1, 1, 0, 0 }, io, settings);
+    ASSERT_GE(wire.events.size(), 3u);
+    EXPECT_EQ(wire.events[0], "logo write");
+    EXPECT_EQ(wire.events[1], "logo read");
+    EXPECT_EQ(wire.events[2], "ppi job");
+    EXPECT_EQ(wire.events.back(), "ppi poll");
+}
+
+TEST_F(PlcLinksTest, EachConnectReleasesTheOtherLinks)
+{
+    links.ConnectPpi(settings);
+    links.ConnectS71200({ 1, 1, 1, 1 });
+    links.ConnectLogo({ 1, 1, 1, 1 });
+    EXPECT_EQ(wire.events, (std::vector<std::string> { "serial closed", "s7 closed" }));
+    EXPECT_FALSE(links.Ppi().IsPortOpen());
+    EXPECT_FALSE(links.S71200().IsConnected());
+    EXPECT_TRUE(links.Logo().IsConnected());
+}
+
+TEST_F(PlcLinksTest, RunAndStopReachEachChosenPlc)
+{
+    links.ConnectS71500({ 1, 1, 1, 1 });
+    wire.events.clear();
+    links.Run({ 0, 0, 0, 1 });
+    links.Stop({ 0, 0, 0, 1 });
+    EXPECT_EQ(wire.events, (std::vector<std::string> { "s7 start", "s7 stop" }));
+    EXPECT_EQ(host.panes[MessagePane], "Kommunikáció establecida con el PLC");
+}
+
+TEST_F(PlcLinksTest, LeavingConnectionSaysGoodbyeOnlyOnTheSerialLink)
+{
+    links.ConnectLogo({ 1, 1, 1, 1 });
+    wire.events.clear();
+    links.LeaveConnection({ 0, 1, 0, 0 });
+    EXPECT_EQ(wire.events, (std::vector<std::string> { "logo closed" }));
+
+    links.ConnectPpi(settings);
+    wire.events.clear();
+    links.LeaveConnection({ 1, 0, 0, 0 });
+    ASSERT_EQ(wire.events.size(), 9u); // eight telegrams, then the port closes
+    EXPECT_EQ(wire.events.back(), "serial closed");
+    EXPECT_EQ(links.Ppi().PpiRunRequest(), 1);
+    EXPECT_EQ(links.Ppi().PpiStopRequest(), 1);
+}
+
+} // namespace
+} // namespace morvane::links

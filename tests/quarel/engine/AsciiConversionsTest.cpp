@@ -1,0 +1,174 @@
+#include "EngineFixture.h"
+
+#include "quarel/engine/ErrorMessages.h"
+#include "quarel/engine/memory/RealBcd.h"
+
+namespace enginetest {
+namespace {
+
+// A line run with VB0.. holding the input and VB20.. prefilled with '#'; what VB20.. holds
+// afterwards, as text.
+struct AsciiCase {
+    const char* Line;
+    std::vector<int> In;
+    std::string Want;
+};
+
+class AsciiConversionsTest : public EngineTest {
+protected:
+    static constexpr int Out = 20;
+
+    std::string Text(int from, int count) const
+    {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += static_cast<char>(s.Memory.Cell(Area::V, from + i));
+        return text;
+    }
+
+    void RunCases(const std::vector<AsciiCase>& cases)
+    {
+        SetCpu(224);
+        for (const AsciiCase& c : cases) {
+            host.Boxes.clear();
+            s.Memory.Clear(Area::V, 0, Out);
+            for (std::size_t i = 0; i < c.In.size(); ++i)
+                s.Memory.SetCell(Area::V, static_cast<int>(i), c.In[i]);
+            for (int i = 0; i < 16; ++i)
+                s.Memory.SetCell(Area::V, Out + i, '#');
+            s.LogicStack[0] = 1;
+            Exec({ c.Line });
+            EXPECT_EQ(Text(Out, 16), c.Want + std::string(16 - c.Want.size(), '#')) << c.Line;
+            EXPECT_TRUE(host.Boxes.empty()) << c.Line;
+        }
+    }
+
+    static std::vector<int> Real(double value)
+    {
+        const std::uint32_t bits = RealToBits(value);
+        return { static_cast<int>(bits >> 24), static_cast<int>((bits >> 16) & 0xFF),
+            static_cast<int>((bits >> 8) & 0xFF), static_cast<int>(bits & 0xFF) };
+    }
+};
+
+TEST_F(AsciiConversionsTest, IntegerFields)
+{
+    RunCases({
+        { "ITA VW0, VB20, 0", { 0x30, 0x39 }, "   12345" },
+        { "ITA VW0, VB20, 2", { 0x30, 0x39 }, "  123.45" },
+        { "ITA VW0, VB20, 10", { 0x30, 0x39 }, "  123,45" },
+        { "ITA VW0, VB20, 3", { 0xFF, 0xFF }, "  -0.001" },
+        { "ITA VW0, VB20, 5", { 0x80, 0x00 }, "-0.32768" },
+        { "ITA VW0, VB20, 0", { 0x80, 0x00 }, "  -32768" },
+        { "ITA VW0, VB20, 6", { 0x30, 0x39 }, "        " },
+        { "ITA VW0, VB20, 16", { 0x30, 0x39 }, "        " },
+        { "DTA VD0, VB20, 11", { 0x00, 0x12, 0xD6, 0x87 }, "    1234,567" },
+        { "DTA VD0, VB20, 1", { 0xFF, 0xFF, 0xFF, 0xFB }, "        -0.5" },
+        { "DTA VD0, VB20, 13", { 0x80, 0, 0, 0 }, "-21474,83648" },
+        { "DTA VD0, VB20, 0", { 0x7F, 0xFF, 0xFF, 0xFF }, "  2147483647" },
+        { "DTA VD0, VB20, 14", { 0, 0, 0, 1 }, "            " },
+    });
+}
+
+TEST_F(AsciiConversionsTest, RealFields)
+{
+    RunCases({
+        { "RTA VD0, VB20, 16#A3", Real(123.456), "   123.456" },
+        { "RTA VD0, VB20, 16#40", Real(12.7), "  13" },
+        { "RTA VD0, VB20, 16#30", Real(1234.5), "   " },
+        { "RTA VD0, VB20, 16#30", Real(-99.4), "-99" },
+        { "RTA VD0, VB20, 16#30", Real(-100.0), "   " },
+        { "RTA VD0, VB20, 16#69", Real(3.14), "   3.1" }, // the comma bit still writes a point
+        { "RTA VD0, VB20, 16#20", Real(5.0), "   " }, // a width below 3 blanks three characters
+        { "RTA VD0, VB20, 16#46", Real(5.0), "    " }, // so does a format that is not accepted
+        { "RTA VD0, VB20, 16#41", Real(12345.6), "1234" }, // too long: the first four characters
+        { "RTA VD0, VB20, 16#33", Real(0.5), "0.5" },
+        { "RTA VD0, VB20, 16#32", Real(9.96), "10." },
+        { "RTA VD0, VB20, 16#32", Real(10.0), "   " },
+        { "RTA VD0, VB20, 16#35", Real(0.00625), "0.0" },
+        { "RTA VD0, VB20, 16#F5", Real(-0x1p100), "-12676506002282" },
+        // Halves round away from zero.
+        { "RTA VD0, VB20, 16#30", Real(2.5), "  3" },
+        { "RTA VD0, VB20, 16#30", Real(-2.5), " -3" },
+        { "RTA VD0, VB20, 16#52", Real(0.125), " 0.13" },
+        { "RTA VD0, VB20, 16#52", Real(-0.125), "-0.13" },
+        { "RTA VD0, VB20, 16#51", Real(0.25), "  0.3" },
+        { "RTA VD0, VB20, 16#51", Real(-0.04), " -0.0" },
+    });
+}
+
+TEST_F(AsciiConversionsTest, HexadecimalText)
+{
+    RunCases({
+        { "HTA VB0, VB20, 2", { 0x3A }, "3A" },
+        { "HTA VB0, VB20, 1", { 0x3A }, "3" },
+        { "HTA VB0, VB20, 5", { 0xF0, 0x9B, 0xCD }, "F09BC" },
+        { "HTA VB0, VB20, 0", { 0x12 }, "" },
+        { "HTA VB0, VB20, -3", { 0x12 }, "" },
+        // ATH packs two characters into a byte; an odd count leaves the low nibble 0, and the
+        // first character that is not hexadecimal ends the conversion.
+        { "ATH VB0, VB20, 4", { '1', 'a', '3', 'F' }, "\x1A\x3F" },
+        { "ATH VB0, VB20, 3", { '1', '2', '3' }, "\x12\x30" },
+        { "ATH VB0, VB20, 4", { '1', '2', 'G', '4' }, "\x12" },
+        { "ATH VB0, VB20, 2", { '7', ' ' }, "\x70" },
+        { "ATH VB0, VB20, 2", { ':', '0' }, "" },
+    });
+}
+
+TEST_F(AsciiConversionsTest, RunsStopAt255CharactersAndFollowAPointedOutput)
+{
+    SetCpu(224);
+    s.LogicStack[0] = 1;
+    s.Memory.SetCell(Area::V, 0, 0xAB);
+    Exec({ "HTA VB0, VB1000, 300" });
+    EXPECT_EQ(Text(1000, 2), "AB");
+    EXPECT_EQ(Text(1253, 3), std::string("00") + '\0'); // 255 characters, the rest untouched
+
+    s.Memory.SplitWord(Area::V, 0, 42);
+    s.Memory.SplitDword(Area::V, 4, 0x08000064); // &VB100
+    Exec({ "ITA VW0, *VD4, 1" });
+    EXPECT_EQ(Text(100, 8), "     4.2");
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+TEST_F(AsciiConversionsTest, OutputOverlappingItsInputIsBlankedFirst)
+{
+    SetCpu(224);
+    s.LogicStack[0] = 1;
+    s.Memory.SplitWord(Area::V, 6, 1234);
+    Exec({ "ITA VW6, VB0, 0" });
+    // VB6 and VB7 were blanked before the word was read: 16#2020.
+    EXPECT_EQ(Text(0, 8), "    8224");
+}
+
+TEST_F(AsciiConversionsTest, DisabledBoxesStoreNothingButKeepTheirCpuGate)
+{
+    const struct {
+        int Cpu;
+        const char* Line;
+        bool NotExecutable;
+    } cases[] = {
+        { 214, "RTA VD0, VB20, 16#A3", true },
+        { 214, "ITA VW0, VB20, 0", true },
+        { 214, "DTA VD0, VB20, 0", true },
+        { 215, "RTA VD0, VB20, 16#A3", false },
+        { 212, "ATH VB0, VB20, 2", false },
+        { 212, "HTA VB0, VB20, 2", false },
+    };
+    for (const auto& c : cases) {
+        host.Boxes.clear();
+        SetCpu(c.Cpu);
+        s.Memory.SetCell(Area::V, 0, '1');
+        s.Memory.SetCell(Area::V, 20, '#');
+        s.LogicStack[0] = 0;
+        Exec({ c.Line });
+        const std::vector<std::string> want = c.NotExecutable
+            ? std::vector<std::string> { ErrorMessages::Format(LineError::NotExecutable, Row(c.Line)) }
+            : std::vector<std::string> {};
+        EXPECT_EQ(BoxTexts(), want) << c.Cpu << " " << c.Line;
+        EXPECT_EQ(s.Memory.Cell(Area::V, 20), '#') << c.Line;
+    }
+}
+
+} // namespace
+} // namespace enginetest

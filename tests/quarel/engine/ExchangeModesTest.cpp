@@ -1,0 +1,269 @@
+// Quarel's side of the clipboard I/O exchange, through the engine's tick and a fake clipboard.
+
+#include "EngineFixture.h"
+
+#include "exchange/IoExchangeText.h"
+
+namespace enginetest {
+namespace {
+
+class ExchangeModesTest : public EngineTest {
+protected:
+    // A peer's text with IB0 = 12, IB7 = 255, AIW0 = 1234, AIW30 = -5 and the RUN digit.
+    static std::string PeerText(bool run)
+    {
+        exchange::IoImage image;
+        image.InputBytes[0] = 12;
+        image.InputBytes[7] = 255;
+        image.AnalogInputs[0] = 1234;
+        image.AnalogInputs[15] = -5;
+        image.OutputBytes[0] = 99;
+        return exchange::WriteMorvaneText(image, run);
+    }
+
+    static int Field(const std::string& text, int column, int width)
+    {
+        return exchange::ReadField(text, column, width);
+    }
+
+    int PaneWrites() { return host.PaneWrites[1] + host.PaneWrites[2] + host.PaneWrites[3]; }
+};
+
+TEST_F(ExchangeModesTest, ExportWritesTheWholeTextOnEveryTick)
+{
+    host.Clipboard = "left by another program";
+    plc.Exchange.SwitchExport();
+    EXPECT_EQ(s.ExportModeFlag, 1);
+    EXPECT_EQ(host.Toolbar[ExportCommandId], true);
+    EXPECT_EQ(host.Toolbar[InterchangeCommandId], false);
+    EXPECT_EQ(host.ClipboardEmptyCount, 1);
+    EXPECT_FALSE(host.Clipboard);
+
+    plc.OnTimer();
+    std::string zero = "E/S";
+    for (int i = 0; i < 2; ++i) {
+        for (int b = 0; b < 8; ++b)
+            zero += "   0";
+        for (int w = 0; w < 16; ++w)
+            zero += "     0";
+    }
+    ASSERT_EQ(zero.size(), 259u);
+    EXPECT_EQ(host.Clipboard, zero);
+    EXPECT_EQ(host.Panes[1], "STOP-Exp");
+
+    // The text shows the cells: inputs once the tick has read the switches, outputs once a scan
+    // has packed them, the analog words as they are.
+    Switch(0, 0, 1);
+    Switch(0, 2, 1);
+    s.ProcessOutputBits.Explode(1, 7);
+    s.Memory.SetCell(Area::AIW, 4, 1234);
+    s.Memory.SetCell(Area::AQW, 30, -5);
+    plc.OnTimer();
+    plc.OnTimer();
+    const std::string text = *host.Clipboard;
+    EXPECT_EQ(text.size(), 259u);
+    EXPECT_EQ(Field(text, exchange::InputByteColumn(0), 3), 5);
+    EXPECT_EQ(Field(text, exchange::AnalogInputColumn(2), 5), 1234);
+    EXPECT_EQ(Field(text, exchange::OutputByteColumn(1), 3), 7);
+    EXPECT_EQ(Field(text, exchange::AnalogOutputColumn(15), 5), -5);
+    EXPECT_EQ(host.ClipboardOpenCount, 0);
+
+    // Off again: the clipboard is left alone.
+    plc.Exchange.SwitchExport();
+    EXPECT_EQ(s.ExportModeFlag, 0);
+    EXPECT_EQ(host.Toolbar[ExportCommandId], false);
+    host.Clipboard = "mine";
+    plc.OnTimer();
+    EXPECT_EQ(host.Clipboard, "mine");
+    EXPECT_EQ(host.ClipboardEmptyCount, 1);
+}
+
+TEST_F(ExchangeModesTest, AFailedWriteSwitchesTheModeOffBeforeItsBoxAndEndsTheTick)
+{
+    for (const bool opens : { false, true }) {
+        Run({ "LD SM0.0", "= Q0.0" });
+        host.Boxes.clear();
+        host.ClipboardOpens = opens;
+        host.ClipboardWrites = false;
+        plc.Exchange.SwitchExport();
+        int flagWhileOpen = -1;
+        host.WhileBoxOpen = [&] {
+            flagWhileOpen = s.ExportModeFlag;
+            plc.OnTimer(); // a tick inside the box does not try again
+        };
+        const int scans = s.ScanCount;
+        const int panes = PaneWrites();
+        plc.OnTimer();
+        host.WhileBoxOpen = nullptr;
+        EXPECT_EQ(BoxTexts(), std::vector<std::string> { "Data of ENT/EXT cannot be exported" }) << opens;
+        EXPECT_EQ(host.Boxes[0].Buttons, MessageBoxButtons::Ok);
+        EXPECT_EQ(flagWhileOpen, 0) << opens;
+        // Only the tick inside the box wrote the panes and scanned.
+        EXPECT_EQ(PaneWrites() - panes, 3) << opens;
+        EXPECT_EQ(s.ScanCount - scans, 1) << opens;
+        EXPECT_EQ(host.ClipboardOpenCount, 0) << opens;
+    }
+}
+
+TEST_F(ExchangeModesTest, ThePeersTextSetsInputsAnalogWordsAndRun)
+{
+    Load({ "LD I0.2", "= Q0.0" });
+    plc.Exchange.SwitchExchange();
+    EXPECT_EQ(s.ExchangeModeFlag, 1);
+    EXPECT_EQ(host.Toolbar[InterchangeCommandId], true);
+    EXPECT_EQ(host.Toolbar[ExportCommandId], false);
+
+    Switch(0, 0, 1);
+    host.Clipboard = PeerText(true);
+    plc.OnTimer();
+    // RUN at once: the scans of this tick already run the program on the peer's inputs.
+    EXPECT_EQ(s.PlcRunFlag, 1);
+    EXPECT_EQ(host.Toolbar[RunCommandId], true);
+    EXPECT_EQ(host.Toolbar[StopCommandId], false);
+    EXPECT_EQ(host.Panes[1], "RUN-Int");
+    for (int bit = 0; bit < 8; ++bit) {
+        EXPECT_EQ(s.InputSwitchImage.Get(0, bit), bit == 2 || bit == 3 ? 1 : 0) << bit;
+        EXPECT_EQ(s.InputSwitchImage.Get(7, bit), 1) << bit;
+    }
+    EXPECT_EQ(Q(0, 0), 1);
+    EXPECT_EQ(s.Memory.Cell(Area::AIW, 0), 1234);
+    EXPECT_EQ(s.Memory.Cell(Area::AIW, 30), -5);
+    // Quarel's own text replaced the peer's, and the next tick's text shows the output.
+    plc.OnTimer();
+    EXPECT_EQ(s.PlcRunFlag, 1);
+    const std::string text = *host.Clipboard;
+    EXPECT_EQ(text.size(), 259u);
+    EXPECT_EQ(Field(text, exchange::InputByteColumn(0), 3), 12);
+    EXPECT_EQ(Field(text, exchange::OutputByteColumn(0), 3), 1);
+
+    host.Clipboard = PeerText(false);
+    plc.OnTimer();
+    EXPECT_EQ(s.PlcRunFlag, 0);
+    EXPECT_EQ(host.Toolbar[StopCommandId], true);
+    EXPECT_EQ(host.Toolbar[RunCommandId], false);
+    EXPECT_EQ(host.ClipboardOpenCount, 0);
+}
+
+TEST_F(ExchangeModesTest, ForeignOrMissingTextIsReplacedAndAnUnopenableClipboardIsLeftForTheTick)
+{
+    plc.Exchange.SwitchExchange();
+    Switch(0, 1, 1);
+    for (const std::optional<std::string>& foreign : { std::optional<std::string>("E/X 255 1"),
+             std::optional<std::string>("hello"), std::optional<std::string>() }) {
+        host.Clipboard = foreign;
+        plc.OnTimer();
+        EXPECT_EQ(host.Clipboard->substr(0, 3), "E/S");
+        EXPECT_EQ(s.InputSwitchImage.Get(0, 1), 1);
+        EXPECT_EQ(s.PlcRunFlag, 0);
+    }
+
+    host.ClipboardOpens = false;
+    host.Clipboard = PeerText(true);
+    const int panes = PaneWrites();
+    plc.OnTimer();
+    EXPECT_TRUE(host.Boxes.empty());
+    EXPECT_EQ(s.ExchangeModeFlag, 1);
+    EXPECT_EQ(s.PlcRunFlag, 0);
+    EXPECT_EQ(host.Clipboard, PeerText(true));
+    EXPECT_EQ(PaneWrites() - panes, 2); // run state and clock: no scan is counted in STOP
+    EXPECT_EQ(host.Panes[1], "STOP-Int");
+}
+
+TEST_F(ExchangeModesTest, AFailedExchangeWriteSwitchesTheModeOff)
+{
+    plc.Exchange.SwitchExchange();
+    host.ClipboardWrites = false;
+    host.Clipboard = PeerText(true);
+    int flagWhileOpen = -1;
+    host.WhileBoxOpen = [&] { flagWhileOpen = s.ExchangeModeFlag; };
+    const int panes = PaneWrites();
+    plc.OnTimer();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string> { "Data of ENT/EXT cannot be exchange" });
+    EXPECT_EQ(flagWhileOpen, 0);
+    EXPECT_EQ(PaneWrites(), panes);
+    EXPECT_EQ(host.ClipboardOpenCount, 0);
+}
+
+TEST_F(ExchangeModesTest, ReadingItsOwnTextBringsAForcedInputByteIntoTheSwitches)
+{
+    // The switches set before the mode began (the panel ignores them in exchange mode).
+    Switch(0, 6, 1);
+    plc.OnTimer();
+    plc.Exchange.SwitchExchange();
+    Ticks(3);
+    EXPECT_EQ(s.InputSwitchImage.Pack(0), 0x40);
+
+    // A forced input byte is in Quarel's text when the mode begins, and comes back from it.
+    plc.Exchange.SwitchExchange();
+    s.Forces.Set(ForcedArea::IB, 0, { 1, 5 });
+    plc.OnTimer();
+    plc.Exchange.SwitchExchange();
+    Ticks(2);
+    EXPECT_EQ(s.InputSwitchImage.Pack(0), 5);
+    EXPECT_EQ(s.PlcRunFlag, 0);
+}
+
+TEST_F(ExchangeModesTest, ARequestWhileADialogIsOpenWaitsForTheTickAfterItCloses)
+{
+    Load({ "LD SM0.0", "= Q0.0" });
+    plc.Run.GoRun();
+    plc.Exchange.SwitchExchange();
+
+    // A dialog of the window is open in RUN: the peer's STOP waits, its inputs do not.
+    s.DialogOpenFlag = 1;
+    host.Clipboard = PeerText(false);
+    plc.OnTimer();
+    EXPECT_EQ(s.PlcRunFlag, 1);
+    EXPECT_EQ(s.DialogOpenFlag, 1);
+    EXPECT_EQ(s.InputSwitchImage.Get(0, 2), 1);
+    // Quarel's text, without a request, has replaced the peer's; the dialog closes.
+    s.DialogOpenFlag = 0;
+    plc.OnTimer();
+    EXPECT_EQ(s.PlcRunFlag, 0);
+    EXPECT_EQ(host.Toolbar[StopCommandId], true);
+
+    // An error box inside a tick: ticks run inside the box, and a peer request there must not
+    // end the box's hold on the program passes.
+    Load({ "LD SM0.0", "= Q0.0", "XYZ" });
+    plc.Run.GoRun();
+    host.Clipboard.reset();
+    int scansInsideBox = -1;
+    host.WhileBoxOpen = [&] {
+        host.Clipboard = PeerText(false);
+        const int before = s.ScanCount;
+        plc.OnTimer();
+        plc.OnTimer();
+        scansInsideBox = s.ScanCount - before;
+        EXPECT_EQ(s.DialogOpenFlag, 1);
+        EXPECT_EQ(s.PlcRunFlag, 1);
+    };
+    plc.OnTimer();
+    host.WhileBoxOpen = nullptr;
+    EXPECT_EQ(scansInsideBox, 0);
+    EXPECT_EQ(host.Boxes.size(), 1u);
+    EXPECT_EQ(s.PlcRunFlag, 0);
+}
+
+TEST_F(ExchangeModesTest, EndInterchangeLeavesRunWithoutClearingTheMemory)
+{
+    Run({ "LD SM0.0", "= Q0.0" });
+    plc.Exchange.SwitchExport();
+    plc.Exchange.SwitchExchange();
+    EXPECT_EQ(s.ExportModeFlag, 0);
+    EXPECT_EQ(s.ExchangeModeFlag, 1);
+    EXPECT_EQ(host.Toolbar[ExportCommandId], false);
+    host.Clipboard = "x";
+    const int empties = host.ClipboardEmptyCount;
+
+    plc.Exchange.EndExchange();
+    EXPECT_EQ(s.ExchangeModeFlag, 0);
+    EXPECT_EQ(s.PlcRunFlag, 0);
+    EXPECT_EQ(Q(0, 0), 1);
+    EXPECT_EQ(host.Toolbar[InterchangeCommandId], false);
+    EXPECT_EQ(host.ClipboardEmptyCount, empties + 1);
+    EXPECT_FALSE(host.Clipboard);
+    EXPECT_EQ(host.ClipboardOpenCount, 0);
+}
+
+} // namespace
+} // namespace enginetest

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "S7PeerProcess.h"
+#include "morvane/links/LinkHost.h"
+#include "morvane/links/LogoLink.h"
+#include "morvane/links/S71200Link.h"
+#include "morvane/links/S71500Link.h"
+#include "s7link/S7Client.h"
+
+namespace s7link {
+namespace {
+
+class S7PeerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(peer.Ready()) << peer.Problem();
+        // Replies come within a few milliseconds; a wide margin keeps a busy machine calm.
+        probe.SetTimeout(2000000);
+        ASSERT_EQ(probe.Connect("127.0.0.1", peer.Port(), 0, 1), S7Status::Ok);
+    }
+
+    std::vector<int> Read(std::uint8_t area, int block, int start, int length)
+    {
+        std::vector<int> out;
+        EXPECT_EQ(probe.ReadBytes(area, block, start, length), S7Status::Ok);
+        for (int i = 0; i < length; ++i) {
+            out.push_back(probe.GetU8());
+        }
+        return out;
+    }
+
+    void Write(std::uint8_t area, int block, int start, std::vector<std::uint8_t> bytes)
+    {
+        EXPECT_EQ(probe.WriteBytes(area, block, start, bytes), S7Status::Ok);
+    }
+
+    testing::S7PeerProcess peer;
+    S7Client probe;
+};
+
+TEST_F(S7PeerTest, ClientReadsAndWritesTheAreasTheLinksUse)
+{
+    EXPECT_GE(probe.PduSize(), 240);
+    Write(AreaInputs, 0, 64, { 0x12, 0x34 });
+    EXPECT_EQ(Read(AreaInputs, 0, 63, 4), (std::vector<int> { 0, 0x12, 0x34, 0 }));
+    Write(AreaOutputs, 0, 0, { 1, 2, 3, 4, 5, 6, 7, 8 });
+    EXPECT_EQ(Read(AreaOutputs, 0, 4, 4), (std::vector<int> { 5, 6, 7, 8 }));
+    Write(AreaDataBlocks, 0, 1072, { 0x01, 0xF4 });
+    ASSERT_EQ(probe.ReadBytes(AreaDataBlocks, 0, 1072, 2), S7Status::Ok);
+    EXPECT_EQ(probe.GetU16(), 500);
+
+    // A block the PLC does not have is the PLC's refusal; the connection stays usable.
+    const std::uint8_t one[] = { 1 };
+    EXPECT_FALSE(IsTransportFailure(probe.ReadBytes(AreaDataBlocks, 9, 0, 2)));
+    EXPECT_FALSE(IsTransportFailure(probe.WriteBytes(AreaDataBlocks, 9, 0, one)));
+    EXPECT_EQ(Read(AreaOutputs, 0, 0, 1), std::vector<int> { 1 });
+
+    // Start and stop get an answer, whatever the PLC thinks of them.
+    EXPECT_FALSE(IsTransportFailure(probe.Start()));
+    EXPECT_FALSE(IsTransportFailure(probe.Stop()));
+}
+
+TEST_F(S7PeerTest, LogoTsapIsAccepted)
+{
+    S7Client logo;
+    logo.SetTimeout(2000000);
+    EXPECT_EQ(logo.Connect("127.0.0.1", peer.Port(), 1, 0), S7Status::Ok);
+}
+
+TEST(S7PeerAbsent, ConnectToAClosedPortFails)
+{
+    S7Client client;
+    EXPECT_EQ(client.Connect("127.0.0.1", testing::FreeLoopbackPort(), 0, 1), S7Status::ConnectFailed);
+    EXPECT_FALSE(client.IsConnected());
+}
+
+class NullHost final : public morvane::links::LinkHost {
+public:
+    void SetPaneText(int, const std::string& text) override { last = text; }
+    void Beep() override { }
+    void ShowMessage(const std::string&) override { }
+    void ReturnToEditMode() override { ++editMode; }
+    std::string last;
+    int editMode = 0;
+};
+
+TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
+{
+    using namespace morvane::links;
+    NullHost host;
+    EthernetLinkOptions options;
+    options.Port = peer.Port();
+    options.TimeoutUs = 2000000;
+    Write(AreaOutputs, 0, 0, { 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7 });
+    Write(AreaOutputs, 0, 80, { 0x01, 0x02, 0, 0, 0, 0, 0x7F, 0xFF });
+    Write(AreaInputs, 0, 8, { 9, 9, 9, 9, 9, 9, 9, 9 });
+
+    PlantIo io;
+    io.InputBytes = { 1, 2, 3, 4, 5, 6, 7, 8 };
+    io.AnalogInputWords[64] = 0x1234;
+    io.AnalogInputWords[0] = 0x0BCD;
+    S71200Link s71200(host, options);
+    s71200.ConnectS71200({ 127, 0, 0, 1 });
+    ASSERT_TRUE(s71200.IsConnected()) << host.last;
+    s71200.ExchangeS71200(io);
+    EXPECT_EQ(
+        Read(AreaInputs, 0, 0, 16), (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0 }));
+    EXPECT_EQ(Read(AreaInputs, 0, 64, 2), (std::vector<int> { 0x12, 0x34 }));
+    EXPECT_EQ(io.OutputBytes[0], 0xA0);
+    EXPECT_EQ(io.OutputBytes[7], 0xA7);
+    EXPECT_EQ(io.AnalogOutputWords[80], 0x0102);
+    EXPECT_EQ(io.AnalogOutputWords[86], 0x7FFF);
+
+    PlantIo other;
+    other.AnalogInputWords[0] = 0x0BCD;
+    S71500Link s71500(host, options);
+    s71500.ConnectS71500({ 127, 0, 0, 1 });
+    s71500.ExchangeS71500(other);
+    EXPECT_EQ(Read(AreaInputs, 0, 64, 2), (std::vector<int> { 0x0B, 0xCD }));
+    EXPECT_EQ(other.AnalogOutputWords[0], 0x0102);
+    EXPECT_EQ(other.OutputBytes[3], 0xA3);
+    s71500.Run();
+    EXPECT_EQ(host.last, "Kommunikáció establecida con el PLC");
+}
+
+TEST_F(S7PeerTest, LogoExchangesThroughItsVariableMemory)
+{
+    using namespace morvane::links;
+    NullHost host;
+    EthernetLinkOptions options;
+    options.Port = peer.Port();
+    options.TimeoutUs = 2000000;
+    Write(AreaOutputs, 0, 0, { 0x05, 0x06, 0x07 });
+    Write(AreaDataBlocks, 0, 1072, { 0x01, 0xF4, 0x03, 0xE8 });
+
+    PlantIo io;
+    io.InputBytes = { 0x11, 0x22, 0x33 };
+    io.AnalogInputWords[0] = 32767;
+    io.AnalogInputWords[2] = 16384;
+    LogoLink logo(host, options);
+    logo.ConnectLogo({ 127, 0, 0, 1 });
+    ASSERT_TRUE(logo.IsConnected()) << host.last;
+    logo.ExchangeLogo(io);
+    EXPECT_EQ(Read(AreaDataBlocks, 0, 0, 3), (std::vector<int> { 0x11, 0x22, 0x33 }));
+    EXPECT_EQ(Read(AreaDataBlocks, 0, 10, 4), (std::vector<int> { 0x03, 0xE8, 0x01, 0xF4 }));
+    EXPECT_EQ(io.OutputBytes[2], 0x07);
+    EXPECT_EQ(io.AnalogOutputWords[0], 16383);
+    EXPECT_EQ(io.AnalogOutputWords[2], 32766);
+}
+
+TEST(S7PeerAbsent, LinksToNobodyReturnToEditMode)
+{
+    using namespace morvane::links;
+    NullHost host;
+    EthernetLinkOptions options;
+    options.Port = testing::FreeLoopbackPort();
+    S71200Link link(host, options);
+    link.ConnectS71200({ 127, 0, 0, 1 });
+    EXPECT_FALSE(link.IsConnected());
+    EXPECT_EQ(host.editMode, 1);
+    PlantIo io;
+    io.OutputBytes[0] = 3;
+    link.ExchangeS71200(io); // nothing to talk to: nothing changes
+    EXPECT_EQ(io.OutputBytes[0], 3);
+}
+
+} // namespace
+} // namespace s7link

@@ -1,0 +1,23 @@
+// An S7 server on 127.0.0.1 for the link tests: inputs, outputs and data block 0 (the
+// LOGO's VM). Prints "ready" once it listens; ends when its standard input closes.
+const snap7 = require('node-snap7');
+
+const port = Number(process.argv[2]);
+const server = new snap7.S7Server();
+server.RegisterArea(server.srvAreaPE, Buffer.alloc(256));
+server.RegisterArea(server.srvAreaPA, Buffer.alloc(256));
+server.RegisterArea(server.srvAreaDB, 0, Buffer.alloc(2048));
+server.SetParam(server.LocalPort, port);
+if (!server.StartTo('127.0.0.1')) {
+    console.log('failed');
+    process.exit(1);
+}
+console.log('ready');
+
+const stop = () => {
+    server.Stop();
+    process.exit(0);
+};
+process.stdin.on('data', () => {});
+process.stdin.on('end', stop);
+setTimeout(stop, 120000);
