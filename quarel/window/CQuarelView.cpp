@@ -419,8 +419,10 @@ void CQuarelView::OnStatusUnforce()
 
 void CQuarelView::SetStatusPane(int pane, const std::string& text)
 {
+    // The scan count changes with every scan, hundreds of times a tick at low speeds: the pane
+    // is drawn when the program next waits for input, which is as soon as anyone can see it.
     if (platform::Frame* frame = Frame())
-        frame->SetPaneText(pane, text);
+        frame->SetPaneText(pane, text, false);
 }
 
 void CQuarelView::SetToolbarButton(int commandId, bool pressed)
