@@ -16,7 +16,9 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeySequence>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolButton>
@@ -222,6 +224,14 @@ void Frame::Resize(Size size)
 {
     if (native_->main)
         native_->main->resize(std::max(1, size.cx), std::max(1, size.cy));
+}
+
+Size Frame::GetScreenSize() const
+{
+    const QScreen* screen = native_->main ? native_->main->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return { screen->geometry().width(), screen->geometry().height() };
 }
 
 void Frame::SetMenu(const MenuTemplate& bar)

@@ -58,6 +58,8 @@ public:
     bool IsWindowVisible() const;
     // The size of the whole frame window.
     void Resize(Size size);
+    // The size of the screen the frame stands on, in logical pixels.
+    Size GetScreenSize() const;
 
     void SetMenu(const MenuTemplate& bar);
     // Gives the toolbar's index. Button pictures come from the registry by name; a name it does

@@ -11,8 +11,11 @@ cmake --build "$build" --target quarel morvane
 
 # Both programs keep config.cfg in the folder they start in.
 work="${WORKBENCH_DIR:-$HOME/.local/share/plc-workbench}"
-mkdir -p "$work"
+mkdir -p "$work/examples"
+# Our example program, its data block and configuration, ready for "Load Program..." with "All".
+cp -n "$root"/examples/conveyor.* "$work/examples/" 2>/dev/null || true
 cd "$work"
+echo "Quarel: Program > Load Program..., tick All, choose examples/conveyor.awl, then PLC > RUN."
 "$build/quarel/quarel" &
 quarel=$!
 "$build/morvane/morvane" &

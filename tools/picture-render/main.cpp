@@ -8,6 +8,7 @@
 #include "morvane/render/PicturePainters.h"
 #include "platform/Dc.h"
 #include "platform/PictureRegistry.h"
+#include "quarel/res/QuarelPictures.h"
 
 #include <QFont>
 #include <QPainter>
@@ -174,6 +175,7 @@ int main(int argc, char** argv)
     registry.Register(TestPatternName, 200, 120, PaintTestPattern);
     const morvane::render::BitmapCatalogue catalogue;
     catalogue.RegisterPictures(registry);
+    quarel::res::RegisterQuarelPictures(registry);
 
     if (argc == 2 && std::string(argv[1]) == "--list") {
         for (const std::string& name : registry.Names())

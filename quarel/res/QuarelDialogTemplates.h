@@ -1,0 +1,22 @@
+#pragma once
+// The dialog templates of Quarel's window: splash, about box, program and data listings, clock,
+// execute cycles, speed, and the erase and load choices.
+
+#include "platform/DialogTemplate.h"
+
+namespace quarel::res {
+
+platform::DialogTemplate SplashTemplate(); // 158
+platform::DialogTemplate AboutTemplate(); // 251
+platform::DialogTemplate ProgramListTemplate(); // 245
+platform::DialogTemplate DataListTemplate(); // 246
+platform::DialogTemplate ClockTemplate(); // 253
+platform::DialogTemplate RunCyclesTemplate(); // 249
+platform::DialogTemplate SimSpeedTemplate(); // 248
+platform::DialogTemplate EraseCpuTemplate(); // 242
+platform::DialogTemplate LoadCpuTemplate(); // 243
+
+// The about box's web button opens this page.
+inline constexpr const char* MakerWebPage = "https://example.org/quarel/";
+
+} // namespace quarel::res

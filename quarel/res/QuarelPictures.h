@@ -1,0 +1,11 @@
+#pragma once
+// Quarel's pictures, drawn by code: the 21 toolbar buttons ("TB_<id>", 21 x 19), the icons
+// 128 and 129 (32 x 32) and the splash picture 247 (438 x 315).
+
+#include "platform/PictureRegistry.h"
+
+namespace quarel::res {
+
+void RegisterQuarelPictures(platform::PictureRegistry& pictures);
+
+} // namespace quarel::res

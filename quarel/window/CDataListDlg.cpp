@@ -1,0 +1,44 @@
+#include "quarel/window/CDataListDlg.h"
+
+#include "quarel/res/QuarelDialogTemplates.h"
+#include "quarel/res/QuarelIds.h"
+
+namespace quarel::window {
+
+CDataListDlg::CDataListDlg(platform::App& app, std::function<void(int, bool)> checkCommand)
+    : Dialog(app, res::DataListTemplate())
+    , checkCommand_(std::move(checkCommand))
+{
+    Create();
+}
+
+platform::Control CDataListDlg::List() const
+{
+    return GetDlgItem(res::IDC_DATA_LIST);
+}
+
+void CDataListDlg::Empty()
+{
+    List().ResetContent();
+}
+
+void CDataListDlg::Refill(const DataBlockText& rows)
+{
+    platform::Control list = List();
+    list.ResetContent();
+    for (int r = 0; r < DataBlockText::RowCount; ++r) {
+        const std::string_view row = rows.Row(r);
+        if (row.starts_with("MEND"))
+            break;
+        list.AddString(row);
+    }
+}
+
+void CDataListDlg::OnClose()
+{
+    if (checkCommand_)
+        checkCommand_(res::ID_VIEW_DATA, false);
+    Dialog::OnClose();
+}
+
+} // namespace quarel::window

@@ -1,0 +1,29 @@
+#pragma once
+// "Delete CPU": which parts the erase command clears. All four boxes start ticked; "Accept"
+// with no part ticked beeps and keeps the dialog open.
+
+#include "platform/Dialog.h"
+#include "quarel/window/core/PartChoice.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace quarel::window {
+
+class CEraseCpuDlg : public platform::Dialog {
+public:
+    CEraseCpuDlg(platform::App& app, std::function<void(std::uint32_t)> messageBeep);
+
+    PartChoice Choice;
+
+    void DoDataExchange(platform::DataExchange& dx) override;
+    void OnOK() override;
+
+    void OnAll();
+    void OnPart(int controlId);
+
+private:
+    std::function<void(std::uint32_t)> messageBeep_;
+};
+
+} // namespace quarel::window

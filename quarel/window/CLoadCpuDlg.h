@@ -1,0 +1,36 @@
+#pragma once
+// "Load in CPU": which parts the load command reads, and which Microwin version wrote the
+// program file. It opens with the choices made last time; "Accept" remembers the new ones, also
+// when no part is ticked (it then beeps and stays open).
+
+#include "platform/Dialog.h"
+#include "quarel/window/core/PartChoice.h"
+#include "quarel/window/core/QuarelState.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace quarel::window {
+
+class CLoadCpuDlg : public platform::Dialog {
+public:
+    CLoadCpuDlg(platform::App& app, QuarelState& quarel, std::function<void(std::uint32_t)> messageBeep);
+
+    PartChoice Choice;
+    // 0 Microwin V3.1, 1 V3.2 or V4.0, -1 none.
+    int ImportFormat = -1;
+
+    void DoDataExchange(platform::DataExchange& dx) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+    void OnAll();
+    void OnPart(int controlId);
+    void OnMicrowin(int format);
+
+private:
+    QuarelState& quarel_;
+    std::function<void(std::uint32_t)> messageBeep_;
+};
+
+} // namespace quarel::window

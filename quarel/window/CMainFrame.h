@@ -1,0 +1,25 @@
+#pragma once
+// Quarel's main frame: menu 129, the flat toolbar of 21 buttons, the four status panes, and the
+// question its close box asks while a program or data block is loaded.
+
+#include "platform/Frame.h"
+#include "platform/PictureRegistry.h"
+#include "quarel/engine/PlcState.h"
+#include "quarel/window/core/QuarelState.h"
+
+namespace quarel::window {
+
+class CMainFrame : public platform::Frame {
+public:
+    CMainFrame(
+        platform::App& app, engine::PlcState& plc, QuarelState& quarel, platform::PictureRegistry& pictures);
+
+    // Closing this way never writes config.cfg; only the Exit command does.
+    void OnClose() override;
+
+private:
+    engine::PlcState& plc_;
+    QuarelState& quarel_;
+};
+
+} // namespace quarel::window

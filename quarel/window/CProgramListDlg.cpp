@@ -1,0 +1,44 @@
+#include "quarel/window/CProgramListDlg.h"
+
+#include "quarel/res/QuarelDialogTemplates.h"
+#include "quarel/res/QuarelIds.h"
+
+namespace quarel::window {
+
+CProgramListDlg::CProgramListDlg(platform::App& app, std::function<void(int, bool)> checkCommand)
+    : Dialog(app, res::ProgramListTemplate())
+    , checkCommand_(std::move(checkCommand))
+{
+    Create();
+}
+
+platform::Control CProgramListDlg::List() const
+{
+    return GetDlgItem(res::IDC_PROGRAM_LIST);
+}
+
+void CProgramListDlg::Empty()
+{
+    List().ResetContent();
+}
+
+void CProgramListDlg::Refill(const engine::ProgramText& program)
+{
+    platform::Control list = List();
+    list.ResetContent();
+    for (int r = 0; r <= LastRow; ++r) {
+        const engine::LineView row = program.RawRow(r);
+        if (row.StartsWith("***"))
+            break;
+        list.AddString(row.Text());
+    }
+}
+
+void CProgramListDlg::OnClose()
+{
+    if (checkCommand_)
+        checkCommand_(res::ID_VIEW_PROGRAM_AWL, false);
+    Dialog::OnClose();
+}
+
+} // namespace quarel::window

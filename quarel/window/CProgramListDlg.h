@@ -1,0 +1,32 @@
+#pragma once
+// The program listing: a modeless window with one list box that shows ProgramText line by line
+// up to its end row. Made hidden by the view, shown by "&Program AWL (OB1)", hidden again by its
+// close box, which also clears that item's check mark.
+
+#include "platform/Dialog.h"
+#include "quarel/engine/memory/ProgramText.h"
+
+#include <functional>
+
+namespace quarel::window {
+
+class CProgramListDlg : public platform::Dialog {
+public:
+    // Rows shown at most: 0 to 4096.
+    static constexpr int LastRow = 4096;
+
+    CProgramListDlg(platform::App& app, std::function<void(int commandId, bool checked)> checkCommand);
+
+    // RefillProgramListing: the list emptied, then rows 0, 1, 2 ... up to the row before the
+    // first one beginning "***".
+    void Refill(const engine::ProgramText& program);
+    void Empty();
+    platform::Control List() const;
+
+    void OnClose() override;
+
+private:
+    std::function<void(int, bool)> checkCommand_;
+};
+
+} // namespace quarel::window

@@ -1,0 +1,49 @@
+#include "quarel/window/CQuarelApp.h"
+
+#include "platform/CodePage.h"
+#include "quarel/res/QuarelPictures.h"
+
+namespace quarel::window {
+
+CQuarelApp::CQuarelApp(platform::App& app, QuarelServices services)
+    : app_(app)
+    , services_(std::move(services))
+    , plc_(std::make_unique<engine::PlcState>())
+    , quarel_(std::make_unique<QuarelState>())
+{
+}
+
+CQuarelApp::~CQuarelApp()
+{
+    // The view goes before the frame it sits in.
+    view_.reset();
+    frame_.reset();
+    if (app_.Pictures() == &pictures_)
+        app_.SetPictures(nullptr);
+}
+
+bool CQuarelApp::InitInstance()
+{
+    res::RegisterQuarelPictures(pictures_);
+    app_.SetPictures(&pictures_);
+    clipboard_ = platform::CreateClipboard(platform::CodePage::Windows1252);
+
+    // The recent-file list is kept, though no menu shows it.
+    settings_ = std::make_unique<platform::Settings>("Quarel", services_.SettingsFolder);
+    recentFiles_ = settings_->LoadRecentFileList();
+
+    frame_ = std::make_unique<CMainFrame>(app_, *plc_, *quarel_, pictures_);
+    view_ = std::make_unique<CQuarelView>(app_, *plc_, *quarel_, *clipboard_, pictures_, services_);
+    frame_->SetView(view_.get());
+    view_->OnInitialUpdate();
+    frame_->ShowMaximized();
+    return true;
+}
+
+void CQuarelApp::ExitInstance()
+{
+    if (settings_)
+        settings_->SaveRecentFileList(recentFiles_);
+}
+
+} // namespace quarel::window

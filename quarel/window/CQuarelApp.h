@@ -1,0 +1,52 @@
+#pragma once
+// The application: the program's values (the engine's PlcState and the window's QuarelState),
+// its pictures and clipboard, the main frame and the view. InitInstance builds and shows them;
+// ExitInstance keeps the settings.
+
+#include "platform/App.h"
+#include "platform/Clipboard.h"
+#include "platform/PictureRegistry.h"
+#include "platform/Settings.h"
+#include "quarel/engine/PlcState.h"
+#include "quarel/window/CMainFrame.h"
+#include "quarel/window/CQuarelView.h"
+#include "quarel/window/QuarelServices.h"
+#include "quarel/window/core/QuarelState.h"
+
+#include <memory>
+
+namespace quarel::window {
+
+class CQuarelApp {
+public:
+    CQuarelApp(platform::App& app, QuarelServices services);
+    ~CQuarelApp();
+    CQuarelApp(const CQuarelApp&) = delete;
+    CQuarelApp& operator=(const CQuarelApp&) = delete;
+
+    // The frame and the view, the view's initial update, then the frame shown maximised.
+    bool InitInstance();
+    void ExitInstance();
+
+    engine::PlcState& Plc() { return *plc_; }
+    QuarelState& Quarel() { return *quarel_; }
+    CMainFrame& MainFrame() { return *frame_; }
+    CQuarelView& View() { return *view_; }
+    platform::Clipboard& Clipboard() { return *clipboard_; }
+    platform::PictureRegistry& Pictures() { return pictures_; }
+    const QuarelServices& Services() const { return services_; }
+
+private:
+    platform::App& app_;
+    QuarelServices services_;
+    std::unique_ptr<engine::PlcState> plc_;
+    std::unique_ptr<QuarelState> quarel_;
+    platform::PictureRegistry pictures_;
+    std::unique_ptr<platform::Clipboard> clipboard_;
+    std::unique_ptr<platform::Settings> settings_;
+    platform::RecentFileList recentFiles_;
+    std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<CQuarelView> view_;
+};
+
+} // namespace quarel::window

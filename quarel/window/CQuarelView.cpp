@@ -1,0 +1,544 @@
+#include "quarel/window/CQuarelView.h"
+
+#include "platform/CommandTable.h"
+#include "platform/Dc.h"
+#include "platform/MonotonicClock.h"
+#include "quarel/res/QuarelIds.h"
+#include "quarel/window/CAboutBoxDlg.h"
+#include "quarel/window/CClockDlg.h"
+#include "quarel/window/CRunCyclesDlg.h"
+#include "quarel/window/CSimSpeedDlg.h"
+#include "quarel/window/CSplashDlg.h"
+#include "quarel/window/QuarelTexts.h"
+
+namespace quarel::window {
+
+using namespace res;
+using platform::CmdUI;
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+CQuarelView::CQuarelView(platform::App& app, engine::PlcState& plc, QuarelState& quarel,
+    platform::Clipboard& clipboard, platform::PictureRegistry& pictures, const QuarelServices& services)
+    : ScrollView(app)
+    , app_(app)
+    , plc_(plc)
+    , quarel_(quarel)
+    , clipboard_(clipboard)
+    , pictures_(pictures)
+    , services_(services)
+    , engine_(plc, *this)
+{
+    BindCommands();
+}
+
+CQuarelView::~CQuarelView()
+{
+    KillTimer(1);
+}
+
+void CQuarelView::BindCommands()
+{
+    const auto stopOnly = [this](CmdUI& ui) { ui.Enable(plc_.PlcRunFlag == 0); };
+    platform::CommandTable commands {
+        { ID_DELETE_PROGRAM, [this] { OnDeleteProgram(); }, stopOnly },
+        { ID_TB_DELETE_PROGRAM, [this] { OnDeleteProgram(); }, stopOnly },
+        { ID_LOAD_PROGRAM, [this] { OnLoadProgram(); }, stopOnly },
+        { ID_TB_LOAD_PROGRAM, [this] { OnLoadProgram(); }, stopOnly },
+        { ID_PASTE_PROGRAM, [this] { OnPasteProgram(); }, stopOnly },
+        { ID_TB_PASTE_PROGRAM, [this] { OnPasteProgram(); }, stopOnly },
+        { ID_PASTE_DATA, [this] { OnPasteData(); }, stopOnly },
+        { ID_TB_PASTE_DATA, [this] { OnPasteData(); }, stopOnly },
+        { ID_SAVE_CONFIGURATION, [this] { OnSaveConfiguration(); }, stopOnly },
+        { ID_LOAD_CONFIGURATION, [this] { OnLoadConfiguration(); }, stopOnly },
+        { ID_APP_EXIT, [this] { OnAppExit(); } },
+        { ID_VIEW_PROGRAM_AWL, [this] { OnViewProgramAwl(); } },
+        { ID_TB_VIEW_PROGRAM_AWL, [this] { OnViewProgramAwl(); } },
+        { ID_VIEW_PROGRAM_KOP, [this] { OnViewProgramKop(); } },
+        { ID_TB_VIEW_PROGRAM_KOP, [this] { OnViewProgramKop(); } },
+        { ID_VIEW_DATA, [this] { OnViewData(); } },
+        { ID_TB_VIEW_DATA, [this] { OnViewData(); } },
+        { ID_VIEW_STATE_TABLE, [this] { OnViewStateTable(); } },
+        { ID_TB_VIEW_STATE_TABLE, [this] { OnViewStateTable(); } },
+        { ID_VIEW_TD200, [this] { OnViewTd200(); } },
+        { ID_TB_VIEW_TD200, [this] { OnViewTd200(); } },
+        { ID_CPU_TYPE, [this] { OnCpuType(); }, stopOnly },
+        { ID_CPU_INFORMATION, [this] { OnCpuInformation(); }, stopOnly },
+        { ID_CURRENT_TIME, [this] { OnCurrentTime(); }, stopOnly },
+        { ID_ADJUST_SPEED, [this] { OnAdjustSpeed(); } },
+        { ID_PLC_RUN, [this] { OnPlcRun(); } },
+        { ID_TB_PLC_RUN, [this] { OnPlcRun(); } },
+        { ID_PLC_STOP, [this] { OnPlcStop(); } },
+        { ID_TB_PLC_STOP, [this] { OnPlcStop(); } },
+        { ID_EXECUTE_CYCLES, [this] { OnExecuteCycles(); } },
+        { ID_UNFORCE_ALL, [this] { OnUnforceAll(); } },
+        { ID_TB_UNFORCE_ALL, [this] { OnUnforceAll(); } },
+        { ID_EXPORT_IO, [this] { OnExportIO(); } },
+        { ID_INTERCHANGE_IO, [this] { OnInterchangeIO(); },
+            [this](CmdUI& ui) { ui.Enable(plc_.ExchangeModeFlag == 0); } },
+        { ID_TB_INTERCHANGE_IO, [this] { OnInterchangeIO(); },
+            [this](CmdUI& ui) { ui.Enable(plc_.ExchangeModeFlag == 0); } },
+        { ID_END_INTERCHANGE_IO, [this] { OnEndInterchangeIO(); },
+            [this](CmdUI& ui) { ui.Enable(plc_.ExchangeModeFlag == 1); } },
+        { ID_STATE_PROGRAM, [this] { OnStateProgram(); },
+            [this](CmdUI& ui) { ui.SetCheck(quarel_.ProgramStatusFlag == 1 ? 1 : 0); } },
+        { ID_STATUS_READ, [this] { OnStatusRead(); } },
+        { ID_STATUS_WRITE_ALL, [this] { OnStatusWriteAll(); } },
+        { ID_STATUS_FORCE, [this] { OnStatusForce(); } },
+        { ID_STATUS_UNFORCE, [this] { OnStatusUnforce(); } },
+        { ID_HELP_ABOUT, [this] { OnHelpAbout(); } },
+    };
+    commands.BindTo(*this);
+}
+
+platform::Frame* CQuarelView::Frame() const
+{
+    if (platform::Frame* frame = GetParentFrame())
+        return frame;
+    return app_.MainFrame();
+}
+
+void CQuarelView::CheckCommand(int id, bool checked)
+{
+    if (platform::Frame* frame = Frame())
+        frame->CheckCommand(id, checked);
+}
+
+int CQuarelView::Ask(std::string_view text, std::string_view caption, platform::MessageButtons buttons,
+    platform::MessageIcon icon)
+{
+    return app_.MessageBox(text, caption, buttons, icon);
+}
+
+ToolWindowContext CQuarelView::ToolContext()
+{
+    return { app_, plc_, quarel_, [this](int id, bool checked) { CheckCommand(id, checked); } };
+}
+
+// ---- Start-up and painting
+
+void CQuarelView::OnInitialUpdate()
+{
+    SetScrollSizes({ 3350, 700 }, { 3350, 700 }, { 33, 7 });
+    // The PLC's main loop: "0 ms", so it ticks as often as the system's timer allows.
+    SetTimer(1, 0);
+
+    const auto check = [this](int id, bool checked) { CheckCommand(id, checked); };
+    programList_ = std::make_unique<CProgramListDlg>(app_, check);
+    ladder_ = CreateLadderWindow(ToolContext());
+    dataList_ = std::make_unique<CDataListDlg>(app_, check);
+    stateTable_ = CreateStatusTableWindow(ToolContext());
+    td200_ = CreateTd200Window(ToolContext());
+
+    if (platform::Frame* frame = Frame())
+        frame->SetPaneText(2, "0");
+    engine_.OnInitialUpdate();
+    CheckCommand(ID_PLC_STOP, true);
+    CheckCommand(ID_PLC_RUN, false);
+}
+
+void CQuarelView::OnDraw(platform::Dc& dc)
+{
+    if (quarel_.FirstPaintFlag == 0) {
+        ReadStartupConfiguration();
+        quarel_.PanelRebuildFlag = 1;
+        // A paint that arrives while the splash is up runs this again, but shows no second
+        // splash, even when the first is already on its way out.
+        if (!startingUp_) {
+            startingUp_ = true;
+            CSplashDlg splash(app_, quarel_, pictures_);
+            splash.DoModal();
+            startingUp_ = false;
+        }
+        if (platform::Frame* frame = Frame())
+            frame->SetPaneText(0, "S7-200");
+        quarel_.FirstPaintFlag = 1;
+        plc_.FullRepaintFlag = 1;
+    }
+    PaintPanel(dc);
+}
+
+void CQuarelView::PaintPanel(platform::Dc&)
+{
+    if (plc_.FullRepaintFlag == 1)
+        engine_.UpdateCpuFamilyLevel();
+    // The panel has taken the lamps and traces the engine drew since the last paint.
+    pendingLamps_.clear();
+    pendingTrace_.clear();
+    plc_.FullRepaintFlag = plc_.PlcRunFlag == 0 ? 1 : 0;
+}
+
+void CQuarelView::DestroyAnalogControls() { }
+
+int CQuarelView::RunCpuTypeDialog()
+{
+    return platform::IDCANCEL;
+}
+
+int CQuarelView::RunCpuInfoDialog()
+{
+    return platform::IDCANCEL;
+}
+
+bool CQuarelView::OnEraseBkgnd(platform::Dc& dc)
+{
+    // Uncovered in RUN: the incremental paints would leave the erased part blank.
+    if (plc_.PlcRunFlag == 1) {
+        plc_.FullRepaintFlag = 1;
+        Invalidate(false);
+    }
+    return ScrollView::OnEraseBkgnd(dc);
+}
+
+void CQuarelView::OnTimer(int id)
+{
+    if (id == 1)
+        engine_.OnTimer();
+}
+
+void CQuarelView::OnLButtonDown(unsigned, platform::Point) { }
+
+void CQuarelView::OnRButtonDown(unsigned, platform::Point) { }
+
+void CQuarelView::OnLButtonDblClk(unsigned, platform::Point) { }
+
+// ---- Run control
+
+void CQuarelView::OnPlcRun()
+{
+    if (InRun())
+        plc_.DialogOpenFlag = 1;
+    if (Ask(texts::PlaceInRun, texts::RunCaption, MessageButtons::YesNo, MessageIcon::Question)
+        == platform::IDYES) {
+        engine_.Run.GoRun();
+        for (int k = 0; k < 4; ++k)
+            plc_.Memory.SetCell(engine::Area::AC, k, 0);
+    }
+    plc_.DialogOpenFlag = 0;
+}
+
+void CQuarelView::OnPlcStop()
+{
+    if (InRun())
+        plc_.DialogOpenFlag = 1;
+    if (Ask(texts::PlaceInStop, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
+        == platform::IDYES)
+        engine_.Run.GoStop();
+    plc_.DialogOpenFlag = 0;
+}
+
+void CQuarelView::OnExecuteCycles()
+{
+    if (InRun())
+        plc_.DialogOpenFlag = 1;
+    CRunCyclesDlg dialog(app_);
+    if (dialog.DoModal() == platform::IDOK) {
+        if (InRun())
+            Ask(texts::WrongState, texts::CyclesCaption, MessageButtons::Ok, MessageIcon::Exclamation);
+        else
+            engine_.Run.StartExecuteCycles(dialog.Cycles);
+    }
+    plc_.DialogOpenFlag = 0;
+}
+
+// ---- Configuration dialogs
+
+void CQuarelView::OnCpuType()
+{
+    if (InRun()) {
+        plc_.DialogOpenFlag = 1;
+        Ask(texts::WrongState, texts::CpuTypeCaption, MessageButtons::Ok, MessageIcon::Exclamation);
+    } else if (RunCpuTypeDialog() == platform::IDOK) {
+        Invalidate(true);
+    }
+    plc_.DialogOpenFlag = 0;
+}
+
+void CQuarelView::OnCpuInformation()
+{
+    if (InRun()) {
+        plc_.DialogOpenFlag = 1;
+        Ask(texts::WrongState, texts::CpuInformationCaption, MessageButtons::Ok, MessageIcon::Exclamation);
+    } else if (RunCpuInfoDialog() == platform::IDOK) {
+        Invalidate(true);
+    }
+    plc_.DialogOpenFlag = 0;
+}
+
+void CQuarelView::OnCurrentTime()
+{
+    if (InRun()) {
+        plc_.DialogOpenFlag = 1;
+        Ask(texts::WrongState, texts::CurrentTimeCaption, MessageButtons::Ok, MessageIcon::Exclamation);
+    } else if (plc_.CpuType == 212) {
+        Ask(texts::No212Clock, texts::CpuInformationCaption, MessageButtons::Ok, MessageIcon::Exclamation);
+    } else {
+        CClockDlg dialog(app_, plc_, [this] { return LocalNow(); });
+        if (dialog.DoModal() == platform::IDOK)
+            Invalidate(true);
+    }
+    plc_.DialogOpenFlag = 0;
+}
+
+void CQuarelView::OnAdjustSpeed()
+{
+    if (InRun())
+        plc_.DialogOpenFlag = 1;
+    CSimSpeedDlg dialog(app_, plc_, quarel_);
+    if (dialog.DoModal() == platform::IDOK)
+        Invalidate(true);
+    plc_.DialogOpenFlag = 0;
+}
+
+void CQuarelView::OnHelpAbout()
+{
+    if (InRun())
+        plc_.DialogOpenFlag = 1;
+    CAboutBoxDlg dialog(app_, services_.OpenWebPage);
+    dialog.DoModal();
+    plc_.DialogOpenFlag = 0;
+}
+
+// ---- Tool windows
+
+void CQuarelView::RefillProgramListing()
+{
+    if (programList_)
+        programList_->Refill(plc_.Program);
+}
+
+void CQuarelView::RefillDataListing()
+{
+    if (dataList_)
+        dataList_->Refill(quarel_.DataBlock);
+}
+
+void CQuarelView::OnViewProgramAwl()
+{
+    if (programList_)
+        programList_->ShowWindow(true);
+    CheckCommand(ID_VIEW_PROGRAM_AWL, true);
+    if (plc_.ProgramLoadedFlag == 1)
+        RefillProgramListing();
+}
+
+void CQuarelView::OnViewProgramKop()
+{
+    if (ladder_) {
+        ladder_->ShowWindow(true);
+        ladder_->Invalidate(true);
+    }
+    CheckCommand(ID_VIEW_PROGRAM_KOP, true);
+}
+
+void CQuarelView::OnViewData()
+{
+    if (dataList_)
+        dataList_->ShowWindow(true);
+    CheckCommand(ID_VIEW_DATA, true);
+    if (quarel_.DataLoadedFlag == 1)
+        RefillDataListing();
+}
+
+void CQuarelView::OnViewStateTable()
+{
+    if (stateTable_)
+        stateTable_->ShowWindow(true);
+    CheckCommand(ID_VIEW_STATE_TABLE, true);
+}
+
+void CQuarelView::OnViewTd200()
+{
+    if (td200_)
+        td200_->ShowWindow(true);
+    CheckCommand(ID_VIEW_TD200, true);
+}
+
+// ---- Forces, clipboard modes and status requests
+
+void CQuarelView::OnUnforceAll()
+{
+    engine::ForceTable& forces = plc_.Forces;
+    for (int byte = 0; byte < 16; ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            forces.SetInputBit(byte, bit, engine::ForceTable::NotForced);
+            forces.SetOutputBit(byte, bit, engine::ForceTable::NotForced);
+        }
+    }
+    for (engine::ForcedArea area : { engine::ForcedArea::IB, engine::ForcedArea::QB, engine::ForcedArea::MB,
+             engine::ForcedArea::VB, engine::ForcedArea::Timer, engine::ForcedArea::Counter,
+             engine::ForcedArea::AIW, engine::ForcedArea::AQW })
+        for (int k = 0; k < engine::ForceTable::Size(area); ++k)
+            forces.Set(area, k, {});
+    quarel_.StatusRowForcedMarks.Fill(0);
+    quarel_.StatusCommands.StatusUnforceAllRequest = 1;
+}
+
+void CQuarelView::OnExportIO()
+{
+    engine_.Exchange.SwitchExport();
+}
+
+void CQuarelView::OnInterchangeIO()
+{
+    engine_.Exchange.SwitchExchange();
+}
+
+void CQuarelView::OnEndInterchangeIO()
+{
+    // Only the flag: memory, the cycles mode and the RUN and STOP marks stay.
+    engine_.Exchange.EndExchange();
+}
+
+void CQuarelView::OnStateProgram()
+{
+    quarel_.ProgramStatusFlag = 1 - quarel_.ProgramStatusFlag;
+}
+
+void CQuarelView::OnStatusRead()
+{
+    quarel_.StatusCommands.StatusReadRequest = 1;
+}
+
+void CQuarelView::OnStatusWriteAll()
+{
+    quarel_.StatusCommands.StatusWriteRequest = 1;
+}
+
+void CQuarelView::OnStatusForce()
+{
+    plc_.Forces.ForceRequest = 1;
+}
+
+void CQuarelView::OnStatusUnforce()
+{
+    quarel_.StatusCommands.StatusUnforceRequest = 1;
+}
+
+// ---- engine::PlcHost
+
+void CQuarelView::SetStatusPane(int pane, const std::string& text)
+{
+    // The scan count changes with every scan, hundreds of times a tick at low speeds: the pane
+    // is drawn when the program next waits for input, which is as soon as anyone can see it.
+    if (platform::Frame* frame = Frame())
+        frame->SetPaneText(pane, text, false);
+}
+
+void CQuarelView::SetToolbarButton(int commandId, bool pressed)
+{
+    // RUN, STOP, export and interchange show their state as the menu items' check marks.
+    CheckCommand(commandId, pressed);
+}
+
+void CQuarelView::InvalidateView(bool erase)
+{
+    Invalidate(erase);
+}
+
+engine::MessageBoxAnswer CQuarelView::ShowMessageBox(const engine::MessageBoxRequest& request)
+{
+    using engine::MessageBoxAnswer;
+    using engine::MessageBoxButtons;
+    using engine::MessageBoxIcon;
+    MessageButtons buttons = MessageButtons::Ok;
+    switch (request.Buttons) {
+    case MessageBoxButtons::Ok:
+        buttons = MessageButtons::Ok;
+        break;
+    case MessageBoxButtons::OkCancel:
+        buttons = MessageButtons::OkCancel;
+        break;
+    case MessageBoxButtons::YesNo:
+        buttons = MessageButtons::YesNo;
+        break;
+    case MessageBoxButtons::YesNoCancel:
+        buttons = MessageButtons::YesNoCancel;
+        break;
+    }
+    MessageIcon icon = MessageIcon::None;
+    switch (request.Icon) {
+    case MessageBoxIcon::None:
+        icon = MessageIcon::None;
+        break;
+    case MessageBoxIcon::Exclamation:
+        icon = MessageIcon::Exclamation;
+        break;
+    case MessageBoxIcon::Question:
+        icon = MessageIcon::Question;
+        break;
+    case MessageBoxIcon::Information:
+        icon = MessageIcon::Information;
+        break;
+    case MessageBoxIcon::Error:
+        icon = MessageIcon::Stop;
+        break;
+    }
+    switch (Ask(request.Text, request.Caption, buttons, icon)) {
+    case platform::IDYES:
+        return MessageBoxAnswer::Yes;
+    case platform::IDNO:
+        return MessageBoxAnswer::No;
+    case platform::IDCANCEL:
+        return MessageBoxAnswer::Cancel;
+    default:
+        return MessageBoxAnswer::Ok;
+    }
+}
+
+std::optional<int> CQuarelView::PotentiometerPosition(int)
+{
+    // The panel has made no potentiometer controls.
+    return std::nullopt;
+}
+
+void CQuarelView::SetPotentiometerLabel(int, const std::string&) { }
+
+std::int64_t CQuarelView::MonotonicMilliseconds()
+{
+    return app_.Clock().NowMicroseconds() / 1000;
+}
+
+engine::LocalTime CQuarelView::LocalNow()
+{
+    return services_.LocalNow ? services_.LocalNow() : engine::LocalTime {};
+}
+
+bool CQuarelView::OpenClipboard()
+{
+    // Our clipboard is ours to use at any time: there is nothing to open.
+    return true;
+}
+
+void CQuarelView::CloseClipboard() { }
+
+void CQuarelView::EmptyClipboard()
+{
+    clipboard_.Empty();
+}
+
+std::optional<std::string> CQuarelView::ReadClipboardText()
+{
+    return clipboard_.ReadText();
+}
+
+bool CQuarelView::WriteClipboardText(const std::string& text)
+{
+    return clipboard_.WriteText(text);
+}
+
+void CQuarelView::DrawOutputLamp(int byte, int bit, bool on)
+{
+    if (pendingLamps_.size() >= MaxPendingEvents)
+        pendingLamps_.erase(pendingLamps_.begin());
+    pendingLamps_.push_back({ byte, bit, on });
+}
+
+void CQuarelView::DrawPulseTrace(const engine::PulseTraceEvent& event)
+{
+    if (pendingTrace_.size() >= MaxPendingEvents)
+        pendingTrace_.erase(pendingTrace_.begin());
+    pendingTrace_.push_back(event);
+}
+
+} // namespace quarel::window

@@ -1,0 +1,165 @@
+#pragma once
+// Quarel's one view and the owner of the running PLC: it hosts the engine (timer 1 ticks it),
+// paints the front panel, makes the five tool windows, and handles every menu and toolbar
+// command. The PLC's memory, program and run state are the engine's PlcState; the window's own
+// values are QuarelState.
+
+#include "platform/App.h"
+#include "platform/Clipboard.h"
+#include "platform/Frame.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureRegistry.h"
+#include "platform/ScrollView.h"
+#include "quarel/engine/Plc.h"
+#include "quarel/engine/PlcHost.h"
+#include "quarel/window/CDataListDlg.h"
+#include "quarel/window/CProgramListDlg.h"
+#include "quarel/window/QuarelServices.h"
+#include "quarel/window/ToolWindowFactory.h"
+#include "quarel/window/core/QuarelState.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarel::window {
+
+// A lamp the engine redrew outside the paint (immediate and pulse outputs), for the panel.
+struct OutputLampEvent {
+    int Byte = 0;
+    int Bit = 0;
+    bool On = false;
+};
+
+class CQuarelView : public platform::ScrollView, public engine::PlcHost {
+public:
+    // Events kept for the panel between two paints; older ones give way.
+    static constexpr std::size_t MaxPendingEvents = 4096;
+
+    CQuarelView(platform::App& app, engine::PlcState& plc, QuarelState& quarel,
+        platform::Clipboard& clipboard, platform::PictureRegistry& pictures, const QuarelServices& services);
+    ~CQuarelView() override;
+
+    // Scroll sizes, timer 1, the five tool windows, pane 2, the CPU clock from the PC, the
+    // interrupts, STOP checked. Runs once, before the frame is shown.
+    void OnInitialUpdate();
+
+    engine::Plc& Engine() { return engine_; }
+    CProgramListDlg* ProgramListing() const { return programList_.get(); }
+    CDataListDlg* DataListing() const { return dataList_.get(); }
+    platform::Window* LadderWindow() const { return ladder_.get(); }
+    platform::Window* StateTableWindow() const { return stateTable_.get(); }
+    platform::Window* Td200Window() const { return td200_.get(); }
+    const std::vector<OutputLampEvent>& PendingLampEvents() const { return pendingLamps_; }
+    const std::vector<engine::PulseTraceEvent>& PendingTraceEvents() const { return pendingTrace_; }
+
+    // ---- Window messages
+    void OnDraw(platform::Dc& dc) override;
+    bool OnEraseBkgnd(platform::Dc& dc) override;
+    void OnTimer(int id) override;
+    void OnLButtonDown(unsigned flags, platform::Point point) override;
+    void OnRButtonDown(unsigned flags, platform::Point point) override;
+    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
+
+    // ---- Commands
+    void OnDeleteProgram();
+    void OnLoadProgram();
+    void OnPasteProgram();
+    void OnPasteData();
+    void OnSaveConfiguration();
+    void OnLoadConfiguration();
+    void OnAppExit();
+    void OnViewProgramAwl();
+    void OnViewProgramKop();
+    void OnViewData();
+    void OnViewStateTable();
+    void OnViewTd200();
+    void OnCpuType();
+    void OnCpuInformation();
+    void OnCurrentTime();
+    void OnAdjustSpeed();
+    void OnPlcRun();
+    void OnPlcStop();
+    void OnExecuteCycles();
+    void OnUnforceAll();
+    void OnExportIO();
+    void OnInterchangeIO();
+    void OnEndInterchangeIO();
+    void OnStateProgram();
+    void OnStatusRead();
+    void OnStatusWriteAll();
+    void OnStatusForce();
+    void OnStatusUnforce();
+    void OnHelpAbout();
+
+    // config.cfg in the start folder, read at the first paint; a missing file or another
+    // program's line keeps the values as they are.
+    void ReadStartupConfiguration();
+    void RefillProgramListing();
+    void RefillDataListing();
+
+    // ---- engine::PlcHost
+    void SetStatusPane(int pane, const std::string& text) override;
+    void SetToolbarButton(int commandId, bool pressed) override;
+    void InvalidateView(bool erase) override;
+    engine::MessageBoxAnswer ShowMessageBox(const engine::MessageBoxRequest& request) override;
+    std::optional<int> PotentiometerPosition(int index) override;
+    void SetPotentiometerLabel(int index, const std::string& text) override;
+    std::int64_t MonotonicMilliseconds() override;
+    engine::LocalTime LocalNow() override;
+    bool OpenClipboard() override;
+    void CloseClipboard() override;
+    std::optional<std::string> ReadClipboardText() override;
+    bool WriteClipboardText(const std::string& text) override;
+    void EmptyClipboard() override;
+    void DrawOutputLamp(int byte, int bit, bool on) override;
+    void DrawPulseTrace(const engine::PulseTraceEvent& event) override;
+
+private:
+    void BindCommands();
+    platform::Frame* Frame() const;
+    void CheckCommand(int id, bool checked);
+    int Ask(std::string_view text, std::string_view caption, platform::MessageButtons buttons,
+        platform::MessageIcon icon);
+    bool InRun() const { return plc_.PlcRunFlag == 1; }
+    ToolWindowContext ToolContext();
+
+    // The front panel: the CPU and its modules, switches and lamps. Sets CpuFamilyLevel on a
+    // full repaint, and what the next paint redraws.
+    void PaintPanel(platform::Dc& dc);
+    // Tears down the panel's analog controls before a configuration changes.
+    void DestroyAnalogControls();
+    // The CPU type and CPU information dialogs; their answer (IDOK repaints the view).
+    int RunCpuTypeDialog();
+    int RunCpuInfoDialog();
+
+    // Program and data block loading shared by the load and paste commands.
+    void ShowProgramWindows();
+    void TakeDataBlock(std::string_view text, bool fromFile);
+    std::optional<std::string> ChooseFile(const char* filter);
+    std::string CompanionPath(std::string_view extension) const;
+    std::string StartupConfigurationPath() const;
+    void ReportCutProgram(bool cut);
+
+    platform::App& app_;
+    engine::PlcState& plc_;
+    QuarelState& quarel_;
+    platform::Clipboard& clipboard_;
+    platform::PictureRegistry& pictures_;
+    const QuarelServices& services_;
+    engine::Plc engine_;
+
+    std::unique_ptr<CProgramListDlg> programList_;
+    std::unique_ptr<platform::Window> ladder_;
+    std::unique_ptr<CDataListDlg> dataList_;
+    std::unique_ptr<platform::Window> stateTable_;
+    std::unique_ptr<platform::Window> td200_;
+
+    bool startingUp_ = false;
+    std::vector<OutputLampEvent> pendingLamps_;
+    std::vector<engine::PulseTraceEvent> pendingTrace_;
+};
+
+} // namespace quarel::window

@@ -1,0 +1,24 @@
+#pragma once
+// "Adjust speed of simulation": a slider from 1 to 100. Only a page step or letting the thumb
+// go changes the value OK stores; arrow keys and dragging alone do not.
+
+#include "platform/Dialog.h"
+#include "quarel/engine/PlcState.h"
+#include "quarel/window/core/QuarelState.h"
+
+namespace quarel::window {
+
+class CSimSpeedDlg : public platform::Dialog {
+public:
+    CSimSpeedDlg(platform::App& app, engine::PlcState& plc, QuarelState& quarel);
+
+    bool OnInitDialog() override;
+    void OnHScroll(unsigned code, int position, int controlId) override;
+    void OnOK() override;
+
+private:
+    engine::PlcState& plc_;
+    QuarelState& quarel_;
+};
+
+} // namespace quarel::window

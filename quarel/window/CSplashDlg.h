@@ -1,0 +1,33 @@
+#pragma once
+// The splash the first paint shows: the program's picture, closed after 5 seconds or by a
+// click. A splash asked for while another is up closes at once.
+
+#include "platform/Dialog.h"
+#include "platform/PictureRegistry.h"
+#include "quarel/window/core/QuarelState.h"
+
+namespace quarel::window {
+
+class CSplashDlg : public platform::Dialog {
+public:
+    static constexpr int CloseTimer = 4;
+    static constexpr unsigned ShowMilliseconds = 5000;
+
+    CSplashDlg(platform::App& app, QuarelState& quarel, platform::PictureRegistry& pictures);
+
+    bool OnInitDialog() override;
+    void OnPaint(platform::Dc& dc) override;
+    void OnLButtonDown(unsigned flags, platform::Point point) override;
+    // The splash takes no double-clicks: a quick second click is one more button-down.
+    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
+    void OnTimer(int id) override;
+
+private:
+    void Dismiss();
+
+    QuarelState& quarel_;
+    platform::PictureRegistry& pictures_;
+    const platform::Image* picture_ = nullptr;
+};
+
+} // namespace quarel::window

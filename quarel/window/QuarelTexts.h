@@ -1,0 +1,58 @@
+#pragma once
+// The texts of Quarel's message boxes and file dialogs, as the program shows them.
+
+namespace quarel::window::texts {
+
+inline constexpr const char* StillInMemory
+    = "Program or data is still in PLC memory\nDo you still want to exit?";
+inline constexpr const char* PlaceInRun = "Place CPU in RUN mode?";
+inline constexpr const char* PlaceInStop = "Place CPU in STOP mode?";
+inline constexpr const char* WrongState
+    = "Is possible that the CPU is in the incorrect operative state or that the "
+      "selector\nof RUN/STOP is not in the terminal position";
+inline constexpr const char* No212Clock = "The CPU 212 don't have current time";
+inline constexpr const char* LoadNewProgram
+    = "There is a program being run already\nWould you like to load a new one?";
+inline constexpr const char* DeleteMemory
+    = "There is a program being run already\nWould you want delete the memory of the PLC?";
+inline constexpr const char* PasteProgramQuestion = "Load the program\nfrom the temporary file to the PLC?";
+inline constexpr const char* LoadDataAgain
+    = "A module exists of giving you DB1 in the memory of the PLC\nWould you want load thr DB1 again?";
+inline constexpr const char* PasteDataQuestion
+    = "Load the detail module (DB1)\nfrom the temporary file to the PLC?";
+inline constexpr const char* NotAnAwlProgram
+    = "- Not a STEP-7 program\n- Program not coded in AWL\n- The last command MEND is missing in the "
+      "program\n"
+      "- The program has a sub-routine an the las instruction RET is missing";
+inline constexpr const char* ErrorLoadingProgram = "Error in loading the program";
+// A program longer than the PLC memory holds is cut so that its end row fits.
+inline constexpr const char* ProgramCut
+    = "The program has more lines than the PLC memory holds.\nOnly its first 8191 lines have been loaded.";
+inline constexpr const char* CannotOpenProgram = "The file cannot open to read the program";
+inline constexpr const char* CannotOpenData = "The file cannot open to read data";
+inline constexpr const char* CannotOpenConfiguration = "The configuration file cannot open";
+inline constexpr const char* CannotWriteConfiguration
+    = "You cannot record the configuration of the simulator";
+
+// Captions
+inline constexpr const char* RunCaption = "RUN";
+inline constexpr const char* StopCaption = "STOP";
+inline constexpr const char* CyclesCaption = "Execute cliclos";
+inline constexpr const char* CpuTypeCaption = "Configuraion CPU";
+inline constexpr const char* CpuInformationCaption = "Information CPU";
+inline constexpr const char* CurrentTimeCaption = "Current time";
+
+// File dialog filters
+inline constexpr const char* ProgramFilter
+    = "Files SIEMENS S7-200 AWL(*.awl)|*.awl|Files SIEMENS S7-200(*.ob1)|*.ob1|"
+      "Text files        (*.txt)|*.txt|All the files     (*.*)  |*.*||";
+inline constexpr const char* DataFilter
+    = "Files of data S7-200(*.db1)|*.db1|Text files       (*.txt)|*.txt|All files     (*.*)  |*.*||";
+inline constexpr const char* LoadConfigurationFilter
+    = "Files S7-200 cfg(*.cfg)|*.cfg|Text files      (*.txt)|*.txt|All files     (*.*)  |*.*||";
+inline constexpr const char* ConfigurationFileFilter
+    = "Files S7-200 cfg(*.cfg)|*.cfg|Text files       (*.txt)|*.txt|All files    (*.*)  |*.*||";
+
+inline constexpr const char* StartupConfigurationFile = "config.cfg";
+
+} // namespace quarel::window::texts

@@ -1,0 +1,32 @@
+#pragma once
+// The tool windows of the ladder, the status table and the TD 200 display, made by the view at
+// its initial update (and the ladder again by program loads). Each factory makes the window
+// hidden; the view shows it with its View command. Closing a window hides it and clears the
+// check mark of its command (32808, 32779, 32791).
+
+#include "platform/App.h"
+#include "platform/Window.h"
+#include "quarel/engine/PlcState.h"
+#include "quarel/window/core/QuarelState.h"
+
+#include <functional>
+#include <memory>
+
+namespace quarel::window {
+
+struct ToolWindowContext {
+    platform::App& App;
+    engine::PlcState& Plc;
+    QuarelState& Quarel;
+    // Sets or clears the check mark of a menu item.
+    std::function<void(int commandId, bool checked)> CheckCommand;
+};
+
+// "KOP" (template 241): draws ProgramText as a ladder; reads ProgramStatusFlag.
+std::unique_ptr<platform::Window> CreateLadderWindow(const ToolWindowContext& context);
+// "State Table" (template 250): consumes the status command requests.
+std::unique_ptr<platform::Window> CreateStatusTableWindow(const ToolWindowContext& context);
+// "TD200" (template 203).
+std::unique_ptr<platform::Window> CreateTd200Window(const ToolWindowContext& context);
+
+} // namespace quarel::window

@@ -1,0 +1,44 @@
+#pragma once
+// Statement-list text into ProgramText: the reader of AWL files exported by Microwin (with the
+// reformat of V3.1 exports) and the splitting of pasted text. Both write the program lines from
+// row 0 and the end row "***" after them.
+
+#include "quarel/engine/memory/ProgramText.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quarel::window {
+
+struct AwlLoadResult {
+    // A file passes when its last completed line begins "MEND", "RET" or "END_"; a paste always.
+    bool Loaded = false;
+    // Program lines stored; the end row stands in this row.
+    int LineCount = 0;
+    // The text held more lines than fit before the end row; the first ones were kept.
+    bool Cut = false;
+};
+
+class AwlReader {
+public:
+    // The end row must fit into the table.
+    static constexpr int MaxLines = engine::ProgramText::RowCount - 1;
+    static constexpr int MaxLineLength = engine::ProgramText::MaxLineLength;
+
+    // The file reader. A TAB is dropped with the character after it, a CR ends the line and
+    // takes the character after it, leading blanks and lines beginning "//" are dropped, and an
+    // unfinished last line is not part of the program. A text that fails the end check leaves
+    // an empty program: the end row alone in row 0.
+    static AwlLoadResult ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program);
+
+    // The clipboard's text: only the CR rule and the line length apply; there is no end check
+    // and no reformat.
+    static AwlLoadResult PasteAwlText(std::string_view text, engine::ProgramText& program);
+
+    // Microwin V3.1 wrote its operands one blank after the mnemonic and without commas: the
+    // first operand goes to column 7 and a comma goes between the first two operands.
+    static void ReformatV31(std::vector<std::string>& rows);
+};
+
+} // namespace quarel::window

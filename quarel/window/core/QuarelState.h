@@ -1,0 +1,84 @@
+#pragma once
+// The program-wide values of Quarel's window that the engine does not use: load state, the
+// CPU configuration beside CpuType, the requests of the status commands, the splash and dialog
+// values. The application owns one, next to the engine's PlcState.
+//
+// Names the neighbouring windows know: ProgramStatusFlag (ladder), StatusCommands and
+// StatusRowForcedMarks (status table). The status table's force request is the engine's
+// ForceTable::ForceRequest, because the scan's output stage reads it.
+
+#include "quarel/engine/PlcState.h"
+#include "quarel/engine/memory/CheckedArray.h"
+#include "quarel/window/core/ConfigurationLine.h"
+#include "quarel/window/core/DataBlockText.h"
+
+#include <string>
+
+namespace quarel::window {
+
+// One-shot requests that the status commands set and the status table's next tick consumes.
+struct StatusCommandFlags {
+    int StatusReadRequest = 0;
+    int StatusWriteRequest = 0;
+    int StatusUnforceRequest = 0;
+    int StatusUnforceAllRequest = 0;
+};
+
+class QuarelState {
+public:
+    QuarelState();
+
+    // ---- Program and data block
+    int DataLoadedFlag = 0;
+    DataBlockText DataBlock;
+    // The file title (no folder, no extension) of the last program chosen, and its folder:
+    // the data block and configuration of the same name are looked up there.
+    std::string ProgramTitle;
+    std::string ProgramFolder;
+    // 0: program files are Microwin V3.1 exports and get reformatted; 1: V3.2 or V4.0.
+    int MicroWinFormatFlag = 1;
+    // The load dialog's last choices (not saved).
+    int LoadChoiceAll = 0;
+    int LoadChoiceLogic = 1;
+    int LoadChoiceData = 0;
+    int LoadChoiceConfig = 0;
+    // Set by the first program load; from then on every load makes a new ladder window.
+    int KopRecreateFlag = 0;
+
+    // ---- CPU configuration (CpuType and SimulationSpeed are the engine's)
+    int CpuAddress = 2;
+    // Slots 0..6 in chain order from the CPU; entry 7 is a spare the configuration line keeps.
+    engine::CheckedArray<int, 8> ModuleSlots;
+    int PreviousCpuType = 214;
+    int PanelRebuildFlag = 0;
+    int ModuleResetRequest = 0;
+    engine::CheckedArray<float, 4> ModuleInputRanges;
+    engine::CheckedArray<int, 4> Em235OutputRanges;
+    engine::CheckedArray<int, 4> Em232OutputRanges;
+    int XpOutputRange = 10;
+    ConfigurationCells ConfigurationText;
+
+    // ---- Ladder and status table
+    int ProgramStatusFlag = 0;
+    StatusCommandFlags StatusCommands;
+    engine::CheckedArray<int, 5> StatusRowForcedMarks;
+
+    // ---- Start-up and dialogs
+    int FirstPaintFlag = 0;
+    int SplashShownFlag = 0;
+    int SplashDismissedFlag = 0;
+    int SpeedDialogValue = 0;
+};
+
+// The values the configuration line carries, as they stand.
+SimulatorConfiguration CurrentConfiguration(const engine::PlcState& plc, const QuarelState& quarel);
+
+// Stores every field of a configuration line into the program's values.
+void ApplyConfiguration(
+    const SimulatorConfiguration& configuration, engine::PlcState& plc, QuarelState& quarel);
+
+// The configuration the erase command leaves: CPU 214 at address 2, no modules, input ranges
+// 10000, output ranges 10. The CPU 224 XP's output range and the speed stay.
+void ResetConfiguration(engine::PlcState& plc, QuarelState& quarel);
+
+} // namespace quarel::window

@@ -1,0 +1,379 @@
+// The menu and toolbar commands: RUN and STOP with their questions and marks, what is greyed in
+// RUN, Execute Cycles, the speed and clock dialogs, Unforce all, the clipboard modes, program
+// status and the status table's requests.
+#include "QuarelFixture.h"
+
+#include "platform/ControlCodes.h"
+
+using namespace quareltest;
+using quarel::engine::Area;
+using quarel::engine::ForcedArea;
+
+namespace {
+
+using CommandsTest = QuarelFixture;
+
+constexpr const char* WrongState = "Is possible that the CPU is in the incorrect operative state or that the "
+                                   "selector\nof RUN/STOP is not in the terminal position";
+
+} // namespace
+
+TEST_F(CommandsTest, RunAndStopAskFirstThenMoveTheMarksAndTheEngine)
+{
+    Start();
+    PasteProgram(AlwaysOn);
+
+    boxes.Push(IDNO);
+    EXPECT_TRUE(Choose(ID_PLC_RUN));
+    const platform::MessageBoxRequest& question = boxes.Shown().back();
+    EXPECT_EQ(question.Text, "Place CPU in RUN mode?");
+    EXPECT_EQ(question.Caption, "RUN");
+    EXPECT_EQ(question.Buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(question.Icon, platform::MessageIcon::Question);
+    EXPECT_EQ(Plc().PlcRunFlag, 0);
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_PLC_STOP));
+
+    Plc().Memory.SetCell(Area::AC, 2, 1234);
+    boxes.Push(IDYES);
+    EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_TB_PLC_RUN));
+    EXPECT_EQ(Plc().PlcRunFlag, 1);
+    EXPECT_EQ(Plc().Memory.Cell(Area::AC, 2), 0);
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_PLC_RUN));
+    EXPECT_FALSE(IsMenuItemChecked(Frame(), ID_PLC_STOP));
+
+    Ticks(20);
+    EXPECT_EQ(Frame().GetPaneText(1), "RUN");
+    const int counted = std::stoi(Frame().GetPaneText(2));
+    EXPECT_GT(counted, 0);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 1);
+    Ticks(5);
+    EXPECT_GT(std::stoi(Frame().GetPaneText(2)), counted);
+
+    // RUN while running starts the run again.
+    boxes.Push(IDYES);
+    Choose(ID_PLC_RUN);
+    EXPECT_EQ(Plc().ScanCount, 0);
+
+    boxes.Push(IDYES);
+    EXPECT_TRUE(Choose(ID_PLC_STOP));
+    EXPECT_EQ(boxes.Shown().back().Caption, "STOP");
+    EXPECT_EQ(Plc().PlcRunFlag, 0);
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_PLC_STOP));
+    EXPECT_FALSE(IsMenuItemChecked(Frame(), ID_PLC_RUN));
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 0);
+    Ticks(2);
+    EXPECT_EQ(Frame().GetPaneText(1), "STOP");
+}
+
+TEST_F(CommandsTest, AQuestionInRunPausesTheProgramUntilItIsAnswered)
+{
+    Start();
+    PasteProgram(AlwaysOn);
+    Run();
+    Ticks(5);
+    const int before = Plc().ScanCount;
+    boxes.Push(IDNO, 30); // the box stays open for 30 ticks
+    Choose(ID_PLC_STOP);
+    EXPECT_EQ(Plc().ScanCount, before);
+    EXPECT_EQ(Plc().DialogOpenFlag, 0);
+    EXPECT_EQ(Plc().PlcRunFlag, 1);
+    Ticks(5);
+    EXPECT_GT(Plc().ScanCount, before);
+}
+
+TEST_F(CommandsTest, CommandsThatChangeTheProgramOrConfigurationAreGreyInRun)
+{
+    Start();
+    const int stopOnly[] = { ID_DELETE_PROGRAM, ID_LOAD_PROGRAM, ID_PASTE_PROGRAM, ID_PASTE_DATA,
+        ID_SAVE_CONFIGURATION, ID_LOAD_CONFIGURATION, ID_CPU_TYPE, ID_CPU_INFORMATION, ID_CURRENT_TIME };
+    const int stopOnlyButtons[]
+        = { ID_TB_DELETE_PROGRAM, ID_TB_LOAD_PROGRAM, ID_TB_PASTE_PROGRAM, ID_TB_PASTE_DATA };
+    const int always[] = { ID_APP_EXIT, ID_ADJUST_SPEED, ID_PLC_RUN, ID_PLC_STOP, ID_EXECUTE_CYCLES,
+        ID_UNFORCE_ALL, ID_EXPORT_IO, ID_VIEW_PROGRAM_AWL, ID_VIEW_TD200, ID_HELP_ABOUT };
+    for (int id : stopOnly)
+        EXPECT_TRUE(IsMenuItemEnabled(Frame(), id)) << id;
+    Run();
+    Frame().UpdateCommandUI();
+    for (int id : stopOnly)
+        EXPECT_FALSE(IsMenuItemEnabled(Frame(), id)) << id;
+    for (int id : stopOnlyButtons)
+        EXPECT_FALSE(IsToolbarButtonEnabled(Frame(), 0, id)) << id;
+    for (int id : always)
+        EXPECT_TRUE(IsMenuItemEnabled(Frame(), id)) << id;
+    EXPECT_TRUE(IsToolbarButtonEnabled(Frame(), 0, ID_TB_PLC_STOP));
+}
+
+TEST_F(CommandsTest, TheConfigurationDialogsRefuseInRunAndTheClockRefusesCpu212)
+{
+    Start();
+    Run();
+    const std::pair<void (quarel::window::CQuarelView::*)(), const char*> commands[] = {
+        { &quarel::window::CQuarelView::OnCpuType, "Configuraion CPU" },
+        { &quarel::window::CQuarelView::OnCpuInformation, "Information CPU" },
+        { &quarel::window::CQuarelView::OnCurrentTime, "Current time" },
+    };
+    for (const auto& [command, caption] : commands) {
+        boxes.Push(IDOK);
+        (View().*command)();
+        EXPECT_EQ(boxes.Shown().back().Text, WrongState);
+        EXPECT_EQ(boxes.Shown().back().Caption, caption);
+        EXPECT_EQ(boxes.Shown().back().Icon, platform::MessageIcon::Exclamation);
+        EXPECT_EQ(Plc().DialogOpenFlag, 0);
+    }
+    boxes.Push(IDYES);
+    View().OnPlcStop();
+    Plc().CpuType = 212;
+    boxes.Push(IDOK);
+    Choose(ID_CURRENT_TIME);
+    EXPECT_EQ(boxes.Shown().back().Text, "The CPU 212 don't have current time");
+    EXPECT_EQ(boxes.Shown().back().Caption, "Information CPU");
+    EXPECT_TRUE(dialogs.Shown().size() == 1); // the splash only
+}
+
+TEST_F(CommandsTest, ExecuteCyclesTakes1To65535ScansThenStops)
+{
+    Start();
+    PasteProgram(AlwaysOn);
+    const std::vector<std::string> refused { "0", "65536", "abc" };
+    dialogs.Push([&](DialogDriver& user) {
+        EXPECT_EQ(user.Target().GetDlgItemText(IDC_CYCLES), "1");
+        for (const std::string& text : refused) {
+            boxes.Push(IDOK);
+            user.Type(IDC_CYCLES, text);
+            user.Click(IDOK);
+            EXPECT_FALSE(DialogOf(user).HasEnded()) << text;
+        }
+        user.Type(IDC_CYCLES, "3");
+        user.Click(IDOK);
+    });
+    Choose(ID_EXECUTE_CYCLES);
+    EXPECT_EQ(boxes.Shown().size(), 3u + 1u); // three refusals, and the paste's question
+    EXPECT_EQ(Plc().CyclesModeFlag, 1);
+    EXPECT_EQ(Plc().PlcRunFlag, 1);
+    EXPECT_EQ(Plc().CyclesRemaining, 3);
+    // The marks stay as they were; the end of the cycles checks STOP.
+    EXPECT_TRUE(Frame().IsCommandChecked(ID_PLC_STOP));
+    Ticks(3); // one scan a tick while the speed is being measured
+    EXPECT_EQ(Plc().PlcRunFlag, 1);
+    EXPECT_EQ(Plc().ScanCount, 3);
+    Ticks(1);
+    EXPECT_EQ(Plc().PlcRunFlag, 0);
+    EXPECT_EQ(Plc().CyclesModeFlag, 0);
+    EXPECT_TRUE(Frame().IsCommandChecked(ID_PLC_STOP));
+
+    // In RUN the dialog runs, and OK only brings the message.
+    Run();
+    dialogs.Push([](DialogDriver& user) {
+        user.Type(IDC_CYCLES, "65535");
+        user.Click(IDOK);
+    });
+    boxes.Push(IDOK);
+    Choose(ID_EXECUTE_CYCLES);
+    EXPECT_EQ(boxes.Shown().back().Caption, "Execute cliclos");
+    EXPECT_EQ(Plc().CyclesModeFlag, 0);
+    EXPECT_EQ(Plc().PlcRunFlag, 1);
+    EXPECT_EQ(Plc().DialogOpenFlag, 0);
+}
+
+TEST_F(CommandsTest, TheSpeedDialogStoresOnlyPageStepsAndReleasedThumbs)
+{
+    Start();
+    Plc().SimulationSpeed = 95;
+    dialogs.Push([&](DialogDriver& user) {
+        platform::Control slider = user.Target().GetDlgItem(IDC_SPEED_SLIDER);
+        EXPECT_EQ(slider.GetPos(), 95);
+        EXPECT_EQ(slider.GetTics().size(), 9u);
+        user.Target().OnHScroll(platform::TB_PAGEDOWN, 0, IDC_SPEED_SLIDER);
+        user.Click(IDOK);
+    });
+    Choose(ID_ADJUST_SPEED);
+    EXPECT_EQ(Plc().SimulationSpeed, 100);
+
+    dialogs.Push([&](DialogDriver& user) {
+        user.PressKey(IDC_SPEED_SLIDER, platform::VK_LEFT);
+        user.PressKey(IDC_SPEED_SLIDER, platform::VK_LEFT);
+        EXPECT_EQ(user.Target().GetDlgItem(IDC_SPEED_SLIDER).GetPos(), 98);
+        user.Click(IDOK);
+    });
+    Choose(ID_ADJUST_SPEED);
+    EXPECT_EQ(Plc().SimulationSpeed, 100);
+
+    dialogs.Push([&](DialogDriver& user) {
+        user.DragThumb(IDC_SPEED_SLIDER, 30);
+        user.Target().OnHScroll(platform::TB_PAGEUP, 0, IDC_SPEED_SLIDER);
+        user.Target().OnHScroll(platform::TB_PAGEUP, 0, IDC_SPEED_SLIDER);
+        user.Target().OnHScroll(platform::TB_PAGEUP, 0, IDC_SPEED_SLIDER);
+        user.Click(IDCANCEL);
+    });
+    Choose(ID_ADJUST_SPEED);
+    EXPECT_EQ(Plc().SimulationSpeed, 100);
+    EXPECT_EQ(Quarel().SpeedDialogValue, 1); // 30, then three pages down to the floor
+
+    dialogs.Push([&](DialogDriver& user) {
+        user.DragThumb(IDC_SPEED_SLIDER, 30);
+        user.Click(IDOK);
+    });
+    Choose(ID_ADJUST_SPEED);
+    EXPECT_EQ(Plc().SimulationSpeed, 30);
+}
+
+TEST_F(CommandsTest, TheClockDialogSetsTheCpuClockAsDistancesFromThePc)
+{
+    Start();
+    dialogs.Push([&](DialogDriver& user) {
+        platform::Window& dlg = user.Target();
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_CLOCK_HOUR), "10");
+        EXPECT_EQ(dlg.GetDlgItem(IDC_CLOCK_MONTH).GetCurSel(), 2);
+        EXPECT_EQ(dlg.GetDlgItem(IDC_CLOCK_DAY).GetCurSel(), 14);
+        EXPECT_EQ(dlg.GetDlgItem(IDC_CLOCK_WEEKDAY).GetItemText(0), "Sunday");
+        user.Type(IDC_CLOCK_MINUTE, "20");
+        user.Type(IDC_CLOCK_SECOND, "30");
+        user.Click(IDC_CLOCK_ADJUST);
+        user.Click(IDOK);
+    });
+    Choose(ID_CURRENT_TIME);
+    EXPECT_EQ(Plc().ClockOffsets.Get(3), 0);
+    EXPECT_EQ(Plc().ClockOffsets.Get(4), -20);
+    EXPECT_EQ(Plc().ClockOffsets.Get(5), -30);
+    EXPECT_EQ(Plc().CpuClock.Get(4), 20);
+    EXPECT_EQ(Plc().CpuClock.Get(5), 30);
+
+    // A minute of 75 is refused with the framework's message; Adjust goes on with what was taken.
+    dialogs.Push([&](DialogDriver& user) {
+        user.Type(IDC_CLOCK_YEAR, "30");
+        user.Type(IDC_CLOCK_HOUR, "7");
+        user.Type(IDC_CLOCK_MINUTE, "75");
+        user.Type(IDC_CLOCK_SECOND, "5");
+        boxes.Push(IDOK);
+        user.Click(IDC_CLOCK_ADJUST);
+        EXPECT_FALSE(DialogOf(user).HasEnded());
+        user.PressKey(0, platform::VK_ESCAPE);
+    });
+    Choose(ID_CURRENT_TIME);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(Plc().ClockOffsets.Get(0), -4); // 26 - 30
+    EXPECT_EQ(Plc().ClockOffsets.Get(3), 3); // 10 - 7
+    EXPECT_EQ(Plc().ClockOffsets.Get(4), -75);
+    EXPECT_EQ(Plc().ClockOffsets.Get(5), -30); // the second keeps 30
+
+    pcNow.Minute = 45;
+    dialogs.Push([&](DialogDriver& user) {
+        user.Click(IDC_CLOCK_SAME_AS_PC);
+        EXPECT_EQ(user.Target().GetDlgItemText(IDC_CLOCK_MINUTE), "45");
+        user.Click(IDOK);
+    });
+    Choose(ID_CURRENT_TIME);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(Plc().ClockOffsets.Get(k), 0) << k;
+    EXPECT_EQ(Plc().CpuClock.Get(4), 45);
+}
+
+TEST_F(CommandsTest, UnforceAllClearsEveryForceAndNoMemory)
+{
+    Start();
+    Plc().Forces.SetInputBit(15, 7, quarel::engine::ForceTable::ForcedOn);
+    Plc().Forces.SetOutputBit(0, 0, quarel::engine::ForceTable::ForcedOff);
+    for (ForcedArea area : { ForcedArea::IB, ForcedArea::QB, ForcedArea::MB, ForcedArea::VB,
+             ForcedArea::Timer, ForcedArea::Counter, ForcedArea::AIW, ForcedArea::AQW })
+        Plc().Forces.Set(area, quarel::engine::ForceTable::Size(area) - 1, { 1, 42 });
+    Plc().Memory.SetCell(Area::V, 10239, 9);
+    Plc().Memory.SetCell(Area::AC, 3, 7);
+    Plc().Memory.SetCell(Area::AIW, 0, 1000);
+    Quarel().StatusRowForcedMarks.Set(4, 1);
+    const quarel::engine::MemoryImage memory = Plc().Memory;
+
+    EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_TB_UNFORCE_ALL));
+    EXPECT_EQ(Plc().Forces.InputBit(15, 7), 0);
+    EXPECT_EQ(Plc().Forces.OutputBit(0, 0), 0);
+    for (ForcedArea area : { ForcedArea::IB, ForcedArea::QB, ForcedArea::MB, ForcedArea::VB,
+             ForcedArea::Timer, ForcedArea::Counter, ForcedArea::AIW, ForcedArea::AQW })
+        EXPECT_EQ(Plc().Forces.Get(area, quarel::engine::ForceTable::Size(area) - 1).Forced, 0);
+    EXPECT_TRUE(Plc().Memory == memory);
+    EXPECT_EQ(Quarel().StatusRowForcedMarks.Get(4), 0);
+    EXPECT_EQ(Quarel().StatusCommands.StatusUnforceAllRequest, 1);
+}
+
+TEST_F(CommandsTest, ExportAndInterchangeSwitchTheirMarksAndEmptyTheClipboard)
+{
+    Start();
+    platform::Clipboard& clipboard = quarel->Clipboard();
+    clipboard.WriteText("E/S something");
+    Choose(ID_EXPORT_IO);
+    EXPECT_EQ(Plc().ExportModeFlag, 1);
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_EXPORT_IO));
+    EXPECT_FALSE(clipboard.HasText());
+
+    clipboard.WriteText("E/S something");
+    Frame().UpdateCommandUI();
+    EXPECT_FALSE(IsToolbarButtonEnabled(Frame(), 0, ID_END_INTERCHANGE_IO));
+    Choose(ID_INTERCHANGE_IO);
+    EXPECT_EQ(Plc().ExportModeFlag, 0);
+    EXPECT_EQ(Plc().ExchangeModeFlag, 1);
+    EXPECT_FALSE(IsMenuItemChecked(Frame(), ID_EXPORT_IO));
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_INTERCHANGE_IO));
+    EXPECT_FALSE(clipboard.HasText());
+    // While the exchange runs, only the toolbar's end button ends it.
+    Frame().UpdateCommandUI();
+    EXPECT_FALSE(IsMenuItemEnabled(Frame(), ID_INTERCHANGE_IO));
+    EXPECT_FALSE(IsToolbarButtonEnabled(Frame(), 0, ID_TB_INTERCHANGE_IO));
+    EXPECT_TRUE(IsToolbarButtonEnabled(Frame(), 0, ID_END_INTERCHANGE_IO));
+
+    // Ending it in RUN stops the program but leaves the RUN mark.
+    PasteProgram(AlwaysOn);
+    Run();
+    clipboard.WriteText("E/S something");
+    EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_END_INTERCHANGE_IO));
+    EXPECT_EQ(Plc().ExchangeModeFlag, 0);
+    EXPECT_EQ(Plc().PlcRunFlag, 0);
+    EXPECT_TRUE(Frame().IsCommandChecked(ID_PLC_RUN));
+    EXPECT_FALSE(Frame().IsCommandChecked(ID_INTERCHANGE_IO));
+    EXPECT_FALSE(clipboard.HasText());
+    Frame().UpdateCommandUI();
+    EXPECT_FALSE(IsToolbarButtonEnabled(Frame(), 0, ID_END_INTERCHANGE_IO));
+
+    // Export again switches it off.
+    Choose(ID_EXPORT_IO);
+    Choose(ID_EXPORT_IO);
+    EXPECT_EQ(Plc().ExportModeFlag, 0);
+    EXPECT_FALSE(IsMenuItemChecked(Frame(), ID_EXPORT_IO));
+}
+
+TEST_F(CommandsTest, ProgramStatusAndTheStatusRequestsSetTheirFlags)
+{
+    Start();
+    EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_STATE_PROGRAM));
+    Frame().UpdateCommandUI();
+    EXPECT_EQ(Quarel().ProgramStatusFlag, 1);
+    EXPECT_TRUE(IsToolbarButtonPressed(Frame(), 0, ID_STATE_PROGRAM));
+    ClickToolbarButton(Frame(), 0, ID_STATE_PROGRAM);
+    Frame().UpdateCommandUI();
+    EXPECT_EQ(Quarel().ProgramStatusFlag, 0);
+    EXPECT_FALSE(IsToolbarButtonPressed(Frame(), 0, ID_STATE_PROGRAM));
+
+    for (int id : { ID_STATUS_READ, ID_STATUS_WRITE_ALL, ID_STATUS_FORCE, ID_STATUS_UNFORCE })
+        EXPECT_TRUE(ClickToolbarButton(Frame(), 0, id)) << id;
+    EXPECT_EQ(Quarel().StatusCommands.StatusReadRequest, 1);
+    EXPECT_EQ(Quarel().StatusCommands.StatusWriteRequest, 1);
+    EXPECT_EQ(Plc().Forces.ForceRequest, 1);
+    EXPECT_EQ(Quarel().StatusCommands.StatusUnforceRequest, 1);
+}
+
+TEST_F(CommandsTest, AnErasedViewInRunIsPaintedWhole)
+{
+    Start();
+    PasteProgram(AlwaysOn);
+    Run();
+    Ticks(2);
+    app.ProcessEvents();
+    EXPECT_EQ(Plc().FullRepaintFlag, 0);
+    // A full paint sets the CPU family level; an incremental one does not.
+    Plc().CpuType = 226;
+    View().Invalidate(false);
+    View().UpdateWindow();
+    EXPECT_EQ(Plc().CpuFamilyLevel, 1);
+    View().Invalidate(true);
+    View().UpdateWindow();
+    app.ProcessEvents();
+    EXPECT_EQ(Plc().CpuFamilyLevel, 3);
+    EXPECT_EQ(Plc().FullRepaintFlag, 0);
+}

@@ -1,0 +1,555 @@
+// Putting programs, data blocks and configurations into the PLC and taking them out: Load
+// Program with its dialog and companion files, Delete Program, the two pastes, and saving and
+// loading configuration files.
+#include "QuarelFixture.h"
+
+#include "quarel/window/core/ConfigurationLine.h"
+
+using namespace quareltest;
+using quarel::engine::Area;
+using quarel::window::ConfigurationLine;
+using quarel::window::SimulatorConfiguration;
+
+namespace {
+
+constexpr const char* Latch
+    = "ORGANIZATION_BLOCK MAIN:OB1\r\nBEGIN\r\nNetwork 1\r\nLD     I0.0\r\nO      Q0.0\r\n"
+      "AN     I0.1\r\n=      Q0.0\r\nEND_ORGANIZATION_BLOCK\r\n";
+constexpr const char* LatchData = "VB0    1, 2, 3\r\nVW10   1000\r\n";
+
+SimulatorConfiguration Cpu224()
+{
+    SimulatorConfiguration c;
+    c.CpuType = 224;
+    c.CpuAddress = 9;
+    c.ModuleSlots[0] = 21;
+    c.SimulationSpeed = 70;
+    return c;
+}
+
+class FilesTest : public QuarelFixture {
+public:
+    // The load dialog: ticks what the script asks for, then Accept.
+    void PushLoadChoice(std::vector<int> clicks)
+    {
+        dialogs.Push([clicks](DialogDriver& user) {
+            for (int id : clicks)
+                user.Click(id);
+            user.Click(IDOK);
+        });
+    }
+
+    // Load Program with "All" (the dialog opens with only "Logic Block" ticked the first time).
+    void LoadAll(const std::string& programPath)
+    {
+        if (Plc().ProgramLoadedFlag == 1 || Quarel().DataLoadedFlag == 1)
+            boxes.Push(IDYES);
+        PushLoadChoice(Quarel().LoadChoiceAll == 1 ? std::vector<int> {} : std::vector<int> { IDC_LOAD_ALL });
+        files.PushFile(programPath);
+        View().OnLoadProgram();
+    }
+
+    void WriteLatchFiles(const std::string& stem)
+    {
+        WriteFile(stem + ".awl", Latch);
+        WriteFile(stem + ".db1", LatchData);
+        WriteFile(stem + ".cfg", ConfigurationLine::Format(Cpu224()));
+    }
+};
+
+} // namespace
+
+TEST_F(FilesTest, LoadProgramWithAllReadsTheCompanionsFromTheProgramsFolder)
+{
+    Start();
+    WriteLatchFiles("programs/latch");
+    dialogs.Push([](DialogDriver& user) {
+        platform::Window& dlg = user.Target();
+        EXPECT_EQ(dlg.GetWindowText(), "Load in CPU");
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_LOAD_ALL), 0);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_LOAD_LOGIC), 1);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_LOAD_DATA), 0);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_LOAD_CONFIGURATION), 0);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_MICROWIN_31), 0);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_MICROWIN_32), 1);
+        user.Click(IDC_LOAD_ALL);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_LOAD_CONFIGURATION), 1);
+        user.Click(IDOK);
+    });
+    files.PushFile(Path("programs/latch.awl"));
+    EXPECT_TRUE(Choose(ID_LOAD_PROGRAM));
+
+    ASSERT_EQ(files.FileRequests().size(), 1u); // the companions need no dialog
+    EXPECT_EQ(files.FileRequests()[0].filter,
+        "Files SIEMENS S7-200 AWL(*.awl)|*.awl|Files SIEMENS S7-200(*.ob1)|*.ob1|Text files        "
+        "(*.txt)|*.txt|"
+        "All the files     (*.*)  |*.*||");
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(Quarel().ProgramTitle, "latch");
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Plc().Program.RawRow(3).Text(), "LD     I0.0");
+    EXPECT_EQ(Plc().Program.EndRow(), 8);
+    EXPECT_EQ(View().ProgramListing()->List().GetCount(), 8);
+    EXPECT_TRUE(View().ProgramListing()->IsWindowVisible());
+    EXPECT_TRUE(View().LadderWindow()->IsWindowVisible());
+    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_AWL));
+
+    EXPECT_EQ(Quarel().DataLoadedFlag, 1);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 2), 3);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 10), 3);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+    EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
+    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_DATA));
+
+    EXPECT_EQ(Plc().CpuType, 224);
+    EXPECT_EQ(Quarel().CpuAddress, 9);
+    EXPECT_EQ(Quarel().ModuleSlots.Get(0), 21);
+    EXPECT_EQ(Plc().SimulationSpeed, 70);
+    EXPECT_EQ(Quarel().PreviousCpuType, 214); // this command leaves it
+    EXPECT_EQ(Quarel().PanelRebuildFlag, 1);
+
+    // The choices are remembered; config.cfg still belongs to the folder Quarel started in.
+    EXPECT_EQ(Quarel().LoadChoiceAll, 1);
+    boxes.Push(IDYES);
+    Choose(ID_APP_EXIT);
+    EXPECT_EQ(ReadFile("config.cfg"), ConfigurationLine::Format(Cpu224()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "programs" / "config.cfg"));
+}
+
+TEST_F(FilesTest, AMissingCompanionEndsTheCommandBeforeTheConfiguration)
+{
+    Start();
+    WriteFile("latch.awl", Latch);
+    WriteFile("latch.cfg", ConfigurationLine::Format(Cpu224()));
+    LoadAll(Path("latch.awl"));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string> { "The file cannot open to read data" }));
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Quarel().DataLoadedFlag, 0);
+    EXPECT_EQ(Plc().CpuType, 214);
+
+    // Another program's configuration beside it is refused.
+    WriteFile("latch.db1", LatchData);
+    WriteFile(
+        "latch.cfg", "Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*192*168*  0*  1*192*168*  0*  2$$$");
+    LoadAll(Path("latch.awl"));
+    EXPECT_EQ(boxes.Shown().back().Text, "The configuration file cannot open");
+    EXPECT_EQ(Quarel().DataLoadedFlag, 1);
+    EXPECT_EQ(Plc().CpuType, 214);
+}
+
+TEST_F(FilesTest, AProgramThatFailsItsEndCheckLeavesAnEmptyProgramAndTheRestStillLoads)
+{
+    Start();
+    PasteProgram(AlwaysOn);
+    Choose(ID_VIEW_PROGRAM_AWL);
+    WriteFile("bad.awl", "LD     I0.0\r\n=      Q0.0\r\n");
+    WriteFile("bad.db1", LatchData);
+    WriteFile("bad.cfg", ConfigurationLine::Format(Cpu224()));
+    LoadAll(Path("bad.awl"));
+    const platform::MessageBoxRequest& box = boxes.Shown().back();
+    EXPECT_EQ(box.Caption, "Error in loading the program");
+    EXPECT_EQ(box.Text,
+        "- Not a STEP-7 program\n- Program not coded in AWL\n- The last command MEND is missing in the "
+        "program\n"
+        "- The program has a sub-routine an the las instruction RET is missing");
+    EXPECT_EQ(box.Icon, platform::MessageIcon::Exclamation);
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 0);
+    EXPECT_EQ(Plc().Program.RawRow(0).Text(), "***");
+    EXPECT_EQ(View().ProgramListing()->List().GetCount(), 0);
+    EXPECT_EQ(Quarel().DataLoadedFlag, 1);
+    EXPECT_EQ(Plc().CpuType, 224);
+}
+
+TEST_F(FilesTest, AProgramFileThatDoesNotOpenEndsTheCommand)
+{
+    Start();
+    WriteLatchFiles("latch");
+    LoadAll(Path("missing.awl"));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string> { "The file cannot open to read the program" }));
+    EXPECT_EQ(Quarel().ProgramTitle, "missing");
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 0);
+    EXPECT_EQ(Quarel().DataLoadedFlag, 0);
+
+    // With "All" and the program's dialog cancelled, the companions go by the last title.
+    WriteLatchFiles("missing");
+    PushLoadChoice({});
+    files.PushFileCancel();
+    View().OnLoadProgram();
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 0);
+    EXPECT_EQ(Quarel().DataLoadedFlag, 1);
+    EXPECT_EQ(Plc().CpuType, 224);
+}
+
+TEST_F(FilesTest, AMicrowinV31ProgramIsReformattedAndTheChoiceIsRemembered)
+{
+    Start();
+    WriteFile("old.awl", "ORGANIZATION_BLOCK MAIN:OB1\r\nBEGIN\r\nLD I0.0\r\nMOVB 10 VB0\r\nMEND\r\n");
+    PushLoadChoice({ IDC_MICROWIN_31 });
+    files.PushFile(Path("old.awl"));
+    View().OnLoadProgram();
+    EXPECT_EQ(Quarel().MicroWinFormatFlag, 0);
+    EXPECT_EQ(Plc().Program.RawRow(2).Text(), "LD     I0.0");
+    EXPECT_EQ(Plc().Program.RawRow(3).Text(), "MOVB   10, VB0");
+    EXPECT_EQ(Plc().Program.RawRow(0).Text(), "ORGANIZATION_BLOCK MAIN:OB1");
+
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) {
+        EXPECT_EQ(user.Target().IsDlgButtonChecked(IDC_MICROWIN_31), 1);
+        user.PressKey(0, platform::VK_ESCAPE);
+    });
+    View().OnLoadProgram();
+    EXPECT_EQ(files.FileRequests().size(), 1u); // cancelled: nothing chosen
+}
+
+TEST_F(FilesTest, TheLoadDialogsBoxesFollowEachOtherAndAnEmptyChoiceBeeps)
+{
+    Start();
+    dialogs.Push([&](DialogDriver& user) {
+        platform::Window& dlg = user.Target();
+        user.Click(IDC_LOAD_DATA);
+        user.Click(IDC_LOAD_CONFIGURATION);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_LOAD_ALL), 1); // the last part ticked
+        user.Click(IDC_LOAD_LOGIC);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_LOAD_ALL), 0);
+        user.Click(IDC_LOAD_ALL);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_LOAD_LOGIC), 1);
+        user.Click(IDC_LOAD_ALL);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_LOAD_DATA), 0);
+        user.Click(IDOK);
+        EXPECT_FALSE(DialogOf(user).HasEnded());
+        user.Click(IDCANCEL);
+    });
+    View().OnLoadProgram();
+    EXPECT_EQ(beeps, 1);
+    EXPECT_EQ(Quarel().LoadChoiceLogic, 0); // the empty choice is remembered
+    EXPECT_EQ(Quarel().LoadChoiceAll, 0);
+    EXPECT_TRUE(files.FileRequests().empty());
+}
+
+TEST_F(FilesTest, TheFirstLoadKeepsTheLadderWindowAndEveryLaterOneMakesANewOne)
+{
+    Start();
+    WriteLatchFiles("latch");
+    View().LadderWindow()->SetWindowText("first");
+    LoadAll(Path("latch.awl"));
+    EXPECT_EQ(View().LadderWindow()->GetWindowText(), "first");
+    LoadAll(Path("latch.awl"));
+    EXPECT_EQ(View().LadderWindow()->GetWindowText(), "KOP");
+    EXPECT_TRUE(View().LadderWindow()->IsWindowVisible());
+    // The new window's close box clears the mark as the first one did.
+    Choose(ID_VIEW_PROGRAM_KOP);
+    InputInjector().CloseBox(*View().LadderWindow());
+    EXPECT_FALSE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP));
+}
+
+TEST_F(FilesTest, LoadingInRunAsksForStopAndNoBringsTheDialogBack)
+{
+    Start();
+    WriteLatchFiles("latch");
+    Run();
+    PushLoadChoice({ IDC_LOAD_ALL });
+    boxes.Push(IDNO); // stay in RUN: the dialog again, with the choices just made
+    dialogs.Push([](DialogDriver& user) {
+        EXPECT_EQ(user.Target().IsDlgButtonChecked(IDC_LOAD_ALL), 1);
+        user.Click(IDOK);
+    });
+    boxes.Push(IDYES);
+    files.PushFile(Path("latch.awl"));
+    View().OnLoadProgram();
+    EXPECT_EQ(dialogs.Shown(), (std::vector<std::string> { "", "Load in CPU", "Load in CPU" }));
+    EXPECT_EQ(Plc().PlcRunFlag, 0);
+    EXPECT_TRUE(Frame().IsCommandChecked(ID_PLC_STOP));
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Plc().DialogOpenFlag, 0);
+
+    // With something loaded, No to the first question ends the command.
+    boxes.Push(IDNO);
+    View().OnLoadProgram();
+    EXPECT_EQ(
+        boxes.Shown().back().Text, "There is a program being run already\nWould you like to load a new one?");
+    EXPECT_EQ(dialogs.Shown().size(), 3u);
+}
+
+TEST_F(FilesTest, DeleteProgramErasesTheChosenParts)
+{
+    Start();
+    View().OnDeleteProgram(); // nothing loaded: nothing at all
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+
+    PasteProgram(AlwaysOn);
+    PasteData(LatchData);
+    Plc().CpuType = 226;
+    Quarel().ModuleSlots.Set(0, 21);
+    Quarel().XpOutputRange = 20;
+
+    // Only the data block.
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) {
+        for (int id : { IDC_ERASE_ALL, IDC_ERASE_LOGIC, IDC_ERASE_DATA, IDC_ERASE_CONFIGURATION })
+            EXPECT_EQ(user.Target().IsDlgButtonChecked(id), 1) << id;
+        user.Click(IDC_ERASE_ALL);
+        user.Click(IDC_ERASE_DATA);
+        user.Click(IDOK);
+    });
+    EXPECT_TRUE(Choose(ID_DELETE_PROGRAM));
+    EXPECT_EQ(Quarel().DataLoadedFlag, 0);
+    EXPECT_EQ(Quarel().DataBlock.Row(0), "");
+    EXPECT_EQ(View().DataListing()->List().GetCount(), 0);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 0), 1); // V memory keeps its values
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Plc().CpuType, 226);
+
+    // Only the configuration.
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(IDC_ERASE_LOGIC);
+        user.Click(IDC_ERASE_DATA);
+        user.Click(IDOK);
+    });
+    EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_TB_DELETE_PROGRAM));
+    EXPECT_EQ(Plc().CpuType, 214);
+    EXPECT_EQ(Quarel().ModuleSlots.Get(0), 0);
+    EXPECT_EQ(Quarel().XpOutputRange, 20);
+    EXPECT_EQ(Quarel().PanelRebuildFlag, 1);
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+
+    // Accept with no part ticked beeps; No to the question erases nothing.
+    boxes.Push(IDYES);
+    dialogs.Push([&](DialogDriver& user) {
+        user.Click(IDC_ERASE_ALL);
+        user.Click(IDOK);
+        EXPECT_FALSE(DialogOf(user).HasEnded());
+        user.Click(IDCANCEL);
+    });
+    Choose(ID_DELETE_PROGRAM);
+    EXPECT_EQ(beeps, 1);
+    boxes.Push(IDNO);
+    Choose(ID_DELETE_PROGRAM);
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Plc().DialogOpenFlag, 0);
+}
+
+TEST_F(FilesTest, DeleteProgramInRunStopsWithoutClearingMemoryOrErasesNothing)
+{
+    Start();
+    PasteProgram(AlwaysOn);
+    Run();
+    Plc().Memory.SetCell(Area::M, 0, 5);
+
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) { user.Click(IDOK); });
+    boxes.Push(IDNO);
+    View().OnDeleteProgram();
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Plc().PlcRunFlag, 1);
+
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) { user.Click(IDOK); });
+    boxes.Push(IDYES);
+    View().OnDeleteProgram();
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 0);
+    EXPECT_EQ(Plc().PlcRunFlag, 0);
+    EXPECT_TRUE(Frame().IsCommandChecked(ID_PLC_STOP));
+    EXPECT_FALSE(Frame().IsCommandChecked(ID_PLC_RUN));
+    EXPECT_EQ(Plc().Memory.Cell(Area::M, 0), 5);
+    EXPECT_EQ(Quarel().ProgramTitle, "");
+    EXPECT_EQ(View().ProgramListing()->List().GetCount(), 0);
+}
+
+TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)
+{
+    Start();
+    quarel->Clipboard().Empty();
+    boxes.Push(IDYES);
+    View().OnPasteProgram();
+    const platform::MessageBoxRequest& question = boxes.Shown().back();
+    EXPECT_EQ(question.Text, "Load the program\nfrom the temporary file to the PLC?");
+    EXPECT_EQ(question.Caption, "STOP");
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Plc().Program.RawRow(0).Text(), "***");
+    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP));
+    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_AWL));
+    EXPECT_TRUE(View().ProgramListing()->IsWindowVisible());
+
+    PasteProgram("  LD\tI0.0\r\n// kept\r\n\r\nMEND\r\n");
+    EXPECT_EQ(Plc().Program.RawRow(0).Text(), "  LD\tI0.0");
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "// kept");
+    EXPECT_EQ(Plc().Program.EndRow(), 3);
+
+    // Text copied on this system ends its lines in LF alone.
+    PasteProgram("LD     I0.0\n=      Q0.0\n\nMEND\n");
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "=      Q0.0");
+    EXPECT_EQ(Plc().Program.EndRow(), 3);
+    PasteProgram("  LD\tI0.0\r\n// kept\r\n\r\nMEND\r\n");
+
+    // In RUN, No to the STOP question asks the paste's question again.
+    Run();
+    quarel->Clipboard().WriteText(AlwaysOn);
+    boxes.Push(IDYES);
+    boxes.Push(IDYES);
+    boxes.Push(IDNO);
+    boxes.Push(IDNO);
+    const std::size_t before = boxes.Shown().size();
+    View().OnPasteProgram();
+    const std::vector<std::string> texts = BoxTexts();
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end()),
+        (std::vector<std::string> { "There is a program being run already\nWould you like to load a new one?",
+            "Load the program\nfrom the temporary file to the PLC?", "Place CPU in STOP mode?",
+            "Load the program\nfrom the temporary file to the PLC?" }));
+    EXPECT_EQ(Plc().Program.RawRow(0).Text(), "  LD\tI0.0");
+    EXPECT_EQ(Plc().PlcRunFlag, 1);
+    EXPECT_EQ(Plc().DialogOpenFlag, 0);
+}
+
+TEST_F(FilesTest, AProgramTooLongForTheMemoryIsCutAndTheUserIsTold)
+{
+    Start();
+    std::string text;
+    for (int k = 0; k < 8200; ++k)
+        text += "NOT\r\n";
+    PasteProgram(text);
+    EXPECT_EQ(boxes.Shown().back().Text,
+        "The program has more lines than the PLC memory holds.\nOnly its first 8191 lines have been loaded.");
+    EXPECT_EQ(Plc().Program.EndRow(), 8191);
+    EXPECT_EQ(View().ProgramListing()->List().GetCount(), 4097);
+}
+
+TEST_F(FilesTest, PasteDataFillsVMemoryAndNoLeavesTheDataBlock)
+{
+    Start();
+    PasteData("VB0    7 // not a comment here\nVW2    -5\n");
+    EXPECT_EQ(boxes.Shown().back().Text, "Load the detail module (DB1)\nfrom the temporary file to the PLC?");
+    EXPECT_EQ(Quarel().DataLoadedFlag, 1);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 0), 7);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 3), -5);
+    EXPECT_EQ(Quarel().DataBlock.Row(0), "VB0 7 // not a comment here");
+    EXPECT_TRUE(View().DataListing()->IsWindowVisible());
+
+    quarel->Clipboard().WriteText("VB0    9\r\n");
+    boxes.Push(IDNO);
+    View().OnPasteData();
+    EXPECT_EQ(boxes.Shown().back().Text,
+        "A module exists of giving you DB1 in the memory of the PLC\nWould you want load thr DB1 again?");
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 0), 7);
+    EXPECT_EQ(Plc().DialogOpenFlag, 0);
+}
+
+TEST_F(FilesTest, SaveConfigurationWritesTheLineWithoutCuttingTheFileShort)
+{
+    Start();
+    files.PushFile(Path("plant.cfg"));
+    EXPECT_TRUE(Choose(ID_SAVE_CONFIGURATION));
+    EXPECT_EQ(ReadFile("plant.cfg"), ConfigurationLine::Format(SimulatorConfiguration {}));
+    EXPECT_FALSE(files.FileRequests()[0].open);
+    EXPECT_EQ(files.FileRequests()[0].filter,
+        "Files S7-200 cfg(*.cfg)|*.cfg|Text files       (*.txt)|*.txt|All files    (*.*)  |*.*||");
+
+    WriteFile("long.cfg", std::string(200, '#'));
+    Plc().CpuType = 221;
+    files.PushFile(Path("long.cfg"));
+    Choose(ID_SAVE_CONFIGURATION);
+    SimulatorConfiguration c;
+    c.CpuType = 221;
+    EXPECT_EQ(ReadFile("long.cfg"), ConfigurationLine::Format(c) + std::string(50, '#'));
+
+    files.PushFile(folder.string()); // a folder cannot be written
+    boxes.Push(IDOK);
+    Choose(ID_SAVE_CONFIGURATION);
+    EXPECT_EQ(boxes.Shown().back().Text, "You cannot record the configuration of the simulator");
+    files.PushFileCancel();
+    Choose(ID_SAVE_CONFIGURATION);
+    EXPECT_EQ(Plc().DialogOpenFlag, 0);
+}
+
+TEST_F(FilesTest, LoadConfigurationTakesOnlyQuarelLines)
+{
+    Start();
+    WriteFile(
+        "morvane.cfg", "Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*192*168*  0*  1*192*168*  0*  2$$$");
+    files.PushFile(Path("morvane.cfg"));
+    boxes.Push(IDOK);
+    Choose(ID_LOAD_CONFIGURATION);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string> { "The configuration file cannot open" }));
+    EXPECT_EQ(Plc().CpuType, 214);
+    EXPECT_EQ(Quarel().ConfigurationText[0], 'M'); // what was read stays there
+    EXPECT_EQ(Plc().DialogOpenFlag, 0);
+
+    files.PushFile(Path("nowhere.cfg"));
+    boxes.Push(IDOK);
+    Choose(ID_LOAD_CONFIGURATION);
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+
+    WriteFile("plant.cfg", ConfigurationLine::Format(Cpu224()).substr(0, 61)); // ends after the slots
+    files.PushFile(Path("plant.cfg"));
+    Choose(ID_LOAD_CONFIGURATION);
+    EXPECT_EQ(Plc().CpuType, 224);
+    EXPECT_EQ(Quarel().PreviousCpuType, 214);
+    EXPECT_EQ(Quarel().ModuleSlots.Get(0), 21);
+    EXPECT_EQ(Quarel().Em235OutputRanges.Get(0), 0);
+    EXPECT_EQ(Plc().SimulationSpeed, 0);
+    EXPECT_EQ(Quarel().PanelRebuildFlag, 1);
+
+    Quarel().PanelRebuildFlag = 0;
+    files.PushFileCancel();
+    Choose(ID_LOAD_CONFIGURATION);
+    EXPECT_EQ(Quarel().PanelRebuildFlag, 1);
+    EXPECT_EQ(Plc().CpuType, 224);
+}
+
+TEST_F(FilesTest, TheConveyorExampleLoadsWithItsCompanionsAndRuns)
+{
+    Start();
+    LoadAll(std::string(QUAREL_EXAMPLES) + "/conveyor.awl");
+    EXPECT_TRUE(boxes.Shown().empty());
+    ASSERT_EQ(Plc().ProgramLoadedFlag, 1);
+    ASSERT_EQ(Quarel().DataLoadedFlag, 1);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 10), 'C'); // 'Conveyor'
+    EXPECT_EQ(Plc().CpuType, 214);
+
+    Run();
+    Plc().InputSwitchImage.Set(0, 1, 1); // STOP is a normally closed button
+    Plc().InputSwitchImage.Set(0, 0, 1);
+    Ticks(3);
+    Plc().InputSwitchImage.Set(0, 0, 0);
+    Ticks(3);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 1); // latched
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 1), 1); // warning lamp
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 1), 1); // one start counted
+    EXPECT_EQ(Frame().GetPaneText(1), "RUN");
+    EXPECT_EQ(Frame().GetPaneText(2), "6");
+    Plc().InputSwitchImage.Set(0, 1, 0);
+    Ticks(2);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 0);
+}
+
+TEST_F(FilesTest, WithoutAllEachChosenPartHasItsOwnFileDialog)
+{
+    Start();
+    WriteFile("data/values.db1", LatchData);
+    WriteFile("setup/plant.cfg", ConfigurationLine::Format(Cpu224()));
+    PushLoadChoice({ IDC_LOAD_LOGIC, IDC_LOAD_DATA, IDC_LOAD_CONFIGURATION });
+    files.PushFile(Path("data/values.db1"));
+    files.PushFile(Path("setup/plant.cfg"));
+    View().OnLoadProgram();
+    ASSERT_EQ(files.FileRequests().size(), 2u);
+    EXPECT_EQ(files.FileRequests()[0].filter,
+        "Files of data S7-200(*.db1)|*.db1|Text files       (*.txt)|*.txt|All files     (*.*)  |*.*||");
+    EXPECT_EQ(files.FileRequests()[1].filter,
+        "Files S7-200 cfg(*.cfg)|*.cfg|Text files      (*.txt)|*.txt|All files     (*.*)  |*.*||");
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 0);
+    EXPECT_EQ(Quarel().DataLoadedFlag, 1);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 0), 1);
+    EXPECT_EQ(Plc().CpuType, 224);
+
+    // A cancelled configuration dialog still asks the panel to rebuild.
+    Quarel().PanelRebuildFlag = 0;
+    boxes.Push(IDYES);
+    PushLoadChoice({});
+    files.PushFileCancel(); // the data block's dialog
+    files.PushFileCancel(); // the configuration's
+    View().OnLoadProgram();
+    EXPECT_EQ(files.FileRequests().size(), 4u);
+    EXPECT_EQ(Quarel().PanelRebuildFlag, 1);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 0), 1);
+}
