@@ -123,4 +123,18 @@ bool Settings::UnregisterAppId(std::string_view appId, std::string_view executab
     return Impl_->Commit();
 }
 
+std::string Settings::AppIdProgramName(std::string_view appId) const
+{
+    if (!IsKeyName(appId))
+        return {};
+    return Impl_->Store->value("AppID/" + Text(appId) + "/Default").toString().toStdString();
+}
+
+std::string Settings::AppIdOfExecutable(std::string_view executableName) const
+{
+    if (!IsKeyName(executableName))
+        return {};
+    return Impl_->Store->value("AppID/" + Text(executableName) + "/AppID").toString().toStdString();
+}
+
 } // namespace platform

@@ -54,6 +54,10 @@ public:
     // AppID\<executable> pointing at it. UnregServer removes both and keeps the rest of AppID.
     bool RegisterAppId(std::string_view appId, std::string_view programName, std::string_view executableName);
     bool UnregisterAppId(std::string_view appId, std::string_view executableName);
+    // What RegisterAppId wrote: the program name under AppID\{appId}, and the id an executable
+    // points at; empty when absent.
+    std::string AppIdProgramName(std::string_view appId) const;
+    std::string AppIdOfExecutable(std::string_view executableName) const;
 
 private:
     struct Impl;

@@ -1,5 +1,7 @@
 #include "quarel/window/CQuarelView.h"
 
+#include "quarel/monitor/core/StatusCommands.h"
+
 #include "platform/CommandTable.h"
 #include "platform/Dc.h"
 #include "platform/MonotonicClock.h"
@@ -358,20 +360,7 @@ void CQuarelView::OnViewTd200()
 
 void CQuarelView::OnUnforceAll()
 {
-    engine::ForceTable& forces = plc_.Forces;
-    for (int byte = 0; byte < 16; ++byte) {
-        for (int bit = 0; bit < 8; ++bit) {
-            forces.SetInputBit(byte, bit, engine::ForceTable::NotForced);
-            forces.SetOutputBit(byte, bit, engine::ForceTable::NotForced);
-        }
-    }
-    for (engine::ForcedArea area : { engine::ForcedArea::IB, engine::ForcedArea::QB, engine::ForcedArea::MB,
-             engine::ForcedArea::VB, engine::ForcedArea::Timer, engine::ForcedArea::Counter,
-             engine::ForcedArea::AIW, engine::ForcedArea::AQW })
-        for (int k = 0; k < engine::ForceTable::Size(area); ++k)
-            forces.Set(area, k, {});
-    quarel_.StatusRowForcedMarks.Fill(0);
-    quarel_.StatusCommands.StatusUnforceAllRequest = 1;
+    monitor::StatusCommands(plc_, quarel_.StatusTable).UnforceAll();
 }
 
 void CQuarelView::OnExportIO()
@@ -397,22 +386,22 @@ void CQuarelView::OnStateProgram()
 
 void CQuarelView::OnStatusRead()
 {
-    quarel_.StatusCommands.StatusReadRequest = 1;
+    monitor::StatusCommands(plc_, quarel_.StatusTable).Read();
 }
 
 void CQuarelView::OnStatusWriteAll()
 {
-    quarel_.StatusCommands.StatusWriteRequest = 1;
+    monitor::StatusCommands(plc_, quarel_.StatusTable).Write();
 }
 
 void CQuarelView::OnStatusForce()
 {
-    plc_.Forces.ForceRequest = 1;
+    monitor::StatusCommands(plc_, quarel_.StatusTable).Force();
 }
 
 void CQuarelView::OnStatusUnforce()
 {
-    quarel_.StatusCommands.StatusUnforceRequest = 1;
+    monitor::StatusCommands(plc_, quarel_.StatusTable).Unforce();
 }
 
 // ---- engine::PlcHost

@@ -3,12 +3,13 @@
 // CPU configuration beside CpuType, the requests of the status commands, the splash and dialog
 // values. The application owns one, next to the engine's PlcState.
 //
-// Names the neighbouring windows know: ProgramStatusFlag (ladder), StatusCommands and
-// StatusRowForcedMarks (status table). The status table's force request is the engine's
-// ForceTable::ForceRequest, because the scan's output stage reads it.
+// Names the neighbouring windows know: ProgramStatusFlag (ladder) and StatusTable (status
+// table). The status table's force request is the engine's ForceTable::ForceRequest, because
+// the scan's output stage reads it.
 
 #include "quarel/engine/PlcState.h"
 #include "quarel/engine/memory/CheckedArray.h"
+#include "quarel/monitor/core/StatusTableState.h"
 #include "quarel/window/core/ConfigurationLine.h"
 #include "quarel/window/core/DataBlockText.h"
 
@@ -16,13 +17,6 @@
 
 namespace quarel::window {
 
-// One-shot requests that the status commands set and the status table's next tick consumes.
-struct StatusCommandFlags {
-    int StatusReadRequest = 0;
-    int StatusWriteRequest = 0;
-    int StatusUnforceRequest = 0;
-    int StatusUnforceAllRequest = 0;
-};
 
 class QuarelState {
 public:
@@ -60,8 +54,8 @@ public:
 
     // ---- Ladder and status table
     int ProgramStatusFlag = 0;
-    StatusCommandFlags StatusCommands;
-    engine::CheckedArray<int, 5> StatusRowForcedMarks;
+    // The status table's rows, padlocks and the one-shot requests of the status commands.
+    monitor::StatusTableState StatusTable;
 
     // ---- Start-up and dialogs
     int FirstPaintFlag = 0;

@@ -12,10 +12,11 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -65,7 +66,8 @@ inline void WriteFile(const std::string& path, const std::string& bytes)
 
 class MorvaneFixture : public ::testing::Test {
 protected:
-    QTemporaryDir folder;
+    // A scratch folder of the test's own, removed afterwards.
+    std::filesystem::path folder = MakeScratchFolder();
     platform::testing::ManualClock clock;
     platform::App app { "Morvane", clock };
     platform::testing::ScriptedMessageBoxes boxes;
@@ -83,15 +85,20 @@ protected:
     ~MorvaneFixture() override
     {
         morvane.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
         app.SetMessageBoxHandler(nullptr);
         app.SetDialogHandler(nullptr);
         app.SetCommonDialogHandler(nullptr);
     }
 
-    std::string Path(const std::string& name) const
+    static std::filesystem::path MakeScratchFolder()
     {
-        return folder.filePath(QString::fromStdString(name)).toStdString();
+        std::string pattern = (std::filesystem::temp_directory_path() / "morvane-test-XXXXXX").string();
+        return mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
     }
+    std::string Folder() const { return folder.string(); }
+    std::string Path(const std::string& name) const { return (folder / name).string(); }
     std::string SettingsFolder() const { return Path("settings"); }
 
     void WriteConfig(const morvane::scene::SettingsGlobals& settings = {})
@@ -103,7 +110,7 @@ protected:
     void Start(std::string_view commandLine = {})
     {
         morvane = std::make_unique<morvane::window::CMorvaneApp>(
-            app, morvane::window::MorvaneOptions { folder.path().toStdString(), SettingsFolder() });
+            app, morvane::window::MorvaneOptions { Folder(), SettingsFolder() });
         ASSERT_TRUE(morvane->InitInstance(commandLine));
         View().SetPropertyDialogs(&properties);
         app.ProcessEvents();

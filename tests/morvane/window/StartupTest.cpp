@@ -3,6 +3,7 @@
 #include "morvane/res/MorvaneResources.h"
 #include "morvane/scene/CommandIds.h"
 #include "morvane/window/InitComServer.h"
+#include "platform/Settings.h"
 #include "platform/Dc.h"
 #include "platform/Dialog.h"
 #include "platform/InputCodes.h"
@@ -12,7 +13,6 @@
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
 
-#include <QSettings>
 
 using namespace morvanetest;
 using namespace platform::testing;
@@ -290,15 +290,13 @@ TEST_F(MorvaneFixture, RegServerAndUnregServerChangeTheSettingsAndMakeNoWindow)
 {
     for (const char* line : { "-RegServer", "/unregserver" }) {
         morvane::window::CMorvaneApp registering(
-            app, morvane::window::MorvaneOptions { folder.path().toStdString(), SettingsFolder() });
+            app, morvane::window::MorvaneOptions { Folder(), SettingsFolder() });
         EXPECT_FALSE(registering.InitInstance(line));
         EXPECT_EQ(registering.Frame(), nullptr);
         EXPECT_EQ(app.MainFrame(), nullptr);
-        QSettings file(QString::fromStdString(registering.Settings().FilePath()), QSettings::IniFormat);
-        const QString key
-            = QString("AppID/%1/Default").arg(QString::fromUtf8(morvane::res::AppIdGuid.data()));
-        EXPECT_EQ(file.value(key).toString(), line[1] == 'R' ? "Morvane" : "") << line;
-        EXPECT_EQ(file.value("AppID/Morvane.EXE/AppID").toString().toStdString(),
+        const platform::Settings written("Morvane", SettingsFolder());
+        EXPECT_EQ(written.AppIdProgramName(morvane::res::AppIdGuid), line[1] == 'R' ? "Morvane" : "") << line;
+        EXPECT_EQ(written.AppIdOfExecutable("Morvane.EXE"),
             line[1] == 'R' ? std::string(morvane::res::AppIdGuid) : std::string())
             << line;
     }

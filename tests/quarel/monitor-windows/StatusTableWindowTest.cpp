@@ -5,7 +5,7 @@
 #include "platform/InputCodes.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureRegistry.h"
-#include "platform/internal/ControlNative.h"
+#include "platform/testing/ControlPixels.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
@@ -14,9 +14,6 @@
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/MonitorTemplates.h"
 #include "quarel/monitor/core/StatusCommands.h"
-
-#include <QImage>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -65,8 +62,8 @@ struct StatusTableWindowTest : ::testing::Test {
     // Whether the row's marker shows the padlock's yellow.
     bool Padlocked(int row) const
     {
-        const QImage shown = Item(StatusRows[row - 1].Marker).Native()->widget->grab().toImage();
-        return shown.pixelColor(4, 4) == QColor(250, 210, 0);
+        const Image shown = ControlPixels(Item(StatusRows[row - 1].Marker));
+        return shown.Pixel(4, 4) == Rgb(250, 210, 0);
     }
 };
 

@@ -1,7 +1,10 @@
 // The menu and toolbar commands: RUN and STOP with their questions and marks, what is greyed in
 // RUN, Execute Cycles, the speed and clock dialogs, Unforce all, the clipboard modes, program
 // status and the status table's requests.
-#include "QuarelFixture.h"
+#include "AppFixture.h"
+
+#include "quarel/monitor/CStatusTableDlg.h"
+#include "quarel/monitor/MonitorTemplates.h"
 
 #include "platform/ControlCodes.h"
 
@@ -279,7 +282,7 @@ TEST_F(CommandsTest, UnforceAllClearsEveryForceAndNoMemory)
     Plc().Memory.SetCell(Area::V, 10239, 9);
     Plc().Memory.SetCell(Area::AC, 3, 7);
     Plc().Memory.SetCell(Area::AIW, 0, 1000);
-    Quarel().StatusRowForcedMarks.Set(4, 1);
+    Quarel().StatusTable.StatusForcedMarkers.Set(4, 1);
     const quarel::engine::MemoryImage memory = Plc().Memory;
 
     EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_TB_UNFORCE_ALL));
@@ -289,8 +292,8 @@ TEST_F(CommandsTest, UnforceAllClearsEveryForceAndNoMemory)
              ForcedArea::Timer, ForcedArea::Counter, ForcedArea::AIW, ForcedArea::AQW })
         EXPECT_EQ(Plc().Forces.Get(area, quarel::engine::ForceTable::Size(area) - 1).Forced, 0);
     EXPECT_TRUE(Plc().Memory == memory);
-    EXPECT_EQ(Quarel().StatusRowForcedMarks.Get(4), 0);
-    EXPECT_EQ(Quarel().StatusCommands.StatusUnforceAllRequest, 1);
+    EXPECT_EQ(Quarel().StatusTable.StatusForcedMarkers.Get(4), 0);
+    EXPECT_EQ(Quarel().StatusTable.Commands.UnforceAllRequest, 1);
 }
 
 TEST_F(CommandsTest, ExportAndInterchangeSwitchTheirMarksAndEmptyTheClipboard)
@@ -352,10 +355,10 @@ TEST_F(CommandsTest, ProgramStatusAndTheStatusRequestsSetTheirFlags)
 
     for (int id : { ID_STATUS_READ, ID_STATUS_WRITE_ALL, ID_STATUS_FORCE, ID_STATUS_UNFORCE })
         EXPECT_TRUE(ClickToolbarButton(Frame(), 0, id)) << id;
-    EXPECT_EQ(Quarel().StatusCommands.StatusReadRequest, 1);
-    EXPECT_EQ(Quarel().StatusCommands.StatusWriteRequest, 1);
+    EXPECT_EQ(Quarel().StatusTable.Commands.ReadRequest, 1);
+    EXPECT_EQ(Quarel().StatusTable.Commands.WriteRequest, 1);
     EXPECT_EQ(Plc().Forces.ForceRequest, 1);
-    EXPECT_EQ(Quarel().StatusCommands.StatusUnforceRequest, 1);
+    EXPECT_EQ(Quarel().StatusTable.Commands.UnforceRequest, 1);
 }
 
 TEST_F(CommandsTest, AnErasedViewInRunIsPaintedWhole)
@@ -376,4 +379,32 @@ TEST_F(CommandsTest, AnErasedViewInRunIsPaintedWhole)
     app.ProcessEvents();
     EXPECT_EQ(Plc().CpuFamilyLevel, 3);
     EXPECT_EQ(Plc().FullRepaintFlag, 0);
+}
+
+TEST_F(CommandsTest, TheToolbarsForceReachesTheStatusTableAndTheRunningPlc)
+{
+    Start();
+    PasteProgram(AlwaysOn);
+    Run();
+    Choose(ID_VIEW_STATE_TABLE);
+    auto* table = dynamic_cast<quarel::monitor::CStatusTableDlg*>(View().StateTableWindow());
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->IsWindowVisible());
+
+    // A user types Q0.0 with the new value 0 and presses Force on the main toolbar.
+    platform::testing::DialogDriver user(*table, app.Modal());
+    user.Type(quarel::monitor::StatusRows[0].Address, "q0.0");
+    user.Type(quarel::monitor::StatusRows[0].NewValue, "0");
+    Ticks(10);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 1);
+    EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_STATUS_FORCE));
+    Ticks(70); // past the table's next 500 ms tick
+    EXPECT_EQ(Plc().Forces.OutputBit(0, 0), quarel::engine::ForceTable::ForcedOff);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 0);
+    EXPECT_EQ(Quarel().StatusTable.StatusForcedMarkers.Get(0), 1);
+
+    // Deselect All lets the program drive the lamp again.
+    EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_TB_UNFORCE_ALL));
+    Ticks(10);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 1);
 }

@@ -1,7 +1,7 @@
 // Putting programs, data blocks and configurations into the PLC and taking them out: Load
 // Program with its dialog and companion files, Delete Program, the two pastes, and saving and
 // loading configuration files.
-#include "QuarelFixture.h"
+#include "AppFixture.h"
 
 #include "quarel/window/core/ConfigurationLine.h"
 

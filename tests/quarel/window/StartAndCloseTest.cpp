@@ -1,6 +1,6 @@
 // Quarel's start: frame, menu, toolbar, panes, the splash of the first paint and the start-up
 // configuration; its tool windows and about box; and the two ways of closing it.
-#include "QuarelFixture.h"
+#include "AppFixture.h"
 
 #include "platform/TimerScheduler.h"
 #include "quarel/window/core/ConfigurationLine.h"

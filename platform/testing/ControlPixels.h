@@ -1,0 +1,13 @@
+#pragma once
+// What a control shows on the screen, as an image, for tests that check its pixels.
+
+#include "platform/Control.h"
+#include "platform/Image.h"
+
+namespace platform::testing {
+
+// The control's pixels as the toolkit draws it now; an empty image for a control that does not
+// exist.
+Image ControlPixels(const Control& control);
+
+} // namespace platform::testing
