@@ -5,6 +5,7 @@
 #include "morvane/window/CMorvaneAboutDlg.h"
 #include "morvane/window/CMorvaneView.h"
 #include "morvane/window/InitComServer.h"
+#include "morvane/window/SceneHooks.h"
 #include "platform/App.h"
 
 namespace morvane::window {
@@ -24,6 +25,7 @@ CMorvaneApp::~CMorvaneApp()
     if (frame_)
         frame_->SetView(nullptr);
     view_.reset();
+    hooks_.reset();
     frame_.reset();
     if (app_.Pictures() == &pictures_)
         app_.SetPictures(nullptr);
@@ -36,6 +38,8 @@ bool CMorvaneApp::InitInstance(std::string_view commandLine)
     frame_ = std::make_unique<CMainFrame>(app_, pictures_, settings_, state_);
     frame_->SetAboutHandler([this] { OnAppAbout(); });
     view_ = std::make_unique<CMorvaneView>(app_, state_, options_.StartFolder);
+    hooks_ = std::make_unique<SceneHooks>(state_, pictures_);
+    view_->SetHooks(hooks_.get());
     frame_->SetView(view_.get());
     frame_->Resize({ 1100, 820 });
     view_->OnInitialUpdate();

@@ -25,6 +25,8 @@ struct MorvaneOptions {
     std::string SettingsFolder; // empty: the user's configuration folder
 };
 
+class SceneHooks;
+
 class CMorvaneApp {
 public:
     CMorvaneApp(platform::App& app, MorvaneOptions options);
@@ -42,6 +44,7 @@ public:
     platform::PictureRegistry& Pictures() { return pictures_; }
     CMainFrame* Frame() const { return frame_.get(); }
     CMorvaneView* View() const { return view_.get(); }
+    SceneHooks* Hooks() const { return hooks_.get(); }
 
 private:
     platform::App& app_;
@@ -50,6 +53,7 @@ private:
     platform::Settings settings_;
     platform::PictureRegistry pictures_;
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<SceneHooks> hooks_;
     std::unique_ptr<CMorvaneView> view_;
 };
 
