@@ -132,8 +132,8 @@ public:
         StoreNumber(LeadingDecimal(text), {});
     }
 
-    // A character of quoted text.
-    void StoreCharacter(int code) { Cell(code >= 128 ? code - 256 : code); }
+    // A character of quoted text, as its byte.
+    void StoreCharacter(int code) { Cell(code & 0xFF); }
 
 private:
     void Cell(int value)
@@ -154,9 +154,16 @@ private:
     {
         switch (kind_) {
         case RowKind::Byte:
-            Cell(v);
+            // Byte cells hold 0-255: a wider value keeps its low byte.
+            Cell(v & 0xFF);
             return;
         case RowKind::Word: {
+            if (v < 0) {
+                // Two's complement, big-endian, so the word reads back as the same number.
+                Cell((v >> 8) & 0xFF);
+                Cell(v & 0xFF);
+                return;
+            }
             if (v <= 255) {
                 Cell(0);
                 Cell(v);
@@ -176,6 +183,12 @@ private:
             return;
         }
         case RowKind::Dword: {
+            if (v < 0) {
+                const auto u = static_cast<std::uint32_t>(v);
+                for (int shift = 24; shift >= 0; shift -= 8)
+                    Cell(static_cast<int>((u >> shift) & 0xFFu));
+                return;
+            }
             if (v <= 255) {
                 Zero(3);
                 Cell(v);

@@ -52,32 +52,31 @@ struct ValueCase {
 
 TEST(Db1Reader, EachRowKindStoresItsValuesIntoVMemory)
 {
-    const int minusOne = static_cast<std::int32_t>(quarel::engine::RealToBits(-1.0));
     const ValueCase cases[] = {
         { "VB0    1, 2, 3", { { 0, 1 }, { 1, 2 }, { 2, 3 } } },
         { "VB0 10", {} }, // the first-blank rule takes the value away
         { "VB100  16#FF", { { 100, 255 } } },
         { "VB1000 5", { { 1000, 5 } } },
-        { "VB0    300, -2", { { 0, 300 }, { 1, -2 } } }, // byte cells take whole values
+        { "VB0    300, -2", { { 0, 44 }, { 1, 254 } } }, // byte cells keep the low byte
         { "VB0    16#10 16#20 7", { { 0, 16 }, { 1, 32 }, { 2, 7 } } },
-        { "VB0    99999999999", { { 0, INT_MAX } } },
+        { "VB0    99999999999", { { 0, 255 } } },
         { "VW0    1000", { { 0, 3 }, { 1, 232 } } },
-        { "VW2    -5", { { 3, -5 } } },
+        { "VW2    -5", { { 2, 0xFF }, { 3, 0xFB } } }, // reads back as -5
         { "VW0    16#1234", { { 0, 18 }, { 1, 52 } } },
         { "VW0    300", { { 0, 1 }, { 1, 44 } } }, // three hex digits: 12C
         { "VW0    16#12345", { { 0, 0x12 }, { 1, 0x34 } } },
         { "VW0    200, 1000", { { 1, 200 }, { 2, 3 }, { 3, 232 } } },
         { "VD4    3.5", { { 4, 64 }, { 5, 96 } } },
-        { "VD8    -1.0", { { 11, minusOne } } },
+        { "VD8    -1.0", { { 8, 0xBF }, { 9, 0x80 } } },
         { "VD0    70000", { { 1, 1 }, { 2, 0x11 }, { 3, 0x70 } } },
         { "VD0    16#123", { { 2, 1 }, { 3, 0x23 } } },
         { "VD0    16#12345678", { { 0, 0x12 }, { 1, 0x34 }, { 2, 0x56 }, { 3, 0x78 } } },
         { "VD0    2.5E2", { { 0, 0x43 }, { 1, 0x7A } } }, // 250.0
-        { "VD0    -7", { { 3, -7 } } },
+        { "VD0    -7", { { 0, 0xFF }, { 1, 0xFF }, { 2, 0xFF }, { 3, 0xF9 } } },
         { "VB20   'AB'", { { 20, 65 }, { 21, 66 } } },
         { "VB20   'AB', 'CD'", { { 20, 65 }, { 21, 66 }, { 22, 67 }, { 23, 68 } } },
         { "VB20   'A''B'", { { 20, 65 }, { 21, 66 } } }, // a doubled quote drops both
-        { "VB20   '\xC3\xA9\xE2\x82\xAC'", { { 20, -23 }, { 21, -128 } } }, // é and € in code page 1252
+        { "VB20   '\xC3\xA9\xE2\x82\xAC'", { { 20, 0xE9 }, { 21, 0x80 } } }, // é and € in code page 1252
         { "B5     7", { { 5, 7 } } },
         { "W6     1000", { { 6, 3 }, { 7, 232 } } },
         { "D8     3.5", { { 8, 64 }, { 9, 96 } } },
@@ -151,6 +150,6 @@ TEST(Db1Reader, ALongTextIsCutSoThatMendFitsAndLongLinesKeep511Characters)
 
     const Loaded wide = Load("VB1000 " + std::string(600, '1') + "\r\n");
     EXPECT_EQ(wide.rows.Row(0).size(), 511u);
-    EXPECT_EQ(wide.memory.Cell(Area::V, 1000), INT_MAX);
+    EXPECT_EQ(wide.memory.Cell(Area::V, 1000), 255); // a huge number keeps its low byte
     EXPECT_FALSE(wide.result.Cut);
 }

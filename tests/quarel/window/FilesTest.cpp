@@ -422,7 +422,9 @@ TEST_F(FilesTest, PasteDataFillsVMemoryAndNoLeavesTheDataBlock)
     EXPECT_EQ(boxes.Shown().back().Text, "Load the detail module (DB1)\nfrom the temporary file to the PLC?");
     EXPECT_EQ(Quarel().DataLoadedFlag, 1);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 0), 7);
-    EXPECT_EQ(Plc().Memory.Cell(Area::V, 3), -5);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 2), 0xFF);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 3), 0xFB);
+    EXPECT_EQ(static_cast<std::int16_t>(Plc().Memory.AssembleWord(Area::V, 2)), -5);
     EXPECT_EQ(Quarel().DataBlock.Row(0), "VB0 7 // not a comment here");
     EXPECT_TRUE(View().DataListing()->IsWindowVisible());
 
