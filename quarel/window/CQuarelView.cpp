@@ -12,6 +12,7 @@
 #include "quarel/window/CSimSpeedDlg.h"
 #include "quarel/window/CSplashDlg.h"
 #include "quarel/window/QuarelTexts.h"
+#include "quarel/window/core/PanelControlSets.h"
 
 namespace quarel::window {
 
@@ -89,7 +90,12 @@ void CQuarelView::BindCommands()
         { ID_STATUS_FORCE, [this] { OnStatusForce(); } },
         { ID_STATUS_UNFORCE, [this] { OnStatusUnforce(); } },
         { ID_HELP_ABOUT, [this] { OnHelpAbout(); } },
+        { panel_ids::XpConfigure, [this] { OnXpConfigure(); } },
     };
+    for (int j = 0; j < PanelControlSets::Sets; ++j) {
+        commands.Add({ panel_ids::FirstInputModuleButton + j, [this, j] { OnInputModuleConfigure(j); } });
+        commands.Add({ panel_ids::FirstEm232Button + j, [this, j] { OnEm232Configure(j); } });
+    }
     commands.BindTo(*this);
 }
 
@@ -160,28 +166,6 @@ void CQuarelView::OnDraw(platform::Dc& dc)
     PaintPanel(dc);
 }
 
-void CQuarelView::PaintPanel(platform::Dc&)
-{
-    if (plc_.FullRepaintFlag == 1)
-        engine_.UpdateCpuFamilyLevel();
-    // The panel has taken the lamps and traces the engine drew since the last paint.
-    pendingLamps_.clear();
-    pendingTrace_.clear();
-    plc_.FullRepaintFlag = plc_.PlcRunFlag == 0 ? 1 : 0;
-}
-
-void CQuarelView::DestroyAnalogControls() { }
-
-int CQuarelView::RunCpuTypeDialog()
-{
-    return platform::IDCANCEL;
-}
-
-int CQuarelView::RunCpuInfoDialog()
-{
-    return platform::IDCANCEL;
-}
-
 bool CQuarelView::OnEraseBkgnd(platform::Dc& dc)
 {
     // Uncovered in RUN: the incremental paints would leave the erased part blank.
@@ -197,12 +181,6 @@ void CQuarelView::OnTimer(int id)
     if (id == 1)
         engine_.OnTimer();
 }
-
-void CQuarelView::OnLButtonDown(unsigned, platform::Point) { }
-
-void CQuarelView::OnRButtonDown(unsigned, platform::Point) { }
-
-void CQuarelView::OnLButtonDblClk(unsigned, platform::Point) { }
 
 // ---- Run control
 
@@ -475,14 +453,6 @@ engine::MessageBoxAnswer CQuarelView::ShowMessageBox(const engine::MessageBoxReq
     }
 }
 
-std::optional<int> CQuarelView::PotentiometerPosition(int)
-{
-    // The panel has made no potentiometer controls.
-    return std::nullopt;
-}
-
-void CQuarelView::SetPotentiometerLabel(int, const std::string&) { }
-
 std::int64_t CQuarelView::MonotonicMilliseconds()
 {
     return app_.Clock().NowMicroseconds() / 1000;
@@ -514,20 +484,6 @@ std::optional<std::string> CQuarelView::ReadClipboardText()
 bool CQuarelView::WriteClipboardText(const std::string& text)
 {
     return clipboard_.WriteText(text);
-}
-
-void CQuarelView::DrawOutputLamp(int byte, int bit, bool on)
-{
-    if (pendingLamps_.size() >= MaxPendingEvents)
-        pendingLamps_.erase(pendingLamps_.begin());
-    pendingLamps_.push_back({ byte, bit, on });
-}
-
-void CQuarelView::DrawPulseTrace(const engine::PulseTraceEvent& event)
-{
-    if (pendingTrace_.size() >= MaxPendingEvents)
-        pendingTrace_.erase(pendingTrace_.begin());
-    pendingTrace_.push_back(event);
 }
 
 } // namespace quarel::window
