@@ -126,6 +126,23 @@ void Dc::StretchFrom(I64 x, I64 y, I64 width, I64 height, const Image& src, I64 
     if (dxFirst >= dxEnd || dyFirst >= dyEnd)
         return;
 
+    // A plain copy at its own size, colour to colour: pixel for pixel.
+    if (op == RasterOp::SrcCopy && width == srcWidth && height == srcHeight && !src.IsMonochrome()
+        && !image_->IsMonochrome()) {
+        const std::span<const std::uint32_t> from = src.Words();
+        for (I64 dy = dyFirst; dy < dyEnd; ++dy) {
+            const I64 sy = ySrc + (dy - y);
+            if (sy < 0 || sy >= src.Height())
+                continue;
+            for (I64 dx = dxFirst; dx < dxEnd; ++dx) {
+                const I64 sx = xSrc + (dx - x);
+                if (sx >= 0 && sx < src.Width())
+                    Store(dx, dy, from[static_cast<std::size_t>(sy * src.Width() + sx)]);
+            }
+        }
+        return;
+    }
+
     const bool andDropped = stretchMode_ == StretchMode::BlackOnWhite;
     // Source runs in absolute source pixels, cut to the source image; empty when outside.
     auto runs = [&](I64 first, I64 end, I64 origin, I64 dst, I64 srcOrigin, I64 srcSize, I64 limit) {
@@ -169,12 +186,11 @@ void Dc::StretchFrom(I64 x, I64 y, I64 width, I64 height, const Image& src, I64 
             for (I64 sy = rowRun.first; sy <= rowRun.last; ++sy)
                 for (I64 sx = colRun.first; sx <= colRun.last; ++sx)
                     s &= convert(srcAt(sx, sy));
-            std::uint32_t& d = Word(dx, dy);
             if (!op) {
                 if (s != WhiteWord)
-                    d = s;
+                    Store(dx, dy, s);
             } else {
-                d = ApplyRasterOp(*op, s, d);
+                Store(dx, dy, ApplyRasterOp(*op, s, Word(dx, dy)));
             }
         }
     }

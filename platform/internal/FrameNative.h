@@ -13,6 +13,7 @@
 
 #include <map>
 #include <set>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -52,6 +53,9 @@ struct FrameNative {
     QPointer<QWidget> middle;
     std::vector<QPointer<QToolBar>> toolbars;
     std::vector<QPointer<QLabel>> panes;
+    // Pane texts set without drawing them at once, shown together a moment later.
+    std::vector<std::optional<QString>> pendingPaneTexts;
+    bool paneTextsScheduled = false;
     // One action per command id, shared by menu items and toolbar buttons.
     std::map<int, QPointer<QAction>> actions;
     std::vector<QPointer<QMenu>> menus;

@@ -178,8 +178,12 @@ bool CQuarelView::OnEraseBkgnd(platform::Dc& dc)
 
 void CQuarelView::OnTimer(int id)
 {
-    if (id == 1)
-        engine_.OnTimer();
+    if (id != 1)
+        return;
+    ++tickDepth_;
+    engine_.OnTimer();
+    --tickDepth_;
+    ShowPendingPanes();
 }
 
 // ---- Run control
@@ -386,10 +390,25 @@ void CQuarelView::OnStatusUnforce()
 
 void CQuarelView::SetStatusPane(int pane, const std::string& text)
 {
-    // The scan count changes with every scan, hundreds of times a tick at low speeds: the pane
-    // is drawn when the program next waits for input, which is as soon as anyone can see it.
+    // The scan count changes with every scan, hundreds of times a tick at low speeds: inside a
+    // tick only the last text of each pane goes to the status bar, when the tick ends, and the
+    // bar draws it when the program next waits, which is as soon as anyone can see it.
+    if (tickDepth_ > 0 && pane >= 0 && pane < static_cast<int>(pendingPanes_.size())) {
+        pendingPanes_[static_cast<std::size_t>(pane)] = text;
+        return;
+    }
     if (platform::Frame* frame = Frame())
         frame->SetPaneText(pane, text, false);
+}
+
+void CQuarelView::ShowPendingPanes()
+{
+    platform::Frame* frame = Frame();
+    for (std::size_t pane = 0; pane < pendingPanes_.size(); ++pane) {
+        if (pendingPanes_[pane] && frame)
+            frame->SetPaneText(static_cast<int>(pane), *pendingPanes_[pane], false);
+        pendingPanes_[pane].reset();
+    }
 }
 
 void CQuarelView::SetToolbarButton(int commandId, bool pressed)
@@ -405,6 +424,8 @@ void CQuarelView::InvalidateView(bool erase)
 
 engine::MessageBoxAnswer CQuarelView::ShowMessageBox(const engine::MessageBoxRequest& request)
 {
+    // The status bar shows the state the box speaks of.
+    ShowPendingPanes();
     using engine::MessageBoxAnswer;
     using engine::MessageBoxButtons;
     using engine::MessageBoxIcon;

@@ -19,6 +19,7 @@
 #include "quarel/window/ViewPanelControls.h"
 #include "quarel/window/core/QuarelState.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -156,7 +157,12 @@ private:
     std::unique_ptr<platform::Window> stateTable_;
     std::unique_ptr<platform::Window> td200_;
 
+    // The status panes a tick wrote, shown when it ends.
+    void ShowPendingPanes();
+
     bool startingUp_ = false;
+    int tickDepth_ = 0;
+    std::array<std::optional<std::string>, 4> pendingPanes_;
     ViewPanelControls panelControls_ { *this };
 };
 
