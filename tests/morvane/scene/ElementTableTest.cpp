@@ -187,7 +187,7 @@ TEST(WorkpieceTable, StartsEmptyAndKeepsEachQuantityInItsOwnArray)
 
     workpieces.WpKind.Set(4, 7);
     EXPECT_TRUE(workpieces.IsPresent(4));
-    workpieces.WpKind.Set(4, WorkpieceTable::GoneKind);
+    workpieces.Remove(4);
     EXPECT_FALSE(workpieces.IsPresent(4));
     workpieces.WpKind.Set(4, 2);
     workpieces.Empty();
