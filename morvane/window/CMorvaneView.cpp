@@ -8,6 +8,7 @@
 #include "morvane/scene/MorvaneConfig.h"
 #include "morvane/scene/PlaceCommands.h"
 #include "morvane/scene/SceneLoader.h"
+#include "morvane/simulation/PlantTick.h"
 #include "morvane/window/CMorvaneSplashDlg.h"
 #include "morvane/window/ToolWindows.h"
 #include "platform/App.h"
@@ -206,8 +207,12 @@ void CMorvaneView::OnDraw(platform::Dc& dc)
 
 void CMorvaneView::OnTimer(int id)
 {
-    if (id == TimerId)
-        hooks_->OnTimerTick();
+    if (id != TimerId)
+        return;
+    // The exchange with the PLC side, then the plant's step in the repaint it asks for.
+    hooks_->OnTimerTick();
+    if (simulation::AllowPlantStep(state_))
+        Invalidate(false);
 }
 
 scene::ScenePoint CMorvaneView::ScenePointOf(platform::Point point, bool snap) const
