@@ -1,5 +1,6 @@
 #include "morvane/simulation/ElementFamily.h"
 #include "morvane/simulation/ElementPainters.h"
+#include "morvane/simulation/RunSteps.h"
 
 #include <array>
 
@@ -10,32 +11,32 @@ namespace {
 // By kind 1..28; kind 19 goes through its subtype groups below.
 const std::array<ElementFamily, 29> ByKind = { {
     {}, // 0: no element
-    { PaintToggleSwitch, nullptr }, // 1
-    { PaintPushButton, nullptr }, // 2
-    { PaintSelectorSwitch, nullptr }, // 3
-    { PaintKeypad, nullptr }, // 4
-    { PaintBcdSwitch, nullptr }, // 5
-    { PaintLimitSwitch, nullptr }, // 6
-    { PaintProximitySensor, nullptr }, // 7
-    { PaintLightBarrier, nullptr }, // 8
-    { PaintReflectiveSensor, nullptr }, // 9
-    { PaintAnalogSensor, nullptr }, // 10
-    { PaintLamp, nullptr }, // 11
-    { PaintSevenSegment, nullptr }, // 12
-    { PaintTextDisplay, nullptr }, // 13
-    { PaintUserPicture, nullptr }, // 14
-    { PaintSoundSignal, nullptr }, // 15
-    { PaintGraphicDisplay, nullptr }, // 16
-    { PaintPotentiometer, nullptr }, // 17
-    { PaintMotor, nullptr }, // 18
+    { PaintToggleSwitch, RunToggleSwitch }, // 1
+    { PaintPushButton, RunPushButton }, // 2
+    { PaintSelectorSwitch, RunSelectorSwitch }, // 3
+    { PaintKeypad, RunKeypad }, // 4
+    { PaintBcdSwitch, RunBcdSwitch }, // 5
+    { PaintLimitSwitch, RunLimitSwitch }, // 6
+    { PaintProximitySensor, RunProximitySensor }, // 7
+    { PaintLightBarrier, RunLightBarrier }, // 8
+    { PaintReflectiveSensor, RunColourSensor }, // 9
+    { PaintAnalogSensor, RunAnalogSensor }, // 10
+    { PaintLamp, RunLed }, // 11
+    { PaintSevenSegment, RunSevenSegment }, // 12
+    { PaintTextDisplay, RunTextDisplay }, // 13
+    { PaintUserPicture, RunCustomElement }, // 14
+    { PaintSoundSignal, RunSoundSignal }, // 15
+    { PaintGraphicDisplay, RunGraphicDisplay }, // 16
+    { PaintPotentiometer, RunPotentiometer }, // 17
+    { PaintMotor, RunMotor }, // 18
     {}, // 19: by subtype group
-    { PaintConveyor, nullptr }, // 20
+    { PaintConveyor, RunConveyor }, // 20
     { PaintDoor, nullptr }, // 21
     { PaintTank, nullptr }, // 22
     { PaintValve, nullptr }, // 23
     { PaintPipe, nullptr }, // 24
-    { PaintFeeder, nullptr }, // 25
-    { PaintStorageBin, nullptr }, // 26
+    { PaintFeeder, RunFeeder }, // 25
+    { PaintStorageBin, RunStorageBin }, // 26
     { PaintLift, nullptr }, // 27
     { PaintBuilding, nullptr }, // 28
 } };
