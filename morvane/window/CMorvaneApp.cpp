@@ -15,6 +15,7 @@ CMorvaneApp::CMorvaneApp(platform::App& app, MorvaneOptions options)
     , options_(std::move(options))
     , settings_("Morvane", options_.SettingsFolder)
 {
+    clipboard_ = platform::CreateClipboard(platform::CodePage::Windows1250);
     res::RegisterPictures(pictures_);
     app_.SetPictures(&pictures_);
 }
@@ -40,6 +41,7 @@ bool CMorvaneApp::InitInstance(std::string_view commandLine)
     view_ = std::make_unique<CMorvaneView>(app_, state_, options_.StartFolder);
     hooks_ = std::make_unique<SceneHooks>(state_, pictures_);
     view_->SetHooks(hooks_.get());
+    view_->SetClipboard(clipboard_.get());
     frame_->SetView(view_.get());
     frame_->Resize({ 1100, 820 });
     view_->OnInitialUpdate();

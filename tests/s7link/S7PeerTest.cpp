@@ -99,9 +99,10 @@ TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
     Write(AreaInputs, 0, 8, { 9, 9, 9, 9, 9, 9, 9, 9 });
 
     PlantIo io;
-    io.InputBytes = { 1, 2, 3, 4, 5, 6, 7, 8 };
-    io.AnalogInputWords[64] = 0x1234;
-    io.AnalogInputWords[0] = 0x0BCD;
+    for (int k = 0; k < 8; ++k)
+        io.InputByteImage.Set(k, k + 1);
+    io.AnalogInputWords.Set(64, 0x1234);
+    io.AnalogInputWords.Set(0, 0x0BCD);
     S71200Link s71200(host, options);
     s71200.ConnectS71200({ 127, 0, 0, 1 });
     ASSERT_TRUE(s71200.IsConnected()) << host.last;
@@ -109,19 +110,19 @@ TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
     EXPECT_EQ(
         Read(AreaInputs, 0, 0, 16), (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(Read(AreaInputs, 0, 64, 2), (std::vector<int> { 0x12, 0x34 }));
-    EXPECT_EQ(io.OutputBytes[0], 0xA0);
-    EXPECT_EQ(io.OutputBytes[7], 0xA7);
-    EXPECT_EQ(io.AnalogOutputWords[80], 0x0102);
-    EXPECT_EQ(io.AnalogOutputWords[86], 0x7FFF);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0xA0);
+    EXPECT_EQ(io.OutputByteImage.Get(7), 0xA7);
+    EXPECT_EQ(io.AnalogOutputWords.Get(80), 0x0102);
+    EXPECT_EQ(io.AnalogOutputWords.Get(86), 0x7FFF);
 
     PlantIo other;
-    other.AnalogInputWords[0] = 0x0BCD;
+    other.AnalogInputWords.Set(0, 0x0BCD);
     S71500Link s71500(host, options);
     s71500.ConnectS71500({ 127, 0, 0, 1 });
     s71500.ExchangeS71500(other);
     EXPECT_EQ(Read(AreaInputs, 0, 64, 2), (std::vector<int> { 0x0B, 0xCD }));
-    EXPECT_EQ(other.AnalogOutputWords[0], 0x0102);
-    EXPECT_EQ(other.OutputBytes[3], 0xA3);
+    EXPECT_EQ(other.AnalogOutputWords.Get(0), 0x0102);
+    EXPECT_EQ(other.OutputByteImage.Get(3), 0xA3);
     s71500.Run();
     EXPECT_EQ(host.last, "Kommunikáció establecida con el PLC");
 }
@@ -137,18 +138,20 @@ TEST_F(S7PeerTest, LogoExchangesThroughItsVariableMemory)
     Write(AreaDataBlocks, 0, 1072, { 0x01, 0xF4, 0x03, 0xE8 });
 
     PlantIo io;
-    io.InputBytes = { 0x11, 0x22, 0x33 };
-    io.AnalogInputWords[0] = 32767;
-    io.AnalogInputWords[2] = 16384;
+    io.InputByteImage.Set(0, 0x11);
+    io.InputByteImage.Set(1, 0x22);
+    io.InputByteImage.Set(2, 0x33);
+    io.AnalogInputWords.Set(0, 32767);
+    io.AnalogInputWords.Set(2, 16384);
     LogoLink logo(host, options);
     logo.ConnectLogo({ 127, 0, 0, 1 });
     ASSERT_TRUE(logo.IsConnected()) << host.last;
     logo.ExchangeLogo(io);
     EXPECT_EQ(Read(AreaDataBlocks, 0, 0, 3), (std::vector<int> { 0x11, 0x22, 0x33 }));
     EXPECT_EQ(Read(AreaDataBlocks, 0, 10, 4), (std::vector<int> { 0x03, 0xE8, 0x01, 0xF4 }));
-    EXPECT_EQ(io.OutputBytes[2], 0x07);
-    EXPECT_EQ(io.AnalogOutputWords[0], 16383);
-    EXPECT_EQ(io.AnalogOutputWords[2], 32766);
+    EXPECT_EQ(io.OutputByteImage.Get(2), 0x07);
+    EXPECT_EQ(io.AnalogOutputWords.Get(0), 16383);
+    EXPECT_EQ(io.AnalogOutputWords.Get(2), 32766);
 }
 
 TEST(S7PeerAbsent, LinksToNobodyReturnToEditMode)
@@ -162,9 +165,9 @@ TEST(S7PeerAbsent, LinksToNobodyReturnToEditMode)
     EXPECT_FALSE(link.IsConnected());
     EXPECT_EQ(host.editMode, 1);
     PlantIo io;
-    io.OutputBytes[0] = 3;
+    io.OutputByteImage.Set(0, 3);
     link.ExchangeS71200(io); // nothing to talk to: nothing changes
-    EXPECT_EQ(io.OutputBytes[0], 3);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 3);
 }
 
 } // namespace
