@@ -4,6 +4,7 @@
 #include "morvane/simulation/ElementPainters.h"
 #include "morvane/simulation/PenAndBrush.h"
 #include "morvane/simulation/PictureDraw.h"
+#include "morvane/simulation/RunSupport.h"
 
 #include <string>
 
@@ -129,9 +130,7 @@ void PaintLimitSwitch(PaintContext& context, PaintedElement& element)
     const int side = element.Column(C::Orientation);
     const std::string name = Sided(element.Column(C::Variant) == 1 ? "FINAL_CARRERA1_" : "FC_", side);
     if (element.IsRunning()) {
-        const std::string tile = "FONDO_"
-            + std::to_string(static_cast<long long>(element.State().Settings.BackgroundColour) + 1);
-        DrawOver(context, element, tile);
+        DrawOver(context, element, BackgroundTileName(element.State().Settings.BackgroundColour));
     }
     DrawOver(context, element, Actuated(name, DigitalActuated(element)));
 }
