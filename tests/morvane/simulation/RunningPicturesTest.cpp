@@ -51,6 +51,20 @@ TEST_F(RunningPictures, SensorsShowTheirStateWithTheirZones)
     EXPECT_EQ(Pixel(460, 405), Background);
 }
 
+TEST_F(RunningPictures, AProfileMovedByAnActuatorKeepsOnlyTheDirectionsItsFlagsAllow)
+{
+    // RUN found it at (100, 100, 200, 135); an actuator has since moved it by (30, 40).
+    Put(0, Type::Actuator, 130, 140, 230, 175,
+        { { C::Variant, 50 }, { C::RunX1, 100 }, { C::RunY1, 100 }, { C::RunX2, 200 }, { C::RunY2, 135 },
+            { C::Aux2, 1 } });
+    EXPECT_EQ(Running(0), (Blits { Clear("ALUMINIO_11H", 130, 100, 100, 35) }));
+    state.Elements.X1.Set(0, 130);
+    state.Elements.X2.Set(0, 230);
+    state.Elements.Aux2.Set(0, 0);
+    EXPECT_EQ(Running(0), (Blits { Clear("ALUMINIO_11H", 100, 100, 100, 35) }));
+    EXPECT_EQ(state.Elements.X1.Get(0), 100);
+}
+
 TEST_F(RunningPictures, DoorsFollowTheirOpening)
 {
     const auto door = [&](int kind, int stroke, int y2 = 1000) {
