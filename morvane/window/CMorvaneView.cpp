@@ -9,6 +9,8 @@
 #include "morvane/scene/PlaceCommands.h"
 #include "morvane/scene/SceneLoader.h"
 #include "morvane/window/CMorvaneSplashDlg.h"
+#include "morvane/window/CS5ListDlg.h"
+#include "morvane/window/MorvaneLinks.h"
 #include "morvane/window/ToolWindows.h"
 #include "platform/App.h"
 #include "platform/CommandTable.h"
@@ -28,7 +30,7 @@ namespace Id = morvane::scene::CommandId;
 // their handlers take these places, but they are enabled and greyed by their rules already.
 constexpr int CommandsWithoutHandlers[] = { Id::EditUndo, Id::EditRedo, Id::EditCut, Id::EditCopy,
     Id::EditPaste, Id::SelectAll, Id::RotateLeft, Id::RotateRight, Id::GridOn, Id::GridOff, Id::Settings,
-    Id::ImportS5, Id::Refresh, Id::DrawLine, Id::DrawRectangle, Id::DrawEllipse, Id::DrawFilledRectangle,
+    Id::Refresh, Id::DrawLine, Id::DrawRectangle, Id::DrawEllipse, Id::DrawFilledRectangle,
     Id::DrawFilledEllipse, Id::DrawFill, Id::DrawColourPick, Id::DrawText, Id::PaletteBlack, Id::PaletteWhite,
     Id::PaletteGrey, Id::PaletteLightGrey, Id::PaletteDarkRed, Id::PaletteRed, Id::PaletteOlive,
     Id::PaletteYellow, Id::PaletteGreen, Id::PaletteLightGreen, Id::PaletteTeal, Id::PaletteCyan,
@@ -72,6 +74,7 @@ void CMorvaneView::BindCommands()
         { Id::FileOpen, [this] { OnFileOpen(); } },
         { Id::FileSave, [this] { OnFileSave(); } },
         { Id::FileSaveAs, [this] { OnFileSaveAs(); } },
+        { Id::ImportS5, [this] { OnImportS5Program(); } },
         { Id::DigitalAnalyzer, [this] { OnDigitalAnalyzer(); } },
         { Id::AnalogAnalyzer, [this] { OnAnalogAnalyzer(); } },
     };
@@ -97,7 +100,7 @@ void CMorvaneView::OnInitialUpdate()
     SetTimer(TimerId, TimerMilliseconds);
     digitalAnalyzer_ = CreateDigitalAnalyzerWindow(GetApp());
     analogAnalyzer_ = CreateAnalogAnalyzerWindow(GetApp());
-    s5List_ = CreateS5ListWindow(GetApp());
+    s5List_ = std::make_unique<CS5ListDlg>(GetApp());
     ReadConfiguration();
     state_.Links.Kind.Clear();
 }
@@ -200,6 +203,17 @@ void CMorvaneView::OnLButtonUp(unsigned, platform::Point point)
     state_.Edit.PotDragState = 0;
     PlacementRelease(p);
     Invalidate(false);
+}
+
+void CMorvaneView::SetLinks(MorvaneLinks* links)
+{
+    plcLinks_ = links;
+}
+
+void CMorvaneView::OnImportS5Program()
+{
+    if (plcLinks_)
+        plcLinks_->OnImportS5Program();
 }
 
 void CMorvaneView::OnDigitalAnalyzer()

@@ -22,6 +22,9 @@ struct PlaceCommand;
 
 namespace morvane::window {
 
+class CS5ListDlg;
+class MorvaneLinks;
+
 class CMorvaneView : public platform::ScrollView, public scene::MessageSink {
 public:
     static constexpr int TimerId = 1;
@@ -67,7 +70,11 @@ public:
     void OnAnalogAnalyzer();
     platform::Window* DigitalAnalyzerWnd() const { return digitalAnalyzer_.get(); }
     platform::Window* AnalogAnalyzerWnd() const { return analogAnalyzer_.get(); }
-    platform::Window* S5ListWnd() const { return s5List_.get(); }
+    CS5ListDlg* S5ListWnd() const { return s5List_.get(); }
+    // The PLC links and the S5 program (not owned; nullptr: none).
+    void SetLinks(MorvaneLinks* links);
+    // "S5 PLC program importálás".
+    void OnImportS5Program();
 
     // A message box with the application's caption.
     void Message(std::string_view text) override;
@@ -98,7 +105,8 @@ private:
     scene::PictureSource* pictures_ = &ownPictures_;
     std::unique_ptr<platform::Window> digitalAnalyzer_;
     std::unique_ptr<platform::Window> analogAnalyzer_;
-    std::unique_ptr<platform::Window> s5List_;
+    std::unique_ptr<CS5ListDlg> s5List_;
+    MorvaneLinks* plcLinks_ = nullptr;
 };
 
 } // namespace morvane::window
