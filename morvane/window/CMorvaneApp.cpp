@@ -16,6 +16,7 @@ CMorvaneApp::CMorvaneApp(platform::App& app, MorvaneOptions options)
     , options_(std::move(options))
     , settings_("Morvane", options_.SettingsFolder)
 {
+    clipboard_ = platform::CreateClipboard(platform::CodePage::Windows1250);
     res::RegisterPictures(pictures_);
     app_.SetPictures(&pictures_);
 }
@@ -44,7 +45,8 @@ bool CMorvaneApp::InitInstance(std::string_view commandLine)
     view_ = std::make_unique<CMorvaneView>(app_, state_, options_.StartFolder);
     hooks_ = std::make_unique<SceneHooks>(state_, pictures_);
     view_->SetHooks(hooks_.get());
-    links_ = std::make_unique<MorvaneLinks>(*view_, state_, &settings_, options_.StartFolder);
+    view_->SetClipboard(clipboard_.get());
+    links_ = std::make_unique<MorvaneLinks>(*view_, state_, &settings_, clipboard_.get(), options_.StartFolder);
     view_->SetLinks(links_.get());
     frame_->SetView(view_.get());
     frame_->Resize({ 1100, 820 });

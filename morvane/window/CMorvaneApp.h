@@ -4,6 +4,7 @@
 // the program: the state, the settings store, the pictures.
 
 #include "morvane/scene/MorvaneState.h"
+#include "platform/Clipboard.h"
 #include "platform/PictureRegistry.h"
 #include "platform/Settings.h"
 
@@ -43,6 +44,8 @@ public:
     scene::MorvaneState& State() { return state_; }
     platform::Settings& Settings() { return settings_; }
     platform::PictureRegistry& Pictures() { return pictures_; }
+    // The system clipboard, through which the plant's I/O is exchanged.
+    platform::Clipboard& Clipboard() { return *clipboard_; }
     CMainFrame* Frame() const { return frame_.get(); }
     CMorvaneView* View() const { return view_.get(); }
     SceneHooks* Hooks() const { return hooks_.get(); }
@@ -54,6 +57,7 @@ private:
     scene::MorvaneState state_;
     platform::Settings settings_;
     platform::PictureRegistry pictures_;
+    std::unique_ptr<platform::Clipboard> clipboard_;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<SceneHooks> hooks_;
     std::unique_ptr<CMorvaneView> view_;

@@ -17,6 +17,7 @@
 #include "platform/Dc.h"
 #include "platform/Frame.h"
 #include "platform/Image.h"
+#include "platform/SoundPlayer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -29,15 +30,12 @@ namespace Id = morvane::scene::CommandId;
 // Commands of the editing, drawing, mode and link parts of the program: they do nothing until
 // their handlers take these places, but they are enabled and greyed by their rules already.
 constexpr int CommandsWithoutHandlers[] = { Id::EditUndo, Id::EditRedo, Id::EditCut, Id::EditCopy,
-    Id::EditPaste, Id::SelectAll, Id::RotateLeft, Id::RotateRight, Id::GridOn, Id::GridOff, Id::Settings,
-    Id::Refresh, Id::DrawLine, Id::DrawRectangle, Id::DrawEllipse, Id::DrawFilledRectangle,
+    Id::EditPaste, Id::SelectAll, Id::RotateLeft, Id::RotateRight, Id::GridOn, Id::GridOff, Id::Refresh,
+    Id::DrawLine, Id::DrawRectangle, Id::DrawEllipse, Id::DrawFilledRectangle,
     Id::DrawFilledEllipse, Id::DrawFill, Id::DrawColourPick, Id::DrawText, Id::PaletteBlack, Id::PaletteWhite,
     Id::PaletteGrey, Id::PaletteLightGrey, Id::PaletteDarkRed, Id::PaletteRed, Id::PaletteOlive,
     Id::PaletteYellow, Id::PaletteGreen, Id::PaletteLightGreen, Id::PaletteTeal, Id::PaletteCyan,
-    Id::ChooseColour, Id::ModeEdit, Id::ModeSimulation, Id::ConnectPpi, Id::ConnectLogo, Id::ConnectS71200,
-    Id::ConnectS71500, Id::Run, Id::Stop };
-
-constexpr const char* EditModePane = "Szerkesztés";
+    Id::ChooseColour };
 
 } // namespace
 
@@ -75,6 +73,15 @@ void CMorvaneView::BindCommands()
         { Id::FileSave, [this] { OnFileSave(); } },
         { Id::FileSaveAs, [this] { OnFileSaveAs(); } },
         { Id::ImportS5, [this] { OnImportS5Program(); } },
+        { Id::Settings, [this] { OnSettings(); } },
+        { Id::ModeEdit, [this] { OnModeEdit(); } },
+        { Id::ModeSimulation, [this] { OnModeSimulation(); } },
+        { Id::ConnectPpi, [this] { Modes().OnConnectPpi(); } },
+        { Id::ConnectLogo, [this] { Modes().OnConnectLogo(); } },
+        { Id::ConnectS71200, [this] { Modes().OnConnectS71200(); } },
+        { Id::ConnectS71500, [this] { Modes().OnConnectS71500(); } },
+        { Id::Run, [this] { OnRun(); } },
+        { Id::Stop, [this] { OnStop(); } },
         { Id::DigitalAnalyzer, [this] { OnDigitalAnalyzer(); } },
         { Id::AnalogAnalyzer, [this] { OnAnalogAnalyzer(); } },
     };
@@ -95,8 +102,8 @@ void CMorvaneView::BindCommands()
 void CMorvaneView::OnInitialUpdate()
 {
     SetScrollSizes({ 1024, 800 }, { 1024, 800 }, { 10, 8 });
-    SetPaneText(1, EditModePane);
-    SetPaneText(2, "Stop");
+    SetPaneText(1, scene::ModeTexts::Edit);
+    SetPaneText(2, scene::ModeTexts::Stop);
     SetTimer(TimerId, TimerMilliseconds);
     digitalAnalyzer_ = CreateDigitalAnalyzerWindow(GetApp());
     analogAnalyzer_ = CreateAnalogAnalyzerWindow(GetApp());
@@ -128,8 +135,8 @@ void CMorvaneView::OnDraw(platform::Dc& dc)
         CMorvaneSplashDlg splash(GetApp(), state_);
         splash.DoModal();
         SetPaneText(0, "Morvane");
-        SetPaneText(1, EditModePane);
-        SetPaneText(2, "Stop");
+        SetPaneText(1, scene::ModeTexts::Edit);
+        SetPaneText(2, scene::ModeTexts::Stop);
         state_.SplashDoneFlag = 1;
     }
 

@@ -6,6 +6,9 @@
 // commands and the placement of the armed element with the mouse.
 
 #include "morvane/scene/MessageSink.h"
+#include "morvane/scene/ModeCommands.h"
+#include "morvane/scene/ModeHost.h"
+#include "morvane/scene/ModeLinks.h"
 #include "morvane/scene/MorvaneState.h"
 #include "morvane/scene/PictureSource.h"
 #include "morvane/window/FilePictureSource.h"
@@ -20,12 +23,17 @@ namespace morvane::scene {
 struct PlaceCommand;
 }
 
+namespace platform {
+class Clipboard;
+class SoundPlayer;
+} // namespace platform
+
 namespace morvane::window {
 
 class CS5ListDlg;
 class MorvaneLinks;
 
-class CMorvaneView : public platform::ScrollView, public scene::MessageSink {
+class CMorvaneView : public platform::ScrollView, public scene::MessageSink, public scene::ModeHost {
 public:
     static constexpr int TimerId = 1;
     static constexpr unsigned TimerMilliseconds = 100;
@@ -41,6 +49,10 @@ public:
     void SetHooks(ViewHooks* hooks);
     void SetPropertyDialogs(PropertyDialogRunner* dialogs);
     void SetPictureSource(scene::PictureSource* pictures);
+    // The PLC links behind the mode commands and the settings dialog; nullptr: none.
+    void SetModeLinks(scene::ModeLinks* links);
+    // The clipboard the mode commands empty (not owned; may be none).
+    void SetClipboard(platform::Clipboard* clipboard);
 
     scene::MorvaneState& State() { return state_; }
 
@@ -66,6 +78,15 @@ public:
     // Whether a new element, paste or drawing object has no slot left; says so in the box.
     bool RefuseWhenFull();
 
+    // The operating modes and RUN/STOP, carried out by ModeCommands with this view as its host.
+    scene::ModeCommands Modes();
+    void OnModeEdit() { Modes().OnModeEdit(); }
+    void OnModeSimulation() { Modes().OnModeSimulation(); }
+    void OnRun() { Modes().OnRun(); }
+    void OnStop() { Modes().OnStop(); }
+    // File menu "Beállítások": the settings dialog of the links, then a repaint.
+    void OnSettings();
+
     void OnDigitalAnalyzer();
     void OnAnalogAnalyzer();
     platform::Window* DigitalAnalyzerWnd() const { return digitalAnalyzer_.get(); }
@@ -79,7 +100,10 @@ public:
     // A message box with the application's caption.
     void Message(std::string_view text) override;
     // Pane `index` of the frame's status bar.
-    void SetPaneText(int index, std::string_view text);
+    void SetPaneText(int index, std::string_view text) override;
+    void EmptyClipboard() override;
+    void InvalidateView(bool erase) override { Invalidate(erase); }
+    void Beep() override;
 
 private:
     void BindCommands();
@@ -103,6 +127,10 @@ private:
     PropertyDialogRunner* dialogs_ = &ownDialogs_;
     FilePictureSource ownPictures_;
     scene::PictureSource* pictures_ = &ownPictures_;
+    scene::ModeLinks noLinks_;
+    scene::ModeLinks* links_ = &noLinks_;
+    platform::Clipboard* clipboard_ = nullptr;
+    std::unique_ptr<platform::SoundPlayer> sound_;
     std::unique_ptr<platform::Window> digitalAnalyzer_;
     std::unique_ptr<platform::Window> analogAnalyzer_;
     std::unique_ptr<CS5ListDlg> s5List_;
