@@ -160,8 +160,14 @@ void CMorvaneView::OnDraw(platform::Dc& dc)
 
 void CMorvaneView::OnTimer(int id)
 {
-    if (id == TimerId)
-        hooks_->OnTimerTick();
+    // A tick that comes while one runs (inside a box it opened) is skipped.
+    if (id != TimerId || inTick_)
+        return;
+    inTick_ = true;
+    if (plcLinks_)
+        plcLinks_->OnTimerTick();
+    hooks_->OnTimerTick();
+    inTick_ = false;
 }
 
 scene::ScenePoint CMorvaneView::ScenePointOf(platform::Point point, bool snap) const
@@ -215,6 +221,7 @@ void CMorvaneView::OnLButtonUp(unsigned, platform::Point point)
 void CMorvaneView::SetLinks(MorvaneLinks* links)
 {
     plcLinks_ = links;
+    SetModeLinks(links);
 }
 
 void CMorvaneView::OnImportS5Program()

@@ -92,7 +92,8 @@ public:
     platform::Window* DigitalAnalyzerWnd() const { return digitalAnalyzer_.get(); }
     platform::Window* AnalogAnalyzerWnd() const { return analogAnalyzer_.get(); }
     CS5ListDlg* S5ListWnd() const { return s5List_.get(); }
-    // The PLC links and the S5 program (not owned; nullptr: none).
+    // The PLC links, the tick's exchange and the S5 program (not owned; nullptr: none). They
+    // are also the mode commands' links.
     void SetLinks(MorvaneLinks* links);
     // "S5 PLC program importálás".
     void OnImportS5Program();
@@ -135,6 +136,7 @@ private:
     std::unique_ptr<platform::Window> analogAnalyzer_;
     std::unique_ptr<CS5ListDlg> s5List_;
     MorvaneLinks* plcLinks_ = nullptr;
+    bool inTick_ = false;
 };
 
 } // namespace morvane::window
