@@ -137,7 +137,7 @@ void ModeCommands::ModeEntry()
             table.LiftDoorPosition.Set(slot, 0);
         }
     }
-    state_.Workpieces.WpKind.Fill(WorkpieceTable::EmptyKind);
+    state_.Workpieces.Empty();
 }
 
 void ModeCommands::OnConnectPpi()
@@ -334,8 +334,8 @@ void ModeCommands::OnStop()
     state_.Modes.RunFlag = 0;
     state_.Links.S5RestartFlag = 1;
     PlantIo& io = state_.Io;
-    io.InputBitImage.ClearBytes(0, PlantIo::ByteCount);
-    io.OutputBitImage.ClearBytes(0, PlantIo::ByteCount);
+    io.InputBitImage.ClearBytes(0, PlantIo::PackedByteCount);
+    io.OutputBitImage.ClearBytes(0, PlantIo::PackedByteCount);
     io.InputByteImage.Fill(0);
     io.OutputByteImage.Fill(0);
     for (int address = 0; address <= 30; ++address) {

@@ -11,32 +11,32 @@ namespace {
 // built yet.
 const std::array<const ElementFamily*, 29> ByKind = {
     nullptr, // 0: no element
-    nullptr, // 1 &ToggleSwitchFamily
-    nullptr, // 2 &PushButtonFamily
-    nullptr, // 3 &SelectorSwitchFamily
-    nullptr, // 4 &KeypadFamily
-    nullptr, // 5 &BcdSwitchFamily
-    nullptr, // 6 &LimitSwitchFamily
-    nullptr, // 7 &ProximitySensorFamily
-    nullptr, // 8 &LightBarrierFamily
-    nullptr, // 9 &ColourSensorFamily
-    nullptr, // 10 &AnalogSensorFamily
-    nullptr, // 11 &LedFamily
-    nullptr, // 12 &SevenSegmentFamily
-    nullptr, // 13 &TextDisplayFamily
-    nullptr, // 14 &CustomElementFamily
-    nullptr, // 15 &SoundSignalFamily
-    nullptr, // 16 &BarGraphFamily
-    nullptr, // 17 &PotentiometerFamily
-    nullptr, // 18 &MotorFamily
+    &ToggleSwitchFamily, // 1
+    &PushButtonFamily, // 2
+    &SelectorSwitchFamily, // 3
+    &KeypadFamily, // 4
+    &BcdSwitchFamily, // 5
+    &LimitSwitchFamily, // 6
+    &ProximitySensorFamily, // 7
+    &LightBarrierFamily, // 8
+    &ColourSensorFamily, // 9
+    &AnalogSensorFamily, // 10
+    &LedFamily, // 11
+    &SevenSegmentFamily, // 12
+    &TextDisplayFamily, // 13
+    &CustomElementFamily, // 14
+    &SoundSignalFamily, // 15
+    &BarGraphFamily, // 16
+    &PotentiometerFamily, // 17
+    &MotorFamily, // 18
     nullptr, // 19: by subtype group
-    nullptr, // 20 &ConveyorFamily
+    &ConveyorFamily, // 20
     nullptr, // 21 &DoorFamily
     nullptr, // 22 &TankFamily
     nullptr, // 23 &ValveFamily
     nullptr, // 24 &PipeFamily
-    nullptr, // 25 &FeederFamily
-    nullptr, // 26 &StorageBinFamily
+    &FeederFamily, // 25
+    &StorageBinFamily, // 26
     nullptr, // 27 &LiftFamily
     nullptr, // 28 &BuildingFamily
 };

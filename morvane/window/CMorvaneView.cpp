@@ -8,6 +8,7 @@
 #include "morvane/scene/MorvaneConfig.h"
 #include "morvane/scene/PlaceCommands.h"
 #include "morvane/scene/SceneLoader.h"
+#include "morvane/simulation/PlantTick.h"
 #include "morvane/window/CMorvaneSplashDlg.h"
 #include "morvane/window/CS5ListDlg.h"
 #include "morvane/window/MorvaneLinks.h"
@@ -164,9 +165,12 @@ void CMorvaneView::OnTimer(int id)
     if (id != TimerId || inTick_)
         return;
     inTick_ = true;
+    // The exchange with the PLC side, then the plant's step in the repaint it asks for.
     if (plcLinks_)
         plcLinks_->OnTimerTick();
     hooks_->OnTimerTick();
+    if (simulation::AllowPlantStep(state_))
+        Invalidate(false);
     inTick_ = false;
 }
 

@@ -106,8 +106,7 @@ void MorvaneLinks::ExchangeClipboard()
             for (int j = 0; j < exchange::IoWordCount; ++j)
                 io.AnalogOutputWords.Set(2 * j, fields->AnalogOutputs[static_cast<std::size_t>(j)]);
         }
-        for (int k = 0; k < exchange::IoByteCount; ++k)
-            io.InputByteImage.Set(k, io.InputBitImage.Pack(k));
+        io.PackInputBytes();
     }
 
     exchange::IoImage image;
@@ -137,11 +136,9 @@ void MorvaneLinks::RunS5Scan()
 void MorvaneLinks::ExchangeConnected()
 {
     scene::PlantIo& io = state_.Io;
-    for (int k = 0; k < exchange::IoByteCount; ++k)
-        io.InputByteImage.Set(k, io.InputBitImage.Pack(k));
+    io.PackInputBytes();
     plcs_.ExchangeConnected(state_.Links.Kind, io, state_.Settings);
-    for (int k = 0; k < exchange::IoByteCount; ++k)
-        io.OutputBitImage.Unpack(k, io.OutputByteImage.Get(k));
+    io.UnpackOutputBytes();
 }
 
 // The mode commands' calls.

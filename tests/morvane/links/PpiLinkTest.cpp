@@ -42,8 +42,9 @@ protected:
 
 TEST_F(PpiLinkTest, DefaultsWriteIb0To3AndReadQb0To3)
 {
-    io.InputBytes = { 1, 2, 3, 4, 5, 6, 7, 8 };
-    io.OutputBytes[5] = 99;
+    for (int k = 0; k < 8; ++k)
+        io.InputByteImage.Set(k, k + 1);
+    io.OutputByteImage.Set(5, 99);
     plc->SetOutputs({ 10, 11, 12, 13, 14, 15, 16, 17 }, 500);
     link.ExchangePpi(io, settings);
 
@@ -53,19 +54,20 @@ TEST_F(PpiLinkTest, DefaultsWriteIb0To3AndReadQb0To3)
     EXPECT_EQ(sent[1], PpiPoll(1, 0x5C));
     EXPECT_EQ(sent[2], PpiReadJob());
     EXPECT_EQ(sent[3], PpiPoll(1, 0x5C));
-    EXPECT_EQ(io.OutputBytes[0], 10);
-    EXPECT_EQ(io.OutputBytes[3], 13);
-    EXPECT_EQ(io.OutputBytes[4], 0); // QD4 not chosen
-    EXPECT_EQ(io.OutputBytes[5], 0);
-    EXPECT_EQ(io.AnalogOutputWords[0], 0);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 10);
+    EXPECT_EQ(io.OutputByteImage.Get(3), 13);
+    EXPECT_EQ(io.OutputByteImage.Get(4), 0); // QD4 not chosen
+    EXPECT_EQ(io.OutputByteImage.Get(5), 0);
+    EXPECT_EQ(io.AnalogOutputWords.Get(0), 0);
     EXPECT_TRUE(host.paneHistory.empty());
 }
 
 TEST_F(PpiLinkTest, EveryAreaGoesOutInItsOrder)
 {
     settings.ExchangeId4 = settings.ExchangeAi0 = settings.ExchangeQd4 = settings.ExchangeAq0 = 1;
-    io.InputBytes = { 1, 2, 3, 4, 5, 6, 7, 8 };
-    io.AnalogInputWords[0] = 0x1234;
+    for (int k = 0; k < 8; ++k)
+        io.InputByteImage.Set(k, k + 1);
+    io.AnalogInputWords.Set(0, 0x1234);
     plc->SetOutputs({ 10, 11, 12, 13, 14, 15, 16, 17 }, 0x0102);
     link.ExchangePpi(io, settings);
 
@@ -81,8 +83,8 @@ TEST_F(PpiLinkTest, EveryAreaGoesOutInItsOrder)
         PpiPoll(1, 0x5C),
     };
     EXPECT_EQ(sent, expected);
-    EXPECT_EQ(io.OutputBytes[7], 17);
-    EXPECT_EQ(io.AnalogOutputWords[0], 0x0102);
+    EXPECT_EQ(io.OutputByteImage.Get(7), 17);
+    EXPECT_EQ(io.AnalogOutputWords.Get(0), 0x0102);
 }
 
 TEST_F(PpiLinkTest, SkippedJobsTakeTheirPollsWithThem)
@@ -106,22 +108,22 @@ TEST_F(PpiLinkTest, SkippedJobsTakeTheirPollsWithThem)
         areas.ExchangeQd0 = c.areas[3];
         areas.ExchangeQd4 = c.areas[4];
         areas.ExchangeAq0 = c.areas[5];
-        io.OutputBytes.fill(42);
-        io.AnalogOutputWords[0] = 42;
+        io.OutputByteImage.Fill(42);
+        io.AnalogOutputWords.Set(0, 42);
         plc->SetOutputs({ 1, 1, 1, 1, 1, 1, 1, 1 }, 300);
         link.ExchangePpi(io, areas);
         EXPECT_EQ(Sent(), c.expected) << c.name;
         // Output areas not chosen are 0 every time.
         for (int k = 0; k < 8; ++k) {
-            EXPECT_EQ(io.OutputBytes[static_cast<std::size_t>(k)], 0) << c.name;
+            EXPECT_EQ(io.OutputByteImage.Get(k), 0) << c.name;
         }
-        EXPECT_EQ(io.AnalogOutputWords[0], areas.ExchangeAq0 ? 300 : 0) << c.name;
+        EXPECT_EQ(io.AnalogOutputWords.Get(0), areas.ExchangeAq0 ? 300 : 0) << c.name;
     }
 }
 
 TEST_F(PpiLinkTest, LostAnswerReportsReopensAndZeroesThenRecovers)
 {
-    io.OutputBytes[0] = 7;
+    io.OutputByteImage.Set(0, 7);
     plc->SetMode(FakeS7200::Mode::Silent);
     link.ExchangePpi(io, settings);
 
@@ -131,7 +133,7 @@ TEST_F(PpiLinkTest, LostAnswerReportsReopensAndZeroesThenRecovers)
     EXPECT_EQ(state.LinkErrorFlag, 1);
     EXPECT_TRUE(link.IsPortOpen()); // opened again
     EXPECT_EQ(host.editModeReturns, 0);
-    EXPECT_EQ(io.OutputBytes[0], 0);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0);
 
     plc->SetMode(FakeS7200::Mode::Answering);
     plc->SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
@@ -139,22 +141,22 @@ TEST_F(PpiLinkTest, LostAnswerReportsReopensAndZeroesThenRecovers)
     EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
     EXPECT_EQ(state.LinkErrorFlag, 0);
     EXPECT_EQ(state.LinkReopenFlag, 1); // only the connect command clears it
-    EXPECT_EQ(io.OutputBytes[0], 5);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 5);
 }
 
 TEST_F(PpiLinkTest, AnAnswerThatIsNoValidReplyKeepsTheOutputs)
 {
     settings.ExchangeAq0 = 1;
-    io.OutputBytes[0] = 33;
-    io.AnalogOutputWords[0] = 44;
+    io.OutputByteImage.Set(0, 33);
+    io.AnalogOutputWords.Set(0, 44);
     auto negative = FakeS7200::ReadAnswer(1, std::vector<std::uint8_t>(8, 0), 0);
     negative[17] = 0x85;
     const std::vector<Frame> answers { { 0xE5 }, negative };
     for (const auto& answer : answers) {
         plc->SetReadAnswer(answer);
         link.ExchangePpi(io, settings);
-        EXPECT_EQ(io.OutputBytes[0], 33);
-        EXPECT_EQ(io.AnalogOutputWords[0], 44);
+        EXPECT_EQ(io.OutputByteImage.Get(0), 33);
+        EXPECT_EQ(io.AnalogOutputWords.Get(0), 44);
         EXPECT_EQ(state.LinkErrorFlag, 0);
     }
 }
@@ -212,10 +214,10 @@ TEST_F(PpiLinkTest, ReadEndsAtAPauseInTheAnswerAndPassesEveryByteValue)
     settings.ExchangeQd4 = 1;
     settings.ExchangeAq0 = 1;
     link.ExchangePpi(io, settings);
-    EXPECT_EQ(io.OutputBytes[0], 0x11);
-    EXPECT_EQ(io.OutputBytes[2], 0x0D);
-    EXPECT_EQ(io.OutputBytes[7], 0xFF);
-    EXPECT_EQ(io.AnalogOutputWords[0], 0x1313);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0x11);
+    EXPECT_EQ(io.OutputByteImage.Get(2), 0x0D);
+    EXPECT_EQ(io.OutputByteImage.Get(7), 0xFF);
+    EXPECT_EQ(io.AnalogOutputWords.Get(0), 0x1313);
 
     // An answer whose second half comes 150 ms after the first: the read ends after the
     // first half, which is not a valid reply.
