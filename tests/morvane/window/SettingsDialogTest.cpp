@@ -1,10 +1,12 @@
 // The settings dialog as the user works it, and the config.cfg it writes.
 #include "MorvaneFixture.h"
 #include "morvane/res/LinkResources.h"
+#include "morvane/scene/CommandIds.h"
 #include "morvane/window/MorvaneLinks.h"
 #include "platform/ControlCodes.h"
 #include "platform/Dialog.h"
 #include "platform/InputCodes.h"
+#include "platform/testing/FrameProbe.h"
 
 #include <filesystem>
 
@@ -144,7 +146,8 @@ TEST_F(SettingsDialogTest, TheNextStartReadsWhatWasSaved)
         user.Click(Res::IDC_SETTINGS_SAVE);
         user.Click(platform::IDOK);
     });
-    RunDialog();
+    // "Beállítások" from the menu, as the user opens it.
+    ASSERT_TRUE(platform::testing::ChooseMenuItem(Frame(), morvane::scene::CommandId::Settings));
     std::filesystem::current_path(previous);
     const morvane::scene::SettingsGlobals saved = State().Settings;
     morvane.reset();
