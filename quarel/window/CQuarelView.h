@@ -9,6 +9,7 @@
 #include "platform/Frame.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureRegistry.h"
+#include "platform/Printer.h"
 #include "platform/ScrollView.h"
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/PlcHost.h"
@@ -89,6 +90,10 @@ public:
     void OnXpConfigure();
     void OnInputModuleConfigure(int j);
     void OnEm232Configure(int k);
+
+    // The print switches of the command line: the panel, painted as on the screen, on one page
+    // of the printer or PDF file. False, after telling the user, when nothing was printed.
+    bool OnFilePrintDirect(const platform::PrintTarget& target);
 
     // config.cfg in the start folder, read at the first paint; a missing file or another
     // program's line keeps the values as they are.

@@ -79,6 +79,45 @@ platform::Point CQuarelView::PanelPoint(platform::Point client) const
     return { client.x + scroll.x, client.y + scroll.y };
 }
 
+bool CQuarelView::OnFilePrintDirect(const platform::PrintTarget& target)
+{
+    // The whole panel, drawn as a full repaint, then cut to what it covers.
+    platform::Image panel(GetTotalSize().cx, GetTotalSize().cy, platform::White);
+    {
+        platform::Dc dc(panel);
+        plc_.FullRepaintFlag = 1;
+        OnDraw(dc);
+    }
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < panel.Height(); ++y)
+        for (int x = 0; x < panel.Width(); ++x)
+            if (panel.Pixel(x, y) != platform::White) {
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    platform::Image page(std::max(1, right + 10), std::max(1, bottom + 10), platform::White);
+    platform::Dc(page).BitBlt(0, 0, page.Width(), page.Height(), panel, 0, 0, platform::RasterOp::SrcCopy);
+
+    switch (platform::Printer::PrintImage(page, target, "Quarel")) {
+    case platform::PrintResult::Printed:
+        return true;
+    case platform::PrintResult::NoPrinter:
+        if (target.PrinterName.empty()) {
+            Ask(texts::NoPrinter, {}, MessageButtons::Ok, MessageIcon::Exclamation);
+        } else {
+            std::string text = texts::NoSuchPrinter;
+            text.replace(text.find("%s"), 2, target.PrinterName);
+            Ask(text, {}, MessageButtons::Ok, MessageIcon::Exclamation);
+        }
+        return false;
+    case platform::PrintResult::Failed:
+        Ask(texts::PrintFailed, {}, MessageButtons::Ok, MessageIcon::Exclamation);
+        return false;
+    }
+    return false;
+}
+
 // ---- Mouse
 
 void CQuarelView::ClickSwitch(platform::Point point, bool toggle)

@@ -56,10 +56,14 @@ inline constexpr const char* FirstModuleConfigureInRun
     = "Is not possible to configure the analog module,\nis necessary that the PLC this in STOP";
 inline constexpr const char* ModuleConfigureInRun
     = "is not possible to configure the analog module,\nis necessary that the PLC this in STOP";
-// Printing from the command line when the machine has no printer.
+// Printing from the command line when the machine has no printer, or none of the name given.
 inline constexpr const char* NoPrinter
     = "No printer is installed, so the panel cannot be printed.\nInstall a printer, or print to a file whose "
       "name ends in \".pdf\".";
+inline constexpr const char* NoSuchPrinter
+    = "There is no printer named \"%s\", so the panel cannot be printed.\nName an installed printer, or a "
+      "file whose name ends in \".pdf\".";
+inline constexpr const char* PrintFailed = "The panel could not be printed.";
 
 // Captions
 inline constexpr const char* RunCaption = "RUN";

@@ -465,3 +465,39 @@ TEST_F(PanelTest, TheDialogsRefuseInRun)
     EXPECT_EQ(boxes.Shown().back().Caption, "Configure analogi module");
     EXPECT_EQ(Plc().DialogOpenFlag, 0);
 }
+
+TEST_F(PanelTest, ThePrintSwitchesPrintThePanelOnOnePageAndEnd)
+{
+    quarel::window::SimulatorConfiguration c;
+    c.CpuType = 224;
+    c.ModuleSlots[0] = 21;
+    WriteFile("config.cfg", quarel::window::ConfigurationLine::Format(c));
+    dialogs.Push([](DialogDriver& user) { InputInjector().Click(user.Target(), MouseButton::Left, { 30, 30 }); });
+    quarel = std::make_unique<CQuarelApp>(app, Services());
+    const std::string pdf = Path("panel.pdf");
+    EXPECT_FALSE(quarel->InitInstance({ "/pt", "station", pdf }));
+    EXPECT_EQ(quarel->ExitCode(), 0);
+    EXPECT_FALSE(Frame().IsWindowVisible());
+
+    const std::string bytes = ReadFile("panel.pdf");
+    ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);
+    std::size_t pages = 0;
+    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+        pages += bytes.compare(at, 12, "/Type /Pages") == 0 ? 0 : 1;
+    EXPECT_EQ(pages, 1u);
+    // The panel goes in as one picture: the configured CPU and its module, cut to what they cover.
+    EXPECT_NE(bytes.find("/Subtype /Image"), std::string::npos);
+    EXPECT_EQ(Plc().CpuType, 224);
+
+    // No such printer: the user is told and the program ends all the same.
+    quarel.reset();
+    app.ProcessEvents();
+    dialogs.Push([](DialogDriver& user) { InputInjector().Click(user.Target(), MouseButton::Left, { 30, 30 }); });
+    quarel = std::make_unique<CQuarelApp>(app, Services());
+    EXPECT_FALSE(quarel->InitInstance({ "/pt", "station", "No printer of this name" }));
+    EXPECT_EQ(quarel->ExitCode(), 1);
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown().back().Text,
+        "There is no printer named \"No printer of this name\", so the panel cannot be printed.\nName an installed "
+        "printer, or a file whose name ends in \".pdf\".");
+}
