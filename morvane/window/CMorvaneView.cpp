@@ -96,7 +96,7 @@ void CMorvaneView::BindCommands()
     commands.BindTo(*this);
 }
 
-void CMorvaneView::OnInitialUpdate()
+void CMorvaneView::OnInitialUpdate(bool readConfiguration)
 {
     SetScrollSizes({ 1024, 800 }, { 1024, 800 }, { 10, 8 });
     SetPaneText(1, scene::ModeTexts::Edit);
@@ -105,7 +105,8 @@ void CMorvaneView::OnInitialUpdate()
     digitalAnalyzer_ = CreateDigitalAnalyzerWindow(GetApp());
     analogAnalyzer_ = CreateAnalogAnalyzerWindow(GetApp());
     s5List_ = CreateS5ListWindow(GetApp());
-    ReadConfiguration();
+    if (readConfiguration)
+        ReadConfiguration();
     state_.Links.Kind.Clear();
 }
 
