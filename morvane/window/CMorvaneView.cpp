@@ -18,6 +18,7 @@
 #include "platform/Image.h"
 #include "platform/SoundPlayer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -26,14 +27,31 @@ namespace {
 
 namespace Id = morvane::scene::CommandId;
 
-// Commands of the editing, drawing, mode and link parts of the program: they do nothing until
-// their handlers take these places, but they are enabled and greyed by their rules already.
-constexpr int CommandsWithoutHandlers[] = { Id::EditUndo, Id::EditRedo, Id::EditCut, Id::EditCopy,
-    Id::EditPaste, Id::SelectAll, Id::RotateLeft, Id::RotateRight, Id::GridOn, Id::GridOff, Id::ImportS5, Id::Refresh, Id::DrawLine, Id::DrawRectangle, Id::DrawEllipse, Id::DrawFilledRectangle,
-    Id::DrawFilledEllipse, Id::DrawFill, Id::DrawColourPick, Id::DrawText, Id::PaletteBlack, Id::PaletteWhite,
-    Id::PaletteGrey, Id::PaletteLightGrey, Id::PaletteDarkRed, Id::PaletteRed, Id::PaletteOlive,
-    Id::PaletteYellow, Id::PaletteGreen, Id::PaletteLightGreen, Id::PaletteTeal, Id::PaletteCyan,
-    Id::ChooseColour };
+// Commands whose handlers belong to the links: they are greyed and enabled by their rules
+// already.
+constexpr int CommandsWithoutHandlers[] = { Id::ImportS5 };
+
+struct PaletteEntry {
+    int Command;
+    std::uint32_t Colour;
+};
+
+constexpr PaletteEntry Palette[] = { { Id::PaletteBlack, 0x000000 }, { Id::PaletteWhite, 0xFFFFFF },
+    { Id::PaletteGrey, 0x808080 }, { Id::PaletteLightGrey, 0xC0C0C0 }, { Id::PaletteDarkRed, 0x000080 },
+    { Id::PaletteRed, 0x0000FF }, { Id::PaletteOlive, 0x008080 }, { Id::PaletteYellow, 0x00FFFF },
+    { Id::PaletteGreen, 0x008000 }, { Id::PaletteLightGreen, 0x00FF00 }, { Id::PaletteTeal, 0x808000 },
+    { Id::PaletteCyan, 0xFFFF00 } };
+
+struct ToolEntry {
+    int Command;
+    int Tool;
+};
+
+constexpr ToolEntry DrawTools[] = { { Id::DrawLine, scene::DrawingTools::Line },
+    { Id::DrawRectangle, scene::DrawingTools::Rectangle }, { Id::DrawEllipse, scene::DrawingTools::Ellipse },
+    { Id::DrawFilledRectangle, scene::DrawingTools::FilledRectangle },
+    { Id::DrawFilledEllipse, scene::DrawingTools::FilledEllipse }, { Id::DrawFill, scene::DrawingTools::Fill },
+    { Id::DrawColourPick, scene::DrawingTools::ColourPick } };
 
 } // namespace
 
@@ -70,6 +88,19 @@ void CMorvaneView::BindCommands()
         { Id::FileOpen, [this] { OnFileOpen(); } },
         { Id::FileSave, [this] { OnFileSave(); } },
         { Id::FileSaveAs, [this] { OnFileSaveAs(); } },
+        { Id::EditUndo, [this] { OnEditUndo(); } },
+        { Id::EditRedo, [this] { OnEditRedo(); } },
+        { Id::EditCut, [this] { OnEditCut(); } },
+        { Id::EditCopy, [this] { OnEditCopy(); } },
+        { Id::EditPaste, [this] { OnEditPaste(); } },
+        { Id::SelectAll, [this] { OnSelectAll(); } },
+        { Id::RotateLeft, [this] { OnRotateLeft(); } },
+        { Id::RotateRight, [this] { OnRotateRight(); } },
+        { Id::GridOn, [this] { OnGridOn(); } },
+        { Id::GridOff, [this] { OnGridOff(); } },
+        { Id::Refresh, [this] { OnRefresh(); } },
+        { Id::DrawText, [this] { OnDrawText(); } },
+        { Id::ChooseColour, [this] { OnChooseColor(); } },
         { Id::Settings, [this] { OnSettings(); } },
         { Id::ModeEdit, [this] { OnModeEdit(); } },
         { Id::ModeSimulation, [this] { OnModeSimulation(); } },
@@ -84,6 +115,10 @@ void CMorvaneView::BindCommands()
     };
     for (const scene::PlaceCommand& place : scene::PlaceCommands())
         commands.Add({ place.Command, [this, &place] { OnPlaceElement(place); } });
+    for (const PaletteEntry& entry : Palette)
+        commands.Add({ entry.Command, [this, colour = entry.Colour] { OnPaletteColor(colour); } });
+    for (const ToolEntry& entry : DrawTools)
+        commands.Add({ entry.Command, [this, tool = entry.Tool] { OnDrawTool(tool); } });
     for (const int id : CommandsWithoutHandlers)
         commands.Add({ id, [] {} });
     // Every command with a rule of its own follows it; the others stay enabled.
@@ -150,6 +185,21 @@ void CMorvaneView::OnDraw(platform::Dc& dc)
         hooks_->DrawPlacementPreview(memory);
     hooks_->SimulateElements(memory);
     hooks_->SimulateWorkpieces(memory);
+    // The selection rubber band, inverted dots over the scene.
+    const scene::EditState& edit = state_.Edit;
+    if (edit.Selection.RubberBandFlag == 1) {
+        memory.SetRop2(platform::Rop2::NotXorPen);
+        memory.SelectPen({ platform::PenStyle::Dot, 1, platform::Black });
+        const int left = edit.DrawStartPoint.X + scroll.x;
+        const int top = edit.DrawStartPoint.Y + scroll.y;
+        const int right = edit.DrawEndPoint.X + scroll.x;
+        const int bottom = edit.DrawEndPoint.Y + scroll.y;
+        memory.MoveTo(left, top);
+        memory.LineTo(right, top);
+        memory.LineTo(right, bottom);
+        memory.LineTo(left, bottom);
+        memory.LineTo(left, top);
+    }
     // While a drawing tool is armed its outlines are on the window, not in the composition.
     if (state_.Edit.DrawingTool == scene::DrawingTools::None && !composed.IsEmpty())
         dc.BitBlt(scroll.x, scroll.y, composed.Width(), composed.Height(), composed, 0, 0,
@@ -178,40 +228,18 @@ scene::ScenePoint CMorvaneView::ScenePointOf(platform::Point point, bool snap) c
 
 void CMorvaneView::InvalidateScene(const scene::SceneRect& rect, bool erase)
 {
+    // Scene edges are inclusive; a rectangle from a scene file may lie anywhere.
     const platform::Point scroll = GetScrollPosition();
-    InvalidateRect(platform::Rect { rect.Left - scroll.x, rect.Top - scroll.y, rect.Right - scroll.x,
-                       rect.Bottom - scroll.y }
-                       .Normalized(),
+    const auto window = [](long long v, int offset) {
+        return static_cast<int>(std::clamp<long long>(v - offset, -(1 << 20), 1 << 20));
+    };
+    const long long left = std::min(rect.Left, rect.Right);
+    const long long top = std::min(rect.Top, rect.Bottom);
+    const long long right = std::max(rect.Left, rect.Right) + 1LL;
+    const long long bottom = std::max(rect.Top, rect.Bottom) + 1LL;
+    InvalidateRect(platform::Rect { window(left, scroll.x), window(top, scroll.y), window(right, scroll.x),
+                       window(bottom, scroll.y) },
         erase);
-}
-
-void CMorvaneView::OnLButtonDown(unsigned, platform::Point point)
-{
-    scene::EditState& edit = state_.Edit;
-    edit.PotDragState = 0;
-    const bool armed = state_.PlacementKind >= 1 || edit.DrawingTool >= 1 || edit.Selection.SelectAllFlag == 1
-        || edit.Selection.GroupFlag == 1;
-    const scene::ScenePoint p = ScenePointOf(point, armed);
-    const platform::Point scroll = GetScrollPosition();
-    edit.Selection.LastPointer = { p.X + scroll.x, p.Y + scroll.y };
-    PlacementPress(p);
-}
-
-void CMorvaneView::OnMouseMove(unsigned, platform::Point point)
-{
-    const scene::ScenePoint p = ScenePointOf(point, true);
-    const platform::Point scroll = GetScrollPosition();
-    state_.Edit.Selection.LastPointer = { p.X + scroll.x, p.Y + scroll.y };
-    PlacementDrag(p);
-}
-
-void CMorvaneView::OnLButtonUp(unsigned, platform::Point point)
-{
-    state_.Edit.Selection.HandleHoverFlag = 0;
-    const scene::ScenePoint p = ScenePointOf(point, true);
-    state_.Edit.PotDragState = 0;
-    PlacementRelease(p);
-    Invalidate(false);
 }
 
 void CMorvaneView::OnDigitalAnalyzer()
