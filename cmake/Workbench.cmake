@@ -19,14 +19,18 @@ function(wb_sanitizer_defaults target)
   endif()
 endfunction()
 
-# wb_library(name folder [RECURSE] [DEPS libs...]): a static library of the folder's *.cpp files.
+# wb_library(name folder [RECURSE] [DEPS libs...] [EXCLUDE files...]): a static library of the
+# folder's *.cpp files, less those excluded (given relative to the folder).
 function(wb_library name folder)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   endif()
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${folder}/${excluded})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   if(ARG_DEPS)
