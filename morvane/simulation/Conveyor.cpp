@@ -1,7 +1,6 @@
 // Kind 20 in RUN: the belt runs forward or backward from its outputs at its slider or analog
 // speed, advancing its belt counter and showing the frame of the counter over its rest picture.
 // The workpieces on it are carried by the workpiece pass.
-#include "morvane/simulation/Families.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
@@ -91,6 +90,5 @@ void RunConveyor(PaintContext& context, int slot)
     }
 }
 
-const ElementFamily ConveyorFamily { nullptr, nullptr, &RunConveyor };
 
 } // namespace morvane::simulation

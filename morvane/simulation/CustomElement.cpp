@@ -1,7 +1,6 @@
 // Kind 14 in RUN: a custom element shows the user picture of its bit's state, a photo its one
 // picture; both go back on every pass to the RUN-start edges of each axis they may not enlarge.
 #include "morvane/render/CDIB.h"
-#include "morvane/simulation/Families.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
@@ -38,6 +37,5 @@ void RunCustomElement(PaintContext& context, int slot)
         picture->Draw(context.Dc, r.X1, r.Y1, r.W(), r.H());
 }
 
-const ElementFamily CustomElementFamily { nullptr, nullptr, &RunCustomElement };
 
 } // namespace morvane::simulation

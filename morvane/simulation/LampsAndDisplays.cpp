@@ -1,6 +1,5 @@
 // Kinds 11 to 13 in RUN: the LED, the seven-segment display and the text display show the
 // outputs as they stand; they write nothing.
-#include "morvane/simulation/Families.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
@@ -66,8 +65,5 @@ void RunTextDisplay(PaintContext& context, int slot)
         elements.ParamText.Get(slot));
 }
 
-const ElementFamily LedFamily { nullptr, nullptr, &RunLed };
-const ElementFamily SevenSegmentFamily { nullptr, nullptr, &RunSevenSegment };
-const ElementFamily TextDisplayFamily { nullptr, nullptr, &RunTextDisplay };
 
 } // namespace morvane::simulation

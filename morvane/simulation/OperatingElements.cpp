@@ -1,6 +1,5 @@
 // Kinds 1 to 5 in RUN: the switches, push buttons, selectors, keypads and thumbwheels show the
 // input bits that the mouse and the mode commands set; they write nothing here.
-#include "morvane/simulation/Families.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
@@ -107,10 +106,5 @@ void RunBcdSwitch(PaintContext& context, int slot)
     }
 }
 
-const ElementFamily ToggleSwitchFamily { nullptr, nullptr, &RunToggleSwitch };
-const ElementFamily PushButtonFamily { nullptr, nullptr, &RunPushButton };
-const ElementFamily SelectorSwitchFamily { nullptr, nullptr, &RunSelectorSwitch };
-const ElementFamily KeypadFamily { nullptr, nullptr, &RunKeypad };
-const ElementFamily BcdSwitchFamily { nullptr, nullptr, &RunBcdSwitch };
 
 } // namespace morvane::simulation

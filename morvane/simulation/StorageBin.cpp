@@ -1,6 +1,5 @@
 // Kind 26 in RUN: the storage bin shows its picture over the rectangle it has; the workpieces
 // rest or slide on it in the workpiece pass.
-#include "morvane/simulation/Families.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
@@ -17,6 +16,5 @@ void RunStorageBin(PaintContext& context, int slot)
         RectOf(elements, slot));
 }
 
-const ElementFamily StorageBinFamily { nullptr, nullptr, &RunStorageBin };
 
 } // namespace morvane::simulation

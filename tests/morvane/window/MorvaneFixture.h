@@ -64,6 +64,35 @@ inline void WriteFile(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// A 24-bit .bmp of one colour, bottom-up, rows padded to four bytes.
+inline std::string SmallBmp(int width, int height, std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+{
+    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    std::string b(54 + stride * static_cast<std::size_t>(height), '\0');
+    const auto put32 = [&b](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(b.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<std::uint32_t>(width));
+    put32(22, static_cast<std::uint32_t>(height));
+    b[26] = 1;
+    b[28] = 24;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at
+                = 54 + stride * static_cast<std::size_t>(y) + static_cast<std::size_t>(x) * 3;
+            b[at] = static_cast<char>(blue);
+            b[at + 1] = static_cast<char>(green);
+            b[at + 2] = static_cast<char>(red);
+        }
+    return b;
+}
+
 class MorvaneFixture : public ::testing::Test {
 protected:
     // A scratch folder of the test's own, removed afterwards.
