@@ -1,19 +1,16 @@
 // Kind 20 in RUN: the belt runs forward or backward from its outputs at its slider or analog
 // speed, advancing its belt counter and showing the frame of the counter over its rest picture.
 // The workpieces on it are carried by the workpiece pass.
+#include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
 namespace morvane::simulation {
 
 namespace {
-
-constexpr std::array<const char*, 9> RestPictures { "CINTA_1", "CINTA_2", "CINTA_3", "CINTAII_1", "CINTAII_2",
-    "CINTAII_3", "CINTAIII_1", "CINTAIII_2", "CINTAIII_3" };
 
 int BeltStep(const scene::MorvaneState& state, int slot)
 {
@@ -39,31 +36,17 @@ void DrawFrame(PaintContext& context, const SlotRect& r, int picture, int frame)
     const int orientation = picture % 3;
     const int shown = orientation == 2 ? 11 - frame : frame;
     const std::string name = "CINTA_" + std::to_string(orientation + 1) + "_ON_" + std::to_string(shown);
-    DrawTransparent(context, name, r.X1, r.Y1, r.W(), r.H(), render::ShrinkRule::And);
+    DrawPicture(context, name, r.X1, r.Y1, r.W(), r.H(), Blit::TransparentAnd);
 }
 
 } // namespace
-
-// The rest picture of a belt: an oblique belt is kept square on its width, in the table too.
-void PaintConveyorBody(PaintContext& context, int slot)
-{
-    scene::ElementTable& elements = context.State.Elements;
-    const int picture = elements.Orientation.Get(slot);
-    if (picture < 0 || picture > 8)
-        return;
-    if (picture % 3 != 0)
-        elements.Y2.Set(slot, elements.Y1.Get(slot) + (elements.X2.Get(slot) - elements.X1.Get(slot)));
-    const SlotRect r = RectOf(elements, slot);
-    DrawTransparent(context, RestPictures[static_cast<std::size_t>(picture)], r.X1, r.Y1, r.W(), r.H(),
-        render::ShrinkRule::And);
-}
 
 void RunConveyor(PaintContext& context, int slot)
 {
     scene::MorvaneState& state = context.State;
     scene::ElementTable& elements = state.Elements;
     const int step = BeltStep(state, slot);
-    PaintConveyorBody(context, slot);
+    PaintRunning(context, slot); // the belt at rest, an oblique one squared on its width
     const int picture = elements.Orientation.Get(slot);
     const SlotRect r = RectOf(elements, slot);
     const bool forwardUsed = elements.Shape.Get(slot) == 1;

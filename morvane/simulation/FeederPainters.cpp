@@ -1,6 +1,7 @@
 // Feeders of moving objects and storage bins, white-transparent.
 #include "morvane/simulation/ElementPainters.h"
 #include "morvane/simulation/PictureDraw.h"
+#include "morvane/simulation/RunSteps.h"
 
 #include <array>
 #include <string>
@@ -35,7 +36,8 @@ std::string FeederName(const PaintedElement& e, bool emitting)
 
 void PaintFeeder(PaintContext& context, PaintedElement& element)
 {
-    DrawOver(context, element, FeederName(element, false));
+    // Running, it shows its emitting picture while it is switched on.
+    DrawOver(context, element, FeederName(element, element.IsRunning() && FeederSwitchedOn(element.State(), element.Slot())));
 }
 
 void PaintStorageBin(PaintContext& context, PaintedElement& element)

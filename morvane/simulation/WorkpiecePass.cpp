@@ -2,6 +2,7 @@
 // aluminium profiles, conveyors, filling valves, solid tanks and pneumatic actuators around it,
 // falls when nothing holds it, and is painted.
 #include "morvane/scene/ElementType.h"
+#include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSupport.h"
 #include "morvane/simulation/ScenePasses.h"
 #include "morvane/simulation/WorkpieceStep.h"
@@ -335,7 +336,7 @@ void SimulateWorkpieces(PaintContext& context)
         // One removed in this step is covered by the background tile.
         const std::string name = workpieces.IsPresent(k) ? WorkpiecePictureName(workpieces, k)
                                                          : BackgroundTileName(state.Settings.BackgroundColour);
-        DrawTransparent(context, name, box.X1, box.Y1, box.X2 - box.X1, box.Y2 - box.Y1);
+        DrawPicture(context, name, box.X1, box.Y1, box.X2 - box.X1, box.Y2 - box.Y1);
     }
 }
 
