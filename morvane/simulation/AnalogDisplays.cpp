@@ -31,28 +31,9 @@ std::string UnitText(int first, int second)
 // The number of a number display or number entry, written at (x1 + 45, y1 + 5).
 void DrawNumber(PaintContext& context, int slot, int word)
 {
-    const scene::ElementTable& elements = context.State.Elements;
-    int v = SignedWord(word);
-    if (elements.Shape.Get(slot) == 0 && v < 0)
-        v = 0;
-    char text[64];
-    const int rawUpper = elements.Area.Get(slot);
-    if (rawUpper == 0) {
-        std::snprintf(text, sizeof text, "%5d", v);
-    } else {
-        const float rU = static_cast<float>(rawUpper);
-        const float rL = static_cast<float>(elements.Bit.Get(slot));
-        const float vU = static_cast<float>(elements.Aux3.Get(slot));
-        const float vL = static_cast<float>(elements.Aux4.Get(slot));
-        // Equal raw limits draw no line: the value at the upper limit is shown.
-        const float f = rL == rU ? vU : vU + (static_cast<float>(v) - rU) * (vL - vU) / (rL - rU);
-        std::snprintf(text, sizeof text, "%5.2f", static_cast<double>(f));
-    }
-    std::string shown = text;
-    if (rawUpper != 0)
-        shown += UnitText(elements.Aux1.Get(slot), elements.Aux2.Get(slot));
-    const SlotRect r = RectOf(elements, slot);
-    DrawText(context, r.X1 + 45, r.Y1 + 5, platform::TextAlign::Center | platform::TextAlign::Top, shown);
+    const SlotRect r = RectOf(context.State.Elements, slot);
+    DrawText(context, r.X1 + 45, r.Y1 + 5, platform::TextAlign::Center | platform::TextAlign::Top,
+        NumberText(context.State.Elements, slot, word));
 }
 
 // A line from (cx, cy) at `angle` degrees (counter-clockwise from the right) of length r.
@@ -147,6 +128,27 @@ void RunKnob(PaintContext& context, const SlotRect& r, bool bipolar, int word)
 }
 
 } // namespace
+
+std::string NumberText(const scene::ElementTable& elements, int slot, int word)
+{
+    int v = SignedWord(word);
+    if (elements.Shape.Get(slot) == 0 && v < 0)
+        v = 0;
+    char text[64];
+    const int rawUpper = elements.Area.Get(slot);
+    if (rawUpper == 0) {
+        std::snprintf(text, sizeof text, "%5d", v);
+        return text;
+    }
+    const float rU = static_cast<float>(rawUpper);
+    const float rL = static_cast<float>(elements.Bit.Get(slot));
+    const float vU = static_cast<float>(elements.Aux3.Get(slot));
+    const float vL = static_cast<float>(elements.Aux4.Get(slot));
+    // Equal raw limits draw no line: the value at the upper limit is shown.
+    const float f = rL == rU ? vU : vU + (static_cast<float>(v) - rU) * (vL - vU) / (rL - rU);
+    std::snprintf(text, sizeof text, "%5.2f", static_cast<double>(f));
+    return text + UnitText(elements.Aux1.Get(slot), elements.Aux2.Get(slot));
+}
 
 void RunGraphicDisplay(PaintContext& context, int slot)
 {

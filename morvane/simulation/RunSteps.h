@@ -4,6 +4,8 @@
 
 #include "morvane/simulation/PaintContext.h"
 
+#include <string>
+
 
 namespace morvane::simulation {
 
@@ -28,6 +30,9 @@ void RunMotor(PaintContext& context, int slot);
 void RunConveyor(PaintContext& context, int slot);
 void RunFeeder(PaintContext& context, int slot);
 
+// The text a number display or number entry shows for its word: the signed value, or the value
+// scaled through its two raw limits with its unit.
+std::string NumberText(const scene::ElementTable& elements, int slot, int word);
 // Whether a feeder is switched on: by its activation bit, or by the user's click.
 bool FeederSwitchedOn(const scene::MorvaneState& state, int slot);
 

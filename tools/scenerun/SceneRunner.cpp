@@ -189,6 +189,11 @@ void SceneRunner::Tick()
     Paint();
 }
 
+void SceneRunner::Record(std::vector<morvane::render::BlitRecord>* record)
+{
+    hooks_->Blitter().SetRecord(record);
+}
+
 void SceneRunner::Paint()
 {
     platform::Dc dc(picture_);

@@ -4,6 +4,7 @@
 // replaced by values the caller sets) and one paint. Used by scenerun, scene-render and the
 // simulation's tests.
 
+#include "morvane/render/BitmapBlitter.h"
 #include "morvane/scene/MorvaneState.h"
 #include "platform/Image.h"
 #include "platform/PictureRegistry.h"
@@ -61,6 +62,8 @@ public:
     void Paint();
 
     const platform::Image& Picture() const { return picture_; }
+    // Every picture drawn from now on is appended to `record` (nullptr stops).
+    void Record(std::vector<morvane::render::BlitRecord>* record);
     morvane::scene::MorvaneState& State() { return state_; }
     const morvane::scene::MorvaneState& State() const { return state_; }
 

@@ -3,6 +3,7 @@
 // scenerun runs it: Open, Simulation, RUN, then per tick the PLC's outputs, the timer tick and
 // one paint. Elements take the slots in the order they are put.
 
+#include "PaintFixture.h"
 #include "morvane/scene/ElementColumn.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SceneFile.h"
@@ -22,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace planttest {
 
@@ -123,6 +125,25 @@ protected:
         w.SetCarrier(k, morvane::scene::WorkpieceTable::NoCarrier);
     }
     bool Present(int k) { return Workpieces().IsPresent(k); }
+
+    // What the next tick's paint draws.
+    painttest::Blits TickDrawing()
+    {
+        painttest::Blits drawn;
+        runner->Record(&drawn);
+        Tick();
+        runner->Record(nullptr);
+        return drawn;
+    }
+    // The names drawn with their top-left corner at (x, y), in order.
+    static std::vector<std::string> NamesAt(const painttest::Blits& drawn, int x, int y)
+    {
+        std::vector<std::string> names;
+        for (const morvane::render::BlitRecord& r : drawn)
+            if (r.X == x && r.Y == y)
+                names.push_back(r.Name);
+        return names;
+    }
     int WpX1(int k) { return Workpieces().WpX1.Get(k); }
     int WpY1(int k) { return Workpieces().WpY1.Get(k); }
     int WpY2(int k) { return Workpieces().WpY2.Get(k); }

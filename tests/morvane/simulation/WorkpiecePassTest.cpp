@@ -2,6 +2,8 @@
 // tanks, falling, and the painting that follows.
 #include "PlantFixture.h"
 
+#include <gmock/gmock.h>
+
 using namespace planttest;
 using namespace morvane::scene::ElementType;
 
@@ -199,4 +201,32 @@ TEST_F(WorkpiecePass, ASolidTankSwallowsWorkpiecesUpTo10000)
     Workpiece(0, PaperBox, 150, 290, 170, 310);
     Tick();
     EXPECT_EQ(Counter(tank), 10000);
+}
+
+TEST_F(WorkpiecePass, WorkpiecesArePaintedByKindColourAndFilling)
+{
+    Put(StorageBin, 0, 300, 1000, 310);
+    const int tank = Put(Tank, 900, 200, 1000, 300, { { ElementColumn::Shape, 1 } });
+    Text(tank, ElementColumn::FileText, "1000");
+    Start();
+    Workpiece(0, PaperBox, 10, 280, 30, 300);
+    Workpiece(1, 7, 40, 280, 60, 300, 4);
+    Workpiece(2, 9, 70, 280, 90, 300);
+    Workpiece(3, 12, 100, 280, 120, 300); // no such kind: nothing is drawn
+    Workpiece(4, Bottle, 130, 280, 150, 300);
+    Workpieces().WpFillLevel.Set(4, 3);
+    Workpieces().WpFillLimit.Set(4, 4);
+    Workpiece(5, Bottle, 160, 280, 180, 300);
+    Workpieces().WpFilled.Set(5, 1);
+    Workpiece(6, 4, 190, 280, 210, 300); // a barrel with no fill target stays empty
+    Workpiece(7, PaperBox, 920, 220, 940, 240); // into the tank: the background covers it
+    const painttest::Blits drawn = TickDrawing();
+    EXPECT_THAT(NamesAt(drawn, 10, 280), ::testing::ElementsAre("OBJ_CAJA_2"));
+    EXPECT_THAT(NamesAt(drawn, 40, 280), ::testing::ElementsAre("BOT_ROJ_2"));
+    EXPECT_THAT(NamesAt(drawn, 70, 280), ::testing::ElementsAre("COCHE_1"));
+    EXPECT_TRUE(NamesAt(drawn, 100, 280).empty());
+    EXPECT_THAT(NamesAt(drawn, 130, 280), ::testing::ElementsAre("OBJ_BOTELLA_5"));
+    EXPECT_THAT(NamesAt(drawn, 160, 280), ::testing::ElementsAre("OBJ_BOTELLA_6"));
+    EXPECT_THAT(NamesAt(drawn, 190, 280), ::testing::ElementsAre("OBJ_BOTE_2"));
+    EXPECT_THAT(NamesAt(drawn, 920, 232), ::testing::ElementsAre("FONDO_2"));
 }
