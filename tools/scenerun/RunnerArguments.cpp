@@ -101,6 +101,11 @@ std::optional<MouseItem> ParseMouse(const std::string& text, bool press)
 
 } // namespace
 
+std::optional<long long> ParseTicks(const std::string& text)
+{
+    return TickOf(text);
+}
+
 std::optional<SetItem> ParseSet(const std::string& text)
 {
     const std::size_t equals = text.find('=');

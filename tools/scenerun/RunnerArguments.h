@@ -47,6 +47,8 @@ struct RunArguments {
 std::optional<RunArguments> ParseArguments(const std::vector<std::string>& args, std::string& error);
 
 std::optional<SetItem> ParseSet(const std::string& text);
+// A tick number or count: digits only, 1 or more.
+std::optional<long long> ParseTicks(const std::string& text);
 std::optional<PrintItem> ParsePrint(const std::string& text);
 
 // Applies a set to what the PLC side sends.
