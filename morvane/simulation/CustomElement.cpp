@@ -7,15 +7,7 @@ namespace morvane::simulation {
 
 void RunCustomElement(PaintContext& context, int slot)
 {
-    scene::ElementTable& elements = context.State.Elements;
-    if (elements.Aux2.Get(slot) == 0) {
-        elements.X1.Set(slot, elements.RunX1.Get(slot));
-        elements.X2.Set(slot, elements.RunX2.Get(slot));
-    }
-    if (elements.Aux3.Get(slot) == 0) {
-        elements.Y1.Set(slot, elements.RunY1.Get(slot));
-        elements.Y2.Set(slot, elements.RunY2.Get(slot));
-    }
+    KeepToAllowedDirections(context.State.Elements, slot);
     PaintRunning(context, slot);
 }
 

@@ -9,6 +9,18 @@ SlotRect RectOf(const scene::ElementTable& elements, int slot)
     return { elements.X1.Get(slot), elements.Y1.Get(slot), elements.X2.Get(slot), elements.Y2.Get(slot) };
 }
 
+void KeepToAllowedDirections(scene::ElementTable& elements, int slot)
+{
+    if (elements.Aux2.Get(slot) == 0) {
+        elements.X1.Set(slot, elements.RunX1.Get(slot));
+        elements.X2.Set(slot, elements.RunX2.Get(slot));
+    }
+    if (elements.Aux3.Get(slot) == 0) {
+        elements.Y1.Set(slot, elements.RunY1.Get(slot));
+        elements.Y2.Set(slot, elements.RunY2.Get(slot));
+    }
+}
+
 std::string BackgroundTileName(int backgroundColour)
 {
     if (backgroundColour < 0 || backgroundColour > 15)

@@ -20,6 +20,10 @@ struct SlotRect {
 };
 
 SlotRect RectOf(const scene::ElementTable& elements, int slot);
+// An element that an actuator may move follows it only along the directions its flags allow
+// (column 2000 across, column 2100 upright); along the others it goes back to the rectangle
+// RUN found it in (columns 800 to 1100).
+void KeepToAllowedDirections(scene::ElementTable& elements, int slot);
 
 // A word read as the PLC's signed 16-bit number: 32768 or more stands for the word - 65536.
 constexpr int SignedWord(int word)

@@ -1,250 +1,225 @@
-// What the operating elements, indicators, motors, belts and feeders show in RUN.
-#include "PlantFixture.h"
+// What the painters show in RUN from an element's Counter and state: the frames and the
+// actuated pictures the element pass gets when it paints an element after its step.
+#include "PaintFixture.h"
 
-#include "morvane/render/CDIB.h"
-#include "morvane/simulation/RunSteps.h"
+#include "morvane/scene/ElementType.h"
+#include "morvane/simulation/ElementPainters.h"
 
-#include <gmock/gmock.h>
-
-using namespace planttest;
-using namespace morvane::scene::ElementType;
-using painttest::Clear;
-using painttest::Opaque;
-using ::testing::Contains;
-using ::testing::ElementsAre;
+using namespace painttest;
+using morvane::simulation::Look;
+namespace Type = morvane::scene::ElementType;
+using C = ElementColumn;
 
 namespace {
 
-class RunningPictures : public PlantFixture { };
+class RunningPictures : public PaintFixture {
+protected:
+    Blits Running(int slot) { return Painted(slot, Look::Running); }
+    std::vector<std::string> Names(int slot)
+    {
+        std::vector<std::string> names;
+        for (const BlitRecord& b : Running(slot))
+            names.push_back(b.Name);
+        return names;
+    }
+    using Names_ = std::vector<std::string>;
+};
+
+TEST_F(RunningPictures, SensorsShowTheirStateWithTheirZones)
+{
+    // A normally closed limit switch reads 0 when actuated; it lays the background tile first.
+    state.Settings.BackgroundColour = 2;
+    Put(0, Type::LimitSwitch, 10, 10, 30, 40, { { C::Option, 1 }, { C::Byte, 1 }, { C::Bit, 2 } });
+    EXPECT_EQ(Running(0), (Blits { Clear("FONDO_3", 10, 10, 20, 30), Clear("FC_DER_ACT", 10, 10, 20, 30) }));
+    state.Io.InputBitImage.Set(1, 2, 1);
+    EXPECT_EQ(Names(0), (Names_ { "FONDO_3", "FC_DER" }));
+    // A barrier actuates emitter and receiver together.
+    Put(1, Type::SlotSensor, 100, 100, 120, 110, { { C::Aux4, 30 }, { C::Byte, 0 }, { C::Bit, 0 } });
+    state.Io.InputBitImage.Set(0, 0, 1);
+    EXPECT_EQ(Names(1), (Names_ { "BARRE_E_DER_ACT", "BARRE_R_IZQ_ACT" }));
+    // A proximity sensor facing right fills its zone, d deep, in grey.
+    Put(2, Type::ProximitySensor, 200, 200, 230, 220, { { C::Aux4, 40 } });
+    Running(2);
+    EXPECT_EQ(Pixel(250, 210), platform::Rgb(192, 192, 192));
+    EXPECT_EQ(Pixel(250, 230), Background);
+    // An analog sensor is actuated while its word is above 0, and zones the middle half.
+    Put(3, Type::AnalogSensor, 400, 400, 440, 440, { { C::Byte, 6 }, { C::Aux4, 40 } });
+    EXPECT_EQ(Names(3), (Names_ { "DETE_ANA_DER_IZQ" }));
+    state.Io.AnalogInputWords.Set(6, 1);
+    EXPECT_EQ(Names(3), (Names_ { "DETE_ANA_DER_IZQ_ACT" }));
+    EXPECT_EQ(Pixel(460, 420), platform::Rgb(192, 192, 192));
+    EXPECT_EQ(Pixel(460, 405), Background);
+}
+
+TEST_F(RunningPictures, AProfileMovedByAnActuatorKeepsOnlyTheDirectionsItsFlagsAllow)
+{
+    // RUN found it at (100, 100, 200, 135); an actuator has since moved it by (30, 40).
+    Put(0, Type::Actuator, 130, 140, 230, 175,
+        { { C::Variant, 50 }, { C::RunX1, 100 }, { C::RunY1, 100 }, { C::RunX2, 200 }, { C::RunY2, 135 },
+            { C::Aux2, 1 } });
+    EXPECT_EQ(Running(0), (Blits { Clear("ALUMINIO_11H", 130, 100, 100, 35) }));
+    state.Elements.X1.Set(0, 130);
+    state.Elements.X2.Set(0, 230);
+    state.Elements.Aux2.Set(0, 0);
+    EXPECT_EQ(Running(0), (Blits { Clear("ALUMINIO_11H", 100, 100, 100, 35) }));
+    EXPECT_EQ(state.Elements.X1.Get(0), 100);
+}
+
+TEST_F(RunningPictures, DoorsFollowTheirOpening)
+{
+    const auto door = [&](int kind, int stroke, int y2 = 1000) {
+        Put(0, Type::Door, 0, 0, 1000, y2,
+            { { C::Aux3, kind }, { C::Counter, stroke }, { C::Aux1, 1 }, { C::Aux2, 1 } });
+        return Running(0);
+    };
+    // Closed: the first frame and the closed sensor actuated; the simple shutter's sensors stand
+    // at 955 while it runs.
+    EXPECT_EQ(door(0, 0),
+        (Blits { Clear("PUERTA_0", 0, 0, 1000, 1000), Clear("FC_PUERTA_ACT", 955, 955, 60, 50),
+            Clear("FC_PUERTA", 955, 60, 60, 50) }));
+    EXPECT_EQ(door(0, 120)[0].Name, "PUERTA_B");
+    EXPECT_EQ(door(0, 120)[2].Name, "FC_PUERTA_ACT");
+    EXPECT_EQ(door(0, 110)[2].Name, "FC_PUERTA");
+    EXPECT_EQ(door(6, 130)[0].Name, "BARRERA_C");
+    EXPECT_EQ(door(4, 161)[0].Name, "PERSIANA_G");
+    EXPECT_EQ(door(4, 161)[2].Name, "FINAL_CARRERA1_IZQ_ACT");
+    EXPECT_EQ(door(4, 160)[2].Name, "FINAL_CARRERA1_IZQ");
+    // Past its maximum a door has no frame; its sensors still show.
+    EXPECT_EQ(door(2, 121).size(), 2u);
+    // The garage door reports open from 100; fully open its curtain is up, the rail at 6 slats.
+    EXPECT_EQ(door(1, 100, 240).back().Name, "FINAL_CARRERA1_IZQ_ACT");
+    EXPECT_EQ(door(1, 120, 240),
+        (Blits { Clear("PUERTA_1_INI", 0, 0, 1000, 240), Clear("PUERTA_1_FIN", 0, 60, 1000, 10),
+            Clear("FINAL_CARRERA1_IZQ", 940, 230, 70, 7), Clear("FINAL_CARRERA1_IZQ_ACT", 940, 57, 70, 7) }));
+}
+
+TEST_F(RunningPictures, HandlingElementsShowTheirValvesState)
+{
+    Put(0, Type::Actuator, 0, 0, 40, 40, { { C::Variant, 100 }, { C::Orientation, 1 } });
+    Put(1, Type::Actuator, 0, 0, 40, 40, { { C::Variant, 300 }, { C::Orientation, 1 } });
+    EXPECT_EQ(Names(0), (Names_ { "VENTOSAII_OFF" }));
+    EXPECT_EQ(Names(1), (Names_ { "PINZA_NEU_ABI" }));
+    state.Elements.ExtendLatch.Set(0, 1);
+    state.Elements.ExtendLatch.Set(1, 1);
+    EXPECT_EQ(Names(0), (Names_ { "VENTOSAII_ON" }));
+    EXPECT_EQ(Names(1), (Names_ { "PINZA_NEU_CER" }));
+    // A monostable machine runs on its start output, a bistable one on its latch.
+    Put(2, Type::Actuator, 0, 0, 40, 40,
+        { { C::Variant, 400 }, { C::Orientation, 5 }, { C::Byte, 2 }, { C::Bit, 3 } });
+    EXPECT_EQ(Names(2), (Names_ { "Ventilador_OFF" }));
+    state.Io.OutputBitImage.Set(2, 3, 1);
+    EXPECT_EQ(Names(2), (Names_ { "Ventilador_ON" }));
+    state.Elements.Area.Set(2, 1);
+    EXPECT_EQ(Names(2), (Names_ { "Ventilador_OFF" }));
+    state.Elements.ExtendLatch.Set(2, 1);
+    EXPECT_EQ(Names(2), (Names_ { "Ventilador_ON" }));
+}
+
+TEST_F(RunningPictures, RotaryActuatorsShowTheFrameOfTheirAngle)
+{
+    state.Settings.BackgroundColour = 0;
+    const auto arm = [&](int subtype, int angle) {
+        Put(0, Type::Actuator, 0, 0, 200, 120,
+            { { C::Variant, subtype }, { C::Counter, angle }, { C::Option, 1 }, { C::Aux1, 1 } });
+        return Names(0);
+    };
+    EXPECT_EQ(arm(210, 0), (Names_ { "GIRO_DER_1", "DET_MAG_ON", "DET_MAG_OFF" }));
+    // While a symbol-style arm turns the background covers it first.
+    EXPECT_EQ(arm(210, 45), (Names_ { "FONDO_1", "GIRO_DER_5", "DET_MAG_OFF", "DET_MAG_OFF" }));
+    EXPECT_EQ(arm(220, 85), (Names_ { "GIRO_DER_9", "DET_MAG_OFF", "DET_MAG_OFF" }));
+    EXPECT_EQ(arm(220, 90), (Names_ { "GIRO_DER_9", "DET_MAG_OFF", "DET_MAG_ON" }));
+    EXPECT_EQ(arm(230, 165), (Names_ { "GIROII_DER_17", "SENSOR_GIRO1_OFF", "SENSOR_GIRO2_OFF" }));
+    EXPECT_EQ(arm(240, 170), (Names_ { "GIROII_DER_17", "SENSOR_GIRO1_OFF", "SENSOR_GIRO2_ON" }));
+}
+
+TEST_F(RunningPictures, TanksShowTheirLevelAgainstTheirCapacity)
+{
+    const auto tank = [&](int level, const char* capacity, int style = 0) {
+        Put(0, Type::Tank, 0, 0, 60, 80, { { C::Shape, style }, { C::Counter, level } });
+        state.Elements.FileText.Set(0, capacity);
+        return Names(0);
+    };
+    EXPECT_EQ(tank(500, "1000"), (Names_ { "DEP_LIQ_6" }));
+    EXPECT_EQ(tank(950, "1000"), (Names_ { "DEP_LIQ_B" }));
+    EXPECT_EQ(tank(10, "1000"), (Names_ { "DEP_LIQ_0" }));
+    EXPECT_EQ(tank(79, "1000", 1), (Names_ { "DEP_SOL_0" }));
+    EXPECT_EQ(tank(80, "1000", 1), (Names_ { "DEP_SOL_1" }));
+    EXPECT_EQ(tank(0, "0"), (Names_ { "DEP_LIQ_C" }));
+    EXPECT_EQ(tank(-5, "1000"), Names_ {});
+    // A second text is subtracted from the capacity.
+    Put(0, Type::Tank, 0, 0, 60, 80, { { C::Counter, 500 } });
+    state.Elements.FileText.Set(0, "1000");
+    state.Elements.FileText2.Set(0, "500");
+    EXPECT_EQ(Names(0), (Names_ { "DEP_LIQ_B" }));
+
+    // The second version fills a rectangle of the material under its frame: (40, 157, 200, 289)
+    // at level 500 of 1000 in a tank of (0, 0, 240, 400).
+    Put(1, Type::Tank, 0, 0, 240, 400, { { C::Shape, 2 }, { C::Counter, 500 }, { C::Aux5, 1 } });
+    state.Elements.FileText.Set(1, "1000");
+    EXPECT_EQ(Names(1), (Names_ { "Deposito_2" }));
+    const platform::Colour Blue = platform::Rgb(0, 0, 255);
+    EXPECT_EQ(Pixel(40, 157), Blue);
+    EXPECT_EQ(Pixel(199, 288), Blue);
+    EXPECT_EQ(Pixel(100, 156), Background);
+    EXPECT_EQ(Pixel(100, 289), Background);
+    EXPECT_EQ(Pixel(39, 200), Background);
+    // With column 3100 = 1 the level is written just below the tank.
+    int text = 0;
+    for (int x = 0; x < 40; ++x)
+        for (int y = 400; y < 416; ++y)
+            text += Pixel(x, y) != Background;
+    EXPECT_GT(text, 10);
+    // A capacity of 0 draws no material.
+    Put(2, Type::Tank, 300, 0, 540, 400, { { C::Shape, 3 }, { C::Counter, 0 } });
+    const platform::Image before = scene;
+    EXPECT_EQ(Names(2), (Names_ { "Deposito_2" }));
+    EXPECT_EQ(scene, before);
+}
+
+TEST_F(RunningPictures, ValvesAndPipesShowTheirFlow)
+{
+    // A valve runs stretched over its rectangle: closed, open and fed, open with nothing to pass.
+    Put(0, Type::Valve, 0, 0, 100, 100, { { C::Byte, 1 }, { C::Bit, 1 } });
+    EXPECT_EQ(Running(0), (Blits { Clear("VAL_HOR_DES", 0, 0, 100, 100) }));
+    state.Io.OutputBitImage.Set(1, 1, 1);
+    EXPECT_EQ(Names(0), (Names_ { "VAL_HOR_ACT_1" }));
+    state.Elements.Aux2.Set(0, 1); // connected to a supply
+    EXPECT_EQ(Names(0), (Names_ { "VAL_HOR_ACT" }));
+    // An analog valve ignores its output and opens by its opening; a click opens any valve.
+    Put(1, Type::Valve, 0, 0, 40, 30,
+        { { C::Shape, 1 }, { C::Variant, 1 }, { C::Byte, 1 }, { C::Bit, 1 }, { C::Counter, 10 } });
+    EXPECT_EQ(Names(1), (Names_ { "VAL_VER_DES" }));
+    state.Elements.Aux4.Set(1, 3);
+    EXPECT_EQ(Names(1), (Names_ { "VAL_VER_ACT" }));
+    state.Elements.Aux4.Set(1, 0);
+    state.Elements.Speed.Set(1, 1);
+    EXPECT_EQ(Names(1), (Names_ { "VAL_VER_ACT" }));
+
+    Put(2, Type::Pipe, 0, 0, 200, 50);
+    EXPECT_EQ(Running(2), (Blits { Clear("TUBO_HOR_OFF", 0, 0, 200, 10) }));
+    state.Elements.Counter.Set(2, 10);
+    EXPECT_EQ(Names(2), (Names_ { "TUBO_HOR_ON" }));
+    Put(3, Type::Pipe, 0, 0, 20, 20, { { C::Shape, 2 }, { C::Orientation, 3 } });
+    EXPECT_EQ(Names(3), (Names_ { "CODO_4_OFF" }));
+}
+
+TEST_F(RunningPictures, TheLiftShowsItsCabinAndDoorOpaque)
+{
+    using morvane::simulation::LiftPictureName;
+    EXPECT_EQ(LiftPictureName(123, 0), "ASCENSOR_1_12");
+    EXPECT_EQ(LiftPictureName(245, 3), "ASCENSOR_2_00_3");
+    EXPECT_EQ(LiftPictureName(-25, 0), "ASCENSOR_0_02");
+    EXPECT_EQ(LiftPictureName(-40, 0), "ASCENSOR_0_01");
+    EXPECT_EQ(LiftPictureName(729, 8), "ASCENSOR_4_00_8");
+    EXPECT_EQ(LiftPictureName(730, 0), "ASCENSOR_4_01");
+    EXPECT_EQ(LiftPictureName(760, 0), "ASCENSOR_4_04");
+    EXPECT_EQ(LiftPictureName(470, 0), "ASCENSOR_2_23");
+    EXPECT_EQ(LiftPictureName(-41, 0), "");
+    EXPECT_EQ(LiftPictureName(770, 0), "");
+    EXPECT_EQ(LiftPictureName(0, 9), "");
+    Put(0, Type::Lift, 10, 10, 122, 315, { { C::Counter, 480 } });
+    state.Elements.LiftDoorPosition.Set(0, 5);
+    EXPECT_EQ(Running(0), (Blits { Opaque("ASCENSOR_3_00_5", 10, 10, 112, 305) }));
+}
 
 } // namespace
-
-TEST_F(RunningPictures, ContactsShowTheirInputs)
-{
-    // A normally closed toggle switch on I0.0, a square black push button on I0.1, a normally
-    // closed round red one on I0.2, a four-way selector from I1.0.
-    Put(ToggleSwitch, 10, 10, 40, 40, { { ElementColumn::Option, 1 } });
-    Put(PushButton, 50, 10, 80, 40, { { ElementColumn::Bit, 1 }, { ElementColumn::Variant, 1 }, { ElementColumn::Shape, 1 } });
-    Put(PushButton, 90, 10, 120, 40, { { ElementColumn::Bit, 2 }, { ElementColumn::Variant, 4 }, { ElementColumn::Option, 1 } });
-    Put(SelectorSwitch, 130, 10, 160, 40, { { ElementColumn::Byte, 1 }, { ElementColumn::Option, 4 } });
-    Start();
-    EXPECT_EQ(In(0, 0), 1); // the closed contact at rest
-    painttest::Blits drawn = TickDrawing();
-    EXPECT_THAT(drawn, Contains(Opaque("F1U", 10, 10, 30, 30)));
-    EXPECT_THAT(drawn, Contains(Opaque("PUL_C_NEGRO", 50, 10, 30, 30)));
-    EXPECT_THAT(drawn, Contains(Opaque("PUL_R_ROJO", 90, 10, 30, 30)));
-    EXPECT_THAT(drawn, Contains(Opaque("SELECTOR_4_1", 130, 10, 30, 30)));
-
-    // Clicked and held: the switch toggles, the buttons are pressed, the selector turns on.
-    runner->Press(20, 20);
-    runner->Press(60, 20);
-    runner->Press(100, 20);
-    for (int turn = 0; turn < 3; ++turn)
-        runner->Press(140, 20);
-    drawn = TickDrawing();
-    EXPECT_EQ(In(0, 0), 0);
-    EXPECT_EQ(In(0, 2), 0);
-    EXPECT_EQ(In(1, 3), 1);
-    EXPECT_THAT(drawn, Contains(Opaque("F1U_ACT", 10, 10, 30, 30)));
-    EXPECT_THAT(drawn, Contains(Opaque("PUL_C_NEGRO_ACT", 50, 10, 30, 30)));
-    EXPECT_THAT(drawn, Contains(Opaque("PUL_R_ROJO_ACT", 90, 10, 30, 30)));
-    EXPECT_THAT(drawn, Contains(Opaque("SELECTOR_4_4", 130, 10, 30, 30)));
-}
-
-TEST_F(RunningPictures, KeypadsAndThumbwheelsReadConsecutiveInputs)
-{
-    // A 2 x 2 keypad from I0.6 and a two-digit thumbwheel from I2.4.
-    Put(Keypad, 10, 10, 50, 50, { { ElementColumn::Bit, 6 }, { ElementColumn::Aux1, 2 }, { ElementColumn::Aux2, 2 } });
-    Put(BcdSwitch, 100, 10, 140, 40,
-        { { ElementColumn::Byte, 2 }, { ElementColumn::Bit, 4 }, { ElementColumn::Aux1, 1 }, { ElementColumn::Aux2, 2 } });
-    Start();
-    SetIn(1, 0, 1); // the third key
-    // Digit 1 from I2.4-I2.7: 1, 0, 0, 1 is 9; digit 2 from I3.0-I3.3: 0, 1, 0, 1 is 10.
-    SetIn(2, 4, 1);
-    SetIn(2, 7, 1);
-    SetIn(3, 1, 1);
-    SetIn(3, 3, 1);
-    const painttest::Blits drawn = TickDrawing();
-    EXPECT_THAT(drawn, Contains(Opaque("F2U", 10, 10, 20, 20)));
-    EXPECT_THAT(drawn, Contains(Opaque("F2U", 30, 10, 20, 20)));
-    EXPECT_THAT(drawn, Contains(Opaque("F2D", 10, 30, 20, 20)));
-    EXPECT_THAT(drawn, Contains(Opaque("F2U", 30, 30, 20, 20)));
-    EXPECT_THAT(drawn, Contains(Opaque("PRESE_9", 100, 10, 20, 30)));
-    EXPECT_THAT(drawn, Contains(Opaque("PRESE_0", 120, 10, 20, 30)));
-}
-
-TEST_F(RunningPictures, LampsAndDisplaysShowTheOutputs)
-{
-    // A red round LED on Q0.0, a square one on Q0.1, two digits from Q0.6, a text display on Q1.7.
-    Put(Lamp, 10, 10, 25, 25, { { ElementColumn::Area, 1 }, { ElementColumn::Variant, 4 } });
-    Put(Lamp, 30, 10, 45, 25, { { ElementColumn::Area, 1 }, { ElementColumn::Bit, 1 }, { ElementColumn::Shape, 1 } });
-    Put(SevenSegment, 100, 10, 123, 40,
-        { { ElementColumn::Area, 1 }, { ElementColumn::Bit, 6 }, { ElementColumn::Aux1, 1 }, { ElementColumn::Aux2, 2 } });
-    const int text = Put(TextDisplay, 200, 10, 300, 40, { { ElementColumn::Area, 1 }, { ElementColumn::Byte, 1 }, { ElementColumn::Bit, 7 } });
-    Text(text, ElementColumn::ParamText, "Hello");
-    Put(Sound, 400, 10, 425, 35, { { ElementColumn::Byte, 1 }, { ElementColumn::Bit, 7 } });
-    Start();
-    painttest::Blits drawn = TickDrawing();
-    EXPECT_THAT(drawn, Contains(Clear("LED_R_INA", 10, 10, 15, 15)));
-    EXPECT_THAT(drawn, Contains(Clear("LED_C_INA", 30, 10, 15, 15)));
-    EXPECT_THAT(drawn, Contains(Opaque("DISPLAY_0", 100, 10, 11, 30)));
-    EXPECT_THAT(drawn, Contains(Opaque("DISPLAY_0", 111, 10, 11, 30)));
-    EXPECT_THAT(drawn, Contains(Clear("TEXTO_OFF", 200, 10, 100, 30)));
-    EXPECT_THAT(drawn, Contains(Clear("SONIDO_OFF", 400, 10, 25, 25)));
-
-    // Q0.0 on; first digit Q0.6, Q0.7, Q1.0, Q1.1 = 1, 0, 1, 0 (5); second Q1.2-Q1.5 all on (F).
-    runner->SetOutputByte(0, 0x41);
-    runner->SetOutputByte(1, 0xBD);
-    drawn = TickDrawing();
-    EXPECT_THAT(drawn, Contains(Clear("LED_R_ROJO", 10, 10, 15, 15)));
-    EXPECT_THAT(drawn, Contains(Opaque("DISPLAY_5", 100, 10, 11, 30)));
-    EXPECT_THAT(drawn, Contains(Opaque("DISPLAY_F", 111, 10, 11, 30)));
-    EXPECT_THAT(drawn, Contains(Clear("TEXTO_ON", 200, 10, 100, 30)));
-    EXPECT_THAT(drawn, Contains(Clear("SONIDO_ON", 400, 10, 25, 25)));
-
-    // Outputs 0, 1, 0, 1 (value 10) show 0.
-    runner->SetOutputByte(0, 0x80);
-    runner->SetOutputByte(1, 0x02);
-    drawn = TickDrawing();
-    EXPECT_THAT(drawn, Contains(Opaque("DISPLAY_0", 100, 10, 11, 30)));
-}
-
-TEST_F(RunningPictures, GraphicDisplaysFillByTheirWord)
-{
-    // Vertical bars 20 x 64 on AQW0: unipolar, then bipolar on AQW2.
-    Put(GraphicDisplay, 10, 10, 30, 74);
-    Put(GraphicDisplay, 50, 10, 70, 74, { { ElementColumn::Byte, 2 }, { ElementColumn::Shape, 1 } });
-    Start();
-    Aqw(0, 65535); // a negative word: an empty unipolar bar
-    Aqw(2, 0); // half of a bipolar one
-    const painttest::Blits drawn = TickDrawing();
-    // h - h/8 = 56: unipolar scale 585, bipolar 1170; the fill is 20 - (6 + 3) - 2 = 9 wide.
-    EXPECT_THAT(drawn, Contains(Clear("BARRA_ACT", 12, 70, 9, 0)));
-    EXPECT_THAT(drawn, Contains(Clear("BARRA_ACT", 52, 42, 9, 28)));
-}
-
-TEST_F(RunningPictures, NumberDisplaysScaleTheirWord)
-{
-    struct Case {
-        int bipolar, rawUpper, rawLower, valueUpper, valueLower, unit, word;
-        const char* want;
-    };
-    for (const Case c : { Case { 1, 0, 0, 0, 0, 0, 65535, "   -1" }, Case { 0, 0, 0, 0, 0, 0, 65535, "    0" },
-             Case { 0, 27648, 0, 100, 0, 37, 13824, "50.00%" }, Case { 0, 100, 100, 7, 3, 0, 50, " 7.00" } }) {
-        NewScene();
-        const int slot = Put(GraphicDisplay, 10, 10, 100, 37,
-            { { ElementColumn::Option, 3 }, { ElementColumn::Shape, c.bipolar }, { ElementColumn::Area, c.rawUpper },
-                { ElementColumn::Bit, c.rawLower }, { ElementColumn::Aux3, c.valueUpper },
-                { ElementColumn::Aux4, c.valueLower }, { ElementColumn::Aux1, c.unit } });
-        Start();
-        EXPECT_EQ(morvane::simulation::NumberText(State().Elements, slot, c.word), c.want) << c.want;
-    }
-}
-
-TEST_F(RunningPictures, AMotorPlaysItsFramesAndShowsTheStandingMotorWhenItStops)
-{
-    // A realistic fixed-speed motor, right on Q0.0, left on Q0.1.
-    Put(Motor, 10, 10, 50, 50, { { ElementColumn::Bit2, 1 }, { ElementColumn::Shape, 11 }, { ElementColumn::Orientation, 2 } });
-    Start();
-    Q(0, 0, 1);
-    EXPECT_THAT(NamesAt(TickDrawing(), 10, 10), ElementsAre("MOTORII", "MOTORII_DER_1"));
-    EXPECT_THAT(NamesAt(TickDrawing(), 10, 10), ElementsAre("MOTORII", "MOTORII_DER_2"));
-    Q(0, 0, 0);
-    Q(0, 1, 1);
-    // Left in the realistic views plays the frames backwards: 4 - counter.
-    EXPECT_THAT(NamesAt(TickDrawing(), 10, 10), ElementsAre("MOTORII", "MOTORII_IZQ_2"));
-    Q(0, 1, 0);
-    EXPECT_THAT(NamesAt(TickDrawing(), 10, 10), ElementsAre("MOTORII", "MOTORII"));
-}
-
-TEST_F(RunningPictures, ABeltShowsTheFrameOfItsCounter)
-{
-    // Symbol belts forward on Q0.0, slider 35: horizontal, then at 135 degrees.
-    Put(Conveyor, 100, 100, 200, 121, { { ElementColumn::Shape, 1 }, { ElementColumn::Speed, 35 } });
-    Put(Conveyor, 300, 100, 370, 170, { { ElementColumn::Shape, 1 }, { ElementColumn::Speed, 35 }, { ElementColumn::Orientation, 2 } });
-    Start();
-    Q(0, 0, 1);
-    const morvane::render::BlitKind And = morvane::render::BlitKind::TransparentAnd;
-    std::vector<std::string> seen;
-    for (int pass = 0; pass < 5; ++pass) {
-        const painttest::Blits drawn = TickDrawing();
-        const std::vector<std::string> names = NamesAt(drawn, 100, 100);
-        seen.push_back(names.size() == 2 ? names[1] : "");
-        if (pass == 0) {
-            EXPECT_THAT(drawn, Contains(morvane::render::BlitRecord { "CINTA_1", 100, 100, 100, 21, And }));
-            EXPECT_THAT(NamesAt(drawn, 300, 100), ElementsAre("CINTA_3", "CINTA_3_ON_10"));
-        }
-    }
-    // Counters 0, 3, 6, 9 show frame 1, 12 frame 2.
-    EXPECT_EQ(seen, (std::vector<std::string> { "CINTA_1_ON_1", "CINTA_1_ON_1", "CINTA_1_ON_1", "CINTA_1_ON_1",
-                        "CINTA_1_ON_2" }));
-}
-
-TEST_F(RunningPictures, AFeederShowsItsEmittingPictureWhileOn)
-{
-    Put(Feeder, 10, 10, 40, 40, { { ElementColumn::Shape, 7 }, { ElementColumn::Variant, 3 } });
-    Start();
-    EXPECT_THAT(TickDrawing(), Contains(Clear("BOT_CIA_0", 10, 10, 30, 30)));
-    Elements().Option.Set(0, 1);
-    EXPECT_THAT(TickDrawing(), Contains(Clear("BOT_CIA_1", 10, 10, 30, 30)));
-}
-
-namespace {
-
-// A 1 x 1 picture of one colour, as a 24-bit .bmp file holds it.
-std::shared_ptr<morvane::render::CDIB> OnePixel(std::uint8_t blue, std::uint8_t green, std::uint8_t red)
-{
-    std::vector<std::uint8_t> file(58, 0);
-    const auto put = [&](std::size_t at, std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            file[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put(2, 58, 4);
-    put(10, 54, 4);
-    put(14, 40, 4);
-    put(18, 1, 4);
-    put(22, 1, 4);
-    put(26, 1, 2);
-    put(28, 24, 2);
-    put(34, 4, 4);
-    file[54] = blue;
-    file[55] = green;
-    file[56] = red;
-    auto picture = std::make_shared<morvane::render::CDIB>();
-    EXPECT_TRUE(picture->Read(file)) << picture->ErrorMessage();
-    return picture;
-}
-
-} // namespace
-
-TEST_F(RunningPictures, ACustomElementShowsItsSecondPictureWhileItsBitIsOn)
-{
-    // A custom element on Q0.2 with its pictures in entry 5, allowed to grow along neither axis:
-    // put into the running scene, with the rectangle RUN would have saved.
-    Put(Lamp, 900, 10, 915, 25);
-    Start();
-    morvane::scene::ElementTable& t = Elements();
-    t.Type.Set(1, Picture);
-    t.X1.Set(1, 10);
-    t.Y1.Set(1, 10);
-    t.X2.Set(1, 50);
-    t.Y2.Set(1, 50);
-    t.RunX1.Set(1, 10);
-    t.RunY1.Set(1, 10);
-    t.RunX2.Set(1, 50);
-    t.RunY2.Set(1, 50);
-    t.Area.Set(1, 1);
-    t.Bit.Set(1, 2);
-    t.Aux5.Set(1, 5);
-    State().Pictures.SetFirst(5, OnePixel(0, 0, 255));
-    State().Pictures.SetSecond(5, OnePixel(0, 255, 0));
-    using morvane::render::BlitKind;
-    EXPECT_THAT(TickDrawing(), Contains(morvane::render::BlitRecord { "picture 5", 10, 10, 40, 40, BlitKind::UserPicture }));
-    Q(0, 2, 1);
-    Elements().X2.Set(1, 90); // stretched by someone: it goes back to its RUN-start width
-    const painttest::Blits drawn = TickDrawing();
-    EXPECT_THAT(drawn, Contains(morvane::render::BlitRecord { "picture 5 second", 10, 10, 40, 40, BlitKind::UserPicture }));
-    EXPECT_EQ(runner->Picture().Pixel(30, 30), platform::Rgb(0, 255, 0));
-}

@@ -7,6 +7,7 @@
 #include "morvane/window/CMorvaneApp.h"
 #include "morvane/window/CMorvaneView.h"
 #include "platform/App.h"
+#include "platform/Settings.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedCommonDialogs.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -110,6 +111,10 @@ protected:
         app.SetMessageBoxHandler(&boxes);
         app.SetDialogHandler(&dialogs);
         app.SetCommonDialogHandler(&files);
+        // No test opens the machine's own serial ports: COM1 to COM4 name devices that do not
+        // exist until a test names its own.
+        for (int port = 1; port <= 4; ++port)
+            SetLinkEntry("COM" + std::to_string(port), Path("no-such-tty-" + std::to_string(port)));
     }
     ~MorvaneFixture() override
     {
@@ -129,6 +134,12 @@ protected:
     std::string Folder() const { return folder.string(); }
     std::string Path(const std::string& name) const { return (folder / name).string(); }
     std::string SettingsFolder() const { return Path("settings"); }
+
+    // An entry of the links' section of the settings store ("COM1", "TcpPort"), read at start.
+    void SetLinkEntry(const std::string& key, const std::string& value)
+    {
+        platform::Settings(app.Title(), SettingsFolder()).WriteText("Links", key, value);
+    }
 
     void WriteConfig(const morvane::scene::SettingsGlobals& settings = {})
     {

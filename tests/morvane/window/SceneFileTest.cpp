@@ -47,10 +47,10 @@ TEST_F(SceneFiles, OpenAndSaveAsRoundTripAScene)
 
     Open(example);
     const morvane::scene::ElementTable& t = State().Elements;
-    EXPECT_EQ(t.ElementCount, 9);
-    EXPECT_EQ(t.Name.Get(4), "Belt");
-    EXPECT_EQ(t.Type.Get(7), ElementType::Caption);
-    EXPECT_EQ(t.ParamText.Get(7), "Sorting line");
+    EXPECT_EQ(t.ElementCount, 10);
+    EXPECT_EQ(t.Name.Get(6), "Belt Q0.0");
+    EXPECT_EQ(t.Type.Get(8), ElementType::Caption);
+    EXPECT_EQ(t.ParamText.Get(8), "Conveyor line: conveyor.awl in Quarel");
     EXPECT_EQ(State().ScenePath, example);
     EXPECT_EQ(Frame().GetWindowText(), "Morvane - [" + example + "]");
     EXPECT_TRUE(boxes.Shown().empty()); // an empty scene is not asked about
@@ -77,9 +77,9 @@ TEST_F(SceneFiles, OpenAndSaveAsRoundTripAScene)
     boxes.Push(platform::IDYES);
     ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
     Open(copy);
-    EXPECT_EQ(State().Elements.ElementCount, 9);
-    EXPECT_EQ(State().Elements.Name.Get(8), "");
-    EXPECT_EQ(State().Elements.Type.Get(8), ElementType::RectangleOutline);
+    EXPECT_EQ(State().Elements.ElementCount, 10);
+    EXPECT_EQ(State().Elements.Name.Get(9), "");
+    EXPECT_EQ(State().Elements.Type.Get(9), ElementType::RectangleOutline);
 }
 
 TEST_F(SceneFiles, SaveOfAnUntitledSceneAsksForAName)
@@ -148,7 +148,7 @@ TEST_F(SceneFiles, OpeningOverElementsAsksToSaveFirst)
     files.PushFile(saved);
     ASSERT_TRUE(Frame().SendCommand(Id::FileOpen));
     EXPECT_NE(ReadFile(saved).find("#H1*"), std::string::npos);
-    EXPECT_EQ(State().Elements.ElementCount, 9);
+    EXPECT_EQ(State().Elements.ElementCount, 10);
     EXPECT_EQ(State().ScenePath, example);
 
     // A scene holding only removed elements is still asked about.
