@@ -1,5 +1,8 @@
 #include "morvane/window/ToolWindows.h"
 
+#include "morvane/dialogs/CAnalogAnalyzerDlg.h"
+#include "morvane/dialogs/CDigitalAnalyzerDlg.h"
+
 #include "platform/DialogUnits.h"
 #include "platform/ToolWindow.h"
 
@@ -17,14 +20,14 @@ std::unique_ptr<platform::Window> Make(
 
 } // namespace
 
-std::unique_ptr<platform::Window> CreateDigitalAnalyzerWindow(platform::App& app)
+std::unique_ptr<platform::Window> CreateDigitalAnalyzerWindow(platform::App& app, const scene::PlantIo& io)
 {
-    return Make(app, "Digitális jelanalizátor", "MS Sans Serif", 379, 183);
+    return std::make_unique<dialogs::CDigitalAnalyzerDlg>(app, io);
 }
 
-std::unique_ptr<platform::Window> CreateAnalogAnalyzerWindow(platform::App& app)
+std::unique_ptr<platform::Window> CreateAnalogAnalyzerWindow(platform::App& app, const scene::PlantIo& io)
 {
-    return Make(app, "Analóg jelanalizátor", "MS Sans Serif", 379, 185);
+    return std::make_unique<dialogs::CAnalogAnalyzerDlg>(app, io);
 }
 
 std::unique_ptr<platform::Window> CreateS5ListWindow(platform::App& app)
