@@ -68,3 +68,39 @@ function(wb_test name folder)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 RUN_SERIAL ${serial})
 endfunction()
+
+# wb_s7_peer(target): gives a test binary the S7 server its link tests talk to, the npm package
+# node-snap7 built once into the build tree, and tshark for decoding what went over the wire.
+function(wb_s7_peer target)
+  find_program(WB_NODE node)
+  find_program(WB_NPM npm)
+  find_program(WB_TSHARK tshark)
+  find_program(WB_TEXT2PCAP text2pcap)
+  set(peer_dir ${CMAKE_BINARY_DIR}/s7peer)
+  set(peer_module ${peer_dir}/node_modules/node-snap7/build/Release/node_snap7.node)
+  if(WB_NODE AND WB_NPM AND NOT EXISTS ${peer_module})
+    message(STATUS "Building the S7 test peer (node-snap7) in ${peer_dir}")
+    get_filename_component(node_bin ${WB_NODE} DIRECTORY)
+    get_filename_component(node_prefix ${node_bin} DIRECTORY)
+    file(MAKE_DIRECTORY ${peer_dir})
+    file(WRITE ${peer_dir}/package.json "{ \"name\": \"s7peer\", \"private\": true }\n")
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env npm_config_nodedir=${node_prefix}
+              ${WB_NPM} install --foreground-scripts --no-audit --no-fund node-snap7@1.0.9
+      WORKING_DIRECTORY ${peer_dir}
+      RESULT_VARIABLE npm_result
+      OUTPUT_FILE ${peer_dir}/npm-install.log
+      ERROR_FILE ${peer_dir}/npm-install.log)
+    if(NOT npm_result EQUAL 0 OR NOT EXISTS ${peer_module})
+      message(WARNING "node-snap7 did not build; see ${peer_dir}/npm-install.log")
+    endif()
+  endif()
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/s7link/S7PeerProcess.cpp)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/s7link)
+  target_compile_definitions(${target} PRIVATE
+    WB_NODE="${WB_NODE}"
+    WB_S7PEER_MODULES="${peer_dir}/node_modules"
+    WB_S7PEER_SCRIPT="${CMAKE_SOURCE_DIR}/tests/s7link/s7peer.js"
+    WB_TSHARK="${WB_TSHARK}"
+    WB_TEXT2PCAP="${WB_TEXT2PCAP}")
+endfunction()

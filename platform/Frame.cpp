@@ -240,15 +240,42 @@ std::string Frame::GetWindowText() const
     return native_->main ? native_->main->windowTitle().toStdString() : std::string();
 }
 
+bool Frame::TakeCommandLineGeometry()
+{
+    const std::optional<WindowGeometry>& geometry = app_.CommandLineGeometry();
+    if (!geometry || !native_->main || geometryTaken_)
+        return false;
+    geometryTaken_ = true;
+    QWidget& main = *native_->main;
+    if (geometry->Width && geometry->Height)
+        main.resize(*geometry->Width, *geometry->Height);
+    if (geometry->X && geometry->Y) {
+        const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->geometry() : QRect();
+        const QSize size = main.frameGeometry().size();
+        const int x = geometry->XFromRight ? area.right() + 1 - size.width() - *geometry->X : *geometry->X;
+        const int y = geometry->YFromBottom ? area.bottom() + 1 - size.height() - *geometry->Y : *geometry->Y;
+        main.move(x, y);
+    }
+    return true;
+}
+
 void Frame::ShowWindow(bool show)
 {
-    if (native_->main)
-        native_->main->setVisible(show);
+    if (!native_->main)
+        return;
+    if (show)
+        TakeCommandLineGeometry();
+    native_->main->setVisible(show);
 }
 
 void Frame::ShowMaximized()
 {
-    if (native_->main)
+    if (!native_->main)
+        return;
+    if (TakeCommandLineGeometry())
+        native_->main->show();
+    else
         native_->main->showMaximized();
 }
 

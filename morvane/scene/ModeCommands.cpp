@@ -300,8 +300,9 @@ void ModeCommands::OnRun()
                 state_.Links.PpiStep = 1;
                 state_.Links.PpiRunRequest = 1;
                 state_.Links.PpiStopRequest = 0;
-                links_.Run(state_);
-                host_.SetPaneText(MessagePane, ModeTexts::LinkEstablished);
+                // Only a PLC that confirmed the start is said to be in contact.
+                host_.SetPaneText(
+                    MessagePane, links_.Run(state_) ? ModeTexts::LinkEstablished : ModeTexts::LinkError);
             }
         }
     }

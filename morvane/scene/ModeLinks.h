@@ -34,8 +34,10 @@ public:
     // RUN and STOP in connection mode, for the link whose LinkKind field is 1, once the command
     // has set PpiStep and the requests: the S7-200 gets the PPI setup frame and, when it
     // answers, the next step of its RUN or STOP sequence; a LOGO or S7-1500 gets its start
-    // request at RUN (an S7-1200 none), and each Ethernet PLC its stop request at STOP.
-    virtual void Run(MorvaneState& state) { }
+    // request at RUN (an S7-1200 none), and each Ethernet PLC its stop request at STOP. RUN is
+    // true only when the PLC confirmed it (the S7-200 answered its whole sequence, an Ethernet
+    // PLC is connected and took the start).
+    virtual bool Run(MorvaneState& state) { return false; }
     virtual void Stop(MorvaneState& state) { }
     // RUN with an S5 program loaded: its marker bits, timers and counters cleared.
     virtual void ResetS5Memory() { }

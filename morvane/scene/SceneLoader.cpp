@@ -25,6 +25,8 @@ bool LoadOne(
         messages.Message(SceneMessages::CannotOpenPicture);
         return false;
     case PictureLoad::Outcome::CannotRead:
+        if (!load.ReaderMessage.empty())
+            messages.Message(load.ReaderMessage);
         messages.Message(SceneMessages::CannotReadPicture);
         return false;
     }

@@ -1,7 +1,6 @@
 // Kinds 16 and 17 in RUN: the graphic display shows an analog output word as a bar, a pointer or
 // a number; the potentiometer shows the analog input word that the mouse sets. Neither writes a
 // word here.
-#include "morvane/simulation/Families.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 #include "platform/CodePage.h"
@@ -197,7 +196,5 @@ void RunPotentiometer(PaintContext& context, int slot)
     }
 }
 
-const ElementFamily BarGraphFamily { nullptr, nullptr, &RunGraphicDisplay };
-const ElementFamily PotentiometerFamily { nullptr, nullptr, &RunPotentiometer };
 
 } // namespace morvane::simulation

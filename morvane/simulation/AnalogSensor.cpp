@@ -1,6 +1,5 @@
 // Kind 10 in RUN: the analog sensor writes the distance, or the colour, of the workpieces in its
 // measuring band into its analog input word, then shows itself actuated while the word is above 0.
-#include "morvane/simulation/Families.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/SensorGeometry.h"
 
@@ -86,6 +85,5 @@ void RunAnalogSensor(PaintContext& context, int slot)
     PaintRunningSensor(context, slot, state.Io.AnalogInputWords.Get(address) > 0);
 }
 
-const ElementFamily AnalogSensorFamily { nullptr, nullptr, &RunAnalogSensor };
 
 } // namespace morvane::simulation

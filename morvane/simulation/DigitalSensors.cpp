@@ -1,7 +1,6 @@
 // Kinds 6 to 9 in RUN: limit switches, proximity sensors, light barriers and reflective sensors
 // set their input bit from the workpieces in their sensing band, then show their state.
 #include "morvane/scene/ElementType.h"
-#include "morvane/simulation/Families.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 #include "morvane/simulation/SensorGeometry.h"
@@ -119,9 +118,5 @@ void RunColourSensor(PaintContext& context, int slot)
     RunDigitalSensor(context, slot);
 }
 
-const ElementFamily LimitSwitchFamily { nullptr, nullptr, &RunLimitSwitch };
-const ElementFamily ProximitySensorFamily { nullptr, nullptr, &RunProximitySensor };
-const ElementFamily LightBarrierFamily { nullptr, nullptr, &RunLightBarrier };
-const ElementFamily ColourSensorFamily { nullptr, nullptr, &RunColourSensor };
 
 } // namespace morvane::simulation

@@ -19,8 +19,13 @@ void SimulateElements(PaintContext& context)
         if (!elements.IsLive(slot))
             continue;
         const ElementFamily* family = FamilyOf(elements.Type.Get(slot), elements.Variant.Get(slot));
-        if (family && family->Run)
+        if (family && family->Run) {
             family->Run(context, slot);
+        } else if (family && family->Paint) {
+            // A family without a step of its own shows the picture its state chooses.
+            PaintedElement element(state, slot, Look::Running);
+            family->Paint(context, element);
+        }
     }
 }
 

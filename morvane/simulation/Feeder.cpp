@@ -2,7 +2,6 @@
 // workpiece beside itself every `interval` passes (a grain feeder only while the solid tank above
 // it holds material) and shows its emitting picture.
 #include "morvane/scene/ElementType.h"
-#include "morvane/simulation/Families.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
@@ -123,6 +122,5 @@ void RunFeeder(PaintContext& context, int slot)
     DrawTransparent(context, FeederPictureName(elements.Shape.Get(slot), elements.Variant.Get(slot), switchedOn), r);
 }
 
-const ElementFamily FeederFamily { nullptr, nullptr, &RunFeeder };
 
 } // namespace morvane::simulation

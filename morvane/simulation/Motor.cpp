@@ -1,6 +1,5 @@
 // Kind 18 in RUN: the motor turns right or left from its outputs, or from the sign of its
 // converter's word, showing the turning frames and its speed and frequency under it.
-#include "morvane/simulation/Families.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
@@ -117,6 +116,5 @@ void RunMotor(PaintContext& context, int slot)
     }
 }
 
-const ElementFamily MotorFamily { nullptr, nullptr, &RunMotor };
 
 } // namespace morvane::simulation

@@ -1,6 +1,5 @@
 // Kind 15 in RUN: while its output is on the sound signal sounds its kind on every pass, without
 // waiting for the sound (a sound still playing lets the request go), and shows itself sounding.
-#include "morvane/simulation/Families.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 #include "platform/SoundBeep.h"
@@ -44,6 +43,5 @@ void RunSoundSignal(PaintContext& context, int slot)
     DrawTransparent(context, on ? "SONIDO_ON" : "SONIDO_OFF", RectOf(elements, slot));
 }
 
-const ElementFamily SoundSignalFamily { nullptr, nullptr, &RunSoundSignal };
 
 } // namespace morvane::simulation

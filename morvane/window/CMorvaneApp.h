@@ -27,6 +27,7 @@ struct MorvaneOptions {
 };
 
 class SceneHooks;
+class MorvaneLinks;
 
 class CMorvaneApp {
 public:
@@ -48,6 +49,7 @@ public:
     CMainFrame* Frame() const { return frame_.get(); }
     CMorvaneView* View() const { return view_.get(); }
     SceneHooks* Hooks() const { return hooks_.get(); }
+    MorvaneLinks* Links() const { return links_.get(); }
 
 private:
     platform::App& app_;
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<SceneHooks> hooks_;
     std::unique_ptr<CMorvaneView> view_;
+    std::unique_ptr<MorvaneLinks> links_;
 };
 
 } // namespace morvane::window

@@ -10,6 +10,8 @@
 #include "morvane/scene/SceneLoader.h"
 #include "morvane/simulation/PlantTick.h"
 #include "morvane/window/CMorvaneSplashDlg.h"
+#include "morvane/window/CS5ListDlg.h"
+#include "morvane/window/MorvaneLinks.h"
 #include "morvane/window/ToolWindows.h"
 #include "platform/App.h"
 #include "platform/CommandTable.h"
@@ -26,10 +28,6 @@ namespace morvane::window {
 namespace {
 
 namespace Id = morvane::scene::CommandId;
-
-// Commands whose handlers belong to the links: they are greyed and enabled by their rules
-// already.
-constexpr int CommandsWithoutHandlers[] = { Id::ImportS5 };
 
 struct PaletteEntry {
     int Command;
@@ -88,6 +86,7 @@ void CMorvaneView::BindCommands()
         { Id::FileOpen, [this] { OnFileOpen(); } },
         { Id::FileSave, [this] { OnFileSave(); } },
         { Id::FileSaveAs, [this] { OnFileSaveAs(); } },
+        { Id::ImportS5, [this] { OnImportS5Program(); } },
         { Id::EditUndo, [this] { OnEditUndo(); } },
         { Id::EditRedo, [this] { OnEditRedo(); } },
         { Id::EditCut, [this] { OnEditCut(); } },
@@ -119,8 +118,6 @@ void CMorvaneView::BindCommands()
         commands.Add({ entry.Command, [this, colour = entry.Colour] { OnPaletteColor(colour); } });
     for (const ToolEntry& entry : DrawTools)
         commands.Add({ entry.Command, [this, tool = entry.Tool] { OnDrawTool(tool); } });
-    for (const int id : CommandsWithoutHandlers)
-        commands.Add({ id, [] {} });
     // Every command with a rule of its own follows it; the others stay enabled.
     std::vector<platform::CommandEntry> entries = commands.Entries();
     for (const platform::CommandEntry& entry : entries)
@@ -139,7 +136,7 @@ void CMorvaneView::OnInitialUpdate()
     SetTimer(TimerId, TimerMilliseconds);
     digitalAnalyzer_ = CreateDigitalAnalyzerWindow(GetApp(), state_.Io);
     analogAnalyzer_ = CreateAnalogAnalyzerWindow(GetApp(), state_.Io);
-    s5List_ = CreateS5ListWindow(GetApp());
+    s5List_ = std::make_unique<CS5ListDlg>(GetApp());
     ReadConfiguration();
     state_.Links.Kind.Clear();
 }
@@ -207,12 +204,17 @@ void CMorvaneView::OnDraw(platform::Dc& dc)
 
 void CMorvaneView::OnTimer(int id)
 {
-    if (id != TimerId)
+    // A tick that comes while one runs (inside a box it opened) is skipped.
+    if (id != TimerId || inTick_)
         return;
+    inTick_ = true;
     // The exchange with the PLC side, then the plant's step in the repaint it asks for.
+    if (plcLinks_)
+        plcLinks_->OnTimerTick();
     hooks_->OnTimerTick();
     if (simulation::AllowPlantStep(state_))
         Invalidate(false);
+    inTick_ = false;
 }
 
 scene::ScenePoint CMorvaneView::ScenePointOf(platform::Point point, bool snap) const
@@ -239,6 +241,18 @@ void CMorvaneView::InvalidateScene(const scene::SceneRect& rect, bool erase)
     InvalidateRect(platform::Rect { window(left, scroll.x), window(top, scroll.y), window(right, scroll.x),
                        window(bottom, scroll.y) },
         erase);
+}
+
+void CMorvaneView::SetLinks(MorvaneLinks* links)
+{
+    plcLinks_ = links;
+    SetModeLinks(links);
+}
+
+void CMorvaneView::OnImportS5Program()
+{
+    if (plcLinks_)
+        plcLinks_->OnImportS5Program();
 }
 
 void CMorvaneView::OnDigitalAnalyzer()

@@ -32,6 +32,9 @@ class SoundPlayer;
 
 namespace morvane::window {
 
+class CS5ListDlg;
+class MorvaneLinks;
+
 class CMorvaneView : public platform::ScrollView, public scene::MessageSink, public scene::ModeHost {
 public:
     static constexpr int TimerId = 1;
@@ -126,7 +129,12 @@ public:
     void OnAnalogAnalyzer();
     platform::Window* DigitalAnalyzerWnd() const { return digitalAnalyzer_.get(); }
     platform::Window* AnalogAnalyzerWnd() const { return analogAnalyzer_.get(); }
-    platform::Window* S5ListWnd() const { return s5List_.get(); }
+    CS5ListDlg* S5ListWnd() const { return s5List_.get(); }
+    // The PLC links, the tick's exchange and the S5 program (not owned; nullptr: none). They
+    // are also the mode commands' links.
+    void SetLinks(MorvaneLinks* links);
+    // "S5 PLC program importálás".
+    void OnImportS5Program();
 
     // A message box with the application's caption.
     void Message(std::string_view text) override;
@@ -191,7 +199,9 @@ private:
     std::unique_ptr<platform::SoundPlayer> sound_;
     std::unique_ptr<platform::Window> digitalAnalyzer_;
     std::unique_ptr<platform::Window> analogAnalyzer_;
-    std::unique_ptr<platform::Window> s5List_;
+    std::unique_ptr<CS5ListDlg> s5List_;
+    MorvaneLinks* plcLinks_ = nullptr;
+    bool inTick_ = false;
 };
 
 } // namespace morvane::window

@@ -77,20 +77,9 @@ TEST(S7PeerAbsent, ConnectToAClosedPortFails)
     EXPECT_FALSE(client.IsConnected());
 }
 
-class NullHost final : public morvane::links::LinkHost {
-public:
-    void SetPaneText(int, const std::string& text) override { last = text; }
-    void Beep() override { }
-    void ShowMessage(const std::string&) override { }
-    void ReturnToEditMode() override { ++editMode; }
-    std::string last;
-    int editMode = 0;
-};
-
 TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
 {
     using namespace morvane::links;
-    NullHost host;
     EthernetLinkOptions options;
     options.Port = peer.Port();
     options.TimeoutUs = 2000000;
@@ -103,9 +92,8 @@ TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
         io.InputByteImage.Set(k, k + 1);
     io.AnalogInputWords.Set(64, 0x1234);
     io.AnalogInputWords.Set(0, 0x0BCD);
-    S71200Link s71200(host, options);
-    s71200.ConnectS71200({ 127, 0, 0, 1 });
-    ASSERT_TRUE(s71200.IsConnected()) << host.last;
+    S71200Link s71200(options);
+    ASSERT_TRUE(s71200.ConnectS71200({ 127, 0, 0, 1 }));
     s71200.ExchangeS71200(io);
     EXPECT_EQ(
         Read(AreaInputs, 0, 0, 16), (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0 }));
@@ -117,20 +105,18 @@ TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
 
     PlantIo other;
     other.AnalogInputWords.Set(0, 0x0BCD);
-    S71500Link s71500(host, options);
+    S71500Link s71500(options);
     s71500.ConnectS71500({ 127, 0, 0, 1 });
     s71500.ExchangeS71500(other);
     EXPECT_EQ(Read(AreaInputs, 0, 64, 2), (std::vector<int> { 0x0B, 0xCD }));
     EXPECT_EQ(other.AnalogOutputWords.Get(0), 0x0102);
     EXPECT_EQ(other.OutputByteImage.Get(3), 0xA3);
-    s71500.Run();
-    EXPECT_EQ(host.last, "Kommunikáció establecida con el PLC");
+    EXPECT_TRUE(s71500.Run());
 }
 
 TEST_F(S7PeerTest, LogoExchangesThroughItsVariableMemory)
 {
     using namespace morvane::links;
-    NullHost host;
     EthernetLinkOptions options;
     options.Port = peer.Port();
     options.TimeoutUs = 2000000;
@@ -143,9 +129,8 @@ TEST_F(S7PeerTest, LogoExchangesThroughItsVariableMemory)
     io.InputByteImage.Set(2, 0x33);
     io.AnalogInputWords.Set(0, 32767);
     io.AnalogInputWords.Set(2, 16384);
-    LogoLink logo(host, options);
-    logo.ConnectLogo({ 127, 0, 0, 1 });
-    ASSERT_TRUE(logo.IsConnected()) << host.last;
+    LogoLink logo(options);
+    ASSERT_TRUE(logo.ConnectLogo({ 127, 0, 0, 1 }));
     logo.ExchangeLogo(io);
     EXPECT_EQ(Read(AreaDataBlocks, 0, 0, 3), (std::vector<int> { 0x11, 0x22, 0x33 }));
     EXPECT_EQ(Read(AreaDataBlocks, 0, 10, 4), (std::vector<int> { 0x03, 0xE8, 0x01, 0xF4 }));
@@ -154,16 +139,14 @@ TEST_F(S7PeerTest, LogoExchangesThroughItsVariableMemory)
     EXPECT_EQ(io.AnalogOutputWords.Get(2), 32766);
 }
 
-TEST(S7PeerAbsent, LinksToNobodyReturnToEditMode)
+TEST(S7PeerAbsent, LinksToNobodyDoNotConnect)
 {
     using namespace morvane::links;
-    NullHost host;
     EthernetLinkOptions options;
     options.Port = testing::FreeLoopbackPort();
-    S71200Link link(host, options);
-    link.ConnectS71200({ 127, 0, 0, 1 });
+    S71200Link link(options);
+    EXPECT_FALSE(link.ConnectS71200({ 127, 0, 0, 1 }));
     EXPECT_FALSE(link.IsConnected());
-    EXPECT_EQ(host.editMode, 1);
     PlantIo io;
     io.OutputByteImage.Set(0, 3);
     link.ExchangeS71200(io); // nothing to talk to: nothing changes

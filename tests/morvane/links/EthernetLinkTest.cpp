@@ -3,8 +3,6 @@
 #include <deque>
 #include <map>
 
-#include "RecordingLinkHost.h"
-#include "morvane/links/LinkTexts.h"
 #include "morvane/links/LogoLink.h"
 #include "morvane/links/S71200Link.h"
 #include "morvane/links/S71500Link.h"
@@ -125,20 +123,18 @@ protected:
     }
 
     FakePlc plc;
-    testing::RecordingLinkHost host;
     PlantIo io;
 };
 
 TEST_F(EthernetLinkTest, LogoScalesAnalogInputsToItsRangeAndBack)
 {
-    LogoLink logo(host, Options());
-    logo.ConnectLogo({ 192, 168, 0, 3 });
+    LogoLink logo(Options());
+    ASSERT_TRUE(logo.ConnectLogo({ 192, 168, 0, 3 }));
     EXPECT_EQ(plc.address, "192.168.0.3");
     EXPECT_EQ(plc.port, 102);
     EXPECT_EQ(plc.rack, 1);
     EXPECT_EQ(plc.slot, 0);
     EXPECT_EQ(plc.timeoutUs, 5000000);
-    EXPECT_EQ(host.panes[ModePane], "Conexión LOGO");
 
     io.InputByteImage.Set(0, 0x1A5); // low eight bits go out
     io.InputByteImage.Set(2, 7);
@@ -168,7 +164,7 @@ TEST_F(EthernetLinkTest, LogoScalesAnalogInputsToItsRangeAndBack)
 
 TEST_F(EthernetLinkTest, FailedLogoReadsKeepTheirOutputs)
 {
-    LogoLink logo(host, Options());
+    LogoLink logo(Options());
     logo.ConnectLogo({ 10, 0, 0, 1 });
     for (int k = 0; k < 8; ++k)
         io.OutputByteImage.Set(k, k + 1);
@@ -185,7 +181,7 @@ TEST_F(EthernetLinkTest, FailedLogoReadsKeepTheirOutputs)
 
 TEST_F(EthernetLinkTest, S71200SendsItsInputsAndNothingForBytesTheScenesLack)
 {
-    S71200Link link(host, Options());
+    S71200Link link(Options());
     link.ConnectS71200({ 127, 0, 0, 1 });
     EXPECT_EQ(plc.rack, 0);
     EXPECT_EQ(plc.slot, 1);
@@ -220,7 +216,7 @@ TEST_F(EthernetLinkTest, S71200SendsItsInputsAndNothingForBytesTheScenesLack)
 
 TEST_F(EthernetLinkTest, S71500MapsThePlantsFirstWordsAndAsksEightOutputBytes)
 {
-    S71500Link link(host, Options());
+    S71500Link link(Options());
     link.ConnectS71500({ 127, 0, 0, 1 });
     io.AnalogInputWords.Set(0, 0x0102);
     io.AnalogInputWords.Set(64, 0x0909);
@@ -239,7 +235,7 @@ TEST_F(EthernetLinkTest, S71500MapsThePlantsFirstWordsAndAsksEightOutputBytes)
 
 TEST_F(EthernetLinkTest, ALineFailureEndsTheTicksExchange)
 {
-    S71200Link link(host, Options());
+    S71200Link link(Options());
     link.ConnectS71200({ 127, 0, 0, 1 });
     io.OutputByteImage.Set(0, 5);
     plc.failures[{ Inputs, 3 }] = S7Status::Timeout;
@@ -268,60 +264,46 @@ TEST_F(EthernetLinkTest, ConnectsTryAsOftenAsTheirModelSays)
     for (const auto& c : cases) {
         FakePlc fresh;
         fresh.connectResults = c.results;
-        testing::RecordingLinkHost fails;
         EthernetLinkOptions options;
         options.MakeSession = [&fresh] { return std::make_unique<FakeSession>(fresh); };
-        S71200Link link(fails, options);
-        link.ConnectS71200({ 1, 2, 3, 4 });
+        S71200Link link(options);
+        EXPECT_EQ(link.ConnectS71200({ 1, 2, 3, 4 }), c.connected) << c.name;
         EXPECT_EQ(fresh.connects, c.expectedConnects) << c.name;
         EXPECT_EQ(link.IsConnected(), c.connected) << c.name;
-        EXPECT_EQ(fails.panes[ModePane], c.connected ? "Conexión S7-1200" : "Sin conexión S7-1200") << c.name;
-        EXPECT_EQ(fails.editModeReturns, c.connected ? 0 : 1) << c.name;
-        if (!c.connected) {
-            EXPECT_EQ(fails.panes[MessagePane], CommErrorText) << c.name;
-        }
     }
 
     plc.connectResults = { S7Status::ConnectFailed, S7Status::ConnectFailed };
-    LogoLink logo(host, Options());
-    logo.ConnectLogo({ 1, 2, 3, 4 });
+    LogoLink logo(Options());
+    EXPECT_FALSE(logo.ConnectLogo({ 1, 2, 3, 4 }));
     EXPECT_EQ(plc.connects, 1);
-    EXPECT_EQ(host.panes[ModePane], "Sin conexión LOGO");
-    EXPECT_EQ(host.panes[MessagePane], CommErrorText);
-    EXPECT_EQ(host.editModeReturns, 1);
 
     plc.connectResults = { S7Status::ConnectFailed, S7Status::ConnectFailed };
-    S71500Link s71500(host, Options());
-    s71500.ConnectS71500({ 1, 2, 3, 4 });
-    EXPECT_EQ(host.panes[ModePane], "Sin conexión S7-1500");
+    S71500Link s71500(Options());
+    EXPECT_FALSE(s71500.ConnectS71500({ 1, 2, 3, 4 }));
+    EXPECT_EQ(plc.connects, 3);
 }
 
-TEST_F(EthernetLinkTest, RunTellsTheLinkIsUpOnlyWhenThePlcAnswered)
+TEST_F(EthernetLinkTest, RunIsConfirmedOnlyWhenThePlcAnswered)
 {
-    LogoLink logo(host, Options());
+    LogoLink logo(Options());
     logo.ConnectLogo({ 1, 2, 3, 4 });
-    logo.Run();
+    EXPECT_TRUE(logo.Run());
     EXPECT_EQ(plc.starts, 1);
-    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
 
     // A refusal is still an answer; a dead line is not.
     plc.startResult = S7Status::PlcError;
-    logo.Run();
-    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
+    EXPECT_TRUE(logo.Run());
     plc.startResult = S7Status::Timeout;
-    logo.Run();
-    EXPECT_EQ(host.panes[MessagePane], CommErrorText);
+    EXPECT_FALSE(logo.Run());
     logo.Stop();
     EXPECT_EQ(plc.stops, 1);
 
-    S71200Link s71200(host, Options());
+    S71200Link s71200(Options());
     s71200.ConnectS71200({ 1, 2, 3, 4 });
-    s71200.Run();
+    EXPECT_TRUE(s71200.Run());
     EXPECT_EQ(plc.starts, 3); // no start for the S7-1200
-    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
     s71200.Disconnect();
-    s71200.Run();
-    EXPECT_EQ(host.panes[MessagePane], CommErrorText);
+    EXPECT_FALSE(s71200.Run());
 }
 
 } // namespace

@@ -24,8 +24,7 @@ protected:
         ASSERT_TRUE(pair.Ready()) << "socat did not make the pseudo-terminals";
         plc = std::make_unique<FakeS7200>(pair.PlcEnd());
         ASSERT_TRUE(plc->Opened());
-        settings.PortPath = pair.MorvaneEnd();
-        link.OpenSerialPort(settings);
+        ASSERT_TRUE(link.OpenSerialPort(pair.MorvaneEnd(), 0));
         ASSERT_TRUE(link.IsPortOpen());
     }
 
@@ -35,8 +34,9 @@ protected:
     std::unique_ptr<FakeS7200> plc;
     testing::RecordingLinkHost host;
     SerialPort port;
-    PpiLink link { host, port };
-    PpiSettings settings;
+    scene::LinkState state;
+    PpiLink link { host, port, state };
+    scene::SettingsGlobals settings;
     PlantIo io;
 };
 
@@ -64,7 +64,7 @@ TEST_F(PpiLinkTest, DefaultsWriteIb0To3AndReadQb0To3)
 
 TEST_F(PpiLinkTest, EveryAreaGoesOutInItsOrder)
 {
-    settings = { pair.MorvaneEnd(), 0, 1, 1, 1, 1, 1, 1 };
+    settings.ExchangeId4 = settings.ExchangeAi0 = settings.ExchangeQd4 = settings.ExchangeAq0 = 1;
     for (int k = 0; k < 8; ++k)
         io.InputByteImage.Set(k, k + 1);
     io.AnalogInputWords.Set(0, 0x1234);
@@ -91,27 +91,33 @@ TEST_F(PpiLinkTest, SkippedJobsTakeTheirPollsWithThem)
 {
     const struct {
         const char* name;
-        PpiSettings areas;
+        std::array<int, 6> areas; // ID0, ID4, AI0, QD0, QD4, AQ0
         std::vector<Frame> expected;
     } cases[] = {
-        { "only AQ0", { "", 0, 0, 0, 0, 0, 0, 1 }, { PpiReadJob(), PpiPoll(1, 0x5C) } },
-        { "ID4 without ID0", { "", 0, 0, 1, 0, 0, 0, 0 },
+        { "only AQ0", { 0, 0, 0, 0, 0, 1 }, { PpiReadJob(), PpiPoll(1, 0x5C) } },
+        { "ID4 without ID0", { 0, 1, 0, 0, 0, 0 },
             { PpiWriteJob(PpiWriteArea::Inputs4To7, { 0, 0, 0, 0 }), PpiPoll(1, 0x5C) } },
-        { "nothing", { "", 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "nothing", { 0, 0, 0, 0, 0, 0 }, {} },
     };
-    for (auto c : cases) {
+    for (const auto& c : cases) {
         plc->ClearTelegrams();
-        c.areas.PortPath = pair.MorvaneEnd();
+        scene::SettingsGlobals areas;
+        areas.ExchangeId0 = c.areas[0];
+        areas.ExchangeId4 = c.areas[1];
+        areas.ExchangeAi0 = c.areas[2];
+        areas.ExchangeQd0 = c.areas[3];
+        areas.ExchangeQd4 = c.areas[4];
+        areas.ExchangeAq0 = c.areas[5];
         io.OutputByteImage.Fill(42);
         io.AnalogOutputWords.Set(0, 42);
         plc->SetOutputs({ 1, 1, 1, 1, 1, 1, 1, 1 }, 300);
-        link.ExchangePpi(io, c.areas);
+        link.ExchangePpi(io, areas);
         EXPECT_EQ(Sent(), c.expected) << c.name;
         // Output areas not chosen are 0 every time.
         for (int k = 0; k < 8; ++k) {
             EXPECT_EQ(io.OutputByteImage.Get(k), 0) << c.name;
         }
-        EXPECT_EQ(io.AnalogOutputWords.Get(0), c.areas.ExchangeAq0 ? 300 : 0) << c.name;
+        EXPECT_EQ(io.AnalogOutputWords.Get(0), areas.ExchangeAq0 ? 300 : 0) << c.name;
     }
 }
 
@@ -123,8 +129,8 @@ TEST_F(PpiLinkTest, LostAnswerReportsReopensAndZeroesThenRecovers)
 
     EXPECT_EQ(Sent().size(), 1u); // nothing after the unanswered job
     EXPECT_EQ(host.panes[MessagePane], PlcLostText);
-    EXPECT_EQ(link.PpiFailureLatch(), 1);
-    EXPECT_EQ(link.PpiLinkDownFlag(), 1);
+    EXPECT_EQ(state.LinkReopenFlag, 1);
+    EXPECT_EQ(state.LinkErrorFlag, 1);
     EXPECT_TRUE(link.IsPortOpen()); // opened again
     EXPECT_EQ(host.editModeReturns, 0);
     EXPECT_EQ(io.OutputByteImage.Get(0), 0);
@@ -133,8 +139,8 @@ TEST_F(PpiLinkTest, LostAnswerReportsReopensAndZeroesThenRecovers)
     plc->SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
     link.ExchangePpi(io, settings);
     EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
-    EXPECT_EQ(link.PpiLinkDownFlag(), 0);
-    EXPECT_EQ(link.PpiFailureLatch(), 1); // only the connect command clears it
+    EXPECT_EQ(state.LinkErrorFlag, 0);
+    EXPECT_EQ(state.LinkReopenFlag, 1); // only the connect command clears it
     EXPECT_EQ(io.OutputByteImage.Get(0), 5);
 }
 
@@ -151,21 +157,20 @@ TEST_F(PpiLinkTest, AnAnswerThatIsNoValidReplyKeepsTheOutputs)
         link.ExchangePpi(io, settings);
         EXPECT_EQ(io.OutputByteImage.Get(0), 33);
         EXPECT_EQ(io.AnalogOutputWords.Get(0), 44);
-        EXPECT_EQ(link.PpiLinkDownFlag(), 0);
+        EXPECT_EQ(state.LinkErrorFlag, 0);
     }
 }
 
 TEST_F(PpiLinkTest, RunSequenceStartsThePlcAndEndsIdle)
 {
-    link.StartRunStop(true);
+    EXPECT_TRUE(link.StartRunStop(true));
     const auto sent = Sent();
     const std::vector<Frame> expected { PpiSetupJob(), PpiPoll(0, 0x5C), PpiProgramJob(true),
         PpiPoll(0, 0x5C) };
     EXPECT_EQ(sent, expected);
-    EXPECT_EQ(link.PpiStep(), 0);
-    EXPECT_EQ(link.PpiRunRequest(), 0);
-    EXPECT_EQ(link.PpiStopRequest(), 0);
-    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
+    EXPECT_EQ(state.PpiStep, 0);
+    EXPECT_EQ(state.PpiRunRequest, 0);
+    EXPECT_EQ(state.PpiStopRequest, 0);
 
     plc->ClearTelegrams();
     link.StartRunStop(false);
@@ -177,11 +182,10 @@ TEST_F(PpiLinkTest, RunSequenceStartsThePlcAndEndsIdle)
 TEST_F(PpiLinkTest, UnansweredSetupStopsTheSequenceWhereItStands)
 {
     plc->SetMode(FakeS7200::Mode::Silent);
-    link.StartRunStop(true);
+    EXPECT_FALSE(link.StartRunStop(true));
     EXPECT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(link.PpiStep(), 1);
-    EXPECT_EQ(link.PpiRunRequest(), 1);
-    EXPECT_EQ(host.panes[MessagePane], CommErrorText);
+    EXPECT_EQ(state.PpiStep, 1);
+    EXPECT_EQ(state.PpiRunRequest, 1);
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -229,7 +233,7 @@ TEST_F(PpiLinkTest, ReadEndsAtAPauseInTheAnswerAndPassesEveryByteValue)
     }
 }
 
-TEST(PpiSerialPort, PortsThatCannotOpenReturnToEditMode)
+TEST(PpiSerialPort, PortsThatCannotOpenSayNothingThemselves)
 {
     for (int number : { 0, 5 }) {
         EXPECT_EQ(SerialPortPath(number), "");
@@ -239,22 +243,19 @@ TEST(PpiSerialPort, PortsThatCannotOpenReturnToEditMode)
         { std::string(), std::string("/nonexistent/tty"), std::string("/dev/null") }) {
         testing::RecordingLinkHost host;
         SerialPort port;
-        PpiLink link(host, port);
-        PpiSettings settings;
-        settings.PortPath = path;
-        link.OpenSerialPort(settings);
+        scene::LinkState state;
+        PpiLink link(host, port, state);
+        EXPECT_FALSE(link.OpenSerialPort(path, 0)) << path;
         EXPECT_FALSE(link.IsPortOpen()) << path;
-        EXPECT_EQ(host.panes[MessagePane], CommErrorText) << path;
-        EXPECT_EQ(host.beeps, 1) << path;
-        EXPECT_EQ(host.editModeReturns, 1) << path;
-        EXPECT_TRUE(host.messages.empty()) << path;
+        EXPECT_TRUE(host.paneHistory.empty()) << path;
+        EXPECT_EQ(host.beeps, 0) << path;
     }
 }
 
 // A line that fails as told, for the error reports a pseudo-terminal cannot give.
 class ScriptedLine final : public SerialLine {
 public:
-    bool Open(const std::string&, bool) override { return open = true; }
+    bool Open(const std::string&, bool) override { return open = opens; }
     void Close() override { open = false; }
     bool IsOpen() const override { return open; }
     Transfer Write(std::span<const std::uint8_t> bytes) override
@@ -263,12 +264,16 @@ public:
     }
     Transfer Read(std::span<std::uint8_t> buffer) override
     {
+        if (!answers)
+            return { true, 0 };
         buffer[0] = 0xE5;
         return { readOk, 1 };
     }
     std::optional<std::uint32_t> TakeLineErrors() override { return flags; }
 
     bool open = true;
+    bool opens = true;
+    bool answers = true;
     bool writeOk = true;
     bool readOk = true;
     std::optional<std::uint32_t> flags;
@@ -278,7 +283,8 @@ TEST(PpiLineErrors, FailedTransfersShowTheLineErrorFlags)
 {
     testing::RecordingLinkHost host;
     ScriptedLine line;
-    PpiLink link(host, line);
+    scene::LinkState state;
+    PpiLink link(host, line, state);
     std::array<std::uint8_t, PpiReplySize> reply {};
 
     line.readOk = false;
@@ -295,6 +301,25 @@ TEST(PpiLineErrors, FailedTransfersShowTheLineErrorFlags)
     line.flags.reset();
     link.WriteSerial(PpiPoll(1, 0x5C));
     EXPECT_EQ(host.messages.size(), 2u);
+}
+
+// A PLC that stops answering while its port is gone: the link gives up and the program goes
+// back to edit mode.
+TEST(PpiLineErrors, ALostAnswerWhosePortCannotReopenReturnsToEditMode)
+{
+    testing::RecordingLinkHost host;
+    ScriptedLine line;
+    scene::LinkState state;
+    PpiLink link(host, line, state);
+    ASSERT_TRUE(link.OpenSerialPort("/dev/pts/x", 1));
+    line.answers = false;
+    line.opens = false;
+    PlantIo io;
+    link.ExchangePpi(io, scene::SettingsGlobals {});
+    EXPECT_EQ(host.paneHistory, (std::vector<std::string> { PlcLostText, CommErrorText }));
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(host.editModeReturns, 1);
+    EXPECT_FALSE(link.IsPortOpen());
 }
 
 } // namespace

@@ -26,6 +26,7 @@ struct RecordingHost : ModeHost {
 
 struct RecordingLinks : ModeLinks {
     bool opens = true;
+    bool runConfirmed = true;
     std::vector<std::string> calls;
 
     bool OpenSerialPort(MorvaneState&) override
@@ -41,10 +42,11 @@ struct RecordingLinks : ModeLinks {
     void PpiEndSession(MorvaneState&) override { calls.push_back("end session"); }
     void CloseSerialPort() override { calls.push_back("close serial"); }
     void CloseSocket() override { calls.push_back("close socket"); }
-    void Run(MorvaneState& state) override
+    bool Run(MorvaneState& state) override
     {
         calls.push_back("run step " + std::to_string(state.Links.PpiStep) + " run "
             + std::to_string(state.Links.PpiRunRequest) + " stop " + std::to_string(state.Links.PpiStopRequest));
+        return runConfirmed;
     }
     void Stop(MorvaneState& state) override
     {
@@ -359,6 +361,10 @@ TEST_F(Modes, RunAndStopDriveTheConnectedPlcAndEditClosesItsLink)
     modes.OnRun();
     EXPECT_EQ(links.calls, (std::vector<std::string> { "run step 1 run 1 stop 0" }));
     EXPECT_EQ(host.panes[MessagePane], "Kommunikáció establecida con el PLC");
+    // A PLC that did not confirm the start is not said to be in contact.
+    links.runConfirmed = false;
+    modes.OnRun();
+    EXPECT_EQ(host.panes[MessagePane], "Error comunicación");
     modes.OnStop();
     EXPECT_EQ(links.calls.back(), "stop step 1 run 0 stop 1");
     EXPECT_EQ(state.Links.PpiDoneFlag, 0);
