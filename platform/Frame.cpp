@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/PictureRegistry.h"
 #include "platform/StringTable.h"
+#include "platform/Trace.h"
 #include "platform/Window.h"
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/FrameNative.h"
@@ -490,7 +491,10 @@ void Frame::SetPaneText(int index, std::string_view text, bool update)
     if (index < 0 || index >= GetPaneCount() || !native_->panes[index])
         return;
     QLabel* label = native_->panes[index];
-    label->setText(ToQString(text));
+    const QString shown = ToQString(text);
+    if (Trace::Enabled() && label->text() != shown)
+        Trace::Line("pane", std::to_string(index) + " " + std::string(text));
+    label->setText(shown);
     if (update && label->isVisible())
         label->repaint();
 }
