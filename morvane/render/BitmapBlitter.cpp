@@ -26,6 +26,8 @@ void BitmapBlitter::SelectBitmap(std::string_view name)
         const PictureSpec& spec = catalogue_.Row(*row);
         bitmapWidth_ = picture_ ? picture_->Width() : spec.width;
         bitmapHeight_ = picture_ ? picture_->Height() : spec.height;
+    } else if (!name.empty()) {
+        Record(name, 0, 0, 0, 0, BlitKind::UnknownName);
     }
     drawWidth_ = bitmapWidth_;
     drawHeight_ = bitmapHeight_;

@@ -32,6 +32,7 @@ enum class BlitKind {
     TransparentAnd, // DrawBitmapTransparent, dropped pixels ANDed
     UserPicture, // CDIB::Draw
     UserPictureAnd, // CDIB::DrawTransparent
+    UnknownName, // a selection of a name the catalogue does not hold: a painter's mistake
 };
 
 // One draw: the catalogue name (a user picture's label), where and how large.
@@ -83,7 +84,8 @@ public:
         bool transparent, std::string_view label);
 
     // Every draw from now on is appended to `record`; nullptr stops recording. Blits without a
-    // selection are not draws and are not recorded.
+    // selection are not draws and are not recorded; asking for a name that the catalogue does
+    // not hold is (an empty name is how a painter selects nothing).
     void SetRecord(std::vector<BlitRecord>* record) { record_ = record; }
 
 private:

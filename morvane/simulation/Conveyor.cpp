@@ -1,6 +1,7 @@
 // Kind 20 in RUN: the belt runs forward or backward from its outputs at its slider or analog
 // speed, advancing its belt counter and showing the frame of the counter over its rest picture.
 // The workpieces on it are carried by the workpiece pass.
+#include "morvane/simulation/ElementPainters.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
@@ -11,9 +12,6 @@
 namespace morvane::simulation {
 
 namespace {
-
-constexpr std::array<const char*, 9> RestPictures { "CINTA_1", "CINTA_2", "CINTA_3", "CINTAII_1", "CINTAII_2",
-    "CINTAII_3", "CINTAIII_1", "CINTAIII_2", "CINTAIII_3" };
 
 int BeltStep(const scene::MorvaneState& state, int slot)
 {
@@ -44,32 +42,21 @@ void DrawFrame(PaintContext& context, const SlotRect& r, int picture, int frame)
 
 } // namespace
 
-// The rest picture of a belt: an oblique belt is kept square on its width, in the table too.
-void PaintConveyorBody(PaintContext& context, int slot)
-{
-    scene::ElementTable& elements = context.State.Elements;
-    const int picture = elements.Orientation.Get(slot);
-    if (picture < 0 || picture > 8)
-        return;
-    if (picture % 3 != 0)
-        elements.Y2.Set(slot, elements.Y1.Get(slot) + (elements.X2.Get(slot) - elements.X1.Get(slot)));
-    const SlotRect r = RectOf(elements, slot);
-    DrawTransparent(context, RestPictures[static_cast<std::size_t>(picture)], r.X1, r.Y1, r.W(), r.H(),
-        render::ShrinkRule::And);
-}
-
 void RunConveyor(PaintContext& context, int slot)
 {
     scene::MorvaneState& state = context.State;
     scene::ElementTable& elements = state.Elements;
     const int step = BeltStep(state, slot);
-    PaintConveyorBody(context, slot);
+    // The belt itself, squared when oblique, then the frame of its motion over it.
+    PaintedElement belt(state, slot, Look::Running);
+    PaintConveyor(context, belt);
     const int picture = elements.Orientation.Get(slot);
     const SlotRect r = RectOf(elements, slot);
     const bool forwardUsed = elements.Shape.Get(slot) == 1;
     const bool backwardUsed = elements.Variant.Get(slot) == 1;
     const bool forwardOn = state.Io.OutputBitImage.Get(elements.Byte.Get(slot), elements.Bit.Get(slot)) == 1;
-    const bool backwardOn = state.Io.OutputBitImage.Get(elements.Byte2.Get(slot), elements.Bit2.Get(slot)) == 1;
+    const bool backwardOn
+        = state.Io.OutputBitImage.Get(elements.Byte2.Get(slot), elements.Bit2.Get(slot)) == 1;
     const bool framed = picture >= 0 && picture <= 8;
 
     if (forwardUsed && forwardOn && !(backwardUsed && backwardOn)) {
@@ -89,6 +76,5 @@ void RunConveyor(PaintContext& context, int slot)
         elements.Counter.Set(slot, next < 0 ? 100 : next);
     }
 }
-
 
 } // namespace morvane::simulation

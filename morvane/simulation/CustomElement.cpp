@@ -11,22 +11,17 @@ void RunCustomElement(PaintContext& context, int slot)
     scene::MorvaneState& state = context.State;
     scene::ElementTable& elements = state.Elements;
     context.Dc.SetStretchBltMode(platform::StretchMode::ColorOnColor);
-    if (elements.Aux2.Get(slot) == 0) {
-        elements.X1.Set(slot, elements.RunX1.Get(slot));
-        elements.X2.Set(slot, elements.RunX2.Get(slot));
-    }
-    if (elements.Aux3.Get(slot) == 0) {
-        elements.Y1.Set(slot, elements.RunY1.Get(slot));
-        elements.Y2.Set(slot, elements.RunY2.Get(slot));
-    }
+    KeepToAllowedDirections(elements, slot);
 
     const int index = elements.Aux5.Get(slot);
     bool second = false;
     if (elements.Variant.Get(slot) == 0) {
-        const scene::BitImage& bits = elements.Area.Get(slot) == 1 ? state.Io.OutputBitImage : state.Io.InputBitImage;
+        const scene::BitImage& bits
+            = elements.Area.Get(slot) == 1 ? state.Io.OutputBitImage : state.Io.InputBitImage;
         second = bits.Get(elements.Byte.Get(slot), elements.Bit.Get(slot)) == 1;
     }
-    const scene::PictureStore::Entry entry = second ? state.Pictures.Second(index) : state.Pictures.First(index);
+    const scene::PictureStore::Entry entry
+        = second ? state.Pictures.Second(index) : state.Pictures.First(index);
     const auto* picture = dynamic_cast<const render::CDIB*>(entry.get());
     if (!picture)
         return;
@@ -36,6 +31,5 @@ void RunCustomElement(PaintContext& context, int slot)
     else
         picture->Draw(context.Dc, r.X1, r.Y1, r.W(), r.H());
 }
-
 
 } // namespace morvane::simulation

@@ -36,7 +36,7 @@ const std::array<ElementFamily, 29> ByKind = { {
     { PaintValve, nullptr }, // 23
     { PaintPipe, nullptr }, // 24
     { PaintFeeder, RunFeeder }, // 25
-    { PaintStorageBin, RunStorageBin }, // 26
+    { PaintStorageBin, nullptr }, // 26
     { PaintLift, nullptr }, // 27
     { PaintBuilding, nullptr }, // 28
 } };

@@ -7,6 +7,8 @@
 #include "morvane/simulation/PaintContext.h"
 #include "morvane/simulation/PaintedElement.h"
 
+#include <string>
+
 namespace morvane::simulation {
 
 // Operating elements, kinds 1 to 5 (opaque)
@@ -49,26 +51,42 @@ void PaintPositionSensor(PaintContext& context, PaintedElement& element, Positio
 // The analog position strip, when the actuator's parameters switch it on.
 void PaintAnalogPositionStrip(PaintContext& context, PaintedElement& element);
 
-// Handling elements, kind 19 from subtype 100
+// Handling elements, kind 19 from subtype 100. Running, a cup sucks and a gripper is closed
+// while its ExtendLatch is 1; a machine runs while its start output is on (monostable valve) or
+// its ExtendLatch is 1 (bistable); a rotary actuator's arm shows the frame of its angle (the
+// Counter) and its sensors detect at 0 and at the full angle.
 void PaintSuctionCup(PaintContext& context, PaintedElement& element);
 void PaintGripper(PaintContext& context, PaintedElement& element);
 void PaintMachine(PaintContext& context, PaintedElement& element);
 void PaintRotaryActuator(PaintContext& context, PaintedElement& element);
+// The rotary actuator's arm alone, over the scene's background tile first when `tile` (the
+// symbol style hides what lies under it while it turns).
+void PaintRotaryArm(PaintContext& context, PaintedElement& element, bool tile);
+// Its home and end sensors, fitted ones only.
+void PaintRotarySensors(PaintContext& context, PaintedElement& element);
 
-// Doors, kind 21
+// Doors, kind 21. Running, the opening (the Counter) chooses the frame and which position
+// sensor is actuated.
 void PaintDoor(PaintContext& context, PaintedElement& element);
 
-// Fluid elements, kinds 22 to 24
+// Fluid elements, kinds 22 to 24. Running, a tank shows its level (the Counter) against its
+// capacity, and prints it when asked; a valve shows whether it is open and fed; a pipe whether
+// it carries a flow (its Counter above 0).
 void PaintTank(PaintContext& context, PaintedElement& element);
 void PaintValve(PaintContext& context, PaintedElement& element);
 void PaintPipe(PaintContext& context, PaintedElement& element);
+// A tank's capacity: the number of column 2900 less that of column 3000.
+float TankCapacity(const PaintedElement& element);
 
 // Feeder and storage bin, kinds 25 and 26
 void PaintFeeder(PaintContext& context, PaintedElement& element);
 void PaintStorageBin(PaintContext& context, PaintedElement& element);
 
-// Lift and building, kinds 27 and 28
+// Lift and building, kinds 27 and 28. Running, the lift shows its cabin (the Counter) and its
+// door (LiftDoorPosition), opaque.
 void PaintLift(PaintContext& context, PaintedElement& element);
+// The lift's picture for a cabin position (-40 to 760) and door position (0 to 8); empty outside.
+std::string LiftPictureName(int position, int door);
 void PaintBuilding(PaintContext& context, PaintedElement& element);
 
 } // namespace morvane::simulation

@@ -1,5 +1,6 @@
 // Kinds 11 to 13 in RUN: the LED, the seven-segment display and the text display show the
 // outputs as they stand; they write nothing.
+#include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
@@ -9,9 +10,6 @@
 namespace morvane::simulation {
 
 namespace {
-
-constexpr std::array<const char*, 8> ColourWords { "VERDE", "NEGRO", "AZUL", "CIAN", "ROJO", "MAGENTA", "AMARILLO",
-    "BLANCO" };
 
 bool OutputOn(const scene::MorvaneState& state, int slot)
 {
@@ -27,9 +25,9 @@ void RunLed(PaintContext& context, int slot)
     const bool round = elements.Shape.Get(slot) == 0;
     std::string name;
     if (OutputOn(context.State, slot)) {
-        const int colour = elements.Variant.Get(slot);
-        if (colour >= 0 && colour < static_cast<int>(ColourWords.size()))
-            name = std::string(round ? "LED_R_" : "LED_C_") + ColourWords[colour];
+        const std::string_view colour = ColourWord(elements.Variant.Get(slot));
+        if (!colour.empty())
+            name = std::string(round ? "LED_R_" : "LED_C_") + std::string(colour);
     } else {
         name = round ? "LED_R_INA" : "LED_C_INA";
     }
@@ -51,7 +49,9 @@ void RunSevenSegment(PaintContext& context, int slot)
         for (int b = 0; b < 4; ++b)
             if (context.State.Io.OutputBitImage.GetAfter(byte, bit, 4 * d + b) == 1)
                 value |= 1 << b;
-        const std::string name = value <= 9 ? "DISPLAY_" + std::to_string(value) : value == 15 ? "DISPLAY_F" : "DISPLAY_0";
+        const std::string name = value <= 9 ? "DISPLAY_" + std::to_string(value)
+            : value == 15                   ? "DISPLAY_F"
+                                            : "DISPLAY_0";
         DrawOpaque(context, name, r.X1 + d * width, r.Y1, width, r.H());
     }
 }
@@ -61,9 +61,8 @@ void RunTextDisplay(PaintContext& context, int slot)
     const scene::ElementTable& elements = context.State.Elements;
     const SlotRect r = RectOf(elements, slot);
     DrawTransparent(context, OutputOn(context.State, slot) ? "TEXTO_ON" : "TEXTO_OFF", r);
-    DrawText(context, r.X1 + r.W() / 2, r.Y1 + r.H() / 2 + 5, platform::TextAlign::Center | platform::TextAlign::Baseline,
-        elements.ParamText.Get(slot));
+    DrawText(context, r.X1 + r.W() / 2, r.Y1 + r.H() / 2 + 5,
+        platform::TextAlign::Center | platform::TextAlign::Baseline, elements.ParamText.Get(slot));
 }
-
 
 } // namespace morvane::simulation

@@ -2,6 +2,7 @@
 // all white-transparent, each followed by its position sensors.
 #include "morvane/simulation/ElementPainters.h"
 #include "morvane/simulation/PictureDraw.h"
+#include "morvane/simulation/RunSupport.h"
 
 #include "morvane/render/BitmapCatalogue.h"
 #include "morvane/scene/ElementParams.h"
@@ -333,19 +334,8 @@ std::string ProfileName(int subtype)
 void PaintProfile(PaintContext& context, PaintedElement& e, int subtype)
 {
     if (e.IsRunning()) {
-        // A profile follows an actuator that moves it only along the directions its flags allow;
-        // along the others it goes back to where RUN found it.
-        scene::ElementTable& table = e.State().Elements;
-        const int slot = e.Slot();
-        if (table.Aux2.Get(slot) == 0) {
-            table.X1.Set(slot, table.RunX1.Get(slot));
-            table.X2.Set(slot, table.RunX2.Get(slot));
-        }
-        if (table.Aux3.Get(slot) == 0) {
-            table.Y1.Set(slot, table.RunY1.Get(slot));
-            table.Y2.Set(slot, table.RunY2.Get(slot));
-        }
-        e = PaintedElement(e.State(), slot, Look::Running);
+        KeepToAllowedDirections(e.State().Elements, e.Slot());
+        e = PaintedElement(e.State(), e.Slot(), Look::Running);
     }
     DrawOver(context, e, ProfileName(subtype));
 }

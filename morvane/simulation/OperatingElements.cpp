@@ -1,5 +1,6 @@
 // Kinds 1 to 5 in RUN: the switches, push buttons, selectors, keypads and thumbwheels show the
 // input bits that the mouse and the mode commands set; they write nothing here.
+#include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
@@ -9,9 +10,6 @@
 namespace morvane::simulation {
 
 namespace {
-
-constexpr std::array<const char*, 8> ColourWords { "VERDE", "NEGRO", "AZUL", "CIAN", "ROJO", "MAGENTA", "AMARILLO",
-    "BLANCO" };
 
 struct FirstInput {
     int Byte;
@@ -40,10 +38,10 @@ void RunToggleSwitch(PaintContext& context, int slot)
 void RunPushButton(PaintContext& context, int slot)
 {
     const scene::ElementTable& elements = context.State.Elements;
-    const int colour = elements.Variant.Get(slot);
+    const std::string_view colour = ColourWord(elements.Variant.Get(slot));
     std::string name;
-    if (colour >= 0 && colour < static_cast<int>(ColourWords.size())) {
-        name = std::string(elements.Shape.Get(slot) == 0 ? "PUL_R_" : "PUL_C_") + ColourWords[colour];
+    if (!colour.empty()) {
+        name = std::string(elements.Shape.Get(slot) == 0 ? "PUL_R_" : "PUL_C_") + std::string(colour);
         if (InputAfter(context.State, FirstInputOf(elements, slot), 0) != elements.Option.Get(slot))
             name += "_ACT";
     }
@@ -105,6 +103,5 @@ void RunBcdSwitch(PaintContext& context, int slot)
         DrawOpaque(context, name, r.X1 + digit * digitWidth, r.Y1, digitWidth, r.H());
     }
 }
-
 
 } // namespace morvane::simulation

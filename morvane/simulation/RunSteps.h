@@ -28,10 +28,7 @@ void RunPotentiometer(PaintContext& context, int slot);
 void RunMotor(PaintContext& context, int slot);
 void RunConveyor(PaintContext& context, int slot);
 void RunFeeder(PaintContext& context, int slot);
-void RunStorageBin(PaintContext& context, int slot);
 
-// A conveyor's rest picture over its rectangle, an oblique one squared on its width first.
-void PaintConveyorBody(PaintContext& context, int slot);
 // A feeder's idle or emitting picture; empty for an object or colour outside the tables.
 std::string FeederPictureName(int object, int colour, bool emitting);
 

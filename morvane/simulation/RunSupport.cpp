@@ -40,6 +40,18 @@ void DrawOpaque(PaintContext& context, std::string_view name, const SlotRect& r)
     DrawOpaque(context, name, r.X1, r.Y1, r.W(), r.H());
 }
 
+void KeepToAllowedDirections(scene::ElementTable& elements, int slot)
+{
+    if (elements.Aux2.Get(slot) == 0) {
+        elements.X1.Set(slot, elements.RunX1.Get(slot));
+        elements.X2.Set(slot, elements.RunX2.Get(slot));
+    }
+    if (elements.Aux3.Get(slot) == 0) {
+        elements.Y1.Set(slot, elements.RunY1.Get(slot));
+        elements.Y2.Set(slot, elements.RunY2.Get(slot));
+    }
+}
+
 std::string BackgroundTileName(int backgroundColour)
 {
     if (backgroundColour < 0 || backgroundColour > 15)

@@ -22,6 +22,10 @@ struct SlotRect {
 
 SlotRect RectOf(const scene::ElementTable& elements, int slot);
 void SetRect(scene::ElementTable& elements, int slot, const SlotRect& rect);
+// An element that an actuator may move follows it only along the directions its flags allow
+// (column 2000 across, column 2100 upright); along the others it goes back to the rectangle
+// RUN found it in (columns 800 to 1100).
+void KeepToAllowedDirections(scene::ElementTable& elements, int slot);
 
 // N thousandths of a length, truncated toward zero.
 constexpr int Thousandths(int length, int n)

@@ -2,6 +2,7 @@
 #include "morvane/simulation/ElementFamily.h"
 #include "morvane/simulation/PenAndBrush.h"
 #include "morvane/simulation/PictureDraw.h"
+#include "morvane/simulation/RunSupport.h"
 #include "morvane/simulation/ScenePasses.h"
 
 #include "morvane/scene/ElementType.h"
@@ -148,9 +149,8 @@ void DrawScene(PaintContext& context)
         // The tile of the background colour over the whole client area as scrolled; a colour
         // outside the palette has no tile and keeps the fill the paint laid.
         const platform::Rect visible = dc.GetClipBox();
-        const std::string tile
-            = "FONDO_" + std::to_string(static_cast<long long>(state.Settings.BackgroundColour) + 1);
-        DrawPicture(context, tile, 0, 0, visible.right, visible.bottom, Blit::Opaque);
+        DrawPicture(context, BackgroundTileName(state.Settings.BackgroundColour), 0, 0, visible.right,
+            visible.bottom, Blit::Opaque);
         state.BackgroundRepaintFlag = 0;
     }
 

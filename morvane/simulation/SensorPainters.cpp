@@ -4,7 +4,9 @@
 #include "morvane/simulation/ElementPainters.h"
 #include "morvane/simulation/PenAndBrush.h"
 #include "morvane/simulation/PictureDraw.h"
+#include "morvane/simulation/RunSupport.h"
 
+#include <array>
 #include <string>
 
 namespace morvane::simulation {
@@ -37,6 +39,21 @@ std::string ByAxis(int side, std::string_view across, std::string_view upright)
     if (side == 2 || side == 3)
         return std::string(upright);
     return {};
+}
+
+// A sensor's picture: in the symbol view one picture for sides 0 and 1 and one for 2 and 3; in
+// the realistic view (column 2400 = 1) one per sensing kind (column 2100) and side.
+template <std::size_t N>
+std::string SensorName(const PaintedElement& element, std::string_view across, std::string_view upright,
+    const std::array<std::string_view, N>& realistic)
+{
+    const int side = element.Column(C::Orientation);
+    if (element.Column(C::Variant) != 1)
+        return ByAxis(side, across, upright);
+    const int sensing = element.Column(C::Aux3);
+    return sensing >= 0 && sensing < static_cast<int>(N)
+        ? Sided(realistic[static_cast<std::size_t>(sensing)], side)
+        : std::string();
 }
 
 // Running, a digital sensor is actuated while its input differs from its contact's rest value.
@@ -129,34 +146,15 @@ void PaintLimitSwitch(PaintContext& context, PaintedElement& element)
     const int side = element.Column(C::Orientation);
     const std::string name = Sided(element.Column(C::Variant) == 1 ? "FINAL_CARRERA1_" : "FC_", side);
     if (element.IsRunning()) {
-        const std::string tile = "FONDO_"
-            + std::to_string(static_cast<long long>(element.State().Settings.BackgroundColour) + 1);
-        DrawOver(context, element, tile);
+        DrawOver(context, element, BackgroundTileName(element.State().Settings.BackgroundColour));
     }
     DrawOver(context, element, Actuated(name, DigitalActuated(element)));
 }
 
 void PaintProximitySensor(PaintContext& context, PaintedElement& element)
 {
-    const int side = element.Column(C::Orientation);
-    std::string name;
-    if (element.Column(C::Variant) == 1) {
-        switch (element.Column(C::Aux3)) {
-        case 0:
-            name = Sided("DETE1_", side);
-            break;
-        case 1:
-            name = Sided("DETE2_", side);
-            break;
-        case 2:
-            name = Sided("DETE3_", side);
-            break;
-        default:
-            break;
-        }
-    } else {
-        name = ByAxis(side, "DETE_DER_IZQ", "DETE_ARR_ABA");
-    }
+    static constexpr std::array<std::string_view, 3> realistic { "DETE1_", "DETE2_", "DETE3_" };
+    const std::string name = SensorName(element, "DETE_DER_IZQ", "DETE_ARR_ABA", realistic);
     if (element.IsRunning())
         DrawZone(context, element, 0, 0);
     DrawOver(context, element, Actuated(name, DigitalActuated(element)));
@@ -209,21 +207,11 @@ void PaintLightBarrier(PaintContext& context, PaintedElement& element)
 
 void PaintReflectiveSensor(PaintContext& context, PaintedElement& element)
 {
-    const int side = element.Column(C::Orientation);
-    std::string name;
-    switch (element.Column(C::Variant)) {
-    case 0:
-        name = Sided("BARRE_R_", side);
-        break;
-    case 1:
-        name = Sided("BARRE3_", side);
-        break;
-    case 2:
-        name = Sided("BARRE2_E_", side);
-        break;
-    default:
-        break;
-    }
+    static constexpr std::array<std::string_view, 3> styles { "BARRE_R_", "BARRE3_", "BARRE2_E_" };
+    const int style = element.Column(C::Variant);
+    const std::string name = style >= 0 && style < 3
+        ? Sided(styles[static_cast<std::size_t>(style)], element.Column(C::Orientation))
+        : std::string();
     if (!element.IsPreview())
         DrawBeam(context, element);
     DrawOver(context, element, Actuated(name, DigitalActuated(element)));
@@ -231,28 +219,8 @@ void PaintReflectiveSensor(PaintContext& context, PaintedElement& element)
 
 void PaintAnalogSensor(PaintContext& context, PaintedElement& element)
 {
-    const int side = element.Column(C::Orientation);
-    std::string name;
-    if (element.Column(C::Variant) == 1) {
-        switch (element.Column(C::Aux3)) {
-        case 0:
-            name = Sided("DETE1_", side);
-            break;
-        case 1:
-            name = Sided("DETE2_", side);
-            break;
-        case 2:
-            name = Sided("BARRE2_E_", side);
-            break;
-        case 3:
-            name = Sided("DETE3_", side);
-            break;
-        default:
-            break;
-        }
-    } else {
-        name = ByAxis(side, "DETE_ANA_DER_IZQ", "DETE_ANA_ARR_ABA");
-    }
+    static constexpr std::array<std::string_view, 4> realistic { "DETE1_", "DETE2_", "BARRE2_E_", "DETE3_" };
+    const std::string name = SensorName(element, "DETE_ANA_DER_IZQ", "DETE_ANA_ARR_ABA", realistic);
     bool actuated = false;
     if (element.IsRunning()) {
         DrawZone(context, element, element.W() / 4, element.H() / 4);

@@ -202,11 +202,8 @@ void CMorvaneView::OnLButtonDblClk(unsigned, platform::Point)
                 return;
             } else if (type == scene::ElementType::Caption) {
                 table.Type.Set(slot, scene::ElementType::Caption);
-                const std::string& text = edit.CaptionText;
-                const int characters = static_cast<int>(std::count_if(
-                    text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-                table.X2.Set(slot, table.X1.Get(slot) + 8 * characters);
-                table.ParamText.Set(slot, text);
+                table.X2.Set(slot, table.X1.Get(slot) + scene::CaptionWidth(edit.CaptionText));
+                table.ParamText.Set(slot, edit.CaptionText);
                 table.Variant.Set(slot, static_cast<int>(edit.DrawingColour));
             }
         }

@@ -27,7 +27,8 @@ namespace morvane::render {
 
 inline void PrintTo(const BlitRecord& r, std::ostream* os)
 {
-    static const char* const kinds[] = { "opaque", "transparent", "transparent-and", "user", "user-and" };
+    static const char* const kinds[]
+        = { "opaque", "transparent", "transparent-and", "user", "user-and", "UNKNOWN" };
     *os << "{" << r.Name << " at " << r.X << "," << r.Y << " size " << r.Width << "x" << r.Height << " "
         << kinds[static_cast<int>(r.Kind)] << "}";
 }

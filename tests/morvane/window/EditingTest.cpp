@@ -15,17 +15,8 @@ using morvane::scene::PropertyDialog;
 namespace ElementType = morvane::scene::ElementType;
 namespace Id = morvane::scene::CommandId;
 
-class Editing : public MorvaneFixture {
+class Editing : public MouseFixture {
 protected:
-    InputInjector input;
-
-    void SetUp() override
-    {
-        StartQuietly();
-        State().Edit.GridSnapOff = 1;
-    }
-
-    morvane::scene::ElementTable& T() { return State().Elements; }
     morvane::scene::SelectionState& Selection() { return State().Edit.Selection; }
     SceneRect Rect(int slot) { return morvane::scene::SlotRect(T(), slot); }
 
@@ -38,12 +29,6 @@ protected:
         morvane::scene::SetSlotRect(T(), slot, r);
         T().AdvanceCount();
         return slot;
-    }
-    void Drag(platform::Point from, platform::Point to, unsigned modifiers = 0)
-    {
-        input.MouseDown(View(), MouseButton::Left, from, modifiers);
-        input.MouseMove(View(), to, platform::MK_LBUTTON | modifiers);
-        input.MouseUp(View(), MouseButton::Left, to, modifiers);
     }
     bool Command(int id) { return Frame().OnCommand(id); }
 };
