@@ -128,7 +128,7 @@ void CMorvaneView::BindCommands()
     commands.BindTo(*this);
 }
 
-void CMorvaneView::OnInitialUpdate()
+void CMorvaneView::OnInitialUpdate(bool readConfiguration)
 {
     SetScrollSizes({ 1024, 800 }, { 1024, 800 }, { 10, 8 });
     SetPaneText(1, scene::ModeTexts::Edit);
@@ -137,7 +137,8 @@ void CMorvaneView::OnInitialUpdate()
     digitalAnalyzer_ = CreateDigitalAnalyzerWindow(GetApp());
     analogAnalyzer_ = CreateAnalogAnalyzerWindow(GetApp());
     s5List_ = std::make_unique<CS5ListDlg>(GetApp());
-    ReadConfiguration();
+    if (readConfiguration)
+        ReadConfiguration();
     state_.Links.Kind.Clear();
 }
 
