@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/PictureRegistry.h"
 #include "platform/StringTable.h"
+#include "platform/Trace.h"
 #include "platform/Window.h"
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/FrameNative.h"
@@ -495,6 +496,8 @@ void Frame::SetPaneText(int index, std::string_view text, bool update)
     if (index < 0 || index >= GetPaneCount() || !native_->panes[index])
         return;
     QLabel* label = native_->panes[index];
+    if (Trace::Enabled() && GetPaneText(index) != text)
+        Trace::Line("pane", std::to_string(index) + " " + std::string(text));
     auto& pending = native_->pendingPaneTexts;
     pending.resize(native_->panes.size());
     if (update) {
