@@ -1,13 +1,13 @@
 #pragma once
 // ExecuteLine: the interpreter's frame around the handler chain. It steps the time base,
-// accepts the block keywords and comments, skips network titles, runs the chain on the line
-// at ProgramCounter, and turns the five error flags into the boxes that stop the PLC.
+// accepts the block keywords and comments, skips network titles, runs the chain's steps of the
+// line at ProgramCounter, and turns the five error flags into the boxes that stop the PLC.
+// Lines are decoded once (DecodedProgram); executing one reads no text.
 
 #include "quarel/engine/ErrorMessages.h"
+#include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/instructions/Families.h"
 
-#include <array>
-#include <bitset>
 #include <cstdint>
 #include <vector>
 
@@ -26,22 +26,26 @@ public:
     std::vector<InstructionFamily> Chain() const;
     void ReplaceChain(const std::vector<InstructionFamily>& families);
 
+    // One family's steps of the line at ProgramCounter, as its entry point in the chain runs them.
+    void RunFamily(Family family);
+
     // One error box quoting the line at ProgramCounter, then the stop that follows it.
     void ShowErrorStop(LineError error);
 
+    DecodedProgram& Decoded() { return decoded_; }
+
 private:
-    // Block keywords and the network-title skip; false when the call ends there.
-    bool AcceptKeywords();
+    // The steps of the line at ProgramCounter whose places lie in first..last, in order; after a
+    // step moves ProgramCounter, the steps of the line it moved to that come later in the chain.
+    void RunSteps(int firstKey, int lastKey);
+    // The chain of a test's own families.
+    void RunReplacedChain();
     void ShowErrorStops();
 
-    void Rebuild(const std::vector<std::bitset<256>>& firstCharacters);
-
-    static constexpr int MaxFamilies = 64;
-
     Plc& plc_;
-    std::vector<InstructionFamily> chain_; // the built families, in chain order
-    // For each first character of a line, the families (bit i: chain_[i]) that may match it.
-    std::array<std::uint64_t, 256> familiesFor_ {};
+    DecodedProgram decoded_;
+    std::vector<InstructionFamily> chain_;
+    bool replaced_ = false;
 };
 
 } // namespace quarel::engine

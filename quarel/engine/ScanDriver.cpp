@@ -153,15 +153,20 @@ void ScanDriver::RunProgramPass()
     s.PassLineCount = 0;
     s.ResetLoops();
     s.ResetCalls();
+    DecodedProgram& program = plc_.Dispatch.Decoded();
     for (;;) {
-        const LineView line = s.CurrentLine();
-        if (line.StartsWith("END_O") || line.StartsWith("***"))
+        if (program.Line(s.ProgramCounter).EndsPass)
             break;
-        plc_.Pulses.ServePulseOutputs();
+        // The services are looked at before every line; most of the time they are idle.
+        const PulseOutput& pulse0 = *s.PulseOutputs.Find(0);
+        const PulseOutput& pulse1 = *s.PulseOutputs.Find(1);
+        if ((pulse0.PtoActive | pulse0.PwmActive | pulse1.PtoActive | pulse1.PwmActive) != 0)
+            plc_.Pulses.ServePulseOutputs();
         for (int k = 0; k < s.HighSpeedCounters.Size; ++k)
-            if (s.HighSpeedCounters.Get(k).HscEnabled == 1)
+            if (s.HighSpeedCounters.Find(k)->HscEnabled == 1)
                 plc_.Hsc.UpdateHsc(k);
-        plc_.Irq.DispatchInterrupts();
+        if (s.Interrupts.InterruptEnableFlag == 1)
+            plc_.Irq.DispatchInterrupts();
         const int executing = s.ProgramCounter;
         plc_.Dispatch.ExecuteLine();
         ++s.PassLineCount;
@@ -174,8 +179,7 @@ void ScanDriver::RunProgramPass()
             break;
         // The pass goes on after the last line the watchdog allows: the box quotes that line.
         if (s.PassLineCount >= WatchdogLines) {
-            const LineView next = s.CurrentLine();
-            if (next.StartsWith("END_O") || next.StartsWith("***"))
+            if (program.Line(s.ProgramCounter).EndsPass)
                 break;
             s.ProgramCounter = executing;
             plc_.Dispatch.ShowErrorStop(LineError::Watchdog);

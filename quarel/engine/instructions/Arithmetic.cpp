@@ -3,9 +3,11 @@
 // flags of SMB1 come from the result as computed, before the store cuts it to its width.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/ResultFlags.h"
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandStore.h"
 
@@ -140,14 +142,20 @@ void RealFlags(PlcState& s, double result)
     ResultFlags::Set(s, result == 0.0, false, result < 0.0);
 }
 
+struct ArithmeticArgs {
+    Op Operation;
+    DecodedOperand In1;
+    DecodedFollowingOperand Out;
+};
+
 // The word boxes: IN1 and OUT as words, the result to OUT.
-void WordBox(PlcState& s, Op op)
+void WordBox(PlcState& s, ArithmeticArgs& a)
 {
     OperandReader reader(s);
-    const int in1 = reader.ReadWordOperand1();
-    const int out = reader.ReadWordOperand2();
+    const int in1 = static_cast<int>(reader.Read(a.In1));
+    const int out = static_cast<int>(reader.Read(a.Out));
     int result = 0;
-    switch (op) {
+    switch (a.Operation) {
     case Op::AddInt:
         result = in1 + out;
         break;
@@ -169,23 +177,23 @@ void WordBox(PlcState& s, Op op)
     WordFlags(s, result);
 }
 
-void DwordBox(PlcState& s, Op op)
+void DwordBox(PlcState& s, ArithmeticArgs& a)
 {
     OperandReader reader(s);
-    const std::int32_t in1 = reader.ReadDwordOperand1();
-    const std::int32_t out = reader.ReadDwordOperand2();
-    const auto a = static_cast<std::uint32_t>(in1);
-    const auto b = static_cast<std::uint32_t>(out);
+    const auto in1 = static_cast<std::int32_t>(reader.Read(a.In1));
+    const auto out = static_cast<std::int32_t>(reader.Read(a.Out));
+    const auto x = static_cast<std::uint32_t>(in1);
+    const auto y = static_cast<std::uint32_t>(out);
     std::int32_t result = 0;
-    switch (op) {
+    switch (a.Operation) {
     case Op::AddDint:
-        result = Wrap(a + b);
+        result = Wrap(x + y);
         break;
     case Op::SubDint:
-        result = Wrap(b - a);
+        result = Wrap(y - x);
         break;
     case Op::MulDint:
-        result = Wrap(a * b);
+        result = Wrap(x * y);
         break;
     default: // DivDint
         if (in1 == 0 || (out == INT32_MIN && in1 == -1)) {
@@ -200,14 +208,13 @@ void DwordBox(PlcState& s, Op op)
 }
 
 // MUL and DIV: a word IN1 and the low word of the double word OUT, both signed.
-void MixedBox(PlcState& s, Op op)
+void MixedBox(PlcState& s, ArithmeticArgs& a)
 {
     OperandReader reader(s);
-    const int in1 = SignedWord(reader.ReadWordOperand1());
-    const int low
-        = SignedWord(static_cast<int>(static_cast<std::uint32_t>(reader.ReadDwordOperand2()) & 0xFFFFu));
+    const int in1 = SignedWord(static_cast<int>(reader.Read(a.In1)));
+    const int low = SignedWord(static_cast<int>(reader.Read(a.Out) & 0xFFFFu));
     std::int32_t result;
-    if (op == Op::Mul) {
+    if (a.Operation == Op::Mul) {
         result = in1 * low;
     } else {
         if (in1 == 0) {
@@ -223,13 +230,13 @@ void MixedBox(PlcState& s, Op op)
     WordFlags(s, result);
 }
 
-void RealBox(PlcState& s, Op op)
+void RealBox(PlcState& s, ArithmeticArgs& a)
 {
     OperandReader reader(s);
-    const double in = reader.ReadRealOperand1();
-    const double out = reader.ReadRealOperand2();
+    const double in = reader.ReadReal(a.In1);
+    const double out = reader.ReadReal(a.Out);
     double result;
-    switch (op) {
+    switch (a.Operation) {
     case Op::AddReal:
         result = in + out;
         break;
@@ -266,15 +273,15 @@ void RealBox(PlcState& s, Op op)
 }
 
 // The increments have one operand, read and written.
-void Step(PlcState& s, Op op)
+void IncrementBox(PlcState& s, ArithmeticArgs& a)
 {
     OperandReader reader(s);
     OperandStore store(s);
-    switch (op) {
+    switch (a.Operation) {
     case Op::IncByte:
     case Op::DecByte: {
-        const int v = reader.ReadByteOperand1();
-        const int result = op == Op::IncByte ? v + 1 : v - 1;
+        const int v = static_cast<int>(reader.Read(a.In1));
+        const int result = a.Operation == Op::IncByte ? v + 1 : v - 1;
         store.StoreByte(s.FirstOperandNumber, result);
         ByteFlags(s, result);
         break;
@@ -282,16 +289,16 @@ void Step(PlcState& s, Op op)
     case Op::IncWord:
     case Op::DecWord: {
         s.SecondOperandColumn = 7;
-        const int v = reader.ReadWordOperand2();
-        const int result = op == Op::IncWord ? v + 1 : v - 1;
+        const int v = static_cast<int>(reader.Read(a.Out));
+        const int result = a.Operation == Op::IncWord ? v + 1 : v - 1;
         store.StoreWord(s.SecondOperandNumber, result);
         WordFlags(s, result);
         break;
     }
     default: { // IncDword, DecDword
         s.SecondOperandColumn = 7;
-        const auto v = static_cast<std::uint32_t>(reader.ReadDwordOperand2());
-        const std::int32_t result = Wrap(op == Op::IncDword ? v + 1u : v - 1u);
+        const std::uint32_t v = reader.Read(a.Out);
+        const std::int32_t result = Wrap(a.Operation == Op::IncDword ? v + 1u : v - 1u);
         store.StoreDword(s.SecondOperandNumber, result);
         DwordFlags(s, result);
         break;
@@ -299,47 +306,69 @@ void Step(PlcState& s, Op op)
     }
 }
 
-} // namespace
-
-void Arithmetic(Plc& plc)
+template <void (*Box)(PlcState&, ArithmeticArgs&)> void RunBox(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const Member* member = Match(s.CurrentLine());
+    if (s.LogicStack[0] == 1)
+        Box(s, step.Args<ArithmeticArgs>());
+}
+
+} // namespace
+
+void DecodeArithmetic(DecodeContext& c)
+{
+    const Member* member = Match(c.Line);
     if (!member)
         return;
-    s.Flags.UnrecognisedFlag = 0;
-    CheckCpuGate(s, member->Gate);
-    if (s.LogicStack[0] != 1)
-        return;
+    const LineView line = c.Line;
+    ArithmeticArgs a {};
+    a.Operation = member->Operation;
+    Step::RunFunction run;
     switch (member->Operation) {
     case Op::AddInt:
     case Op::SubInt:
     case Op::MulInt:
     case Op::DivInt:
-        WordBox(s, member->Operation);
+        a.In1 = OperandDecoder::First(line, 2);
+        a.Out = OperandDecoder::Following(line, a.In1, 2);
+        run = &RunBox<&WordBox>;
         break;
     case Op::AddDint:
     case Op::SubDint:
     case Op::MulDint:
     case Op::DivDint:
-        DwordBox(s, member->Operation);
+        a.In1 = OperandDecoder::First(line, 4);
+        a.Out = OperandDecoder::Following(line, a.In1, 4);
+        run = &RunBox<&DwordBox>;
         break;
     case Op::Mul:
     case Op::Div:
-        MixedBox(s, member->Operation);
+        a.In1 = OperandDecoder::First(line, 2);
+        a.Out = OperandDecoder::Following(line, a.In1, 4);
+        run = &RunBox<&MixedBox>;
         break;
     case Op::IncByte:
     case Op::DecByte:
+        a.In1 = OperandDecoder::First(line, 1);
+        run = &RunBox<&IncrementBox>;
+        break;
     case Op::IncWord:
     case Op::DecWord:
+        a.Out = OperandDecoder::At(line, 7, 2);
+        run = &RunBox<&IncrementBox>;
+        break;
     case Op::IncDword:
     case Op::DecDword:
-        Step(s, member->Operation);
+        a.Out = OperandDecoder::At(line, 7, 4);
+        run = &RunBox<&IncrementBox>;
         break;
     default:
-        RealBox(s, member->Operation);
+        a.In1 = OperandDecoder::RealFirst(line);
+        a.Out = OperandDecoder::Following(line, a.In1, 4, true);
+        run = &RunBox<&RealBox>;
         break;
     }
+    c.Add(Family::Arithmetic, 0, run, a).NotExecutable = c.Lacks(member->Gate);
 }
 
 } // namespace quarel::engine

@@ -5,8 +5,10 @@
 // time from the second operand on. No special-memory bit is written.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandStore.h"
 
@@ -123,6 +125,14 @@ std::string RightAligned(const std::string& text, int width)
     return text.size() < w ? std::string(w - text.size(), ' ') + text : text;
 }
 
+struct AsciiArgs {
+    AsciiKind Kind;
+    DecodedOperand In;
+    DecodedFollowingOperand Out;
+    DecodedOperand Third;
+    DecodedRun InRun; // IN's run, read again at its number
+};
+
 class AsciiBox {
 public:
     explicit AsciiBox(PlcState& s)
@@ -132,21 +142,18 @@ public:
     {
     }
 
-    void Run(const Member& member)
+    void Run(AsciiArgs& a)
     {
-        if (member.Kind == AsciiKind::Ath || member.Kind == AsciiKind::Hta)
-            reader_.ReadByteOperand1();
-        else if (member.Kind == AsciiKind::Ita)
-            reader_.ReadWordOperand1();
-        else if (member.Kind == AsciiKind::Dta)
-            reader_.ReadDwordOperand1();
+        run_ = &a.InRun;
+        if (a.Kind == AsciiKind::Rta)
+            reader_.ReadReal(a.In);
         else
-            reader_.ReadRealOperand1();
-        reader_.ReadByteOperand2();
+            reader_.Read(a.In);
+        reader_.Read(a.Out);
         in_ = s_.FirstOperandNumber;
         out_ = s_.SecondOperandNumber;
-        const int third = reader_.ReadByteOperand3();
-        switch (member.Kind) {
+        const int third = reader_.ReadThird(a.Third);
+        switch (a.Kind) {
         case AsciiKind::Ath:
             HexToBytes(third);
             break;
@@ -155,11 +162,11 @@ public:
             break;
         case AsciiKind::Ita:
             IntegerField(third, 8, [this] {
-                return static_cast<std::int16_t>(static_cast<std::uint16_t>(reader_.ReadWordAt(in_)));
+                return static_cast<std::int16_t>(static_cast<std::uint16_t>(reader_.ReadWordAt(*run_, in_)));
             });
             break;
         case AsciiKind::Dta:
-            IntegerField(third, 12, [this] { return reader_.ReadDwordAt(in_); });
+            IntegerField(third, 12, [this] { return reader_.ReadDwordAt(*run_, in_); });
             break;
         case AsciiKind::Rta:
             RealField(third);
@@ -191,7 +198,7 @@ private:
         const int count = Length(len);
         int packed = 0;
         for (int i = 0; i < count; ++i) {
-            const int nibble = HexValue(reader_.ReadByteAt(in_ + i));
+            const int nibble = HexValue(reader_.ReadByteAt(*run_, in_ + i));
             if (nibble < 0)
                 return;
             packed = (i % 2 == 0) ? nibble << 4 : packed | nibble;
@@ -204,7 +211,7 @@ private:
     {
         const int count = Length(len);
         for (int i = 0; i < count; ++i) {
-            const int byte = reader_.ReadByteAt(in_ + i / 2);
+            const int byte = reader_.ReadByteAt(*run_, in_ + i / 2);
             Put(i, HexCharacter((i % 2 == 0) ? (byte >> 4) & 15 : byte & 15));
         }
     }
@@ -229,7 +236,7 @@ private:
         if (width < 3 || !AcceptedFormat(low))
             return;
         const int decimals = low & 7;
-        const double value = reader_.ReadRealAt(in_);
+        const double value = reader_.ReadRealAt(*run_, in_);
         int shown = decimals;
         if (decimals == 0) {
             if (!(value > -std::pow(10.0, width - 1) && value < std::pow(10.0, width)))
@@ -249,16 +256,24 @@ private:
     PlcState& s_;
     OperandReader reader_;
     OperandStore store_;
+    const DecodedRun* run_ = nullptr;
     int in_ = 0;
     int out_ = 0;
 };
 
-} // namespace
-
-void AsciiConversions(Plc& plc)
+void RunAscii(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
+    if (s.LogicStack[0] != 1)
+        return;
+    AsciiBox(s).Run(step.Args<AsciiArgs>());
+}
+
+} // namespace
+
+void DecodeAsciiConversions(DecodeContext& c)
+{
+    const LineView line = c.Line;
     const Member* member = nullptr;
     for (const Member& m : Members) {
         if (m.Mnemonic[0] == line[0] && m.Mnemonic[1] == line[1] && line.StartsWith(m.Mnemonic)) {
@@ -268,11 +283,14 @@ void AsciiConversions(Plc& plc)
     }
     if (!member)
         return;
-    s.Flags.UnrecognisedFlag = 0;
-    CheckCpuGate(s, member->Gate);
-    if (s.LogicStack[0] != 1)
-        return;
-    AsciiBox(s).Run(*member);
+    AsciiArgs a {};
+    a.Kind = member->Kind;
+    const int width = (a.Kind == AsciiKind::Ath || a.Kind == AsciiKind::Hta) ? 1 : a.Kind == AsciiKind::Ita ? 2 : 4;
+    a.In = a.Kind == AsciiKind::Rta ? OperandDecoder::RealFirst(line) : OperandDecoder::First(line, width);
+    a.Out = OperandDecoder::Following(line, a.In, 1);
+    a.Third = OperandDecoder::ThirdByte(line);
+    a.InRun = OperandDecoder::Run(line, width);
+    c.Add(Family::AsciiConversions, 0, &RunAscii, a).NotExecutable = c.Lacks(member->Gate);
 }
 
 } // namespace quarel::engine

@@ -5,9 +5,8 @@
 
 namespace quarel::engine {
 
-std::optional<int> BoxNumber::Read(PlcState& s)
+std::optional<int> BoxNumber::Read(LineView line, int& secondColumn)
 {
-    const LineView line = s.CurrentLine();
     for (int comma = 9; comma <= 11; ++comma) {
         if (line[comma] == '\0')
             return std::nullopt;
@@ -16,7 +15,7 @@ std::optional<int> BoxNumber::Read(PlcState& s)
         char text[4] {};
         for (int c = 8; c < comma; ++c)
             text[c - 8] = line[c];
-        s.SecondOperandColumn = comma + 2;
+        secondColumn = comma + 2;
         return OperandScanner::Atoi(text);
     }
     return std::nullopt;

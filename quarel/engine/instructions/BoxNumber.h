@@ -3,7 +3,7 @@
 // characters from column 8 up to a comma in column 9, 10 or 11, read as a decimal integer.
 // The second operand begins two columns after that comma.
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/memory/LineView.h"
 
 #include <optional>
 
@@ -11,9 +11,9 @@ namespace quarel::engine {
 
 class BoxNumber {
 public:
-    // The number, with SecondOperandColumn set for the second operand; nothing (and the
-    // column left alone) when no comma stands in column 9, 10 or 11.
-    static std::optional<int> Read(PlcState& s);
+    // The number, and the column of the second operand; nothing (and the column left alone)
+    // when no comma stands in column 9, 10 or 11.
+    static std::optional<int> Read(LineView line, int& secondColumn);
 
     // Timers or counters the CPU has: 64 on CPU 212, 128 on CPU 214, 256 otherwise.
     static int CountFor(int cpuType);

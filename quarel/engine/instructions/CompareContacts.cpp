@@ -3,9 +3,11 @@
 // into the top of the logic stack.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/LogicStackOps.h"
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 
 #include <cmath>
@@ -72,78 +74,42 @@ int SignedWord(int pattern)
     return pattern >= 32768 ? pattern - 65536 : pattern;
 }
 
-} // namespace
+struct CompareArgs {
+    Combine How;
+    Relation Holds;
+    DecodedOperand In1;
+    DecodedFollowingOperand In2;
+};
 
-void CompareContacts(Plc& plc)
+template <char Width> bool Compare(PlcState& s, CompareArgs& a)
+{
+    OperandReader reader(s);
+    if constexpr (Width == 'B') {
+        const int x = static_cast<int>(reader.Read(a.In1));
+        return Holds(a.Holds, x, static_cast<int>(reader.Read(a.In2)));
+    } else if constexpr (Width == 'W') {
+        const int x = SignedWord(static_cast<int>(reader.Read(a.In1)));
+        return Holds(a.Holds, x, SignedWord(static_cast<int>(reader.Read(a.In2))));
+    } else if constexpr (Width == 'D') {
+        const auto x = static_cast<std::int32_t>(reader.Read(a.In1));
+        return Holds(a.Holds, x, static_cast<std::int32_t>(reader.Read(a.In2)));
+    } else {
+        const float x = ToSingle(reader.ReadReal(a.In1));
+        return Holds(a.Holds, x, ToSingle(reader.ReadReal(a.In2)));
+    }
+}
+
+template <char Width> void RunCompare(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    Combine combine;
-    int widthColumn;
-    switch (line[0]) {
-    case 'L':
-        if (line[1] != 'D')
-            return;
-        combine = Combine::Load;
-        widthColumn = 2;
-        break;
-    case 'A':
-        combine = Combine::And;
-        widthColumn = 1;
-        break;
-    case 'O':
-        combine = Combine::Or;
-        widthColumn = 1;
-        break;
-    default:
-        return;
-    }
-    const char width = line[widthColumn];
-    const int relationColumn = widthColumn + 1;
-    if (width != 'B' && width != 'W' && width != 'D' && width != 'R')
-        return;
-    // "ORB", "ORW" and "ORD" are word logic.
-    if (width == 'R' && combine == Combine::Or && line[2] != '<' && line[2] != '>' && line[2] != '=')
-        return;
-
-    s.Flags.UnrecognisedFlag = 0;
-    if (width == 'R')
-        CheckCpuGate(s, CpuGate::Level1);
-    if (combine == Combine::Load)
+    CompareArgs& a = step.Args<CompareArgs>();
+    if (a.How == Combine::Load)
         LogicStackOps::PushLogicStack(s.LogicStack);
-
-    const Relation relation = ReadRelation(line, relationColumn);
-    OperandReader reader(s);
-    bool holds = false;
-    switch (width) {
-    case 'B': {
-        const int a = reader.ReadByteOperand1();
-        holds = Holds(relation, a, reader.ReadByteOperand2());
-        break;
-    }
-    case 'W': {
-        const int a = SignedWord(reader.ReadWordOperand1());
-        holds = Holds(relation, a, SignedWord(reader.ReadWordOperand2()));
-        break;
-    }
-    case 'D': {
-        const std::int32_t a = reader.ReadDwordOperand1();
-        holds = Holds(relation, a, reader.ReadDwordOperand2());
-        break;
-    }
-    default: {
-        const float a = ToSingle(reader.ReadRealOperand1());
-        holds = Holds(relation, a, ToSingle(reader.ReadRealOperand2()));
-        break;
-    }
-    }
-    if (relation == Relation::NotEqual || relation == Relation::Greater || relation == Relation::Less)
-        CheckCpuGate(s, CpuGate::Cpu22x);
-    if (relation == Relation::None)
+    const bool holds = Compare<Width>(s, a);
+    if (a.Holds == Relation::None)
         return;
-
     int& top = s.LogicStack[0];
-    switch (combine) {
+    switch (a.How) {
     case Combine::Load:
         top = holds ? 1 : 0;
         break;
@@ -156,6 +122,68 @@ void CompareContacts(Plc& plc)
             top = 1;
         break;
     }
+}
+
+} // namespace
+
+void DecodeCompareContacts(DecodeContext& c)
+{
+    const LineView line = c.Line;
+    CompareArgs a {};
+    int widthColumn;
+    switch (line[0]) {
+    case 'L':
+        if (line[1] != 'D')
+            return;
+        a.How = Combine::Load;
+        widthColumn = 2;
+        break;
+    case 'A':
+        a.How = Combine::And;
+        widthColumn = 1;
+        break;
+    case 'O':
+        a.How = Combine::Or;
+        widthColumn = 1;
+        break;
+    default:
+        return;
+    }
+    const char width = line[widthColumn];
+    if (width != 'B' && width != 'W' && width != 'D' && width != 'R')
+        return;
+    // "ORB", "ORW" and "ORD" are word logic.
+    if (width == 'R' && a.How == Combine::Or && line[2] != '<' && line[2] != '>' && line[2] != '=')
+        return;
+
+    a.Holds = ReadRelation(line, widthColumn + 1);
+    Step::RunFunction run;
+    switch (width) {
+    case 'B':
+        a.In1 = OperandDecoder::First(line, 1);
+        a.In2 = OperandDecoder::Following(line, a.In1, 1);
+        run = &RunCompare<'B'>;
+        break;
+    case 'W':
+        a.In1 = OperandDecoder::First(line, 2);
+        a.In2 = OperandDecoder::Following(line, a.In1, 2);
+        run = &RunCompare<'W'>;
+        break;
+    case 'D':
+        a.In1 = OperandDecoder::First(line, 4);
+        a.In2 = OperandDecoder::Following(line, a.In1, 4);
+        run = &RunCompare<'D'>;
+        break;
+    default:
+        a.In1 = OperandDecoder::RealFirst(line);
+        a.In2 = OperandDecoder::Following(line, a.In1, 4, true);
+        run = &RunCompare<'R'>;
+        break;
+    }
+    const bool newerRelation
+        = a.Holds == Relation::NotEqual || a.Holds == Relation::Greater || a.Holds == Relation::Less;
+    c.Add(Family::CompareContacts, 0, run, a).NotExecutable
+        = (width == 'R' && c.Lacks(CpuGate::Level1)) || (newerRelation && c.Lacks(CpuGate::Cpu22x));
 }
 
 } // namespace quarel::engine

@@ -2,10 +2,12 @@
 // last bit out in SM1.1; then the shift register SHRB.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/instructions/ShiftRegister.h"
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandStore.h"
 
@@ -38,18 +40,23 @@ constexpr Member Members[] = {
     { "RLD ", 4, true, true },
 };
 
-void ShiftOrRotate(PlcState& s, const Member& m)
+struct ShiftArgs {
+    const Member* Shift;
+    DecodedOperand Out;
+    DecodedFollowingOperand Count;
+};
+
+void RunShift(Plc& plc, Step& step)
 {
+    PlcState& s = plc.State;
+    if (s.LogicStack[0] != 1)
+        return;
+    ShiftArgs& a = step.Args<ShiftArgs>();
+    const Member& m = *a.Shift;
     OperandReader reader(s);
-    std::uint32_t v;
-    if (m.Width == 1)
-        v = static_cast<std::uint32_t>(reader.ReadByteOperand1());
-    else if (m.Width == 2)
-        v = static_cast<std::uint32_t>(reader.ReadWordOperand1());
-    else
-        v = static_cast<std::uint32_t>(reader.ReadDwordOperand1());
+    std::uint32_t v = reader.Read(a.Out);
     const int bits = m.Width * 8;
-    int n = reader.ReadByteOperand2();
+    int n = static_cast<int>(reader.Read(a.Count));
     if (n > bits)
         n = bits;
     const std::uint32_t mask = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1u;
@@ -76,28 +83,30 @@ void ShiftOrRotate(PlcState& s, const Member& m)
     ResultFlags::Set(s, v == 0, out != 0, false);
 }
 
+void RunShiftRegister(Plc& plc, Step& step)
+{
+    ShiftRegister::Execute(plc.State, step.Args<ShiftRegister::Operands>());
+}
+
 } // namespace
 
-void Shifts(Plc& plc)
+void DecodeShifts(DecodeContext& c)
 {
-    PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
+    const LineView line = c.Line;
     if (line[0] != 'S' && line[0] != 'R')
         return;
     for (const Member& m : Members) {
         if (m.Mnemonic[0] != line[0] || m.Mnemonic[1] != line[1] || !line.StartsWith(m.Mnemonic))
             continue;
-        s.Flags.UnrecognisedFlag = 0;
-        if (m.Width == 1)
-            CheckCpuGate(s, CpuGate::Level2);
-        if (s.LogicStack[0] == 1)
-            ShiftOrRotate(s, m);
+        ShiftArgs a {};
+        a.Shift = &m;
+        a.Out = OperandDecoder::First(line, m.Width);
+        a.Count = OperandDecoder::Following(line, a.Out, 1);
+        c.Add(Family::Shifts, 0, &RunShift, a).NotExecutable = m.Width == 1 && c.Lacks(CpuGate::Level2);
         return;
     }
-    if (line.StartsWith("SHRB ")) {
-        s.Flags.UnrecognisedFlag = 0;
-        ShiftRegister::Execute(s);
-    }
+    if (line.StartsWith("SHRB "))
+        c.Add(Family::Shifts, 0, &RunShiftRegister, ShiftRegister::Decode(line, c.Ranges));
 }
 
 } // namespace quarel::engine

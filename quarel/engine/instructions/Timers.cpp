@@ -2,9 +2,11 @@
 // resolution. IN is the top of the logic stack, which they leave as it is.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/BoxNumber.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 
 namespace quarel::engine {
@@ -107,47 +109,67 @@ void Run(PlcState& s, TimerKind kind, TimerEntry& t, bool advance, int pt)
     }
 }
 
-} // namespace
+struct TimerArgs {
+    TimerKind Kind;
+    bool HasNumber; // a comma stands in column 9, 10 or 11
+    bool ParameterError;
+    int Number;
+    int Resolution;
+    int PresetColumn;
+    DecodedOperand Preset;
+};
 
-void Timers(Plc& plc)
+void RunTimer(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    if (line[0] != 'T')
-        return;
-    TimerKind kind;
-    if (line.StartsWith("TON "))
-        kind = TimerKind::OnDelay;
-    else if (line.StartsWith("TONR "))
-        kind = TimerKind::Retentive;
-    else if (line.StartsWith("TOF "))
-        kind = TimerKind::OffDelay;
-    else
-        return;
-    s.Flags.UnrecognisedFlag = 0;
-    if (kind == TimerKind::OffDelay)
-        CheckCpuGate(s, CpuGate::Cpu22x);
-
-    const std::optional<int> number = BoxNumber::Read(s);
-    if (!number) {
+    const TimerArgs& a = step.Args<TimerArgs>();
+    if (!a.HasNumber) {
         s.Flags.ParameterErrorFlag = 1;
         return;
     }
-    const int n = *number;
+    s.SecondOperandColumn = a.PresetColumn;
     // PT is an INT: patterns of 32768 and more are negative.
-    int pt = OperandReader(s).ReadWordOperand2();
+    int pt = static_cast<int>(OperandReader(s).Read(a.Preset));
     if (pt >= 32768)
         pt -= 65536;
-
-    const bool inFamily = kind == TimerKind::Retentive ? InRetentiveFamily(n, s.CpuType) : InOnDelayFamily(n);
-    if (n < 0 || n >= BoxNumber::CountFor(s.CpuType) || !inFamily)
+    if (a.ParameterError)
         s.Flags.ParameterErrorFlag = 1;
-
     // A number the checks refuse still runs its timer, as long as the table has it.
-    TimerEntry* timer = s.Timers.Find(n);
+    TimerEntry* timer = s.Timers.Find(a.Number);
     if (!timer)
         return;
-    Run(s, kind, *timer, TickFalls(s, Resolution(kind, n)), pt);
+    Run(s, a.Kind, *timer, TickFalls(s, a.Resolution), pt);
+}
+
+} // namespace
+
+void DecodeTimers(DecodeContext& c)
+{
+    const LineView line = c.Line;
+    if (line[0] != 'T')
+        return;
+    TimerArgs a {};
+    if (line.StartsWith("TON "))
+        a.Kind = TimerKind::OnDelay;
+    else if (line.StartsWith("TONR "))
+        a.Kind = TimerKind::Retentive;
+    else if (line.StartsWith("TOF "))
+        a.Kind = TimerKind::OffDelay;
+    else
+        return;
+    const std::optional<int> number = BoxNumber::Read(line, a.PresetColumn);
+    a.HasNumber = number.has_value();
+    if (number) {
+        const int n = *number;
+        a.Number = n;
+        a.Resolution = Resolution(a.Kind, n);
+        a.Preset = OperandDecoder::Second(line, OperandDecoder::ClampColumn(a.PresetColumn), 2);
+        const bool inFamily
+            = a.Kind == TimerKind::Retentive ? InRetentiveFamily(n, c.CpuType) : InOnDelayFamily(n);
+        a.ParameterError = n < 0 || n >= BoxNumber::CountFor(c.CpuType) || !inFamily;
+    }
+    c.Add(Family::Timers, 0, &RunTimer, a).NotExecutable
+        = a.Kind == TimerKind::OffDelay && c.Lacks(CpuGate::Cpu22x);
 }
 
 } // namespace quarel::engine

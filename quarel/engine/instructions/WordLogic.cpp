@@ -3,9 +3,11 @@
 // SM1.2 are cleared.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/ResultFlags.h"
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandStore.h"
 
@@ -39,30 +41,46 @@ constexpr Member Members[] = {
     { "INVD ", Logic::Invert, 4 },
 };
 
-std::uint32_t ReadFirst(OperandReader& reader, int width)
-{
-    if (width == 1)
-        return static_cast<std::uint32_t>(reader.ReadByteOperand1());
-    if (width == 2)
-        return static_cast<std::uint32_t>(reader.ReadWordOperand1());
-    return static_cast<std::uint32_t>(reader.ReadDwordOperand1());
-}
+struct LogicArgs {
+    Logic Operation;
+    int Width;
+    DecodedOperand In1;
+    DecodedFollowingOperand Out;
+};
 
-std::uint32_t ReadSecond(OperandReader& reader, int width)
+void RunLogic(Plc& plc, Step& step)
 {
-    if (width == 1)
-        return static_cast<std::uint32_t>(reader.ReadByteOperand2());
-    if (width == 2)
-        return static_cast<std::uint32_t>(reader.ReadWordOperand2());
-    return static_cast<std::uint32_t>(reader.ReadDwordOperand2());
+    PlcState& s = plc.State;
+    if (s.LogicStack[0] != 1)
+        return;
+    LogicArgs& a = step.Args<LogicArgs>();
+    OperandReader reader(s);
+    std::uint32_t result;
+    if (a.Operation == Logic::Invert) {
+        s.SecondOperandColumn = 7;
+        const std::uint32_t mask = a.Width == 1 ? 0xFFu : a.Width == 2 ? 0xFFFFu : 0xFFFFFFFFu;
+        result = ~reader.Read(a.Out) & mask;
+    } else {
+        const std::uint32_t in1 = reader.Read(a.In1);
+        const std::uint32_t out = reader.Read(a.Out);
+        result = a.Operation == Logic::And ? in1 & out : a.Operation == Logic::Or ? in1 | out : in1 ^ out;
+    }
+    OperandStore store(s);
+    const int value = static_cast<int>(result);
+    if (a.Width == 1)
+        store.StoreByte(s.SecondOperandNumber, value);
+    else if (a.Width == 2)
+        store.StoreWord(s.SecondOperandNumber, value);
+    else
+        store.StoreDword(s.SecondOperandNumber, value);
+    ResultFlags::Set(s, result == 0, false, false);
 }
 
 } // namespace
 
-void WordLogic(Plc& plc)
+void DecodeWordLogic(DecodeContext& c)
 {
-    PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
+    const LineView line = c.Line;
     const Member* member = nullptr;
     for (const Member& m : Members) {
         if (m.Mnemonic[0] == line[0] && m.Mnemonic[1] == line[1] && line.StartsWith(m.Mnemonic)) {
@@ -72,34 +90,16 @@ void WordLogic(Plc& plc)
     }
     if (!member)
         return;
-    s.Flags.UnrecognisedFlag = 0;
-    if (member->Width == 1)
-        CheckCpuGate(s, CpuGate::Level2);
-    if (s.LogicStack[0] != 1)
-        return;
-
-    OperandReader reader(s);
-    std::uint32_t result;
+    LogicArgs a {};
+    a.Operation = member->Operation;
+    a.Width = member->Width;
     if (member->Operation == Logic::Invert) {
-        s.SecondOperandColumn = 7;
-        const std::uint32_t mask = member->Width == 1 ? 0xFFu : member->Width == 2 ? 0xFFFFu : 0xFFFFFFFFu;
-        result = ~ReadSecond(reader, member->Width) & mask;
+        a.Out = OperandDecoder::At(line, 7, a.Width);
     } else {
-        const std::uint32_t in1 = ReadFirst(reader, member->Width);
-        const std::uint32_t out = ReadSecond(reader, member->Width);
-        result = member->Operation == Logic::And ? in1 & out
-            : member->Operation == Logic::Or     ? in1 | out
-                                                 : in1 ^ out;
+        a.In1 = OperandDecoder::First(line, a.Width);
+        a.Out = OperandDecoder::Following(line, a.In1, a.Width);
     }
-    OperandStore store(s);
-    const int value = static_cast<int>(result);
-    if (member->Width == 1)
-        store.StoreByte(s.SecondOperandNumber, value);
-    else if (member->Width == 2)
-        store.StoreWord(s.SecondOperandNumber, value);
-    else
-        store.StoreDword(s.SecondOperandNumber, value);
-    ResultFlags::Set(s, result == 0, false, false);
+    c.Add(Family::WordLogic, 0, &RunLogic, a).NotExecutable = member->Width == 1 && c.Lacks(CpuGate::Level2);
 }
 
 } // namespace quarel::engine

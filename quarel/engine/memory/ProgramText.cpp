@@ -7,6 +7,16 @@ ProgramText::ProgramText()
 {
 }
 
+ProgramText& ProgramText::operator=(const ProgramText& other)
+{
+    if (this == &other)
+        return *this;
+    rows_ = other.rows_;
+    endRow_ = other.endRow_;
+    revision_ = (revision_ > other.revision_ ? revision_ : other.revision_) + 1;
+    return *this;
+}
+
 LineView ProgramText::RawRow(int index) const
 {
     if (index < 0 || index >= RowCount)
@@ -23,6 +33,7 @@ void ProgramText::SetLine(int index, std::string_view text)
         text = text.substr(0, zero);
     if (text.size() > static_cast<std::size_t>(MaxLineLength))
         text = text.substr(0, MaxLineLength);
+    ++revision_;
     Row_& row = rows_[index];
     row.fill('\0');
     text.copy(row.data(), text.size());
@@ -36,6 +47,7 @@ void ProgramText::SetLine(int index, std::string_view text)
 
 void ProgramText::Clear()
 {
+    ++revision_;
     for (Row_& row : rows_)
         row.fill('\0');
     endRow_ = RowCount;

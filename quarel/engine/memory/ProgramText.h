@@ -5,6 +5,7 @@
 #include "quarel/engine/memory/LineView.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     static constexpr int MaxLineLength = 249;
 
     ProgramText();
+    // A copy counts as a change of the program it replaces.
+    ProgramText(const ProgramText&) = default;
+    ProgramText& operator=(const ProgramText& other);
 
     // The row as the engine walks it: a row outside 0..8191, or after the end row, reads as
     // "***", so every walk over the program ends even when a load left no end row.
@@ -38,6 +42,10 @@ public:
     // Index of the first row beginning with "***", RowCount when there is none.
     int EndRow() const { return endRow_; }
 
+    // Moves on with every change of a row, so what was worked out from the text can tell
+    // whether it still holds.
+    std::uint64_t Revision() const { return revision_; }
+
 private:
     using Row_ = std::array<char, LineView::StoredWidth>;
     static constexpr Row_ EndRowText { '*', '*', '*' };
@@ -47,6 +55,7 @@ private:
 
     std::vector<Row_> rows_;
     int endRow_ = RowCount;
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace quarel::engine

@@ -1,0 +1,78 @@
+#pragma once
+// The loaded program as the interpreter runs it: each line decoded once, the first time it is
+// executed, and kept until the text or the chosen CPU changes (a load, a paste, an erase, a
+// new CPU). Indirect operands still resolve at every execution; everything else a line's text
+// says is worked out here.
+
+#include "quarel/engine/PlcState.h"
+#include "quarel/engine/decode/DecodedLine.h"
+#include "quarel/engine/decode/RoutineDirectory.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quarel::engine {
+
+class CallSite;
+
+class DecodedProgram {
+public:
+    explicit DecodedProgram(const PlcState& state);
+    ~DecodedProgram();
+    DecodedProgram(const DecodedProgram&) = delete;
+    DecodedProgram& operator=(const DecodedProgram&) = delete;
+
+    // The line the row reads as (rows outside the program read as the end row "***"), decoded.
+    DecodedLine& Line(int row)
+    {
+        KeepCurrent();
+        const int endRow = s_.Program.EndRow();
+        DecodedLine& line = (static_cast<unsigned>(row) > static_cast<unsigned>(endRow) || row >= ProgramText::RowCount)
+            ? end_
+            : lines_[static_cast<std::size_t>(row)];
+        if (line.Epoch != epoch_)
+            Decode(row, line);
+        return line;
+    }
+
+    // The routine headers of the program.
+    const RoutineDirectory& Routines();
+
+    // The row as a calling line.
+    CallSite& CallSiteAt(int row);
+
+    // A text a step needs (a routine's name), kept in place as long as the decoded lines.
+    const std::string& Keep(std::string text);
+
+private:
+    void KeepCurrent()
+    {
+        if (s_.Program.Revision() != revision_ || s_.CpuType != cpuType_ || s_.CpuFamilyLevel != cpuFamilyLevel_)
+            Restart();
+    }
+    // Forgets every decoded line: the text or the CPU has changed.
+    void Restart();
+    void Decode(int row, DecodedLine& line);
+
+    const PlcState& s_;
+    std::uint64_t revision_ = 0;
+    int cpuType_ = 0;
+    int cpuFamilyLevel_ = 0;
+    std::uint32_t epoch_ = 1;
+
+    std::vector<DecodedLine> lines_;
+    DecodedLine end_;
+    // Every step of the decoded lines. Its room is reserved once for every row and the end line,
+    // so a step never moves while the lines that point at it are in use.
+    std::vector<Step> steps_;
+    std::optional<RoutineDirectory> routines_;
+    std::vector<std::unique_ptr<CallSite>> callSites_; // by row; one more for rows outside
+    std::vector<int> callSiteRows_; // the entries made since the last restart
+    std::deque<std::string> texts_;
+};
+
+} // namespace quarel::engine
