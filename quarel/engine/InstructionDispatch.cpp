@@ -3,24 +3,12 @@
 #include "quarel/engine/ErrorMessages.h"
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/instructions/InstructionChain.h"
-#include "quarel/engine/instructions/TimeBase.h"
 
 namespace quarel::engine {
 
-namespace {
-
-constexpr int KeysPerFamily = 8;
-constexpr int LastKey = FamilyCount * KeysPerFamily - 1;
-
-int FamilyEnd(int key)
-{
-    return (key / KeysPerFamily + 1) * KeysPerFamily;
-}
-
-} // namespace
-
 InstructionDispatch::InstructionDispatch(Plc& plc)
     : plc_(plc)
+    , s_(plc.State)
     , decoded_(plc.State)
 {
     for (const ChainPlace& place : InstructionChain::Places())
@@ -38,11 +26,10 @@ void InstructionDispatch::ReplaceChain(const std::vector<InstructionFamily>& fam
     replaced_ = true;
 }
 
-void InstructionDispatch::RunSteps(int firstKey, int lastKey)
+void InstructionDispatch::RunSteps(DecodedLine* line, int firstKey, int lastKey)
 {
-    PlcState& s = plc_.State;
+    PlcState& s = s_;
     int row = s.ProgramCounter;
-    const DecodedLine* line = &decoded_.Line(row);
     int next = firstKey;
     for (int i = 0; i < line->StepCount;) {
         Step& step = line->Steps[i];
@@ -59,7 +46,7 @@ void InstructionDispatch::RunSteps(int firstKey, int lastKey)
             step.Run(plc_, step);
         if (s.Flags.ChainEnded)
             return;
-        next = step.EndsFamily ? FamilyEnd(step.Key) : step.Key + 1;
+        next = step.EndsFamily ? (step.Key / KeysPerFamily + 1) * KeysPerFamily : step.Key + 1;
         if (s.ProgramCounter != row) {
             row = s.ProgramCounter;
             line = &decoded_.Line(row);
@@ -73,7 +60,7 @@ void InstructionDispatch::RunSteps(int firstKey, int lastKey)
 void InstructionDispatch::RunFamily(Family family)
 {
     const int first = static_cast<int>(family) * KeysPerFamily;
-    RunSteps(first, first + KeysPerFamily - 1);
+    RunSteps(&decoded_.Line(s_.ProgramCounter), first, first + KeysPerFamily - 1);
 }
 
 void InstructionDispatch::RunReplacedChain()
@@ -87,45 +74,29 @@ void InstructionDispatch::RunReplacedChain()
     }
 }
 
-void InstructionDispatch::ExecuteLine()
+bool InstructionDispatch::RunPrologue(DecodedLine*& line)
 {
-    PlcState& s = plc_.State;
-    TimeBase::StepTimeBase(s);
-    s.Flags = LineFlags {};
-    const DecodedLine* line = &decoded_.Line(s.ProgramCounter);
+    PlcState& s = s_;
+    s.Flags.UnrecognisedFlag = 0;
     switch (line->Prologue) {
     case LinePrologue::None:
-        break;
     case LinePrologue::Keyword:
-        s.Flags.UnrecognisedFlag = 0;
         break;
     case LinePrologue::MainHeader:
-        s.Flags.UnrecognisedFlag = 0;
         s.ResetLoops();
         break;
     case LinePrologue::Network: {
-        s.Flags.UnrecognisedFlag = 0;
         s.LogicStack = {};
         const int row = s.ProgramCounter;
         s.ProgramCounter = line->TitleEndRow;
         if (line->TitleReachesEnd)
-            return;
+            return false;
         if (s.ProgramCounter != row)
             line = &decoded_.Line(s.ProgramCounter);
         break;
     }
     }
-    if (line->Comment)
-        return;
-    if (replaced_)
-        RunReplacedChain();
-    else
-        RunSteps(0, LastKey);
-    const LineFlags& f = s.Flags;
-    if ((f.ParameterErrorFlag | f.UnrecognisedFlag | f.SubroutineErrorFlag | f.GoalErrorFlag
-            | f.NotExecutableFlag)
-        != 0)
-        ShowErrorStops();
+    return true;
 }
 
 void InstructionDispatch::ShowErrorStops()

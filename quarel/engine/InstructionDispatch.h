@@ -5,8 +5,10 @@
 // Lines are decoded once (DecodedProgram); executing one reads no text.
 
 #include "quarel/engine/ErrorMessages.h"
+#include "quarel/engine/PlcState.h"
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/instructions/TimeBase.h"
 
 #include <cstdint>
 #include <vector>
@@ -19,7 +21,9 @@ class InstructionDispatch {
 public:
     explicit InstructionDispatch(Plc& plc);
 
-    void ExecuteLine();
+    void ExecuteLine() { ExecuteLine(decoded_.Line(s_.ProgramCounter)); }
+    // The same for the line at ProgramCounter, already at hand.
+    void ExecuteLine(DecodedLine& line);
 
     // The families the chain calls, in order. Tests replace them to drive the frame with
     // handlers of their own, which then see every line.
@@ -34,18 +38,65 @@ public:
 
     DecodedProgram& Decoded() { return decoded_; }
 
+    // A test's own chain is in place.
+    bool ChainReplaced() const { return replaced_; }
+
 private:
-    // The steps of the line at ProgramCounter whose places lie in first..last, in order; after a
-    // step moves ProgramCounter, the steps of the line it moved to that come later in the chain.
-    void RunSteps(int firstKey, int lastKey);
+    static constexpr int KeysPerFamily = 8;
+    static constexpr int LastKey = FamilyCount * KeysPerFamily - 1;
+
+    // A block keyword or network header before the chain; false when the call ends there. The
+    // line may move on to the last title line of a network.
+    bool RunPrologue(DecodedLine*& line);
+    // The steps of the line (at ProgramCounter) whose places lie in first..last, in order; after
+    // a step moves ProgramCounter, the steps of the line it moved to that come later in the chain.
+    void RunSteps(DecodedLine* line, int firstKey, int lastKey);
     // The chain of a test's own families.
     void RunReplacedChain();
     void ShowErrorStops();
 
     Plc& plc_;
+    PlcState& s_;
     DecodedProgram decoded_;
     std::vector<InstructionFamily> chain_;
     bool replaced_ = false;
 };
+
+// Runs before every program line: the common line, with one step and nothing before the chain,
+// takes the shortest way.
+inline void InstructionDispatch::ExecuteLine(DecodedLine& at)
+{
+    PlcState& s = s_;
+    TimeBase::StepTimeBase(s);
+    s.Flags = LineFlags {};
+    DecodedLine* line = &at;
+    if (line->Simple && !replaced_) {
+        Step& step = line->Steps[0];
+        const int row = s.ProgramCounter;
+        s.Flags.UnrecognisedFlag = 0;
+        if (step.NotExecutable)
+            s.Flags.NotExecutableFlag = 1;
+        if (step.Run)
+            step.Run(plc_, step);
+        if (s.ProgramCounter != row && !s.Flags.ChainEnded) {
+            const int next = step.EndsFamily ? (step.Key / KeysPerFamily + 1) * KeysPerFamily : step.Key + 1;
+            RunSteps(&decoded_.Line(s.ProgramCounter), next, LastKey);
+        }
+    } else {
+        if (line->Prologue != LinePrologue::None && !RunPrologue(line))
+            return;
+        if (line->Comment)
+            return;
+        if (replaced_)
+            RunReplacedChain();
+        else
+            RunSteps(line, 0, LastKey);
+    }
+    const LineFlags& f = s.Flags;
+    if ((f.ParameterErrorFlag | f.UnrecognisedFlag | f.SubroutineErrorFlag | f.GoalErrorFlag
+            | f.NotExecutableFlag)
+        != 0)
+        ShowErrorStops();
+}
 
 } // namespace quarel::engine

@@ -146,6 +146,29 @@ void ScanDriver::RunScan()
     ProcessImage::WriteOutputs(s);
 }
 
+bool ScanDriver::ServicesIdle() const
+{
+    const PlcState& s = plc_.State;
+    const PulseOutput& pulse0 = *s.PulseOutputs.Find(0);
+    const PulseOutput& pulse1 = *s.PulseOutputs.Find(1);
+    if ((pulse0.PtoActive | pulse0.PwmActive | pulse1.PtoActive | pulse1.PwmActive) != 0)
+        return false;
+    for (const HighSpeedCounter& counter : s.HighSpeedCounters)
+        if (counter.HscEnabled == 1)
+            return false;
+    return s.Interrupts.InterruptEnableFlag != 1;
+}
+
+void ScanDriver::ServeBeforeLine()
+{
+    PlcState& s = plc_.State;
+    plc_.Pulses.ServePulseOutputs();
+    for (int k = 0; k < s.HighSpeedCounters.Size; ++k)
+        if (s.HighSpeedCounters.Find(k)->HscEnabled == 1)
+            plc_.Hsc.UpdateHsc(k);
+    plc_.Irq.DispatchInterrupts();
+}
+
 void ScanDriver::RunProgramPass()
 {
     PlcState& s = plc_.State;
@@ -153,22 +176,36 @@ void ScanDriver::RunProgramPass()
     s.PassLineCount = 0;
     s.ResetLoops();
     s.ResetCalls();
-    DecodedProgram& program = plc_.Dispatch.Decoded();
+    InstructionDispatch& dispatch = plc_.Dispatch;
+    DecodedProgram& program = dispatch.Decoded();
+    program.KeepCurrent();
+    // The services are looked at before every line, but most of the time none has anything to
+    // do: that is known until a line or a service changes one of them. A test's own chain may
+    // change anything.
+    const bool replaced = dispatch.ChainReplaced();
+    bool idle = ServicesIdle();
+    servicesChanged_ = false;
     for (;;) {
-        if (program.Line(s.ProgramCounter).EndsPass)
+        DecodedLine* line = &program.LineInPass(s.ProgramCounter);
+        if (line->EndsPass)
             break;
-        // The services are looked at before every line; most of the time they are idle.
-        const PulseOutput& pulse0 = *s.PulseOutputs.Find(0);
-        const PulseOutput& pulse1 = *s.PulseOutputs.Find(1);
-        if ((pulse0.PtoActive | pulse0.PwmActive | pulse1.PtoActive | pulse1.PwmActive) != 0)
-            plc_.Pulses.ServePulseOutputs();
-        for (int k = 0; k < s.HighSpeedCounters.Size; ++k)
-            if (s.HighSpeedCounters.Find(k)->HscEnabled == 1)
-                plc_.Hsc.UpdateHsc(k);
-        if (s.Interrupts.InterruptEnableFlag == 1)
-            plc_.Irq.DispatchInterrupts();
+        if (!idle) {
+            // They may enter an interrupt routine, and a pulse train may end.
+            const int due = s.ProgramCounter;
+            ServeBeforeLine();
+            if (servicesChanged_) {
+                servicesChanged_ = false;
+                idle = ServicesIdle();
+            }
+            if (s.ProgramCounter != due)
+                line = &program.LineInPass(s.ProgramCounter);
+        }
         const int executing = s.ProgramCounter;
-        plc_.Dispatch.ExecuteLine();
+        dispatch.ExecuteLine(*line);
+        if (servicesChanged_ || replaced) {
+            servicesChanged_ = false;
+            idle = ServicesIdle();
+        }
         ++s.PassLineCount;
         if (s.ScanEndFlag == 1) {
             s.ScanEndFlag = 0;
@@ -179,10 +216,10 @@ void ScanDriver::RunProgramPass()
             break;
         // The pass goes on after the last line the watchdog allows: the box quotes that line.
         if (s.PassLineCount >= WatchdogLines) {
-            if (program.Line(s.ProgramCounter).EndsPass)
+            if (program.LineInPass(s.ProgramCounter).EndsPass)
                 break;
             s.ProgramCounter = executing;
-            plc_.Dispatch.ShowErrorStop(LineError::Watchdog);
+            dispatch.ShowErrorStop(LineError::Watchdog);
             break;
         }
     }

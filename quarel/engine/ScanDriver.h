@@ -26,10 +26,19 @@ public:
     void RunScan();
     void RunProgramPass();
 
+    // A line has started or stopped a pulse output, a high-speed counter or the interrupts:
+    // the pass looks at the services again before the next line.
+    void NoteServicesChanged() { servicesChanged_ = true; }
+
 private:
     void CountScan(bool endOfPass);
+    // No pulse output, high-speed counter or interrupt has anything to do before a line.
+    bool ServicesIdle() const;
+    // The services before a line, as the pass runs them.
+    void ServeBeforeLine();
 
     Plc& plc_;
+    bool servicesChanged_ = false;
 };
 
 } // namespace quarel::engine

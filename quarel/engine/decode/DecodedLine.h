@@ -19,6 +19,7 @@ struct DecodedLine {
     std::uint32_t Epoch = 0; // the DecodedProgram's epoch it was decoded in
     LinePrologue Prologue = LinePrologue::None;
     bool Comment = false; // "//": the call ends before the chain
+    bool Simple = false; // one step, and nothing before it
     bool EndsPass = false; // "END_O.." or "***": the pass ends before it
     // A network header: the title skip left ProgramCounter on TitleEndRow, and the line after
     // it ends a block, so the call ends there.

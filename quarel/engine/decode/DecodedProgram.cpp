@@ -141,6 +141,7 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.Steps = steps_.data() + steps_.size();
     for (int i = 0; i < context.StepCount(); ++i)
         steps_.push_back(context.StepAt(i));
+    line.Simple = line.Prologue == LinePrologue::None && !line.Comment && line.StepCount == 1;
     line.Epoch = epoch_;
 }
 

@@ -30,6 +30,13 @@ public:
     DecodedLine& Line(int row)
     {
         KeepCurrent();
+        return LineInPass(row);
+    }
+
+    // The same during a pass, which neither the text nor the CPU changes in: made current when
+    // the pass starts (KeepCurrent).
+    DecodedLine& LineInPass(int row)
+    {
         const int endRow = s_.Program.EndRow();
         DecodedLine& line = (static_cast<unsigned>(row) > static_cast<unsigned>(endRow) || row >= ProgramText::RowCount)
             ? end_
@@ -37,6 +44,13 @@ public:
         if (line.Epoch != epoch_)
             Decode(row, line);
         return line;
+    }
+
+    // Forgets what no longer holds after a change of the text or the CPU.
+    void KeepCurrent()
+    {
+        if (s_.Program.Revision() != revision_ || s_.CpuType != cpuType_ || s_.CpuFamilyLevel != cpuFamilyLevel_)
+            Restart();
     }
 
     // The routine headers of the program.
@@ -49,11 +63,6 @@ public:
     const std::string& Keep(std::string text);
 
 private:
-    void KeepCurrent()
-    {
-        if (s_.Program.Revision() != revision_ || s_.CpuType != cpuType_ || s_.CpuFamilyLevel != cpuFamilyLevel_)
-            Restart();
-    }
     // Forgets every decoded line: the text or the CPU has changed.
     void Restart();
     void Decode(int row, DecodedLine& line);

@@ -7,8 +7,7 @@
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/ResultFlags.h"
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 
 #include <array>
@@ -144,16 +143,16 @@ void RealFlags(PlcState& s, double result)
 
 struct ArithmeticArgs {
     Op Operation;
-    DecodedOperand In1;
-    DecodedFollowingOperand Out;
+    OperandSequence Operands; // IN1 and OUT; the increments OUT alone
 };
 
 // The word boxes: IN1 and OUT as words, the result to OUT.
 void WordBox(PlcState& s, ArithmeticArgs& a)
 {
-    OperandReader reader(s);
-    const int in1 = static_cast<int>(reader.Read(a.In1));
-    const int out = static_cast<int>(reader.Read(a.Out));
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
+    const int in1 = static_cast<int>(v.Int[0]);
+    const int out = static_cast<int>(v.Int[1]);
     int result = 0;
     switch (a.Operation) {
     case Op::AddInt:
@@ -179,9 +178,10 @@ void WordBox(PlcState& s, ArithmeticArgs& a)
 
 void DwordBox(PlcState& s, ArithmeticArgs& a)
 {
-    OperandReader reader(s);
-    const auto in1 = static_cast<std::int32_t>(reader.Read(a.In1));
-    const auto out = static_cast<std::int32_t>(reader.Read(a.Out));
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
+    const auto in1 = static_cast<std::int32_t>(v.Int[0]);
+    const auto out = static_cast<std::int32_t>(v.Int[1]);
     const auto x = static_cast<std::uint32_t>(in1);
     const auto y = static_cast<std::uint32_t>(out);
     std::int32_t result = 0;
@@ -210,9 +210,10 @@ void DwordBox(PlcState& s, ArithmeticArgs& a)
 // MUL and DIV: a word IN1 and the low word of the double word OUT, both signed.
 void MixedBox(PlcState& s, ArithmeticArgs& a)
 {
-    OperandReader reader(s);
-    const int in1 = SignedWord(static_cast<int>(reader.Read(a.In1)));
-    const int low = SignedWord(static_cast<int>(reader.Read(a.Out) & 0xFFFFu));
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
+    const int in1 = SignedWord(static_cast<int>(v.Int[0]));
+    const int low = SignedWord(static_cast<int>(v.Int[1] & 0xFFFFu));
     std::int32_t result;
     if (a.Operation == Op::Mul) {
         result = in1 * low;
@@ -232,9 +233,10 @@ void MixedBox(PlcState& s, ArithmeticArgs& a)
 
 void RealBox(PlcState& s, ArithmeticArgs& a)
 {
-    OperandReader reader(s);
-    const double in = reader.ReadReal(a.In1);
-    const double out = reader.ReadReal(a.Out);
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
+    const double in = v.Real[0];
+    const double out = v.Real[1];
     double result;
     switch (a.Operation) {
     case Op::AddReal:
@@ -273,14 +275,16 @@ void RealBox(PlcState& s, ArithmeticArgs& a)
 }
 
 // The increments have one operand, read and written.
+// The increments of words and double words read their operand as a second one, from column 7.
 void IncrementBox(PlcState& s, ArithmeticArgs& a)
 {
-    OperandReader reader(s);
+    OperandSequence::Values values;
+    a.Operands.Run(s, values);
     OperandStore store(s);
     switch (a.Operation) {
     case Op::IncByte:
     case Op::DecByte: {
-        const int v = static_cast<int>(reader.Read(a.In1));
+        const int v = static_cast<int>(values.Int[0]);
         const int result = a.Operation == Op::IncByte ? v + 1 : v - 1;
         store.StoreByte(s.FirstOperandNumber, result);
         ByteFlags(s, result);
@@ -288,16 +292,14 @@ void IncrementBox(PlcState& s, ArithmeticArgs& a)
     }
     case Op::IncWord:
     case Op::DecWord: {
-        s.SecondOperandColumn = 7;
-        const int v = static_cast<int>(reader.Read(a.Out));
+        const int v = static_cast<int>(values.Int[1]);
         const int result = a.Operation == Op::IncWord ? v + 1 : v - 1;
         store.StoreWord(s.SecondOperandNumber, result);
         WordFlags(s, result);
         break;
     }
     default: { // IncDword, DecDword
-        s.SecondOperandColumn = 7;
-        const std::uint32_t v = reader.Read(a.Out);
+        const std::uint32_t v = values.Int[1];
         const std::int32_t result = Wrap(a.Operation == Op::IncDword ? v + 1u : v - 1u);
         store.StoreDword(s.SecondOperandNumber, result);
         DwordFlags(s, result);
@@ -324,50 +326,54 @@ void DecodeArithmetic(DecodeContext& c)
     ArithmeticArgs a {};
     a.Operation = member->Operation;
     Step::RunFunction run;
+    OperandSequence& ops = a.Operands;
     switch (member->Operation) {
     case Op::AddInt:
     case Op::SubInt:
     case Op::MulInt:
     case Op::DivInt:
-        a.In1 = OperandDecoder::First(line, 2);
-        a.Out = OperandDecoder::Following(line, a.In1, 2);
+        ops.First(line, 2);
+        ops.Second(line, 2);
         run = &RunBox<&WordBox>;
         break;
     case Op::AddDint:
     case Op::SubDint:
     case Op::MulDint:
     case Op::DivDint:
-        a.In1 = OperandDecoder::First(line, 4);
-        a.Out = OperandDecoder::Following(line, a.In1, 4);
+        ops.First(line, 4);
+        ops.Second(line, 4);
         run = &RunBox<&DwordBox>;
         break;
     case Op::Mul:
     case Op::Div:
-        a.In1 = OperandDecoder::First(line, 2);
-        a.Out = OperandDecoder::Following(line, a.In1, 4);
+        ops.First(line, 2);
+        ops.Second(line, 4);
         run = &RunBox<&MixedBox>;
         break;
     case Op::IncByte:
     case Op::DecByte:
-        a.In1 = OperandDecoder::First(line, 1);
+        ops.First(line, 1);
         run = &RunBox<&IncrementBox>;
         break;
     case Op::IncWord:
     case Op::DecWord:
-        a.Out = OperandDecoder::At(line, 7, 2);
+        ops.SetSecondColumn(7);
+        ops.Second(line, 2);
         run = &RunBox<&IncrementBox>;
         break;
     case Op::IncDword:
     case Op::DecDword:
-        a.Out = OperandDecoder::At(line, 7, 4);
+        ops.SetSecondColumn(7);
+        ops.Second(line, 4);
         run = &RunBox<&IncrementBox>;
         break;
     default:
-        a.In1 = OperandDecoder::RealFirst(line);
-        a.Out = OperandDecoder::Following(line, a.In1, 4, true);
+        ops.RealFirst(line);
+        ops.RealSecond(line);
         run = &RunBox<&RealBox>;
         break;
     }
+    ops.Seal();
     c.Add(Family::Arithmetic, 0, run, a).NotExecutable = c.Lacks(member->Gate);
 }
 

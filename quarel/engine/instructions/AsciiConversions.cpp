@@ -9,6 +9,7 @@
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/memory/OperandDecoder.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandStore.h"
 
@@ -127,9 +128,7 @@ std::string RightAligned(const std::string& text, int width)
 
 struct AsciiArgs {
     AsciiKind Kind;
-    DecodedOperand In;
-    DecodedFollowingOperand Out;
-    DecodedOperand Third;
+    OperandSequence Operands; // IN, OUT and the third operand (LEN or FMT)
     DecodedRun InRun; // IN's run, read again at its number
 };
 
@@ -145,14 +144,11 @@ public:
     void Run(AsciiArgs& a)
     {
         run_ = &a.InRun;
-        if (a.Kind == AsciiKind::Rta)
-            reader_.ReadReal(a.In);
-        else
-            reader_.Read(a.In);
-        reader_.Read(a.Out);
+        OperandSequence::Values v;
+        a.Operands.Run(s_, v);
         in_ = s_.FirstOperandNumber;
         out_ = s_.SecondOperandNumber;
-        const int third = reader_.ReadThird(a.Third);
+        const int third = static_cast<int>(v.Int[2]);
         switch (a.Kind) {
         case AsciiKind::Ath:
             HexToBytes(third);
@@ -286,9 +282,13 @@ void DecodeAsciiConversions(DecodeContext& c)
     AsciiArgs a {};
     a.Kind = member->Kind;
     const int width = (a.Kind == AsciiKind::Ath || a.Kind == AsciiKind::Hta) ? 1 : a.Kind == AsciiKind::Ita ? 2 : 4;
-    a.In = a.Kind == AsciiKind::Rta ? OperandDecoder::RealFirst(line) : OperandDecoder::First(line, width);
-    a.Out = OperandDecoder::Following(line, a.In, 1);
-    a.Third = OperandDecoder::ThirdByte(line);
+    if (a.Kind == AsciiKind::Rta)
+        a.Operands.RealFirst(line);
+    else
+        a.Operands.First(line, width);
+    a.Operands.Second(line, 1);
+    a.Operands.Third(line);
+    a.Operands.Seal();
     a.InRun = OperandDecoder::Run(line, width);
     c.Add(Family::AsciiConversions, 0, &RunAscii, a).NotExecutable = c.Lacks(member->Gate);
 }

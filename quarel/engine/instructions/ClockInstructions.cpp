@@ -7,6 +7,7 @@
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 #include "quarel/engine/memory/RealBcd.h"
 
@@ -15,7 +16,7 @@ namespace quarel::engine {
 namespace {
 
 struct ClockArgs {
-    DecodedOperand Bytes;
+    OperandSequence Bytes; // the first of the eight
     DecodedRun Run; // TODW: the bytes after the first
 };
 
@@ -24,7 +25,8 @@ void RunRead(Plc& plc, Step& step)
     PlcState& s = plc.State;
     if (s.LogicStack[0] != 1)
         return;
-    OperandReader(s).Read(step.Args<ClockArgs>().Bytes);
+    OperandSequence::Values v;
+    step.Args<ClockArgs>().Bytes.Run(s, v);
     const int b = s.FirstOperandNumber;
     OperandStore store(s);
     for (int k = 0; k < s.CpuClock.Size; ++k)
@@ -36,9 +38,11 @@ void RunWrite(Plc& plc, Step& step)
     PlcState& s = plc.State;
     if (s.LogicStack[0] != 1)
         return;
-    const ClockArgs& a = step.Args<ClockArgs>();
+    ClockArgs& a = step.Args<ClockArgs>();
+    OperandSequence::Values v;
+    a.Bytes.Run(s, v);
+    const int first = static_cast<int>(v.Int[0]);
     OperandReader reader(s);
-    const int first = static_cast<int>(reader.Read(a.Bytes));
     const int b = s.FirstOperandNumber;
     s.CpuClock.Set(0, BcdToInt(first));
     for (int k = 1; k < s.CpuClock.Size; ++k)
@@ -57,7 +61,10 @@ void DecodeClockInstructions(DecodeContext& c)
         return;
     if (!(line[4] == ' ' || (line[4] == 'X' && line[5] == ' ')))
         return;
-    const ClockArgs a { OperandDecoder::First(line, 1), OperandDecoder::Run(line, 1) };
+    ClockArgs a {};
+    a.Bytes.First(line, 1);
+    a.Bytes.Seal();
+    a.Run = OperandDecoder::Run(line, 1);
     c.Add(Family::ClockInstructions, 0, read ? &RunRead : &RunWrite, a).NotExecutable = c.Lacks(CpuGate::Level1);
 }
 

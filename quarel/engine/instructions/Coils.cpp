@@ -26,13 +26,45 @@ struct RunArgs {
     bool ParameterError;
 };
 
-void RunAssign(Plc& plc, Step& step)
+// "=" writes one place, chosen when the line is decoded.
+template <BitArea To> void RunAssign(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
     const CoilArgs& a = step.Args<CoilArgs>();
     if (a.ParameterError)
         s.Flags.ParameterErrorFlag = 1;
-    a.Bit.Write(s, s.LogicStack[0]);
+    const int top = s.LogicStack[0];
+    const BitOperand& b = a.Bit;
+    if constexpr (To == BitArea::I)
+        s.ProcessInputBits.Set(b.Byte, b.Bit, top);
+    else if constexpr (To == BitArea::Q)
+        s.ProcessOutputBits.Set(b.Byte, b.Bit, top);
+    else if constexpr (To == BitArea::M)
+        s.MarkerBits.Set(b.Byte, b.Bit, top);
+    else if constexpr (To == BitArea::SM)
+        s.Memory.SetCellBit(Area::SM, b.Byte, b.Bit, top == 1);
+    else if constexpr (To == BitArea::V)
+        s.Memory.SetCellBit(Area::V, b.Byte, b.Bit, top == 1);
+    else
+        s.Memory.SetCellBit(Area::L, b.Byte, b.Bit, top == 1);
+}
+
+Step::RunFunction AssignRun(BitArea to)
+{
+    switch (to) {
+    case BitArea::I:
+        return &RunAssign<BitArea::I>;
+    case BitArea::Q:
+        return &RunAssign<BitArea::Q>;
+    case BitArea::M:
+        return &RunAssign<BitArea::M>;
+    case BitArea::SM:
+        return &RunAssign<BitArea::SM>;
+    case BitArea::V:
+        return &RunAssign<BitArea::V>;
+    default:
+        return &RunAssign<BitArea::L>;
+    }
 }
 
 void RunAssignImmediate(Plc& plc, Step& step)
@@ -128,7 +160,7 @@ void AddAssign(DecodeContext& c)
         return;
     }
     a.ParameterError = !a.Bit.InRange(c.Ranges, false);
-    c.Add(Family::Coils, 0, &RunAssign, a);
+    c.Add(Family::Coils, 0, AssignRun(a.Bit.Where), a);
 }
 
 void AddAssignImmediate(DecodeContext& c)

@@ -7,8 +7,7 @@
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/LogicStackOps.h"
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 
 #include <cmath>
 
@@ -77,26 +76,21 @@ int SignedWord(int pattern)
 struct CompareArgs {
     Combine How;
     Relation Holds;
-    DecodedOperand In1;
-    DecodedFollowingOperand In2;
+    OperandSequence Operands; // IN1, IN2
 };
 
 template <char Width> bool Compare(PlcState& s, CompareArgs& a)
 {
-    OperandReader reader(s);
-    if constexpr (Width == 'B') {
-        const int x = static_cast<int>(reader.Read(a.In1));
-        return Holds(a.Holds, x, static_cast<int>(reader.Read(a.In2)));
-    } else if constexpr (Width == 'W') {
-        const int x = SignedWord(static_cast<int>(reader.Read(a.In1)));
-        return Holds(a.Holds, x, SignedWord(static_cast<int>(reader.Read(a.In2))));
-    } else if constexpr (Width == 'D') {
-        const auto x = static_cast<std::int32_t>(reader.Read(a.In1));
-        return Holds(a.Holds, x, static_cast<std::int32_t>(reader.Read(a.In2)));
-    } else {
-        const float x = ToSingle(reader.ReadReal(a.In1));
-        return Holds(a.Holds, x, ToSingle(reader.ReadReal(a.In2)));
-    }
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
+    if constexpr (Width == 'B')
+        return Holds(a.Holds, static_cast<int>(v.Int[0]), static_cast<int>(v.Int[1]));
+    else if constexpr (Width == 'W')
+        return Holds(a.Holds, SignedWord(static_cast<int>(v.Int[0])), SignedWord(static_cast<int>(v.Int[1])));
+    else if constexpr (Width == 'D')
+        return Holds(a.Holds, static_cast<std::int32_t>(v.Int[0]), static_cast<std::int32_t>(v.Int[1]));
+    else
+        return Holds(a.Holds, ToSingle(v.Real[0]), ToSingle(v.Real[1]));
 }
 
 template <char Width> void RunCompare(Plc& plc, Step& step)
@@ -158,28 +152,30 @@ void DecodeCompareContacts(DecodeContext& c)
 
     a.Holds = ReadRelation(line, widthColumn + 1);
     Step::RunFunction run;
+    OperandSequence& ops = a.Operands;
     switch (width) {
     case 'B':
-        a.In1 = OperandDecoder::First(line, 1);
-        a.In2 = OperandDecoder::Following(line, a.In1, 1);
+        ops.First(line, 1);
+        ops.Second(line, 1);
         run = &RunCompare<'B'>;
         break;
     case 'W':
-        a.In1 = OperandDecoder::First(line, 2);
-        a.In2 = OperandDecoder::Following(line, a.In1, 2);
+        ops.First(line, 2);
+        ops.Second(line, 2);
         run = &RunCompare<'W'>;
         break;
     case 'D':
-        a.In1 = OperandDecoder::First(line, 4);
-        a.In2 = OperandDecoder::Following(line, a.In1, 4);
+        ops.First(line, 4);
+        ops.Second(line, 4);
         run = &RunCompare<'D'>;
         break;
     default:
-        a.In1 = OperandDecoder::RealFirst(line);
-        a.In2 = OperandDecoder::Following(line, a.In1, 4, true);
+        ops.RealFirst(line);
+        ops.RealSecond(line);
         run = &RunCompare<'R'>;
         break;
     }
+    ops.Seal();
     const bool newerRelation
         = a.Holds == Relation::NotEqual || a.Holds == Relation::Greater || a.Holds == Relation::Less;
     c.Add(Family::CompareContacts, 0, run, a).NotExecutable

@@ -6,8 +6,7 @@
 #include "quarel/engine/instructions/BoxNumber.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 
 namespace quarel::engine {
 
@@ -83,23 +82,23 @@ struct CounterArgs {
     bool HasNumber; // a comma stands in column 9, 10 or 11
     bool ParameterError;
     int Number;
-    int PresetColumn;
-    DecodedOperand Preset;
+    OperandSequence Preset; // from two columns after the comma
 };
 
 void RunCounter(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const CounterArgs& a = step.Args<CounterArgs>();
+    CounterArgs& a = step.Args<CounterArgs>();
     if (!a.HasNumber) {
         s.Flags.ParameterErrorFlag = 1;
         return;
     }
     if (a.ParameterError)
         s.Flags.ParameterErrorFlag = 1;
-    s.SecondOperandColumn = a.PresetColumn;
+    OperandSequence::Values v;
+    a.Preset.Run(s, v);
     // PV is an INT: patterns of 32768 and more are negative.
-    int pv = static_cast<int>(OperandReader(s).Read(a.Preset));
+    int pv = static_cast<int>(v.Int[1]);
     if (pv >= 32768)
         pv -= 65536;
     if (CounterEntry* counter = s.Counters.Find(a.Number))
@@ -122,12 +121,15 @@ void DecodeCounters(DecodeContext& c)
         a.Kind = CounterKind::Down;
     else
         return;
-    const std::optional<int> number = BoxNumber::Read(line, a.PresetColumn);
+    int presetColumn = 0;
+    const std::optional<int> number = BoxNumber::Read(line, presetColumn);
     a.HasNumber = number.has_value();
     if (number) {
         a.Number = *number;
         a.ParameterError = a.Number < 0 || a.Number >= BoxNumber::CountFor(c.CpuType);
-        a.Preset = OperandDecoder::Second(line, OperandDecoder::ClampColumn(a.PresetColumn), 2);
+        a.Preset.SetSecondColumn(presetColumn);
+        a.Preset.Second(line, 2);
+        a.Preset.Seal();
     }
     c.Add(Family::Counters, 0, &RunCounter, a).NotExecutable
         = a.Kind == CounterKind::Down && c.Lacks(CpuGate::Cpu22x);

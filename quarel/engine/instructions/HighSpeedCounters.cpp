@@ -127,6 +127,7 @@ void HighSpeedCounters::Hsc(int counter)
         return;
     const HscWiring& w = Wiring[counter];
     auto input = [&s](int number) { return s.InputSwitchImage.Get(number / 8, number % 8); };
+    plc_.Driver.NoteServicesChanged();
     const int control = s.Memory.Cell(Area::SM, w.ControlByte);
     if ((control & 0x80) == 0) {
         hsc->HscEnabled = 0;

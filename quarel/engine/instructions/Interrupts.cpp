@@ -174,6 +174,7 @@ void Interrupts::DetachAll()
 {
     InterruptState& irq = plc_.State.Interrupts;
     irq.InterruptEnableFlag = 0;
+    plc_.Driver.NoteServicesChanged();
     for (InterruptEvent& event : irq.InterruptTable) {
         event.Enabled = 0;
         event.RoutineName.clear();
@@ -209,14 +210,18 @@ void RunConditionalReturn(Plc& plc, Step&)
 
 void RunEnable(Plc& plc, Step&)
 {
-    if (plc.State.LogicStack[0] == 1)
+    if (plc.State.LogicStack[0] == 1) {
         plc.State.Interrupts.InterruptEnableFlag = 1;
+        plc.Driver.NoteServicesChanged();
+    }
 }
 
 void RunDisable(Plc& plc, Step&)
 {
-    if (plc.State.LogicStack[0] == 1)
+    if (plc.State.LogicStack[0] == 1) {
         plc.State.Interrupts.InterruptEnableFlag = 0;
+        plc.Driver.NoteServicesChanged();
+    }
 }
 
 void RunAttach(Plc& plc, Step& step)

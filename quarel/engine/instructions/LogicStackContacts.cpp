@@ -17,11 +17,37 @@ enum class Combine { Load, And, Or };
 enum class Source { Operand, ProcessInput, Switch };
 
 struct ContactArgs {
-    BitOperand Bit; // Where is Other when the operand names no bit
+    BitOperand Bit;
     bool ParameterError;
 };
 
-template <Combine C, bool Negate, Source From> void RunContact(Plc& plc, Step& step)
+// Where the bit comes from: each contact's run function reads one place, chosen when the line
+// is decoded.
+enum class BitSource { I, Q, M, SM, V, L, T, C, Switch, None };
+
+template <BitSource From> int ReadBit(const PlcState& s, const BitOperand& b)
+{
+    if constexpr (From == BitSource::I)
+        return s.ProcessInputBits.Get(b.Byte, b.Bit);
+    else if constexpr (From == BitSource::Q)
+        return s.ProcessOutputBits.Get(b.Byte, b.Bit);
+    else if constexpr (From == BitSource::M)
+        return s.MarkerBits.Get(b.Byte, b.Bit);
+    else if constexpr (From == BitSource::SM)
+        return s.Memory.CellBit(Area::SM, b.Byte, b.Bit);
+    else if constexpr (From == BitSource::V)
+        return s.Memory.CellBit(Area::V, b.Byte, b.Bit);
+    else if constexpr (From == BitSource::L)
+        return s.Memory.CellBit(Area::L, b.Byte, b.Bit);
+    else if constexpr (From == BitSource::T)
+        return s.Timers.Get(b.Byte).Done;
+    else if constexpr (From == BitSource::C)
+        return s.Counters.Get(b.Byte).Done;
+    else
+        return s.InputSwitchImage.Get(b.Byte, b.Bit);
+}
+
+template <Combine C, bool Negate, BitSource From> void RunContact(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
     const ContactArgs& a = step.Args<ContactArgs>();
@@ -32,45 +58,93 @@ template <Combine C, bool Negate, Source From> void RunContact(Plc& plc, Step& s
         s.Flags.ParameterErrorFlag = 1;
 
     int& top = stack[0];
-    if (a.Bit.Where == BitArea::Other) {
+    if constexpr (From == BitSource::None) {
         // No bit: a load keeps the pushed copy, AND and OR leave the top, and the negated OR
         // gives 1.
         if constexpr (C == Combine::Load && Negate)
             top = top == 1 ? 0 : 1;
         else if constexpr (C == Combine::Or && Negate)
             top = 1;
-        return;
+    } else {
+        const int v = ReadBit<From>(s, a.Bit);
+        if constexpr (C == Combine::Load)
+            top = Negate ? (v == 1 ? 0 : 1) : v;
+        else if constexpr (C == Combine::And)
+            top = (top == 1 && (Negate ? v != 1 : v == 1)) ? 1 : 0;
+        else
+            top = (top == 1 || (Negate ? v != 1 : v == 1)) ? 1 : 0;
     }
-    int v;
-    if constexpr (From == Source::Switch)
-        v = s.InputSwitchImage.Get(a.Bit.Byte, a.Bit.Bit);
-    else
-        v = a.Bit.Read(s);
-    if constexpr (C == Combine::Load)
-        top = Negate ? (v == 1 ? 0 : 1) : v;
-    else if constexpr (C == Combine::And)
-        top = (top == 1 && (Negate ? v != 1 : v == 1)) ? 1 : 0;
-    else
-        top = (top == 1 || (Negate ? v != 1 : v == 1)) ? 1 : 0;
+}
+
+template <Combine C, bool Negate> Step::RunFunction ContactRun(BitSource from)
+{
+    switch (from) {
+    case BitSource::I:
+        return &RunContact<C, Negate, BitSource::I>;
+    case BitSource::Q:
+        return &RunContact<C, Negate, BitSource::Q>;
+    case BitSource::M:
+        return &RunContact<C, Negate, BitSource::M>;
+    case BitSource::SM:
+        return &RunContact<C, Negate, BitSource::SM>;
+    case BitSource::V:
+        return &RunContact<C, Negate, BitSource::V>;
+    case BitSource::L:
+        return &RunContact<C, Negate, BitSource::L>;
+    case BitSource::T:
+        return &RunContact<C, Negate, BitSource::T>;
+    case BitSource::C:
+        return &RunContact<C, Negate, BitSource::C>;
+    case BitSource::Switch:
+        return &RunContact<C, Negate, BitSource::Switch>;
+    case BitSource::None:
+        break;
+    }
+    return &RunContact<C, Negate, BitSource::None>;
+}
+
+BitSource SourceOf(BitArea area)
+{
+    switch (area) {
+    case BitArea::I:
+        return BitSource::I;
+    case BitArea::Q:
+        return BitSource::Q;
+    case BitArea::M:
+        return BitSource::M;
+    case BitArea::SM:
+        return BitSource::SM;
+    case BitArea::V:
+        return BitSource::V;
+    case BitArea::L:
+        return BitSource::L;
+    case BitArea::T:
+        return BitSource::T;
+    case BitArea::C:
+        return BitSource::C;
+    case BitArea::Other:
+        break;
+    }
+    return BitSource::None;
 }
 
 template <Combine C, bool Negate, Source From> void AddContact(DecodeContext& c)
 {
     ContactArgs a {};
+    BitSource source;
     if constexpr (From == Source::Operand) {
         a.Bit = BitOperand::Parse(c.Line, true);
         a.ParameterError = a.Bit.Where != BitArea::Other && !a.Bit.InRange(c.Ranges, false);
+        source = SourceOf(a.Bit.Where);
     } else {
         // Any letter is checked as an input; only I reads one.
-        BitOperand op = BitOperand::ParseAsInput(c.Line);
-        const BitArea letter = op.Where;
-        op.Where = BitArea::I;
-        a.ParameterError = !op.InRange(c.Ranges, false);
-        if (letter != BitArea::I)
-            op.Where = BitArea::Other;
-        a.Bit = op;
+        a.Bit = BitOperand::ParseAsInput(c.Line);
+        const bool input = a.Bit.Where == BitArea::I;
+        a.Bit.Where = BitArea::I;
+        a.ParameterError = !a.Bit.InRange(c.Ranges, false);
+        source = !input ? BitSource::None : From == Source::Switch ? BitSource::Switch : BitSource::I;
     }
-    c.Add(Family::LogicStackContacts, 0, &RunContact<C, Negate, From>, a);
+    c.Add(Family::LogicStackContacts, 0, ContactRun<C, Negate>(source), a);
 }
 
 void RunAndLoad(Plc& plc, Step&)

@@ -6,8 +6,7 @@
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 
 namespace quarel::engine {
@@ -49,9 +48,7 @@ struct ForArgs {
     int NextRow; // the loop's NEXT, or -1 when the block ends first
     char Letter1;
     char Letter2;
-    DecodedOperand Index;
-    DecodedFollowingOperand Init;
-    DecodedOperand Final;
+    OperandSequence Operands; // INDX, INIT, FINAL
 };
 
 // Entry 0 leaves the table; the pass continues after the loop's NEXT, or ends when it has none.
@@ -82,12 +79,14 @@ void RunFor(Plc& plc, Step& step)
         return;
     }
 
-    OperandReader reader(s);
-    const int index = static_cast<int>(reader.Read(a.Index));
+    // Only the index read leaves the first location and number.
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
+    const int index = static_cast<int>(v.Int[0]);
     const Location indexAt = s.FirstOperandLocation;
     const int indexNumber = s.FirstOperandNumber;
-    const int init = static_cast<int>(reader.Read(a.Init));
-    const int final = reader.ReadThird(a.Final);
+    const int init = static_cast<int>(v.Int[1]);
+    const int final = static_cast<int>(v.Int[2]);
 
     int compared = index;
     if (!thisLoop) {
@@ -129,9 +128,10 @@ void DecodeLoops(DecodeContext& c)
         a.NextRow = FindNext(c.Program, c.Row);
         a.Letter1 = line[7];
         a.Letter2 = line[8];
-        a.Index = OperandDecoder::First(line, 2);
-        a.Init = OperandDecoder::Following(line, a.Index, 2);
-        a.Final = OperandDecoder::ThirdByte(line);
+        a.Operands.First(line, 2);
+        a.Operands.Second(line, 2);
+        a.Operands.Third(line);
+        a.Operands.Seal();
         c.Add(Family::Loops, 0, &RunFor, a);
     } else if (line[0] == 'N' && line.StartsWith("NEXT")) {
         // FOR leaves the program counter where it was unless it ends the chain.

@@ -2,10 +2,11 @@
 // two bytes of a word. No special-memory bit is written.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/ProcessImage.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandDecoder.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandStore.h"
 
@@ -38,9 +39,7 @@ constexpr Member Members[] = {
 constexpr int MaxBlock = 255;
 
 struct MoveArgs {
-    DecodedOperand In;
-    DecodedFollowingOperand Out;
-    DecodedOperand Count; // block moves
+    OperandSequence Operands; // IN and OUT, and N of the block moves
 };
 
 template <int Width> void StoreAt(OperandStore& store, int index, std::uint32_t value)
@@ -58,12 +57,10 @@ template <int Width> void RunMove(Plc& plc, Step& step)
     PlcState& s = plc.State;
     if (s.LogicStack[0] != 1)
         return;
-    MoveArgs& a = step.Args<MoveArgs>();
-    OperandReader reader(s);
-    const std::uint32_t value = reader.Read(a.In);
-    reader.Read(a.Out);
+    OperandSequence::Values v;
+    step.Args<MoveArgs>().Operands.Run(s, v);
     OperandStore store(s);
-    StoreAt<Width>(store, s.SecondOperandNumber, value);
+    StoreAt<Width>(store, s.SecondOperandNumber, v.Int[0]);
 }
 
 void RunMoveReal(Plc& plc, Step& step)
@@ -71,11 +68,43 @@ void RunMoveReal(Plc& plc, Step& step)
     PlcState& s = plc.State;
     if (s.LogicStack[0] != 1)
         return;
-    MoveArgs& a = step.Args<MoveArgs>();
-    OperandReader reader(s);
-    const double value = reader.ReadReal(a.In);
-    reader.ReadReal(a.Out);
-    OperandStore(s).StoreReal(s.SecondOperandNumber, value);
+    OperandSequence::Values v;
+    step.Args<MoveArgs>().Operands.Run(s, v);
+    OperandStore(s).StoreReal(s.SecondOperandNumber, v.Real[0]);
+}
+
+// A block move between runs of byte cells, as the element-by-element reads and stores below do
+// it: an element outside its area reads 0 or is not written; only the first, when the operand
+// names it, raises the parameter error.
+template <int Width> void BlockMoveCells(PlcState& s, const Location& from, const Location& to, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const long long at = static_cast<long long>(from.Index) + static_cast<long long>(i) * Width;
+        std::uint32_t value = 0;
+        if (at >= 0 && at <= CellCount(from.Where) - Width) {
+            const int index = static_cast<int>(at);
+            value = Width == 1 ? static_cast<std::uint32_t>(s.Memory.Cell(from.Where, index)) & 0xFFu
+                : Width == 2   ? s.Memory.AssembleWord(from.Where, index)
+                               : s.Memory.AssembleDword(from.Where, index);
+        } else if (i == 0 && from.Direct) {
+            s.Flags.ParameterErrorFlag = 1;
+        }
+        const long long into = static_cast<long long>(to.Index) + static_cast<long long>(i) * Width;
+        if (into >= 0 && into <= CellCount(to.Where) - Width) {
+            const int index = static_cast<int>(into);
+            if (Width == 1)
+                s.Memory.SetCell(to.Where, index, static_cast<int>(value & 0xFFu));
+            else if (Width == 2)
+                s.Memory.SplitWord(to.Where, index, value);
+            else
+                s.Memory.SplitDword(to.Where, index, value);
+            if (to.Where <= Area::M)
+                for (int b = index; b < index + Width; ++b)
+                    ProcessImage::RefreshBits(s, to.Where, b);
+        } else if (i == 0 && to.Direct) {
+            s.Flags.ParameterErrorFlag = 1;
+        }
+    }
 }
 
 // Element by element from IN's run to OUT's run, each element read just before it is written,
@@ -86,16 +115,21 @@ template <int Width> void RunBlockMove(Plc& plc, Step& step)
     PlcState& s = plc.State;
     if (s.LogicStack[0] != 1)
         return;
-    MoveArgs& a = step.Args<MoveArgs>();
-    OperandReader reader(s);
-    reader.Read(a.In);
-    reader.Read(a.Out);
+    OperandSequence::Values v;
+    step.Args<MoveArgs>().Operands.Run(s, v);
     const Location source = s.FirstOperandLocation;
     const int destination = s.SecondOperandNumber;
-    int n = reader.ReadThird(a.Count);
+    int n = static_cast<int>(v.Int[2]);
     if (n > MaxBlock)
         n = MaxBlock;
     constexpr std::uint32_t mask = Width == 1 ? 0xFFu : Width == 2 ? 0xFFFFu : 0xFFFFFFFFu;
+    const Location& last = s.LastOperandLocation;
+    if (source.Kind == LocationKind::Cells && IsByteArea(source.Where) && last.Kind == LocationKind::Cells
+        && IsByteArea(last.Where) && destination == s.LastOperandNumber) {
+        BlockMoveCells<Width>(s, source, last, n);
+        return;
+    }
+    OperandReader reader(s);
     OperandStore store(s);
     for (int i = 0; i < n; ++i) {
         const std::uint32_t value
@@ -109,7 +143,9 @@ void RunSwap(Plc& plc, Step& step)
     PlcState& s = plc.State;
     if (s.LogicStack[0] != 1)
         return;
-    const int w = static_cast<int>(OperandReader(s).Read(step.Args<MoveArgs>().In));
+    OperandSequence::Values v;
+    step.Args<MoveArgs>().Operands.Run(s, v);
+    const int w = static_cast<int>(v.Int[0]);
     OperandStore(s).StoreWord(s.FirstOperandNumber, ((w & 0xFF00) >> 8) | ((w & 0x00FF) << 8));
 }
 
@@ -128,14 +164,15 @@ void DecodeMoves(DecodeContext& c)
     if (!member)
         return;
     MoveArgs a {};
+    OperandSequence& ops = a.Operands;
     Step::RunFunction run = nullptr;
     const auto pair = [&](int width) {
-        a.In = OperandDecoder::First(line, width);
-        a.Out = OperandDecoder::Following(line, a.In, width);
+        ops.First(line, width);
+        ops.Second(line, width);
     };
     const auto block = [&](int width) {
         pair(width);
-        a.Count = OperandDecoder::ThirdByte(line);
+        ops.Third(line);
     };
     switch (member->Kind) {
     case MoveKind::Byte:
@@ -151,8 +188,8 @@ void DecodeMoves(DecodeContext& c)
         run = &RunMove<4>;
         break;
     case MoveKind::Real:
-        a.In = OperandDecoder::RealFirst(line);
-        a.Out = OperandDecoder::Following(line, a.In, 4, true);
+        ops.RealFirst(line);
+        ops.RealSecond(line);
         run = &RunMoveReal;
         break;
     case MoveKind::BlockByte:
@@ -168,10 +205,11 @@ void DecodeMoves(DecodeContext& c)
         run = &RunBlockMove<4>;
         break;
     case MoveKind::Swap:
-        a.In = OperandDecoder::First(line, 2);
+        ops.First(line, 2);
         run = &RunSwap;
         break;
     }
+    ops.Seal();
     c.Add(Family::Moves, 0, run, a).NotExecutable = c.Lacks(member->Gate);
 }
 

@@ -6,8 +6,7 @@
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 #include "quarel/engine/memory/RealBcd.h"
 
@@ -74,8 +73,7 @@ void SetSm1(PlcState& s, int bit)
 
 struct ConversionArgs {
     Conversion Kind;
-    DecodedOperand In;
-    DecodedFollowingOperand Out;
+    OperandSequence Operands; // IN, and OUT where the conversion reads it
 };
 
 void RunConversion(Plc& plc, Step& step)
@@ -84,20 +82,18 @@ void RunConversion(Plc& plc, Step& step)
     if (s.LogicStack[0] != 1)
         return;
     ConversionArgs& a = step.Args<ConversionArgs>();
-    OperandReader reader(s);
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
     OperandStore store(s);
-    auto in = [&] { return static_cast<int>(reader.Read(a.In)); };
-    auto out = [&] { reader.Read(a.Out); };
+    auto in = [&] { return static_cast<int>(v.Int[0]); };
     switch (a.Kind) {
     case Conversion::Bti: {
         const int value = in();
-        out();
         store.StoreWord(s.SecondOperandNumber, value);
         break;
     }
     case Conversion::Itb: {
         const int value = in();
-        out();
         store.StoreByte(s.SecondOperandNumber, value);
         if (value > 255)
             SetSm1(s, Sm1Overflow);
@@ -105,13 +101,11 @@ void RunConversion(Plc& plc, Step& step)
     }
     case Conversion::Itd: {
         const int value = in();
-        out();
         store.StoreDword(s.SecondOperandNumber, static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
         break;
     }
     case Conversion::Dti: {
         const int value = in();
-        out();
         store.StoreWord(s.SecondOperandNumber, value);
         if (value > 65535)
             SetSm1(s, Sm1Overflow);
@@ -119,14 +113,12 @@ void RunConversion(Plc& plc, Step& step)
     }
     case Conversion::Dtr: {
         const int value = in();
-        reader.ReadReal(a.Out);
         store.StoreReal(s.SecondOperandNumber, static_cast<double>(value));
         break;
     }
     case Conversion::Round:
     case Conversion::Trunc: {
-        const double value = reader.ReadReal(a.In);
-        out();
+        const double value = v.Real[0];
         // ROUND takes a half away from zero; a result outside the double integers is not stored.
         const std::optional<std::int32_t> result
             = ToDoubleInteger(a.Kind == Conversion::Round ? std::round(value) : std::trunc(value));
@@ -151,19 +143,16 @@ void RunConversion(Plc& plc, Step& step)
         break;
     case Conversion::Deco: {
         const int value = in();
-        out();
         store.StoreWord(s.SecondOperandNumber, 1 << (value & 15));
         break;
     }
     case Conversion::Enco: {
         const int value = in();
-        out();
         store.StoreByte(s.SecondOperandNumber, LowestSetBit(value));
         break;
     }
     case Conversion::Seg: {
         const int value = in();
-        out();
         store.StoreByte(s.SecondOperandNumber, SegmentPatterns[value & 15]);
         break;
     }
@@ -221,10 +210,16 @@ void DecodeNumericConversions(DecodeContext& c)
     ConversionArgs a {};
     a.Kind = member->Kind;
     const Widths widths = WidthsOf(a.Kind);
-    const bool realIn = a.Kind == Conversion::Round || a.Kind == Conversion::Trunc;
-    a.In = realIn ? OperandDecoder::RealFirst(line) : OperandDecoder::First(line, widths.In);
-    if (widths.Out != 0)
-        a.Out = OperandDecoder::Following(line, a.In, widths.Out, a.Kind == Conversion::Dtr);
+    OperandSequence& ops = a.Operands;
+    if (a.Kind == Conversion::Round || a.Kind == Conversion::Trunc)
+        ops.RealFirst(line);
+    else
+        ops.First(line, widths.In);
+    if (a.Kind == Conversion::Dtr)
+        ops.RealSecond(line);
+    else if (widths.Out != 0)
+        ops.Second(line, widths.Out);
+    ops.Seal();
     c.Add(Family::NumericConversions, 0, &RunConversion, a).NotExecutable = c.Lacks(member->Gate);
 }
 

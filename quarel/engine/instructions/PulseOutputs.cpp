@@ -58,6 +58,7 @@ void PulseOutputs::Pls(int output)
     PulseOutput* pulse = s.PulseOutputs.Find(output);
     if (!pulse)
         return;
+    plc_.Driver.NoteServicesChanged();
     const int control = s.Memory.Cell(Area::SM, ControlByte + RegisterStride * output);
     if ((control & 0x80) == 0) {
         pulse->PtoActive = 0;
@@ -146,6 +147,7 @@ void PulseOutputs::ServePto(int output, PulseOutput& pulse)
         Toggle(output);
     } else {
         pulse.PtoActive = 0;
+        plc_.Driver.NoteServicesChanged();
         plc_.Irq.RaiseInterrupt(PtoCompleteEvent + output);
     }
 }

@@ -7,8 +7,7 @@
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/instructions/ShiftRegister.h"
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 
 #include <cstdint>
@@ -42,8 +41,7 @@ constexpr Member Members[] = {
 
 struct ShiftArgs {
     const Member* Shift;
-    DecodedOperand Out;
-    DecodedFollowingOperand Count;
+    OperandSequence Operands; // OUT and N
 };
 
 void RunShift(Plc& plc, Step& step)
@@ -53,10 +51,11 @@ void RunShift(Plc& plc, Step& step)
         return;
     ShiftArgs& a = step.Args<ShiftArgs>();
     const Member& m = *a.Shift;
-    OperandReader reader(s);
-    std::uint32_t v = reader.Read(a.Out);
+    OperandSequence::Values values;
+    a.Operands.Run(s, values);
+    std::uint32_t v = values.Int[0];
     const int bits = m.Width * 8;
-    int n = static_cast<int>(reader.Read(a.Count));
+    int n = static_cast<int>(values.Int[1]);
     if (n > bits)
         n = bits;
     const std::uint32_t mask = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1u;
@@ -100,8 +99,9 @@ void DecodeShifts(DecodeContext& c)
             continue;
         ShiftArgs a {};
         a.Shift = &m;
-        a.Out = OperandDecoder::First(line, m.Width);
-        a.Count = OperandDecoder::Following(line, a.Out, 1);
+        a.Operands.First(line, m.Width);
+        a.Operands.Second(line, 1);
+        a.Operands.Seal();
         c.Add(Family::Shifts, 0, &RunShift, a).NotExecutable = m.Width == 1 && c.Lacks(CpuGate::Level2);
         return;
     }

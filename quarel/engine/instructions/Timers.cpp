@@ -6,8 +6,7 @@
 #include "quarel/engine/instructions/BoxNumber.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 
 namespace quarel::engine {
 
@@ -115,21 +114,21 @@ struct TimerArgs {
     bool ParameterError;
     int Number;
     int Resolution;
-    int PresetColumn;
-    DecodedOperand Preset;
+    OperandSequence Preset; // from two columns after the comma
 };
 
 void RunTimer(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const TimerArgs& a = step.Args<TimerArgs>();
+    TimerArgs& a = step.Args<TimerArgs>();
     if (!a.HasNumber) {
         s.Flags.ParameterErrorFlag = 1;
         return;
     }
-    s.SecondOperandColumn = a.PresetColumn;
+    OperandSequence::Values v;
+    a.Preset.Run(s, v);
     // PT is an INT: patterns of 32768 and more are negative.
-    int pt = static_cast<int>(OperandReader(s).Read(a.Preset));
+    int pt = static_cast<int>(v.Int[1]);
     if (pt >= 32768)
         pt -= 65536;
     if (a.ParameterError)
@@ -157,13 +156,16 @@ void DecodeTimers(DecodeContext& c)
         a.Kind = TimerKind::OffDelay;
     else
         return;
-    const std::optional<int> number = BoxNumber::Read(line, a.PresetColumn);
+    int presetColumn = 0;
+    const std::optional<int> number = BoxNumber::Read(line, presetColumn);
     a.HasNumber = number.has_value();
     if (number) {
         const int n = *number;
         a.Number = n;
         a.Resolution = Resolution(a.Kind, n);
-        a.Preset = OperandDecoder::Second(line, OperandDecoder::ClampColumn(a.PresetColumn), 2);
+        a.Preset.SetSecondColumn(presetColumn);
+        a.Preset.Second(line, 2);
+        a.Preset.Seal();
         const bool inFamily
             = a.Kind == TimerKind::Retentive ? InRetentiveFamily(n, c.CpuType) : InOnDelayFamily(n);
         a.ParameterError = n < 0 || n >= BoxNumber::CountFor(c.CpuType) || !inFamily;

@@ -7,8 +7,7 @@
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/ResultFlags.h"
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 
 #include <cstdint>
@@ -44,8 +43,7 @@ constexpr Member Members[] = {
 struct LogicArgs {
     Logic Operation;
     int Width;
-    DecodedOperand In1;
-    DecodedFollowingOperand Out;
+    OperandSequence Operands; // IN1 and OUT; INV reads OUT alone, from column 7
 };
 
 void RunLogic(Plc& plc, Step& step)
@@ -54,15 +52,15 @@ void RunLogic(Plc& plc, Step& step)
     if (s.LogicStack[0] != 1)
         return;
     LogicArgs& a = step.Args<LogicArgs>();
-    OperandReader reader(s);
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
     std::uint32_t result;
     if (a.Operation == Logic::Invert) {
-        s.SecondOperandColumn = 7;
         const std::uint32_t mask = a.Width == 1 ? 0xFFu : a.Width == 2 ? 0xFFFFu : 0xFFFFFFFFu;
-        result = ~reader.Read(a.Out) & mask;
+        result = ~v.Int[1] & mask;
     } else {
-        const std::uint32_t in1 = reader.Read(a.In1);
-        const std::uint32_t out = reader.Read(a.Out);
+        const std::uint32_t in1 = v.Int[0];
+        const std::uint32_t out = v.Int[1];
         result = a.Operation == Logic::And ? in1 & out : a.Operation == Logic::Or ? in1 | out : in1 ^ out;
     }
     OperandStore store(s);
@@ -93,12 +91,12 @@ void DecodeWordLogic(DecodeContext& c)
     LogicArgs a {};
     a.Operation = member->Operation;
     a.Width = member->Width;
-    if (member->Operation == Logic::Invert) {
-        a.Out = OperandDecoder::At(line, 7, a.Width);
-    } else {
-        a.In1 = OperandDecoder::First(line, a.Width);
-        a.Out = OperandDecoder::Following(line, a.In1, a.Width);
-    }
+    if (member->Operation == Logic::Invert)
+        a.Operands.SetSecondColumn(7);
+    else
+        a.Operands.First(line, a.Width);
+    a.Operands.Second(line, a.Width);
+    a.Operands.Seal();
     c.Add(Family::WordLogic, 0, &RunLogic, a).NotExecutable = member->Width == 1 && c.Lacks(CpuGate::Level2);
 }
 

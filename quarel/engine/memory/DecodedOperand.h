@@ -38,11 +38,31 @@ struct DecodedOperand {
     Slot LastSlot = Slot::None; // LastOperandLocation takes the location, LastOperandNumber this number
     bool SetsFirstLocation = false;
     ByteCut Cut = ByteCut::None;
+    // The location (Memory), or the register (Pointer), kept in parts so a read stays small.
+    LocationKind WhereKind = LocationKind::None;
+    Area WhereArea = Area::V;
+    bool WhereDirect = true;
+    std::int16_t Column = 0;
     int Number = 0;
-    int Column = 0;
-    std::uint32_t Value = 0;
-    double RealValue = 0.0;
-    Location Where;
+    int WhereIndex = 0;
+    union {
+        std::uint32_t Value; // integer reads
+        double RealValue; // real reads
+    };
+
+    DecodedOperand()
+        : RealValue(0.0)
+    {
+    }
+
+    Location Where() const { return { WhereKind, WhereArea, WhereIndex, 0, WhereDirect }; }
+    void SetWhere(const Location& where)
+    {
+        WhereKind = where.Kind;
+        WhereArea = where.Where;
+        WhereIndex = where.Index;
+        WhereDirect = where.Direct;
+    }
 };
 
 // Where an indexed read ("At") of the first operand's run finds element index.

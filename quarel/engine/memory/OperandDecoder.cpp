@@ -88,13 +88,14 @@ int NextColumn(int p, int number, int width)
 void SetConstant(DecodedOperand& d, std::uint32_t value)
 {
     d.From = Source::Constant;
+    d.RealValue = 0.0;
     d.Value = value;
 }
 
 void SetMemory(DecodedOperand& d, const Location& where)
 {
     d.From = where.Kind == LocationKind::None ? Source::Nothing : Source::Memory;
-    d.Where = where;
+    d.SetWhere(where);
 }
 
 // A pointer held in VD, LD or AC number n. A register that cannot exist is the parameter error;
@@ -116,13 +117,13 @@ void SetPointer(DecodedOperand& d, char registerLetter, int n)
         return;
     }
     d.From = Source::Pointer;
-    d.Where = reg;
+    d.SetWhere(reg);
 }
 
 void SetColumn(DecodedOperand& d, Slot slot, int column)
 {
     d.ColumnSlot = slot;
-    d.Column = column;
+    d.Column = static_cast<std::int16_t>(column);
 }
 
 void SetNumber(DecodedOperand& d, Slot slot, int number)

@@ -7,15 +7,6 @@
 
 namespace quarel::engine {
 
-namespace {
-
-std::uint32_t Mask(std::uint32_t value, int width)
-{
-    return width == 1 ? value & 0xFFu : width == 2 ? value & 0xFFFFu : value;
-}
-
-} // namespace
-
 void OperandReader::Fault(const Location& where)
 {
     if (where.Direct)
@@ -93,11 +84,11 @@ std::uint32_t OperandReader::Fetch(const DecodedOperand& d, Location& where)
         value = d.Value;
         break;
     case DecodedOperand::Source::Memory:
-        where = d.Where;
+        where = d.Where();
         value = ReadLocation(where, d.Width);
         break;
     case DecodedOperand::Source::Pointer:
-        where = PointerValue::FollowPointer(ReadLocation(d.Where, 4));
+        where = PointerValue::FollowPointer(ReadLocation(d.Where(), 4));
         value = ReadLocation(where, d.Width);
         break;
     }
@@ -141,19 +132,6 @@ double OperandReader::ReadReal(const DecodedOperand& operand)
     }
 }
 
-const DecodedOperand& OperandReader::Resolve(DecodedFollowingOperand& d)
-{
-    if (d.Known)
-        return d.Operand;
-    const int column = OperandDecoder::ClampColumn(s_.SecondOperandColumn);
-    if (column != d.Column) {
-        d.Column = column;
-        const LineView line = s_.CurrentLine();
-        d.Operand = d.Real ? OperandDecoder::RealSecond(line, column) : OperandDecoder::Second(line, column, d.Width);
-    }
-    return d.Operand;
-}
-
 int OperandReader::ReadThird(const DecodedOperand& operand)
 {
     Location where;
@@ -180,6 +158,18 @@ Location OperandReader::RunElement(const DecodedRun& run, int index, int width) 
     Location none;
     none.Direct = false;
     return none;
+}
+
+
+const DecodedOperand& OperandReader::ResolveLeft(DecodedFollowingOperand& d)
+{
+    const int column = OperandDecoder::ClampColumn(s_.SecondOperandColumn);
+    if (column != d.Column) {
+        d.Column = column;
+        const LineView line = s_.CurrentLine();
+        d.Operand = d.Real ? OperandDecoder::RealSecond(line, column) : OperandDecoder::Second(line, column, d.Width);
+    }
+    return d.Operand;
 }
 
 int OperandReader::ReadByteAt(const DecodedRun& run, int index)

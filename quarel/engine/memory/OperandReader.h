@@ -31,7 +31,10 @@ public:
     double ReadReal(const DecodedOperand& operand);
     // The operand at SecondOperandColumn as the line gives it; decoded there and then when the
     // column is one an earlier line left.
-    const DecodedOperand& Resolve(DecodedFollowingOperand& operand);
+    const DecodedOperand& Resolve(DecodedFollowingOperand& operand)
+    {
+        return operand.Known ? operand.Operand : ResolveLeft(operand);
+    }
     std::uint32_t Read(DecodedFollowingOperand& operand) { return Read(Resolve(operand)); }
     double ReadReal(DecodedFollowingOperand& operand) { return ReadReal(Resolve(operand)); }
 
@@ -69,6 +72,11 @@ public:
     static Location Advance(const Location& where, long long delta, int width);
 
 private:
+    const DecodedOperand& ResolveLeft(DecodedFollowingOperand& operand);
+    static std::uint32_t Mask(std::uint32_t value, int width)
+    {
+        return width == 1 ? value & 0xFFu : width == 2 ? value & 0xFFFFu : value;
+    }
     // The raw value, with every trace of the read left in the PlcState.
     std::uint32_t Fetch(const DecodedOperand& operand, Location& where);
     void Fault(const Location& where);

@@ -21,8 +21,10 @@ void OperandStore::WriteLocation(const Location& where, int width, std::uint32_t
                 s_.Memory.SplitWord(where.Where, where.Index, value);
             else
                 s_.Memory.SplitDword(where.Where, where.Index, value);
-            for (int b = where.Index; b < where.Index + width; ++b)
-                ProcessImage::RefreshBits(s_, where.Where, b);
+            // Only I, Q and M have bit rows to bring into step.
+            if (where.Where <= Area::M)
+                for (int b = where.Index; b < where.Index + width; ++b)
+                    ProcessImage::RefreshBits(s_, where.Where, b);
             written = true;
         } else if (MemoryImage::Holds(where.Where, where.Index)) {
             s_.Memory.SetCell(where.Where, where.Index, static_cast<int>(value));
@@ -52,6 +54,20 @@ void OperandStore::WriteLocation(const Location& where, int width, std::uint32_t
 void OperandStore::Store(int index, int width, std::uint32_t value)
 {
     const Location& last = s_.LastOperandLocation;
+    // Most stores go to the byte cells just read, which exist.
+    if (last.Kind == LocationKind::Cells && IsByteArea(last.Where) && index == s_.LastOperandNumber
+        && MemoryImage::Holds(last.Where, last.Index, width)) {
+        if (width == 1)
+            s_.Memory.SetCell(last.Where, last.Index, static_cast<int>(value & 0xFFu));
+        else if (width == 2)
+            s_.Memory.SplitWord(last.Where, last.Index, value);
+        else
+            s_.Memory.SplitDword(last.Where, last.Index, value);
+        if (last.Where <= Area::M)
+            for (int b = last.Index; b < last.Index + width; ++b)
+                ProcessImage::RefreshBits(s_, last.Where, b);
+        return;
+    }
     bool admitted = false;
     switch (last.Kind) {
     case LocationKind::Cells:
