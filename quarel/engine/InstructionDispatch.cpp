@@ -24,6 +24,7 @@ void InstructionDispatch::ReplaceChain(const std::vector<InstructionFamily>& fam
 {
     chain_ = families;
     replaced_ = true;
+    decoded_.AllowSimpleLines(false);
 }
 
 void InstructionDispatch::RunSteps(DecodedLine* line, int firstKey, int lastKey)
@@ -86,7 +87,7 @@ bool InstructionDispatch::RunPrologue(DecodedLine*& line)
         s.ResetLoops();
         break;
     case LinePrologue::Network: {
-        s.LogicStack = {};
+        s.LogicStack.fill(0);
         const int row = s.ProgramCounter;
         s.ProgramCounter = line->TitleEndRow;
         if (line->TitleReachesEnd)

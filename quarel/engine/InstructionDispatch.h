@@ -24,6 +24,14 @@ public:
     void ExecuteLine() { ExecuteLine(decoded_.Line(s_.ProgramCounter)); }
     // The same for the line at ProgramCounter, already at hand.
     void ExecuteLine(DecodedLine& line);
+    // A quiet line (DecodedLine::Quiet): nothing can follow from it that the pass must look at.
+    void ExecuteQuietLine(DecodedLine& line)
+    {
+        TimeBase::StepTimeBase(s_);
+        s_.Flags = line.StartFlags;
+        Step& step = line.Steps[0];
+        step.Run(plc_, step);
+    }
 
     // The families the chain calls, in order. Tests replace them to drive the frame with
     // handlers of their own, which then see every line.
@@ -68,21 +76,19 @@ inline void InstructionDispatch::ExecuteLine(DecodedLine& at)
 {
     PlcState& s = s_;
     TimeBase::StepTimeBase(s);
-    s.Flags = LineFlags {};
     DecodedLine* line = &at;
-    if (line->Simple && !replaced_) {
+    // Not while a test's own chain runs: no line is simple then.
+    if (line->Simple) {
         Step& step = line->Steps[0];
         const int row = s.ProgramCounter;
-        s.Flags.UnrecognisedFlag = 0;
-        if (step.NotExecutable)
-            s.Flags.NotExecutableFlag = 1;
-        if (step.Run)
-            step.Run(plc_, step);
+        s.Flags = line->StartFlags;
+        step.Run(plc_, step);
         if (s.ProgramCounter != row && !s.Flags.ChainEnded) {
             const int next = step.EndsFamily ? (step.Key / KeysPerFamily + 1) * KeysPerFamily : step.Key + 1;
             RunSteps(&decoded_.Line(s.ProgramCounter), next, LastKey);
         }
     } else {
+        s.Flags = LineFlags {};
         if (line->Prologue != LinePrologue::None && !RunPrologue(line))
             return;
         if (line->Comment)
@@ -92,10 +98,7 @@ inline void InstructionDispatch::ExecuteLine(DecodedLine& at)
         else
             RunSteps(line, 0, LastKey);
     }
-    const LineFlags& f = s.Flags;
-    if ((f.ParameterErrorFlag | f.UnrecognisedFlag | f.SubroutineErrorFlag | f.GoalErrorFlag
-            | f.NotExecutableFlag)
-        != 0)
+    if (s.Flags.AnyError())
         ShowErrorStops();
 }
 

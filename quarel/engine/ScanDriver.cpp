@@ -162,11 +162,15 @@ bool ScanDriver::ServicesIdle() const
 void ScanDriver::ServeBeforeLine()
 {
     PlcState& s = plc_.State;
-    plc_.Pulses.ServePulseOutputs();
+    const PulseOutput& pulse0 = *s.PulseOutputs.Find(0);
+    const PulseOutput& pulse1 = *s.PulseOutputs.Find(1);
+    if ((pulse0.PtoActive | pulse0.PwmActive | pulse1.PtoActive | pulse1.PwmActive) != 0)
+        plc_.Pulses.ServePulseOutputs();
     for (int k = 0; k < s.HighSpeedCounters.Size; ++k)
         if (s.HighSpeedCounters.Find(k)->HscEnabled == 1)
             plc_.Hsc.UpdateHsc(k);
-    plc_.Irq.DispatchInterrupts();
+    if (s.Interrupts.InterruptEnableFlag == 1)
+        plc_.Irq.DispatchInterrupts();
 }
 
 void ScanDriver::RunProgramPass()
@@ -183,10 +187,24 @@ void ScanDriver::RunProgramPass()
     // do: that is known until a line or a service changes one of them. A test's own chain may
     // change anything.
     const bool replaced = dispatch.ChainReplaced();
-    bool idle = ServicesIdle();
+    bool idle = !replaced && ServicesIdle();
     servicesChanged_ = false;
     for (;;) {
         DecodedLine* line = &program.LineInPass(s.ProgramCounter);
+        if (line->Quiet && idle) {
+            // Its step can neither raise an error, end the pass, stop the PLC, move the program
+            // counter nor wake a service.
+            dispatch.ExecuteQuietLine(*line);
+            ++s.PassLineCount;
+            ++s.ProgramCounter;
+            if (s.PassLineCount < WatchdogLines)
+                continue;
+            if (program.LineInPass(s.ProgramCounter).EndsPass)
+                break;
+            s.ProgramCounter -= 1;
+            dispatch.ShowErrorStop(LineError::Watchdog);
+            break;
+        }
         if (line->EndsPass)
             break;
         if (!idle) {
@@ -195,16 +213,16 @@ void ScanDriver::RunProgramPass()
             ServeBeforeLine();
             if (servicesChanged_) {
                 servicesChanged_ = false;
-                idle = ServicesIdle();
+                idle = !replaced && ServicesIdle();
             }
             if (s.ProgramCounter != due)
                 line = &program.LineInPass(s.ProgramCounter);
         }
         const int executing = s.ProgramCounter;
         dispatch.ExecuteLine(*line);
-        if (servicesChanged_ || replaced) {
+        if (servicesChanged_) {
             servicesChanged_ = false;
-            idle = ServicesIdle();
+            idle = !replaced && ServicesIdle();
         }
         ++s.PassLineCount;
         if (s.ScanEndFlag == 1) {

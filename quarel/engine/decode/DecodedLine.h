@@ -2,6 +2,7 @@
 // A program line as the interpreter runs it: what its block keyword or network header does
 // before the handler chain, and the chain's steps in order.
 
+#include "quarel/engine/PlcState.h"
 #include "quarel/engine/decode/Step.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@ struct DecodedLine {
     LinePrologue Prologue = LinePrologue::None;
     bool Comment = false; // "//": the call ends before the chain
     bool Simple = false; // one step, and nothing before it
+    bool Quiet = false; // simple, its step quiet, executable on the CPU, and not the pass's end
     bool EndsPass = false; // "END_O.." or "***": the pass ends before it
     // A network header: the title skip left ProgramCounter on TitleEndRow, and the line after
     // it ends a block, so the call ends there.
@@ -27,6 +29,9 @@ struct DecodedLine {
     std::uint8_t StepCount = 0;
     int TitleEndRow = 0;
     Step* Steps = nullptr;
+    // A simple line: the flags its step starts with (recognised, and not executable when the
+    // chosen CPU lacks the instruction).
+    LineFlags StartFlags;
 };
 
 } // namespace quarel::engine

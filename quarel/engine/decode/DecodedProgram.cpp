@@ -141,7 +141,15 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.Steps = steps_.data() + steps_.size();
     for (int i = 0; i < context.StepCount(); ++i)
         steps_.push_back(context.StepAt(i));
-    line.Simple = line.Prologue == LinePrologue::None && !line.Comment && line.StepCount == 1;
+    line.Simple = simpleLines_ && line.Prologue == LinePrologue::None && !line.Comment && line.StepCount == 1;
+    if (line.Simple) {
+        Step& step = line.Steps[0];
+        line.StartFlags.UnrecognisedFlag = 0;
+        line.StartFlags.NotExecutableFlag = step.NotExecutable ? 1 : 0;
+        if (!step.Run)
+            step.Run = [](Plc&, Step&) { };
+        line.Quiet = step.Quiet && !step.NotExecutable && !line.EndsPass;
+    }
     line.Epoch = epoch_;
 }
 

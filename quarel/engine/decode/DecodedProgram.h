@@ -53,6 +53,14 @@ public:
             Restart();
     }
 
+    // Whether a line with one step may take the interpreter's shortest way; not while a test's
+    // own chain runs in place of the families.
+    void AllowSimpleLines(bool allow)
+    {
+        simpleLines_ = allow;
+        Restart();
+    }
+
     // The routine headers of the program.
     const RoutineDirectory& Routines();
 
@@ -72,6 +80,7 @@ private:
     int cpuType_ = 0;
     int cpuFamilyLevel_ = 0;
     std::uint32_t epoch_ = 1;
+    bool simpleLines_ = true;
 
     std::vector<DecodedLine> lines_;
     DecodedLine end_;

@@ -26,6 +26,9 @@ struct Step {
     bool EndsFamily = true;
     // The chosen CPU lacks the instruction: the not-executable error, whatever the logic state.
     bool NotExecutable = false;
+    // Running it can neither move the program counter, end the pass, stop the PLC, start or
+    // stop a service, nor raise an error: the pass runs such a line the shortest way.
+    bool Quiet = false;
 
     // The arguments the family's decoder worked out; each family reads back the type it wrote.
     template <typename T> T& Args()

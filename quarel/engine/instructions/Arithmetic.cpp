@@ -374,7 +374,10 @@ void DecodeArithmetic(DecodeContext& c)
         break;
     }
     ops.Seal();
-    c.Add(Family::Arithmetic, 0, run, a).NotExecutable = c.Lacks(member->Gate);
+    // Operands the line names itself, each inside its area: the store goes where one was read.
+    Step& step = c.Add(Family::Arithmetic, 0, run, a);
+    step.NotExecutable = c.Lacks(member->Gate);
+    step.Quiet = a.Operands.Fixed();
 }
 
 } // namespace quarel::engine

@@ -290,7 +290,10 @@ void DecodeAsciiConversions(DecodeContext& c)
     a.Operands.Third(line);
     a.Operands.Seal();
     a.InRun = OperandDecoder::Run(line, width);
-    c.Add(Family::AsciiConversions, 0, &RunAscii, a).NotExecutable = c.Lacks(member->Gate);
+    // Operands the line names itself, each inside its area: the store goes where one was read.
+    Step& step = c.Add(Family::AsciiConversions, 0, &RunAscii, a);
+    step.NotExecutable = c.Lacks(member->Gate);
+    step.Quiet = a.Operands.Fixed();
 }
 
 } // namespace quarel::engine

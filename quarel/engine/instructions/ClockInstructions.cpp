@@ -65,7 +65,9 @@ void DecodeClockInstructions(DecodeContext& c)
     a.Bytes.First(line, 1);
     a.Bytes.Seal();
     a.Run = OperandDecoder::Run(line, 1);
-    c.Add(Family::ClockInstructions, 0, read ? &RunRead : &RunWrite, a).NotExecutable = c.Lacks(CpuGate::Level1);
+    Step& step = c.Add(Family::ClockInstructions, 0, read ? &RunRead : &RunWrite, a);
+    step.NotExecutable = c.Lacks(CpuGate::Level1);
+    step.Quiet = a.Bytes.Fixed();
 }
 
 } // namespace quarel::engine

@@ -156,24 +156,24 @@ void AddAssign(DecodeContext& c)
     CoilArgs a {};
     a.Bit = BitOperand::Parse(c.Line, false);
     if (a.Bit.Where == BitArea::Other || a.Bit.Where == BitArea::T || a.Bit.Where == BitArea::C) {
-        c.Add(Family::Coils);
+        c.Add(Family::Coils).Quiet = true;
         return;
     }
     a.ParameterError = !a.Bit.InRange(c.Ranges, false);
-    c.Add(Family::Coils, 0, AssignRun(a.Bit.Where), a);
+    c.Add(Family::Coils, 0, AssignRun(a.Bit.Where), a).Quiet = !a.ParameterError;
 }
 
 void AddAssignImmediate(DecodeContext& c)
 {
     if (c.Line[7] != 'Q') {
-        c.Add(Family::Coils);
+        c.Add(Family::Coils).Quiet = true;
         return;
     }
     CoilArgs a {};
     a.Bit = BitOperand::Parse(c.Line, false);
     a.ParameterError = !a.Bit.InRange(c.Ranges, false);
     a.LampExists = BitImage<16>::Holds(a.Bit.Byte, a.Bit.Bit);
-    c.Add(Family::Coils, 0, &RunAssignImmediate, a);
+    c.Add(Family::Coils, 0, &RunAssignImmediate, a).Quiet = !a.ParameterError;
 }
 
 void AddSetReset(DecodeContext& c, int value, bool immediate)
@@ -186,7 +186,7 @@ void AddSetReset(DecodeContext& c, int value, bool immediate)
     a.Acts = !(immediate && c.Line[7] != 'Q') && a.Count >= 1 && a.Bit.Where != BitArea::Other;
     a.ParameterError = !immediate && a.Bit.Where != BitArea::I && a.Bit.Where != BitArea::Q
         && !a.Bit.InRange(c.Ranges, true);
-    c.Add(Family::Coils, 0, &RunSetReset, a);
+    c.Add(Family::Coils, 0, &RunSetReset, a).Quiet = !a.ParameterError;
 }
 
 } // namespace
@@ -215,7 +215,7 @@ void DecodeCoils(DecodeContext& c)
         break;
     case 'N':
         if (line.StartsWith("NOP"))
-            c.Add(Family::Coils);
+            c.Add(Family::Coils).Quiet = true;
         break;
     default:
         break;

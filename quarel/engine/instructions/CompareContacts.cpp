@@ -178,8 +178,9 @@ void DecodeCompareContacts(DecodeContext& c)
     ops.Seal();
     const bool newerRelation
         = a.Holds == Relation::NotEqual || a.Holds == Relation::Greater || a.Holds == Relation::Less;
-    c.Add(Family::CompareContacts, 0, run, a).NotExecutable
-        = (width == 'R' && c.Lacks(CpuGate::Level1)) || (newerRelation && c.Lacks(CpuGate::Cpu22x));
+    Step& step = c.Add(Family::CompareContacts, 0, run, a);
+    step.NotExecutable = (width == 'R' && c.Lacks(CpuGate::Level1)) || (newerRelation && c.Lacks(CpuGate::Cpu22x));
+    step.Quiet = a.Operands.Fixed();
 }
 
 } // namespace quarel::engine

@@ -131,8 +131,9 @@ void DecodeCounters(DecodeContext& c)
         a.Preset.Second(line, 2);
         a.Preset.Seal();
     }
-    c.Add(Family::Counters, 0, &RunCounter, a).NotExecutable
-        = a.Kind == CounterKind::Down && c.Lacks(CpuGate::Cpu22x);
+    Step& step = c.Add(Family::Counters, 0, &RunCounter, a);
+    step.NotExecutable = a.Kind == CounterKind::Down && c.Lacks(CpuGate::Cpu22x);
+    step.Quiet = a.HasNumber && !a.ParameterError && a.Preset.Fixed();
 }
 
 } // namespace quarel::engine

@@ -109,7 +109,7 @@ void DecodeDeclarations(DecodeContext& c)
     const LineView line = c.Line;
     if (line[0] == 'E') {
         if (line.StartsWith("END_VAR"))
-            c.Add(Family::Declarations);
+            c.Add(Family::Declarations).Quiet = true;
         return;
     }
     if (line[0] != 'V' || !line.StartsWith("VAR"))

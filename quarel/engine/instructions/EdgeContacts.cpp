@@ -39,7 +39,7 @@ void DecodeEdgeContacts(DecodeContext& c)
     if (!up && !line.StartsWith("ED"))
         return;
     const EdgeArgs a { c.CpuType == 212 ? 127 : 255 };
-    c.Add(Family::EdgeContacts, 0, up ? &RunEdge<true> : &RunEdge<false>, a);
+    c.Add(Family::EdgeContacts, 0, up ? &RunEdge<true> : &RunEdge<false>, a).Quiet = true;
 }
 
 } // namespace quarel::engine

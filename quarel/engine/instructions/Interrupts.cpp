@@ -116,16 +116,24 @@ void Interrupts::DispatchInterrupts()
     InterruptState& irq = s.Interrupts;
     if (irq.InterruptEnableFlag != 1)
         return;
+    // The edges of I0.0..I0.3; most lines see none.
+    int now[4];
+    bool changed = false;
     for (int k = 0; k < 4; ++k) {
-        const int now = s.InputSwitchImage.Get(0, k);
-        const int before = irq.EventInputMemory.Get(k);
-        if (now == 1 && before == 0)
-            RaiseInterrupt(2 * k);
-        if (now == 0 && before == 1)
-            RaiseInterrupt(2 * k + 1);
+        now[k] = s.InputSwitchImage.Get(0, k);
+        changed = changed || now[k] != irq.EventInputMemory.Get(k);
     }
-    for (int k = 0; k < 4; ++k)
-        irq.EventInputMemory.Set(k, s.InputSwitchImage.Get(0, k));
+    if (changed) {
+        for (int k = 0; k < 4; ++k) {
+            const int before = irq.EventInputMemory.Get(k);
+            if (now[k] == 1 && before == 0)
+                RaiseInterrupt(2 * k);
+            if (now[k] == 0 && before == 1)
+                RaiseInterrupt(2 * k + 1);
+        }
+        for (int k = 0; k < 4; ++k)
+            irq.EventInputMemory.Set(k, s.InputSwitchImage.Get(0, k));
+    }
 
     for (int k = 0; k < 2; ++k) {
         const int event = TimedEvents[k];

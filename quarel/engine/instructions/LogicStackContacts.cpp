@@ -144,7 +144,7 @@ template <Combine C, bool Negate, Source From> void AddContact(DecodeContext& c)
         a.ParameterError = !a.Bit.InRange(c.Ranges, false);
         source = !input ? BitSource::None : From == Source::Switch ? BitSource::Switch : BitSource::I;
     }
-    c.Add(Family::LogicStackContacts, 0, ContactRun<C, Negate>(source), a);
+    c.Add(Family::LogicStackContacts, 0, ContactRun<C, Negate>(source), a).Quiet = !a.ParameterError;
 }
 
 void RunAndLoad(Plc& plc, Step&)
@@ -194,9 +194,13 @@ void DecodeLogicStackContacts(DecodeContext& c)
     switch (line[0]) {
     case 'A':
         if (line.StartsWith("ALD"))
-            c.Add(F, 0, &RunAndLoad);
+            c.Add(F, 0, &RunAndLoad).Quiet = true;
         else if (line.StartsWith("AENO"))
-            c.Add(F).NotExecutable = c.CpuType < 221;
+        {
+            Step& step = c.Add(F);
+            step.NotExecutable = c.CpuType < 221;
+            step.Quiet = true;
+        }
         else if (line.StartsWith("A "))
             AddContact<Combine::And, false, Source::Operand>(c);
         else if (line.StartsWith("AN "))
@@ -208,7 +212,7 @@ void DecodeLogicStackContacts(DecodeContext& c)
         break;
     case 'O':
         if (line.StartsWith("OLD"))
-            c.Add(F, 0, &RunOrLoad);
+            c.Add(F, 0, &RunOrLoad).Quiet = true;
         else if (line.StartsWith("O "))
             AddContact<Combine::Or, false, Source::Operand>(c);
         else if (line.StartsWith("ON "))
@@ -228,15 +232,15 @@ void DecodeLogicStackContacts(DecodeContext& c)
         else if (line.StartsWith("LDNI "))
             AddContact<Combine::Load, true, Source::ProcessInput>(c);
         else if (line.StartsWith("LPS"))
-            c.Add(F, 0, &RunPush);
+            c.Add(F, 0, &RunPush).Quiet = true;
         else if (line.StartsWith("LRD"))
-            c.Add(F, 0, &RunRead);
+            c.Add(F, 0, &RunRead).Quiet = true;
         else if (line.StartsWith("LPP"))
-            c.Add(F, 0, &RunPop);
+            c.Add(F, 0, &RunPop).Quiet = true;
         break;
     case 'N':
         if (line.StartsWith("NOT"))
-            c.Add(F, 0, &RunNot);
+            c.Add(F, 0, &RunNot).Quiet = true;
         break;
     default:
         break;

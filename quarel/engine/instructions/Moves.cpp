@@ -210,7 +210,10 @@ void DecodeMoves(DecodeContext& c)
         break;
     }
     ops.Seal();
-    c.Add(Family::Moves, 0, run, a).NotExecutable = c.Lacks(member->Gate);
+    // Operands the line names itself, each inside its area: the store goes where one was read.
+    Step& step = c.Add(Family::Moves, 0, run, a);
+    step.NotExecutable = c.Lacks(member->Gate);
+    step.Quiet = a.Operands.Fixed();
 }
 
 } // namespace quarel::engine

@@ -220,7 +220,10 @@ void DecodeNumericConversions(DecodeContext& c)
     else if (widths.Out != 0)
         ops.Second(line, widths.Out);
     ops.Seal();
-    c.Add(Family::NumericConversions, 0, &RunConversion, a).NotExecutable = c.Lacks(member->Gate);
+    // Operands the line names itself, each inside its area: the store goes where one was read.
+    Step& step = c.Add(Family::NumericConversions, 0, &RunConversion, a);
+    step.NotExecutable = c.Lacks(member->Gate);
+    step.Quiet = a.Operands.Fixed();
 }
 
 } // namespace quarel::engine

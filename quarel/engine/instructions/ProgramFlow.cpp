@@ -139,14 +139,14 @@ void DecodeProgramFlow(DecodeContext& c)
     if (line[0] == 'S' && line.StartsWith("STOP"))
         c.Add(F, StopPlace, &RunStop, false);
     if (line[0] == 'W' && line.StartsWith("WDR"))
-        c.Add(F, WatchdogPlace, nullptr, false);
+        c.Add(F, WatchdogPlace, nullptr, false).Quiet = true;
     if (line[0] == 'J' && line.StartsWith("JMP "))
         c.Add(F, JumpPlace, &RunJump, SearchLabel(c), false);
     // A jump that found its label leaves the line to the label's own test below.
     if (line[0] == 'M' && line.StartsWith("MEND"))
         c.Add(F, MasterEndPlace, &RunMasterEnd, false);
     if (line[0] == 'L' && line.StartsWith("LBL "))
-        c.Add(F, LabelPlace, nullptr, false);
+        c.Add(F, LabelPlace, nullptr, false).Quiet = true;
 }
 
 } // namespace quarel::engine

@@ -102,7 +102,9 @@ void DecodeShifts(DecodeContext& c)
         a.Operands.First(line, m.Width);
         a.Operands.Second(line, 1);
         a.Operands.Seal();
-        c.Add(Family::Shifts, 0, &RunShift, a).NotExecutable = m.Width == 1 && c.Lacks(CpuGate::Level2);
+        Step& step = c.Add(Family::Shifts, 0, &RunShift, a);
+        step.NotExecutable = m.Width == 1 && c.Lacks(CpuGate::Level2);
+        step.Quiet = a.Operands.Fixed();
         return;
     }
     if (line.StartsWith("SHRB "))

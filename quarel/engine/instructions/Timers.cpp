@@ -170,8 +170,9 @@ void DecodeTimers(DecodeContext& c)
             = a.Kind == TimerKind::Retentive ? InRetentiveFamily(n, c.CpuType) : InOnDelayFamily(n);
         a.ParameterError = n < 0 || n >= BoxNumber::CountFor(c.CpuType) || !inFamily;
     }
-    c.Add(Family::Timers, 0, &RunTimer, a).NotExecutable
-        = a.Kind == TimerKind::OffDelay && c.Lacks(CpuGate::Cpu22x);
+    Step& step = c.Add(Family::Timers, 0, &RunTimer, a);
+    step.NotExecutable = a.Kind == TimerKind::OffDelay && c.Lacks(CpuGate::Cpu22x);
+    step.Quiet = a.HasNumber && !a.ParameterError && a.Preset.Fixed();
 }
 
 } // namespace quarel::engine

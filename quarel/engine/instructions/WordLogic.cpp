@@ -97,7 +97,9 @@ void DecodeWordLogic(DecodeContext& c)
         a.Operands.First(line, a.Width);
     a.Operands.Second(line, a.Width);
     a.Operands.Seal();
-    c.Add(Family::WordLogic, 0, &RunLogic, a).NotExecutable = member->Width == 1 && c.Lacks(CpuGate::Level2);
+    Step& step = c.Add(Family::WordLogic, 0, &RunLogic, a);
+    step.NotExecutable = member->Width == 1 && c.Lacks(CpuGate::Level2);
+    step.Quiet = a.Operands.Fixed();
 }
 
 } // namespace quarel::engine

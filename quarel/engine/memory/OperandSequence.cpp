@@ -57,27 +57,6 @@ OperandSequence::Access AccessTo(const DecodedOperand& d, int width)
 
 } // namespace
 
-void TraceImage::Apply(PlcState& s) const
-{
-    if (Fields & Letters) {
-        s.OperandLetter1 = Letter1;
-        s.OperandLetter2 = Letter2;
-    }
-    if (Fields & FirstNumber)
-        s.FirstOperandNumber = FirstOperandNumber;
-    if (Fields & SecondNumber)
-        s.SecondOperandNumber = SecondOperandNumber;
-    if (Fields & SecondColumn)
-        s.SecondOperandColumn = SecondOperandColumn;
-    if (Fields & ThirdColumn)
-        s.ThirdOperandColumn = ThirdOperandColumn;
-    if (Fields & FirstLocation)
-        s.FirstOperandLocation = FirstOperandLocation;
-    if (Fields & LastLocation) {
-        s.LastOperandLocation = LastOperandLocation;
-        s.LastOperandNumber = LastOperandNumber;
-    }
-}
 
 int OperandSequence::Add(Action action)
 {
@@ -198,73 +177,53 @@ void OperandSequence::Seal()
         }
         if (d.SetsFirstLocation) {
             image.Fields |= TraceImage::FirstLocation;
-            image.FirstOperandLocation = where;
+            image.FirstOperandLocation = TraceImage::NamedLocation::Of(where);
         }
         if (d.LastSlot != Slot::None) {
-            const std::uint8_t number
-                = d.LastSlot == Slot::First ? TraceImage::FirstNumber : TraceImage::SecondNumber;
-            // The last number copies one an earlier line left: not known here.
-            if (!(image.Fields & number)) {
-                known = false;
-                break;
-            }
+            const bool first = d.LastSlot == Slot::First;
             image.Fields |= TraceImage::LastLocation;
-            image.LastOperandLocation = where;
-            image.LastOperandNumber
-                = d.LastSlot == Slot::First ? image.FirstOperandNumber : image.SecondOperandNumber;
+            image.LastOperandLocation = TraceImage::NamedLocation::Of(where);
+            if (image.Fields & (first ? TraceImage::FirstNumber : TraceImage::SecondNumber)) {
+                image.LastFrom = TraceImage::LastNumber::Image;
+                image.LastOperandNumber = first ? image.FirstOperandNumber : image.SecondOperandNumber;
+            } else {
+                // No read of the sequence sets that number: it stays as an earlier line left it.
+                image.LastFrom = first ? TraceImage::LastNumber::FirstOperandNumber
+                                       : TraceImage::LastNumber::SecondOperandNumber;
+            }
         }
     }
     fixed_ = known;
     image_ = known ? image : TraceImage {};
+    integral_ = true;
     for (int i = 0; i < count_; ++i)
+        integral_ = integral_ && actions_[i] != Action::Real;
+    for (int i = 0; i < count_; ++i) {
         access_[i] = AccessTo(reads_[i].Operand, reads_[i].Width);
-}
-
-std::uint32_t OperandSequence::ReadKnown(const PlcState& s, int place) const
-{
-    const DecodedOperand& d = reads_[place].Operand;
-    switch (access_[place]) {
-    case Access::Zero:
-        return 0;
-    case Access::Constant:
-        return d.Value;
-    case Access::Byte:
-        return static_cast<std::uint32_t>(s.Memory.Cell(d.WhereArea, d.WhereIndex));
-    case Access::Word:
-        return s.Memory.AssembleWord(d.WhereArea, d.WhereIndex);
-    case Access::Dword:
-        return s.Memory.AssembleDword(d.WhereArea, d.WhereIndex);
-    case Access::WholeCell:
-        return static_cast<std::uint32_t>(s.Memory.Cell(d.WhereArea, d.WhereIndex));
-    case Access::Timer:
-        return static_cast<std::uint32_t>(s.Timers.Get(d.WhereIndex).Current);
-    case Access::Counter:
-        return static_cast<std::uint32_t>(s.Counters.Get(d.WhereIndex).Current);
+        // Integer reads are cut to their width; the third operand only from an accumulator.
+        cuts_[i] = actions_[i] == Action::Third
+            ? (reads_[i].Operand.Cut == DecodedOperand::ByteCut::Always ? 0xFFu : 0xFFFFFFFFu)
+            : Mask(0xFFFFFFFFu, reads_[i].Width);
     }
-    return 0;
 }
 
-void OperandSequence::Run(PlcState& s, Values& values)
+
+
+void OperandSequence::RunSlowly(PlcState& s, Values& values)
 {
     if (fixed_) {
         image_.Apply(s);
         for (int i = 0; i < count_; ++i) {
             switch (actions_[i]) {
             case Action::Int:
-                values.Int[i] = Mask(ReadKnown(s, i), reads_[i].Width);
+            case Action::Third:
+                values.Int[i] = ReadKnown(s, i) & cuts_[i];
                 break;
             case Action::Real: {
                 const DecodedOperand& d = reads_[i].Operand;
                 values.Real[i] = d.From == Source::Constant ? d.RealValue
                     : d.From == Source::Memory             ? BitsToReal(ReadKnown(s, i))
                                                            : 0.0;
-                break;
-            }
-            case Action::Third: {
-                std::uint32_t value = ReadKnown(s, i);
-                if (reads_[i].Operand.Cut == DecodedOperand::ByteCut::Always)
-                    value &= 0xFFu;
-                values.Int[i] = value;
                 break;
             }
             case Action::SetColumn:

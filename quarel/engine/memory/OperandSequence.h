@@ -7,15 +7,13 @@
 // locations) are known once the line is decoded: running the sequence writes them at once and
 // reads the values without them. Otherwise the reads run one by one, as OperandReader runs them.
 
+#include "quarel/engine/PlcState.h"
 #include "quarel/engine/memory/DecodedOperand.h"
 #include "quarel/engine/memory/LineView.h"
 
 #include <cstdint>
 
 namespace quarel::engine {
-
-class OperandReader;
-class PlcState;
 
 // What a sequence leaves in the PlcState when every trace is known: the fields it writes, with
 // their values.
@@ -29,7 +27,11 @@ struct TraceImage {
         FirstLocation = 32,
         LastLocation = 64, // and LastOperandNumber
     };
+    // Where LastOperandNumber comes from: the image, or a number no read of the sequence sets,
+    // which keeps what an earlier line left.
+    enum class LastNumber : std::uint8_t { Image, FirstOperandNumber, SecondOperandNumber };
     std::uint8_t Fields = 0;
+    LastNumber LastFrom = LastNumber::Image;
     char Letter1 = 0;
     char Letter2 = 0;
     int FirstOperandNumber = 0;
@@ -37,8 +39,17 @@ struct TraceImage {
     int SecondOperandColumn = 0;
     int ThirdOperandColumn = 0;
     int LastOperandNumber = 0;
-    Location FirstOperandLocation;
-    Location LastOperandLocation;
+    // The locations, named by the line itself (no pointer value), in fewer bytes.
+    struct NamedLocation {
+        int Index = 0;
+        LocationKind Kind = LocationKind::None;
+        Area Where = Area::V;
+        bool Direct = true;
+        static NamedLocation Of(const Location& where) { return { where.Index, where.Kind, where.Where, where.Direct }; }
+        Location Get() const { return { Kind, Where, Index, 0, Direct }; }
+    };
+    NamedLocation FirstOperandLocation;
+    NamedLocation LastOperandLocation;
 
     void Apply(PlcState& s) const;
 };
@@ -70,7 +81,17 @@ public:
     void Seal();
 
     // Every action, in order.
-    void Run(PlcState& s, Values& values);
+    void Run(PlcState& s, Values& values)
+    {
+        // Most sequences read integers the line names itself: that way is kept short.
+        if (fixed_ && integral_) {
+            image_.Apply(s);
+            for (int i = 0; i < count_; ++i)
+                values.Int[i] = ReadKnown(s, i) & cuts_[i];
+            return;
+        }
+        RunSlowly(s, values);
+    }
 
     // A decoded read, for what else the instruction takes from it.
     const DecodedOperand& Operand(int place) const { return reads_[place].Operand; }
@@ -83,16 +104,67 @@ private:
 
     int Add(Action action);
     std::uint32_t ReadKnown(const PlcState& s, int place) const;
+    void RunSlowly(PlcState& s, Values& values);
 
     DecodedFollowingOperand reads_[MaxActions];
     TraceImage image_;
     Action actions_[MaxActions] {};
     Access access_[MaxActions] {};
+    std::uint32_t cuts_[MaxActions] {}; // the mask of each known read's value
     std::int16_t columns_[MaxActions] {}; // SetColumn
     std::uint8_t count_ = 0;
     bool fixed_ = false;
+    bool integral_ = false; // no real read
     // While decoding: the column the actions so far leave, -1 when none sets it.
     std::int16_t secondColumn_ = -1;
 };
+
+inline void TraceImage::Apply(PlcState& s) const
+{
+    if (Fields & Letters) {
+        s.OperandLetter1 = Letter1;
+        s.OperandLetter2 = Letter2;
+    }
+    if (Fields & FirstNumber)
+        s.FirstOperandNumber = FirstOperandNumber;
+    if (Fields & SecondNumber)
+        s.SecondOperandNumber = SecondOperandNumber;
+    if (Fields & SecondColumn)
+        s.SecondOperandColumn = SecondOperandColumn;
+    if (Fields & ThirdColumn)
+        s.ThirdOperandColumn = ThirdOperandColumn;
+    if (Fields & FirstLocation)
+        s.FirstOperandLocation = FirstOperandLocation.Get();
+    if (Fields & LastLocation) {
+        s.LastOperandLocation = LastOperandLocation.Get();
+        s.LastOperandNumber = LastFrom == LastNumber::Image ? LastOperandNumber
+            : LastFrom == LastNumber::FirstOperandNumber    ? s.FirstOperandNumber
+                                                            : s.SecondOperandNumber;
+    }
+}
+
+inline std::uint32_t OperandSequence::ReadKnown(const PlcState& s, int place) const
+{
+    const DecodedOperand& d = reads_[place].Operand;
+    switch (access_[place]) {
+    case Access::Zero:
+        return 0;
+    case Access::Constant:
+        return d.Value;
+    case Access::Byte:
+        return static_cast<std::uint32_t>(s.Memory.Cell(d.WhereArea, d.WhereIndex));
+    case Access::Word:
+        return s.Memory.AssembleWord(d.WhereArea, d.WhereIndex);
+    case Access::Dword:
+        return s.Memory.AssembleDword(d.WhereArea, d.WhereIndex);
+    case Access::WholeCell:
+        return static_cast<std::uint32_t>(s.Memory.Cell(d.WhereArea, d.WhereIndex));
+    case Access::Timer:
+        return static_cast<std::uint32_t>(s.Timers.Get(d.WhereIndex).Current);
+    case Access::Counter:
+        return static_cast<std::uint32_t>(s.Counters.Get(d.WhereIndex).Current);
+    }
+    return 0;
+}
 
 } // namespace quarel::engine
