@@ -29,7 +29,7 @@ public:
     {
         TimeBase::StepTimeBase(s_);
         s_.Flags = line.StartFlags;
-        Step& step = line.Steps[0];
+        Step& step = *line.QuietStep;
         step.Run(plc_, step);
     }
 
@@ -95,7 +95,7 @@ inline void InstructionDispatch::ExecuteLine(DecodedLine& at)
             return;
         if (replaced_)
             RunReplacedChain();
-        else
+        else if (line->StepCount != 0)
             RunSteps(line, 0, LastKey);
     }
     if (s.Flags.AnyError())

@@ -21,7 +21,10 @@ struct DecodedLine {
     LinePrologue Prologue = LinePrologue::None;
     bool Comment = false; // "//": the call ends before the chain
     bool Simple = false; // one step, and nothing before it
-    bool Quiet = false; // simple, its step quiet, executable on the CPU, and not the pass's end
+    // Nothing can follow from running it that the pass must look at: a simple line whose step is
+    // quiet and executable on the CPU, a comment, or a keyword or network header that leaves
+    // nothing to the chain. QuietStep does what it does.
+    bool Quiet = false;
     bool EndsPass = false; // "END_O.." or "***": the pass ends before it
     // A network header: the title skip left ProgramCounter on TitleEndRow, and the line after
     // it ends a block, so the call ends there.
@@ -29,6 +32,7 @@ struct DecodedLine {
     std::uint8_t StepCount = 0;
     int TitleEndRow = 0;
     Step* Steps = nullptr;
+    Step* QuietStep = nullptr;
     // A simple line: the flags its step starts with (recognised, and not executable when the
     // chosen CPU lacks the instruction).
     LineFlags StartFlags;

@@ -1,5 +1,6 @@
 #include "quarel/engine/decode/DecodedProgram.h"
 
+#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CallSite.h"
 #include "quarel/engine/instructions/InstructionChain.h"
@@ -83,6 +84,8 @@ DecodedProgram::DecodedProgram(const PlcState& state)
     , lines_(ProgramText::RowCount)
     , callSites_(ProgramText::RowCount + 1)
 {
+    nothing_.Run = [](Plc&, Step&) { };
+    clearStack_.Run = [](Plc& plc, Step&) { plc.State.LogicStack.fill(0); };
     steps_.reserve(static_cast<std::size_t>(ProgramText::RowCount + 1) * DecodeContext::MaxSteps);
     Restart();
 }
@@ -92,6 +95,8 @@ DecodedProgram::~DecodedProgram() = default;
 void DecodedProgram::Restart()
 {
     revision_ = s_.Program.Revision();
+    const int endRow = s_.Program.EndRow();
+    lastRow_ = static_cast<unsigned>(endRow < ProgramText::RowCount ? endRow : ProgramText::RowCount - 1);
     cpuType_ = s_.CpuType;
     cpuFamilyLevel_ = s_.CpuFamilyLevel;
     if (++epoch_ == 0) {
@@ -147,8 +152,24 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
         line.StartFlags.UnrecognisedFlag = 0;
         line.StartFlags.NotExecutableFlag = step.NotExecutable ? 1 : 0;
         if (!step.Run)
-            step.Run = [](Plc&, Step&) { };
+            step.Run = nothing_.Run;
         line.Quiet = step.Quiet && !step.NotExecutable && !line.EndsPass;
+        line.QuietStep = &step;
+    } else if (simpleLines_ && !line.EndsPass) {
+        // A comment ends the call with the line unrecognised, and without a box.
+        if (line.Prologue == LinePrologue::None && line.Comment) {
+            line.Quiet = true;
+            line.QuietStep = &nothing_;
+        } else if (line.Prologue == LinePrologue::Keyword && !line.Comment && line.StepCount == 0) {
+            line.Quiet = true;
+            line.StartFlags.UnrecognisedFlag = 0;
+            line.QuietStep = &nothing_;
+        } else if (line.Prologue == LinePrologue::Network && line.TitleEndRow == row && !line.TitleReachesEnd
+            && !line.Comment && line.StepCount == 0) {
+            line.Quiet = true;
+            line.StartFlags.UnrecognisedFlag = 0;
+            line.QuietStep = &clearStack_;
+        }
     }
     line.Epoch = epoch_;
 }

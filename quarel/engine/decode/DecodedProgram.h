@@ -37,10 +37,7 @@ public:
     // the pass starts (KeepCurrent).
     DecodedLine& LineInPass(int row)
     {
-        const int endRow = s_.Program.EndRow();
-        DecodedLine& line = (static_cast<unsigned>(row) > static_cast<unsigned>(endRow) || row >= ProgramText::RowCount)
-            ? end_
-            : lines_[static_cast<std::size_t>(row)];
+        DecodedLine& line = static_cast<unsigned>(row) > lastRow_ ? end_ : lines_[static_cast<std::size_t>(row)];
         if (line.Epoch != epoch_)
             Decode(row, line);
         return line;
@@ -80,10 +77,14 @@ private:
     int cpuType_ = 0;
     int cpuFamilyLevel_ = 0;
     std::uint32_t epoch_ = 1;
+    unsigned lastRow_ = 0; // the last row that reads as itself: the end row, or row 8191
     bool simpleLines_ = true;
 
     std::vector<DecodedLine> lines_;
     DecodedLine end_;
+    // What quiet lines without a step of their own do: nothing, or clear the logic stack.
+    Step nothing_;
+    Step clearStack_;
     // Every step of the decoded lines. Its room is reserved once for every row and the end line,
     // so a step never moves while the lines that point at it are in use.
     std::vector<Step> steps_;

@@ -95,6 +95,31 @@ public:
         c[3] = static_cast<int>(value & 0xFFu);
     }
 
+    // A byte (the low 8 bits), word or double word written over byte cells; false, with
+    // nothing written, unless every cell exists.
+    bool Write(Area area, int n, int width, std::uint32_t value)
+    {
+        if (!Holds(area, n, width))
+            return false;
+        int* c = &cells_[Offset(area) + n];
+        switch (width) {
+        case 1:
+            c[0] = static_cast<int>(value & 0xFFu);
+            break;
+        case 2:
+            c[0] = static_cast<int>((value & 0xFF00u) >> 8);
+            c[1] = static_cast<int>(value & 0xFFu);
+            break;
+        default:
+            c[0] = static_cast<int>((value & 0xFF000000u) >> 24);
+            c[1] = static_cast<int>((value & 0xFF0000u) >> 16);
+            c[2] = static_cast<int>((value & 0xFF00u) >> 8);
+            c[3] = static_cast<int>(value & 0xFFu);
+            break;
+        }
+        return true;
+    }
+
     void Clear(Area area, int first, int count);
 
     bool operator==(const MemoryImage&) const = default;

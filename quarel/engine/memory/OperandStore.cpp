@@ -51,23 +51,15 @@ void OperandStore::WriteLocation(const Location& where, int width, std::uint32_t
         s_.Flags.ParameterErrorFlag = 1;
 }
 
-void OperandStore::Store(int index, int width, std::uint32_t value)
+void OperandStore::RefreshBits(Area area, int first, int width)
+{
+    for (int b = first; b < first + width; ++b)
+        ProcessImage::RefreshBits(s_, area, b);
+}
+
+void OperandStore::StoreElsewhere(int index, int width, std::uint32_t value)
 {
     const Location& last = s_.LastOperandLocation;
-    // Most stores go to the byte cells just read, which exist.
-    if (last.Kind == LocationKind::Cells && IsByteArea(last.Where) && index == s_.LastOperandNumber
-        && MemoryImage::Holds(last.Where, last.Index, width)) {
-        if (width == 1)
-            s_.Memory.SetCell(last.Where, last.Index, static_cast<int>(value & 0xFFu));
-        else if (width == 2)
-            s_.Memory.SplitWord(last.Where, last.Index, value);
-        else
-            s_.Memory.SplitDword(last.Where, last.Index, value);
-        if (last.Where <= Area::M)
-            for (int b = last.Index; b < last.Index + width; ++b)
-                ProcessImage::RefreshBits(s_, last.Where, b);
-        return;
-    }
     bool admitted = false;
     switch (last.Kind) {
     case LocationKind::Cells:
@@ -87,24 +79,13 @@ void OperandStore::Store(int index, int width, std::uint32_t value)
         width, value);
 }
 
-void OperandStore::StoreByte(int index, int value)
-{
-    Store(index, 1, static_cast<std::uint32_t>(value));
-}
 
-void OperandStore::StoreWord(int index, int value)
-{
-    Store(index, 2, static_cast<std::uint32_t>(value));
-}
 
-void OperandStore::StoreDword(int index, int value)
-{
-    Store(index, 4, static_cast<std::uint32_t>(value));
-}
 
 void OperandStore::StoreReal(int index, double value)
 {
     Store(index, 4, RealToBits(value));
 }
+
 
 } // namespace quarel::engine
