@@ -4,7 +4,6 @@
 #include "quarel/engine/ProcessImage.h"
 
 #include <climits>
-#include <cstdio>
 #include <string>
 
 namespace quarel::engine {
@@ -28,6 +27,20 @@ int Smb6For(int cpuType)
     default:
         return 0x90; // 216, 226, 227 and no CPU
     }
+}
+
+// "%02d:%02d:%02d", written without the C library's formatter: this runs on every tick.
+std::string ClockText(int hour, int minute, int second)
+{
+    std::string text;
+    for (const int field : { hour, minute, second }) {
+        if (!text.empty())
+            text += ':';
+        if (field >= 0 && field < 10)
+            text += '0';
+        text += std::to_string(field);
+    }
+    return text;
 }
 
 // Seconds of the calibration window: it stays open while at most this many whole seconds
@@ -75,10 +88,7 @@ void ScanDriver::OnTimer()
     host.SetStatusPane(1, runState);
 
     plc_.Clock.UpdateCpuClock();
-    char clock[40];
-    std::snprintf(
-        clock, sizeof clock, "%02d:%02d:%02d", s.CpuClock.Get(3), s.CpuClock.Get(4), s.CpuClock.Get(5));
-    host.SetStatusPane(3, clock);
+    host.SetStatusPane(3, ClockText(s.CpuClock.Get(3), s.CpuClock.Get(4), s.CpuClock.Get(5)));
 
     for (int k = 0; k < 2; ++k) {
         if (const std::optional<int> position = host.PotentiometerPosition(k)) {

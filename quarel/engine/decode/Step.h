@@ -15,7 +15,7 @@ class Plc;
 
 struct Step {
     using RunFunction = void (*)(Plc&, Step&);
-    static constexpr std::size_t ArgsSize = 224;
+    static constexpr std::size_t ArgsSize = 240;
 
     // nullptr: recognising the line is all the step does.
     RunFunction Run = nullptr;

@@ -177,12 +177,12 @@ void OperandSequence::Seal()
         }
         if (d.SetsFirstLocation) {
             image.Fields |= TraceImage::FirstLocation;
-            image.FirstOperandLocation = TraceImage::NamedLocation::Of(where);
+            image.FirstOperandLocation = where;
         }
         if (d.LastSlot != Slot::None) {
             const bool first = d.LastSlot == Slot::First;
             image.Fields |= TraceImage::LastLocation;
-            image.LastOperandLocation = TraceImage::NamedLocation::Of(where);
+            image.LastOperandLocation = where;
             if (image.Fields & (first ? TraceImage::FirstNumber : TraceImage::SecondNumber)) {
                 image.LastFrom = TraceImage::LastNumber::Image;
                 image.LastOperandNumber = first ? image.FirstOperandNumber : image.SecondOperandNumber;

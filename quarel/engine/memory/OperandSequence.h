@@ -39,17 +39,8 @@ struct TraceImage {
     int SecondOperandColumn = 0;
     int ThirdOperandColumn = 0;
     int LastOperandNumber = 0;
-    // The locations, named by the line itself (no pointer value), in fewer bytes.
-    struct NamedLocation {
-        int Index = 0;
-        LocationKind Kind = LocationKind::None;
-        Area Where = Area::V;
-        bool Direct = true;
-        static NamedLocation Of(const Location& where) { return { where.Index, where.Kind, where.Where, where.Direct }; }
-        Location Get() const { return { Kind, Where, Index, 0, Direct }; }
-    };
-    NamedLocation FirstOperandLocation;
-    NamedLocation LastOperandLocation;
+    Location FirstOperandLocation;
+    Location LastOperandLocation;
 
     void Apply(PlcState& s) const;
 };
@@ -134,9 +125,9 @@ inline void TraceImage::Apply(PlcState& s) const
     if (Fields & ThirdColumn)
         s.ThirdOperandColumn = ThirdOperandColumn;
     if (Fields & FirstLocation)
-        s.FirstOperandLocation = FirstOperandLocation.Get();
+        s.FirstOperandLocation = FirstOperandLocation;
     if (Fields & LastLocation) {
-        s.LastOperandLocation = LastOperandLocation.Get();
+        s.LastOperandLocation = LastOperandLocation;
         s.LastOperandNumber = LastFrom == LastNumber::Image ? LastOperandNumber
             : LastFrom == LastNumber::FirstOperandNumber    ? s.FirstOperandNumber
                                                             : s.SecondOperandNumber;
