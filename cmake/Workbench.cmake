@@ -19,14 +19,18 @@ function(wb_sanitizer_defaults target)
   endif()
 endfunction()
 
-# wb_library(name folder [RECURSE] [DEPS libs...]): a static library of the folder's *.cpp files.
+# wb_library(name folder [RECURSE] [DEPS libs...] [EXCLUDE files...]): a static library of the
+# folder's *.cpp files, less those excluded (given relative to the folder).
 function(wb_library name folder)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   endif()
+  foreach(excluded ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${folder}/${excluded})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   if(ARG_DEPS)
@@ -63,4 +67,40 @@ function(wb_test name folder)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 RUN_SERIAL ${serial})
+endfunction()
+
+# wb_s7_peer(target): gives a test binary the S7 server its link tests talk to, the npm package
+# node-snap7 built once into the build tree, and tshark for decoding what went over the wire.
+function(wb_s7_peer target)
+  find_program(WB_NODE node)
+  find_program(WB_NPM npm)
+  find_program(WB_TSHARK tshark)
+  find_program(WB_TEXT2PCAP text2pcap)
+  set(peer_dir ${CMAKE_BINARY_DIR}/s7peer)
+  set(peer_module ${peer_dir}/node_modules/node-snap7/build/Release/node_snap7.node)
+  if(WB_NODE AND WB_NPM AND NOT EXISTS ${peer_module})
+    message(STATUS "Building the S7 test peer (node-snap7) in ${peer_dir}")
+    get_filename_component(node_bin ${WB_NODE} DIRECTORY)
+    get_filename_component(node_prefix ${node_bin} DIRECTORY)
+    file(MAKE_DIRECTORY ${peer_dir})
+    file(WRITE ${peer_dir}/package.json "{ \"name\": \"s7peer\", \"private\": true }\n")
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env npm_config_nodedir=${node_prefix}
+              ${WB_NPM} install --foreground-scripts --no-audit --no-fund node-snap7@1.0.9
+      WORKING_DIRECTORY ${peer_dir}
+      RESULT_VARIABLE npm_result
+      OUTPUT_FILE ${peer_dir}/npm-install.log
+      ERROR_FILE ${peer_dir}/npm-install.log)
+    if(NOT npm_result EQUAL 0 OR NOT EXISTS ${peer_module})
+      message(WARNING "node-snap7 did not build; see ${peer_dir}/npm-install.log")
+    endif()
+  endif()
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/s7link/S7PeerProcess.cpp)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/s7link)
+  target_compile_definitions(${target} PRIVATE
+    WB_NODE="${WB_NODE}"
+    WB_S7PEER_MODULES="${peer_dir}/node_modules"
+    WB_S7PEER_SCRIPT="${CMAKE_SOURCE_DIR}/tests/s7link/s7peer.js"
+    WB_TSHARK="${WB_TSHARK}"
+    WB_TEXT2PCAP="${WB_TEXT2PCAP}")
 endfunction()

@@ -123,6 +123,7 @@ struct App::Impl : public ModalLoop {
 
     std::unique_ptr<QApplication> ownApplication;
     std::string title;
+    std::optional<WindowGeometry> geometry;
     SteadyClock steady;
     MonotonicClock& clock;
     TimerScheduler timers;
@@ -143,12 +144,15 @@ struct App::Impl : public ModalLoop {
 
 App::App(int& argc, char** argv, std::string_view title)
 {
+    // Taken before the toolkit sees it, which would give it to whichever window shows first.
+    std::optional<WindowGeometry> geometry = WindowGeometry::TakeFromArguments(argc, argv);
     auto application = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     // Hidden tool windows must not end the program, nor keep it alive: the main frame decides.
     QApplication::setQuitOnLastWindowClosed(false);
     impl_ = std::make_unique<Impl>(title, nullptr);
     impl_->ownApplication = std::move(application);
+    impl_->geometry = std::move(geometry);
 }
 
 App::App(std::string_view title, MonotonicClock& clock)
@@ -170,6 +174,11 @@ App::~App()
 const std::string& App::Title() const
 {
     return impl_->title;
+}
+
+const std::optional<WindowGeometry>& App::CommandLineGeometry() const
+{
+    return impl_->geometry;
 }
 
 int App::Run()

@@ -2,9 +2,11 @@
 // The application: its event loop, its window timers, its message boxes.
 
 #include "platform/MessageBox.h"
+#include "platform/WindowGeometry.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,9 @@ public:
     App& operator=(const App&) = delete;
 
     const std::string& Title() const;
+    // The window geometry given on the command line ("-geometry WxH+X+Y"), which the main
+    // frame takes in place of its own size, position and maximised state.
+    const std::optional<WindowGeometry>& CommandLineGeometry() const;
 
     // Runs the event loop until Quit; returns the exit code.
     int Run();

@@ -35,6 +35,13 @@ using EventPtr = Reply<xcb_generic_event_t>;
 constexpr std::size_t DefaultChunkBytes = 256 * 1024;
 constexpr std::uint32_t PropertyReadWords = 1024 * 1024 / 4;
 
+// Ticks of the system timer (15.625 ms) come no closer than half of one unless a program was
+// held up and is catching up. Such a tick waits at most one system tick for the other program.
+constexpr auto CatchUpGap = std::chrono::microseconds(7812);
+constexpr auto PeerTurn = std::chrono::microseconds(15625);
+// How long after its last text another of our programs still counts as exchanging with us.
+constexpr auto PeerActive = std::chrono::seconds(2);
+
 // The requestor's properties rotate, so that an answer that comes after its read gave up
 // lands in a property nobody is waiting on.
 constexpr std::size_t PropertyCount = 8;
@@ -45,6 +52,7 @@ struct Atoms {
     xcb_atom_t Utf8String = XCB_NONE;
     xcb_atom_t Text = XCB_NONE;
     xcb_atom_t Incr = XCB_NONE;
+    xcb_atom_t Published = XCB_NONE;
     std::array<xcb_atom_t, PropertyCount> Properties {};
 };
 
@@ -83,15 +91,21 @@ struct ClipboardXcb::Impl {
     std::uint16_t OwnershipRequest = 0; // sequence number of our last ownership request
     std::string Text; // what we serve while we own the selection
     int LockFile = -1;
+    int GateFile = -1;
     bool Locked = false;
+    bool LockStale = false; // the last wait ran out: the holder is taken for hung
+    std::optional<Clock::time_point> LastRead; // a read begins an exchange
+    std::optional<Clock::time_point> PeerSeen; // when another of our programs' text was read
     std::vector<OutgoingTransfer> Transfers;
     std::unique_ptr<QSocketNotifier> Notifier;
 
     ~Impl()
     {
         Notifier.reset();
-        if (LockFile >= 0)
-            close(LockFile); // releases the lock with it
+        for (const int file : { LockFile, GateFile }) {
+            if (file >= 0)
+                close(file); // releases the lock with it
+        }
         if (Connection == nullptr)
             return;
         if (Window != XCB_NONE && !xcb_connection_has_error(Connection))
@@ -116,7 +130,8 @@ struct ClipboardXcb::Impl {
             XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK,
             values);
 
-        std::vector<std::string> names = { "CLIPBOARD", "TARGETS", "UTF8_STRING", "TEXT", "INCR" };
+        std::vector<std::string> names
+            = { "CLIPBOARD", "TARGETS", "UTF8_STRING", "TEXT", "INCR", "PLC_WORKBENCH_TEXT" };
         for (std::size_t i = 0; i < PropertyCount; ++i)
             names.push_back("PLC_WORKBENCH_SELECTION_" + std::to_string(i));
         std::vector<xcb_intern_atom_cookie_t> cookies;
@@ -135,7 +150,8 @@ struct ClipboardXcb::Impl {
         A.Utf8String = atoms[2];
         A.Text = atoms[3];
         A.Incr = atoms[4];
-        std::copy(atoms.begin() + 5, atoms.end(), A.Properties.begin());
+        A.Published = atoms[5];
+        std::copy(atoms.begin() + 6, atoms.end(), A.Properties.begin());
 
         const std::size_t maxRequestBytes = std::size_t(xcb_get_maximum_request_length(Connection)) * 4;
         ChunkBytes = Options.ChunkBytes != 0 ? Options.ChunkBytes : DefaultChunkBytes;
@@ -170,27 +186,41 @@ struct ClipboardXcb::Impl {
             = displayName.empty() && std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : displayName;
         std::replace(name.begin(), name.end(), '/', '_');
         const std::string folder = runtime != nullptr && runtime[0] != '\0' ? runtime : "/tmp";
-        const std::string path
-            = folder + "/plc-workbench-clipboard-" + std::to_string(getuid()) + "-" + name + ".lock";
-        LockFile = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const std::string path = folder + "/plc-workbench-clipboard-" + std::to_string(getuid()) + "-" + name;
+        LockFile = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        GateFile = open((path + ".gate").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     }
 
-    // Waits for the lock while serving requests; after LockTimeoutMs it goes on without it.
+    // Waits for the lock while serving requests. A program queues at the gate first and leaves
+    // it once it holds the lock, so one that has just ended an exchange cannot start the next
+    // while another waits for its turn. A holder that keeps the lock past LockTimeoutMs is
+    // taken for hung: the program goes on without the lock, and waits no more until it has
+    // had the lock again.
     void Lock()
     {
         if (Locked || LockFile < 0)
             return;
-        const auto deadline = Clock::now() + std::chrono::milliseconds(Options.LockTimeoutMs);
+        const auto deadline
+            = Clock::now() + std::chrono::milliseconds(LockStale ? 0 : Options.LockTimeoutMs);
+        const bool inLine = GateFile < 0 || TakeFile(GateFile, deadline);
+        Locked = inLine && TakeFile(LockFile, deadline);
+        if (inLine && GateFile >= 0)
+            flock(GateFile, LOCK_UN);
+        LockStale = !Locked;
+    }
+
+    bool TakeFile(int file, Clock::time_point deadline)
+    {
         const int fd = xcb_get_file_descriptor(Connection);
         for (;;) {
-            if (flock(LockFile, LOCK_EX | LOCK_NB) == 0) {
-                Locked = true;
-                return;
-            }
+            if (flock(file, LOCK_EX | LOCK_NB) == 0)
+                return true;
             if ((errno != EWOULDBLOCK && errno != EINTR) || Clock::now() >= deadline || Broken())
-                return;
+                return false;
+            // An exchange lasts well under a millisecond when the machine is idle: look often.
             pollfd readable { fd, POLLIN, 0 };
-            poll(&readable, 1, 1);
+            const timespec pause { 0, 100000 };
+            ppoll(&readable, 1, &pause, nullptr);
             ProcessRequests();
         }
     }
@@ -201,6 +231,53 @@ struct ClipboardXcb::Impl {
             flock(LockFile, LOCK_UN);
             Locked = false;
         }
+    }
+
+    // An exchange that follows the one before at once (a program catching up after it was
+    // held up) would replace its own text before the other program had its turn to read it.
+    // While that text is still the clipboard's and the other program is exchanging with us,
+    // the exchange waits a little for that turn.
+    void LetPeerGoFirst()
+    {
+        const auto now = Clock::now();
+        const bool catchingUp = LastRead && now - *LastRead < CatchUpGap;
+        LastRead = now;
+        if (!catchingUp || !PeerSeen || now - *PeerSeen > PeerActive)
+            return;
+        const auto deadline = now + PeerTurn;
+        const int fd = xcb_get_file_descriptor(Connection);
+        for (ProcessRequests(); Owned && !Broken() && Clock::now() < deadline; ProcessRequests()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd readable { fd, POLLIN, 0 };
+            poll(&readable, 1, static_cast<int>(left.count()));
+        }
+    }
+
+    // Our text also lies in a property of our window, where our other programs read it from
+    // the server without waiting for this program to answer. A text too large for one request
+    // is not published; it is read the usual way.
+    void Publish()
+    {
+        if (Owned && Text.size() <= ChunkBytes)
+            xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, Window, A.Published, A.Utf8String, 8,
+                static_cast<std::uint32_t>(Text.size()), Text.data());
+        else
+            xcb_delete_property(Connection, Window, A.Published);
+    }
+
+    // The text an owner window of our programs publishes; nothing for other programs' windows.
+    std::optional<std::string> Published(xcb_window_t owner)
+    {
+        const xcb_get_property_cookie_t cookie = xcb_get_property(Connection, 0, owner, A.Published,
+            XCB_GET_PROPERTY_TYPE_ANY, 0, static_cast<std::uint32_t>(ChunkBytes / 4 + 1));
+        xcb_generic_error_t* error = nullptr;
+        Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(Connection, cookie, &error));
+        std::free(error);
+        if (!reply || reply->type != A.Utf8String || reply->format != 8 || reply->bytes_after != 0)
+            return std::nullopt;
+        const int length = xcb_get_property_value_length(reply.get());
+        return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+            static_cast<std::size_t>(std::max(length, 0)));
     }
 
     // --- serving other programs -------------------------------------------------------------
@@ -517,6 +594,8 @@ bool ClipboardXcb::HasText()
     bool hasText = false;
     if (owner && *owner == d.Window) {
         hasText = d.Owned;
+    } else if (owner && *owner != XCB_NONE && d.Published(*owner)) {
+        hasText = true;
     } else if (owner && *owner != XCB_NONE) {
         const auto deadline = Clock::now() + std::chrono::milliseconds(d.Options.ReplyTimeoutMs);
         const ConvertResult targets = d.Convert(d.A.Targets, deadline);
@@ -531,6 +610,7 @@ std::optional<std::string> ClipboardXcb::ReadText()
     Impl& d = *Impl_;
     if (d.Broken())
         return std::nullopt;
+    d.LetPeerGoFirst();
     d.Lock();
     const std::optional<xcb_window_t> owner = d.CurrentOwner();
     std::optional<std::string> text;
@@ -538,12 +618,19 @@ std::optional<std::string> ClipboardXcb::ReadText()
         if (d.Owned)
             text = d.Text;
     } else if (owner && *owner != XCB_NONE) {
-        const auto deadline = Clock::now() + std::chrono::milliseconds(d.Options.ReplyTimeoutMs);
-        ConvertResult result = d.Convert(d.A.Utf8String, deadline);
-        if (result.Status == ConvertStatus::Refused)
-            result = d.Convert(XCB_ATOM_STRING, deadline);
-        if (result.Status == ConvertStatus::Done)
-            text = TextFromOutside(result.Bytes, d.Options.TextCodePage);
+        std::optional<std::string> bytes = d.Published(*owner);
+        if (bytes) {
+            d.PeerSeen = Clock::now();
+        } else {
+            const auto deadline = Clock::now() + std::chrono::milliseconds(d.Options.ReplyTimeoutMs);
+            ConvertResult result = d.Convert(d.A.Utf8String, deadline);
+            if (result.Status == ConvertStatus::Refused)
+                result = d.Convert(XCB_ATOM_STRING, deadline);
+            if (result.Status == ConvertStatus::Done)
+                bytes = std::move(result.Bytes);
+        }
+        if (bytes)
+            text = TextFromOutside(*bytes, d.Options.TextCodePage);
     }
     d.ServeQueued();
     return text;
@@ -557,6 +644,7 @@ bool ClipboardXcb::Empty()
     d.Lock();
     d.Owned = false;
     d.Text.clear();
+    d.Publish();
     const xcb_void_cookie_t cookie
         = xcb_set_selection_owner_checked(d.Connection, XCB_NONE, d.A.Clipboard, XCB_CURRENT_TIME);
     Reply<xcb_generic_error_t> error(xcb_request_check(d.Connection, cookie));
@@ -573,15 +661,17 @@ bool ClipboardXcb::WriteText(std::string_view text)
     d.Lock();
     // CurrentTime: the server grants the request whatever the other programs did last.
     d.Text.assign(text);
+    d.Owned = true;
+    d.Publish();
     const xcb_void_cookie_t cookie
         = xcb_set_selection_owner_checked(d.Connection, d.Window, d.A.Clipboard, XCB_CURRENT_TIME);
     d.OwnershipRequest = static_cast<std::uint16_t>(cookie.sequence);
-    d.Owned = true;
     Reply<xcb_generic_error_t> error(xcb_request_check(d.Connection, cookie));
     d.Unlock();
     if (error || d.Broken()) {
         d.Owned = false;
         d.Text.clear();
+        d.Publish();
         return false;
     }
     // A program may take the clipboard over at once; that is its text then, not a failure.

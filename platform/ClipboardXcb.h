@@ -9,13 +9,18 @@
 // Serves TARGETS, UTF8_STRING, TEXT (as UTF-8) and STRING (ISO 8859-1). Large texts go
 // incrementally (INCR) both ways. Text read from others is decoded as TextFromOutside says.
 //
+// A selection read waits for the owner's event loop, which a busy or starved program answers
+// late, while the original platform's clipboard held the data itself. Our owner therefore also
+// leaves its text in a property of its window, and our programs read each other's text from
+// there, from the server alone; other programs ask the owner as usual.
+//
 // Our programs read the peer's text and then write their own on every tick. X11 has no
 // clipboard lock, so two such exchanges could interleave (both read, then both write) and a
 // text be replaced unseen. Programs of this workbench on one display therefore share a lock
 // file in the runtime folder, as the original platform's clipboard open and close did: a
 // read (or the test for text) takes it, the next write or empty gives it back, and so does
-// going idle. A program waits for it at most LockTimeoutMs, serving requests meanwhile, and
-// then goes ahead without it.
+// going idle. Waiting programs take turns with the one that holds it. One waits at most
+// LockTimeoutMs, serving requests meanwhile, and then goes ahead without it.
 
 #include "platform/Clipboard.h"
 
@@ -29,7 +34,7 @@ struct ClipboardXcbOptions {
     platform::CodePage TextCodePage = platform::CodePage::Windows1252;
     int ReplyTimeoutMs = 100; // longest wait for the owner's answer to a read
     int TransferTimeoutMs = 1000; // longest incremental transfer, either way
-    int LockTimeoutMs = 50; // longest wait for the other program's exchange to end
+    int LockTimeoutMs = 1000; // longest wait for the other program's exchange to end
     std::size_t ChunkBytes = 0; // texts above this go incrementally; 0: 256 KiB or less
     std::size_t MaxTextBytes = 16u << 20; // a larger text from another program is refused
 };

@@ -284,6 +284,13 @@ int Control::GetLimitText() const
     return c ? c->limit : 0;
 }
 
+void Control::RefuseCharacters(std::string_view characters)
+{
+    ControlNative* c = Native();
+    if (c && c->kind == ControlKind::Edit)
+        c->refused = std::string(characters);
+}
+
 void Control::SetReadOnly(bool readOnly)
 {
     ControlNative* c = Native();

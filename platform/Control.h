@@ -51,6 +51,9 @@ public:
     // Edits.
     void LimitText(int maxCharacters); // 0: no limit of our own
     int GetLimitText() const;
+    // Characters (ASCII) that typing and pasting cannot put into the edit; the program's own
+    // texts are not checked.
+    void RefuseCharacters(std::string_view characters);
     void SetReadOnly(bool readOnly);
     void SetSel(int start, int end); // 0, -1 selects everything
 

@@ -126,6 +126,35 @@ void Dc::StretchFrom(I64 x, I64 y, I64 width, I64 height, const Image& src, I64 
     if (dxFirst >= dxEnd || dyFirst >= dyEnd)
         return;
 
+    // An unstretched copy between colour images copies rows (a view's whole composed picture
+    // goes to its surface this way on every paint), a transparent one the rows' non-white pixels;
+    // pixels beyond the source stay as they were.
+    if ((!op || *op == RasterOp::SrcCopy) && srcWidth == width && srcHeight == height && !src.IsMonochrome()
+        && !image_->IsMonochrome()) {
+        const I64 sxFirst = std::max<I64>(xSrc + (dxFirst - x), 0);
+        const I64 sxEnd = std::min<I64>(xSrc + (dxEnd - x), src.Width());
+        if (sxFirst >= sxEnd)
+            return;
+        const std::span<const std::uint32_t> from = src.Words();
+        for (I64 dy = dyFirst; dy < dyEnd; ++dy) {
+            const I64 sy = ySrc + (dy - y);
+            if (sy < 0 || sy >= src.Height())
+                continue;
+            const auto row = from.begin() + static_cast<std::ptrdiff_t>(sy * src.Width());
+            std::uint32_t* to = &Word(sxFirst - xSrc + x, dy);
+            if (op) {
+                std::copy(row + static_cast<std::ptrdiff_t>(sxFirst), row + static_cast<std::ptrdiff_t>(sxEnd), to);
+                continue;
+            }
+            for (I64 sx = sxFirst; sx < sxEnd; ++sx, ++to) {
+                const std::uint32_t word = row[static_cast<std::ptrdiff_t>(sx)];
+                if (word != WhiteWord)
+                    *to = word;
+            }
+        }
+        return;
+    }
+
     const bool andDropped = stretchMode_ == StretchMode::BlackOnWhite;
     // Source runs in absolute source pixels, cut to the source image; empty when outside.
     auto runs = [&](I64 first, I64 end, I64 origin, I64 dst, I64 srcOrigin, I64 srcSize, I64 limit) {

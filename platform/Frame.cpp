@@ -73,22 +73,59 @@ bool TooltipGate::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-QAction* FrameNative::ActionFor(Frame& frame, int id)
+namespace {
+
+QAction* NewAction(FrameNative& native, Frame& frame, int id)
 {
-    if (const auto it = actions.find(id); it != actions.end() && it->second)
-        return it->second;
-    auto* action = new QAction(main);
+    auto* action = new QAction(native.main);
     action->setData(id);
     action->setIconVisibleInMenu(false);
-    QObject::connect(action, &QAction::triggered, action, [this, &frame, action, id] {
+    QObject::connect(action, &QAction::triggered, action, [&native, &frame, action, id] {
         // A check mark changes only when the program sets it, not by being chosen.
         if (action->isCheckable())
-            action->setChecked(checked.count(id) != 0);
+            action->setChecked(native.checked.count(id) != 0);
         frame.OnCommand(id);
     });
-    actions[id] = action;
-    ApplyStrings(action, id);
+    native.ApplyStrings(action, id);
     return action;
+}
+
+} // namespace
+
+QAction* FrameNative::ActionFor(Frame& frame, int id)
+{
+    std::vector<QPointer<QAction>>& list = actions[id];
+    if (!list.empty() && list.front())
+        return list.front();
+    QAction* action = NewAction(*this, frame, id);
+    if (list.empty())
+        list.push_back(action);
+    else
+        list.front() = action;
+    return action;
+}
+
+QAction* FrameNative::MenuActionFor(Frame& frame, int id)
+{
+    QAction* first = ActionFor(frame, id);
+    if (inMenu.insert(id).second)
+        return first;
+    QAction* action = NewAction(*this, frame, id);
+    action->setCheckable(first->isCheckable());
+    action->setChecked(first->isChecked());
+    action->setEnabled(first->isEnabled());
+    actions[id].push_back(action);
+    return action;
+}
+
+std::vector<QAction*> FrameNative::ActionsOf(int id) const
+{
+    std::vector<QAction*> live;
+    if (const auto it = actions.find(id); it != actions.end())
+        for (const QPointer<QAction>& action : it->second)
+            if (action)
+                live.push_back(action);
+    return live;
 }
 
 void FrameNative::ApplyStrings(QAction* action, int id) const
@@ -127,7 +164,7 @@ void AddItems(internal::FrameNative& native, Frame& frame, QMenu* menu, const st
             AddItems(native, frame, menu->addMenu(ToQString(item.text)), item.items);
             break;
         case MenuItem::Kind::Command: {
-            QAction* action = native.ActionFor(frame, item.id);
+            QAction* action = native.MenuActionFor(frame, item.id);
             action->setText(ToQString(item.text));
             menu->addAction(action);
             break;
@@ -203,15 +240,42 @@ std::string Frame::GetWindowText() const
     return native_->main ? native_->main->windowTitle().toStdString() : std::string();
 }
 
+bool Frame::TakeCommandLineGeometry()
+{
+    const std::optional<WindowGeometry>& geometry = app_.CommandLineGeometry();
+    if (!geometry || !native_->main || geometryTaken_)
+        return false;
+    geometryTaken_ = true;
+    QWidget& main = *native_->main;
+    if (geometry->Width && geometry->Height)
+        main.resize(*geometry->Width, *geometry->Height);
+    if (geometry->X && geometry->Y) {
+        const QScreen* screen = main.screen() ? main.screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->geometry() : QRect();
+        const QSize size = main.frameGeometry().size();
+        const int x = geometry->XFromRight ? area.right() + 1 - size.width() - *geometry->X : *geometry->X;
+        const int y = geometry->YFromBottom ? area.bottom() + 1 - size.height() - *geometry->Y : *geometry->Y;
+        main.move(x, y);
+    }
+    return true;
+}
+
 void Frame::ShowWindow(bool show)
 {
-    if (native_->main)
-        native_->main->setVisible(show);
+    if (!native_->main)
+        return;
+    if (show)
+        TakeCommandLineGeometry();
+    native_->main->setVisible(show);
 }
 
 void Frame::ShowMaximized()
 {
-    if (native_->main)
+    if (!native_->main)
+        return;
+    if (TakeCommandLineGeometry())
+        native_->main->show();
+    else
         native_->main->showMaximized();
 }
 
@@ -241,13 +305,20 @@ void Frame::SetMenu(const MenuTemplate& bar)
     QMenuBar* menuBar = native_->main->menuBar();
     menuBar->clear();
     native_->menus.clear();
+    // The menu's own further actions go with it; the shared ones stay for the toolbars.
+    for (auto& [id, list] : native_->actions) {
+        for (std::size_t i = 1; i < list.size(); ++i)
+            delete list[i].data();
+        list.resize(std::min<std::size_t>(list.size(), 1));
+    }
+    native_->inMenu.clear();
     for (const MenuItem& item : bar) {
         switch (item.kind) {
         case MenuItem::Kind::Popup:
             AddItems(*native_, *this, menuBar->addMenu(ToQString(item.text)), item.items);
             break;
         case MenuItem::Kind::Command: {
-            QAction* action = native_->ActionFor(*this, item.id);
+            QAction* action = native_->MenuActionFor(*this, item.id);
             action->setText(ToQString(item.text));
             menuBar->addAction(action);
             break;
@@ -324,8 +395,8 @@ void Frame::SetStrings(const StringTable& strings)
     native_->strings = strings;
     if (strings.Contains(AFX_IDS_IDLEMESSAGE))
         native_->idleText = strings.Get(AFX_IDS_IDLEMESSAGE);
-    for (const auto& [id, action] : native_->actions)
-        if (action)
+    for (const auto& [id, list] : native_->actions)
+        for (QAction* action : native_->ActionsOf(id))
             native_->ApplyStrings(action, id);
 }
 
@@ -493,9 +564,11 @@ void Frame::CheckCommand(int id, bool checked)
         native_->checked.erase(id);
     if (!native_->main)
         return;
-    QAction* action = native_->ActionFor(*this, id);
-    action->setCheckable(true);
-    action->setChecked(checked);
+    native_->ActionFor(*this, id);
+    for (QAction* action : native_->ActionsOf(id)) {
+        action->setCheckable(true);
+        action->setChecked(checked);
+    }
 }
 
 bool Frame::IsCommandChecked(int id) const
@@ -512,22 +585,22 @@ bool Frame::UpdateCommand(int id)
     const bool enabled = ui.Enabled().value_or(HandlesCommand(id));
     if (ui.Checked())
         CheckCommand(id, *ui.Checked());
-    if (const auto it = native_->actions.find(id); it != native_->actions.end() && it->second)
-        it->second->setEnabled(enabled);
+    for (QAction* action : native_->ActionsOf(id))
+        action->setEnabled(enabled);
     return enabled;
 }
 
 bool Frame::IsCommandEnabled(int id) const
 {
-    const auto it = native_->actions.find(id);
-    return it != native_->actions.end() && it->second ? it->second->isEnabled() : HandlesCommand(id);
+    const std::vector<QAction*> actions = native_->ActionsOf(id);
+    return !actions.empty() ? actions.front()->isEnabled() : HandlesCommand(id);
 }
 
 void Frame::UpdateCommandUI()
 {
     std::vector<int> ids;
-    for (const auto& [id, action] : native_->actions)
-        if (action)
+    for (const auto& [id, list] : native_->actions)
+        if (!native_->ActionsOf(id).empty())
             ids.push_back(id);
     for (const int id : ids)
         UpdateCommand(id);

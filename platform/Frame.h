@@ -53,6 +53,8 @@ public:
 
     void SetWindowText(std::string_view title);
     std::string GetWindowText() const;
+    // The first time the main frame shows, a geometry given on the command line sets its size
+    // and place, and it is not maximised.
     void ShowWindow(bool show);
     void ShowMaximized();
     bool IsWindowVisible() const;
@@ -117,8 +119,12 @@ public:
     internal::FrameNative& Native() const { return *native_; }
 
 private:
+    // Applies the command line's geometry once; false when there is none (left to apply).
+    bool TakeCommandLineGeometry();
+
     App& app_;
     std::unique_ptr<internal::FrameNative> native_;
+    bool geometryTaken_ = false;
 };
 
 } // namespace platform

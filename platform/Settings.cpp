@@ -102,6 +102,24 @@ bool Settings::SaveBarState(std::string_view section, std::span<const std::uint8
     return Impl_->Commit();
 }
 
+std::optional<std::string> Settings::ReadText(std::string_view section, std::string_view key) const
+{
+    if (!IsKeyName(section) || !IsKeyName(key))
+        return std::nullopt;
+    const QVariant value = Impl_->Store->value(Text(section) + "/" + Text(key));
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString().toStdString();
+}
+
+bool Settings::WriteText(std::string_view section, std::string_view key, std::string_view text)
+{
+    if (!IsKeyName(section) || !IsKeyName(key))
+        return false;
+    Impl_->Store->setValue(Text(section) + "/" + Text(key), Text(text));
+    return Impl_->Commit();
+}
+
 bool Settings::RegisterAppId(
     std::string_view appId, std::string_view programName, std::string_view executableName)
 {

@@ -50,6 +50,11 @@ public:
         SaveBarState(section, state);
     }
 
+    // A program's own entry: the text under section/key, nothing when absent. Names holding a
+    // slash or backslash are refused.
+    std::optional<std::string> ReadText(std::string_view section, std::string_view key) const;
+    bool WriteText(std::string_view section, std::string_view key, std::string_view text);
+
     // What the RegServer switch registers: AppID\{appId} named after the program, and
     // AppID\<executable> pointing at it. UnregServer removes both and keeps the rest of AppID.
     bool RegisterAppId(std::string_view appId, std::string_view programName, std::string_view executableName);

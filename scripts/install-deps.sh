@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libxcb1-dev libasound2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xclip socat
+    xvfb xauth xclip socat xdotool x11-utils
     tshark
     fonts-dejavu-core fonts-liberation2
 )

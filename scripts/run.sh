@@ -12,12 +12,37 @@ cmake --build "$build" --target quarel morvane
 # Each program keeps its own config.cfg in the folder it starts in, so each gets a folder.
 work="${WORKBENCH_DIR:-$HOME/.local/share/plc-workbench}"
 mkdir -p "$work/quarel/examples" "$work/morvane/examples"
-# Our examples: a program with its data block and configuration, and a scene.
+# Our examples: a program with its data block and configuration, and the scene that goes with it.
 cp -n "$root"/examples/*.awl "$root"/examples/*.db1 "$root"/examples/*.cfg "$work/quarel/examples/" 2>/dev/null || true
 cp -n "$root"/examples/*.sim "$work/morvane/examples/" 2>/dev/null || true
-echo "Quarel: Program > Load Program..., tick All, choose examples/conveyor.awl, then PLC > RUN."
-(cd "$work/quarel" && exec "$build/quarel/quarel") &
+# Morvane greets a start without its config.cfg with a box; give it the file its settings
+# dialog ("Beállítások", "Mentés") writes with the default settings.
+if [ ! -e "$work/morvane/config.cfg" ]; then
+    printf '%s' 'Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*  0*  0*  0*  0*  0*  0*  0*  0$$$' \
+        >"$work/morvane/config.cfg"
+fi
+
+# Side by side: Quarel on the left half of the screen, Morvane on the right.
+quarel_args=()
+morvane_args=()
+if [ -n "${DISPLAY:-}" ] && command -v xwininfo >/dev/null; then
+    read -r width height < <(xwininfo -root | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}')
+    if [ -n "${width:-}" ] && [ -n "${height:-}" ]; then
+        half=$((width / 2))
+        tall=$((height - 80))
+        quarel_args=(-geometry "$((half - 10))x${tall}+0+0")
+        morvane_args=(-geometry "$((width - half - 10))x${tall}+${half}+0")
+    fi
+fi
+
+cat <<'TEXT'
+Quarel: Program > Load Program..., tick All, choose examples/conveyor.awl; then
+        PLC > Interchange Input/Output.
+Morvane: Fájl > Megnyitás..., choose examples/conveyor-line.sim; then Üzemmód > Szimuláció and
+        Indítás. Press START (green) and STOP (red) with the mouse; see examples/README.md.
+TEXT
+(cd "$work/quarel" && exec "$build/quarel/quarel" "${quarel_args[@]}") &
 quarel=$!
-(cd "$work/morvane" && exec "$build/morvane/morvane") &
+(cd "$work/morvane" && exec "$build/morvane/morvane" "${morvane_args[@]}") &
 morvane=$!
 wait "$quarel" "$morvane"

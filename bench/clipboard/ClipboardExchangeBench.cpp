@@ -1,6 +1,6 @@
 // How long clipboard reads and writes block while two processes exchange their I/O texts
-// through it under an X server of their own: maximum and 99th percentile per operation and
-// side. Side a ticks every 15.625 ms; side b every 15.625 ms half a period later, or every
+// through it under an X server of their own: maximum, 99th percentile and median per operation
+// and side. Side a ticks every 15.625 ms; side b every 15.625 ms half a period later, or every
 // 109.375 ms on the same grid points as side a.
 
 #include <benchmark/benchmark.h>
@@ -36,8 +36,9 @@ void ClipboardExchange(benchmark::State& state)
     }
     for (const std::string side : { "a", "b" }) {
         for (const std::string op : { "read", "write" }) {
-            state.counters[side + "_" + op + "_max_ms"] = Milliseconds(figures, side + "." + op + "_max_us");
-            state.counters[side + "_" + op + "_p99_ms"] = Milliseconds(figures, side + "." + op + "_p99_us");
+            for (const std::string figure : { "max", "p99", "median" })
+                state.counters[side + "_" + op + "_" + figure + "_ms"]
+                    = Milliseconds(figures, side + "." + op + "_" + figure + "_us");
         }
         const double texts = std::stod(figures[side + ".peer_texts"]);
         const double seen = std::stod(figures[side + ".peer_texts_seen"]);

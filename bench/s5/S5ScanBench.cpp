@@ -26,13 +26,14 @@ S5ProgramStore FullStore()
 void BM_S5Scan(benchmark::State& state)
 {
     auto store = FullStore();
-    S5BitImage inputs {};
-    S5BitImage outputs {};
+    morvane::scene::BitImage inputs;
+    morvane::scene::BitImage outputs;
+    int reload = 1;
     int scan = 0;
     for (auto _ : state) {
-        inputs[32][0] = (++scan / 7) & 1;
-        RunS5Scan(store, inputs, outputs);
-        benchmark::DoNotOptimize(outputs[32][0]);
+        inputs.Set(32, 0, (++scan / 7) & 1);
+        RunS5Scan(store, reload, inputs, outputs);
+        benchmark::DoNotOptimize(outputs.Get(32, 0));
     }
 }
 BENCHMARK(BM_S5Scan);

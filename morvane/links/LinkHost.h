@@ -1,15 +1,15 @@
 #pragma once
-// What the PLC links ask of Morvane's view: status-bar texts, the default beep, the
-// exclamation box for line errors and the fall back to edit mode when a link cannot be
-// opened. CMorvaneView implements it; tests record the calls.
+// What the serial link asks of Morvane's view during the tick and the RUN/STOP commands:
+// status-bar texts, the default beep, the exclamation box for line errors and the fall back
+// to edit mode when its port cannot be opened again. The window's MorvaneLinks implements it;
+// tests record the calls.
 
 #include <string>
 
 namespace morvane::links {
 
-// Status-bar panes the links write.
+// The status-bar pane the link writes.
 inline constexpr int MessagePane = 0;
-inline constexpr int ModePane = 1;
 
 class LinkHost {
 public:

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "morvane/links/LinkTexts.h"
 
 namespace morvane::links {
 
@@ -18,9 +17,8 @@ std::array<std::uint8_t, 2> HighLow(int value)
 
 } // namespace
 
-LogoLink::LogoLink(LinkHost& host, EthernetLinkOptions options)
-    : host_(host)
-    , options_(std::move(options))
+LogoLink::LogoLink(EthernetLinkOptions options)
+    : options_(std::move(options))
 {
     if (!options_.MakeSession) {
         options_.MakeSession = MakeS7Client;
@@ -34,7 +32,7 @@ void LogoLink::Disconnect()
     }
 }
 
-void LogoLink::ConnectLogo(const IpOctets& address)
+bool LogoLink::ConnectLogo(const IpOctets& address)
 {
     Disconnect();
     if (!session_) {
@@ -42,13 +40,10 @@ void LogoLink::ConnectLogo(const IpOctets& address)
     }
     session_->SetTimeout(options_.TimeoutUs > 0 ? options_.TimeoutUs : LogoTimeoutUs);
     if (session_->Connect(FormatIpAddress(address), options_.Port, LogoRack, LogoSlot) == S7Status::Ok) {
-        host_.SetPaneText(ModePane, "Conexión LOGO");
-        return;
+        return true;
     }
     session_->Close();
-    host_.SetPaneText(ModePane, "Sin conexión LOGO");
-    host_.SetPaneText(MessagePane, CommErrorText);
-    host_.ReturnToEditMode();
+    return false;
 }
 
 void LogoLink::ExchangeLogo(PlantIo& io)
@@ -85,10 +80,9 @@ void LogoLink::ExchangeLogo(PlantIo& io)
     }
 }
 
-void LogoLink::Run()
+bool LogoLink::Run()
 {
-    const bool answered = IsConnected() && !s7link::IsTransportFailure(session_->Start());
-    host_.SetPaneText(MessagePane, answered ? PlcLinkUpText : CommErrorText);
+    return IsConnected() && !s7link::IsTransportFailure(session_->Start());
 }
 
 void LogoLink::Stop()

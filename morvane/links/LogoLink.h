@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "morvane/links/EthernetLinkOptions.h"
-#include "morvane/links/LinkHost.h"
 #include "morvane/links/PlantIo.h"
 
 namespace morvane::links {
@@ -20,19 +19,18 @@ inline constexpr int LogoVmBlock = 0;
 
 class LogoLink {
 public:
-    explicit LogoLink(LinkHost& host, EthernetLinkOptions options = {});
+    explicit LogoLink(EthernetLinkOptions options = {});
 
-    // One attempt; on failure "Sin conexión LOGO", "Error comunicación" and edit mode.
-    void ConnectLogo(const IpOctets& address);
+    // One attempt; false when the LOGO cannot be reached.
+    bool ConnectLogo(const IpOctets& address);
     void ExchangeLogo(PlantIo& io);
-    // The RUN and STOP commands on this link.
-    void Run();
+    // The RUN and STOP commands on this link. RUN is true when the LOGO took the start.
+    bool Run();
     void Stop();
     void Disconnect();
     bool IsConnected() const { return session_ && session_->IsConnected(); }
 
 private:
-    LinkHost& host_;
     EthernetLinkOptions options_;
     std::unique_ptr<s7link::S7Session> session_;
 };

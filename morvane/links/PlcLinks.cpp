@@ -2,103 +2,99 @@
 
 namespace morvane::links {
 
-PlcLinks::PlcLinks(LinkHost& host, SerialLine& serialLine, EthernetLinkOptions ethernet)
-    : ppi_(host, serialLine)
-    , logo_(host, ethernet)
-    , s71200_(host, ethernet)
-    , s71500_(host, ethernet)
+PlcLinks::PlcLinks(LinkHost& host, SerialLine& serialLine, scene::LinkState& state, EthernetLinkOptions ethernet)
+    : ppi_(host, serialLine, state)
+    , logo_(ethernet)
+    , s71200_(ethernet)
+    , s71500_(ethernet)
 {
 }
 
-void PlcLinks::ReleaseAll()
+void PlcLinks::CloseSockets()
 {
-    ppi_.CloseSerialPort();
     logo_.Disconnect();
     s71200_.Disconnect();
     s71500_.Disconnect();
 }
 
-void PlcLinks::ConnectPpi(const PpiSettings& settings)
+void PlcLinks::ReleaseAll()
 {
-    ReleaseAll();
-    ppi_.OpenSerialPort(settings);
+    ppi_.CloseSerialPort();
+    CloseSockets();
 }
 
-void PlcLinks::ConnectLogo(const IpOctets& address)
+bool PlcLinks::ConnectPpi(const std::string& portPath, int baudFlag)
 {
     ReleaseAll();
-    logo_.ConnectLogo(address);
+    return ppi_.OpenSerialPort(portPath, baudFlag);
 }
 
-void PlcLinks::ConnectS71200(const IpOctets& address)
+bool PlcLinks::ConnectLogo(const IpOctets& address)
 {
     ReleaseAll();
-    s71200_.ConnectS71200(address);
+    return logo_.ConnectLogo(address);
 }
 
-void PlcLinks::ConnectS71500(const IpOctets& address)
+bool PlcLinks::ConnectS71200(const IpOctets& address)
 {
     ReleaseAll();
-    s71500_.ConnectS71500(address);
+    return s71200_.ConnectS71200(address);
 }
 
-void PlcLinks::ExchangeConnected(const LinkKind& kind, PlantIo& io, const PpiSettings& settings)
+bool PlcLinks::ConnectS71500(const IpOctets& address)
 {
-    if (kind.Logo == 1) {
+    ReleaseAll();
+    return s71500_.ConnectS71500(address);
+}
+
+void PlcLinks::ExchangeConnected(const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings)
+{
+    if (kind.LinkLogo == 1) {
         logo_.ExchangeLogo(io);
     }
-    if (kind.S7200 == 1) {
+    if (kind.LinkPpi == 1) {
         ppi_.ExchangePpi(io, settings);
     }
-    if (kind.S71200 == 1) {
+    if (kind.LinkS71200 == 1) {
         s71200_.ExchangeS71200(io);
     }
-    if (kind.S71500 == 1) {
+    if (kind.LinkS71500 == 1) {
         s71500_.ExchangeS71500(io);
     }
 }
 
-void PlcLinks::Run(const LinkKind& kind)
+bool PlcLinks::Run(const scene::LinkKind& kind)
 {
-    if (kind.S7200 == 1) {
-        ppi_.StartRunStop(true);
+    bool confirmed = true;
+    if (kind.LinkPpi == 1) {
+        confirmed = ppi_.StartRunStop(true) && confirmed;
     }
-    if (kind.Logo == 1) {
-        logo_.Run();
+    if (kind.LinkLogo == 1) {
+        confirmed = logo_.Run() && confirmed;
     }
-    if (kind.S71200 == 1) {
-        s71200_.Run();
+    if (kind.LinkS71200 == 1) {
+        confirmed = s71200_.Run() && confirmed;
     }
-    if (kind.S71500 == 1) {
-        s71500_.Run();
+    if (kind.LinkS71500 == 1) {
+        confirmed = s71500_.Run() && confirmed;
     }
+    return confirmed;
 }
 
-void PlcLinks::Stop(const LinkKind& kind)
+void PlcLinks::Stop(const scene::LinkKind& kind)
 {
-    if (kind.S7200 == 1) {
+    if (kind.LinkPpi == 1) {
         ppi_.StartRunStop(false);
     }
-    if (kind.Logo == 1) {
+    if (kind.LinkLogo == 1) {
         logo_.Stop();
     }
-    if (kind.S71200 == 1) {
+    if (kind.LinkS71200 == 1) {
         s71200_.Stop();
     }
-    if (kind.S71500 == 1) {
+    if (kind.LinkS71500 == 1) {
         s71500_.Stop();
     }
-}
-
-void PlcLinks::LeaveConnection(const LinkKind& kind)
-{
-    ppi_.ClearLinkDown();
-    // Only the S7-200 link has a serial peer to say goodbye to.
-    if (kind.S7200 == 1 && ppi_.IsPortOpen()) {
-        ppi_.PpiEndSession();
-    }
-    ReleaseAll();
-    ppi_.SetRequests(1, 1);
 }
 
 } // namespace morvane::links

@@ -16,15 +16,15 @@ using ReplyBuffer = std::array<std::uint8_t, PpiReplySize>;
 
 } // namespace
 
-void PpiLink::OpenSerialPort(const PpiSettings& settings)
+bool PpiLink::OpenSerialPort(const std::string& path, int baudFlag)
 {
-    if (line_.Open(settings.PortPath, settings.SerialBaudFlag != 0)) {
-        return;
+    portPath_ = path;
+    baudFlag_ = baudFlag;
+    if (line_.Open(path, baudFlag != 0)) {
+        return true;
     }
-    host_.SetPaneText(MessagePane, CommErrorText);
-    host_.Beep();
     line_.Close();
-    host_.ReturnToEditMode();
+    return false;
 }
 
 void PpiLink::ReportLineErrors()
@@ -59,7 +59,7 @@ int PpiLink::ReadSerial(std::span<std::uint8_t> buffer)
     return static_cast<int>(transfer.Count);
 }
 
-void PpiLink::ExchangePpi(PlantIo& io, const PpiSettings& settings)
+void PpiLink::ExchangePpi(PlantIo& io, const scene::SettingsGlobals& settings)
 {
     ReplyBuffer reply {};
     int replyCount = 0;
@@ -107,15 +107,19 @@ void PpiLink::ExchangePpi(PlantIo& io, const PpiSettings& settings)
         replyCount = ReadSerial(reply);
         if (reply[0] == 0 && reply[1] == 0) {
             host_.SetPaneText(MessagePane, PlcLostText);
-            failureLatch_ = 1;
-            linkDown_ = 1;
-            OpenSerialPort(settings);
+            state_.LinkReopenFlag = 1;
+            state_.LinkErrorFlag = 1;
+            if (!OpenSerialPort(portPath_, baudFlag_)) {
+                host_.SetPaneText(MessagePane, CommErrorText);
+                host_.Beep();
+                host_.ReturnToEditMode();
+            }
             lost = true;
             break;
         }
-        if (linkDown_ == 1) {
+        if (state_.LinkErrorFlag == 1) {
             host_.SetPaneText(MessagePane, PlcLinkUpText);
-            linkDown_ = 0;
+            state_.LinkErrorFlag = 0;
         }
         ++s;
     }
@@ -143,20 +147,18 @@ void PpiLink::ExchangePpi(PlantIo& io, const PpiSettings& settings)
     }
 }
 
-void PpiLink::StartRunStop(bool run)
+bool PpiLink::StartRunStop(bool run)
 {
-    step_ = 1;
-    runRequest_ = run ? 1 : 0;
-    stopRequest_ = run ? 0 : 1;
+    state_.PpiStep = 1;
+    state_.PpiRunRequest = run ? 1 : 0;
+    state_.PpiStopRequest = run ? 0 : 1;
     WriteSerial(PpiSetupJob());
     ReplyBuffer reply {};
     if (ReadSerial(reply) >= 1) {
         PpiRunStopStep();
     }
-    if (run) {
-        // Only a sequence that ran to its end has really started the PLC.
-        host_.SetPaneText(MessagePane, step_ == 0 ? PlcLinkUpText : CommErrorText);
-    }
+    // Only a sequence that ran to its end has really reached the PLC.
+    return state_.PpiStep == 0;
 }
 
 void PpiLink::PpiRunStopStep()
@@ -164,33 +166,33 @@ void PpiLink::PpiRunStopStep()
     // Each answered telegram leads to the next; the chain ends at step 5 or at the first
     // telegram that gets no answer.
     for (;;) {
-        switch (step_) {
+        switch (state_.PpiStep) {
         case 1:
         case 3:
             WriteSerial(PpiPoll(PpiCommandStation, PollFc));
             break;
         case 2:
-            if (stopRequest_ == 1) {
+            if (state_.PpiStopRequest == 1) {
                 WriteSerial(PpiProgramJob(false));
-            } else if (runRequest_ == 1) {
+            } else if (state_.PpiRunRequest == 1) {
                 WriteSerial(PpiProgramJob(true));
             }
             break;
         default:
             break;
         }
-        ++step_;
-        if (step_ <= 4) {
+        ++state_.PpiStep;
+        if (state_.PpiStep <= 4) {
             ReplyBuffer reply {};
             if (ReadSerial(reply) >= 1) {
                 continue;
             }
             return;
         }
-        if (step_ == 5) {
-            runRequest_ = 0;
-            stopRequest_ = 0;
-            step_ = 0;
+        if (state_.PpiStep == 5) {
+            state_.PpiRunRequest = 0;
+            state_.PpiStopRequest = 0;
+            state_.PpiStep = 0;
         }
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Morvane as PPI master of an S7-200 on a serial line: the per-tick exchange of the plant's
 // I/O, the RUN/STOP sequence that starts and stops the PLC's program, and the closing
-// sequence sent when connection mode ends.
+// sequence sent when connection mode ends. The sequence's step and requests and the link's
+// error flags are the scene's (LinkState: PpiStep, PpiRunRequest, PpiStopRequest,
+// LinkErrorFlag for the Parts' PpiLinkDownFlag, LinkReopenFlag for PpiFailureLatch).
 
 #include <cstdint>
 #include <span>
@@ -10,36 +12,25 @@
 #include "morvane/links/LinkHost.h"
 #include "morvane/links/PlantIo.h"
 #include "morvane/links/SerialLine.h"
+#include "morvane/scene/LinkState.h"
+#include "morvane/scene/SettingsGlobals.h"
 
 namespace morvane::links {
-
-// The settings the link reads: the port (the device for SerialPortNumber, see
-// SerialPortPath, or one configured by path), the baud flag (0: 9600, else 19200) and the
-// six exchange areas ID0, ID4, AI0, QD0, QD4, AQ0 (0/1).
-struct PpiSettings {
-    std::string PortPath;
-    int SerialBaudFlag = 0;
-    int ExchangeId0 = 1;
-    int ExchangeId4 = 0;
-    int ExchangeAi0 = 0;
-    int ExchangeQd0 = 1;
-    int ExchangeQd4 = 0;
-    int ExchangeAq0 = 0;
-};
 
 inline constexpr std::size_t PpiReplySize = 80;
 
 class PpiLink {
 public:
-    PpiLink(LinkHost& host, SerialLine& line)
+    PpiLink(LinkHost& host, SerialLine& line, scene::LinkState& state)
         : host_(host)
         , line_(line)
+        , state_(state)
     {
     }
 
-    // Opens and sets up the port; when it cannot, shows "Error comunicación", beeps and
-    // returns the program to edit mode.
-    void OpenSerialPort(const PpiSettings& settings);
+    // Opens and sets up the device (9600 baud for baudFlag 0, else 19200) and keeps both for
+    // the exchange's reopening. False when it cannot be opened; nothing is shown.
+    bool OpenSerialPort(const std::string& path, int baudFlag);
     void CloseSerialPort() { line_.Close(); }
     bool IsPortOpen() const { return line_.IsOpen(); }
 
@@ -48,44 +39,28 @@ public:
     // Up to buffer.size() bytes in; the count read (0 when nothing came).
     int ReadSerial(std::span<std::uint8_t> buffer);
 
-    // One exchange: writes the chosen input areas, reads the chosen output areas back into
-    // io.OutputBytes[0..7] and io.AnalogOutputWords[0]. A lost answer reports the loss,
-    // reopens the port and zeroes the chosen outputs; an answer that is not a valid reply
-    // keeps them.
-    void ExchangePpi(PlantIo& io, const PpiSettings& settings);
+    // One exchange of the areas the settings choose (ExchangeId0 ... ExchangeAq0): writes the
+    // input areas, reads the output areas back into QB0-QB7 and AQW0. A lost answer reports
+    // the loss, reopens the port (back to edit mode when it cannot) and zeroes the chosen
+    // outputs; an answer that is not a valid reply keeps them.
+    void ExchangePpi(PlantIo& io, const scene::SettingsGlobals& settings);
 
-    // The RUN or STOP command on this link: setup job, then the step machine.
-    void StartRunStop(bool run);
+    // The RUN or STOP command on this link: the setup job, then the step machine. True when
+    // the PLC answered every telegram, so that the sequence ran to its end.
+    bool StartRunStop(bool run);
     // One step of the RUN/STOP sequence after an answered telegram; goes on while answers come.
     void PpiRunStopStep();
     // The closing sequence, eight telegrams whose answers are not looked at.
     void PpiEndSession();
-
-    int PpiStep() const { return step_; }
-    int PpiRunRequest() const { return runRequest_; }
-    int PpiStopRequest() const { return stopRequest_; }
-    // The edit and simulation commands set both requests (they end any sequence).
-    void SetRequests(int run, int stop)
-    {
-        runRequest_ = run;
-        stopRequest_ = stop;
-    }
-
-    int PpiLinkDownFlag() const { return linkDown_; }
-    void ClearLinkDown() { linkDown_ = 0; }
-    int PpiFailureLatch() const { return failureLatch_; }
-    void ClearFailureLatch() { failureLatch_ = 0; }
 
 private:
     void ReportLineErrors();
 
     LinkHost& host_;
     SerialLine& line_;
-    int step_ = 0;
-    int runRequest_ = 0;
-    int stopRequest_ = 0;
-    int linkDown_ = 0;
-    int failureLatch_ = 0;
+    scene::LinkState& state_;
+    std::string portPath_;
+    int baudFlag_ = 0;
 };
 
 } // namespace morvane::links

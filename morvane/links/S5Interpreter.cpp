@@ -17,8 +17,9 @@ enum class AssignKind { Set, Assign, Reset };
 // The state of one scan.
 class S5Scan {
 public:
-    S5Scan(S5ProgramStore& store, S5BitImage& inputs, S5BitImage& outputs)
+    S5Scan(S5ProgramStore& store, int& reloadFlag, scene::BitImage& inputs, scene::BitImage& outputs)
         : store_(store)
+        , reloadFlag_(reloadFlag)
         , inputs_(inputs)
         , outputs_(outputs)
     {
@@ -28,8 +29,8 @@ public:
 
 private:
     int& R() { return result_[static_cast<std::size_t>(depth_)]; }
-    // The cell of a bit of E (operand 0..119) or A (128..255); none for 120..127.
-    int* InputOutputCell(int opd, int bit);
+    // The image and byte of E (operand 0..119) or A (128..255); none for 120..127.
+    scene::BitImage* InputOutputImage(int opd, int& byte);
     int& Marker(int opd, int bit)
     {
         return store_.Markers[static_cast<std::size_t>(opd & 0xFF)][static_cast<std::size_t>(bit)];
@@ -43,8 +44,9 @@ private:
     int Preset() const;
 
     S5ProgramStore& store_;
-    S5BitImage& inputs_;
-    S5BitImage& outputs_;
+    int& reloadFlag_;
+    scene::BitImage& inputs_;
+    scene::BitImage& outputs_;
 
     std::array<int, MaxDepth + 1> result_ {};
     std::array<int, MaxDepth + 1> bracket_ {}; // 0 none, 1 AND, 2 OR
@@ -59,13 +61,15 @@ private:
     int accu2_ = 0;
 };
 
-int* S5Scan::InputOutputCell(int opd, int bit)
+scene::BitImage* S5Scan::InputOutputImage(int opd, int& byte)
 {
     if (opd >= 0 && opd <= 119) {
-        return &inputs_[static_cast<std::size_t>(opd)][static_cast<std::size_t>(bit)];
+        byte = opd;
+        return &inputs_;
     }
     if (opd >= 128 && opd <= 255) {
-        return &outputs_[static_cast<std::size_t>(opd - 128)][static_cast<std::size_t>(bit)];
+        byte = opd - 128;
+        return &outputs_;
     }
     return nullptr;
 }
@@ -145,7 +149,7 @@ void S5Scan::Timer(int op, int n)
     int& running = store_.TimerRunning[i];
     const int r = R();
     const int preset = Preset();
-    const bool reload = store_.S5ReloadFlag == 1;
+    const bool reload = reloadFlag_ == 1;
     switch (op) {
     case 0x24: // SE, on delay
         if (r == 1) {
@@ -293,14 +297,25 @@ void S5Scan::Execute(int op, int opd, int c1, int c2)
             continue;
         }
         const int bit = op - family.First;
-        int* cell = family.Markers ? &Marker(opd, bit) : InputOutputCell(opd, bit);
-        if (cell == nullptr) {
+        if (family.Markers) {
+            if (family.IsLogic) {
+                Logic(family.Logic, Marker(opd, bit));
+            } else {
+                Assign(family.Assign, Marker(opd, bit));
+            }
             return;
         }
+        int byte = 0;
+        scene::BitImage* image = InputOutputImage(opd, byte);
+        if (image == nullptr) {
+            return;
+        }
+        int cell = image->Get(byte, bit);
         if (family.IsLogic) {
-            Logic(family.Logic, *cell);
+            Logic(family.Logic, cell);
         } else {
-            Assign(family.Assign, *cell);
+            Assign(family.Assign, cell);
+            image->Set(byte, bit, cell);
         }
         return;
     }
@@ -479,32 +494,29 @@ void S5Scan::Run()
         }
         store_.Position = pc + length;
     }
-    store_.S5ReloadFlag = 0;
+    reloadFlag_ = 0;
 }
 
 } // namespace
 
-void PrepareS5Scan(S5BitImage& inputs, S5BitImage& outputs)
+void PrepareS5Scan(scene::BitImage& inputs, scene::BitImage& outputs)
 {
-    outputs[0] = outputs[32];
-    outputs[1] = outputs[33];
-    inputs[32] = inputs[0];
-    inputs[33] = inputs[1];
-    inputs[64] = inputs[2];
-    inputs[65] = inputs[3];
+    const auto copyRow = [](scene::BitImage& image, int to, int from) {
+        for (int bit = 0; bit < 8; ++bit) {
+            image.Set(to, bit, image.Get(from, bit));
+        }
+    };
+    copyRow(outputs, 0, 32);
+    copyRow(outputs, 1, 33);
+    copyRow(inputs, 32, 0);
+    copyRow(inputs, 33, 1);
+    copyRow(inputs, 64, 2);
+    copyRow(inputs, 65, 3);
 }
 
-void RunS5Scan(S5ProgramStore& store, S5BitImage& inputs, S5BitImage& outputs)
+void RunS5Scan(S5ProgramStore& store, int& s5ReloadFlag, scene::BitImage& inputs, scene::BitImage& outputs)
 {
-    S5Scan(store, inputs, outputs).Run();
-}
-
-void ResetS5ForRun(S5ProgramStore& store, S5BitImage& outputs)
-{
-    store.ClearForRun();
-    for (auto& row : outputs) {
-        row.fill(0);
-    }
+    S5Scan(store, s5ReloadFlag, inputs, outputs).Run();
 }
 
 } // namespace morvane::links

@@ -5,17 +5,16 @@
 // output bytes 0-1 (one tick late).
 
 #include "morvane/links/S5ProgramStore.h"
+#include "morvane/scene/BitImage.h"
 
 namespace morvane::links {
 
 // The tick's copies before a scan: output rows 32-33 to rows 0-1, input rows 0-1 to 32-33
 // and 2-3 to 64-65.
-void PrepareS5Scan(S5BitImage& inputs, S5BitImage& outputs);
+void PrepareS5Scan(scene::BitImage& inputs, scene::BitImage& outputs);
 
-// One scan from index 0 to BE or the end of the store.
-void RunS5Scan(S5ProgramStore& store, S5BitImage& inputs, S5BitImage& outputs);
-
-// What RUN clears with an S5 program loaded: the program's state and output bytes 0-127.
-void ResetS5ForRun(S5ProgramStore& store, S5BitImage& outputs);
+// One scan from index 0 to BE or the end of the store. While `s5ReloadFlag` is 1 (set by STOP
+// and the mode commands) running SE, SI and SV timers reload their preset; the scan clears it.
+void RunS5Scan(S5ProgramStore& store, int& s5ReloadFlag, scene::BitImage& inputs, scene::BitImage& outputs);
 
 } // namespace morvane::links

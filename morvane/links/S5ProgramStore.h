@@ -12,11 +12,6 @@ inline constexpr int S5CounterCount = 256;
 inline constexpr int S5MarkerBytes = 256;
 inline constexpr int S5CounterMax = 999;
 
-// Morvane's bit images as the S5 program sees them: 128 bytes of 8 bits, a bit set when its
-// cell holds exactly 1.
-inline constexpr int S5ImageBytes = 128;
-using S5BitImage = std::array<std::array<int, 8>, S5ImageBytes>;
-
 struct S5ProgramStore {
     // One byte value per entry; an instruction is the pair at an even index.
     std::array<int, S5CodeSize> Code {};
@@ -37,9 +32,6 @@ struct S5ProgramStore {
         edges.fill(1);
         return edges;
     }();
-
-    // Set by STOP and the mode commands: the next scan reloads running SE, SI and SV timers.
-    int S5ReloadFlag = 1;
 
     // A code byte; 0 past the end of the store.
     int At(int index) const

@@ -8,12 +8,12 @@ namespace morvane::links {
 
 class S71200Link : public S7FamilyLink {
 public:
-    explicit S71200Link(LinkHost& host, EthernetLinkOptions options = {})
-        : S7FamilyLink(host, std::move(options), { "S7-1200", false, 4, 64, 80 })
+    explicit S71200Link(EthernetLinkOptions options = {})
+        : S7FamilyLink(std::move(options), { false, 4, 64, 80 })
     {
     }
 
-    void ConnectS71200(const IpOctets& address) { Connect(address); }
+    bool ConnectS71200(const IpOctets& address) { return Connect(address); }
     void ExchangeS71200(PlantIo& io) { Exchange(io); }
     using S7FamilyLink::Run;
     using S7FamilyLink::Stop;

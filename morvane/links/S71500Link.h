@@ -8,12 +8,12 @@ namespace morvane::links {
 
 class S71500Link : public S7FamilyLink {
 public:
-    explicit S71500Link(LinkHost& host, EthernetLinkOptions options = {})
-        : S7FamilyLink(host, std::move(options), { "S7-1500", true, 8, 0, 0 })
+    explicit S71500Link(EthernetLinkOptions options = {})
+        : S7FamilyLink(std::move(options), { true, 8, 0, 0 })
     {
     }
 
-    void ConnectS71500(const IpOctets& address) { Connect(address); }
+    bool ConnectS71500(const IpOctets& address) { return Connect(address); }
     void ExchangeS71500(PlantIo& io) { Exchange(io); }
     using S7FamilyLink::Run;
     using S7FamilyLink::Stop;

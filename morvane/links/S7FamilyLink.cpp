@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "morvane/links/LinkTexts.h"
 
 namespace morvane::links {
 
@@ -16,9 +15,8 @@ constexpr int PlcOutputWordStart = 80;
 
 } // namespace
 
-S7FamilyLink::S7FamilyLink(LinkHost& host, EthernetLinkOptions options, Model model)
-    : host_(host)
-    , options_(std::move(options))
+S7FamilyLink::S7FamilyLink(EthernetLinkOptions options, Model model)
+    : options_(std::move(options))
     , model_(model)
 {
     if (!options_.MakeSession) {
@@ -33,25 +31,21 @@ void S7FamilyLink::Disconnect()
     }
 }
 
-void S7FamilyLink::Connect(const IpOctets& address)
+bool S7FamilyLink::Connect(const IpOctets& address)
 {
     Disconnect();
     if (!session_) {
         session_ = options_.MakeSession();
     }
-    const std::string name = model_.Name;
     for (int attempt = 0; attempt < ConnectAttempts; ++attempt) {
         session_->SetTimeout(options_.TimeoutUs > 0 ? options_.TimeoutUs : S7FamilyTimeoutUs);
         if (session_->Connect(FormatIpAddress(address), options_.Port, S7FamilyRack, S7FamilySlot)
             == S7Status::Ok) {
-            host_.SetPaneText(ModePane, "Conexión " + name);
-            return;
+            return true;
         }
         session_->Close();
     }
-    host_.SetPaneText(ModePane, "Sin conexión " + name);
-    host_.SetPaneText(MessagePane, CommErrorText);
-    host_.ReturnToEditMode();
+    return false;
 }
 
 void S7FamilyLink::Exchange(PlantIo& io)
@@ -96,13 +90,13 @@ void S7FamilyLink::Exchange(PlantIo& io)
     }
 }
 
-void S7FamilyLink::Run()
+bool S7FamilyLink::Run()
 {
     bool answered = IsConnected();
     if (answered && model_.StartsOnRun) {
         answered = !s7link::IsTransportFailure(session_->Start());
     }
-    host_.SetPaneText(MessagePane, answered ? PlcLinkUpText : CommErrorText);
+    return answered;
 }
 
 void S7FamilyLink::Stop()

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "morvane/links/EthernetLinkOptions.h"
-#include "morvane/links/LinkHost.h"
 #include "morvane/links/PlantIo.h"
 
 namespace morvane::links {
@@ -23,22 +22,22 @@ public:
 
 protected:
     struct Model {
-        const char* Name; // "S7-1200"
         bool StartsOnRun; // RUN sends a start to the PLC
         int FirstOutputReadLength; // bytes asked from Q0 (only four are used)
         int PlantInputWordBase; // plant AIW sent to IW64..IW70
         int PlantOutputWordBase; // plant AQW that QW80..QW86 land in
     };
 
-    S7FamilyLink(LinkHost& host, EthernetLinkOptions options, Model model);
+    S7FamilyLink(EthernetLinkOptions options, Model model);
 
-    void Connect(const IpOctets& address);
+    // Two attempts; false when neither reached the PLC.
+    bool Connect(const IpOctets& address);
     void Exchange(PlantIo& io);
-    void Run();
+    // True when the PLC is connected and took the start where the model sends one.
+    bool Run();
     void Stop();
 
 private:
-    LinkHost& host_;
     EthernetLinkOptions options_;
     Model model_;
     std::unique_ptr<s7link::S7Session> session_;

@@ -1,7 +1,8 @@
 #pragma once
 // Morvane's resources: menu 128, accelerator table 128, the five toolbars 128, 538, 540, 604
 // and 606, the string table (status prompts and tooltips of the commands), the dialog
-// templates of the splash (737) and the about box (100), and the pictures of the buttons, the
+// templates of the splash (737), the about box (100), the element property dialogs and the
+// analysers (their control ids: PropertyDialogIds.h), and the pictures of the buttons, the
 // splash (739) and the program's icon (128).
 
 #include "platform/AcceleratorTable.h"
@@ -33,6 +34,9 @@ platform::StringTable Strings();
 platform::DialogTemplate SplashTemplate();
 platform::DialogTemplate AboutTemplate();
 inline constexpr int SplashTemplateId = 737;
+// The template of an element property dialog or analyser by its id (PropertyDialog's values,
+// 602 and 603); an empty template for any other id.
+platform::DialogTemplate PropertyDialogTemplate(int templateId);
 inline constexpr int AboutTemplateId = 100;
 
 // Picture names in the registry.

@@ -16,7 +16,7 @@ struct LinkKind {
 struct LinkState {
     LinkKind Kind;
     int S5ProgramFlag = 0; // an S5 program has been imported
-    int S5RestartFlag = 0; // the S5 interpreter starts from the beginning at its next scan
+    int S5RestartFlag = 1; // S5ReloadFlag: the next S5 scan reloads its running SE, SI and SV timers
     int LinkErrorFlag = 0; // the serial PLC stopped answering
     int LinkReopenFlag = 0;
     int PpiStep = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// Where the scene gets user pictures from: a picture file read into a UserPicture. The reader
-// shows its own messages about a bad file; the caller shows the scene's ("No se puede abrir el
-// archivo", "No se puede leer el archivo").
+// Where the scene gets user pictures from: a picture file read into a UserPicture. A file that
+// is no picture comes back with the reader's own message about it, which the caller shows before
+// the scene's ("No se puede abrir el archivo", "No se puede leer el archivo").
 
 #include "morvane/scene/UserPicture.h"
 
@@ -14,6 +14,7 @@ struct PictureLoad {
     enum class Outcome { Loaded, CannotOpen, CannotRead };
     Outcome Result = Outcome::CannotOpen;
     std::shared_ptr<UserPicture> Picture; // set only when loaded
+    std::string ReaderMessage; // why the reader refused the file, or empty
 };
 
 class PictureSource {

@@ -1,7 +1,10 @@
 #pragma once
-// The plant's side of the PLC I/O: the bit images the elements read and write, the bytes that
-// travel to and from the PLC, and the analog words by PLC byte address. Every access is
-// checked: reads outside give 0, writes outside are dropped.
+// The plant's side of the PLC I/O, one set for the whole program: the bit images the elements
+// read and write, the bytes that travel to and from the PLC, and the analog words by PLC byte
+// address (AIW64 is AnalogInputWords entry 64). The tick packs input bytes 0-7 from the bits and
+// unpacks output bytes 0-7 into them; bytes 8-15 exist because the S7-1200 and S7-1500 exchanges
+// carry IB8-IB15 (sent as 0) and QB8-QB15. Every access is checked: reads outside give 0, writes
+// outside are dropped, because the addresses come from settings and scene files.
 
 #include "morvane/scene/BitImage.h"
 #include "morvane/scene/CheckedArray.h"
@@ -9,7 +12,8 @@
 namespace morvane::scene {
 
 struct PlantIo {
-    static constexpr int ByteCount = 8; // IB0-IB7, QB0-QB7
+    static constexpr int ByteCount = 16; // IB0-IB15, QB0-QB15
+    static constexpr int PackedByteCount = 8; // the bytes the tick packs and unpacks
     static constexpr int AnalogByteCount = 88; // analog words at byte addresses 0 to 87
 
     using ByteImage = CheckedArray<int, ByteCount>;
@@ -21,6 +25,26 @@ struct PlantIo {
     ByteImage OutputByteImage;
     AnalogWords AnalogInputWords;
     AnalogWords AnalogOutputWords;
+
+    int InputByte(int n) const { return InputByteImage.Get(n); }
+    int OutputByte(int n) const { return OutputByteImage.Get(n); }
+    int AnalogInput(int address) const { return AnalogInputWords.Get(address); }
+    int AnalogOutput(int address) const { return AnalogOutputWords.Get(address); }
+    void SetOutputByte(int n, int value) { OutputByteImage.Set(n, value); }
+    void SetAnalogOutput(int address, int value) { AnalogOutputWords.Set(address, value); }
+
+    // InputByteImage 0-7 from the input bits (a bit counts when its cell holds exactly 1).
+    void PackInputBytes()
+    {
+        for (int k = 0; k < PackedByteCount; ++k)
+            InputByteImage.Set(k, InputBitImage.Pack(k));
+    }
+    // Output bit rows 0-7 from the low eight bits of OutputByteImage 0-7.
+    void UnpackOutputBytes()
+    {
+        for (int k = 0; k < PackedByteCount; ++k)
+            OutputBitImage.Unpack(k, OutputByteImage.Get(k));
+    }
 };
 
 } // namespace morvane::scene

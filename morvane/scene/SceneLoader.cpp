@@ -25,6 +25,8 @@ bool LoadOne(
         messages.Message(SceneMessages::CannotOpenPicture);
         return false;
     case PictureLoad::Outcome::CannotRead:
+        if (!load.ReaderMessage.empty())
+            messages.Message(load.ReaderMessage);
         messages.Message(SceneMessages::CannotReadPicture);
         return false;
     }
@@ -60,6 +62,21 @@ std::optional<int> LoadElementPictures(MorvaneState& state, int variant, const s
     state.Pictures.SetFirst(*index, std::move(firstPicture));
     state.Pictures.SetSecond(*index, std::move(secondPicture));
     return index;
+}
+
+bool ReloadElementPictures(MorvaneState& state, int index, int variant, const std::string& first,
+    const std::string& second, PictureSource& pictures, MessageSink& messages)
+{
+    PictureStore::Entry firstPicture;
+    PictureStore::Entry secondPicture;
+    if (!LoadOne(first, pictures, messages, firstPicture))
+        return false;
+    if (variant != 1 && !LoadOne(second, pictures, messages, secondPicture))
+        return false;
+    state.Pictures.SetFirst(index, std::move(firstPicture));
+    if (variant != 1)
+        state.Pictures.SetSecond(index, std::move(secondPicture));
+    return true;
 }
 
 void LoadScene(MorvaneState& state, const SceneText& scene, PictureSource& pictures, MessageSink& messages)

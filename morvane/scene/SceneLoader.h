@@ -35,4 +35,10 @@ void LoadScene(MorvaneState& state, const SceneText& scene, PictureSource& pictu
 std::optional<int> LoadElementPictures(MorvaneState& state, int variant, const std::string& first,
     const std::string& second, PictureSource& pictures, MessageSink& messages);
 
+// A picture element edited in place loads its new pictures into its own index (the first
+// array, and the second for a custom element). False, with the old pictures kept, when a
+// picture could not be loaded (its message shown).
+bool ReloadElementPictures(MorvaneState& state, int index, int variant, const std::string& first,
+    const std::string& second, PictureSource& pictures, MessageSink& messages);
+
 } // namespace morvane::scene

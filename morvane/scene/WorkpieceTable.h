@@ -1,13 +1,14 @@
 #pragma once
 // The moving workpieces that feeders put into the running scene: 100 entries as parallel
-// arrays. WpKind 10 marks an empty entry, 11 one that has left the scene; 0 to 9 is the object
-// kind copied from the feeder (0 paper box ... 9 car).
+// arrays. WpKind 10 marks an empty entry (also one whose workpiece has left the scene); 0 to 9
+// is the object kind copied from the feeder (0 paper box ... 9 car).
 //
 // Where the simulation knows a field by another name: WpColour is WorkpieceColour, WpFillLevel
 // FillAmount, WpFillLimit FillCapacity (the filling target), WpFilled FilledFlag, WpHeld
-// CarriedFlag (1 while a carrier holds it), WpCarryOffsetX and WpOffsetY the CarryOffsetX and
-// CarryOffsetY a cup or gripper keeps per workpiece, NextFeederSlot NextWorkpieceSlot.
-// WpCarrier is the element slot that carries the workpiece, -1 for none.
+// CarriedFlag, WpCarryOffsetX and WpOffsetY the CarryOffsetX and CarryOffsetY a cup or gripper
+// keeps per workpiece, NextFeederSlot NextWorkpieceSlot. WpCarrier is the element slot that
+// carries the workpiece, -1 for none; WpHeld is 1 exactly while it has one (SetCarrier keeps the
+// two together), and a held workpiece does not fall.
 
 #include "morvane/scene/CheckedArray.h"
 
@@ -17,7 +18,6 @@ class WorkpieceTable {
 public:
     static constexpr int Count = 100;
     static constexpr int EmptyKind = 10;
-    static constexpr int GoneKind = 11;
     static constexpr int NoCarrier = -1;
 
     using Column = CheckedArray<int, Count>;
@@ -44,19 +44,28 @@ public:
     int WorkpieceTickFlag = 0; // set by the tick while running, consumed by the workpiece pass
     int WorkpieceRepaintFlag = 0; // repaint the background under every workpiece at each pass
 
-    // Empties every entry (kind 10, no carrier); the other fields keep their values.
+    // Empties every entry (kind 10, no carrier, not held); the other fields keep their values.
     void Empty()
     {
         WpKind.Fill(EmptyKind);
         WpCarrier.Fill(NoCarrier);
+        WpHeld.Fill(0);
     }
 
     // An entry that holds a workpiece still in the scene.
     bool IsPresent(int index) const
     {
         const int kind = WpKind.Get(index);
-        return Column::Holds(index) && kind != EmptyKind && kind != GoneKind;
+        return Column::Holds(index) && kind != EmptyKind;
     }
+
+    // The carrier of a workpiece (an element slot, or NoCarrier) and its held flag with it.
+    void SetCarrier(int index, int carrier)
+    {
+        WpCarrier.Set(index, carrier);
+        WpHeld.Set(index, carrier >= 0 ? 1 : 0);
+    }
+    void Remove(int index) { WpKind.Set(index, EmptyKind); }
 };
 
 } // namespace morvane::scene

@@ -1,5 +1,6 @@
 #include "morvane/simulation/ElementFamily.h"
-#include "morvane/simulation/Families.h"
+#include "morvane/simulation/ElementPainters.h"
+#include "morvane/simulation/RunSteps.h"
 
 #include <array>
 
@@ -7,45 +8,44 @@ namespace morvane::simulation {
 
 namespace {
 
-// By kind 1..28; kind 19 goes through its subtype groups below. A null entry is a family not
-// built yet.
-const std::array<const ElementFamily*, 29> ByKind = {
-    nullptr, // 0: no element
-    nullptr, // 1 &ToggleSwitchFamily
-    nullptr, // 2 &PushButtonFamily
-    nullptr, // 3 &SelectorSwitchFamily
-    nullptr, // 4 &KeypadFamily
-    nullptr, // 5 &BcdSwitchFamily
-    nullptr, // 6 &LimitSwitchFamily
-    nullptr, // 7 &ProximitySensorFamily
-    nullptr, // 8 &LightBarrierFamily
-    nullptr, // 9 &ColourSensorFamily
-    nullptr, // 10 &AnalogSensorFamily
-    nullptr, // 11 &LedFamily
-    nullptr, // 12 &SevenSegmentFamily
-    nullptr, // 13 &TextDisplayFamily
-    nullptr, // 14 &CustomElementFamily
-    nullptr, // 15 &SoundSignalFamily
-    nullptr, // 16 &BarGraphFamily
-    nullptr, // 17 &PotentiometerFamily
-    nullptr, // 18 &MotorFamily
-    nullptr, // 19: by subtype group
-    nullptr, // 20 &ConveyorFamily
-    nullptr, // 21 &DoorFamily
-    nullptr, // 22 &TankFamily
-    nullptr, // 23 &ValveFamily
-    nullptr, // 24 &PipeFamily
-    nullptr, // 25 &FeederFamily
-    nullptr, // 26 &StorageBinFamily
-    nullptr, // 27 &LiftFamily
-    nullptr, // 28 &BuildingFamily
-};
+// By kind 1..28; kind 19 goes through its subtype groups below.
+const std::array<ElementFamily, 29> ByKind = { {
+    {}, // 0: no element
+    { PaintToggleSwitch, RunToggleSwitch }, // 1
+    { PaintPushButton, RunPushButton }, // 2
+    { PaintSelectorSwitch, RunSelectorSwitch }, // 3
+    { PaintKeypad, RunKeypad }, // 4
+    { PaintBcdSwitch, RunBcdSwitch }, // 5
+    { PaintLimitSwitch, RunLimitSwitch }, // 6
+    { PaintProximitySensor, RunProximitySensor }, // 7
+    { PaintLightBarrier, RunLightBarrier }, // 8
+    { PaintReflectiveSensor, RunColourSensor }, // 9
+    { PaintAnalogSensor, RunAnalogSensor }, // 10
+    { PaintLamp, RunLed }, // 11
+    { PaintSevenSegment, RunSevenSegment }, // 12
+    { PaintTextDisplay, RunTextDisplay }, // 13
+    { PaintUserPicture, RunCustomElement }, // 14
+    { PaintSoundSignal, RunSoundSignal }, // 15
+    { PaintGraphicDisplay, RunGraphicDisplay }, // 16
+    { PaintPotentiometer, RunPotentiometer }, // 17
+    { PaintMotor, RunMotor }, // 18
+    {}, // 19: by subtype group
+    { PaintConveyor, RunConveyor }, // 20
+    { PaintDoor, nullptr }, // 21
+    { PaintTank, nullptr }, // 22
+    { PaintValve, nullptr }, // 23
+    { PaintPipe, nullptr }, // 24
+    { PaintFeeder, RunFeeder }, // 25
+    { PaintStorageBin, nullptr }, // 26
+    { PaintLift, nullptr }, // 27
+    { PaintBuilding, nullptr }, // 28
+} };
 
-const ElementFamily* LinearActuators = nullptr; // &LinearActuatorFamily
-const ElementFamily* SuctionCups = nullptr; // &SuctionCupFamily
-const ElementFamily* Grippers = nullptr; // &GripperFamily
-const ElementFamily* Machines = nullptr; // &MachineFamily
-const ElementFamily* RotaryActuators = nullptr; // &RotaryActuatorFamily
+const ElementFamily LinearActuators { PaintLinearActuator, nullptr };
+const ElementFamily SuctionCups { PaintSuctionCup, nullptr };
+const ElementFamily Grippers { PaintGripper, nullptr };
+const ElementFamily Machines { PaintMachine, nullptr };
+const ElementFamily RotaryActuators { PaintRotaryActuator, nullptr };
 
 } // namespace
 
@@ -69,15 +69,15 @@ const ElementFamily* FamilyOf(int kind, int subtype)
     if (kind == 19) {
         switch (ActuatorGroupOf(subtype)) {
         case ActuatorGroup::Linear:
-            return LinearActuators;
+            return &LinearActuators;
         case ActuatorGroup::SuctionCup:
-            return SuctionCups;
+            return &SuctionCups;
         case ActuatorGroup::Gripper:
-            return Grippers;
+            return &Grippers;
         case ActuatorGroup::Machine:
-            return Machines;
+            return &Machines;
         case ActuatorGroup::Rotary:
-            return RotaryActuators;
+            return &RotaryActuators;
         case ActuatorGroup::None:
             return nullptr;
         }
@@ -85,7 +85,7 @@ const ElementFamily* FamilyOf(int kind, int subtype)
     }
     if (kind < 1 || kind >= static_cast<int>(ByKind.size()))
         return nullptr;
-    return ByKind[static_cast<std::size_t>(kind)];
+    return &ByKind[static_cast<std::size_t>(kind)];
 }
 
 } // namespace morvane::simulation

@@ -1,21 +1,25 @@
 #pragma once
-// One element family's part in the three drawing passes. The scene painter, the placement
-// preview and the element pass dispatch on the element's kind (and, for kind 19, on its subtype
-// group) to the family's functions; a family that has none for a pass draws nothing there.
+// One element family's part in the drawing passes. The scene painter, the placement preview and
+// the element pass dispatch on the element's kind (and, for kind 19, on its subtype group) to
+// the family:
+//
+//   Paint  draws the element from its columns: at rest (the scene painter, outside RUN), as the
+//          preview (the edit buffer over the placement rectangle) or running (in RUN: its
+//          Counter column and its state - the inputs it drives, the outputs it follows, the words
+//          it shows - choose the frame it shows). The element pass calls it after the element's
+//          step, with PaintedElement(state, slot, Look::Running).
+//   Run    in RUN, one step of the element of a slot, which then paints it (through Paint, or
+//          through the family's finer painters where the step and the pictures interleave).
+//
+// A family without Run is only painted in RUN.
 
 #include "morvane/simulation/PaintContext.h"
-#include "platform/Geometry.h"
+#include "morvane/simulation/PaintedElement.h"
 
 namespace morvane::simulation {
 
 struct ElementFamily {
-    // Outside RUN: the element of `slot` at rest, from its columns.
-    void (*PaintRest)(PaintContext& context, int slot) = nullptr;
-    // While placing: the element the armed tool is about to place, from ElementEditBuffer with
-    // PlacementKind as its kind, stretched over `rect` (left, top = the press point; right,
-    // bottom = the drag point, possibly less than left or top).
-    void (*PaintPreview)(PaintContext& context, const platform::Rect& rect) = nullptr;
-    // In RUN: one step of the element of `slot`, then its picture in the new state.
+    void (*Paint)(PaintContext& context, PaintedElement& element) = nullptr;
     void (*Run)(PaintContext& context, int slot) = nullptr;
 };
 

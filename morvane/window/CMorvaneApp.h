@@ -4,6 +4,7 @@
 // the program: the state, the settings store, the pictures.
 
 #include "morvane/scene/MorvaneState.h"
+#include "platform/Clipboard.h"
 #include "platform/PictureRegistry.h"
 #include "platform/Settings.h"
 
@@ -26,6 +27,7 @@ struct MorvaneOptions {
 };
 
 class SceneHooks;
+class MorvaneLinks;
 
 class CMorvaneApp {
 public:
@@ -42,9 +44,12 @@ public:
     scene::MorvaneState& State() { return state_; }
     platform::Settings& Settings() { return settings_; }
     platform::PictureRegistry& Pictures() { return pictures_; }
+    // The system clipboard, through which the plant's I/O is exchanged.
+    platform::Clipboard& Clipboard() { return *clipboard_; }
     CMainFrame* Frame() const { return frame_.get(); }
     CMorvaneView* View() const { return view_.get(); }
     SceneHooks* Hooks() const { return hooks_.get(); }
+    MorvaneLinks* Links() const { return links_.get(); }
 
 private:
     platform::App& app_;
@@ -52,9 +57,11 @@ private:
     scene::MorvaneState state_;
     platform::Settings settings_;
     platform::PictureRegistry pictures_;
+    std::unique_ptr<platform::Clipboard> clipboard_;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<SceneHooks> hooks_;
     std::unique_ptr<CMorvaneView> view_;
+    std::unique_ptr<MorvaneLinks> links_;
 };
 
 } // namespace morvane::window

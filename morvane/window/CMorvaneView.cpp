@@ -8,14 +8,19 @@
 #include "morvane/scene/MorvaneConfig.h"
 #include "morvane/scene/PlaceCommands.h"
 #include "morvane/scene/SceneLoader.h"
+#include "morvane/simulation/PlantTick.h"
 #include "morvane/window/CMorvaneSplashDlg.h"
+#include "morvane/window/CS5ListDlg.h"
+#include "morvane/window/MorvaneLinks.h"
 #include "morvane/window/ToolWindows.h"
 #include "platform/App.h"
 #include "platform/CommandTable.h"
 #include "platform/Dc.h"
 #include "platform/Frame.h"
 #include "platform/Image.h"
+#include "platform/SoundPlayer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -24,18 +29,27 @@ namespace {
 
 namespace Id = morvane::scene::CommandId;
 
-// Commands of the editing, drawing, mode and link parts of the program: they do nothing until
-// their handlers take these places, but they are enabled and greyed by their rules already.
-constexpr int CommandsWithoutHandlers[] = { Id::EditUndo, Id::EditRedo, Id::EditCut, Id::EditCopy,
-    Id::EditPaste, Id::SelectAll, Id::RotateLeft, Id::RotateRight, Id::GridOn, Id::GridOff, Id::Settings,
-    Id::ImportS5, Id::Refresh, Id::DrawLine, Id::DrawRectangle, Id::DrawEllipse, Id::DrawFilledRectangle,
-    Id::DrawFilledEllipse, Id::DrawFill, Id::DrawColourPick, Id::DrawText, Id::PaletteBlack, Id::PaletteWhite,
-    Id::PaletteGrey, Id::PaletteLightGrey, Id::PaletteDarkRed, Id::PaletteRed, Id::PaletteOlive,
-    Id::PaletteYellow, Id::PaletteGreen, Id::PaletteLightGreen, Id::PaletteTeal, Id::PaletteCyan,
-    Id::ChooseColour, Id::ModeEdit, Id::ModeSimulation, Id::ConnectPpi, Id::ConnectLogo, Id::ConnectS71200,
-    Id::ConnectS71500, Id::Run, Id::Stop };
+struct PaletteEntry {
+    int Command;
+    std::uint32_t Colour;
+};
 
-constexpr const char* EditModePane = "Szerkesztés";
+constexpr PaletteEntry Palette[] = { { Id::PaletteBlack, 0x000000 }, { Id::PaletteWhite, 0xFFFFFF },
+    { Id::PaletteGrey, 0x808080 }, { Id::PaletteLightGrey, 0xC0C0C0 }, { Id::PaletteDarkRed, 0x000080 },
+    { Id::PaletteRed, 0x0000FF }, { Id::PaletteOlive, 0x008080 }, { Id::PaletteYellow, 0x00FFFF },
+    { Id::PaletteGreen, 0x008000 }, { Id::PaletteLightGreen, 0x00FF00 }, { Id::PaletteTeal, 0x808000 },
+    { Id::PaletteCyan, 0xFFFF00 } };
+
+struct ToolEntry {
+    int Command;
+    int Tool;
+};
+
+constexpr ToolEntry DrawTools[] = { { Id::DrawLine, scene::DrawingTools::Line },
+    { Id::DrawRectangle, scene::DrawingTools::Rectangle }, { Id::DrawEllipse, scene::DrawingTools::Ellipse },
+    { Id::DrawFilledRectangle, scene::DrawingTools::FilledRectangle },
+    { Id::DrawFilledEllipse, scene::DrawingTools::FilledEllipse }, { Id::DrawFill, scene::DrawingTools::Fill },
+    { Id::DrawColourPick, scene::DrawingTools::ColourPick } };
 
 } // namespace
 
@@ -72,13 +86,38 @@ void CMorvaneView::BindCommands()
         { Id::FileOpen, [this] { OnFileOpen(); } },
         { Id::FileSave, [this] { OnFileSave(); } },
         { Id::FileSaveAs, [this] { OnFileSaveAs(); } },
+        { Id::ImportS5, [this] { OnImportS5Program(); } },
+        { Id::EditUndo, [this] { OnEditUndo(); } },
+        { Id::EditRedo, [this] { OnEditRedo(); } },
+        { Id::EditCut, [this] { OnEditCut(); } },
+        { Id::EditCopy, [this] { OnEditCopy(); } },
+        { Id::EditPaste, [this] { OnEditPaste(); } },
+        { Id::SelectAll, [this] { OnSelectAll(); } },
+        { Id::RotateLeft, [this] { OnRotateLeft(); } },
+        { Id::RotateRight, [this] { OnRotateRight(); } },
+        { Id::GridOn, [this] { OnGridOn(); } },
+        { Id::GridOff, [this] { OnGridOff(); } },
+        { Id::Refresh, [this] { OnRefresh(); } },
+        { Id::DrawText, [this] { OnDrawText(); } },
+        { Id::ChooseColour, [this] { OnChooseColor(); } },
+        { Id::Settings, [this] { OnSettings(); } },
+        { Id::ModeEdit, [this] { OnModeEdit(); } },
+        { Id::ModeSimulation, [this] { OnModeSimulation(); } },
+        { Id::ConnectPpi, [this] { Modes().OnConnectPpi(); } },
+        { Id::ConnectLogo, [this] { Modes().OnConnectLogo(); } },
+        { Id::ConnectS71200, [this] { Modes().OnConnectS71200(); } },
+        { Id::ConnectS71500, [this] { Modes().OnConnectS71500(); } },
+        { Id::Run, [this] { OnRun(); } },
+        { Id::Stop, [this] { OnStop(); } },
         { Id::DigitalAnalyzer, [this] { OnDigitalAnalyzer(); } },
         { Id::AnalogAnalyzer, [this] { OnAnalogAnalyzer(); } },
     };
     for (const scene::PlaceCommand& place : scene::PlaceCommands())
         commands.Add({ place.Command, [this, &place] { OnPlaceElement(place); } });
-    for (const int id : CommandsWithoutHandlers)
-        commands.Add({ id, [] {} });
+    for (const PaletteEntry& entry : Palette)
+        commands.Add({ entry.Command, [this, colour = entry.Colour] { OnPaletteColor(colour); } });
+    for (const ToolEntry& entry : DrawTools)
+        commands.Add({ entry.Command, [this, tool = entry.Tool] { OnDrawTool(tool); } });
     // Every command with a rule of its own follows it; the others stay enabled.
     std::vector<platform::CommandEntry> entries = commands.Entries();
     for (const platform::CommandEntry& entry : entries)
@@ -89,16 +128,17 @@ void CMorvaneView::BindCommands()
     commands.BindTo(*this);
 }
 
-void CMorvaneView::OnInitialUpdate()
+void CMorvaneView::OnInitialUpdate(bool readConfiguration)
 {
     SetScrollSizes({ 1024, 800 }, { 1024, 800 }, { 10, 8 });
-    SetPaneText(1, EditModePane);
-    SetPaneText(2, "Stop");
+    SetPaneText(1, scene::ModeTexts::Edit);
+    SetPaneText(2, scene::ModeTexts::Stop);
     SetTimer(TimerId, TimerMilliseconds);
     digitalAnalyzer_ = CreateDigitalAnalyzerWindow(GetApp());
     analogAnalyzer_ = CreateAnalogAnalyzerWindow(GetApp());
-    s5List_ = CreateS5ListWindow(GetApp());
-    ReadConfiguration();
+    s5List_ = std::make_unique<CS5ListDlg>(GetApp());
+    if (readConfiguration)
+        ReadConfiguration();
     state_.Links.Kind.Clear();
 }
 
@@ -125,8 +165,8 @@ void CMorvaneView::OnDraw(platform::Dc& dc)
         CMorvaneSplashDlg splash(GetApp(), state_);
         splash.DoModal();
         SetPaneText(0, "Morvane");
-        SetPaneText(1, EditModePane);
-        SetPaneText(2, "Stop");
+        SetPaneText(1, scene::ModeTexts::Edit);
+        SetPaneText(2, scene::ModeTexts::Stop);
         state_.SplashDoneFlag = 1;
     }
 
@@ -142,6 +182,21 @@ void CMorvaneView::OnDraw(platform::Dc& dc)
         hooks_->DrawPlacementPreview(memory);
     hooks_->SimulateElements(memory);
     hooks_->SimulateWorkpieces(memory);
+    // The selection rubber band, inverted dots over the scene.
+    const scene::EditState& edit = state_.Edit;
+    if (edit.Selection.RubberBandFlag == 1) {
+        memory.SetRop2(platform::Rop2::NotXorPen);
+        memory.SelectPen({ platform::PenStyle::Dot, 1, platform::Black });
+        const int left = edit.DrawStartPoint.X + scroll.x;
+        const int top = edit.DrawStartPoint.Y + scroll.y;
+        const int right = edit.DrawEndPoint.X + scroll.x;
+        const int bottom = edit.DrawEndPoint.Y + scroll.y;
+        memory.MoveTo(left, top);
+        memory.LineTo(right, top);
+        memory.LineTo(right, bottom);
+        memory.LineTo(left, bottom);
+        memory.LineTo(left, top);
+    }
     // While a drawing tool is armed its outlines are on the window, not in the composition.
     if (state_.Edit.DrawingTool == scene::DrawingTools::None && !composed.IsEmpty())
         dc.BitBlt(scroll.x, scroll.y, composed.Width(), composed.Height(), composed, 0, 0,
@@ -150,8 +205,17 @@ void CMorvaneView::OnDraw(platform::Dc& dc)
 
 void CMorvaneView::OnTimer(int id)
 {
-    if (id == TimerId)
-        hooks_->OnTimerTick();
+    // A tick that comes while one runs (inside a box it opened) is skipped.
+    if (id != TimerId || inTick_)
+        return;
+    inTick_ = true;
+    // The exchange with the PLC side, then the plant's step in the repaint it asks for.
+    if (plcLinks_)
+        plcLinks_->OnTimerTick();
+    hooks_->OnTimerTick();
+    if (simulation::AllowPlantStep(state_))
+        Invalidate(false);
+    inTick_ = false;
 }
 
 scene::ScenePoint CMorvaneView::ScenePointOf(platform::Point point, bool snap) const
@@ -166,40 +230,30 @@ scene::ScenePoint CMorvaneView::ScenePointOf(platform::Point point, bool snap) c
 
 void CMorvaneView::InvalidateScene(const scene::SceneRect& rect, bool erase)
 {
+    // Scene edges are inclusive; a rectangle from a scene file may lie anywhere.
     const platform::Point scroll = GetScrollPosition();
-    InvalidateRect(platform::Rect { rect.Left - scroll.x, rect.Top - scroll.y, rect.Right - scroll.x,
-                       rect.Bottom - scroll.y }
-                       .Normalized(),
+    const auto window = [](long long v, int offset) {
+        return static_cast<int>(std::clamp<long long>(v - offset, -(1 << 20), 1 << 20));
+    };
+    const long long left = std::min(rect.Left, rect.Right);
+    const long long top = std::min(rect.Top, rect.Bottom);
+    const long long right = std::max(rect.Left, rect.Right) + 1LL;
+    const long long bottom = std::max(rect.Top, rect.Bottom) + 1LL;
+    InvalidateRect(platform::Rect { window(left, scroll.x), window(top, scroll.y), window(right, scroll.x),
+                       window(bottom, scroll.y) },
         erase);
 }
 
-void CMorvaneView::OnLButtonDown(unsigned, platform::Point point)
+void CMorvaneView::SetLinks(MorvaneLinks* links)
 {
-    scene::EditState& edit = state_.Edit;
-    edit.PotDragState = 0;
-    const bool armed = state_.PlacementKind >= 1 || edit.DrawingTool >= 1 || edit.Selection.SelectAllFlag == 1
-        || edit.Selection.GroupFlag == 1;
-    const scene::ScenePoint p = ScenePointOf(point, armed);
-    const platform::Point scroll = GetScrollPosition();
-    edit.Selection.LastPointer = { p.X + scroll.x, p.Y + scroll.y };
-    PlacementPress(p);
+    plcLinks_ = links;
+    SetModeLinks(links);
 }
 
-void CMorvaneView::OnMouseMove(unsigned, platform::Point point)
+void CMorvaneView::OnImportS5Program()
 {
-    const scene::ScenePoint p = ScenePointOf(point, true);
-    const platform::Point scroll = GetScrollPosition();
-    state_.Edit.Selection.LastPointer = { p.X + scroll.x, p.Y + scroll.y };
-    PlacementDrag(p);
-}
-
-void CMorvaneView::OnLButtonUp(unsigned, platform::Point point)
-{
-    state_.Edit.Selection.HandleHoverFlag = 0;
-    const scene::ScenePoint p = ScenePointOf(point, true);
-    state_.Edit.PotDragState = 0;
-    PlacementRelease(p);
-    Invalidate(false);
+    if (plcLinks_)
+        plcLinks_->OnImportS5Program();
 }
 
 void CMorvaneView::OnDigitalAnalyzer()

@@ -5,7 +5,11 @@
 // config.cfg at its initial update, and carries the scene file commands, the place-element
 // commands and the placement of the armed element with the mouse.
 
+#include "morvane/scene/ElementOperation.h"
 #include "morvane/scene/MessageSink.h"
+#include "morvane/scene/ModeCommands.h"
+#include "morvane/scene/ModeHost.h"
+#include "morvane/scene/ModeLinks.h"
 #include "morvane/scene/MorvaneState.h"
 #include "morvane/scene/PictureSource.h"
 #include "morvane/window/FilePictureSource.h"
@@ -13,6 +17,7 @@
 #include "morvane/window/ViewHooks.h"
 #include "platform/ScrollView.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -20,9 +25,17 @@ namespace morvane::scene {
 struct PlaceCommand;
 }
 
+namespace platform {
+class Clipboard;
+class SoundPlayer;
+} // namespace platform
+
 namespace morvane::window {
 
-class CMorvaneView : public platform::ScrollView, public scene::MessageSink {
+class CS5ListDlg;
+class MorvaneLinks;
+
+class CMorvaneView : public platform::ScrollView, public scene::MessageSink, public scene::ModeHost {
 public:
     static constexpr int TimerId = 1;
     static constexpr unsigned TimerMilliseconds = 100;
@@ -38,15 +51,38 @@ public:
     void SetHooks(ViewHooks* hooks);
     void SetPropertyDialogs(PropertyDialogRunner* dialogs);
     void SetPictureSource(scene::PictureSource* pictures);
+    // The PLC links behind the mode commands and the settings dialog; nullptr: none.
+    void SetModeLinks(scene::ModeLinks* links);
+    // The clipboard the mode commands empty (not owned; may be none).
+    void SetClipboard(platform::Clipboard* clipboard);
 
     scene::MorvaneState& State() { return state_; }
 
-    void OnInitialUpdate();
+    // Without `readConfiguration` the settings keep their defaults and no box is shown (the
+    // headless runner).
+    void OnInitialUpdate(bool readConfiguration = true);
     void OnDraw(platform::Dc& dc) override;
     void OnTimer(int id) override;
+    // The mouse: in edit mode it selects, moves and resizes, draws rubber bands, places the
+    // armed element and draws with the armed tool; in simulation and connection mode it
+    // operates the plant's elements.
     void OnLButtonDown(unsigned flags, platform::Point point) override;
     void OnMouseMove(unsigned flags, platform::Point point) override;
     void OnLButtonUp(unsigned flags, platform::Point point) override;
+    void OnRButtonDown(unsigned flags, platform::Point point) override;
+    void OnRButtonUp(unsigned flags, platform::Point point) override;
+    // The selected element's property dialog.
+    void OnLButtonDblClk(unsigned flags, platform::Point point) override;
+    // Arrow keys nudge the selection, Delete cuts, Ctrl adds to a group, Esc disarms.
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
+    void OnKeyUp(unsigned key, unsigned repeatCount, unsigned flags) override;
+    // A cross while something is armed, move and resize cursors over the selection.
+    bool OnSetCursor(platform::Window* window, unsigned hitTest, unsigned message) override;
+    // An erase, a wheel turn or a scroll disarms the drawing tool, whose outlines are on the
+    // window only.
+    bool OnEraseBkgnd(platform::Dc& dc) override;
+    bool OnMouseWheel(unsigned flags, int delta, platform::Point point) override;
+    bool OnScroll(platform::Orientation bar, unsigned code, int position, bool doScroll) override;
 
     // File commands.
     void OnFileNew();
@@ -63,28 +99,91 @@ public:
     // Whether a new element, paste or drawing object has no slot left; says so in the box.
     bool RefuseWhenFull();
 
+    // Edit menu.
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnSelectAll();
+    void OnRotateLeft() { Rotate(true); }
+    void OnRotateRight() { Rotate(false); }
+    void OnGridOn();
+    void OnGridOff();
+
+    // Drawing menu and colour palette.
+    void OnRefresh();
+    void OnDrawTool(int tool);
+    void OnDrawText();
+    void OnPaletteColor(std::uint32_t colour);
+    void OnChooseColor();
+
+    // The operating modes and RUN/STOP, carried out by ModeCommands with this view as its host.
+    scene::ModeCommands Modes();
+    void OnModeEdit() { Modes().OnModeEdit(); }
+    void OnModeSimulation() { Modes().OnModeSimulation(); }
+    void OnRun() { Modes().OnRun(); }
+    void OnStop() { Modes().OnStop(); }
+    // File menu "Beállítások": the settings dialog of the links, then a repaint.
+    void OnSettings();
+
     void OnDigitalAnalyzer();
     void OnAnalogAnalyzer();
     platform::Window* DigitalAnalyzerWnd() const { return digitalAnalyzer_.get(); }
     platform::Window* AnalogAnalyzerWnd() const { return analogAnalyzer_.get(); }
-    platform::Window* S5ListWnd() const { return s5List_.get(); }
+    CS5ListDlg* S5ListWnd() const { return s5List_.get(); }
+    // The PLC links, the tick's exchange and the S5 program (not owned; nullptr: none). They
+    // are also the mode commands' links.
+    void SetLinks(MorvaneLinks* links);
+    // "S5 PLC program importálás".
+    void OnImportS5Program();
 
     // A message box with the application's caption.
     void Message(std::string_view text) override;
     // Pane `index` of the frame's status bar.
-    void SetPaneText(int index, std::string_view text);
+    void SetPaneText(int index, std::string_view text) override;
+    void EmptyClipboard() override;
+    void InvalidateView(bool erase) override { Invalidate(erase); }
+    void Beep() override;
 
 private:
     void BindCommands();
+    bool EditModeOn() const { return state_.Modes.EditModeFlag == 1; }
     void ReadConfiguration();
     void SetTitle(const std::string& title);
     // The scene point of a mouse position: the window point, snapped to the grid when `snap`
     // and the grid is on, plus the scroll position.
     scene::ScenePoint ScenePointOf(platform::Point point, bool snap) const;
     void InvalidateScene(const scene::SceneRect& rect, bool erase);
+    // The scene area repainted, with the background first.
+    void RepaintScene(const scene::SceneRect& rect, bool erase);
+    // The whole view repainted without erasing, with the background first.
+    void RepaintAll();
     void PlacementPress(scene::ScenePoint p);
     void PlacementDrag(scene::ScenePoint p);
     void PlacementRelease(scene::ScenePoint p);
+    // The edit-mode mouse.
+    void SelectionPress(scene::ScenePoint p);
+    void RubberBandStart(platform::Point window);
+    // False when a resize guard ends the move.
+    bool SelectionDrag(scene::ScenePoint p);
+    void RubberBandDrag(platform::Point window);
+    void SelectionRelease();
+    void RubberBandRelease(scene::ScenePoint p);
+    // The drawing tools.
+    void DrawingPress(scene::ScenePoint p);
+    // False when a shape dragged up or left ends the move.
+    bool DrawingDrag(platform::Point window);
+    void DrawingRelease(platform::Point window);
+    // The rubber-band or drawing-tool outline from DrawStartPoint to `end` on the window.
+    void DrawToolOutline(platform::Dc& dc, scene::ScenePoint end);
+    // The run-mode mouse.
+    void ApplyRepaint(const scene::OperationRepaint& repaint);
+    // Moves the single selection, the select-all scene or the group by one key step.
+    void NudgeSelection(int dx, int dy);
+    void Rotate(bool left);
+    // A new element in slot ElementCount, then ElementCount advanced.
+    void AdvanceAfterCreation();
     // The last steps of Open: every tool and selection disarmed, the whole scene repainted.
     void EndOfOpen();
 
@@ -96,9 +195,15 @@ private:
     PropertyDialogRunner* dialogs_ = &ownDialogs_;
     FilePictureSource ownPictures_;
     scene::PictureSource* pictures_ = &ownPictures_;
+    scene::ModeLinks noLinks_;
+    scene::ModeLinks* links_ = &noLinks_;
+    platform::Clipboard* clipboard_ = nullptr;
+    std::unique_ptr<platform::SoundPlayer> sound_;
     std::unique_ptr<platform::Window> digitalAnalyzer_;
     std::unique_ptr<platform::Window> analogAnalyzer_;
-    std::unique_ptr<platform::Window> s5List_;
+    std::unique_ptr<CS5ListDlg> s5List_;
+    MorvaneLinks* plcLinks_ = nullptr;
+    bool inTick_ = false;
 };
 
 } // namespace morvane::window

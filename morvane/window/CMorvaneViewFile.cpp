@@ -1,15 +1,13 @@
 // The scene file commands of the view: New, Open, Save and Save As.
 #include "morvane/window/CMorvaneView.h"
+#include "morvane/window/SceneFileReading.h"
 
 #include "morvane/scene/SceneFile.h"
 #include "morvane/scene/SceneLoader.h"
 #include "platform/App.h"
-#include "platform/CodePage.h"
 #include "platform/FileDialog.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 namespace morvane::window {
 namespace {
@@ -17,9 +15,6 @@ namespace {
 constexpr std::string_view NewQuestion = "Kilépés a dokumentumból!\n\nÚj üres lapot akar létrehozni?";
 constexpr std::string_view SaveFirstQuestion = "Szeretné menteni a betöltés előtt?";
 constexpr std::string_view CannotWrite = "No se puede guardar el programa de simulación";
-constexpr std::string_view CannotRead = "No se puede abrir el archivo para leer el programa";
-constexpr std::string_view NotASceneFile = "El archivo no es valido";
-constexpr std::size_t MaximumSceneBytes = 16 << 20;
 
 std::string TitleFor(const std::string& path)
 {
@@ -74,27 +69,16 @@ void CMorvaneView::OnFileOpen()
     }
 
     state_.ScenePath = dialog.GetPathName();
-    std::ifstream file(state_.ScenePath, std::ios::binary);
-    if (!file) {
-        Message(CannotRead);
+    switch (ReadSceneFile(state_, state_.ScenePath, *pictures_, *this)) {
+    case SceneFileRead::CannotOpen:
+        Message(CannotOpenSceneText);
         return;
+    case SceneFileRead::NotASceneFile:
+        Message(NotASceneFileText);
+        break;
+    case SceneFileRead::Read:
+        break;
     }
-    // A hundred records take a few hundred kilobytes at most; nothing past this is read.
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = std::max<std::streamoff>(file.tellg(), 0);
-    file.seekg(0, std::ios::beg);
-    std::string bytes(static_cast<std::size_t>(std::min<std::streamoff>(size, MaximumSceneBytes)), '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    file.close();
-
-    // Files written elsewhere may be in the program's old code page; ours are UTF-8.
-    const std::string text = platform::TextFromOutside(bytes, platform::CodePage::Windows1250);
-    scene::SceneText scene;
-    if (scene::SceneFile::Read(text, scene) == scene::SceneFile::ReadResult::Read)
-        scene::LoadScene(state_, scene, *pictures_, *this);
-    else
-        Message(NotASceneFile);
     SetTitle(TitleFor(state_.ScenePath));
     EndOfOpen();
 }

@@ -62,16 +62,7 @@ void CMorvaneView::ResetEditState()
     const int groupMode = selection.GroupModeFlag;
     const int selectedSlot = selection.SelectedSlot;
 
-    selection.OneSelectedFlag = 0;
-    selection.SelectAllFlag = 0;
-    selection.RubberBandFlag = 0;
-    selection.GroupFlag = 0;
-    selection.GroupModeFlag = 0;
-    edit.PlacementDragFlag = 0;
-    edit.PreviewHiddenFlag = 0;
-    edit.PlacementRect = {};
-    selection.SelectionRect = {};
-    selection.SelectedSlot = 0;
+    edit.ClearSelectionAndPlacement();
 
     if (edit.DrawingTool == scene::DrawingTools::None || selection.ClickHitFlag == 1) {
         if (selectAll == 1) {

@@ -1,14 +1,12 @@
 #include "morvane/window/PropertyDialogRunner.h"
 
-#include "platform/MessageBox.h"
+#include "morvane/dialogs/PropertyDialogs.h"
 
 namespace morvane::window {
 
-int RunPropertyDialog(platform::App&, scene::PropertyDialog, scene::MorvaneState& state)
+int RunPropertyDialog(platform::App& app, scene::PropertyDialog dialog, scene::MorvaneState& state)
 {
-    // A dialog's start takes the flag back whatever it then shows.
-    state.IsEditingExisting = 0;
-    return platform::IDOK;
+    return dialogs::RunPropertyDialog(app, dialog, state);
 }
 
 } // namespace morvane::window

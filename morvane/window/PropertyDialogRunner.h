@@ -20,8 +20,7 @@ protected:
     ~PropertyDialogRunner() = default;
 };
 
-// The dialogs the program runs. Until the element dialogs exist every one answers IDOK and
-// leaves the buffer as it is.
+// The dialogs the program runs (morvane/dialogs).
 int RunPropertyDialog(platform::App& app, scene::PropertyDialog dialog, scene::MorvaneState& state);
 
 class ProgramPropertyDialogs final : public PropertyDialogRunner {

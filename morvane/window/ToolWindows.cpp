@@ -27,9 +27,4 @@ std::unique_ptr<platform::Window> CreateAnalogAnalyzerWindow(platform::App& app)
     return Make(app, "Analóg jelanalizátor", "MS Sans Serif", 379, 185);
 }
 
-std::unique_ptr<platform::Window> CreateS5ListWindow(platform::App& app)
-{
-    return Make(app, "S5 PLC program", "Courier", 79, 167);
-}
-
 } // namespace morvane::window

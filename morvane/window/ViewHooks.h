@@ -1,7 +1,8 @@
 #pragma once
 // Where the scene painter, the plant simulation and the timer tick plug into the view. The
 // view's paint composes the visible part of the scene off-screen and calls the four passes in
-// this order; timer 1 calls OnTimerTick. These do nothing until the painter and the simulation
+// this order. Timer 1 runs the links' exchange (MorvaneLinks), then OnTimerTick, and then, in
+// RUN, allows the plant's step and repaints (simulation::AllowPlantStep). These do nothing until the painter and the simulation
 // take their place (they reach the state through their own references).
 
 namespace platform {
@@ -22,7 +23,7 @@ public:
     virtual void SimulateElements(platform::Dc& dc) { }
     // Pass 4: in RUN, once per tick, the workpieces.
     virtual void SimulateWorkpieces(platform::Dc& dc) { }
-    // Window timer 1 (100 ms at start): the exchange with the PLC side.
+    // Window timer 1 (100 ms at start), after the links' exchange and before the plant's step.
     virtual void OnTimerTick() { }
 };
 

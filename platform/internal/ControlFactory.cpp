@@ -283,7 +283,8 @@ private:
 };
 
 // What may be typed into an edit: digits only (ES_NUMBER), letters as capitals (ES_UPPERCASE),
-// no more than the limit. Text the program sets is not checked, as on the original.
+// none of its refused characters, no more than the limit. Text the program sets is not checked,
+// as on the original.
 class EditValidator : public QValidator {
 public:
     EditValidator(Window& owner, int id, QObject* parent)
@@ -299,6 +300,11 @@ public:
             return Acceptable;
         if ((c->style & ES_NUMBER) && std::any_of(input.begin(), input.end(), [](QChar ch) {
                 return ch < QLatin1Char('0') || ch > QLatin1Char('9');
+            }))
+            return Invalid;
+        if (!c->refused.empty() && std::any_of(input.begin(), input.end(), [c](QChar ch) {
+                return ch.unicode() < 0x80
+                    && c->refused.find(static_cast<char>(ch.unicode())) != std::string::npos;
             }))
             return Invalid;
         if (c->style & ES_UPPERCASE)

@@ -35,8 +35,9 @@ struct ControlNative {
     std::vector<int> tics;
     // Progress bars.
     int step = 10;
-    // Edits: the limit the program set (0: none).
+    // Edits: the limit the program set (0: none), and characters that cannot be typed.
     int limit = 0;
+    std::string refused;
     // A line or page action of a trackbar or scroll bar sends its end code at the release.
     bool endPending = false;
     // Set while the program itself changes a list, so that no user notification goes out.

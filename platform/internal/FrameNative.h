@@ -52,8 +52,12 @@ struct FrameNative {
     QPointer<QWidget> middle;
     std::vector<QPointer<QToolBar>> toolbars;
     std::vector<QPointer<QLabel>> panes;
-    // One action per command id, shared by menu items and toolbar buttons.
-    std::map<int, QPointer<QAction>> actions;
+    // The actions of each command id: the first is shared by the toolbar buttons and the first
+    // menu item of the id; a further menu item with the same id has its own action, so it keeps
+    // its own text. All of an id's actions carry one enabled and checked state.
+    std::map<int, std::vector<QPointer<QAction>>> actions;
+    // Ids whose first action already stands in a menu.
+    std::set<int> inMenu;
     std::vector<QPointer<QMenu>> menus;
     std::vector<QPointer<QShortcut>> shortcuts;
     // The check marks (pressed buttons): set directly or by update handlers.
@@ -64,6 +68,11 @@ struct FrameNative {
     Window* view = nullptr;
 
     QAction* ActionFor(Frame& frame, int id);
+    // The action for a menu item of `id`: the shared one for the id's first item, a new one
+    // with the same state for every further item.
+    QAction* MenuActionFor(Frame& frame, int id);
+    // Every live action of the id.
+    std::vector<QAction*> ActionsOf(int id) const;
     // Prompt and tooltip of the command from the strings.
     void ApplyStrings(QAction* action, int id) const;
     // Pane 0 shows `prompt`, or the idle text when it is empty.

@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -236,10 +237,33 @@ TEST_F(XServerTest, LargeTextIsServedInChunks)
     EXPECT_TRUE(outcome.Output == text) << outcome.Output.size() << " of " << text.size() << " bytes";
 }
 
+TEST_F(XServerTest, OurOtherProgramsTextIsReadWithoutItsHelp)
+{
+    auto reader = Connect();
+    auto busy = Connect(); // never serves its requests, as in a long tick or paint
+    ASSERT_TRUE(reader && busy);
+    ASSERT_TRUE(busy->WriteText("E/S   7"));
+
+    const auto start = Clock::now();
+    EXPECT_TRUE(reader->HasText());
+    EXPECT_EQ(reader->ReadText(), "E/S   7");
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(50));
+    reader->ProcessEvents(); // idle: its exchange is over
+
+    // Emptied or replaced, its text is gone for readers too.
+    ASSERT_TRUE(busy->Empty());
+    EXPECT_EQ(reader->ReadText(), std::nullopt);
+    reader->ProcessEvents();
+    ASSERT_TRUE(busy->WriteText("E/S   8"));
+    EXPECT_EQ(reader->ReadText(), "E/S   8");
+}
+
 TEST_F(XServerTest, OwnerThatNeverAnswersCostsOneShortRead)
 {
     auto reader = Connect();
-    auto silent = Connect(); // never asked to serve its requests
+    ClipboardXcbOptions smallChunks;
+    smallChunks.ChunkBytes = 4; // a text too large to publish must be asked for
+    auto silent = Connect(smallChunks); // never asked to serve its requests
     ASSERT_TRUE(reader && silent);
     ASSERT_TRUE(silent->WriteText("E/S never served"));
 
@@ -283,6 +307,8 @@ TEST_F(XServerTest, ReadAndTheWriteAfterItAreOneExchangeThatTheOtherProgramWaits
     // Quarel's exchange has begun: Morvane waits for it, up to its limit, then goes ahead.
     EXPECT_EQ(quarel->ReadText(), std::nullopt);
     EXPECT_GE(timeWrite(*morvane, "E/S M1"), std::chrono::milliseconds(290));
+    // Quarel is taken for hung: Morvane waits no more while Quarel keeps the lock.
+    EXPECT_LT(timeWrite(*morvane, "E/S M1"), std::chrono::milliseconds(100));
 
     // A write ends the exchange, and so does serving requests between operations.
     EXPECT_LT(timeWrite(*quarel, "E/S Q1"), std::chrono::milliseconds(290));
@@ -290,6 +316,56 @@ TEST_F(XServerTest, ReadAndTheWriteAfterItAreOneExchangeThatTheOtherProgramWaits
     EXPECT_TRUE(quarel->HasText());
     quarel->ProcessEvents();
     EXPECT_LT(timeWrite(*morvane, "E/S M2"), std::chrono::milliseconds(290));
+
+    // Having had the lock again, Morvane waits for Quarel's next exchange as before.
+    EXPECT_EQ(quarel->ReadText(), "E/S M2");
+    EXPECT_GE(timeWrite(*morvane, "E/S M3"), std::chrono::milliseconds(290));
+}
+
+TEST_F(XServerTest, AProgramWaitingForTheExchangeGoesBeforeTheNextOfTheOther)
+{
+    auto quarel = Connect();
+    auto morvane = Connect();
+    ASSERT_TRUE(quarel && morvane);
+    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
+    EXPECT_EQ(quarel->ReadText(), "E/S Q1"); // Quarel's exchange begins
+
+    // Morvane's exchange waits for Quarel's to end...
+    std::thread other([&] {
+        EXPECT_EQ(morvane->ReadText(), "E/S Q2");
+        EXPECT_TRUE(morvane->WriteText("E/S M1"));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(quarel->WriteText("E/S Q2"));
+    // ...and runs before Quarel's next one, however soon that begins.
+    EXPECT_EQ(quarel->ReadText(), "E/S M1");
+    EXPECT_TRUE(quarel->WriteText("E/S Q3"));
+    other.join();
+}
+
+TEST_F(XServerTest, AProgramCatchingUpLetsTheOtherReadItsTextFirst)
+{
+    auto quarel = Connect();
+    auto morvane = Connect();
+    ASSERT_TRUE(quarel && morvane);
+    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
+    EXPECT_EQ(morvane->ReadText(), "E/S Q1"); // the two are exchanging
+    ASSERT_TRUE(morvane->WriteText("E/S M1"));
+
+    // Morvane, held up, ticks again at once; Quarel's tick is due a few milliseconds later.
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        EXPECT_EQ(quarel->ReadText(), "E/S M1");
+        EXPECT_TRUE(quarel->WriteText("E/S Q2"));
+    });
+    EXPECT_EQ(morvane->ReadText(), "E/S Q2");
+    other.join();
+    ASSERT_TRUE(morvane->WriteText("E/S M2"));
+
+    // When Quarel does not come, Morvane waits no longer than a tick of the system timer.
+    const auto start = Clock::now();
+    EXPECT_EQ(morvane->ReadText(), "E/S M2");
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
 }
 
 TEST_F(XServerTest, EmptyLeavesNothingToRead)

@@ -8,6 +8,7 @@
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 
+#include <QMenuBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -151,6 +152,46 @@ TEST_F(FrameTest, CheckMarksChangeOnlyWhenTheProgramSetsThem)
     frame.CheckCommand(IdStop, false);
     EXPECT_TRUE(frame.IsCommandChecked(IdRun));
     EXPECT_FALSE(frame.IsCommandChecked(IdStop));
+}
+
+TEST_F(FrameTest, MenuItemsWithOneIdKeepTheirOwnTextsAndShareTheirState)
+{
+    frame.SetMenu({
+        MenuItem::Popup("&Help", { MenuItem::Command(IdStop, "&Search the Internet!") }),
+        MenuItem::Popup("About", { MenuItem::Command(IdStop, "&About Quarel") }),
+    });
+    EXPECT_EQ(MenuItemTexts(frame, 0), (std::vector<std::string> { "&Search the Internet!" }));
+    EXPECT_EQ(MenuItemTexts(frame, 1), (std::vector<std::string> { "&About Quarel" }));
+
+    // Both items and the toolbar button follow the one command.
+    bool enabled = false;
+    frame.MapCommand(IdStop, [&] { routed.push_back("stop"); });
+    frame.MapUpdate(IdStop, [&](CmdUI& ui) { ui.Enable(enabled); });
+    frame.UpdateCommandUI();
+    std::vector<QAction*> items;
+    for (QAction* popup : frame.Native().main->menuBar()->actions())
+        for (QAction* item : popup->menu()->actions())
+            items.push_back(item);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NE(items[0], items[1]);
+    EXPECT_FALSE(items[0]->isEnabled());
+    EXPECT_FALSE(items[1]->isEnabled());
+    EXPECT_FALSE(IsToolbarButtonEnabled(frame, 0, IdStop));
+    enabled = true;
+    frame.CheckCommand(IdStop, true);
+    frame.UpdateCommandUI();
+    EXPECT_TRUE(items[1]->isEnabled());
+    EXPECT_TRUE(items[0]->isChecked());
+    EXPECT_TRUE(items[1]->isChecked());
+    EXPECT_TRUE(IsToolbarButtonPressed(frame, 0, IdStop));
+    items[1]->trigger();
+    EXPECT_EQ(routed, (std::vector<std::string> { "stop" }));
+    EXPECT_TRUE(items[1]->isChecked()) << "choosing an item does not change its mark";
+
+    // A menu built again keeps one item per entry.
+    frame.SetMenu({ MenuItem::Popup("&Help", { MenuItem::Command(IdStop, "&Stop") }) });
+    EXPECT_EQ(MenuItemTexts(frame, 0), (std::vector<std::string> { "&Stop" }));
+    EXPECT_TRUE(ClickToolbarButton(frame, 0, IdStop));
 }
 
 TEST_F(FrameTest, ToolWindowsHideOnCloseAndComeBack)

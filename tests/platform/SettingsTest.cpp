@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -85,6 +86,32 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenSaysSo)
     Settings settings("Quarel", Scratch() + "/blocked");
     EXPECT_FALSE(settings.SaveRecentFileList({ "a.awl" }));
     EXPECT_FALSE(settings.SaveBarState("Bars", std::vector<std::uint8_t> { 1 }));
+}
+
+} // namespace
+
+namespace {
+
+// An entry the user writes into the program's settings file by hand is read back, and one
+// written by the program reads the same.
+TEST_F(SettingsTest, EntriesWrittenByHandAreRead)
+{
+    const std::string folder = Scratch() + "/Local AppWizard-Generated Applications";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    {
+        QFile file(QString::fromStdString(folder + "/Morvane.conf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Links]\nCOM2=/dev/ttyUSB0\nTcpPort=1102\n");
+    }
+    Settings morvane("Morvane", Scratch());
+    EXPECT_EQ(morvane.ReadText("Links", "COM2"), "/dev/ttyUSB0");
+    EXPECT_EQ(morvane.ReadText("Links", "TcpPort"), "1102");
+    EXPECT_EQ(morvane.ReadText("Links", "COM1"), std::nullopt);
+    EXPECT_EQ(morvane.ReadText("Links/COM2", "x"), std::nullopt);
+
+    ASSERT_TRUE(morvane.WriteText("Links", "COM1", "/tmp/pty a"));
+    EXPECT_EQ(Settings("Morvane", Scratch()).ReadText("Links", "COM1"), "/tmp/pty a");
+    EXPECT_FALSE(morvane.WriteText("Links", "a/b", "x"));
 }
 
 } // namespace

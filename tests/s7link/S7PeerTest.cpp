@@ -77,20 +77,9 @@ TEST(S7PeerAbsent, ConnectToAClosedPortFails)
     EXPECT_FALSE(client.IsConnected());
 }
 
-class NullHost final : public morvane::links::LinkHost {
-public:
-    void SetPaneText(int, const std::string& text) override { last = text; }
-    void Beep() override { }
-    void ShowMessage(const std::string&) override { }
-    void ReturnToEditMode() override { ++editMode; }
-    std::string last;
-    int editMode = 0;
-};
-
 TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
 {
     using namespace morvane::links;
-    NullHost host;
     EthernetLinkOptions options;
     options.Port = peer.Port();
     options.TimeoutUs = 2000000;
@@ -99,37 +88,35 @@ TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
     Write(AreaInputs, 0, 8, { 9, 9, 9, 9, 9, 9, 9, 9 });
 
     PlantIo io;
-    io.InputBytes = { 1, 2, 3, 4, 5, 6, 7, 8 };
-    io.AnalogInputWords[64] = 0x1234;
-    io.AnalogInputWords[0] = 0x0BCD;
-    S71200Link s71200(host, options);
-    s71200.ConnectS71200({ 127, 0, 0, 1 });
-    ASSERT_TRUE(s71200.IsConnected()) << host.last;
+    for (int k = 0; k < 8; ++k)
+        io.InputByteImage.Set(k, k + 1);
+    io.AnalogInputWords.Set(64, 0x1234);
+    io.AnalogInputWords.Set(0, 0x0BCD);
+    S71200Link s71200(options);
+    ASSERT_TRUE(s71200.ConnectS71200({ 127, 0, 0, 1 }));
     s71200.ExchangeS71200(io);
     EXPECT_EQ(
         Read(AreaInputs, 0, 0, 16), (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(Read(AreaInputs, 0, 64, 2), (std::vector<int> { 0x12, 0x34 }));
-    EXPECT_EQ(io.OutputBytes[0], 0xA0);
-    EXPECT_EQ(io.OutputBytes[7], 0xA7);
-    EXPECT_EQ(io.AnalogOutputWords[80], 0x0102);
-    EXPECT_EQ(io.AnalogOutputWords[86], 0x7FFF);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0xA0);
+    EXPECT_EQ(io.OutputByteImage.Get(7), 0xA7);
+    EXPECT_EQ(io.AnalogOutputWords.Get(80), 0x0102);
+    EXPECT_EQ(io.AnalogOutputWords.Get(86), 0x7FFF);
 
     PlantIo other;
-    other.AnalogInputWords[0] = 0x0BCD;
-    S71500Link s71500(host, options);
+    other.AnalogInputWords.Set(0, 0x0BCD);
+    S71500Link s71500(options);
     s71500.ConnectS71500({ 127, 0, 0, 1 });
     s71500.ExchangeS71500(other);
     EXPECT_EQ(Read(AreaInputs, 0, 64, 2), (std::vector<int> { 0x0B, 0xCD }));
-    EXPECT_EQ(other.AnalogOutputWords[0], 0x0102);
-    EXPECT_EQ(other.OutputBytes[3], 0xA3);
-    s71500.Run();
-    EXPECT_EQ(host.last, "Kommunikáció establecida con el PLC");
+    EXPECT_EQ(other.AnalogOutputWords.Get(0), 0x0102);
+    EXPECT_EQ(other.OutputByteImage.Get(3), 0xA3);
+    EXPECT_TRUE(s71500.Run());
 }
 
 TEST_F(S7PeerTest, LogoExchangesThroughItsVariableMemory)
 {
     using namespace morvane::links;
-    NullHost host;
     EthernetLinkOptions options;
     options.Port = peer.Port();
     options.TimeoutUs = 2000000;
@@ -137,34 +124,33 @@ TEST_F(S7PeerTest, LogoExchangesThroughItsVariableMemory)
     Write(AreaDataBlocks, 0, 1072, { 0x01, 0xF4, 0x03, 0xE8 });
 
     PlantIo io;
-    io.InputBytes = { 0x11, 0x22, 0x33 };
-    io.AnalogInputWords[0] = 32767;
-    io.AnalogInputWords[2] = 16384;
-    LogoLink logo(host, options);
-    logo.ConnectLogo({ 127, 0, 0, 1 });
-    ASSERT_TRUE(logo.IsConnected()) << host.last;
+    io.InputByteImage.Set(0, 0x11);
+    io.InputByteImage.Set(1, 0x22);
+    io.InputByteImage.Set(2, 0x33);
+    io.AnalogInputWords.Set(0, 32767);
+    io.AnalogInputWords.Set(2, 16384);
+    LogoLink logo(options);
+    ASSERT_TRUE(logo.ConnectLogo({ 127, 0, 0, 1 }));
     logo.ExchangeLogo(io);
     EXPECT_EQ(Read(AreaDataBlocks, 0, 0, 3), (std::vector<int> { 0x11, 0x22, 0x33 }));
     EXPECT_EQ(Read(AreaDataBlocks, 0, 10, 4), (std::vector<int> { 0x03, 0xE8, 0x01, 0xF4 }));
-    EXPECT_EQ(io.OutputBytes[2], 0x07);
-    EXPECT_EQ(io.AnalogOutputWords[0], 16383);
-    EXPECT_EQ(io.AnalogOutputWords[2], 32766);
+    EXPECT_EQ(io.OutputByteImage.Get(2), 0x07);
+    EXPECT_EQ(io.AnalogOutputWords.Get(0), 16383);
+    EXPECT_EQ(io.AnalogOutputWords.Get(2), 32766);
 }
 
-TEST(S7PeerAbsent, LinksToNobodyReturnToEditMode)
+TEST(S7PeerAbsent, LinksToNobodyDoNotConnect)
 {
     using namespace morvane::links;
-    NullHost host;
     EthernetLinkOptions options;
     options.Port = testing::FreeLoopbackPort();
-    S71200Link link(host, options);
-    link.ConnectS71200({ 127, 0, 0, 1 });
+    S71200Link link(options);
+    EXPECT_FALSE(link.ConnectS71200({ 127, 0, 0, 1 }));
     EXPECT_FALSE(link.IsConnected());
-    EXPECT_EQ(host.editMode, 1);
     PlantIo io;
-    io.OutputBytes[0] = 3;
+    io.OutputByteImage.Set(0, 3);
     link.ExchangeS71200(io); // nothing to talk to: nothing changes
-    EXPECT_EQ(io.OutputBytes[0], 3);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 3);
 }
 
 } // namespace

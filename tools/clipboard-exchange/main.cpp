@@ -2,7 +2,7 @@
 //
 //   clipboard-exchange pair --period-a US --period-b US --seconds S [--phase-b US] [--logs DIR]
 //       starts its own Xvfb and two peers on it, and prints what each peer saw and how long
-//       each clipboard operation blocked, as key=value lines (a.* and b.*). With --logs the
+//       each clipboard operation blocked (max, p99, median), as key=value lines (a.* and b.*). With --logs the
 //       peers' tick logs are kept in DIR/a.log and DIR/b.log.
 //   clipboard-exchange peer --role quarel|morvane --period US --epoch NS --seconds S [--phase US]
 //       one peer: on every tick of its grid it reads the other's text, then writes its own
@@ -225,10 +225,12 @@ void Report(
     std::printf("%s.peer_texts_seen=%d\n", name, found);
     std::printf("%s.ticks_considered=%d\n", name, ticksConsidered);
     std::printf("%s.ticks_with_peer_text=%d\n", name, ticksWithPeerText);
-    std::printf("%s.read_max_us=%lld\n", name, static_cast<long long>(Percentile(reads, 1.0) / 1000));
-    std::printf("%s.read_p99_us=%lld\n", name, static_cast<long long>(Percentile(reads, 0.99) / 1000));
-    std::printf("%s.write_max_us=%lld\n", name, static_cast<long long>(Percentile(writes, 1.0) / 1000));
-    std::printf("%s.write_p99_us=%lld\n", name, static_cast<long long>(Percentile(writes, 0.99) / 1000));
+    for (const auto& [op, times] : { std::pair { "read", &reads }, std::pair { "write", &writes } }) {
+        for (const auto& [figure, fraction] :
+            { std::pair { "max", 1.0 }, std::pair { "p99", 0.99 }, std::pair { "median", 0.5 } })
+            std::printf("%s.%s_%s_us=%lld\n", name, op, figure,
+                static_cast<long long>(Percentile(*times, fraction) / 1000));
+    }
     std::printf("%s.missed=", name);
     for (std::size_t i = 0; i < missed.size() && i < 40; ++i)
         std::printf("%s%d", i == 0 ? "" : ",", missed[i]);

@@ -3,8 +3,6 @@
 #include <deque>
 #include <map>
 
-#include "RecordingLinkHost.h"
-#include "morvane/links/LinkTexts.h"
 #include "morvane/links/LogoLink.h"
 #include "morvane/links/S71200Link.h"
 #include "morvane/links/S71500Link.h"
@@ -125,27 +123,25 @@ protected:
     }
 
     FakePlc plc;
-    testing::RecordingLinkHost host;
     PlantIo io;
 };
 
 TEST_F(EthernetLinkTest, LogoScalesAnalogInputsToItsRangeAndBack)
 {
-    LogoLink logo(host, Options());
-    logo.ConnectLogo({ 192, 168, 0, 3 });
+    LogoLink logo(Options());
+    ASSERT_TRUE(logo.ConnectLogo({ 192, 168, 0, 3 }));
     EXPECT_EQ(plc.address, "192.168.0.3");
     EXPECT_EQ(plc.port, 102);
     EXPECT_EQ(plc.rack, 1);
     EXPECT_EQ(plc.slot, 0);
     EXPECT_EQ(plc.timeoutUs, 5000000);
-    EXPECT_EQ(host.panes[ModePane], "Conexión LOGO");
 
-    io.InputBytes[0] = 0x1A5; // low eight bits go out
-    io.InputBytes[2] = 7;
-    io.AnalogInputWords[0] = 32767;
-    io.AnalogInputWords[2] = 16384;
-    io.AnalogInputWords[4] = 32;
-    io.AnalogInputWords[6] = -5;
+    io.InputByteImage.Set(0, 0x1A5); // low eight bits go out
+    io.InputByteImage.Set(2, 7);
+    io.AnalogInputWords.Set(0, 32767);
+    io.AnalogInputWords.Set(2, 16384);
+    io.AnalogInputWords.Set(4, 32);
+    io.AnalogInputWords.Set(6, -5);
     plc.memory[{ Outputs, 0 }] = 0x81;
     plc.memory[{ Outputs, 2 }] = 0x42;
     plc.SetWord(Vm, 1072, 500);
@@ -158,43 +154,45 @@ TEST_F(EthernetLinkTest, LogoScalesAnalogInputsToItsRangeAndBack)
     EXPECT_EQ(plc.Word(Vm, 12), 500); // 01 F4
     EXPECT_EQ(plc.Word(Vm, 14), 0);
     EXPECT_EQ(plc.Word(Vm, 16), 0);
-    EXPECT_EQ(io.OutputBytes[0], 0x81);
-    EXPECT_EQ(io.OutputBytes[2], 0x42);
-    EXPECT_EQ(io.AnalogOutputWords[0], 16383);
-    EXPECT_EQ(io.AnalogOutputWords[6], 32766);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0x81);
+    EXPECT_EQ(io.OutputByteImage.Get(2), 0x42);
+    EXPECT_EQ(io.AnalogOutputWords.Get(0), 16383);
+    EXPECT_EQ(io.AnalogOutputWords.Get(6), 32766);
     // 3 + 4 writes, 1 + 4 reads.
     EXPECT_EQ(plc.calls.size(), 12u);
 }
 
 TEST_F(EthernetLinkTest, FailedLogoReadsKeepTheirOutputs)
 {
-    LogoLink logo(host, Options());
+    LogoLink logo(Options());
     logo.ConnectLogo({ 10, 0, 0, 1 });
-    io.OutputBytes = { 1, 2, 3, 4, 5, 6, 7, 8 };
-    io.AnalogOutputWords[2] = 99;
+    for (int k = 0; k < 8; ++k)
+        io.OutputByteImage.Set(k, k + 1);
+    io.AnalogOutputWords.Set(2, 99);
     plc.failures[{ Outputs, 0 }] = S7Status::ItemRefused;
     plc.failures[{ Vm, 1074 }] = S7Status::PlcError;
     plc.SetWord(Vm, 1072, 100);
     logo.ExchangeLogo(io);
-    EXPECT_EQ(io.OutputBytes, (std::array<int, 16> { 1, 2, 3, 4, 5, 6, 7, 8 }));
-    EXPECT_EQ(io.AnalogOutputWords[0], 3276); // the PLC answered the others
-    EXPECT_EQ(io.AnalogOutputWords[2], 99);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_EQ(io.OutputByteImage.Get(k), k < 8 ? k + 1 : 0) << k;
+    EXPECT_EQ(io.AnalogOutputWords.Get(0), 3276); // the PLC answered the others
+    EXPECT_EQ(io.AnalogOutputWords.Get(2), 99);
 }
 
 TEST_F(EthernetLinkTest, S71200SendsItsInputsAndNothingForBytesTheScenesLack)
 {
-    S71200Link link(host, Options());
+    S71200Link link(Options());
     link.ConnectS71200({ 127, 0, 0, 1 });
     EXPECT_EQ(plc.rack, 0);
     EXPECT_EQ(plc.slot, 1);
     EXPECT_EQ(plc.timeoutUs, 50000);
     for (int k = 0; k < 16; ++k) {
-        io.InputBytes[static_cast<std::size_t>(k)] = k + 1; // 8..15 are not the plant's
+        io.InputByteImage.Set(k, k + 1); // 8..15 are not the plant's
         plc.memory[{ Outputs, k }] = static_cast<std::uint8_t>(0x30 + k);
     }
-    io.AnalogInputWords[64] = 0x1234;
-    io.AnalogInputWords[70] = 0x12345; // low 16 bits
-    io.AnalogInputWords[0] = 0x7777;
+    io.AnalogInputWords.Set(64, 0x1234);
+    io.AnalogInputWords.Set(70, 0x12345); // low 16 bits
+    io.AnalogInputWords.Set(0, 0x7777);
     plc.SetWord(Outputs, 80, 0xBEEF);
     plc.SetWord(Outputs, 86, 42);
     link.ExchangeS71200(io);
@@ -207,43 +205,43 @@ TEST_F(EthernetLinkTest, S71200SendsItsInputsAndNothingForBytesTheScenesLack)
     EXPECT_EQ(plc.At(Inputs, 64), 0x12);
     EXPECT_EQ(plc.At(Inputs, 65), 0x34);
     EXPECT_EQ(plc.Word(Inputs, 70), 0x2345);
-    EXPECT_EQ(io.OutputBytes[0], 0x30);
-    EXPECT_EQ(io.OutputBytes[7], 0x37);
-    EXPECT_EQ(io.AnalogOutputWords[80], 0xBEEF);
-    EXPECT_EQ(io.AnalogOutputWords[86], 42);
-    EXPECT_EQ(io.AnalogOutputWords[0], 0);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0x30);
+    EXPECT_EQ(io.OutputByteImage.Get(7), 0x37);
+    EXPECT_EQ(io.AnalogOutputWords.Get(80), 0xBEEF);
+    EXPECT_EQ(io.AnalogOutputWords.Get(86), 42);
+    EXPECT_EQ(io.AnalogOutputWords.Get(0), 0);
     EXPECT_EQ(plc.calls.size(), 26u);
     EXPECT_EQ(plc.calls[20].Length, 4); // first output read
 }
 
 TEST_F(EthernetLinkTest, S71500MapsThePlantsFirstWordsAndAsksEightOutputBytes)
 {
-    S71500Link link(host, Options());
+    S71500Link link(Options());
     link.ConnectS71500({ 127, 0, 0, 1 });
-    io.AnalogInputWords[0] = 0x0102;
-    io.AnalogInputWords[64] = 0x0909;
+    io.AnalogInputWords.Set(0, 0x0102);
+    io.AnalogInputWords.Set(64, 0x0909);
     plc.SetWord(Outputs, 80, 777);
     plc.memory[{ Outputs, 3 }] = 9;
     plc.memory[{ Outputs, 4 }] = 10;
     link.ExchangeS71500(io);
     EXPECT_EQ(plc.Word(Inputs, 64), 0x0102);
-    EXPECT_EQ(io.AnalogOutputWords[0], 777);
-    EXPECT_EQ(io.AnalogOutputWords[80], 0);
-    EXPECT_EQ(io.OutputBytes[3], 9);
-    EXPECT_EQ(io.OutputBytes[4], 10);
+    EXPECT_EQ(io.AnalogOutputWords.Get(0), 777);
+    EXPECT_EQ(io.AnalogOutputWords.Get(80), 0);
+    EXPECT_EQ(io.OutputByteImage.Get(3), 9);
+    EXPECT_EQ(io.OutputByteImage.Get(4), 10);
     EXPECT_EQ(plc.calls[20].Kind, 'R');
     EXPECT_EQ(plc.calls[20].Length, 8);
 }
 
 TEST_F(EthernetLinkTest, ALineFailureEndsTheTicksExchange)
 {
-    S71200Link link(host, Options());
+    S71200Link link(Options());
     link.ConnectS71200({ 127, 0, 0, 1 });
-    io.OutputBytes[0] = 5;
+    io.OutputByteImage.Set(0, 5);
     plc.failures[{ Inputs, 3 }] = S7Status::Timeout;
     link.ExchangeS71200(io);
     EXPECT_EQ(plc.calls.size(), 4u);
-    EXPECT_EQ(io.OutputBytes[0], 5);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 5);
 
     // A refused item is the PLC's answer, not a dead line: the exchange goes on.
     plc.calls.clear();
@@ -266,60 +264,46 @@ TEST_F(EthernetLinkTest, ConnectsTryAsOftenAsTheirModelSays)
     for (const auto& c : cases) {
         FakePlc fresh;
         fresh.connectResults = c.results;
-        testing::RecordingLinkHost fails;
         EthernetLinkOptions options;
         options.MakeSession = [&fresh] { return std::make_unique<FakeSession>(fresh); };
-        S71200Link link(fails, options);
-        link.ConnectS71200({ 1, 2, 3, 4 });
+        S71200Link link(options);
+        EXPECT_EQ(link.ConnectS71200({ 1, 2, 3, 4 }), c.connected) << c.name;
         EXPECT_EQ(fresh.connects, c.expectedConnects) << c.name;
         EXPECT_EQ(link.IsConnected(), c.connected) << c.name;
-        EXPECT_EQ(fails.panes[ModePane], c.connected ? "Conexión S7-1200" : "Sin conexión S7-1200") << c.name;
-        EXPECT_EQ(fails.editModeReturns, c.connected ? 0 : 1) << c.name;
-        if (!c.connected) {
-            EXPECT_EQ(fails.panes[MessagePane], CommErrorText) << c.name;
-        }
     }
 
     plc.connectResults = { S7Status::ConnectFailed, S7Status::ConnectFailed };
-    LogoLink logo(host, Options());
-    logo.ConnectLogo({ 1, 2, 3, 4 });
+    LogoLink logo(Options());
+    EXPECT_FALSE(logo.ConnectLogo({ 1, 2, 3, 4 }));
     EXPECT_EQ(plc.connects, 1);
-    EXPECT_EQ(host.panes[ModePane], "Sin conexión LOGO");
-    EXPECT_EQ(host.panes[MessagePane], CommErrorText);
-    EXPECT_EQ(host.editModeReturns, 1);
 
     plc.connectResults = { S7Status::ConnectFailed, S7Status::ConnectFailed };
-    S71500Link s71500(host, Options());
-    s71500.ConnectS71500({ 1, 2, 3, 4 });
-    EXPECT_EQ(host.panes[ModePane], "Sin conexión S7-1500");
+    S71500Link s71500(Options());
+    EXPECT_FALSE(s71500.ConnectS71500({ 1, 2, 3, 4 }));
+    EXPECT_EQ(plc.connects, 3);
 }
 
-TEST_F(EthernetLinkTest, RunTellsTheLinkIsUpOnlyWhenThePlcAnswered)
+TEST_F(EthernetLinkTest, RunIsConfirmedOnlyWhenThePlcAnswered)
 {
-    LogoLink logo(host, Options());
+    LogoLink logo(Options());
     logo.ConnectLogo({ 1, 2, 3, 4 });
-    logo.Run();
+    EXPECT_TRUE(logo.Run());
     EXPECT_EQ(plc.starts, 1);
-    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
 
     // A refusal is still an answer; a dead line is not.
     plc.startResult = S7Status::PlcError;
-    logo.Run();
-    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
+    EXPECT_TRUE(logo.Run());
     plc.startResult = S7Status::Timeout;
-    logo.Run();
-    EXPECT_EQ(host.panes[MessagePane], CommErrorText);
+    EXPECT_FALSE(logo.Run());
     logo.Stop();
     EXPECT_EQ(plc.stops, 1);
 
-    S71200Link s71200(host, Options());
+    S71200Link s71200(Options());
     s71200.ConnectS71200({ 1, 2, 3, 4 });
-    s71200.Run();
+    EXPECT_TRUE(s71200.Run());
     EXPECT_EQ(plc.starts, 3); // no start for the S7-1200
-    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
     s71200.Disconnect();
-    s71200.Run();
-    EXPECT_EQ(host.panes[MessagePane], CommErrorText);
+    EXPECT_FALSE(s71200.Run());
 }
 
 } // namespace

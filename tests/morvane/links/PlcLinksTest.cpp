@@ -100,15 +100,16 @@ protected:
     Wire wire;
     testing::RecordingLinkHost host;
     RecordingLine line { wire };
-    PlcLinks links { host, line, Options() };
-    PpiSettings settings;
+    scene::LinkState state;
+    PlcLinks links { host, line, state, Options() };
+    scene::SettingsGlobals settings;
     PlantIo io;
 };
 
 TEST_F(PlcLinksTest, TheTickExchangesInItsFixedOrder)
 {
     links.ConnectLogo({ 1, 1, 1, 1 });
-    links.Ppi().OpenSerialPort(settings); // as if both were chosen
+    links.Ppi().OpenSerialPort("/dev/pts/x", 0); // as if both were chosen
     wire.events.clear();
     links.ExchangeConnected({ 1, 1, 0, 0 }, io, settings);
     ASSERT_GE(wire.events.size(), 3u);
@@ -120,7 +121,7 @@ TEST_F(PlcLinksTest, TheTickExchangesInItsFixedOrder)
 
 TEST_F(PlcLinksTest, EachConnectReleasesTheOtherLinks)
 {
-    links.ConnectPpi(settings);
+    EXPECT_TRUE(links.ConnectPpi("/dev/pts/x", 0));
     links.ConnectS71200({ 1, 1, 1, 1 });
     links.ConnectLogo({ 1, 1, 1, 1 });
     EXPECT_EQ(wire.events, (std::vector<std::string> { "serial closed", "s7 closed" }));
@@ -133,26 +134,25 @@ TEST_F(PlcLinksTest, RunAndStopReachEachChosenPlc)
 {
     links.ConnectS71500({ 1, 1, 1, 1 });
     wire.events.clear();
-    links.Run({ 0, 0, 0, 1 });
+    EXPECT_TRUE(links.Run({ 0, 0, 0, 1 }));
     links.Stop({ 0, 0, 0, 1 });
     EXPECT_EQ(wire.events, (std::vector<std::string> { "s7 start", "s7 stop" }));
-    EXPECT_EQ(host.panes[MessagePane], "Kommunikáció establecida con el PLC");
+    // A chosen PLC that is not connected does not confirm.
+    EXPECT_FALSE(links.Run({ 0, 1, 0, 1 }));
 }
 
-TEST_F(PlcLinksTest, LeavingConnectionSaysGoodbyeOnlyOnTheSerialLink)
+TEST_F(PlcLinksTest, TheClosingSequenceGoesOnlyToAnOpenSerialPort)
 {
-    links.ConnectLogo({ 1, 1, 1, 1 });
+    links.ConnectPpi("/dev/pts/x", 0);
     wire.events.clear();
-    links.LeaveConnection({ 0, 1, 0, 0 });
-    EXPECT_EQ(wire.events, (std::vector<std::string> { "logo closed" }));
-
-    links.ConnectPpi(settings);
-    wire.events.clear();
-    links.LeaveConnection({ 1, 0, 0, 0 });
+    links.PpiEndSession();
+    links.CloseSerialPort();
     ASSERT_EQ(wire.events.size(), 9u); // eight telegrams, then the port closes
     EXPECT_EQ(wire.events.back(), "serial closed");
-    EXPECT_EQ(links.Ppi().PpiRunRequest(), 1);
-    EXPECT_EQ(links.Ppi().PpiStopRequest(), 1);
+
+    wire.events.clear();
+    links.PpiEndSession();
+    EXPECT_TRUE(wire.events.empty());
 }
 
 } // namespace

@@ -24,8 +24,7 @@ protected:
         ASSERT_TRUE(pair.Ready()) << "socat did not make the pseudo-terminals";
         plc = std::make_unique<FakeS7200>(pair.PlcEnd());
         ASSERT_TRUE(plc->Opened());
-        settings.PortPath = pair.MorvaneEnd();
-        link.OpenSerialPort(settings);
+        ASSERT_TRUE(link.OpenSerialPort(pair.MorvaneEnd(), 0));
         ASSERT_TRUE(link.IsPortOpen());
     }
 
@@ -35,15 +34,17 @@ protected:
     std::unique_ptr<FakeS7200> plc;
     testing::RecordingLinkHost host;
     SerialPort port;
-    PpiLink link { host, port };
-    PpiSettings settings;
+    scene::LinkState state;
+    PpiLink link { host, port, state };
+    scene::SettingsGlobals settings;
     PlantIo io;
 };
 
 TEST_F(PpiLinkTest, DefaultsWriteIb0To3AndReadQb0To3)
 {
-    io.InputBytes = { 1, 2, 3, 4, 5, 6, 7, 8 };
-    io.OutputBytes[5] = 99;
+    for (int k = 0; k < 8; ++k)
+        io.InputByteImage.Set(k, k + 1);
+    io.OutputByteImage.Set(5, 99);
     plc->SetOutputs({ 10, 11, 12, 13, 14, 15, 16, 17 }, 500);
     link.ExchangePpi(io, settings);
 
@@ -53,19 +54,20 @@ TEST_F(PpiLinkTest, DefaultsWriteIb0To3AndReadQb0To3)
     EXPECT_EQ(sent[1], PpiPoll(1, 0x5C));
     EXPECT_EQ(sent[2], PpiReadJob());
     EXPECT_EQ(sent[3], PpiPoll(1, 0x5C));
-    EXPECT_EQ(io.OutputBytes[0], 10);
-    EXPECT_EQ(io.OutputBytes[3], 13);
-    EXPECT_EQ(io.OutputBytes[4], 0); // QD4 not chosen
-    EXPECT_EQ(io.OutputBytes[5], 0);
-    EXPECT_EQ(io.AnalogOutputWords[0], 0);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 10);
+    EXPECT_EQ(io.OutputByteImage.Get(3), 13);
+    EXPECT_EQ(io.OutputByteImage.Get(4), 0); // QD4 not chosen
+    EXPECT_EQ(io.OutputByteImage.Get(5), 0);
+    EXPECT_EQ(io.AnalogOutputWords.Get(0), 0);
     EXPECT_TRUE(host.paneHistory.empty());
 }
 
 TEST_F(PpiLinkTest, EveryAreaGoesOutInItsOrder)
 {
-    settings = { pair.MorvaneEnd(), 0, 1, 1, 1, 1, 1, 1 };
-    io.InputBytes = { 1, 2, 3, 4, 5, 6, 7, 8 };
-    io.AnalogInputWords[0] = 0x1234;
+    settings.ExchangeId4 = settings.ExchangeAi0 = settings.ExchangeQd4 = settings.ExchangeAq0 = 1;
+    for (int k = 0; k < 8; ++k)
+        io.InputByteImage.Set(k, k + 1);
+    io.AnalogInputWords.Set(0, 0x1234);
     plc->SetOutputs({ 10, 11, 12, 13, 14, 15, 16, 17 }, 0x0102);
     link.ExchangePpi(io, settings);
 
@@ -81,89 +83,94 @@ TEST_F(PpiLinkTest, EveryAreaGoesOutInItsOrder)
         PpiPoll(1, 0x5C),
     };
     EXPECT_EQ(sent, expected);
-    EXPECT_EQ(io.OutputBytes[7], 17);
-    EXPECT_EQ(io.AnalogOutputWords[0], 0x0102);
+    EXPECT_EQ(io.OutputByteImage.Get(7), 17);
+    EXPECT_EQ(io.AnalogOutputWords.Get(0), 0x0102);
 }
 
 TEST_F(PpiLinkTest, SkippedJobsTakeTheirPollsWithThem)
 {
     const struct {
         const char* name;
-        PpiSettings areas;
+        std::array<int, 6> areas; // ID0, ID4, AI0, QD0, QD4, AQ0
         std::vector<Frame> expected;
     } cases[] = {
-        { "only AQ0", { "", 0, 0, 0, 0, 0, 0, 1 }, { PpiReadJob(), PpiPoll(1, 0x5C) } },
-        { "ID4 without ID0", { "", 0, 0, 1, 0, 0, 0, 0 },
+        { "only AQ0", { 0, 0, 0, 0, 0, 1 }, { PpiReadJob(), PpiPoll(1, 0x5C) } },
+        { "ID4 without ID0", { 0, 1, 0, 0, 0, 0 },
             { PpiWriteJob(PpiWriteArea::Inputs4To7, { 0, 0, 0, 0 }), PpiPoll(1, 0x5C) } },
-        { "nothing", { "", 0, 0, 0, 0, 0, 0, 0 }, {} },
+        { "nothing", { 0, 0, 0, 0, 0, 0 }, {} },
     };
-    for (auto c : cases) {
+    for (const auto& c : cases) {
         plc->ClearTelegrams();
-        c.areas.PortPath = pair.MorvaneEnd();
-        io.OutputBytes.fill(42);
-        io.AnalogOutputWords[0] = 42;
+        scene::SettingsGlobals areas;
+        areas.ExchangeId0 = c.areas[0];
+        areas.ExchangeId4 = c.areas[1];
+        areas.ExchangeAi0 = c.areas[2];
+        areas.ExchangeQd0 = c.areas[3];
+        areas.ExchangeQd4 = c.areas[4];
+        areas.ExchangeAq0 = c.areas[5];
+        io.OutputByteImage.Fill(42);
+        io.AnalogOutputWords.Set(0, 42);
         plc->SetOutputs({ 1, 1, 1, 1, 1, 1, 1, 1 }, 300);
-        link.ExchangePpi(io, c.areas);
+        link.ExchangePpi(io, areas);
         EXPECT_EQ(Sent(), c.expected) << c.name;
         // Output areas not chosen are 0 every time.
         for (int k = 0; k < 8; ++k) {
-            EXPECT_EQ(io.OutputBytes[static_cast<std::size_t>(k)], 0) << c.name;
+            EXPECT_EQ(io.OutputByteImage.Get(k), 0) << c.name;
         }
-        EXPECT_EQ(io.AnalogOutputWords[0], c.areas.ExchangeAq0 ? 300 : 0) << c.name;
+        EXPECT_EQ(io.AnalogOutputWords.Get(0), areas.ExchangeAq0 ? 300 : 0) << c.name;
     }
 }
 
 TEST_F(PpiLinkTest, LostAnswerReportsReopensAndZeroesThenRecovers)
 {
-    io.OutputBytes[0] = 7;
+    io.OutputByteImage.Set(0, 7);
     plc->SetMode(FakeS7200::Mode::Silent);
     link.ExchangePpi(io, settings);
 
     EXPECT_EQ(Sent().size(), 1u); // nothing after the unanswered job
     EXPECT_EQ(host.panes[MessagePane], PlcLostText);
-    EXPECT_EQ(link.PpiFailureLatch(), 1);
-    EXPECT_EQ(link.PpiLinkDownFlag(), 1);
+    EXPECT_EQ(state.LinkReopenFlag, 1);
+    EXPECT_EQ(state.LinkErrorFlag, 1);
     EXPECT_TRUE(link.IsPortOpen()); // opened again
     EXPECT_EQ(host.editModeReturns, 0);
-    EXPECT_EQ(io.OutputBytes[0], 0);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0);
 
     plc->SetMode(FakeS7200::Mode::Answering);
     plc->SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
     link.ExchangePpi(io, settings);
     EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
-    EXPECT_EQ(link.PpiLinkDownFlag(), 0);
-    EXPECT_EQ(link.PpiFailureLatch(), 1); // only the connect command clears it
-    EXPECT_EQ(io.OutputBytes[0], 5);
+    EXPECT_EQ(state.LinkErrorFlag, 0);
+    EXPECT_EQ(state.LinkReopenFlag, 1); // only the connect command clears it
+    EXPECT_EQ(io.OutputByteImage.Get(0), 5);
 }
 
 TEST_F(PpiLinkTest, AnAnswerThatIsNoValidReplyKeepsTheOutputs)
 {
     settings.ExchangeAq0 = 1;
-    io.OutputBytes[0] = 33;
-    io.AnalogOutputWords[0] = 44;
+    io.OutputByteImage.Set(0, 33);
+    io.AnalogOutputWords.Set(0, 44);
     auto negative = FakeS7200::ReadAnswer(1, std::vector<std::uint8_t>(8, 0), 0);
     negative[17] = 0x85;
     const std::vector<Frame> answers { { 0xE5 }, negative };
     for (const auto& answer : answers) {
         plc->SetReadAnswer(answer);
         link.ExchangePpi(io, settings);
-        EXPECT_EQ(io.OutputBytes[0], 33);
-        EXPECT_EQ(io.AnalogOutputWords[0], 44);
-        EXPECT_EQ(link.PpiLinkDownFlag(), 0);
+        EXPECT_EQ(io.OutputByteImage.Get(0), 33);
+        EXPECT_EQ(io.AnalogOutputWords.Get(0), 44);
+        EXPECT_EQ(state.LinkErrorFlag, 0);
     }
 }
 
 TEST_F(PpiLinkTest, RunSequenceStartsThePlcAndEndsIdle)
 {
-    link.StartRunStop(true);
+    EXPECT_TRUE(link.StartRunStop(true));
     const auto sent = Sent();
     const std::vector<Frame> expected { PpiSetupJob(), PpiPoll(0, 0x5C), PpiProgramJob(true),
         PpiPoll(0, 0x5C) };
     EXPECT_EQ(sent, expected);
-    EXPECT_EQ(link.PpiStep(), 0);
-    EXPECT_EQ(link.PpiRunRequest(), 0);
-    EXPECT_EQ(link.PpiStopRequest(), 0);
-    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
+    EXPECT_EQ(state.PpiStep, 0);
+    EXPECT_EQ(state.PpiRunRequest, 0);
+    EXPECT_EQ(state.PpiStopRequest, 0);
 
     plc->ClearTelegrams();
     link.StartRunStop(false);
@@ -175,11 +182,10 @@ TEST_F(PpiLinkTest, RunSequenceStartsThePlcAndEndsIdle)
 TEST_F(PpiLinkTest, UnansweredSetupStopsTheSequenceWhereItStands)
 {
     plc->SetMode(FakeS7200::Mode::Silent);
-    link.StartRunStop(true);
+    EXPECT_FALSE(link.StartRunStop(true));
     EXPECT_EQ(Sent().size(), 1u);
-    EXPECT_EQ(link.PpiStep(), 1);
-    EXPECT_EQ(link.PpiRunRequest(), 1);
-    EXPECT_EQ(host.panes[MessagePane], CommErrorText);
+    EXPECT_EQ(state.PpiStep, 1);
+    EXPECT_EQ(state.PpiRunRequest, 1);
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -208,10 +214,10 @@ TEST_F(PpiLinkTest, ReadEndsAtAPauseInTheAnswerAndPassesEveryByteValue)
     settings.ExchangeQd4 = 1;
     settings.ExchangeAq0 = 1;
     link.ExchangePpi(io, settings);
-    EXPECT_EQ(io.OutputBytes[0], 0x11);
-    EXPECT_EQ(io.OutputBytes[2], 0x0D);
-    EXPECT_EQ(io.OutputBytes[7], 0xFF);
-    EXPECT_EQ(io.AnalogOutputWords[0], 0x1313);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0x11);
+    EXPECT_EQ(io.OutputByteImage.Get(2), 0x0D);
+    EXPECT_EQ(io.OutputByteImage.Get(7), 0xFF);
+    EXPECT_EQ(io.AnalogOutputWords.Get(0), 0x1313);
 
     // An answer whose second half comes 150 ms after the first: the read ends after the
     // first half, which is not a valid reply.
@@ -227,7 +233,7 @@ TEST_F(PpiLinkTest, ReadEndsAtAPauseInTheAnswerAndPassesEveryByteValue)
     }
 }
 
-TEST(PpiSerialPort, PortsThatCannotOpenReturnToEditMode)
+TEST(PpiSerialPort, PortsThatCannotOpenSayNothingThemselves)
 {
     for (int number : { 0, 5 }) {
         EXPECT_EQ(SerialPortPath(number), "");
@@ -237,22 +243,19 @@ TEST(PpiSerialPort, PortsThatCannotOpenReturnToEditMode)
         { std::string(), std::string("/nonexistent/tty"), std::string("/dev/null") }) {
         testing::RecordingLinkHost host;
         SerialPort port;
-        PpiLink link(host, port);
-        PpiSettings settings;
-        settings.PortPath = path;
-        link.OpenSerialPort(settings);
+        scene::LinkState state;
+        PpiLink link(host, port, state);
+        EXPECT_FALSE(link.OpenSerialPort(path, 0)) << path;
         EXPECT_FALSE(link.IsPortOpen()) << path;
-        EXPECT_EQ(host.panes[MessagePane], CommErrorText) << path;
-        EXPECT_EQ(host.beeps, 1) << path;
-        EXPECT_EQ(host.editModeReturns, 1) << path;
-        EXPECT_TRUE(host.messages.empty()) << path;
+        EXPECT_TRUE(host.paneHistory.empty()) << path;
+        EXPECT_EQ(host.beeps, 0) << path;
     }
 }
 
 // A line that fails as told, for the error reports a pseudo-terminal cannot give.
 class ScriptedLine final : public SerialLine {
 public:
-    bool Open(const std::string&, bool) override { return open = true; }
+    bool Open(const std::string&, bool) override { return open = opens; }
     void Close() override { open = false; }
     bool IsOpen() const override { return open; }
     Transfer Write(std::span<const std::uint8_t> bytes) override
@@ -261,12 +264,16 @@ public:
     }
     Transfer Read(std::span<std::uint8_t> buffer) override
     {
+        if (!answers)
+            return { true, 0 };
         buffer[0] = 0xE5;
         return { readOk, 1 };
     }
     std::optional<std::uint32_t> TakeLineErrors() override { return flags; }
 
     bool open = true;
+    bool opens = true;
+    bool answers = true;
     bool writeOk = true;
     bool readOk = true;
     std::optional<std::uint32_t> flags;
@@ -276,7 +283,8 @@ TEST(PpiLineErrors, FailedTransfersShowTheLineErrorFlags)
 {
     testing::RecordingLinkHost host;
     ScriptedLine line;
-    PpiLink link(host, line);
+    scene::LinkState state;
+    PpiLink link(host, line, state);
     std::array<std::uint8_t, PpiReplySize> reply {};
 
     line.readOk = false;
@@ -293,6 +301,25 @@ TEST(PpiLineErrors, FailedTransfersShowTheLineErrorFlags)
     line.flags.reset();
     link.WriteSerial(PpiPoll(1, 0x5C));
     EXPECT_EQ(host.messages.size(), 2u);
+}
+
+// A PLC that stops answering while its port is gone: the link gives up and the program goes
+// back to edit mode.
+TEST(PpiLineErrors, ALostAnswerWhosePortCannotReopenReturnsToEditMode)
+{
+    testing::RecordingLinkHost host;
+    ScriptedLine line;
+    scene::LinkState state;
+    PpiLink link(host, line, state);
+    ASSERT_TRUE(link.OpenSerialPort("/dev/pts/x", 1));
+    line.answers = false;
+    line.opens = false;
+    PlantIo io;
+    link.ExchangePpi(io, scene::SettingsGlobals {});
+    EXPECT_EQ(host.paneHistory, (std::vector<std::string> { PlcLostText, CommErrorText }));
+    EXPECT_EQ(host.beeps, 1);
+    EXPECT_EQ(host.editModeReturns, 1);
+    EXPECT_FALSE(link.IsPortOpen());
 }
 
 } // namespace

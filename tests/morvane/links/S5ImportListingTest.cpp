@@ -209,8 +209,9 @@ TEST(S5Listing, RunsToTheEndOfTheStoreWithoutBe)
 TEST(S5BlockFile, RandomAndCutFilesNeverReachOutsideTheirBytes)
 {
     std::mt19937 random(77);
-    S5BitImage inputs {};
-    S5BitImage outputs {};
+    scene::BitImage inputs;
+    scene::BitImage outputs;
+    int reload = 1;
     for (int round = 0; round < 300; ++round) {
         Bytes file(random() % 1400);
         for (auto& b : file) {
@@ -232,7 +233,7 @@ TEST(S5BlockFile, RandomAndCutFilesNeverReachOutsideTheirBytes)
         }
         (void)ListS5Store(store);
         for (int scan = 0; scan < 3; ++scan) {
-            RunS5Scan(store, inputs, outputs);
+            RunS5Scan(store, reload, inputs, outputs);
         }
     }
 }

@@ -10,11 +10,24 @@ namespace {
 
 using testing::StoreOf;
 
+// One cell of a bit image, read and written as an int.
+struct BitRef {
+    scene::BitImage& image;
+    int byte, bit;
+    BitRef& operator=(int value)
+    {
+        image.Set(byte, bit, value);
+        return *this;
+    }
+    operator int() const { return image.Get(byte, bit); }
+};
+
 // E32.x is input row 32, A32.x output row 32 (operand byte 160).
 struct S5Machine {
     S5ProgramStore store;
-    S5BitImage in {};
-    S5BitImage out {};
+    int reload = 1;
+    scene::BitImage in;
+    scene::BitImage out;
 
     explicit S5Machine(std::initializer_list<int> code)
         : store(StoreOf(code))
@@ -23,11 +36,11 @@ struct S5Machine {
     void Scan(int times = 1)
     {
         for (int i = 0; i < times; ++i) {
-            RunS5Scan(store, in, out);
+            RunS5Scan(store, reload, in, out);
         }
     }
-    int& E(int byte, int bit) { return in[static_cast<std::size_t>(byte)][static_cast<std::size_t>(bit)]; }
-    int& A(int byte, int bit) { return out[static_cast<std::size_t>(byte)][static_cast<std::size_t>(bit)]; }
+    BitRef E(int byte, int bit) { return { in, byte, bit }; }
+    BitRef A(int byte, int bit) { return { out, byte, bit }; }
 };
 
 TEST(S5Interpreter, LogicAndAssignments)
@@ -108,7 +121,7 @@ TEST(S5Interpreter, OnDelayRunsOutInTheScanAfterItsPreset)
     m.Scan();
     EXPECT_EQ(m.A(32, 0), 1);
     EXPECT_EQ(m.store.TimerCount[1], -1);
-    EXPECT_EQ(m.store.S5ReloadFlag, 0);
+    EXPECT_EQ(m.reload, 0);
     m.E(32, 0) = 0;
     m.Scan();
     EXPECT_EQ(m.A(32, 0), 0);
@@ -266,10 +279,9 @@ TEST(S5Interpreter, TheTickFeedsTheProgramAndTakesItsOutputsOneTickLate)
     m.store.Markers[5][5] = 1;
     m.store.TimerCount[9] = 3;
     m.store.CountUpEdge[1] = 1;
-    ResetS5ForRun(m.store, m.out);
+    m.store.ClearForRun();
     EXPECT_EQ(m.store.Markers[5][5], 0);
     EXPECT_EQ(m.store.TimerCount[9], 0);
-    EXPECT_EQ(m.A(0, 0), 0);
     EXPECT_EQ(m.store.CountUpEdge[1], 1);
     EXPECT_EQ(m.store.Code[0], 0xC0);
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,8 @@ struct BmpSpec {
 };
 
 // Index of a pixel colour in the palette: the six distinct colours of the picture.
-const std::vector<Colour> Palette = { Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 255),
-    Rgb(0, 0, 0), Rgb(255, 255, 0) };
+const std::vector<Colour> Palette
+    = { Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255), Rgb(255, 255, 255), Rgb(0, 0, 0), Rgb(255, 255, 0) };
 int IndexOf(Colour c)
 {
     for (std::size_t i = 0; i < Palette.size(); ++i)
@@ -101,7 +102,8 @@ Bytes WriteBmp(const BmpSpec& s)
         if (!core && s.tableEntries >= 0)
             Put32(b, 46, static_cast<std::uint32_t>(entries));
         for (int i = 0; i < entries; ++i) {
-            const Colour c = i < static_cast<int>(Palette.size()) ? Palette[static_cast<std::size_t>(i)] : Rgb(9, 9, 9);
+            const Colour c
+                = i < static_cast<int>(Palette.size()) ? Palette[static_cast<std::size_t>(i)] : Rgb(9, 9, 9);
             b.push_back(static_cast<std::uint8_t>(platform::GetBValue(c)));
             b.push_back(static_cast<std::uint8_t>(platform::GetGValue(c)));
             b.push_back(static_cast<std::uint8_t>(platform::GetRValue(c)));
@@ -141,7 +143,8 @@ Bytes WriteBmp(const BmpSpec& s)
             default: {
                 const bool swapped = s.compression == 3; // masks R in the low byte
                 Put32(line, static_cast<std::size_t>(x * 4),
-                    swapped ? static_cast<std::uint32_t>(r | g << 8 | bl << 16) : static_cast<std::uint32_t>(bl | g << 8 | r << 16));
+                    swapped ? static_cast<std::uint32_t>(r | g << 8 | bl << 16)
+                            : static_cast<std::uint32_t>(bl | g << 8 | r << 16));
                 break;
             }
             }
@@ -176,11 +179,13 @@ TEST(Cdib, ReadsEveryKindOfBmp)
         { "8-bit short table", Kind(40, 8, 0, false, {}, 6) },
         { "4-bit palette", Kind(40, 4) },
         { "16-bit 5-5-5", Kind(40, 16) },
-        { "16-bit bit fields 5-6-5", Kind(40, 16, 3, false, std::vector<std::uint32_t> { 0xF800, 0x07E0, 0x001F }) },
+        { "16-bit bit fields 5-6-5",
+            Kind(40, 16, 3, false, std::vector<std::uint32_t> { 0xF800, 0x07E0, 0x001F }) },
         { "24-bit bottom-up", Kind(40, 24) },
         { "24-bit top-down", Kind(40, 24, 0, true) },
         { "32-bit", Kind(40, 32) },
-        { "32-bit bit fields in a V4 header", Kind(108, 32, 3, false, std::vector<std::uint32_t> { 0x000000FF, 0x0000FF00, 0x00FF0000 }) },
+        { "32-bit bit fields in a V4 header",
+            Kind(108, 32, 3, false, std::vector<std::uint32_t> { 0x000000FF, 0x0000FF00, 0x00FF0000 }) },
         { "24-bit V5 header", Kind(124, 24) },
         { "8-bit OS/2 core header", Kind(12, 8) },
         { "24-bit OS/2 core header", Kind(12, 24) },
@@ -231,10 +236,12 @@ TEST(Cdib, RefusesMalformedFilesWithTheirMessages)
         { "wider than 16384", with(good, [](Bytes& b) { Put32(b, 18, 16385); }), read },
         { "pixels past the end", with(good, [](Bytes& b) { Put32(b, 22, 3); }), read },
         { "last byte missing", Bytes(good.begin(), good.end() - 1), read },
-        { "offset past the end", with(good, [](Bytes& b) { Put32(b, 10, static_cast<std::uint32_t>(b.size()) + 4); }), read },
+        { "offset past the end",
+            with(good, [](Bytes& b) { Put32(b, 10, static_cast<std::uint32_t>(b.size()) + 4); }), read },
         { "offset inside the colour table", with(good, [](Bytes& b) { Put32(b, 10, 60); }), read },
         { "more colours used than 8 bits hold", with(good, [](Bytes& b) { Put32(b, 46, 257); }), read },
-        { "colour table past the end", with(WriteBmp(Kind(40, 8)), [](Bytes& b) { b.resize(54 + 100); }), read },
+        { "colour table past the end", with(WriteBmp(Kind(40, 8)), [](Bytes& b) { b.resize(54 + 100); }),
+            read },
         { "huge height", with(good, [](Bytes& b) { Put32(b, 22, 0x7FFFFFFF); }), read },
         { "huge top-down height", with(good, [](Bytes& b) { Put32(b, 22, 0x80000000); }), read },
     };
@@ -254,23 +261,6 @@ TEST(Cdib, RefusesFilesOverTheSizeCap)
     CDIB dib;
     EXPECT_FALSE(dib.Read(big));
     EXPECT_EQ(dib.ErrorMessage(), CDIB::ReadErrorText);
-}
-
-TEST(Cdib, ReadsFromDiskAndReportsAnUnreadableFile)
-{
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "cdib-test-picture.bmp";
-    const Bytes file = WriteBmp(Kind(40, 24));
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    }
-    CDIB dib;
-    EXPECT_TRUE(dib.ReadFile(path.string())) << dib.ErrorMessage();
-    ExpectPicture(dib, "from disk");
-    std::filesystem::remove(path);
-    CDIB missing;
-    EXPECT_FALSE(missing.ReadFile(path.string()));
-    EXPECT_EQ(missing.ErrorMessage(), CDIB::ReadErrorText);
 }
 
 TEST(Cdib, DrawsStretchedOpaqueOrAndedWithTheBackground)
@@ -317,6 +307,106 @@ TEST(Cdib, EmptyPicturesAndEmptyRectanglesDrawNothing)
     empty.Draw(dc, 0, 0, 6, 4);
     empty.DrawTransparent(dc, 0, 0, 6, 4);
     EXPECT_EQ(target, Image(6, 4, Rgb(10, 20, 30)));
+}
+
+TEST(Cdib, ACapturedPictureWritesAndReadsBackAtEveryBitCount)
+{
+    // Colours every table holds exactly, so that the indexed captures keep them.
+    Image source(3, 2);
+    source.SetPixel(0, 0, Rgb(255, 0, 0));
+    source.SetPixel(1, 0, Rgb(0, 0, 0));
+    source.SetPixel(2, 0, Rgb(0, 255, 0));
+    source.SetPixel(0, 1, Rgb(255, 255, 255));
+    source.SetPixel(1, 1, Rgb(0, 0, 255));
+    source.SetPixel(2, 1, Rgb(255, 255, 0));
+    const platform::Dc dc(source);
+    for (const int bits : { 4, 8, 16, 24, 32 }) {
+        CDIB captured(dc, bits, bits == 8);
+        ASSERT_FALSE(captured.IsEmpty()) << bits;
+        EXPECT_EQ(captured.BitCount(), bits);
+        EXPECT_EQ(captured.Picture(), source) << bits;
+        std::ostringstream file;
+        ASSERT_TRUE(captured.Write(file));
+        const std::string written = file.str();
+        EXPECT_EQ(written.substr(0, 2), "BM");
+        CDIB read;
+        ASSERT_TRUE(read.Read(Bytes(written.begin(), written.end()))) << bits << ": " << read.ErrorMessage();
+        EXPECT_EQ(read.Picture(), source) << bits;
+    }
+    // One bit keeps black and white; a bit count the format has not takes the context's own.
+    EXPECT_EQ(CDIB(dc, 1, false).Picture().Pixel(0, 1), platform::White);
+    EXPECT_EQ(CDIB(dc, 1, false).Picture().Pixel(1, 0), platform::Black);
+    EXPECT_EQ(CDIB(dc, 7, false).BitCount(), 32);
+    EXPECT_TRUE(CDIB(platform::Dc(), 24, false).IsEmpty());
+
+    // A stream that fails says so.
+    std::ostringstream broken;
+    broken.setstate(std::ios::badbit);
+    CDIB captured(dc, 24, false);
+    EXPECT_FALSE(captured.Write(broken));
+    EXPECT_EQ(captured.ErrorMessage(), CDIB::WriteErrorText);
+}
+
+TEST(Cdib, ArchivesRoundTripAndRefuseAnotherMark)
+{
+    CDIB first;
+    CDIB second;
+    ASSERT_TRUE(first.Read(WriteBmp(Kind(40, 24))));
+    ASSERT_TRUE(second.Read(WriteBmp(Kind(40, 8))));
+    Bytes archive;
+    first.Serialize(archive);
+    CDIB().Serialize(archive); // an empty picture stores a length of 0
+    second.Serialize(archive);
+    EXPECT_EQ(archive[0], 0x6F);
+    EXPECT_EQ(archive[1], 0x74);
+
+    std::size_t at = 0;
+    CDIB a;
+    CDIB empty;
+    CDIB b;
+    ASSERT_TRUE(a.Deserialize(archive, at));
+    ASSERT_TRUE(empty.Deserialize(archive, at));
+    ASSERT_TRUE(b.Deserialize(archive, at));
+    EXPECT_EQ(at, archive.size());
+    ExpectPicture(a, "first archived");
+    EXPECT_TRUE(empty.IsEmpty());
+    ExpectPicture(b, "second archived");
+    EXPECT_EQ(b.BitCount(), 8);
+    EXPECT_TRUE(std::equal(a.Block().begin(), a.Block().end(), first.Block().begin(), first.Block().end()));
+
+    const auto refused = [](Bytes bytes, const std::string& message) {
+        std::size_t from = 0;
+        CDIB dib;
+        EXPECT_FALSE(dib.Deserialize(bytes, from));
+        EXPECT_EQ(dib.ErrorMessage(), message);
+        EXPECT_TRUE(dib.IsEmpty());
+    };
+    Bytes otherMark = archive;
+    otherMark[0] = 0x42;
+    refused(otherMark, CDIB::ArchiveErrorText);
+    refused(Bytes(archive.begin(), archive.begin() + 40), CDIB::ReadErrorText); // cut short
+    refused(Bytes(archive.begin(), archive.begin() + 3), CDIB::ReadErrorText);
+}
+
+TEST(Cdib, DrawsUnstretchedAndMakesABitmapOfItsOwn)
+{
+    CDIB dib;
+    ASSERT_TRUE(dib.Read(WriteBmp(Kind(40, 24))));
+    Image target(5, 4, Rgb(10, 20, 30));
+    platform::Dc dc(target);
+    dib.DrawAt(dc, { 2, 1 });
+    EXPECT_EQ(target.Pixel(2, 1), Px[0][0]);
+    EXPECT_EQ(target.Pixel(4, 2), Px[1][2]);
+    EXPECT_EQ(target.Pixel(1, 1), Rgb(10, 20, 30));
+
+    Image bitmap;
+    EXPECT_EQ(dib.MakeBitmap(dc, bitmap), (platform::Size { 3, 2 }));
+    EXPECT_EQ(dc.GetImage(), &bitmap);
+    EXPECT_EQ(bitmap, dib.Picture());
+    Image other;
+    platform::Dc kept(target);
+    EXPECT_EQ(CDIB().MakeBitmap(kept, other), (platform::Size { 0, 0 }));
+    EXPECT_EQ(kept.GetImage(), &target);
 }
 
 } // namespace

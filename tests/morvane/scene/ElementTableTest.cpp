@@ -141,11 +141,25 @@ TEST(PlantIo, BitsRunOnIntoTheNextByteAndStopAtTheImagesEnd)
     io.AnalogInputWords.Set(86, 1234);
     io.AnalogOutputWords.Set(87, -5);
     io.AnalogInputWords.Set(88, 7);
-    io.InputByteImage.Set(8, 1);
+    io.InputByteImage.Set(15, 1); // IB15 of the S7-1200/1500 exchanges
+    io.InputByteImage.Set(16, 1);
     EXPECT_EQ(io.AnalogInputWords.Get(86), 1234);
     EXPECT_EQ(io.AnalogOutputWords.Get(87), -5);
     EXPECT_EQ(io.AnalogInputWords.Get(88), 0);
+    EXPECT_EQ(io.InputByteImage.Get(15), 1);
+    EXPECT_EQ(io.InputByteImage.Get(16), 0);
+
+    // The tick's packing covers bytes 0-7 only.
+    io.InputBitImage.Set(7, 3, 1);
+    io.InputBitImage.Set(8, 0, 1);
+    io.PackInputBytes();
+    EXPECT_EQ(io.InputByteImage.Get(7), 8);
     EXPECT_EQ(io.InputByteImage.Get(8), 0);
+    io.OutputByteImage.Set(0, 0x105);
+    io.OutputByteImage.Set(8, 0xFF);
+    io.UnpackOutputBytes();
+    EXPECT_EQ(io.OutputBitImage.Pack(0), 5);
+    EXPECT_EQ(io.OutputBitImage.Pack(8), 0);
 }
 
 TEST(GridSnap, ValuesLandOnTheMiddleOfTheirCellAsTheOriginalComputedIt)
@@ -187,7 +201,7 @@ TEST(WorkpieceTable, StartsEmptyAndKeepsEachQuantityInItsOwnArray)
 
     workpieces.WpKind.Set(4, 7);
     EXPECT_TRUE(workpieces.IsPresent(4));
-    workpieces.WpKind.Set(4, WorkpieceTable::GoneKind);
+    workpieces.Remove(4);
     EXPECT_FALSE(workpieces.IsPresent(4));
     workpieces.WpKind.Set(4, 2);
     workpieces.Empty();

@@ -7,6 +7,9 @@
 #include "morvane/window/CMorvaneApp.h"
 #include "morvane/window/CMorvaneView.h"
 #include "platform/App.h"
+#include "platform/InputCodes.h"
+#include "platform/Settings.h"
+#include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedCommonDialogs.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -64,8 +67,40 @@ inline void WriteFile(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// A 24-bit .bmp of one colour, bottom-up, rows padded to four bytes.
+inline std::string SmallBmp(int width, int height, std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+{
+    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    std::string b(54 + stride * static_cast<std::size_t>(height), '\0');
+    const auto put32 = [&b](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(b.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<std::uint32_t>(width));
+    put32(22, static_cast<std::uint32_t>(height));
+    b[26] = 1;
+    b[28] = 24;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at
+                = 54 + stride * static_cast<std::size_t>(y) + static_cast<std::size_t>(x) * 3;
+            b[at] = static_cast<char>(blue);
+            b[at + 1] = static_cast<char>(green);
+            b[at + 2] = static_cast<char>(red);
+        }
+    return b;
+}
+
 class MorvaneFixture : public ::testing::Test {
 protected:
+    // The folder the test started in: a file dialog or Open may make the scratch folder
+    // current, and the next test must not start in a folder that was removed.
+    std::filesystem::path startFolder = std::filesystem::current_path();
     // A scratch folder of the test's own, removed afterwards.
     std::filesystem::path folder = MakeScratchFolder();
     platform::testing::ManualClock clock;
@@ -81,11 +116,16 @@ protected:
         app.SetMessageBoxHandler(&boxes);
         app.SetDialogHandler(&dialogs);
         app.SetCommonDialogHandler(&files);
+        // No test opens the machine's own serial ports: COM1 to COM4 name devices that do not
+        // exist until a test names its own.
+        for (int port = 1; port <= 4; ++port)
+            SetLinkEntry("COM" + std::to_string(port), Path("no-such-tty-" + std::to_string(port)));
     }
     ~MorvaneFixture() override
     {
         morvane.reset();
         std::error_code ignored;
+        std::filesystem::current_path(startFolder, ignored);
         std::filesystem::remove_all(folder, ignored);
         app.SetMessageBoxHandler(nullptr);
         app.SetDialogHandler(nullptr);
@@ -100,6 +140,12 @@ protected:
     std::string Folder() const { return folder.string(); }
     std::string Path(const std::string& name) const { return (folder / name).string(); }
     std::string SettingsFolder() const { return Path("settings"); }
+
+    // An entry of the links' section of the settings store ("COM1", "TcpPort"), read at start.
+    void SetLinkEntry(const std::string& key, const std::string& value)
+    {
+        platform::Settings(app.Title(), SettingsFolder()).WriteText("Links", key, value);
+    }
 
     void WriteConfig(const morvane::scene::SettingsGlobals& settings = {})
     {
@@ -125,6 +171,27 @@ protected:
     morvane::window::CMainFrame& Frame() { return *morvane->Frame(); }
     morvane::window::CMorvaneView& View() { return *morvane->View(); }
     morvane::scene::MorvaneState& State() { return morvane->State(); }
+};
+
+// Morvane started quietly with the grid off, for tests that drive the view with the mouse.
+class MouseFixture : public MorvaneFixture {
+protected:
+    platform::testing::InputInjector input;
+
+    void SetUp() override
+    {
+        StartQuietly();
+        State().Edit.GridSnapOff = 1;
+    }
+    morvane::scene::ElementTable& T() { return State().Elements; }
+    // Press, one move with the button held, release.
+    void Drag(platform::Point from, platform::Point to, unsigned modifiers = 0)
+    {
+        using platform::testing::MouseButton;
+        input.MouseDown(View(), MouseButton::Left, from, modifiers);
+        input.MouseMove(View(), to, platform::MK_LBUTTON | modifiers);
+        input.MouseUp(View(), MouseButton::Left, to, modifiers);
+    }
 };
 
 } // namespace morvanetest

@@ -1,9 +1,9 @@
 #include "MorvaneFixture.h"
 
+#include "morvane/render/CDIB.h"
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SceneLoader.h"
-#include "morvane/window/FilePictureSource.h"
 #include "platform/InputCodes.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
@@ -187,9 +187,9 @@ TEST_F(Placing, AFullSceneRefusesTheNextElement)
     EXPECT_EQ(State().Elements.Name.Get(99), "L99");
 }
 
-TEST_F(Placing, PicturesLoadIntoThePictureStoreWhenThePlacementBegins)
+TEST_F(Placing, PicturesAreDecodedIntoThePictureStoreWhenThePlacementBegins)
 {
-    WriteFile(Path("photo.bmp"), "BM picture bytes");
+    WriteFile(Path("photo.bmp"), SmallBmp(3, 2, 255, 0, 0));
     Arm(32901, [&](auto& state) {
         state.EditBuffer.FileText = Path("photo.bmp");
         return platform::IDOK;
@@ -199,10 +199,10 @@ TEST_F(Placing, PicturesLoadIntoThePictureStoreWhenThePlacementBegins)
     ASSERT_EQ(t.Type.Get(0), ElementType::Picture);
     EXPECT_EQ(t.Aux5.Get(0), 0);
     EXPECT_EQ(State().Pictures.PictureCounter, 1);
-    const auto* picture
-        = dynamic_cast<const morvane::window::FilePictureSource::FileBytes*>(State().Pictures.First(0).get());
+    const auto* picture = dynamic_cast<const morvane::render::CDIB*>(State().Pictures.First(0).get());
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(std::string(picture->Bytes.begin(), picture->Bytes.end()), "BM picture bytes");
+    EXPECT_EQ(picture->Width(), 3);
+    EXPECT_EQ(picture->Picture().Pixel(2, 1), platform::Rgb(255, 0, 0));
 
     // A picture that has gone: its message, nothing placed, nothing kept.
     Arm(32901, [&](auto& state) {
@@ -228,6 +228,63 @@ TEST_F(Placing, PicturesLoadIntoThePictureStoreWhenThePlacementBegins)
     }
     EXPECT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(t.ElementCount, 1);
+}
+
+TEST_F(Placing, AFileThatIsNoPictureIsRefusedAtThePressWithTheReadersMessage)
+{
+    const std::string good = SmallBmp(4, 4, 0, 0, 255);
+    WriteFile(Path("text.bmp"), "Esto es un texto con otra extension.\n");
+    WriteFile(Path("cut.bmp"), good.substr(0, good.size() - 5));
+    WriteFile(Path("header.bmp"), good.substr(0, 20));
+    {
+        // Larger than any picture the reader takes: refused before it is read.
+        std::ofstream huge(Path("huge.bmp"), std::ios::binary);
+        huge << good;
+        huge.seekp((64 << 20) + 10);
+        huge.put('\0');
+    }
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        { "text.bmp", "Tipo del fichero no válido. Debe ser BM" },
+        { "cut.bmp", "Error al leer el fichero .bmp" },
+        { "header.bmp", "Error al leer el fichero .bmp" },
+        { "huge.bmp", "Error al leer el fichero .bmp" },
+    };
+    const auto shownSince = [this](std::size_t first) {
+        std::vector<std::string> texts;
+        for (std::size_t i = first; i < boxes.Shown().size(); ++i)
+            texts.push_back(boxes.Shown()[i].Text);
+        return texts;
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = boxes.Shown().size();
+        Arm(32901, [&](auto& state) {
+            state.EditBuffer.FileText = Path(c.file);
+            return platform::IDOK;
+        });
+        input.Click(View(), MouseButton::Left, { 160, 60 });
+        EXPECT_EQ(shownSince(before), (std::vector<std::string> { c.message, "No se puede leer el archivo" }))
+            << c.file;
+        EXPECT_EQ(State().PlacementKind, 0) << c.file;
+        EXPECT_EQ(State().Elements.Type.Get(0), ElementType::None) << c.file;
+        EXPECT_EQ(State().Elements.ElementCount, 0) << c.file;
+    }
+    // A custom element whose second picture is bad keeps neither.
+    WriteFile(Path("good.bmp"), good);
+    const std::size_t before = boxes.Shown().size();
+    Arm(32807, [&](auto& state) {
+        state.EditBuffer.FileText = Path("good.bmp");
+        state.EditBuffer.FileText2 = Path("text.bmp");
+        return platform::IDOK;
+    });
+    input.Click(View(), MouseButton::Left, { 160, 60 });
+    EXPECT_EQ(shownSince(before),
+        (std::vector<std::string> {
+            "Tipo del fichero no válido. Debe ser BM", "No se puede leer el archivo" }));
+    EXPECT_EQ(State().PlacementKind, 0);
+    EXPECT_EQ(State().Elements.Type.Get(0), ElementType::None);
 }
 
 TEST_F(Placing, MenusAndButtonsGreyOrEnableByMode)

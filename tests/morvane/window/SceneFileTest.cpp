@@ -47,10 +47,10 @@ TEST_F(SceneFiles, OpenAndSaveAsRoundTripAScene)
 
     Open(example);
     const morvane::scene::ElementTable& t = State().Elements;
-    EXPECT_EQ(t.ElementCount, 9);
-    EXPECT_EQ(t.Name.Get(4), "Belt");
-    EXPECT_EQ(t.Type.Get(7), ElementType::Caption);
-    EXPECT_EQ(t.ParamText.Get(7), "Sorting line");
+    EXPECT_EQ(t.ElementCount, 10);
+    EXPECT_EQ(t.Name.Get(6), "Belt Q0.0");
+    EXPECT_EQ(t.Type.Get(8), ElementType::Caption);
+    EXPECT_EQ(t.ParamText.Get(8), "Conveyor line: conveyor.awl in Quarel");
     EXPECT_EQ(State().ScenePath, example);
     EXPECT_EQ(Frame().GetWindowText(), "Morvane - [" + example + "]");
     EXPECT_TRUE(boxes.Shown().empty()); // an empty scene is not asked about
@@ -77,9 +77,9 @@ TEST_F(SceneFiles, OpenAndSaveAsRoundTripAScene)
     boxes.Push(platform::IDYES);
     ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
     Open(copy);
-    EXPECT_EQ(State().Elements.ElementCount, 9);
-    EXPECT_EQ(State().Elements.Name.Get(8), "");
-    EXPECT_EQ(State().Elements.Type.Get(8), ElementType::RectangleOutline);
+    EXPECT_EQ(State().Elements.ElementCount, 10);
+    EXPECT_EQ(State().Elements.Name.Get(9), "");
+    EXPECT_EQ(State().Elements.Type.Get(9), ElementType::RectangleOutline);
 }
 
 TEST_F(SceneFiles, SaveOfAnUntitledSceneAsksForAName)
@@ -148,7 +148,7 @@ TEST_F(SceneFiles, OpeningOverElementsAsksToSaveFirst)
     files.PushFile(saved);
     ASSERT_TRUE(Frame().SendCommand(Id::FileOpen));
     EXPECT_NE(ReadFile(saved).find("#H1*"), std::string::npos);
-    EXPECT_EQ(State().Elements.ElementCount, 9);
+    EXPECT_EQ(State().Elements.ElementCount, 10);
     EXPECT_EQ(State().ScenePath, example);
 
     // A scene holding only removed elements is still asked about.
@@ -202,4 +202,37 @@ TEST_F(SceneFiles, TextInTheOldCodePageReadsAsItsLetters)
     // It is saved back as UTF-8.
     ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
     EXPECT_NE(ReadFile(path).find("#Szelep \xC5\x91*"), std::string::npos);
+}
+
+TEST_F(SceneFiles, OpenDecodesPicturesAndDropsTheElementsWhosePictureIsBad)
+{
+    const std::string good = SmallBmp(4, 4, 0, 0, 255);
+    WriteFile(Path("good.bmp"), good);
+    WriteFile(Path("cut.bmp"), good.substr(0, 60));
+    WriteFile(Path("text.bmp"), "just a text\n");
+    const auto photo = [&](const std::string& name, const std::string& file, int x) {
+        return "*0*14#" + name + "*" + std::to_string(x) + "*100*" + std::to_string(x + 40)
+            + "*140*0*0*0*0*0*0*0*0*0*0*0*1*0*0##" + Path(file) + "#*0*0*";
+    };
+    const std::string path = Path("photos.sim");
+    WriteFile(path,
+        "Morvane*  1* 50" + photo("Good", "good.bmp", 100) + photo("Cut", "cut.bmp", 200)
+            + photo("Text", "text.bmp", 300) + "$$$");
+    Open(path);
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.Shown())
+        texts.push_back(box.Text);
+    EXPECT_EQ(texts,
+        (std::vector<std::string> { "Error al leer el fichero .bmp", "No se puede leer el archivo",
+            "Tipo del fichero no válido. Debe ser BM", "No se puede leer el archivo" }));
+    const morvane::scene::ElementTable& t = State().Elements;
+    EXPECT_EQ(t.Type.Get(0), ElementType::Picture);
+    EXPECT_EQ(t.Type.Get(1), ElementType::None);
+    EXPECT_EQ(t.Type.Get(2), ElementType::None);
+    EXPECT_EQ(t.Name.Get(2), "Text"); // the slot keeps its values
+
+    // The good one shows, stretched over its rectangle.
+    app.ProcessEvents();
+    EXPECT_EQ(morvane->View()->Surface().Pixel(120, 120), platform::Rgb(0, 0, 255));
+    EXPECT_EQ(morvane->View()->Surface().Pixel(220, 120), platform::White);
 }

@@ -2,6 +2,7 @@
 
 #include "morvane/res/MorvaneResources.h"
 #include "morvane/scene/CommandIds.h"
+#include "morvane/window/CS5ListDlg.h"
 #include "morvane/window/InitComServer.h"
 #include "platform/Settings.h"
 #include "platform/Dc.h"

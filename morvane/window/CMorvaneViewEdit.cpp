@@ -1,0 +1,232 @@
+// The Edit menu of the view (undo, redo, cut, copy, paste, select all, rotation, the grid) and
+// property editing by double-click.
+#include "morvane/window/CMorvaneView.h"
+
+#include "morvane/scene/EditOperations.h"
+#include "morvane/scene/ElementType.h"
+#include "morvane/scene/Placement.h"
+#include "morvane/scene/PropertyEditing.h"
+#include "morvane/scene/SceneLoader.h"
+#include "morvane/scene/SelectionGeometry.h"
+#include "morvane/scene/SensorBeam.h"
+#include "platform/MessageBox.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace morvane::window {
+
+void CMorvaneView::OnEditUndo()
+{
+    if (!EditModeOn() || state_.Edit.Selection.OneSelectedFlag != 0)
+        return;
+    scene::ElementTable& table = state_.Elements;
+    table.ElementCount = std::max(table.ElementCount - 1, 0);
+    table.Deleted.Set(table.ElementCount, 1);
+    RepaintAll();
+}
+
+void CMorvaneView::OnEditRedo()
+{
+    if (!EditModeOn() || state_.Edit.Selection.OneSelectedFlag != 0)
+        return;
+    scene::ElementTable& table = state_.Elements;
+    if (table.Deleted.Get(table.ElementCount) != 1)
+        return;
+    table.Deleted.Set(table.ElementCount, 0);
+    table.AdvanceCount();
+    RepaintAll();
+}
+
+void CMorvaneView::OnEditCopy()
+{
+    const scene::SelectionState& selection = state_.Edit.Selection;
+    if (state_.PlacementKind != 0 || selection.OneSelectedFlag != 1 || !EditModeOn())
+        return;
+    state_.Clipboard.FilledFlag = 1;
+    scene::CopyToClipboard(state_.Elements, selection.SelectedSlot, state_.Clipboard, true);
+}
+
+void CMorvaneView::OnEditCut()
+{
+    scene::ElementTable& table = state_.Elements;
+    scene::SelectionState& selection = state_.Edit.Selection;
+    const bool editMode = EditModeOn();
+
+    // One element.
+    if (editMode && selection.GroupFlag == 0) {
+        OnEditCopy();
+        if (state_.PlacementKind == 0 && selection.OneSelectedFlag == 1 && selection.SelectAllFlag == 0) {
+            const int slot = selection.SelectedSlot;
+            selection.OneSelectedFlag = 0;
+            selection.HitZone = 0;
+            table.Deleted.Set(slot, 1);
+            scene::CopyToClipboard(table, slot, state_.Clipboard, true);
+            selection.SelectionRect = scene::BeamWidened(selection.SelectionRect, table, slot);
+            RepaintScene(selection.SelectionRect.Widened(10), true);
+        }
+    }
+    // The group.
+    if (state_.PlacementKind == 0 && selection.SelectAllFlag == 0 && editMode && selection.GroupFlag == 1) {
+        for (int slot = 0; slot < scene::ElementTable::SlotCount; ++slot)
+            if (table.IsLive(slot) && table.GroupMark.Get(slot) == 1)
+                table.Deleted.Set(slot, 1);
+        scene::CopyToClipboard(table, selection.SelectedSlot, state_.Clipboard, false);
+        selection.OneSelectedFlag = 0;
+        selection.RubberBandFlag = 0;
+        selection.GroupFlag = 0;
+        selection.GroupModeFlag = 0;
+        RepaintScene(selection.RubberBandRect.Widened(10), true);
+    }
+    // Everything.
+    if (state_.PlacementKind == 0 && selection.SelectAllFlag == 1) {
+        for (int slot = 0; slot < scene::ElementTable::SlotCount; ++slot)
+            if (table.IsLive(slot))
+                table.Deleted.Set(slot, 1);
+        scene::CopyToClipboard(table, selection.SelectedSlot, state_.Clipboard, false);
+        table.ElementCount = 0;
+        selection.OneSelectedFlag = 0;
+        selection.SelectAllFlag = 0;
+        RepaintAll();
+    }
+}
+
+void CMorvaneView::OnEditPaste()
+{
+    if (!EditModeOn() || state_.Clipboard.FilledFlag != 1 || RefuseWhenFull())
+        return;
+    scene::SelectionState& selection = state_.Edit.Selection;
+    selection.OneSelectedFlag = 0;
+    selection.HitZone = 0;
+    const platform::Point scroll = GetScrollPosition();
+    const int margin = state_.Edit.GridSnapOff == 0 ? 5 : 0;
+    scene::ElementTable& table = state_.Elements;
+    scene::PasteFromClipboard(table, table.ElementCount, state_.Clipboard, scroll.x + margin, scroll.y + margin);
+    table.AdvanceCount();
+    RepaintAll();
+}
+
+void CMorvaneView::OnSelectAll()
+{
+    state_.PlacementKind = 0;
+    state_.Edit.DrawingTool = scene::DrawingTools::None;
+    state_.Edit.Selection.OneSelectedFlag = 0;
+    state_.Edit.Selection.SelectAllFlag = 1;
+    RepaintAll();
+}
+
+void CMorvaneView::Rotate(bool left)
+{
+    scene::SelectionState& selection = state_.Edit.Selection;
+    if (selection.OneSelectedFlag != 1 || !EditModeOn())
+        return;
+    scene::ElementTable& table = state_.Elements;
+    if (!scene::RotateSlot(table, selection.SelectedSlot, left))
+        return;
+    selection.SelectionRect = scene::SlotRect(table, selection.SelectedSlot);
+    state_.PlacementKind = 0;
+    RepaintAll();
+}
+
+void CMorvaneView::OnGridOn()
+{
+    state_.Edit.GridSnapOff = 0;
+}
+
+void CMorvaneView::OnGridOff()
+{
+    state_.Edit.GridSnapOff = 1;
+}
+
+void CMorvaneView::OnLButtonDblClk(unsigned, platform::Point)
+{
+    scene::EditState& edit = state_.Edit;
+    scene::SelectionState& selection = edit.Selection;
+    if (selection.OneSelectedFlag != 1 || !EditModeOn() || selection.GroupFlag != 0)
+        return;
+    state_.PlacementKind = 0;
+    scene::ElementTable& table = state_.Elements;
+    const int slot = selection.SelectedSlot;
+    const int type = table.Type.Get(slot);
+    const int variant = table.Variant.Get(slot);
+    scene::ElementEditBuffer& buffer = state_.EditBuffer;
+
+    if (const std::optional<scene::PropertyDialog> dialog = type == scene::ElementType::Caption
+            ? std::optional<scene::PropertyDialog>(scene::PropertyDialog::Caption)
+            : scene::DialogForElement(type, variant)) {
+        state_.IsEditingExisting = 1;
+        scene::LoadEditBuffer(table, slot, buffer);
+        const int previousOrientation = table.Orientation.Get(slot);
+        if (dialogs_->Run(*dialog, state_) == platform::IDOK) {
+            state_.PlacementKind = type;
+            if (type == scene::ElementType::Motor) {
+                // Turned upright a motor grows, laid down again it shrinks.
+                const int now = buffer.Orientation;
+                const long long y1 = table.Y1.Get(slot);
+                const long long height = table.Y2.Get(slot) - y1;
+                if ((previousOrientation == 0 && now == 1) || (previousOrientation == 2 && now == 3))
+                    table.Y2.Set(slot, static_cast<int>(y1 + height + height * 3 / 4));
+                else if ((previousOrientation == 1 && now == 0) || (previousOrientation == 3 && now == 2))
+                    table.Y2.Set(slot, static_cast<int>(y1 + height / 2));
+            } else if (type == scene::ElementType::Feeder) {
+                if (buffer.Shape == 7)
+                    dialogs_->Run(scene::PropertyDialog::ObjectColor, state_);
+                if (buffer.Shape == 3 || buffer.Shape == 4) {
+                    state_.IsEditingExisting = 1;
+                    dialogs_->Run(scene::PropertyDialog::Filling, state_);
+                }
+                state_.PlacementKind = type;
+            } else if (type == scene::ElementType::Picture) {
+                state_.PlacementKind = 0;
+                if (!scene::ReloadElementPictures(state_, table.Aux5.Get(slot), variant, buffer.FileText,
+                        buffer.FileText2, *pictures_, *this))
+                    return;
+                table.Deleted.Set(slot, 0);
+                table.Type.Set(slot, scene::ElementType::Picture);
+                table.Name.Set(slot, buffer.Name);
+                table.FileText.Set(slot, buffer.FileText);
+                table.FileText2.Set(slot, buffer.FileText2);
+                table.Option.Set(slot, buffer.Option);
+                table.Aux2.Set(slot, buffer.Aux2);
+                table.Aux3.Set(slot, buffer.Aux3);
+                if (variant == 1) {
+                    table.Variant.Set(slot, 1);
+                } else {
+                    table.Area.Set(slot, buffer.Area);
+                    table.Byte.Set(slot, buffer.Byte);
+                    table.Bit.Set(slot, buffer.Bit);
+                }
+                edit.PlacementDragFlag = 0;
+                selection.HitZone = 0;
+                RepaintAll();
+                return;
+            } else if (type == scene::ElementType::Caption) {
+                table.Type.Set(slot, scene::ElementType::Caption);
+                table.X2.Set(slot, table.X1.Get(slot) + scene::CaptionWidth(edit.CaptionText));
+                table.ParamText.Set(slot, edit.CaptionText);
+                table.Variant.Set(slot, static_cast<int>(edit.DrawingColour));
+            }
+        }
+        if (type == scene::ElementType::Caption) {
+            selection.OneSelectedFlag = 0;
+            edit.PlacementDragFlag = 0;
+            edit.PreviewHiddenFlag = 0;
+            selection.SelectAllFlag = 0;
+            selection.RubberBandFlag = 0;
+            selection.GroupFlag = 0;
+            selection.GroupModeFlag = 0;
+        }
+    }
+
+    selection.SelectionRect = scene::SlotRect(table, slot);
+    edit.PlacementRect.Left = table.X1.Get(slot);
+    edit.PlacementRect.Top = table.Y1.Get(slot);
+    edit.PlacementDragFlag = 0;
+    selection.HitZone = 0;
+    if (state_.PlacementKind != scene::ElementType::Caption)
+        scene::PlaceElement(state_, table.X2.Get(slot), table.Y2.Get(slot), slot);
+    state_.PlacementKind = 0;
+    RepaintAll();
+}
+
+} // namespace morvane::window

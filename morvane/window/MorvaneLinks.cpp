@@ -1,0 +1,271 @@
+#include "morvane/window/MorvaneLinks.h"
+
+#include "exchange/IoExchangeText.h"
+#include "morvane/links/S5Interpreter.h"
+#include "morvane/scene/MorvaneConfig.h"
+#include "morvane/window/CMorvaneView.h"
+#include "morvane/window/CS5ListDlg.h"
+#include "morvane/window/CSettingsDlg.h"
+#include "platform/App.h"
+#include "platform/Clipboard.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/Settings.h"
+
+#include <charconv>
+#include <filesystem>
+
+namespace morvane::window {
+namespace {
+
+constexpr int IsoTcpPort = 102;
+
+// A port number from the settings store; the default when it holds none or no valid one.
+int StoredTcpPort(const platform::Settings* store)
+{
+    if (!store)
+        return IsoTcpPort;
+    const std::optional<std::string> text = store->ReadText(LinkSettingsSection, TcpPortKey);
+    int port = 0;
+    if (!text || std::from_chars(text->data(), text->data() + text->size(), port).ec != std::errc {}
+        || port < 1 || port > 65535)
+        return IsoTcpPort;
+    return port;
+}
+
+links::EthernetLinkOptions EthernetOptions(int tcpPort)
+{
+    links::EthernetLinkOptions options;
+    options.Port = tcpPort;
+    return options;
+}
+
+} // namespace
+
+MorvaneLinks::MorvaneLinks(CMorvaneView& view, scene::MorvaneState& state, platform::Settings* store,
+    platform::Clipboard* clipboard, std::string startFolder)
+    : view_(view)
+    , state_(state)
+    , store_(store)
+    , clipboard_(clipboard)
+    , startFolder_(std::move(startFolder))
+    , tcpPort_(StoredTcpPort(store))
+    , plcs_(*this, serial_, state.Links, EthernetOptions(tcpPort_))
+{
+}
+
+MorvaneLinks::~MorvaneLinks() = default;
+
+platform::App& MorvaneLinks::App() const
+{
+    return view_.GetApp();
+}
+
+std::string MorvaneLinks::SerialDevice(int port) const
+{
+    if (store_ && port >= 1 && port <= 4)
+        if (const std::optional<std::string> device
+            = store_->ReadText(LinkSettingsSection, "COM" + std::to_string(port));
+            device && !device->empty())
+            return *device;
+    return links::SerialPortPath(port);
+}
+
+// The tick.
+
+void MorvaneLinks::OnTimerTick()
+{
+    const int period = 200 - 2 * state_.Settings.SceneSpeed;
+    view_.SetTimer(CMorvaneView::TimerId, static_cast<unsigned>(period > 0 ? period : 1));
+    if (state_.Elements.ElementCount > 0)
+        state_.Modes.ModifiedFlag = 1;
+
+    const scene::ModeFlags& modes = state_.Modes;
+    const int s5 = state_.Links.S5ProgramFlag;
+    if (modes.SimulationModeFlag == 1 && s5 == 0)
+        ExchangeClipboard();
+    if (modes.SimulationModeFlag == 1 && modes.RunFlag == 1 && s5 == 1)
+        RunS5Scan();
+    if (modes.ConnectionModeFlag == 1 && modes.RunFlag == 1 && s5 == 0)
+        ExchangeConnected();
+}
+
+void MorvaneLinks::ExchangeClipboard()
+{
+    scene::PlantIo& io = state_.Io;
+    std::string peer;
+    if (clipboard_)
+        peer = clipboard_->ReadText().value_or(std::string());
+    if (state_.Modes.RunFlag == 1) {
+        if (const std::optional<exchange::QuarelFields> fields = exchange::ReadQuarelText(peer)) {
+            for (int k = 0; k < exchange::IoByteCount; ++k) {
+                const int value = fields->OutputBytes[static_cast<std::size_t>(k)];
+                io.OutputByteImage.Set(k, value);
+                io.OutputBitImage.Unpack(k, value);
+            }
+            for (int j = 0; j < exchange::IoWordCount; ++j)
+                io.AnalogOutputWords.Set(2 * j, fields->AnalogOutputs[static_cast<std::size_t>(j)]);
+        }
+        io.PackInputBytes();
+    }
+
+    exchange::IoImage image;
+    for (int k = 0; k < exchange::IoByteCount; ++k) {
+        image.InputBytes[static_cast<std::size_t>(k)] = io.InputByteImage.Get(k);
+        image.OutputBytes[static_cast<std::size_t>(k)] = io.OutputByteImage.Get(k);
+    }
+    for (int j = 0; j < exchange::IoWordCount; ++j) {
+        image.AnalogInputs[static_cast<std::size_t>(j)] = io.AnalogInputWords.Get(2 * j);
+        image.AnalogOutputs[static_cast<std::size_t>(j)] = io.AnalogOutputWords.Get(2 * j);
+    }
+    const std::string text = exchange::WriteMorvaneText(image, state_.Modes.RunFlag == 1);
+    if (clipboard_ && !clipboard_->WriteText(text)) {
+        // The plant stops before the box, so that the ticks inside it do not fail again.
+        state_.Modes.RunFlag = 0;
+        App().MessageBox(ExchangeFailedText);
+    }
+}
+
+void MorvaneLinks::RunS5Scan()
+{
+    scene::PlantIo& io = state_.Io;
+    links::PrepareS5Scan(io.InputBitImage, io.OutputBitImage);
+    links::RunS5Scan(s5_, state_.Links.S5RestartFlag, io.InputBitImage, io.OutputBitImage);
+}
+
+void MorvaneLinks::ExchangeConnected()
+{
+    scene::PlantIo& io = state_.Io;
+    io.PackInputBytes();
+    plcs_.ExchangeConnected(state_.Links.Kind, io, state_.Settings);
+    io.UnpackOutputBytes();
+}
+
+// The mode commands' calls.
+
+bool MorvaneLinks::OpenSerialPort(scene::MorvaneState& state)
+{
+    return plcs_.ConnectPpi(SerialDevice(state.Settings.ComPort), state.Settings.BaudFlag);
+}
+
+bool MorvaneLinks::ConnectEthernet(scene::EthernetPlc plc, scene::MorvaneState& state)
+{
+    switch (plc) {
+    case scene::EthernetPlc::Logo:
+        return plcs_.ConnectLogo(state.Settings.LogoIpAddress);
+    case scene::EthernetPlc::S71200:
+        return plcs_.ConnectS71200(state.Settings.S7IpAddress);
+    case scene::EthernetPlc::S71500:
+        return plcs_.ConnectS71500(state.Settings.S7IpAddress);
+    }
+    return false;
+}
+
+void MorvaneLinks::PpiEndSession(scene::MorvaneState&)
+{
+    plcs_.PpiEndSession();
+}
+
+void MorvaneLinks::CloseSerialPort()
+{
+    plcs_.CloseSerialPort();
+}
+
+void MorvaneLinks::CloseSocket()
+{
+    plcs_.CloseSockets();
+}
+
+bool MorvaneLinks::Run(scene::MorvaneState& state)
+{
+    return plcs_.Run(state.Links.Kind);
+}
+
+void MorvaneLinks::Stop(scene::MorvaneState& state)
+{
+    plcs_.Stop(state.Links.Kind);
+}
+
+void MorvaneLinks::ResetS5Memory()
+{
+    s5_.ClearForRun();
+}
+
+int MorvaneLinks::RunSettingsDialog(scene::MorvaneState& state)
+{
+    // config.cfg belongs to the folder the program started in, whatever folder a file dialog
+    // made current since.
+    const std::string config
+        = (std::filesystem::path(startFolder_) / std::string(scene::MorvaneConfig::FileName)).string();
+    CSettingsDlg dialog(App(), state.Settings, config);
+    return dialog.DoModal();
+}
+
+// What the serial link asks of the view.
+
+void MorvaneLinks::SetPaneText(int pane, const std::string& text)
+{
+    view_.SetPaneText(pane, text);
+}
+
+void MorvaneLinks::Beep()
+{
+    view_.Beep();
+}
+
+void MorvaneLinks::ShowMessage(const std::string& text)
+{
+    App().MessageBox(text);
+}
+
+void MorvaneLinks::ReturnToEditMode()
+{
+    state_.Links.Kind.Clear();
+    state_.Modes.EditModeFlag = 1;
+    state_.Modes.ConnectionModeFlag = 0;
+}
+
+// The S5 import.
+
+void MorvaneLinks::OnImportS5Program()
+{
+    const links::S5ImportOutcome outcome
+        = links::ImportS5Program(*this, s5_, s5FilePath_, state_.Links.S5ProgramFlag);
+    // A kept program, an unreadable or invalid file end the command where they happen.
+    if (outcome != links::S5ImportOutcome::Cancelled && outcome != links::S5ImportOutcome::Loaded)
+        return;
+    state_.Edit.DrawingTool = scene::DrawingTools::None;
+    state_.Edit.Selection.OneSelectedFlag = 0;
+    state_.Edit.Selection.SelectAllFlag = 0;
+    state_.BackgroundRepaintFlag = 1;
+    view_.Invalidate(false);
+}
+
+std::optional<std::string> MorvaneLinks::ChooseS5File(const std::string& initialPath)
+{
+    platform::FileDialog dialog(App(), true, {}, initialPath, platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT,
+        links::S5FileFilter);
+    if (dialog.DoModal() != platform::IDOK)
+        return std::nullopt;
+    return dialog.GetPathName();
+}
+
+bool MorvaneLinks::AskReplaceProgram()
+{
+    return App().MessageBox(links::S5ReplaceQuestion, "Morvane", platform::MessageButtons::YesNo,
+               platform::MessageIcon::Exclamation)
+        == platform::IDYES;
+}
+
+std::optional<std::vector<std::uint8_t>> MorvaneLinks::ReadS5File(const std::string& path)
+{
+    return links::ReadS5FileBytes(path);
+}
+
+void MorvaneLinks::ShowListing(const std::vector<std::string>& lines)
+{
+    if (CS5ListDlg* listing = view_.S5ListWnd())
+        listing->ShowListing(lines);
+}
+
+} // namespace morvane::window

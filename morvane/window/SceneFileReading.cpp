@@ -1,0 +1,42 @@
+#include "morvane/window/SceneFileReading.h"
+
+#include "morvane/scene/SceneFile.h"
+#include "morvane/scene/SceneLoader.h"
+#include "platform/CodePage.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace morvane::window {
+
+namespace {
+
+// A hundred records take a few hundred kilobytes at most; nothing past this is read.
+constexpr std::size_t MaximumSceneBytes = 16 << 20;
+
+} // namespace
+
+SceneFileRead ReadSceneFile(scene::MorvaneState& state, const std::string& path,
+    scene::PictureSource& pictures, scene::MessageSink& messages)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return SceneFileRead::CannotOpen;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = std::max<std::streamoff>(file.tellg(), 0);
+    file.seekg(0, std::ios::beg);
+    std::string bytes(static_cast<std::size_t>(std::min<std::streamoff>(size, MaximumSceneBytes)), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    file.close();
+
+    // Files written elsewhere may be in the program's old code page; ours are UTF-8.
+    const std::string text = platform::TextFromOutside(bytes, platform::CodePage::Windows1250);
+    scene::SceneText scene;
+    if (scene::SceneFile::Read(text, scene) != scene::SceneFile::ReadResult::Read)
+        return SceneFileRead::NotASceneFile;
+    scene::LoadScene(state, scene, pictures, messages);
+    return SceneFileRead::Read;
+}
+
+} // namespace morvane::window

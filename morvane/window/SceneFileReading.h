@@ -1,0 +1,25 @@
+#pragma once
+// Reading a scene file from disk into the scene as the Open command does: the text decoded (a
+// file in the old code page included), the records loaded into the slots and the picture
+// elements' pictures read, with their messages. Shared by the view and the headless tools.
+
+#include "morvane/scene/MessageSink.h"
+#include "morvane/scene/MorvaneState.h"
+#include "morvane/scene/PictureSource.h"
+
+#include <string>
+#include <string_view>
+
+namespace morvane::window {
+
+inline constexpr std::string_view CannotOpenSceneText = "No se puede abrir el archivo para leer el programa";
+inline constexpr std::string_view NotASceneFileText = "El archivo no es valido";
+
+enum class SceneFileRead { Read, CannotOpen, NotASceneFile };
+
+// Loads the file at `path` into `state`, whose scene the caller has cleared. Says nothing
+// itself about a file that cannot be opened or holds no scene.
+SceneFileRead ReadSceneFile(scene::MorvaneState& state, const std::string& path,
+    scene::PictureSource& pictures, scene::MessageSink& messages);
+
+} // namespace morvane::window

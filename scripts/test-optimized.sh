@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# The clipboard exchange between two processes in an optimized build, as users build the
+# programs: timing faults that the sanitizer build hides show here. Builds only the exchange
+# tool and its tests.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+build="$root/build/release"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWB_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --target clipboard-exchange test_clipboard_exchange
+XDG_RUNTIME_DIR="$build/xdg-runtime" "$build/tests/clipboard-exchange/test_clipboard_exchange"

@@ -1,0 +1,223 @@
+// The operator elements' dialogs: the push button's codes, the end address of the elements of
+// several inputs with its warning and refusals, and the potentiometer's word and scale.
+#include "DialogFixture.h"
+
+#include "morvane/res/PropertyDialogIds.h"
+#include "platform/Dialog.h"
+
+namespace morvanetest {
+namespace {
+
+using morvane::scene::PropertyDialog;
+namespace R = morvane::res;
+
+constexpr const char* TooManyInputs = "Se sobrepasa el número de entradas";
+const std::string Range07 = "Please enter an integer between 0 and 7.";
+
+class OperatorDialogsTest : public DialogFixture { };
+
+std::string EndRow(DialogDriver& user, int byte, int bit)
+{
+    return Shown(user, byte) + "." + Shown(user, bit);
+}
+
+TEST_F(OperatorDialogsTest, PushButtonColoursFollowTheirCodesAndACodeWithoutButtonIsKept)
+{
+    namespace I = R::PushButtonIds;
+    Buffer().Variant = 3;
+    Buffer().Shape = 1;
+    Run(
+        PropertyDialog::PushButton,
+        [](DialogDriver& user) {
+            EXPECT_EQ(Checked(user, I::LightBlue), 1);
+            EXPECT_EQ(Checked(user, I::Square), 1);
+            user.Click(I::Black);
+            EXPECT_EQ(Checked(user, I::LightBlue), 0);
+            user.Click(platform::IDOK);
+        },
+        true);
+    EXPECT_EQ(Buffer().Variant, 1);
+    EXPECT_EQ(Buffer().Shape, 1);
+
+    Buffer().Variant = 9;
+    Run(
+        PropertyDialog::PushButton,
+        [](DialogDriver& user) {
+            for (const int id :
+                { I::Green, I::Black, I::Blue, I::LightBlue, I::Red, I::Violet, I::Yellow, I::White })
+                EXPECT_EQ(Checked(user, id), 0);
+            user.Click(platform::IDOK);
+        },
+        true);
+    EXPECT_EQ(Buffer().Variant, 9);
+}
+
+TEST_F(OperatorDialogsTest, TheSelectorWarnsPastI77AndIsAcceptedAllTheSame)
+{
+    namespace I = R::SelectorIds;
+    Buffer().Byte = 7;
+    Buffer().Bit = 5;
+    Buffer().Option = 2;
+    EXPECT_EQ(Run(
+                  PropertyDialog::SelectorSwitch,
+                  [&](DialogDriver& user) {
+                      EXPECT_EQ(EndRow(user, I::EndByte, I::EndBit), "7.6");
+                      user.ClickArrow(I::CountSpin, true);
+                      EXPECT_EQ(EndRow(user, I::EndByte, I::EndBit), "7.7");
+                      EXPECT_TRUE(boxes.Shown().empty());
+                      user.ClickArrow(I::CountSpin, true);
+                      EXPECT_EQ(EndRow(user, I::EndByte, I::EndBit), "8.0");
+                      EXPECT_EQ(Messages(), (std::vector<std::string> { TooManyInputs }));
+                      user.Click(platform::IDOK);
+                  },
+                  true),
+        platform::IDOK);
+    EXPECT_EQ(Buffer().Option, 4);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+}
+
+TEST_F(OperatorDialogsTest, AKeypadPastI77IsRefusedAndClearsItsFields)
+{
+    namespace I = R::KeypadIds;
+    Buffer().Name = "Keys";
+    Buffer().Byte = 7;
+    Buffer().Bit = 0;
+    Buffer().Aux1 = 3;
+    Buffer().Aux2 = 4;
+    EXPECT_EQ(Run(
+                  PropertyDialog::Keypad,
+                  [&](DialogDriver& user) {
+                      EXPECT_EQ(EndRow(user, I::EndByte, I::EndBit), "8.3");
+                      user.Click(platform::IDOK);
+                      EXPECT_FALSE(static_cast<platform::Dialog&>(user.Target()).HasEnded());
+                      EXPECT_EQ(Buffer().Name, "");
+                      EXPECT_EQ(Buffer().Byte, 0);
+                      EXPECT_EQ(Buffer().Aux1, 0);
+                      EXPECT_EQ(Buffer().Aux2, 0);
+                      user.Click(platform::IDCANCEL);
+                  },
+                  true),
+        platform::IDCANCEL);
+    // The warning at the opening, the range of the end row and the keypad's own refusal.
+    EXPECT_EQ(Messages(), (std::vector<std::string> { TooManyInputs, Range07, TooManyInputs }));
+
+    boxes = {};
+    Buffer() = {};
+    Buffer().Byte = 6;
+    Buffer().Aux1 = 4;
+    Buffer().Aux2 = 4;
+    EXPECT_EQ(Run(
+                  PropertyDialog::Keypad,
+                  [](DialogDriver& user) {
+                      EXPECT_EQ(EndRow(user, I::EndByte, I::EndBit), "7.7");
+                      user.Click(platform::IDOK);
+                  },
+                  true),
+        platform::IDOK);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(OperatorDialogsTest, TheBcdSwitchCountsFourInputsADigitAlsoFromTypedNumbers)
+{
+    namespace I = R::BcdSwitchIds;
+    EXPECT_EQ(Run(PropertyDialog::BcdSwitch,
+                  [](DialogDriver& user) {
+                      EXPECT_EQ(EndRow(user, I::EndByte, I::EndBit), "0.3");
+                      user.Type(I::Bit, "6");
+                      user.ClickArrow(I::DigitsSpin, true);
+                      EXPECT_EQ(EndRow(user, I::EndByte, I::EndBit), "1.5");
+                      user.Click(platform::IDOK);
+                  }),
+        platform::IDOK);
+    EXPECT_EQ(Buffer().Bit, 6);
+    EXPECT_EQ(Buffer().Aux1, 1);
+    EXPECT_EQ(Buffer().Aux2, 2);
+
+    // Typed without touching an up-down, I7.0 with 4 digits still runs past I7.7 and is refused.
+    EXPECT_EQ(Run(PropertyDialog::BcdSwitch,
+                  [](DialogDriver& user) {
+                      user.Type(I::Byte, "7");
+                      user.Type(I::Digits, "4");
+                      user.Click(platform::IDOK);
+                      EXPECT_EQ(EndRow(user, I::EndByte, I::EndBit), "8.7");
+                      user.Click(platform::IDCANCEL);
+                  }),
+        platform::IDCANCEL);
+    EXPECT_EQ(Messages(), (std::vector<std::string> { Range07, Range07 }));
+}
+
+TEST_F(OperatorDialogsTest, ThePotentiometersWordMovesInSteps)
+{
+    namespace I = R::PotentiometerIds;
+    Buffer().Byte = 5;
+    Run(
+        PropertyDialog::Potentiometer,
+        [](DialogDriver& user) {
+            EXPECT_EQ(Shown(user, I::Area), "IW");
+            EXPECT_EQ(Shown(user, I::Word), "5");
+            EXPECT_EQ(user.Target().GetDlgItem(I::WordSpin).GetPos(), 2);
+            user.ClickArrow(I::WordSpin, true);
+            EXPECT_EQ(Shown(user, I::Word), "6");
+            user.Click(platform::IDOK);
+        },
+        true);
+    EXPECT_EQ(Buffer().Byte, 6);
+
+    Buffer().Byte = 70;
+    Run(
+        PropertyDialog::Potentiometer,
+        [](DialogDriver& user) {
+            EXPECT_EQ(user.Target().GetDlgItem(I::WordSpin).GetPos(), 35);
+            user.ClickArrow(I::WordSpin, true);
+            EXPECT_EQ(Shown(user, I::Word), "70");
+            user.Click(platform::IDOK);
+        },
+        true);
+    EXPECT_EQ(Buffer().Byte, 70);
+}
+
+TEST_F(OperatorDialogsTest, ThePotentiometersScaleAndUnit)
+{
+    namespace I = R::PotentiometerIds;
+    struct Case {
+        const char* Unit;
+        int First;
+        int Second;
+    };
+    // The degree sign is above 127 in the code page: a negative code.
+    for (const Case& c : { Case { "mA", 109, 65 }, Case { "V", 86, 0 }, Case { "°C", -80, 67 } }) {
+        Run(PropertyDialog::Potentiometer, [&](DialogDriver& user) {
+            user.Type(I::Unit, c.Unit);
+            user.Type(I::UpperRaw, "32767");
+            user.Type(I::LowerRaw, "-99999");
+            user.Click(I::Rotary);
+            user.Click(I::Bipolar);
+            user.Click(platform::IDOK);
+        });
+        EXPECT_EQ(Buffer().Aux1, c.First) << c.Unit;
+        EXPECT_EQ(Buffer().Aux2, c.Second) << c.Unit;
+        EXPECT_EQ(Buffer().Area, 32767);
+        EXPECT_EQ(Buffer().Bit, -99999);
+        EXPECT_EQ(Buffer().Option, 2);
+        EXPECT_EQ(Buffer().Shape, 1);
+        Run(
+            PropertyDialog::Potentiometer,
+            [&](DialogDriver& user) {
+                EXPECT_EQ(Shown(user, I::Unit), c.Unit);
+                EXPECT_EQ(Checked(user, I::Rotary), 1);
+                user.Click(platform::IDCANCEL);
+            },
+            true);
+    }
+    EXPECT_TRUE(boxes.Shown().empty());
+
+    Run(PropertyDialog::Potentiometer, [](DialogDriver& user) {
+        user.Type(I::UpperRaw, "32768");
+        user.Click(platform::IDOK);
+        user.Click(platform::IDCANCEL);
+    });
+    EXPECT_EQ(Messages().at(0), "Please enter an integer between -32767 and 32767.");
+}
+
+} // namespace
+} // namespace morvanetest

@@ -1,0 +1,160 @@
+#include "morvane/scene/SelectionGeometry.h"
+#include "morvane/scene/ElementType.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace morvane::scene;
+
+namespace {
+
+int Put(ElementTable& t, int slot, int type, SceneRect r)
+{
+    t.Type.Set(slot, type);
+    t.Id.Set(slot, slot);
+    SetSlotRect(t, slot, r);
+    return slot;
+}
+
+} // namespace
+
+TEST(SelectionGeometry, ADiagonalLineIsCaughtWithinFourDegrees)
+{
+    ElementTable t;
+    // 100 x 100, drawn top-left to bottom-right: 45 degrees.
+    Put(t, 0, ElementType::Line, { 0, 0, 100, 100 });
+    t.Area.Set(0, 1);
+    struct Case {
+        int code;
+        ScenePoint p;
+        bool on;
+    };
+    const std::vector<Case> cases {
+        { 1, { 50, 50 }, true },
+        { 1, { 50, 53 }, true }, // 46.7 degrees
+        { 1, { 50, 58 }, false }, // 49.2 degrees
+        { 1, { 90, 10 }, false },
+        { 3, { 60, 60 }, true },
+        { 2, { 50, 50 }, true }, // bottom-left to top-right passes the middle too
+        { 2, { 10, 10 }, false },
+        { 4, { 90, 10 }, true },
+        { 1, { 0, 0 }, false }, // at the start no angle can be formed
+        { 7, { 90, 10 }, true }, // an unknown code has no angle to miss
+    };
+    for (const Case& c : cases) {
+        t.Area.Set(0, c.code);
+        EXPECT_EQ(OnElement(t, 0, c.p), c.on) << c.code << " at " << c.p.X << "," << c.p.Y;
+    }
+    EXPECT_FALSE(OnElement(t, 0, { 101, 100 })) << "outside the box";
+}
+
+TEST(SelectionGeometry, HandleZonesAndCursorZonesTakeTheirOwnOrders)
+{
+    const SceneRect r { 100, 100, 160, 120 };
+    struct Case {
+        ScenePoint p;
+        int press; // element zones
+        int pressLine;
+        int cursor;
+    };
+    const std::vector<Case> cases {
+        { { 130, 110 }, Zone::None, Zone::None, Zone::Body },
+        { { 130, 95 }, Zone::Top, Zone::Top, Zone::Top },
+        { { 165, 110 }, Zone::Right, Zone::Right, Zone::Right },
+        { { 130, 125 }, Zone::Bottom, Zone::Bottom, Zone::Bottom },
+        { { 95, 110 }, Zone::Left, Zone::Left, Zone::Left },
+        { { 95, 95 }, Zone::TopLeft, Zone::Top, Zone::TopLeft },
+        { { 165, 95 }, Zone::TopRight, Zone::Top, Zone::TopRight },
+        { { 165, 125 }, Zone::BottomRight, Zone::Right, Zone::BottomRight },
+        { { 95, 125 }, Zone::BottomLeft, Zone::Bottom, Zone::BottomLeft },
+        // On an edge the element's own edge comes first for a press, the body for the cursor.
+        { { 160, 100 }, Zone::Top, Zone::Top, Zone::Body },
+        { { 171, 110 }, Zone::None, Zone::None, Zone::None },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HandleZoneAt(r, c.p, false), c.press) << c.p.X << "," << c.p.Y;
+        EXPECT_EQ(HandleZoneAt(r, c.p, true), c.pressLine) << c.p.X << "," << c.p.Y;
+        EXPECT_EQ(CursorZoneAt(r, c.p), c.cursor) << c.p.X << "," << c.p.Y;
+    }
+}
+
+TEST(SelectionGeometry, ResizeFollowsTheHandleAndItsGuards)
+{
+    struct Case {
+        const char* what;
+        SceneRect start;
+        int zone;
+        ScenePoint p;
+        bool applied;
+        SceneRect result;
+    };
+    // Grabbed at the press with the anchor (60, 5) from the top-left and size 60 x 20.
+    const std::vector<Case> cases {
+        { "right edge out", { 100, 100, 160, 120 }, Zone::Right, { 190, 105 }, true, { 100, 100, 190, 120 } },
+        { "right edge to 10 px of the left", { 100, 100, 160, 120 }, Zone::Right, { 110, 105 }, false,
+            { 100, 100, 160, 120 } },
+        { "left edge", { 100, 100, 160, 120 }, Zone::Left, { 120, 105 }, true, { 60, 100, 160, 120 } },
+        { "left edge past the right", { 100, 100, 160, 120 }, Zone::Left, { 150, 105 }, false,
+            { 100, 100, 160, 120 } },
+        { "top of a flat line", { 100, 100, 160, 100 }, Zone::Top, { 120, 80 }, false, { 100, 100, 160, 100 } },
+        { "corner of a flat line", { 100, 100, 160, 100 }, Zone::BottomRight, { 200, 150 }, false,
+            { 100, 100, 160, 100 } },
+        { "right edge of a flat line", { 100, 100, 160, 100 }, Zone::Right, { 200, 150 }, true,
+            { 100, 100, 200, 100 } },
+        { "bottom-right", { 100, 100, 160, 120 }, Zone::BottomRight, { 200, 150 }, true, { 100, 100, 200, 165 } },
+    };
+    for (const Case& c : cases) {
+        ElementTable t;
+        Put(t, 3, ElementType::Lamp, c.start);
+        EXPECT_EQ(ResizeSlot(t, 3, c.zone, c.p, { 60, 5 }, { 60, 20 }), c.applied) << c.what;
+        EXPECT_EQ(SlotRect(t, 3), c.result) << c.what;
+    }
+}
+
+TEST(SelectionGeometry, SomeKindsKeepTheirShapeWhateverIsDragged)
+{
+    struct Case {
+        const char* what;
+        int type;
+        int option, orientation, shape;
+        SceneRect result;
+    };
+    const SceneRect dragged { 10, 20, 60, 45 };
+    const std::vector<Case> cases {
+        { "number entry", ElementType::Potentiometer, 3, 0, 0, { 10, 20, 100, 47 } },
+        { "slide", ElementType::Potentiometer, 0, 0, 0, dragged },
+        { "slanted conveyor", ElementType::Conveyor, 0, 4, 0, { 10, 20, 60, 70 } },
+        { "straight conveyor", ElementType::Conveyor, 0, 3, 0, dragged },
+        { "bin at 135 degrees", ElementType::StorageBin, 0, 2, 0, { 10, 20, 60, 70 } },
+        { "upright valve", ElementType::Valve, 0, 0, 0, { 10, 20, 40, 60 } },
+        { "lying valve", ElementType::Valve, 0, 0, 1, { 10, 20, 50, 50 } },
+        { "horizontal pipe", ElementType::Pipe, 0, 0, 0, { 10, 20, 60, 30 } },
+        { "vertical pipe", ElementType::Pipe, 0, 0, 1, { 10, 20, 20, 45 } },
+        { "pipe corner", ElementType::Pipe, 0, 0, 2, { 10, 20, 30, 40 } },
+        { "lamp", ElementType::Lamp, 3, 4, 2, dragged },
+    };
+    for (const Case& c : cases) {
+        ElementTable t;
+        Put(t, 0, c.type, dragged);
+        t.Option.Set(0, c.option);
+        t.Orientation.Set(0, c.orientation);
+        t.Shape.Set(0, c.shape);
+        ApplySizeRules(t, 0);
+        EXPECT_EQ(SlotRect(t, 0), c.result) << c.what;
+    }
+}
+
+TEST(SelectionGeometry, AGroupsBoxReachesOverItsSensorBeams)
+{
+    ElementTable t;
+    Put(t, 0, ElementType::Lamp, { 100, 100, 120, 120 });
+    Put(t, 1, ElementType::SlotSensor, { 200, 100, 220, 110 });
+    t.Aux4.Set(1, 50);
+    Put(t, 2, ElementType::Lamp, { 0, 0, 10, 10 }); // not a member
+    t.GroupMark.Set(0, 1);
+    t.GroupMark.Set(1, 1);
+    EXPECT_EQ(GroupBounds(t), (SceneRect { 100, 100, 220 + 50 + 20, 120 }));
+    t.Deleted.Set(1, 1);
+    EXPECT_EQ(GroupBounds(t), (SceneRect { 100, 100, 120, 120 }));
+}

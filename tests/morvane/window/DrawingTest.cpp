@@ -1,0 +1,153 @@
+// The drawing tools and the palette on the running view: inverted outlines on the window while a
+// tool is dragged, the drawing objects its release stores, the fill, the colour pick and the
+// caption.
+#include "MorvaneFixture.h"
+
+#include "morvane/scene/CommandIds.h"
+#include "morvane/scene/ElementType.h"
+#include "morvane/scene/SelectionGeometry.h"
+#include "platform/Image.h"
+#include "platform/InputCodes.h"
+#include "platform/testing/InputInjector.h"
+
+using namespace morvanetest;
+using namespace platform::testing;
+using morvane::scene::SceneRect;
+namespace ElementType = morvane::scene::ElementType;
+namespace Tools = morvane::scene::DrawingTools;
+namespace Id = morvane::scene::CommandId;
+
+namespace {
+
+constexpr platform::Colour Red = 0x0000FF;
+constexpr platform::Colour White = 0xFFFFFF;
+
+// Paints nothing, but notes what the window showed at a point when a paint began.
+struct WindowProbe : morvane::window::ViewHooks {
+    morvane::window::CMorvaneView* view = nullptr;
+    platform::Point at;
+    std::vector<platform::Colour> seen;
+    void DrawScene(platform::Dc&) override { seen.push_back(view->Surface().Pixel(at.x, at.y)); }
+};
+
+} // namespace
+
+class Drawing : public MouseFixture {
+protected:
+    platform::Colour Pixel(int x, int y) { return View().Surface().Pixel(x, y); }
+};
+
+TEST_F(Drawing, LinesAndShapesShowTheirOutlineAndStayArmed)
+{
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawLine));
+    ASSERT_EQ(Pixel(125, 90), White);
+    Drag({ 100, 100 }, { 150, 80 });
+    EXPECT_EQ(T().Type.Get(0), ElementType::Line);
+    EXPECT_EQ(morvane::scene::SlotRect(T(), 0), (SceneRect { 100, 80, 150, 100 }));
+    EXPECT_EQ(T().Area.Get(0), 4) << "drawn right and up";
+    EXPECT_EQ(T().Variant.Get(0), 0);
+    EXPECT_EQ(State().Edit.DrawingTool, Tools::Line) << "the line tool stays armed";
+    EXPECT_EQ(Pixel(125, 90), 0x000000u) << "the outline stays on the window";
+
+    // A palette colour keeps the tool and colours the next object.
+    ASSERT_TRUE(Frame().OnCommand(Id::PaletteRed));
+    EXPECT_EQ(State().Edit.DrawingTool, Tools::Line);
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawRectangle));
+    Drag({ 200, 200 }, { 260, 240 });
+    EXPECT_EQ(T().Type.Get(1), ElementType::RectangleOutline);
+    EXPECT_EQ(morvane::scene::SlotRect(T(), 1), (SceneRect { 200, 200, 260, 240 }));
+    EXPECT_EQ(T().Variant.Get(1), static_cast<int>(Red));
+    EXPECT_EQ(Pixel(200, 220), Red);
+    EXPECT_EQ(Pixel(230, 220), White) << "an outline only";
+
+    // Dragged up and left, a shape shows nothing and is stored at the press point.
+    Drag({ 300, 300 }, { 280, 280 });
+    EXPECT_EQ(T().Type.Get(2), ElementType::RectangleOutline);
+    EXPECT_EQ(morvane::scene::SlotRect(T(), 2), (SceneRect { 300, 300, 300, 300 }));
+    EXPECT_EQ(Pixel(290, 290), White);
+
+    // A click with the line tool makes a line of no length.
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawLine));
+    input.Click(View(), MouseButton::Left, { 500, 100 });
+    EXPECT_EQ(morvane::scene::SlotRect(T(), 3), (SceneRect { 500, 100, 500, 100 }));
+    EXPECT_EQ(T().Area.Get(3), 1);
+
+    // The wheel disarms the tool: the next drag draws a selection band.
+    input.Wheel(View(), -120, { 300, 300 });
+    EXPECT_EQ(State().Edit.DrawingTool, Tools::None);
+    input.MouseDown(View(), MouseButton::Left, { 600, 100 });
+    EXPECT_EQ(State().Edit.Selection.RubberBandFlag, 1);
+    input.MouseUp(View(), MouseButton::Left, { 600, 100 });
+}
+
+TEST_F(Drawing, FillAndColourPickActOnTheWindowOnce)
+{
+    WindowProbe probe;
+    probe.view = &View();
+    probe.at = { 230, 220 };
+    View().SetHooks(&probe);
+    State().Edit.DrawingColour = Red;
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawRectangle));
+    Drag({ 200, 200 }, { 260, 240 });
+    ASSERT_EQ(Pixel(200, 220), Red);
+
+    // The fill floods the inside of the red outline on the window at the release point.
+    State().Edit.DrawingColour = 0x00FF00;
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawFill));
+    probe.seen.clear();
+    input.MouseDown(View(), MouseButton::Left, { 240, 230 });
+    input.MouseUp(View(), MouseButton::Left, { 230, 220 });
+    ASSERT_FALSE(probe.seen.empty());
+    EXPECT_EQ(probe.seen.back(), 0x00FF00u) << "filled before the window was painted again";
+    EXPECT_EQ(T().Type.Get(1), ElementType::FillPoint);
+    EXPECT_EQ(morvane::scene::SlotRect(T(), 1), (SceneRect { 240, 230, 240, 230 })) << "stored at the press";
+    EXPECT_EQ(T().Variant.Get(1), 0x00FF00);
+    EXPECT_EQ(State().Edit.DrawingTool, Tools::None);
+    View().SetHooks(nullptr);
+
+    // The colour pick takes the colour under the press, not the release.
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawRectangle));
+    Drag({ 400, 400 }, { 420, 420 });
+    ASSERT_EQ(Pixel(400, 410), 0x00FF00u);
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawColourPick));
+    State().Edit.DrawingColour = 0;
+    input.MouseDown(View(), MouseButton::Left, { 400, 410 });
+    input.MouseUp(View(), MouseButton::Left, { 500, 500 });
+    EXPECT_EQ(State().Edit.DrawingColour, 0x00FF00u);
+    EXPECT_EQ(State().Edit.DrawingTool, Tools::None);
+
+    // The colour dialog opens on the current colour; Cancel keeps it.
+    files.PushColour(0x123456);
+    ASSERT_TRUE(Frame().OnCommand(Id::ChooseColour));
+    EXPECT_EQ(files.ColourRequests().back(), 0x00FF00u);
+    EXPECT_EQ(State().Edit.DrawingColour, 0x123456u);
+    files.PushColourCancel();
+    ASSERT_TRUE(Frame().OnCommand(Id::ChooseColour));
+    EXPECT_EQ(State().Edit.DrawingColour, 0x123456u);
+}
+
+TEST_F(Drawing, TheTextToolPlacesItsCaptionAtThePress)
+{
+    State().Edit.DrawingColour = Red;
+    properties.Push([](auto& state) {
+        state.Edit.CaptionText = "abc";
+        return platform::IDOK;
+    });
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawText));
+    EXPECT_EQ(properties.shown.back(), morvane::scene::PropertyDialog::Caption);
+    EXPECT_EQ(State().Edit.DrawingTool, Tools::Text);
+    input.Click(View(), MouseButton::Left, { 400, 100 });
+    EXPECT_EQ(T().Type.Get(0), ElementType::Caption);
+    EXPECT_EQ(morvane::scene::SlotRect(T(), 0), (SceneRect { 400, 100, 424, 117 }));
+    EXPECT_EQ(T().ParamText.Get(0), "abc");
+    EXPECT_EQ(T().Variant.Get(0), static_cast<int>(Red));
+    EXPECT_EQ(State().Edit.DrawingTool, Tools::None);
+
+    // Cancel arms nothing, and the selection is cleared all the same.
+    State().Edit.Selection.OneSelectedFlag = 1;
+    properties.PushCancel();
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawText));
+    EXPECT_EQ(State().Edit.DrawingTool, Tools::None);
+    EXPECT_EQ(State().Edit.Selection.OneSelectedFlag, 0);
+    EXPECT_EQ(State().Edit.CaptionText, "");
+}

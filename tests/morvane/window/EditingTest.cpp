@@ -1,0 +1,402 @@
+// The edit-mode mouse and keyboard, the Edit menu and property editing by double-click, driven
+// by real input events on the running view, with small scenes put straight into the table.
+#include "MorvaneFixture.h"
+
+#include "morvane/scene/CommandIds.h"
+#include "morvane/scene/ElementType.h"
+#include "morvane/scene/SceneLoader.h"
+#include "morvane/scene/SelectionGeometry.h"
+#include "platform/InputCodes.h"
+#include "platform/testing/InputInjector.h"
+
+using namespace morvanetest;
+using namespace platform::testing;
+using morvane::scene::SceneRect;
+using morvane::scene::PropertyDialog;
+namespace ElementType = morvane::scene::ElementType;
+namespace Id = morvane::scene::CommandId;
+
+class Editing : public MouseFixture {
+protected:
+    morvane::scene::SelectionState& Selection() { return State().Edit.Selection; }
+    SceneRect Rect(int slot) { return morvane::scene::SlotRect(T(), slot); }
+
+    // A new element in the next slot.
+    int Add(int type, SceneRect r)
+    {
+        const int slot = T().ElementCount;
+        T().Type.Set(slot, type);
+        T().Id.Set(slot, slot);
+        morvane::scene::SetSlotRect(T(), slot, r);
+        T().AdvanceCount();
+        return slot;
+    }
+    bool Command(int id) { return Frame().OnCommand(id); }
+};
+
+TEST_F(Editing, APressSelectsTheTopElementAndADragMovesOrResizesIt)
+{
+    Add(ElementType::Lamp, { 100, 100, 160, 120 });
+    const int top = Add(ElementType::Lamp, { 140, 110, 200, 150 });
+    input.Click(View(), MouseButton::Left, { 150, 115 });
+    EXPECT_EQ(Selection().OneSelectedFlag, 1);
+    EXPECT_EQ(Selection().SelectedSlot, top) << "the higher slot wins in the overlap";
+    EXPECT_TRUE(Command(Id::EditCopy)) << "Copy is enabled with a selection";
+
+    Drag({ 170, 130 }, { 200, 160 });
+    EXPECT_EQ(Rect(top), (SceneRect { 170, 140, 230, 180 }));
+    EXPECT_EQ(Selection().SelectionRect, Rect(top));
+    EXPECT_EQ(Selection().HitZone, 0) << "the release ends the drag";
+
+    // The pointer 5 px right of the right edge shows the sizing arrow, and the press resizes.
+    input.MouseMove(View(), { 235, 160 });
+    input.MouseDown(View(), MouseButton::Left, { 235, 160 });
+    EXPECT_EQ(View().GetCursor(), platform::StandardCursor::SizeWE);
+    EXPECT_EQ(Selection().HitZone, morvane::scene::Zone::Right);
+    input.MouseMove(View(), { 260, 160 }, platform::MK_LBUTTON);
+    EXPECT_EQ(Rect(top), (SceneRect { 170, 140, 255, 180 }));
+    input.MouseMove(View(), { 175, 160 }, platform::MK_LBUTTON);
+    EXPECT_EQ(Rect(top), (SceneRect { 170, 140, 255, 180 })) << "too near the left edge: ignored";
+    input.MouseUp(View(), MouseButton::Left, { 175, 160 });
+    EXPECT_EQ(Selection().HandleHoverFlag, 0);
+
+    // Over the body the move cursor; 5 px beyond the top-right corner the diagonal one.
+    input.MouseMove(View(), { 200, 160 });
+    input.MouseMove(View(), { 260, 135 });
+    input.MouseMove(View(), { 260, 136 });
+    EXPECT_EQ(View().GetCursor(), platform::StandardCursor::SizeNESW);
+
+    // A press on empty space lets the selection go.
+    input.Click(View(), MouseButton::Left, { 600, 400 });
+    EXPECT_EQ(Selection().OneSelectedFlag, 0);
+    EXPECT_FALSE(Frame().UpdateCommand(Id::EditCopy));
+}
+
+TEST_F(Editing, ADiagonalLineIsCaughtOnlyNearItselfAndHidesWhatLiesBelowItsBox)
+{
+    Add(ElementType::Lamp, { 100, 100, 200, 200 });
+    const int diagonal = Add(ElementType::Line, { 100, 100, 200, 200 });
+    T().Area.Set(diagonal, 1);
+    const int flat = Add(ElementType::Line, { 300, 300, 400, 300 });
+
+    input.Click(View(), MouseButton::Left, { 190, 110 });
+    EXPECT_EQ(Selection().OneSelectedFlag, 0) << "off the line, and the lamp below is not tried";
+    input.Click(View(), MouseButton::Left, { 150, 151 });
+    EXPECT_EQ(Selection().OneSelectedFlag, 1);
+    EXPECT_EQ(Selection().SelectedSlot, diagonal);
+    input.Click(View(), MouseButton::Left, { 350, 304 });
+    EXPECT_EQ(Selection().SelectedSlot, flat) << "a flat line is caught within 5 px";
+    EXPECT_EQ(Selection().OneSelectedFlag, 1);
+}
+
+TEST_F(Editing, ARubberBandMakesAGroupThatMovesTogether)
+{
+    const int a = Add(ElementType::Lamp, { 100, 100, 120, 120 });
+    const int b = Add(ElementType::Lamp, { 150, 100, 170, 120 });
+    const int c = Add(ElementType::Lamp, { 300, 300, 320, 320 });
+    Drag({ 90, 90 }, { 180, 130 });
+    EXPECT_EQ(Selection().GroupFlag, 1);
+    EXPECT_EQ(Selection().RubberBandRect, (SceneRect { 90, 90, 180, 130 }));
+    EXPECT_EQ(T().GroupMark.Get(a), 1);
+    EXPECT_EQ(T().GroupMark.Get(b), 1);
+    EXPECT_EQ(T().GroupMark.Get(c), 0);
+    EXPECT_TRUE(Frame().UpdateCommand(Id::EditCut)) << "Cut works on a group";
+
+    // Arrow keys move the group.
+    input.KeyDown(View(), platform::VK_UP);
+    EXPECT_EQ(Rect(a).Top, 99);
+    EXPECT_EQ(Rect(b).Top, 99);
+    EXPECT_EQ(Rect(c).Top, 300);
+
+    Drag({ 110, 110 }, { 130, 140 });
+    EXPECT_EQ(Rect(a), (SceneRect { 120, 129, 140, 149 }));
+    EXPECT_EQ(Rect(b), (SceneRect { 170, 129, 190, 149 }));
+    EXPECT_EQ(Rect(c), (SceneRect { 300, 300, 320, 320 }));
+
+    // A press elsewhere dissolves the group and selects singly; the marks stay.
+    input.Click(View(), MouseButton::Left, { 310, 310 });
+    EXPECT_EQ(Selection().GroupFlag, 0);
+    EXPECT_EQ(Selection().SelectedSlot, c);
+    EXPECT_EQ(T().GroupMark.Get(a), 1);
+
+    // A band released above and left of its start makes an empty group.
+    Drag({ 500, 500 }, { 400, 400 });
+    EXPECT_EQ(Selection().GroupFlag, 1);
+    EXPECT_EQ(T().GroupMark.Get(a), 0);
+    EXPECT_EQ(T().GroupMark.Get(c), 0);
+}
+
+TEST_F(Editing, SelectAllMovesTheWholeSceneUntilAPressOnNothing)
+{
+    const int a = Add(ElementType::Lamp, { 100, 100, 120, 120 });
+    const int b = Add(ElementType::Lamp, { 300, 300, 320, 320 });
+    State().PlacementKind = ElementType::Lamp;
+    ASSERT_TRUE(Command(Id::SelectAll));
+    EXPECT_EQ(State().PlacementKind, 0);
+    Drag({ 110, 110 }, { 120, 130 });
+    EXPECT_EQ(Rect(a), (SceneRect { 110, 120, 130, 140 }));
+    EXPECT_EQ(Rect(b), (SceneRect { 310, 320, 330, 340 }));
+    EXPECT_EQ(Selection().SelectAllFlag, 1);
+    input.KeyDown(View(), platform::VK_LEFT);
+    EXPECT_EQ(Rect(b).Left, 309);
+    input.Click(View(), MouseButton::Left, { 700, 500 });
+    EXPECT_EQ(Selection().SelectAllFlag, 0);
+}
+
+TEST_F(Editing, KeysNudgeCutAndDisarm)
+{
+    const int a = Add(ElementType::Lamp, { 100, 100, 120, 120 });
+    input.KeyDown(View(), platform::VK_RIGHT);
+    EXPECT_EQ(Rect(a), (SceneRect { 100, 100, 120, 120 })) << "nothing selected, nothing moves";
+    input.Click(View(), MouseButton::Left, { 110, 110 });
+    input.KeyDown(View(), platform::VK_RIGHT);
+    input.KeyDown(View(), platform::VK_RIGHT, 0, {}, true);
+    input.KeyDown(View(), platform::VK_UP);
+    EXPECT_EQ(Rect(a), (SceneRect { 102, 99, 122, 119 }));
+    EXPECT_EQ(Selection().SelectionRect, Rect(a));
+
+    input.KeyDown(View(), platform::VK_DELETE);
+    EXPECT_EQ(T().Deleted.Get(a), 1);
+    EXPECT_EQ(State().Clipboard.FilledFlag, 1);
+    EXPECT_TRUE(Frame().UpdateCommand(Id::EditPaste));
+
+    // Esc disarms an element kind, not a drawing tool.
+    State().PlacementKind = ElementType::Lamp;
+    input.KeyDown(View(), platform::VK_ESCAPE);
+    EXPECT_EQ(State().PlacementKind, 0);
+    EXPECT_EQ(View().GetCursor(), platform::StandardCursor::Arrow);
+    ASSERT_TRUE(Command(Id::DrawLine));
+    input.KeyDown(View(), platform::VK_ESCAPE);
+    EXPECT_EQ(State().Edit.DrawingTool, morvane::scene::DrawingTools::Line);
+
+    // Ctrl held over a press keeps the band from replacing the group's marks.
+    const int b = Add(ElementType::Lamp, { 200, 100, 220, 120 });
+    const int c = Add(ElementType::Lamp, { 300, 100, 320, 120 });
+    input.MouseDown(View(), MouseButton::Right, { 10, 10 });
+    input.MouseUp(View(), MouseButton::Right, { 10, 10 });
+    EXPECT_EQ(State().Edit.DrawingTool, 0) << "the right button disarms the tool";
+    input.Click(View(), MouseButton::Left, { 210, 110 });
+    // Started 10 px off its top-left corner the press would resize it; further off, a band.
+    Drag({ 185, 85 }, { 230, 130 });
+    EXPECT_EQ(T().GroupMark.Get(b), 1);
+    Drag({ 290, 90 }, { 330, 130 }, platform::MK_CONTROL);
+    EXPECT_EQ(T().GroupMark.Get(b), 1);
+    EXPECT_EQ(T().GroupMark.Get(c), 0);
+
+    // Ctrl going down while a member is caught flips the mark of the element last selected
+    // singly; releasing Ctrl ends the Ctrl state.
+    input.MouseDown(View(), MouseButton::Left, { 210, 110 });
+    ASSERT_EQ(Selection().OneSelectedFlag, 1);
+    input.KeyDown(View(), platform::VK_CONTROL);
+    EXPECT_EQ(State().Edit.CtrlDownFlag, 1);
+    EXPECT_EQ(T().GroupMark.Get(b), 0);
+    input.KeyDown(View(), 'Q', platform::MK_CONTROL);
+    input.KeyUp(View(), platform::VK_CONTROL);
+    EXPECT_EQ(State().Edit.CtrlDownFlag, 0);
+    input.MouseUp(View(), MouseButton::Left, { 210, 110 });
+}
+
+TEST_F(Editing, UndoAndRedoStepOverThePlacementOrder)
+{
+    Add(ElementType::Lamp, { 0, 0, 20, 20 });
+    Add(ElementType::Lamp, { 30, 0, 50, 20 });
+    Add(ElementType::Lamp, { 60, 0, 80, 20 });
+    ASSERT_TRUE(Command(Id::EditUndo));
+    ASSERT_TRUE(Command(Id::EditUndo));
+    EXPECT_EQ(T().ElementCount, 1);
+    EXPECT_EQ(T().Deleted.Get(1), 1);
+    EXPECT_EQ(T().Deleted.Get(2), 1);
+
+    // A fourth element takes the second one's slot; Redo brings the third back behind it.
+    properties.PushOk();
+    ASSERT_TRUE(Command(32804));
+    input.Click(View(), MouseButton::Left, { 300, 300 });
+    EXPECT_EQ(T().ElementCount, 2);
+    EXPECT_EQ(T().X1.Get(1), 300);
+    ASSERT_TRUE(Command(Id::EditRedo));
+    EXPECT_EQ(T().ElementCount, 3);
+    EXPECT_EQ(T().Deleted.Get(2), 0);
+    ASSERT_TRUE(Command(Id::EditRedo));
+    EXPECT_EQ(T().ElementCount, 3) << "nothing more to bring back";
+
+    // Nothing while an element is selected.
+    input.Click(View(), MouseButton::Left, { 65, 5 });
+    ASSERT_EQ(Selection().OneSelectedFlag, 1);
+    ASSERT_TRUE(Command(Id::EditUndo));
+    EXPECT_EQ(T().ElementCount, 3);
+
+    // Down to nothing: the count stays at 0 and slot 0 is marked.
+    input.Click(View(), MouseButton::Left, { 700, 500 });
+    for (int n = 0; n < 4; ++n)
+        ASSERT_TRUE(Command(Id::EditUndo));
+    EXPECT_EQ(T().ElementCount, 0);
+    EXPECT_EQ(T().Deleted.Get(0), 1);
+}
+
+TEST_F(Editing, CutCopyPasteAndRotateActOnTheSelection)
+{
+    const int cylinder = Add(ElementType::Actuator, { 100, 100, 160, 120 });
+    T().Variant.Set(cylinder, 11);
+    T().Name.Set(cylinder, "Henger");
+    input.Click(View(), MouseButton::Left, { 130, 110 });
+    ASSERT_TRUE(Command(Id::RotateLeft));
+    EXPECT_EQ(T().Orientation.Get(cylinder), 2);
+    EXPECT_EQ(Rect(cylinder), (SceneRect { 100, 100, 120, 160 }));
+    EXPECT_EQ(Selection().SelectionRect, Rect(cylinder));
+
+    ASSERT_TRUE(Command(Id::EditCopy));
+    Frame().Resize({ 600, 500 });
+    app.ProcessEvents();
+    View().ScrollToPosition({ 200, 300 });
+    ASSERT_EQ(View().GetScrollPosition(), (platform::Point { 200, 300 }));
+    ASSERT_TRUE(Command(Id::GridOn));
+    ASSERT_TRUE(Command(Id::EditPaste));
+    EXPECT_EQ(T().ElementCount, 2);
+    EXPECT_EQ(Rect(1), (SceneRect { 205, 305, 225, 365 }));
+    EXPECT_EQ(T().Name.Get(1), "Henger");
+    EXPECT_EQ(Selection().OneSelectedFlag, 0) << "the copy is not selected";
+    EXPECT_FALSE(Frame().UpdateCommand(Id::GridOn));
+    ASSERT_TRUE(Command(Id::GridOff));
+    ASSERT_TRUE(Command(Id::EditPaste));
+    EXPECT_EQ(Rect(2), (SceneRect { 200, 300, 220, 360 }));
+
+    // Cut of everything: the count back to 0, Redo brings them back one by one.
+    ASSERT_TRUE(Command(Id::SelectAll));
+    ASSERT_TRUE(Command(Id::EditCut));
+    EXPECT_EQ(T().ElementCount, 0);
+    EXPECT_FALSE(T().HasLiveElement());
+    ASSERT_TRUE(Command(Id::EditRedo));
+    EXPECT_TRUE(T().IsLive(0));
+    EXPECT_FALSE(T().IsLive(1));
+
+    // Paste is enabled in simulation mode but pastes nothing there.
+    ASSERT_TRUE(Command(Id::ModeSimulation));
+    EXPECT_TRUE(Frame().UpdateCommand(Id::EditPaste));
+    ASSERT_TRUE(Command(Id::EditPaste));
+    EXPECT_EQ(T().ElementCount, 1);
+}
+
+TEST_F(Editing, ADoubleClickEditsTheElementInPlace)
+{
+    const int toggle = Add(ElementType::ToggleSwitch, { 100, 100, 130, 130 });
+    T().Byte.Set(toggle, 1);
+    const int motor = Add(ElementType::Motor, { 300, 100, 325, 140 });
+    const int caption = Add(ElementType::Caption, { 100, 300, 124, 317 });
+    T().ParamText.Set(caption, "abc");
+    const int rectangle = Add(ElementType::RectangleOutline, { 400, 300, 450, 350 });
+
+    properties.Push([](auto& state) {
+        EXPECT_EQ(state.EditBuffer.Byte, 1) << "the dialog opens on the element's values";
+        state.EditBuffer.Byte = 4;
+        return platform::IDOK;
+    });
+    input.DoubleClick(View(), MouseButton::Left, { 110, 110 });
+    EXPECT_EQ(properties.shown, (std::vector<PropertyDialog> { PropertyDialog::ToggleSwitch }));
+    EXPECT_EQ(T().Byte.Get(toggle), 4);
+    EXPECT_EQ(Rect(toggle), (SceneRect { 100, 100, 130, 130 }));
+    EXPECT_EQ(State().PlacementKind, 0);
+    EXPECT_EQ(Selection().OneSelectedFlag, 1) << "it stays selected";
+
+    properties.PushCancel();
+    input.DoubleClick(View(), MouseButton::Left, { 110, 110 });
+    EXPECT_EQ(T().Byte.Get(toggle), 4);
+
+    // Stood upright a motor grows from 40 to 70 px.
+    properties.Push([](auto& state) {
+        state.EditBuffer.Orientation = 1;
+        return platform::IDOK;
+    });
+    input.DoubleClick(View(), MouseButton::Left, { 310, 110 });
+    EXPECT_EQ(Rect(motor), (SceneRect { 300, 100, 325, 170 }));
+
+    // A caption grows 8 px a character and takes the drawing colour; nothing stays selected.
+    State().Edit.DrawingColour = 0x0000FF;
+    properties.Push([](auto& state) {
+        EXPECT_EQ(state.EditBuffer.ParamText, "abc");
+        state.Edit.CaptionText = "abcdef";
+        return platform::IDOK;
+    });
+    input.DoubleClick(View(), MouseButton::Left, { 105, 305 });
+    EXPECT_EQ(T().ParamText.Get(caption), "abcdef");
+    EXPECT_EQ(Rect(caption), (SceneRect { 100, 300, 148, 317 }));
+    EXPECT_EQ(T().Variant.Get(caption), 0x0000FF);
+    EXPECT_EQ(Selection().OneSelectedFlag, 0);
+
+    // A drawn rectangle has no dialog.
+    properties.shown.clear();
+    input.DoubleClick(View(), MouseButton::Left, { 410, 310 });
+    EXPECT_TRUE(properties.shown.empty());
+    EXPECT_EQ(T().Type.Get(rectangle), ElementType::RectangleOutline);
+}
+
+TEST_F(Editing, InSimulationTheMouseOperatesThePlant)
+{
+    const int button = Add(ElementType::PushButton, { 100, 100, 125, 125 });
+    T().Byte.Set(button, 2);
+    T().Bit.Set(button, 3);
+    const int selector = Add(ElementType::SelectorSwitch, { 200, 100, 225, 125 });
+    T().Option.Set(selector, 3);
+    const int slide = Add(ElementType::Potentiometer, { 300, 100, 340, 180 });
+    T().Byte.Set(slide, 20);
+    ASSERT_TRUE(Command(Id::ModeSimulation));
+    const morvane::scene::BitImage& inputs = State().Io.InputBitImage;
+
+    input.MouseDown(View(), MouseButton::Left, { 110, 110 });
+    EXPECT_EQ(inputs.Get(2, 3), 1);
+    input.MouseUp(View(), MouseButton::Left, { 110, 110 });
+    EXPECT_EQ(inputs.Get(2, 3), 0);
+
+    input.Click(View(), MouseButton::Left, { 210, 110 });
+    EXPECT_EQ(T().Counter.Get(selector), 1);
+    input.MouseDown(View(), MouseButton::Right, { 210, 110 });
+    input.MouseUp(View(), MouseButton::Right, { 210, 110 });
+    EXPECT_EQ(T().Counter.Get(selector), 0);
+
+    input.MouseDown(View(), MouseButton::Left, { 310, 140 });
+    input.MouseMove(View(), { 310, 100 }, platform::MK_LBUTTON);
+    EXPECT_EQ(State().Io.AnalogInputWords.Get(20), 32760);
+    input.MouseUp(View(), MouseButton::Left, { 310, 100 });
+    input.MouseMove(View(), { 310, 180 });
+    EXPECT_EQ(State().Io.AnalogInputWords.Get(20), 32760) << "the slide follows only while held";
+
+    // Nothing of the scene is selected or moved in simulation mode.
+    Drag({ 110, 110 }, { 150, 150 });
+    EXPECT_EQ(Rect(button), (SceneRect { 100, 100, 125, 125 }));
+    EXPECT_EQ(Selection().OneSelectedFlag, 0);
+}
+
+TEST_F(Editing, AFullSceneRefusesPastesDrawingsAndCaptions)
+{
+    morvane::scene::SceneText scene;
+    for (int k = 0; k < 100; ++k) {
+        morvane::scene::SceneRecord lamp;
+        lamp.Type = ElementType::Lamp;
+        lamp.Name = "L" + std::to_string(k);
+        lamp.X1 = lamp.X2 = 900;
+        lamp.Y1 = lamp.Y2 = 500;
+        scene.Records.push_back(lamp);
+    }
+    struct NoPictures : morvane::scene::PictureSource {
+        morvane::scene::PictureLoad Load(const std::string&) override { return {}; }
+    } none;
+    morvane::scene::LoadScene(State(), scene, none, View());
+    ASSERT_EQ(T().ElementCount, 99);
+    State().Clipboard.FilledFlag = 1;
+    State().Clipboard.Type = ElementType::ToggleSwitch;
+
+    ASSERT_TRUE(Command(Id::EditPaste));
+    ASSERT_TRUE(Command(Id::DrawLine));
+    Drag({ 100, 100 }, { 150, 150 });
+    properties.Push([](auto& state) {
+        state.Edit.CaptionText = "abc";
+        return platform::IDOK;
+    });
+    ASSERT_TRUE(Command(Id::DrawText));
+    input.Click(View(), MouseButton::Left, { 300, 300 });
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    for (const platform::MessageBoxRequest& box : boxes.Shown())
+        EXPECT_EQ(box.Text, "La escena está completa: no caben más de 100 elementos");
+    EXPECT_EQ(T().Type.Get(99), ElementType::Lamp);
+    EXPECT_EQ(T().Name.Get(99), "L99");
+    EXPECT_EQ(State().Edit.DrawingTool, 0) << "the refused caption disarms its tool";
+}

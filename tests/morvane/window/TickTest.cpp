@@ -1,0 +1,162 @@
+// Timer 1's tick as the running program gives it: re-armed from the speed, the exchange text
+// with Quarel in simulation mode, the S5 program's scan, and no tick inside another.
+#include "MorvaneFixture.h"
+#include "exchange/IoExchangeText.h"
+#include "morvane/scene/CommandIds.h"
+#include "morvane/scene/ElementType.h"
+#include "platform/TimerScheduler.h"
+#include "platform/testing/FrameProbe.h"
+
+namespace {
+
+using namespace morvanetest;
+namespace Id = morvane::scene::CommandId;
+using morvane::window::CMorvaneView;
+
+class TickTest : public MorvaneFixture {
+protected:
+    // Moves the clock to timer 1's next tick and runs it; gives the period it re-armed with.
+    std::int64_t Tick()
+    {
+        const std::int64_t due = *app.Timers().DueTime(View(), CMorvaneView::TimerId);
+        clock.AdvanceTo(due);
+        app.Timers().DispatchDue();
+        return *app.Timers().DueTime(View(), CMorvaneView::TimerId) - due;
+    }
+    void Command(int id) { ASSERT_TRUE(Frame().OnCommand(id)); }
+    platform::Clipboard& Clipboard() { return morvane->Clipboard(); }
+    std::string Text() { return Clipboard().ReadText().value_or(""); }
+    morvane::scene::PlantIo& Io() { return State().Io; }
+};
+
+TEST_F(TickTest, TheTickReArmsItselfFromTheSpeed)
+{
+    StartQuietly();
+    // Periods round up to the 15.625 ms system tick.
+    const struct {
+        int speed;
+        std::int64_t period;
+    } cases[] = { { 50, 109375 }, { 1, 203125 }, { 99, 15625 }, { 100, 15625 }, { -5, 218750 } };
+    for (const auto& c : cases) {
+        State().Settings.SceneSpeed = c.speed;
+        EXPECT_EQ(Tick(), c.period) << c.speed;
+    }
+}
+
+TEST_F(TickTest, AnySceneWithElementsCountsAsChangedEvenInEditMode)
+{
+    StartQuietly();
+    Tick();
+    EXPECT_EQ(State().Modes.ModifiedFlag, 0);
+    State().Elements.Type.Set(0, morvane::scene::ElementType::Lamp);
+    State().Elements.AdvanceCount();
+    Tick();
+    EXPECT_EQ(State().Modes.ModifiedFlag, 1);
+}
+
+TEST_F(TickTest, InRunTheTextOfQuarelDrivesTheOutputsAndMorvanesOwnTextCarriesTheInputs)
+{
+    StartQuietly();
+    Command(Id::ModeSimulation);
+    Command(Id::Run);
+    exchange::IoImage quarel;
+    quarel.OutputBytes[0] = 5;
+    quarel.OutputBytes[1] = -1; // all eight bits
+    quarel.AnalogOutputs[0] = 500;
+    quarel.InputBytes[0] = 77; // Quarel's copy of the inputs is not taken
+    quarel.AnalogInputs[1] = 1234;
+    Clipboard().WriteText(exchange::WriteQuarelText(quarel));
+    Io().InputBitImage.Set(2, 0, 1);
+    Io().InputBitImage.Set(2, 7, 1);
+    Io().InputBitImage.Set(2, 3, 2); // only a 1 counts
+    Io().AnalogInputWords.Set(4, 321);
+    Tick();
+
+    EXPECT_EQ(Io().OutputByteImage.Get(0), 5);
+    EXPECT_EQ(Io().OutputBitImage.Get(0, 0), 1);
+    EXPECT_EQ(Io().OutputBitImage.Get(0, 1), 0);
+    EXPECT_EQ(Io().OutputBitImage.Get(0, 2), 1);
+    EXPECT_EQ(Io().OutputBitImage.Pack(1), 0xFF);
+    EXPECT_EQ(Io().AnalogOutputWords.Get(0), 500);
+    EXPECT_EQ(Io().AnalogInputWords.Get(2), 0);
+    const std::string text = Text();
+    ASSERT_EQ(text.size(), 261u);
+    const auto fields = exchange::ReadMorvaneText(text);
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(fields->InputBytes[0], 0);
+    EXPECT_EQ(fields->InputBytes[2], 129);
+    EXPECT_EQ(fields->AnalogInputs[2], 321);
+    EXPECT_EQ(fields->RunRequest, true);
+    EXPECT_EQ(exchange::ReadField(text, exchange::OutputByteColumn(0), 3), 5); // its own copy
+
+    // A text that is not an exchange text is read as none and replaced.
+    Clipboard().WriteText("E/X the user's own copy");
+    Tick();
+    EXPECT_EQ(Io().OutputByteImage.Get(0), 5);
+    EXPECT_EQ(Text().substr(0, 3), "E/S");
+
+    // In STOP the peer is not read, and the text says STOP.
+    Command(Id::Stop);
+    quarel.OutputBytes[0] = 9;
+    Clipboard().WriteText(exchange::WriteQuarelText(quarel));
+    Tick();
+    EXPECT_EQ(Io().OutputByteImage.Get(0), 0);
+    EXPECT_EQ(exchange::ReadMorvaneText(Text())->RunRequest, false);
+
+    // Edit mode exchanges nothing.
+    Command(Id::ModeEdit);
+    Clipboard().WriteText("mine");
+    Tick();
+    EXPECT_EQ(Text(), "mine");
+}
+
+TEST_F(TickTest, AnImportedS5ProgramRunsOneScanPerTickInsteadOfTheExchange)
+{
+    StartQuietly();
+    // U E32.0, = A32.0, BE: the scene's I0.0 reaches its Q0.0 one tick later.
+    WriteFile(Path("pb1.s5d"), std::string("\x70\x70\x04\x01\0\0\0\0\0\0\xC0\x20\xD8\xA0\x65\0", 16));
+    files.PushFile(Path("pb1.s5d"));
+    ASSERT_TRUE(platform::testing::ChooseMenuItem(Frame(), Id::ImportS5));
+    Command(Id::ModeSimulation);
+    EXPECT_EQ(Frame().GetPaneText(1), "Szimuláció S5");
+    Clipboard().WriteText("the user's own copy");
+    Tick();
+    EXPECT_EQ(Text(), "the user's own copy"); // left alone, in STOP too
+
+    Command(Id::Run);
+    Io().InputBitImage.Set(0, 0, 1);
+    Tick();
+    EXPECT_EQ(Io().OutputBitImage.Get(32, 0), 1);
+    EXPECT_EQ(Io().OutputBitImage.Get(0, 0), 0);
+    Tick();
+    EXPECT_EQ(Io().OutputBitImage.Get(0, 0), 1);
+    Io().InputBitImage.Set(0, 0, 0);
+    Tick();
+    Tick();
+    EXPECT_EQ(Io().OutputBitImage.Get(0, 0), 0);
+    EXPECT_EQ(Text(), "the user's own copy");
+}
+
+TEST_F(TickTest, ATickThatComesWhileABoxOfATickIsUpIsSkipped)
+{
+    struct BoxInTick : morvane::window::ViewHooks {
+        platform::App* app = nullptr;
+        int entered = 0;
+        void OnTimerTick() override
+        {
+            if (++entered == 1)
+                app->MessageBox("inside the tick");
+        }
+    } hooks;
+    StartQuietly();
+    hooks.app = &app;
+    View().SetHooks(&hooks);
+    boxes.Push(platform::IDOK, 3); // three ticks fall due while the box is up
+    Tick();
+    EXPECT_EQ(hooks.entered, 1);
+    Tick();
+    EXPECT_EQ(hooks.entered, 2);
+    View().SetHooks(nullptr);
+}
+
+} // namespace
