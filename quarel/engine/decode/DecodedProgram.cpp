@@ -5,6 +5,7 @@
 #include "quarel/engine/instructions/CallSite.h"
 #include "quarel/engine/instructions/InstructionChain.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quarel::engine {
@@ -81,12 +82,9 @@ LinePrologue PrologueOf(LineView line)
 
 DecodedProgram::DecodedProgram(const PlcState& state)
     : s_(state)
-    , lines_(ProgramText::RowCount)
-    , callSites_(ProgramText::RowCount + 1)
 {
     nothing_.Run = [](Plc&, Step&) { };
     clearStack_.Run = [](Plc& plc, Step&) { plc.State.LogicStack.fill(0); };
-    steps_.reserve(static_cast<std::size_t>(ProgramText::RowCount + 1) * DecodeContext::MaxSteps);
     Restart();
 }
 
@@ -97,15 +95,21 @@ void DecodedProgram::Restart()
     revision_ = s_.Program.Revision();
     const int endRow = s_.Program.EndRow();
     lastRow_ = static_cast<unsigned>(endRow < ProgramText::RowCount ? endRow : ProgramText::RowCount - 1);
+    usedRows_ = std::min(static_cast<unsigned>(s_.Program.UsedRows()), lastRow_ + 1);
+    // Room for every row with text; it only grows.
+    if (lines_.size() < usedRows_)
+        lines_.resize(usedRows_);
     cpuType_ = s_.CpuType;
     cpuFamilyLevel_ = s_.CpuFamilyLevel;
     if (++epoch_ == 0) {
         for (DecodedLine& line : lines_)
             line.Epoch = 0;
         end_.Epoch = 0;
+        empty_.Epoch = 0;
         epoch_ = 1;
     }
-    steps_.clear();
+    stepBlock_ = 0;
+    stepsUsed_ = 0;
     routines_.reset();
     for (int row : callSiteRows_)
         callSites_[static_cast<std::size_t>(row)].reset();
@@ -143,9 +147,9 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
         if (first != '\0' && std::strchr(place.FirstCharacters, first))
             place.Decoder(context);
     line.StepCount = static_cast<std::uint8_t>(context.StepCount());
-    line.Steps = steps_.data() + steps_.size();
+    line.Steps = NewSteps(context.StepCount());
     for (int i = 0; i < context.StepCount(); ++i)
-        steps_.push_back(context.StepAt(i));
+        line.Steps[i] = context.StepAt(i);
     line.Simple = simpleLines_ && line.Prologue == LinePrologue::None && !line.Comment && line.StepCount == 1;
     if (line.Simple) {
         Step& step = line.Steps[0];
@@ -174,6 +178,19 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.Epoch = epoch_;
 }
 
+Step* DecodedProgram::NewSteps(int count)
+{
+    if (stepBlock_ < stepBlocks_.size() && stepsUsed_ + count > StepsPerBlock) {
+        ++stepBlock_;
+        stepsUsed_ = 0;
+    }
+    if (stepBlock_ == stepBlocks_.size())
+        stepBlocks_.push_back(std::make_unique_for_overwrite<Step[]>(StepsPerBlock));
+    Step* steps = stepBlocks_[stepBlock_].get() + stepsUsed_;
+    stepsUsed_ += count;
+    return steps;
+}
+
 const RoutineDirectory& DecodedProgram::Routines()
 {
     KeepCurrent();
@@ -186,6 +203,8 @@ CallSite& DecodedProgram::CallSiteAt(int row)
 {
     KeepCurrent();
     const int slot = (row >= 0 && row < ProgramText::RowCount) ? row : ProgramText::RowCount;
+    if (callSites_.size() <= static_cast<std::size_t>(slot))
+        callSites_.resize(static_cast<std::size_t>(slot) + 1);
     std::unique_ptr<CallSite>& site = callSites_[static_cast<std::size_t>(slot)];
     if (!site) {
         site = std::make_unique<CallSite>(s_.Program.Row(row));

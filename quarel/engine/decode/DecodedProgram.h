@@ -37,7 +37,9 @@ public:
     // the pass starts (KeepCurrent).
     DecodedLine& LineInPass(int row)
     {
-        DecodedLine& line = static_cast<unsigned>(row) > lastRow_ ? end_ : lines_[static_cast<std::size_t>(row)];
+        DecodedLine& line = static_cast<unsigned>(row) < usedRows_ ? lines_[static_cast<std::size_t>(row)]
+            : static_cast<unsigned>(row) > lastRow_                ? end_
+                                                                   : empty_;
         if (line.Epoch != epoch_)
             Decode(row, line);
         return line;
@@ -78,18 +80,24 @@ private:
     int cpuFamilyLevel_ = 0;
     std::uint32_t epoch_ = 1;
     unsigned lastRow_ = 0; // the last row that reads as itself: the end row, or row 8191
+    unsigned usedRows_ = 0; // rows from 0 that may hold text; those after them up to lastRow_ are empty
     bool simpleLines_ = true;
 
     std::vector<DecodedLine> lines_;
     DecodedLine end_;
+    DecodedLine empty_; // every row after the text up to the end
     // What quiet lines without a step of their own do: nothing, or clear the logic stack.
     Step nothing_;
     Step clearStack_;
-    // Every step of the decoded lines. Its room is reserved once for every row and the end line,
-    // so a step never moves while the lines that point at it are in use.
-    std::vector<Step> steps_;
+    // Every step of the decoded lines, in blocks that never move while lines point into them; a
+    // line's steps stand together in one block. A restart uses the blocks again from the first.
+    static constexpr int StepsPerBlock = 64;
+    Step* NewSteps(int count);
+    std::vector<std::unique_ptr<Step[]>> stepBlocks_;
+    std::size_t stepBlock_ = 0; // the block in use
+    int stepsUsed_ = 0; // steps used in it
     std::optional<RoutineDirectory> routines_;
-    std::vector<std::unique_ptr<CallSite>> callSites_; // by row; one more for rows outside
+    std::vector<std::unique_ptr<CallSite>> callSites_; // by row; row 8192 for every row outside
     std::vector<int> callSiteRows_; // the entries made since the last restart
     std::deque<std::string> texts_;
 };

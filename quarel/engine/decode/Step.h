@@ -51,7 +51,9 @@ private:
         static_assert(std::is_trivially_copyable_v<T>, "steps are copied byte by byte");
     }
 
-    alignas(8) unsigned char args_[ArgsSize] {};
+    // Written by SetArgs before any read; left unset otherwise, so a block of steps costs
+    // nothing to make.
+    alignas(8) unsigned char args_[ArgsSize];
 };
 
 } // namespace quarel::engine

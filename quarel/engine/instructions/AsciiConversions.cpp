@@ -8,6 +8,7 @@
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandReader.h"
@@ -270,13 +271,7 @@ void RunAscii(Plc& plc, Step& step)
 void DecodeAsciiConversions(DecodeContext& c)
 {
     const LineView line = c.Line;
-    const Member* member = nullptr;
-    for (const Member& m : Members) {
-        if (m.Mnemonic[0] == line[0] && m.Mnemonic[1] == line[1] && line.StartsWith(m.Mnemonic)) {
-            member = &m;
-            break;
-        }
-    }
+    const Member* member = MemberTable::Find(Members, line);
     if (!member)
         return;
     AsciiArgs a {};

@@ -21,6 +21,21 @@ std::optional<int> BoxNumber::Read(LineView line, int& secondColumn)
     return std::nullopt;
 }
 
+BoxNumber::Operands BoxNumber::Decode(LineView line)
+{
+    Operands box;
+    int presetColumn = 0;
+    const std::optional<int> number = Read(line, presetColumn);
+    box.HasNumber = number.has_value();
+    if (number) {
+        box.Number = *number;
+        box.Preset.SetSecondColumn(presetColumn);
+        box.Preset.Second(line, 2);
+        box.Preset.Seal();
+    }
+    return box;
+}
+
 int BoxNumber::CountFor(int cpuType)
 {
     return OperandRangeTable::For(cpuType).TimerCounter + 1;

@@ -4,6 +4,7 @@
 // The second operand begins two columns after that comma.
 
 #include "quarel/engine/memory/LineView.h"
+#include "quarel/engine/memory/OperandSequence.h"
 
 #include <optional>
 
@@ -11,6 +12,24 @@ namespace quarel::engine {
 
 class BoxNumber {
 public:
+    // A box's number and its preset (PT, PV): a word read from two columns after the comma.
+    struct Operands {
+        bool HasNumber = false; // a comma stands in column 9, 10 or 11
+        int Number = 0;
+        OperandSequence Preset;
+
+        // The preset as an INT: patterns of 32768 and more are negative.
+        int ReadPreset(PlcState& s)
+        {
+            OperandSequence::Values v;
+            Preset.Run(s, v);
+            const int preset = static_cast<int>(v.Int[1]);
+            return preset >= 32768 ? preset - 65536 : preset;
+        }
+    };
+
+    static Operands Decode(LineView line);
+
     // The number, and the column of the second operand; nothing (and the column left alone)
     // when no comma stands in column 9, 10 or 11.
     static std::optional<int> Read(LineView line, int& secondColumn);

@@ -6,7 +6,6 @@
 #include "quarel/engine/instructions/BoxNumber.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandSequence.h"
 
 namespace quarel::engine {
 
@@ -79,29 +78,22 @@ void Run(const std::array<int, 9>& stack, CounterKind kind, CounterEntry& c, int
 
 struct CounterArgs {
     CounterKind Kind;
-    bool HasNumber; // a comma stands in column 9, 10 or 11
     bool ParameterError;
-    int Number;
-    OperandSequence Preset; // from two columns after the comma
+    BoxNumber::Operands Box;
 };
 
 void RunCounter(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
     CounterArgs& a = step.Args<CounterArgs>();
-    if (!a.HasNumber) {
+    if (!a.Box.HasNumber) {
         s.Flags.ParameterErrorFlag = 1;
         return;
     }
     if (a.ParameterError)
         s.Flags.ParameterErrorFlag = 1;
-    OperandSequence::Values v;
-    a.Preset.Run(s, v);
-    // PV is an INT: patterns of 32768 and more are negative.
-    int pv = static_cast<int>(v.Int[1]);
-    if (pv >= 32768)
-        pv -= 65536;
-    if (CounterEntry* counter = s.Counters.Find(a.Number))
+    const int pv = a.Box.ReadPreset(s);
+    if (CounterEntry* counter = s.Counters.Find(a.Box.Number))
         Run(s.LogicStack, a.Kind, *counter, pv);
 }
 
@@ -121,19 +113,11 @@ void DecodeCounters(DecodeContext& c)
         a.Kind = CounterKind::Down;
     else
         return;
-    int presetColumn = 0;
-    const std::optional<int> number = BoxNumber::Read(line, presetColumn);
-    a.HasNumber = number.has_value();
-    if (number) {
-        a.Number = *number;
-        a.ParameterError = a.Number < 0 || a.Number >= BoxNumber::CountFor(c.CpuType);
-        a.Preset.SetSecondColumn(presetColumn);
-        a.Preset.Second(line, 2);
-        a.Preset.Seal();
-    }
+    a.Box = BoxNumber::Decode(line);
+    a.ParameterError = a.Box.Number < 0 || a.Box.Number >= BoxNumber::CountFor(c.CpuType);
     Step& step = c.Add(Family::Counters, 0, &RunCounter, a);
     step.NotExecutable = a.Kind == CounterKind::Down && c.Lacks(CpuGate::Cpu22x);
-    step.Quiet = a.HasNumber && !a.ParameterError && a.Preset.Fixed();
+    step.Quiet = a.Box.HasNumber && !a.ParameterError && a.Box.Preset.Fixed();
 }
 
 } // namespace quarel::engine

@@ -7,6 +7,7 @@
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandStore.h"
@@ -184,13 +185,7 @@ void RunTable(Plc& plc, Step& step)
 void DecodeTableInstructions(DecodeContext& c)
 {
     const LineView line = c.Line;
-    const Member* member = nullptr;
-    for (const Member& m : Members) {
-        if (m.Mnemonic[0] == line[0] && m.Mnemonic[1] == line[1] && line.StartsWith(m.Mnemonic)) {
-            member = &m;
-            break;
-        }
-    }
+    const Member* member = MemberTable::Find(Members, line);
     if (!member)
         return;
     TableArgs a {};

@@ -6,7 +6,6 @@
 #include "quarel/engine/instructions/BoxNumber.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandSequence.h"
 
 namespace quarel::engine {
 
@@ -110,31 +109,24 @@ void Run(PlcState& s, TimerKind kind, TimerEntry& t, bool advance, int pt)
 
 struct TimerArgs {
     TimerKind Kind;
-    bool HasNumber; // a comma stands in column 9, 10 or 11
     bool ParameterError;
-    int Number;
     int Resolution;
-    OperandSequence Preset; // from two columns after the comma
+    BoxNumber::Operands Box;
 };
 
 void RunTimer(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
     TimerArgs& a = step.Args<TimerArgs>();
-    if (!a.HasNumber) {
+    if (!a.Box.HasNumber) {
         s.Flags.ParameterErrorFlag = 1;
         return;
     }
-    OperandSequence::Values v;
-    a.Preset.Run(s, v);
-    // PT is an INT: patterns of 32768 and more are negative.
-    int pt = static_cast<int>(v.Int[1]);
-    if (pt >= 32768)
-        pt -= 65536;
+    const int pt = a.Box.ReadPreset(s);
     if (a.ParameterError)
         s.Flags.ParameterErrorFlag = 1;
     // A number the checks refuse still runs its timer, as long as the table has it.
-    TimerEntry* timer = s.Timers.Find(a.Number);
+    TimerEntry* timer = s.Timers.Find(a.Box.Number);
     if (!timer)
         return;
     Run(s, a.Kind, *timer, TickFalls(s, a.Resolution), pt);
@@ -156,23 +148,14 @@ void DecodeTimers(DecodeContext& c)
         a.Kind = TimerKind::OffDelay;
     else
         return;
-    int presetColumn = 0;
-    const std::optional<int> number = BoxNumber::Read(line, presetColumn);
-    a.HasNumber = number.has_value();
-    if (number) {
-        const int n = *number;
-        a.Number = n;
-        a.Resolution = Resolution(a.Kind, n);
-        a.Preset.SetSecondColumn(presetColumn);
-        a.Preset.Second(line, 2);
-        a.Preset.Seal();
-        const bool inFamily
-            = a.Kind == TimerKind::Retentive ? InRetentiveFamily(n, c.CpuType) : InOnDelayFamily(n);
-        a.ParameterError = n < 0 || n >= BoxNumber::CountFor(c.CpuType) || !inFamily;
-    }
+    a.Box = BoxNumber::Decode(line);
+    const int n = a.Box.Number;
+    a.Resolution = Resolution(a.Kind, n);
+    const bool inFamily = a.Kind == TimerKind::Retentive ? InRetentiveFamily(n, c.CpuType) : InOnDelayFamily(n);
+    a.ParameterError = n < 0 || n >= BoxNumber::CountFor(c.CpuType) || !inFamily;
     Step& step = c.Add(Family::Timers, 0, &RunTimer, a);
     step.NotExecutable = a.Kind == TimerKind::OffDelay && c.Lacks(CpuGate::Cpu22x);
-    step.Quiet = a.HasNumber && !a.ParameterError && a.Preset.Fixed();
+    step.Quiet = a.Box.HasNumber && !a.ParameterError && a.Box.Preset.Fixed();
 }
 
 } // namespace quarel::engine

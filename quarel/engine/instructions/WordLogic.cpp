@@ -6,6 +6,7 @@
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
@@ -79,13 +80,7 @@ void RunLogic(Plc& plc, Step& step)
 void DecodeWordLogic(DecodeContext& c)
 {
     const LineView line = c.Line;
-    const Member* member = nullptr;
-    for (const Member& m : Members) {
-        if (m.Mnemonic[0] == line[0] && m.Mnemonic[1] == line[1] && line.StartsWith(m.Mnemonic)) {
-            member = &m;
-            break;
-        }
-    }
+    const Member* member = MemberTable::Find(Members, line);
     if (!member)
         return;
     LogicArgs a {};

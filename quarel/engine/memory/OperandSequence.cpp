@@ -65,56 +65,50 @@ int OperandSequence::Add(Action action)
     return place;
 }
 
+int OperandSequence::AddFirst(const DecodedOperand& operand, int width, bool real)
+{
+    const int place = Add(real ? Action::Real : Action::Int);
+    reads_[place] = {};
+    reads_[place].Operand = operand;
+    reads_[place].Width = static_cast<std::uint8_t>(width);
+    reads_[place].Real = real;
+    if (operand.ColumnSlot == Slot::Second)
+        secondColumn_ = operand.Column;
+    return place;
+}
+
 int OperandSequence::First(LineView line, int width)
 {
-    const int place = Add(Action::Int);
-    reads_[place] = {};
-    reads_[place].Operand = OperandDecoder::First(line, width);
-    reads_[place].Width = static_cast<std::uint8_t>(width);
-    const DecodedOperand& d = reads_[place].Operand;
-    if (d.ColumnSlot == Slot::Second)
-        secondColumn_ = d.Column;
-    return place;
+    return AddFirst(OperandDecoder::First(line, width), width, false);
 }
 
 int OperandSequence::RealFirst(LineView line)
 {
-    const int place = Add(Action::Real);
-    reads_[place] = {};
-    reads_[place].Operand = OperandDecoder::RealFirst(line);
-    reads_[place].Width = 4;
-    reads_[place].Real = true;
-    const DecodedOperand& d = reads_[place].Operand;
-    if (d.ColumnSlot == Slot::Second)
-        secondColumn_ = d.Column;
+    return AddFirst(OperandDecoder::RealFirst(line), 4, true);
+}
+
+int OperandSequence::AddSecond(LineView line, int width, bool real)
+{
+    const int place = Add(real ? Action::Real : Action::Int);
+    if (secondColumn_ >= 0) {
+        reads_[place] = OperandDecoder::At(line, secondColumn_, width, real);
+    } else {
+        reads_[place] = {};
+        reads_[place].Known = false;
+        reads_[place].Width = static_cast<std::uint8_t>(width);
+        reads_[place].Real = real;
+    }
     return place;
 }
 
 int OperandSequence::Second(LineView line, int width)
 {
-    const int place = Add(Action::Int);
-    if (secondColumn_ >= 0) {
-        reads_[place] = OperandDecoder::At(line, secondColumn_, width);
-    } else {
-        reads_[place] = {};
-        reads_[place].Known = false;
-        reads_[place].Width = static_cast<std::uint8_t>(width);
-    }
-    return place;
+    return AddSecond(line, width, false);
 }
 
 int OperandSequence::RealSecond(LineView line)
 {
-    const int place = Add(Action::Real);
-    if (secondColumn_ >= 0) {
-        reads_[place] = OperandDecoder::At(line, secondColumn_, 4, true);
-    } else {
-        reads_[place] = {};
-        reads_[place].Known = false;
-        reads_[place].Width = 4;
-        reads_[place].Real = true;
-    }
-    return place;
+    return AddSecond(line, 4, true);
 }
 
 int OperandSequence::Third(LineView line)

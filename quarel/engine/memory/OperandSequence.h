@@ -94,6 +94,8 @@ private:
     enum class Action : std::uint8_t { Int, Real, Third, SetColumn };
 
     int Add(Action action);
+    int AddFirst(const DecodedOperand& operand, int width, bool real);
+    int AddSecond(LineView line, int width, bool real);
     std::uint32_t ReadKnown(const PlcState& s, int place) const;
     void RunSlowly(PlcState& s, Values& values);
 

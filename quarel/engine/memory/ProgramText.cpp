@@ -2,11 +2,6 @@
 
 namespace quarel::engine {
 
-ProgramText::ProgramText()
-    : rows_(RowCount)
-{
-}
-
 ProgramText& ProgramText::operator=(const ProgramText& other)
 {
     if (this == &other)
@@ -15,13 +10,6 @@ ProgramText& ProgramText::operator=(const ProgramText& other)
     endRow_ = other.endRow_;
     revision_ = (revision_ > other.revision_ ? revision_ : other.revision_) + 1;
     return *this;
-}
-
-LineView ProgramText::RawRow(int index) const
-{
-    if (index < 0 || index >= RowCount)
-        return LineView(EmptyRow.data());
-    return LineView(rows_[index].data());
 }
 
 void ProgramText::SetLine(int index, std::string_view text)
@@ -34,7 +22,9 @@ void ProgramText::SetLine(int index, std::string_view text)
     if (text.size() > static_cast<std::size_t>(MaxLineLength))
         text = text.substr(0, MaxLineLength);
     ++revision_;
-    Row_& row = rows_[index];
+    if (static_cast<std::size_t>(index) >= rows_.size())
+        rows_.resize(static_cast<std::size_t>(index) + 1);
+    Row_& row = rows_[static_cast<std::size_t>(index)];
     row.fill('\0');
     text.copy(row.data(), text.size());
 
@@ -48,16 +38,15 @@ void ProgramText::SetLine(int index, std::string_view text)
 void ProgramText::Clear()
 {
     ++revision_;
-    for (Row_& row : rows_)
-        row.fill('\0');
+    rows_.clear();
     endRow_ = RowCount;
 }
 
 void ProgramText::FindEndRow(int from)
 {
     endRow_ = RowCount;
-    for (int i = from; i < RowCount; ++i) {
-        if (LineView(rows_[i].data()).StartsWith("***")) {
+    for (int i = from; i < UsedRows(); ++i) {
+        if (RawRow(i).StartsWith("***")) {
             endRow_ = i;
             return;
         }
