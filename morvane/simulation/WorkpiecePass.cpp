@@ -101,6 +101,20 @@ void Profiles(StepContext& step)
     }
 }
 
+// Along an oblique belt: across by dx (gone past x 1920), then, where the belt slopes, by dy
+// (gone past y 1080, or above the scene, as the belt's direction says).
+template <typename Slopes> void AlongSlope(StepContext& step, int dx, int dy, bool belowCheck, Slopes slopes)
+{
+    step.Box.Move(dx, 0);
+    if (step.Box.X1 > 1920)
+        step.Remove();
+    if (!slopes(step.Box))
+        return;
+    step.Box.Move(0, dy);
+    if (belowCheck ? step.Box.Y1 > 1080 : step.Box.Y2 < 0)
+        step.Remove();
+}
+
 // Stage 3: every running belt under the workpiece; only the first drive moves it.
 void Conveyors(StepContext& step)
 {
@@ -150,50 +164,20 @@ void Conveyors(StepContext& step)
         case 7:
             if (!(box.Y2 >= e.Y1 + (box.X1 - e.X1) - ew / 5 && box.Y1 <= e.Y2 && box.Y2 >= e.Y1))
                 continue;
-            if (right) {
-                box.Move(speed, 0);
-                if (box.X1 > 1920)
-                    step.Remove();
-                if (box.X1 >= e.X1 + ew / 4) {
-                    box.Move(0, speed);
-                    if (box.Y1 > 1080)
-                        step.Remove();
-                }
-            } else if (left) {
-                box.Move(-speed, 0);
-                if (box.X1 > 1920)
-                    step.Remove();
-                if (box.X1 >= e.X1 + ew / 5) {
-                    box.Move(0, -speed);
-                    if (box.Y2 < 0)
-                        step.Remove();
-                }
-            }
+            if (right)
+                AlongSlope(step, speed, speed, true, [&](const WorkpieceBox& b) { return b.X1 >= e.X1 + ew / 4; });
+            else if (left)
+                AlongSlope(step, -speed, -speed, false, [&](const WorkpieceBox& b) { return b.X1 >= e.X1 + ew / 5; });
             break;
         case 2:
         case 5:
         case 8:
             if (!(box.Y2 >= e.Y1 + (e.X2 - box.X2) - ew / 5 && box.Y1 <= e.Y2 && box.Y2 >= e.Y1))
                 continue;
-            if (right) {
-                box.Move(speed, 0);
-                if (box.X1 > 1920)
-                    step.Remove();
-                if (box.X1 <= e.X2 - ew / 5) {
-                    box.Move(0, -speed);
-                    if (box.Y1 > 1080)
-                        step.Remove();
-                }
-            } else if (left) {
-                box.Move(-speed, 0);
-                if (box.X1 > 1920)
-                    step.Remove();
-                if (box.X2 <= e.X2 - ew / 5) {
-                    box.Move(0, speed);
-                    if (box.Y2 < 0)
-                        step.Remove();
-                }
-            }
+            if (right)
+                AlongSlope(step, speed, -speed, true, [&](const WorkpieceBox& b) { return b.X1 <= e.X2 - ew / 5; });
+            else if (left)
+                AlongSlope(step, -speed, speed, false, [&](const WorkpieceBox& b) { return b.X2 <= e.X2 - ew / 5; });
             break;
         default:
             continue;

@@ -30,15 +30,6 @@ protected:
     {
         Text(slot, ElementColumn::ParamText, morvane::scene::FormatElementParams(fields));
     }
-    std::vector<int> Strokes(int slot, int ticks)
-    {
-        std::vector<int> seen;
-        for (int i = 0; i < ticks; ++i) {
-            Tick();
-            seen.push_back(Counter(slot));
-        }
-        return seen;
-    }
 };
 
 } // namespace
@@ -109,7 +100,7 @@ TEST_F(LinearActuators, LimitsAndTheSymbolViewsBackStop)
     Start();
     Elements().Counter.Set(symbol, 110);
     Q(0, 1, 1);
-    const std::vector<int> back = Strokes(symbol, 34);
+    const std::vector<int> back = Counters(symbol, 34);
     EXPECT_EQ(back[0], 107);
     EXPECT_EQ(back[32], 11);
     EXPECT_EQ(back[33], 0);
@@ -118,7 +109,7 @@ TEST_F(LinearActuators, LimitsAndTheSymbolViewsBackStop)
     Q(0, 0, 1);
     Tick();
     Q(0, 0, 0);
-    EXPECT_EQ(Strokes(symbol, 12).back(), 110);
+    EXPECT_EQ(Counters(symbol, 12).back(), 110);
 }
 
 TEST_F(LinearActuators, StartingPositionsOfModeEntryAndRun)
