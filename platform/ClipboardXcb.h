@@ -20,7 +20,8 @@
 // file in the runtime folder, as the original platform's clipboard open and close did: a
 // read (or the test for text) takes it, the next write or empty gives it back, and so does
 // going idle. Waiting programs take turns with the one that holds it. One waits at most
-// LockTimeoutMs, serving requests meanwhile, and then goes ahead without it.
+// LockTimeoutMs, serving requests meanwhile, and then goes ahead without it. A program that
+// was held up and exchanges again at once first gives the other a short turn to read its text.
 
 #include "platform/Clipboard.h"
 
