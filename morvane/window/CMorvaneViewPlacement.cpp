@@ -106,8 +106,13 @@ void CMorvaneView::PlacementPress(scene::ScenePoint p)
             edit.PlacementDragFlag = 0;
             return;
         }
-        if (!scene::LoadElementPictures(
-                state_, buffer.Variant, buffer.FileText, buffer.FileText2, *pictures_, *this)) {
+        // The pictures come from the files the dialog opened, which are then closed.
+        scene::PictureFiles& files = state_.PictureFile;
+        const bool read = scene::LoadElementPictures(state_, buffer.Variant, files.PathOf(0, buffer.FileText),
+            files.PathOf(1, buffer.FileText2), *pictures_, *this)
+                              .has_value();
+        files.CloseAll();
+        if (!read) {
             state_.PlacementKind = 0;
             edit.PlacementDragFlag = 0;
         }

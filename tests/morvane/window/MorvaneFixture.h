@@ -98,6 +98,9 @@ inline std::string SmallBmp(int width, int height, std::uint32_t red, std::uint3
 
 class MorvaneFixture : public ::testing::Test {
 protected:
+    // The folder the test started in: a file dialog or Open may make the scratch folder
+    // current, and the next test must not start in a folder that was removed.
+    std::filesystem::path startFolder = std::filesystem::current_path();
     // A scratch folder of the test's own, removed afterwards.
     std::filesystem::path folder = MakeScratchFolder();
     platform::testing::ManualClock clock;
@@ -122,6 +125,7 @@ protected:
     {
         morvane.reset();
         std::error_code ignored;
+        std::filesystem::current_path(startFolder, ignored);
         std::filesystem::remove_all(folder, ignored);
         app.SetMessageBoxHandler(nullptr);
         app.SetDialogHandler(nullptr);
