@@ -35,10 +35,11 @@ using EventPtr = Reply<xcb_generic_event_t>;
 constexpr std::size_t DefaultChunkBytes = 256 * 1024;
 constexpr std::uint32_t PropertyReadWords = 1024 * 1024 / 4;
 
-// Ticks of the system timer (15.625 ms) come no closer than half of one unless a program was
-// held up and is catching up. Such a tick waits at most one system tick for the other program.
+// A tick of the system timer (15.625 ms) begins no sooner than half of one after the exchange
+// of the tick before ended, unless the program was held up and is catching up. Such a tick
+// waits at most two system ticks for the other program, which may itself have been held up.
 constexpr auto CatchUpGap = std::chrono::microseconds(7812);
-constexpr auto PeerTurn = std::chrono::microseconds(15625);
+constexpr auto PeerTurn = std::chrono::microseconds(31250);
 // How long after its last text another of our programs still counts as exchanging with us.
 constexpr auto PeerActive = std::chrono::seconds(2);
 
@@ -94,7 +95,7 @@ struct ClipboardXcb::Impl {
     int GateFile = -1;
     bool Locked = false;
     bool LockStale = false; // the last wait ran out: the holder is taken for hung
-    std::optional<Clock::time_point> LastRead; // a read begins an exchange
+    std::optional<Clock::time_point> LastWrite; // when our last exchange ended
     std::optional<Clock::time_point> PeerSeen; // when another of our programs' text was read
     std::vector<OutgoingTransfer> Transfers;
     std::unique_ptr<QSocketNotifier> Notifier;
@@ -234,14 +235,13 @@ struct ClipboardXcb::Impl {
     }
 
     // An exchange that follows the one before at once (a program catching up after it was
-    // held up) would replace its own text before the other program had its turn to read it.
-    // While that text is still the clipboard's and the other program is exchanging with us,
-    // the exchange waits a little for that turn.
+    // held up, by the machine or by a long wait for the lock) would replace its own text before
+    // the other program had its turn to read it. While that text is still the clipboard's and
+    // the other program is exchanging with us, the exchange waits a little for that turn.
     void LetPeerGoFirst()
     {
         const auto now = Clock::now();
-        const bool catchingUp = LastRead && now - *LastRead < CatchUpGap;
-        LastRead = now;
+        const bool catchingUp = LastWrite && now - *LastWrite < CatchUpGap;
         if (!catchingUp || !PeerSeen || now - *PeerSeen > PeerActive)
             return;
         const auto deadline = now + PeerTurn;
@@ -674,6 +674,7 @@ bool ClipboardXcb::WriteText(std::string_view text)
         d.Publish();
         return false;
     }
+    d.LastWrite = Clock::now();
     // A program may take the clipboard over at once; that is its text then, not a failure.
     d.ServeQueued();
     return true;

@@ -362,10 +362,36 @@ TEST_F(XServerTest, AProgramCatchingUpLetsTheOtherReadItsTextFirst)
     other.join();
     ASSERT_TRUE(morvane->WriteText("E/S M2"));
 
-    // When Quarel does not come, Morvane waits no longer than a tick of the system timer.
+    // When Quarel does not come, Morvane waits no longer than two ticks of the system timer.
     const auto start = Clock::now();
     EXPECT_EQ(morvane->ReadText(), "E/S M2");
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+}
+
+TEST_F(XServerTest, AProgramHeldUpByTheOthersExchangeLetsItReadItsNextTextFirst)
+{
+    auto quarel = Connect();
+    auto morvane = Connect();
+    ASSERT_TRUE(quarel && morvane);
+    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
+    EXPECT_EQ(morvane->ReadText(), "E/S Q1"); // the two are exchanging
+    ASSERT_TRUE(morvane->WriteText("E/S M1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(quarel->ReadText(), "E/S M1"); // Quarel's exchange begins and is held up
+
+    std::thread other([&] {
+        EXPECT_EQ(morvane->ReadText(), "E/S Q2"); // waits for Quarel's exchange to end
+        EXPECT_TRUE(morvane->WriteText("E/S M2"));
+        // Its next tick is overdue by now, and Quarel has yet to read M2.
+        EXPECT_EQ(morvane->ReadText(), "E/S Q3");
+        EXPECT_TRUE(morvane->WriteText("E/S M3"));
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_TRUE(quarel->WriteText("E/S Q2"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(8));
+    EXPECT_EQ(quarel->ReadText(), "E/S M2");
+    EXPECT_TRUE(quarel->WriteText("E/S Q3"));
+    other.join();
 }
 
 TEST_F(XServerTest, EmptyLeavesNothingToRead)
