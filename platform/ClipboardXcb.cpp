@@ -97,6 +97,7 @@ struct ClipboardXcb::Impl {
     bool LockStale = false; // the last wait ran out: the holder is taken for hung
     std::optional<Clock::time_point> LastWrite; // when our last exchange ended
     std::optional<Clock::time_point> PeerSeen; // when another of our programs' text was read
+    int PeerTextsInARow = 0; // our last reads that found another of our programs' text
     std::vector<OutgoingTransfer> Transfers;
     std::unique_ptr<QSocketNotifier> Notifier;
 
@@ -237,12 +238,15 @@ struct ClipboardXcb::Impl {
     // An exchange that follows the one before at once (a program catching up after it was
     // held up, by the machine or by a long wait for the lock) would replace its own text before
     // the other program had its turn to read it. While that text is still the clipboard's and
-    // the other program is exchanging with us, the exchange waits a little for that turn.
+    // the other program is exchanging with us at least as often as we do (it wrote before each
+    // of our last reads), the exchange waits a little for that turn. A program that exchanges
+    // less often would not come in time: waiting for it would only slow this one down.
     void LetPeerGoFirst()
     {
         const auto now = Clock::now();
         const bool catchingUp = LastWrite && now - *LastWrite < CatchUpGap;
-        if (!catchingUp || !PeerSeen || now - *PeerSeen > PeerActive)
+        const bool peerKeepsUp = PeerTextsInARow >= 2 && PeerSeen && now - *PeerSeen <= PeerActive;
+        if (!catchingUp || !peerKeepsUp)
             return;
         const auto deadline = now + PeerTurn;
         const int fd = xcb_get_file_descriptor(Connection);
@@ -614,11 +618,13 @@ std::optional<std::string> ClipboardXcb::ReadText()
     d.Lock();
     const std::optional<xcb_window_t> owner = d.CurrentOwner();
     std::optional<std::string> text;
+    bool peerText = false;
     if (owner && *owner == d.Window) {
         if (d.Owned)
             text = d.Text;
     } else if (owner && *owner != XCB_NONE) {
         std::optional<std::string> bytes = d.Published(*owner);
+        peerText = bytes.has_value();
         if (bytes) {
             d.PeerSeen = Clock::now();
         } else {
@@ -632,6 +638,7 @@ std::optional<std::string> ClipboardXcb::ReadText()
         if (bytes)
             text = TextFromOutside(*bytes, d.Options.TextCodePage);
     }
+    d.PeerTextsInARow = peerText ? d.PeerTextsInARow + 1 : 0;
     d.ServeQueued();
     return text;
 }

@@ -21,7 +21,8 @@
 // read (or the test for text) takes it, the next write or empty gives it back, and so does
 // going idle. Waiting programs take turns with the one that holds it. One waits at most
 // LockTimeoutMs, serving requests meanwhile, and then goes ahead without it. A program that
-// was held up and exchanges again at once first gives the other a short turn to read its text.
+// was held up and exchanges again at once first gives the other, when that one exchanges at
+// least as often, a short turn to read its text.
 
 #include "platform/Clipboard.h"
 

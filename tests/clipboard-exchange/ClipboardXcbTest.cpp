@@ -343,13 +343,26 @@ TEST_F(XServerTest, AProgramWaitingForTheExchangeGoesBeforeTheNextOfTheOther)
     other.join();
 }
 
+// Two rounds in which each writes before the other reads: the two keep up with each other.
+// Quarel's text is the clipboard's at the end.
+void StartExchanging(ClipboardXcb& quarel, ClipboardXcb& morvane)
+{
+    ASSERT_TRUE(quarel.WriteText("E/S Q0"));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(morvane.ReadText(), "E/S Q0");
+        ASSERT_TRUE(morvane.WriteText("E/S M0"));
+        ASSERT_EQ(quarel.ReadText(), "E/S M0");
+        ASSERT_TRUE(quarel.WriteText("E/S Q0"));
+    }
+}
+
 TEST_F(XServerTest, AProgramCatchingUpLetsTheOtherReadItsTextFirst)
 {
     auto quarel = Connect();
     auto morvane = Connect();
     ASSERT_TRUE(quarel && morvane);
-    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
-    EXPECT_EQ(morvane->ReadText(), "E/S Q1"); // the two are exchanging
+    StartExchanging(*quarel, *morvane);
+    EXPECT_EQ(morvane->ReadText(), "E/S Q0");
     ASSERT_TRUE(morvane->WriteText("E/S M1"));
 
     // Morvane, held up, ticks again at once; Quarel's tick is due a few milliseconds later.
@@ -366,6 +379,26 @@ TEST_F(XServerTest, AProgramCatchingUpLetsTheOtherReadItsTextFirst)
     const auto start = Clock::now();
     EXPECT_EQ(morvane->ReadText(), "E/S M2");
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+}
+
+TEST_F(XServerTest, AProgramCatchingUpDoesNotWaitForOneThatExchangesLessOften)
+{
+    auto quarel = Connect();
+    auto morvane = Connect();
+    ASSERT_TRUE(quarel && morvane);
+    StartExchanging(*quarel, *morvane);
+    // Quarel ticks again before Morvane wrote: Morvane exchanges less often.
+    EXPECT_EQ(quarel->ReadText(), "E/S Q0");
+    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
+
+    // Quarel, held up, ticks again at once, and does not wait for Morvane's write.
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        EXPECT_TRUE(morvane->WriteText("E/S M1"));
+    });
+    EXPECT_EQ(quarel->ReadText(), "E/S Q1");
+    EXPECT_TRUE(quarel->WriteText("E/S Q2"));
+    other.join();
 }
 
 TEST_F(XServerTest, AProgramHeldUpByTheOthersExchangeLetsItReadItsNextTextFirst)
