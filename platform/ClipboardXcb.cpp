@@ -35,10 +35,8 @@ using EventPtr = Reply<xcb_generic_event_t>;
 constexpr std::size_t DefaultChunkBytes = 256 * 1024;
 constexpr std::uint32_t PropertyReadWords = 1024 * 1024 / 4;
 
-// A tick of the system timer (15.625 ms) begins no sooner than half of one after the exchange
-// of the tick before ended, unless the program was held up and is catching up. Such a tick
-// waits at most two system ticks for the other program, which may itself have been held up.
-constexpr auto CatchUpGap = std::chrono::microseconds(7812);
+// How long a read waits at most for the other program to read our text first: two ticks of
+// the system timer (15.625 ms), as the other may be held up by a busy machine too.
 constexpr auto PeerTurn = std::chrono::microseconds(31250);
 // How long after its last text another of our programs still counts as exchanging with us.
 constexpr auto PeerActive = std::chrono::seconds(2);
@@ -95,7 +93,6 @@ struct ClipboardXcb::Impl {
     int GateFile = -1;
     bool Locked = false;
     bool LockStale = false; // the last wait ran out: the holder is taken for hung
-    std::optional<Clock::time_point> LastWrite; // when our last exchange ended
     std::optional<Clock::time_point> PeerSeen; // when another of our programs' text was read
     int PeerTextsInARow = 0; // our last reads that found another of our programs' text
     std::vector<OutgoingTransfer> Transfers;
@@ -235,18 +232,18 @@ struct ClipboardXcb::Impl {
         }
     }
 
-    // An exchange that follows the one before at once (a program catching up after it was
-    // held up, by the machine or by a long wait for the lock) would replace its own text before
-    // the other program had its turn to read it. While that text is still the clipboard's and
-    // the other program is exchanging with us at least as often as we do (it wrote before each
-    // of our last reads), the exchange waits a little for that turn. A program that exchanges
-    // less often would not come in time: waiting for it would only slow this one down.
+    // While our last text is still the clipboard's, the other program has not exchanged since
+    // we wrote it. When that one keeps up with us (it wrote before each of our last two reads),
+    // its turn is due: it was held up by a busy machine, or we were and are catching up, and
+    // our next write would replace that text unread. The exchange then waits a little for the
+    // other's turn. A program that exchanges less often would not come in time: waiting for
+    // it would only slow this one down. One that stopped costs one wait, as its text is then
+    // missing from our next read.
     void LetPeerGoFirst()
     {
         const auto now = Clock::now();
-        const bool catchingUp = LastWrite && now - *LastWrite < CatchUpGap;
         const bool peerKeepsUp = PeerTextsInARow >= 2 && PeerSeen && now - *PeerSeen <= PeerActive;
-        if (!catchingUp || !peerKeepsUp)
+        if (!peerKeepsUp)
             return;
         const auto deadline = now + PeerTurn;
         const int fd = xcb_get_file_descriptor(Connection);
@@ -681,7 +678,6 @@ bool ClipboardXcb::WriteText(std::string_view text)
         d.Publish();
         return false;
     }
-    d.LastWrite = Clock::now();
     // A program may take the clipboard over at once; that is its text then, not a failure.
     d.ServeQueued();
     return true;

@@ -356,32 +356,38 @@ void StartExchanging(ClipboardXcb& quarel, ClipboardXcb& morvane)
     }
 }
 
-TEST_F(XServerTest, AProgramCatchingUpLetsTheOtherReadItsTextFirst)
+TEST_F(XServerTest, AProgramLetsTheOtherReadItsTextBeforeReplacingIt)
 {
     auto quarel = Connect();
     auto morvane = Connect();
     ASSERT_TRUE(quarel && morvane);
     StartExchanging(*quarel, *morvane);
     EXPECT_EQ(morvane->ReadText(), "E/S Q0");
-    ASSERT_TRUE(morvane->WriteText("E/S M1"));
 
-    // Morvane, held up, ticks again at once; Quarel's tick is due a few milliseconds later.
-    std::thread other([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
-        EXPECT_EQ(quarel->ReadText(), "E/S M1");
-        EXPECT_TRUE(quarel->WriteText("E/S Q2"));
-    });
-    EXPECT_EQ(morvane->ReadText(), "E/S Q2");
-    other.join();
-    ASSERT_TRUE(morvane->WriteText("E/S M2"));
+    // Morvane's next tick comes at once (it was held up and catches up), or on time while
+    // Quarel is held up: either way Quarel has yet to read Morvane's text.
+    for (const int round : { 1, 2 }) {
+        const std::string mine = "E/S M" + std::to_string(round);
+        const std::string theirs = "E/S Q" + std::to_string(round);
+        ASSERT_TRUE(morvane->WriteText(mine));
+        std::this_thread::sleep_for(std::chrono::milliseconds(round == 1 ? 0 : 20));
+        std::thread other([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            EXPECT_EQ(quarel->ReadText(), mine);
+            EXPECT_TRUE(quarel->WriteText(theirs));
+        });
+        EXPECT_EQ(morvane->ReadText(), theirs) << "round " << round;
+        other.join();
+    }
+    ASSERT_TRUE(morvane->WriteText("E/S M3"));
 
     // When Quarel does not come, Morvane waits no longer than two ticks of the system timer.
     const auto start = Clock::now();
-    EXPECT_EQ(morvane->ReadText(), "E/S M2");
+    EXPECT_EQ(morvane->ReadText(), "E/S M3");
     EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
 }
 
-TEST_F(XServerTest, AProgramCatchingUpDoesNotWaitForOneThatExchangesLessOften)
+TEST_F(XServerTest, AProgramDoesNotWaitForOneThatExchangesLessOften)
 {
     auto quarel = Connect();
     auto morvane = Connect();
@@ -391,7 +397,7 @@ TEST_F(XServerTest, AProgramCatchingUpDoesNotWaitForOneThatExchangesLessOften)
     EXPECT_EQ(quarel->ReadText(), "E/S Q0");
     ASSERT_TRUE(quarel->WriteText("E/S Q1"));
 
-    // Quarel, held up, ticks again at once, and does not wait for Morvane's write.
+    // Quarel ticks again, held up or not, and does not wait for Morvane's write.
     std::thread other([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(15));
         EXPECT_TRUE(morvane->WriteText("E/S M1"));
