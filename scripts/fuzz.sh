@@ -53,6 +53,7 @@ for name in "${names[@]}"; do
     dict=()
     [ -e "$root/fuzz/$name/fuzz.dict" ] && dict=(-dict="$root/fuzz/$name/fuzz.dict")
     echo "== fuzz-$name ${options[*]}"
-    "$build/fuzz/$name/fuzz-$name" -artifact_prefix="$findings/" -print_final_stats=1 "${dict[@]}" \
-        "${options[@]}" "$corpus" "$root/fuzz/$name/corpus"
+    # An input that runs for half a minute is a hang: a finding like a crash.
+    "$build/fuzz/$name/fuzz-$name" -artifact_prefix="$findings/" -timeout=30 -print_final_stats=1 \
+        "${dict[@]}" "${options[@]}" "$corpus" "$root/fuzz/$name/corpus"
 done
