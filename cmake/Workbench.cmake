@@ -8,15 +8,12 @@ if(WB_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# The fuzz build: coverage for libFuzzer in every library, with the sanitizer build's checks.
-if(WB_FUZZ)
-  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    message(FATAL_ERROR "WB_FUZZ needs clang (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++")
-  endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-                      -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
+# The fuzzing build (WB_BUILD_FUZZ, its flags in the top CMakeLists.txt) adds the sanitizer
+# build's libstdc++ checks, and leaves the bounds-checked accessors out of libFuzzer's coverage
+# (fuzz/coverage-ignore.txt).
+if(WB_BUILD_FUZZ)
+  add_compile_options(-fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
                       -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage-ignore.txt)
-  add_link_options(-fsanitize=address,undefined)
 endif()
 
 set(WB_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/lsan.supp)
@@ -24,7 +21,7 @@ set(WB_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/lsan.supp)
 # Every executable built with the sanitizers carries the leak suppressions, so a plain
 # run (ctest, test discovery, a child process) reads them without any wrapper.
 function(wb_sanitizer_defaults target)
-  if(WB_SANITIZE OR WB_FUZZ)
+  if(WB_SANITIZE OR WB_BUILD_FUZZ)
     target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
     target_compile_definitions(${target} PRIVATE WB_LSAN_SUPPRESSIONS="${WB_LSAN_SUPPRESSIONS}")
   endif()
@@ -114,17 +111,4 @@ function(wb_s7_peer target)
     WB_S7PEER_SCRIPT="${CMAKE_SOURCE_DIR}/tests/s7link/s7peer.js"
     WB_TSHARK="${WB_TSHARK}"
     WB_TEXT2PCAP="${WB_TEXT2PCAP}")
-endfunction()
-
-# wb_fuzz_target(name [DEPS libs...]): the libFuzzer program fuzz-<name> from the folder's *.cpp
-# files; its seeds lie in the folder's corpus/, its dictionary (if any) in <name>.dict.
-function(wb_fuzz_target name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_executable(fuzz-${name} ${sources})
-  target_include_directories(fuzz-${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(fuzz-${name} PRIVATE ${ARG_DEPS})
-  target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
-  wb_sanitizer_defaults(fuzz-${name})
-  add_dependencies(fuzz_all fuzz-${name})
 endfunction()
