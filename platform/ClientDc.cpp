@@ -9,11 +9,12 @@ ClientDc::ClientDc(Window& window)
     : Dc(window.Surface())
     , window_(window)
 {
+    TrackChanges(&changed_);
 }
 
 ClientDc::~ClientDc()
 {
-    window_.Native().Refresh();
+    window_.Native().Refresh(changed_);
 }
 
 } // namespace platform

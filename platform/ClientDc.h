@@ -1,6 +1,6 @@
 #pragma once
 // A device context for drawing on a window outside its paint handler. It draws on the window's
-// surface at once; when it goes away the screen is brought up to date.
+// surface at once; when it goes away the part of the screen it changed is brought up to date.
 
 #include "platform/Dc.h"
 
@@ -17,6 +17,7 @@ public:
 
 private:
     Window& window_;
+    Rect changed_;
 };
 
 } // namespace platform

@@ -2,13 +2,17 @@
 
 #include "platform/ClipboardLocal.h"
 #include "platform/ClipboardQt.h"
+#include "platform/ClipboardTrace.h"
 #include "platform/ClipboardXcb.h"
+#include "platform/Trace.h"
 
 #include <QGuiApplication>
 
 namespace platform {
 
-std::unique_ptr<Clipboard> CreateClipboard(CodePage codePage)
+namespace {
+
+std::unique_ptr<Clipboard> CreatePlatformClipboard(CodePage codePage)
 {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return std::make_unique<ClipboardLocal>();
@@ -22,6 +26,16 @@ std::unique_ptr<Clipboard> CreateClipboard(CodePage codePage)
             return clipboard;
     }
     return std::make_unique<ClipboardQt>();
+}
+
+} // namespace
+
+std::unique_ptr<Clipboard> CreateClipboard(CodePage codePage)
+{
+    std::unique_ptr<Clipboard> clipboard = CreatePlatformClipboard(codePage);
+    if (Trace::Enabled())
+        return std::make_unique<ClipboardTrace>(std::move(clipboard));
+    return clipboard;
 }
 
 } // namespace platform

@@ -35,6 +35,13 @@ using EventPtr = Reply<xcb_generic_event_t>;
 constexpr std::size_t DefaultChunkBytes = 256 * 1024;
 constexpr std::uint32_t PropertyReadWords = 1024 * 1024 / 4;
 
+// Ticks of the system timer (15.625 ms) come no closer than half of one unless a program was
+// held up and is catching up. Such a tick waits at most one system tick for the other program.
+constexpr auto CatchUpGap = std::chrono::microseconds(7812);
+constexpr auto PeerTurn = std::chrono::microseconds(15625);
+// How long after its last text another of our programs still counts as exchanging with us.
+constexpr auto PeerActive = std::chrono::seconds(2);
+
 // The requestor's properties rotate, so that an answer that comes after its read gave up
 // lands in a property nobody is waiting on.
 constexpr std::size_t PropertyCount = 8;
@@ -87,6 +94,8 @@ struct ClipboardXcb::Impl {
     int GateFile = -1;
     bool Locked = false;
     bool LockStale = false; // the last wait ran out: the holder is taken for hung
+    std::optional<Clock::time_point> LastRead; // a read begins an exchange
+    std::optional<Clock::time_point> PeerSeen; // when another of our programs' text was read
     std::vector<OutgoingTransfer> Transfers;
     std::unique_ptr<QSocketNotifier> Notifier;
 
@@ -221,6 +230,26 @@ struct ClipboardXcb::Impl {
         if (Locked) {
             flock(LockFile, LOCK_UN);
             Locked = false;
+        }
+    }
+
+    // An exchange that follows the one before at once (a program catching up after it was
+    // held up) would replace its own text before the other program had its turn to read it.
+    // While that text is still the clipboard's and the other program is exchanging with us,
+    // the exchange waits a little for that turn.
+    void LetPeerGoFirst()
+    {
+        const auto now = Clock::now();
+        const bool catchingUp = LastRead && now - *LastRead < CatchUpGap;
+        LastRead = now;
+        if (!catchingUp || !PeerSeen || now - *PeerSeen > PeerActive)
+            return;
+        const auto deadline = now + PeerTurn;
+        const int fd = xcb_get_file_descriptor(Connection);
+        for (ProcessRequests(); Owned && !Broken() && Clock::now() < deadline; ProcessRequests()) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd readable { fd, POLLIN, 0 };
+            poll(&readable, 1, static_cast<int>(left.count()));
         }
     }
 
@@ -581,6 +610,7 @@ std::optional<std::string> ClipboardXcb::ReadText()
     Impl& d = *Impl_;
     if (d.Broken())
         return std::nullopt;
+    d.LetPeerGoFirst();
     d.Lock();
     const std::optional<xcb_window_t> owner = d.CurrentOwner();
     std::optional<std::string> text;
@@ -589,7 +619,9 @@ std::optional<std::string> ClipboardXcb::ReadText()
             text = d.Text;
     } else if (owner && *owner != XCB_NONE) {
         std::optional<std::string> bytes = d.Published(*owner);
-        if (!bytes) {
+        if (bytes) {
+            d.PeerSeen = Clock::now();
+        } else {
             const auto deadline = Clock::now() + std::chrono::milliseconds(d.Options.ReplyTimeoutMs);
             ConvertResult result = d.Convert(d.A.Utf8String, deadline);
             if (result.Status == ConvertStatus::Refused)

@@ -289,8 +289,45 @@ std::optional<std::uint32_t> Dc::GapWord() const
 
 void Dc::PutRop2(I64 x, I64 y, std::uint32_t word)
 {
-    std::uint32_t& dst = Word(x, y);
-    dst = ApplyRop2(rop2_, word, dst);
+    Store(x, y, ApplyRop2(rop2_, word, Word(x, y)));
+}
+
+void Dc::Changed(I64 left, I64 top, I64 right, I64 bottom)
+{
+    if (!changed_)
+        return;
+    const Rect area { static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom) };
+    if (changed_->IsEmpty()) {
+        *changed_ = area;
+        return;
+    }
+    changed_->left = std::min(changed_->left, area.left);
+    changed_->top = std::min(changed_->top, area.top);
+    changed_->right = std::max(changed_->right, area.right);
+    changed_->bottom = std::max(changed_->bottom, area.bottom);
+}
+
+std::vector<std::uint32_t> Dc::Snapshot(const Rect& area)
+{
+    std::vector<std::uint32_t> words;
+    if (!changed_ || area.IsEmpty())
+        return words;
+    words.reserve(static_cast<std::size_t>(area.Width()) * static_cast<std::size_t>(area.Height()));
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            words.push_back(Word(x, y));
+    return words;
+}
+
+void Dc::NoteChanges(const Rect& area, const std::vector<std::uint32_t>& before)
+{
+    if (!changed_ || area.IsEmpty())
+        return;
+    std::size_t k = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x, ++k)
+            if (k < before.size() && before[k] != Word(x, y))
+                Changed(x, y, x + 1, y + 1);
 }
 
 Colour Dc::SetPixel(int x, int y, Colour c)
@@ -300,7 +337,7 @@ Colour Dc::SetPixel(int x, int y, Colour c)
     const I64 dy = DevY(y);
     if (dx < clip.left || dx >= clip.right || dy < clip.top || dy >= clip.bottom)
         return ClrInvalid;
-    Word(dx, dy) = DeviceWord(c);
+    Store(dx, dy, DeviceWord(c));
     return Image::FromWord(Word(dx, dy));
 }
 
@@ -523,7 +560,7 @@ void Dc::FillRect(const Rect& r, const Brush& brush)
     const I64 b = std::min<I64>(DevY(r.bottom), clip.bottom);
     for (I64 y = t; y < b; ++y)
         for (I64 x = l; x < rr; ++x)
-            Word(x, y) = word;
+            Store(x, y, word);
 }
 
 void Dc::FrameRect(const Rect& r, const Brush& brush)
@@ -533,7 +570,7 @@ void Dc::FrameRect(const Rect& r, const Brush& brush)
         return;
     const std::uint32_t word = DeviceWord(brush.colour);
     ForEachRectOutline(DevX(r.left), DevY(r.top), DevX(r.right), DevY(r.bottom), clip,
-        [&](I64 x, I64 y, I64) { Word(x, y) = word; });
+        [&](I64 x, I64 y, I64) { Store(x, y, word); });
 }
 
 bool Dc::ExtFloodFill(int x, int y, Colour colour, FloodFillType type)
@@ -570,7 +607,7 @@ bool Dc::ExtFloodFill(int x, int y, Colour colour, FloodFillType type)
             ++last;
         for (I64 cx = first; cx <= last; ++cx) {
             done.Mark(cx, py);
-            Word(cx, py) = fill;
+            Store(cx, py, fill);
         }
         for (I64 ny : { py - 1, py + 1 }) {
             if (ny < clip.top || ny >= clip.bottom)

@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -98,6 +99,11 @@ public:
     // objects and modes stay.
     Image* SelectImage(Image* image);
     Image* GetImage() const { return image_; }
+
+    // Keeps the device rectangle of every pixel a drawing call changed (one that already had
+    // the colour it is given is not changed) growing `changed`, which starts empty; nothing
+    // stops keeping it.
+    void TrackChanges(Rect* changed) { changed_ = changed; }
 
     // Origins and clip.
     Point SetViewportOrg(Point p);
@@ -196,6 +202,20 @@ private:
     long long DevX(int x) const { return static_cast<long long>(x) - windowOrg_.x + viewportOrg_.x; }
     long long DevY(int y) const { return static_cast<long long>(y) - windowOrg_.y + viewportOrg_.y; }
     std::uint32_t& Word(long long x, long long y);
+    // Stores a pixel word, noting the pixel when it changes.
+    void Store(long long x, long long y, std::uint32_t word)
+    {
+        std::uint32_t& d = Word(x, y);
+        if (d == word)
+            return;
+        d = word;
+        if (changed_)
+            Changed(x, y, x + 1, y + 1);
+    }
+    void Changed(long long left, long long top, long long right, long long bottom);
+    // Compares the words of a device rectangle with a copy taken before drawing on it.
+    std::vector<std::uint32_t> Snapshot(const Rect& area);
+    void NoteChanges(const Rect& area, const std::vector<std::uint32_t>& before);
     std::uint32_t DeviceWord(Colour c) const;
     // What the gaps of a styled pen paint: the background colour when opaque.
     std::optional<std::uint32_t> GapWord() const;
@@ -209,6 +229,7 @@ private:
         std::optional<RasterOp> op);
 
     Image* image_ = nullptr;
+    Rect* changed_ = nullptr;
     Point viewportOrg_ {};
     Point windowOrg_ {};
     std::optional<Rect> clip_;

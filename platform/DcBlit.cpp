@@ -126,6 +126,60 @@ void Dc::StretchFrom(I64 x, I64 y, I64 width, I64 height, const Image& src, I64 
     if (dxFirst >= dxEnd || dyFirst >= dyEnd)
         return;
 
+    // An unstretched copy between colour images copies rows (a view's whole composed picture
+    // goes to its surface this way on every paint), a transparent one the rows' non-white pixels;
+    // pixels beyond the source stay as they were. When changes are kept, each pixel is compared.
+    if ((!op || *op == RasterOp::SrcCopy) && srcWidth == width && srcHeight == height && !src.IsMonochrome()
+        && !image_->IsMonochrome()) {
+        const I64 sxFirst = std::max<I64>(xSrc + (dxFirst - x), 0);
+        const I64 sxEnd = std::min<I64>(xSrc + (dxEnd - x), src.Width());
+        if (sxFirst >= sxEnd)
+            return;
+        const std::span<const std::uint32_t> from = src.Words();
+        for (I64 dy = dyFirst; dy < dyEnd; ++dy) {
+            const I64 sy = ySrc + (dy - y);
+            if (sy < 0 || sy >= src.Height())
+                continue;
+            const auto row = from.begin() + static_cast<std::ptrdiff_t>(sy * src.Width());
+            const I64 dxStart = sxFirst - xSrc + x;
+            std::uint32_t* to = &Word(dxStart, dy);
+            if (changed_ && op) {
+                // The row is copied when it differs, and the part that differs is noted.
+                I64 first = -1;
+                I64 last = -1;
+                for (I64 k = 0; k < sxEnd - sxFirst; ++k)
+                    if (to[k] != row[static_cast<std::ptrdiff_t>(sxFirst + k)]) {
+                        first = first < 0 ? k : first;
+                        last = k;
+                    }
+                if (first >= 0) {
+                    std::copy(row + static_cast<std::ptrdiff_t>(sxFirst + first),
+                        row + static_cast<std::ptrdiff_t>(sxFirst + last + 1), to + first);
+                    Changed(dxStart + first, dy, dxStart + last + 1, dy + 1);
+                }
+                continue;
+            }
+            if (changed_) {
+                for (I64 sx = sxFirst; sx < sxEnd; ++sx) {
+                    const std::uint32_t word = row[static_cast<std::ptrdiff_t>(sx)];
+                    if (word != WhiteWord)
+                        Store(dxStart + (sx - sxFirst), dy, word);
+                }
+                continue;
+            }
+            if (op) {
+                std::copy(row + static_cast<std::ptrdiff_t>(sxFirst), row + static_cast<std::ptrdiff_t>(sxEnd), to);
+                continue;
+            }
+            for (I64 sx = sxFirst; sx < sxEnd; ++sx, ++to) {
+                const std::uint32_t word = row[static_cast<std::ptrdiff_t>(sx)];
+                if (word != WhiteWord)
+                    *to = word;
+            }
+        }
+        return;
+    }
+
     const bool andDropped = stretchMode_ == StretchMode::BlackOnWhite;
     // Source runs in absolute source pixels, cut to the source image; empty when outside.
     auto runs = [&](I64 first, I64 end, I64 origin, I64 dst, I64 srcOrigin, I64 srcSize, I64 limit) {
@@ -169,12 +223,11 @@ void Dc::StretchFrom(I64 x, I64 y, I64 width, I64 height, const Image& src, I64 
             for (I64 sy = rowRun.first; sy <= rowRun.last; ++sy)
                 for (I64 sx = colRun.first; sx <= colRun.last; ++sx)
                     s &= convert(srcAt(sx, sy));
-            std::uint32_t& d = Word(dx, dy);
             if (!op) {
                 if (s != WhiteWord)
-                    d = s;
+                    Store(dx, dy, s);
             } else {
-                d = ApplyRasterOp(*op, s, d);
+                Store(dx, dy, ApplyRasterOp(*op, s, Word(dx, dy)));
             }
         }
     }

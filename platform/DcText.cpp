@@ -50,16 +50,21 @@ void Dc::TextOut(int x, int y, std::string_view text)
     if (left >= clip.right || top >= clip.bottom || left + extent.cx <= clip.left
         || top + extent.cy <= clip.top)
         return;
+    // The glyphs are drawn by the toolkit: what they change is found by comparing.
+    const Rect cell = Rect { static_cast<int>(std::max<long long>(left, clip.left)),
+        static_cast<int>(std::max<long long>(top, clip.top)),
+        static_cast<int>(std::min<long long>(left + extent.cx, clip.right)),
+        static_cast<int>(std::min<long long>(top + extent.cy, clip.bottom)) };
+    const std::vector<std::uint32_t> before = Snapshot(cell);
     if (bkMode_ == BkMode::Opaque) {
         const std::uint32_t bk = DeviceWord(bkColour_);
-        for (long long py = std::max<long long>(top, clip.top);
-             py < std::min<long long>(top + extent.cy, clip.bottom); ++py)
-            for (long long px = std::max<long long>(left, clip.left);
-                 px < std::min<long long>(left + extent.cx, clip.right); ++px)
+        for (int py = cell.top; py < cell.bottom; ++py)
+            for (int px = cell.left; px < cell.right; ++px)
                 Word(px, py) = bk;
     }
     font.DrawText(image_->Words(), image_->Width(), image_->Height(), clip, static_cast<int>(left),
         static_cast<int>(top), text, DeviceWord(textColour_));
+    NoteChanges(cell, before);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/PictureRegistry.h"
 #include "platform/StringTable.h"
+#include "platform/Trace.h"
 #include "platform/Window.h"
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/FrameNative.h"
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -463,6 +465,7 @@ void Frame::SetStatusPanes(const std::vector<StatusPane>& panes)
     for (const auto& label : native_->panes)
         delete label.data();
     native_->panes.clear();
+    native_->pendingPaneTexts.clear();
     for (const StatusPane& pane : panes) {
         auto* label = new QLabel(ToQString(pane.text));
         label->setTextFormat(Qt::PlainText);
@@ -470,7 +473,10 @@ void Frame::SetStatusPanes(const std::vector<StatusPane>& panes)
         if (pane.width <= 0) {
             bar->addWidget(label, 1);
         } else {
-            label->setMinimumWidth(pane.width);
+            // A pane of its own width keeps its size whatever it shows, as the original's did
+            // (a longer text is cut): its text changes, many times a second for the scan
+            // count, then repaint the pane alone and never lay out the bar again.
+            label->setFixedSize(pane.width, label->sizeHint().height());
             bar->addPermanentWidget(label);
         }
         native_->panes.push_back(label);
@@ -490,15 +496,40 @@ void Frame::SetPaneText(int index, std::string_view text, bool update)
     if (index < 0 || index >= GetPaneCount() || !native_->panes[index])
         return;
     QLabel* label = native_->panes[index];
-    label->setText(ToQString(text));
-    if (update && label->isVisible())
-        label->repaint();
+    if (Trace::Enabled() && GetPaneText(index) != text)
+        Trace::Line("pane", std::to_string(index) + " " + std::string(text));
+    auto& pending = native_->pendingPaneTexts;
+    pending.resize(native_->panes.size());
+    if (update) {
+        pending[static_cast<std::size_t>(index)].reset();
+        label->setText(ToQString(text));
+        if (label->isVisible())
+            label->repaint();
+        return;
+    }
+    // A pane that changes many times a second (a scan count) is drawn at most every
+    // PaneRedrawMilliseconds with its latest text; reading it gives that text at once.
+    pending[static_cast<std::size_t>(index)] = ToQString(text);
+    if (native_->paneTextsScheduled || !native_->main)
+        return;
+    native_->paneTextsScheduled = true;
+    QTimer::singleShot(PaneRedrawMilliseconds, native_->main.data(), [native = native_.get()] {
+        native->paneTextsScheduled = false;
+        for (std::size_t k = 0; k < native->pendingPaneTexts.size() && k < native->panes.size(); ++k) {
+            if (native->pendingPaneTexts[k] && native->panes[k])
+                native->panes[k]->setText(*native->pendingPaneTexts[k]);
+            native->pendingPaneTexts[k].reset();
+        }
+    });
 }
 
 std::string Frame::GetPaneText(int index) const
 {
     if (index < 0 || index >= GetPaneCount() || !native_->panes[index])
         return {};
+    const auto& pending = native_->pendingPaneTexts;
+    if (static_cast<std::size_t>(index) < pending.size() && pending[static_cast<std::size_t>(index)])
+        return pending[static_cast<std::size_t>(index)]->toStdString();
     return native_->panes[index]->text().toStdString();
 }
 

@@ -1,6 +1,10 @@
 #include "platform/TimerScheduler.h"
 
+#include "platform/Trace.h"
+
 #include <algorithm>
+#include <chrono>
+#include <string>
 
 namespace platform {
 
@@ -139,7 +143,15 @@ int TimerScheduler::DispatchDue(int limit)
         ++count;
         // Re-arm the event loop before the handler runs, so a modal loop it opens ticks on.
         Changed();
-        k.Client->DeliverTimer(k.Id);
+        if (Trace::Enabled()) {
+            const auto start = std::chrono::steady_clock::now();
+            k.Client->DeliverTimer(k.Id);
+            const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+                std::chrono::steady_clock::now() - start);
+            Trace::Line("timer", std::to_string(k.Id) + " " + std::to_string(took.count()));
+        } else {
+            k.Client->DeliverTimer(k.Id);
+        }
     }
     return count;
 }

@@ -80,25 +80,37 @@ void WindowNative::Paint(Window& window)
     if (rect.IsEmpty())
         return;
     QPointer<CanvasWidget> guard = canvas;
+    // The toolkit is handed only what the paint changed: a paint that draws over pixels with
+    // the colours they have (the lamps of a panel that did not change) costs it nothing.
+    Rect changed;
     if (erase) {
         Dc dc(surface);
         dc.SetClipRect(rect);
         window.OnEraseBkgnd(dc);
+        changed = rect; // an erase handler may fill the surface by hand
     }
     if (!guard)
         return;
     Dc dc(surface);
     dc.SetClipRect(rect);
+    dc.TrackChanges(&changed);
     window.OnPrepareDC(dc);
     window.OnDraw(dc);
     if (guard)
-        Refresh();
+        Refresh(changed);
 }
 
 void WindowNative::Refresh()
 {
     if (canvas)
         canvas->update();
+}
+
+void WindowNative::Refresh(const Rect& area)
+{
+    lastRefresh = area;
+    if (canvas && !area.IsEmpty())
+        canvas->update(QRect(area.left, area.top, area.Width(), area.Height()));
 }
 
 ControlNative* WindowNative::FindControl(int id) const

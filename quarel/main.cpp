@@ -6,14 +6,16 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     platform::ForceX11ForClipboardExchange();
     platform::App app(argc, argv, "Quarel");
     quarel::window::CQuarelApp quarel(app, quarel::window::QuarelServices::System());
-    if (!quarel.InitInstance())
-        return 1;
+    if (!quarel.InitInstance(std::vector<std::string>(argv + 1, argv + argc)))
+        return quarel.ExitCode();
 
     // For the start-up test only: close the main window after this many milliseconds.
     if (const char* after = std::getenv("WB_CLOSE_AFTER_MS")) {

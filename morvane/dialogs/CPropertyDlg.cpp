@@ -21,7 +21,7 @@ bool CPropertyDlg::OnInitDialog()
     for (const platform::ControlTemplate& control : GetTemplate().controls)
         if (control.kind == platform::ControlKind::Edit)
             GetDlgItem(control.id).RefuseCharacters(RefusedTextCharacters);
-    if (state_.IsEditingExisting != 0) {
+    if (LooksAtEditingFlag() && state_.IsEditingExisting != 0) {
         ShowElement(state_.EditBuffer);
         state_.IsEditingExisting = 0;
     } else {

@@ -32,6 +32,8 @@ inline constexpr const char* RefusedTextCharacters = "*#$";
 
 class CPropertyDlg : public platform::Dialog {
 public:
+    using Buttons = std::vector<std::pair<int, int>>; // control id, code
+
     CPropertyDlg(platform::App& app, int templateId, scene::MorvaneState& state);
 
     bool OnInitDialog() override;
@@ -45,7 +47,9 @@ protected:
     scene::MorvaneState& State() { return state_; }
     scene::ElementEditBuffer& Buffer() { return state_.EditBuffer; }
 
-    // The two branches of the start: the placed element's values, or the kind's defaults.
+    // The two branches of the start: the placed element's values, or the kind's defaults. A
+    // dialog that does not look at IsEditingExisting always takes the second and leaves the flag.
+    virtual bool LooksAtEditingFlag() const { return true; }
     virtual void ShowElement(const scene::ElementEditBuffer& buffer) = 0;
     virtual void ShowDefaults() = 0;
     // Whether OK goes on after the controls were read (`valid`: every field passed); a dialog
@@ -53,7 +57,6 @@ protected:
     virtual bool AcceptOk(bool valid) { return true; }
     virtual void WriteBuffer(scene::ElementEditBuffer& buffer) = 0;
 
-    using Buttons = std::vector<std::pair<int, int>>; // control id, code
     // A choice of radio buttons; its handle for the calls below.
     int AddChoice(Buttons buttons);
     void Choose(int choice, int code);

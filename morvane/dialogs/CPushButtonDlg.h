@@ -3,20 +3,15 @@
 // round, 1 square) and its colour (Variant: 0 green, 1 black, 2 blue, 3 light blue, 4 red,
 // 5 violet, 6 yellow, 7 white).
 
-#include "morvane/dialogs/CPropertyDlg.h"
+#include "morvane/dialogs/CBitAddressDlg.h"
 
 namespace morvane::dialogs {
 
-class CPushButtonDlg : public CPropertyDlg {
+class CPushButtonDlg : public CBitAddressDlg {
 public:
     CPushButtonDlg(platform::App& app, scene::MorvaneState& state);
 
-    std::string NameText;
-    std::string AreaText;
-    int Byte = 0;
-    int Bit = 0;
-
-    void DoDataExchange(platform::DataExchange& dx) override;
+    void DoDataExchange(platform::DataExchange& dx) override { ExchangeAddress(dx, 15); }
 
 protected:
     void ShowElement(const scene::ElementEditBuffer& buffer) override;
@@ -24,8 +19,6 @@ protected:
     void WriteBuffer(scene::ElementEditBuffer& buffer) override;
 
 private:
-    void ShowAddress();
-
     int contact_;
     int shape_;
     int colour_;

@@ -2,20 +2,15 @@
 // The switch (kind 1): its name, its input (area "I", byte, bit) and whether its contact is
 // normally open or normally closed (Option 0 or 1).
 
-#include "morvane/dialogs/CPropertyDlg.h"
+#include "morvane/dialogs/CBitAddressDlg.h"
 
 namespace morvane::dialogs {
 
-class CToggleSwitchDlg : public CPropertyDlg {
+class CToggleSwitchDlg : public CBitAddressDlg {
 public:
     CToggleSwitchDlg(platform::App& app, scene::MorvaneState& state);
 
-    std::string NameText;
-    std::string AreaText;
-    int Byte = 0;
-    int Bit = 0;
-
-    void DoDataExchange(platform::DataExchange& dx) override;
+    void DoDataExchange(platform::DataExchange& dx) override { ExchangeAddress(dx, 15); }
 
 protected:
     void ShowElement(const scene::ElementEditBuffer& buffer) override;
@@ -23,8 +18,6 @@ protected:
     void WriteBuffer(scene::ElementEditBuffer& buffer) override;
 
 private:
-    void ShowAddress();
-
     int contact_;
 };
 

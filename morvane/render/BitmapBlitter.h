@@ -16,6 +16,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace morvane::render {
@@ -90,6 +91,20 @@ public:
 
 private:
     void Record(std::string_view name, int x, int y, int width, int height, BlitKind kind);
+    // The selection stretched to the draw size by the rule, kept for the next blit of the same
+    // picture at the same size: a scene repaints the same pictures at the same sizes every tick.
+    const platform::Image& Stretched(ShrinkRule rule);
+
+    struct StretchKey {
+        const platform::Image* Picture;
+        int Width;
+        int Height;
+        ShrinkRule Rule;
+        bool operator==(const StretchKey&) const = default;
+    };
+    struct StretchKeyHash {
+        std::size_t operator()(const StretchKey& k) const;
+    };
 
     const BitmapCatalogue& catalogue_;
     platform::PictureRegistry& registry_;
@@ -102,6 +117,8 @@ private:
     int drawWidth_ = 0;
     int drawHeight_ = 0;
     std::vector<BlitRecord>* record_ = nullptr;
+    std::unordered_map<StretchKey, platform::Image, StretchKeyHash> stretched_;
+    long long stretchedPixels_ = 0;
 };
 
 } // namespace morvane::render

@@ -25,5 +25,27 @@ platform::DialogTemplate SuctionCupTemplate(); // 518
 platform::DialogTemplate GripperTemplate(); // 759
 platform::DialogTemplate MachineTemplate(); // 151
 platform::DialogTemplate AluProfileTemplate(); // 1174
+platform::DialogTemplate LedTemplate(); // 208
+platform::DialogTemplate TextDisplayTemplate(); // 210
+platform::DialogTemplate SevenSegmentTemplate(); // 211
+platform::DialogTemplate SoundTemplate(); // 212
+platform::DialogTemplate BarGraphTemplate(); // 229
+platform::DialogTemplate CustomElementTemplate(); // 253
+platform::DialogTemplate PictureTemplate(); // 1173
+platform::DialogTemplate CaptionTemplate(); // 608
+platform::DialogTemplate MotorTemplate(); // 231
+platform::DialogTemplate ConveyorTemplate(); // 235
+platform::DialogTemplate DoorTemplate(); // 623
+platform::DialogTemplate TankTemplate(); // 638
+platform::DialogTemplate ValveTemplate(); // 655
+platform::DialogTemplate PipeTemplate(); // 665
+platform::DialogTemplate MovingObjectTemplate(); // 681
+platform::DialogTemplate ObjectColorTemplate(); // 710
+platform::DialogTemplate FillingTemplate(); // 740
+platform::DialogTemplate StorageBinTemplate(); // 1175
+platform::DialogTemplate LiftTemplate(); // 758
+platform::DialogTemplate BuildingTemplate(); // 1293
+platform::DialogTemplate DigitalAnalyzerTemplate(); // 602
+platform::DialogTemplate AnalogAnalyzerTemplate(); // 603
 
 } // namespace morvane::res

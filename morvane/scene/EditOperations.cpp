@@ -2,6 +2,8 @@
 
 #include "morvane/scene/ElementType.h"
 
+#include <algorithm>
+
 namespace morvane::scene {
 
 void CopyToClipboard(const ElementTable& table, int slot, ElementClipboard& clipboard, bool withId)
@@ -40,6 +42,14 @@ void PasteFromClipboard(ElementTable& table, int slot, const ElementClipboard& c
     table.FileText.Set(slot, clipboard.FileText);
     table.FileText2.Set(slot, clipboard.FileText2);
     table.Aux5.Set(slot, clipboard.Aux5);
+}
+
+int CaptionWidth(const std::string& text)
+{
+    // Characters, not bytes: a UTF-8 continuation byte adds nothing.
+    const auto characters = std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return 8 * static_cast<int>(characters);
 }
 
 bool RotateSlot(ElementTable& table, int slot, bool left)

@@ -45,6 +45,21 @@ struct EditState {
 
     int PotDragState = 0; // 0 idle, 1 slide or knob held, 2/3 a number-entry button held
     ScenePoint RotaryDragPoint;
+
+    // Nothing selected, no band or group under way, no placement drag; the group marks stay.
+    void ClearSelectionAndPlacement()
+    {
+        Selection.OneSelectedFlag = 0;
+        Selection.SelectAllFlag = 0;
+        Selection.RubberBandFlag = 0;
+        Selection.GroupFlag = 0;
+        Selection.GroupModeFlag = 0;
+        PlacementDragFlag = 0;
+        PreviewHiddenFlag = 0;
+        PlacementRect = {};
+        Selection.SelectionRect = {};
+        Selection.SelectedSlot = 0;
+    }
 };
 
 } // namespace morvane::scene

@@ -55,14 +55,6 @@ bool InKnobArea(const SceneRect& r, ScenePoint p, int style)
     }
 }
 
-// The cell of a keypad key, row and column counted from 1, edges included.
-bool InKey(const SceneRect& r, long long width, long long height, int row, int column, ScenePoint p)
-{
-    const long long left = r.Left + (column - 1) * width;
-    const long long top = r.Top + (row - 1) * height;
-    return left <= p.X && p.X <= left + width && top <= p.Y && p.Y <= top + height;
-}
-
 } // namespace
 
 ElementOperation::ElementOperation(MorvaneState& state)
@@ -223,42 +215,42 @@ void ElementOperation::StepSelector(int slot, bool forward)
         inputs.SetAfter(byte, bit, n, n == position ? 1 : 0);
 }
 
-void ElementOperation::PressKeypad(int slot, ScenePoint p)
+std::vector<int> ElementOperation::KeysUnder(int slot, ScenePoint p, bool firstOnly) const
 {
+    std::vector<int> keys;
     const ElementTable& table = state_.Elements;
     const int rows = table.Aux1.Get(slot);
     const int columns = table.Aux2.Get(slot);
     if (rows <= 0 || columns <= 0)
-        return;
+        return keys;
     const SceneRect r = SlotRect(table, slot);
     const long long width = (static_cast<long long>(r.Right) - r.Left) / columns;
     const long long height = (static_cast<long long>(r.Bottom) - r.Top) / rows;
     for (int row = 1; row <= rows; ++row)
         for (int column = 1; column <= columns; ++column) {
-            if (InKey(r, width, height, row, column, p)) {
-                state_.Io.InputBitImage.SetAfter(
-                    table.Byte.Get(slot), table.Bit.Get(slot), (row - 1) * columns + (column - 1), 1);
-                return;
+            const long long left = r.Left + (column - 1) * width;
+            const long long top = r.Top + (row - 1) * height;
+            if (left <= p.X && p.X <= left + width && top <= p.Y && p.Y <= top + height) {
+                keys.push_back((row - 1) * columns + (column - 1));
+                if (firstOnly)
+                    return keys;
             }
         }
+    return keys;
+}
+
+void ElementOperation::PressKeypad(int slot, ScenePoint p)
+{
+    const ElementTable& table = state_.Elements;
+    for (const int key : KeysUnder(slot, p, true))
+        state_.Io.InputBitImage.SetAfter(table.Byte.Get(slot), table.Bit.Get(slot), key, 1);
 }
 
 void ElementOperation::ReleaseKeypad(int slot, ScenePoint p)
 {
     const ElementTable& table = state_.Elements;
-    const int rows = table.Aux1.Get(slot);
-    const int columns = table.Aux2.Get(slot);
-    if (rows <= 0 || columns <= 0)
-        return;
-    const SceneRect r = SlotRect(table, slot);
-    const long long width = (static_cast<long long>(r.Right) - r.Left) / columns;
-    const long long height = (static_cast<long long>(r.Bottom) - r.Top) / rows;
-    for (int row = 1; row <= rows; ++row)
-        for (int column = 1; column <= columns; ++column) {
-            if (InKey(r, width, height, row, column, p))
-                state_.Io.InputBitImage.SetAfter(
-                    table.Byte.Get(slot), table.Bit.Get(slot), (row - 1) * columns + (column - 1), 0);
-        }
+    for (const int key : KeysUnder(slot, p, false))
+        state_.Io.InputBitImage.SetAfter(table.Byte.Get(slot), table.Bit.Get(slot), key, 0);
 }
 
 bool ElementOperation::StepBcd(int slot, ScenePoint p)

@@ -42,6 +42,9 @@ public:
 
 private:
     void StepSelector(int slot, bool forward);
+    // The numbers of the keypad keys whose cells hold the point, in row order; the first only
+    // when `firstOnly`. None for a keypad without rows or columns.
+    std::vector<int> KeysUnder(int slot, ScenePoint p, bool firstOnly) const;
     void PressKeypad(int slot, ScenePoint p);
     void ReleaseKeypad(int slot, ScenePoint p);
     // Steps a BCD digit; false when the point is on no digit.

@@ -87,18 +87,18 @@ void ModeCommands::ModeEntry()
     ClearSelection(state_);
     state_.Links.S5RestartFlag = 1;
 
+    // While the serial PLC does not answer, the inputs and strokes stay as they are.
+    const bool linkUp = state_.Links.LinkErrorFlag == 0;
+    if (linkUp)
+        ContactsAtRest();
     ElementTable& table = state_.Elements;
     BitImage& inputs = state_.Io.InputBitImage;
-    const bool linkUp = state_.Links.LinkErrorFlag == 0;
     for (table.CurrentSlot = 0; table.CurrentSlot < ElementTable::SlotCount; ++table.CurrentSlot) {
         const int slot = table.CurrentSlot;
         if (!table.IsLive(slot))
             continue;
         const int type = table.Type.Get(slot);
-        if (IsContact(type)) {
-            if (linkUp)
-                inputs.Set(table.Byte.Get(slot), table.Bit.Get(slot), table.Option.Get(slot) != 0 ? 1 : 0);
-        } else if (type == ElementType::SelectorSwitch) {
+        if (type == ElementType::SelectorSwitch) {
             ResetSelectorInputs(slot);
         } else if (type == ElementType::Actuator) {
             if (linkUp)

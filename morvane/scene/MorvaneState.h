@@ -24,7 +24,8 @@
 //   Pictures    PictureStore: the user pictures by index, PictureCounter
 //
 // and, directly here, the property dialogs' ElementEditBuffer with IsEditingExisting,
-// PlacementKind and ConveyorDefaultSizeFlag, the ElementClipboard of Cut, Copy and Paste,
+// PlacementKind, ConveyorDefaultSizeFlag and the picture dialogs' PictureFile, the
+// ElementClipboard of Cut, Copy and Paste,
 // ScenePath, BackgroundRepaintFlag (set by everything that changes the picture as a whole,
 // cleared by the scene painter once it has painted the background) and SplashDoneFlag.
 
@@ -34,6 +35,7 @@
 #include "morvane/scene/ElementTable.h"
 #include "morvane/scene/LinkState.h"
 #include "morvane/scene/ModeFlags.h"
+#include "morvane/scene/PictureFiles.h"
 #include "morvane/scene/PictureStore.h"
 #include "morvane/scene/PlantIo.h"
 #include "morvane/scene/SettingsGlobals.h"
@@ -61,6 +63,7 @@ struct MorvaneState {
     int IsEditingExisting = 0; // the dialog opens on an element already placed
     int PlacementKind = 0; // the ElementType armed for the next click, 0 for none
     int ConveyorDefaultSizeFlag = 0;
+    PictureFiles PictureFile; // the files the picture dialogs opened for the view
     ElementClipboard Clipboard;
 
     std::string ScenePath = UntitledScenePath;

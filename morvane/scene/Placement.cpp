@@ -85,8 +85,9 @@ std::initializer_list<C> StoredColumns(int kind)
         C::Orientation, C::Variant, C::Shape };
     static constexpr std::initializer_list<C> texts { C::Area, C::Byte, C::Bit, C::Shape, C::ParamText,
         C::FileText };
-    static constexpr std::initializer_list<C> pictures { C::Area, C::Byte, C::Bit, C::Aux2, C::Aux3,
-        C::Variant, C::FileText, C::FileText2 };
+    // With the transparency (column 1800) the picture dialogs give, which an edit keeps as well.
+    static constexpr std::initializer_list<C> pictures { C::Area, C::Byte, C::Bit, C::Option, C::Aux2,
+        C::Aux3, C::Variant, C::FileText, C::FileText2 };
     static constexpr std::initializer_list<C> allParameters { C::Area, C::Byte, C::Byte2, C::Bit, C::Bit2,
         C::Option, C::Aux1, C::Aux2, C::Aux3, C::Aux4, C::Orientation, C::Variant, C::Shape, C::Speed };
     static constexpr std::initializer_list<C> parametersAndIndex { C::Area, C::Byte, C::Byte2, C::Bit,

@@ -82,7 +82,7 @@ void RunAnalogSensor(PaintContext& context, int slot)
         word = std::clamp<long long>(word, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         state.Io.AnalogInputWords.Set(address, static_cast<int>(word));
     }
-    PaintRunningSensor(context, slot, state.Io.AnalogInputWords.Get(address) > 0);
+    PaintRunning(context, slot);
 }
 
 

@@ -1,11 +1,10 @@
 // Kind 20 in RUN: the belt runs forward or backward from its outputs at its slider or analog
 // speed, advancing its belt counter and showing the frame of the counter over its rest picture.
 // The workpieces on it are carried by the workpiece pass.
-#include "morvane/simulation/ElementPainters.h"
+#include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -37,7 +36,7 @@ void DrawFrame(PaintContext& context, const SlotRect& r, int picture, int frame)
     const int orientation = picture % 3;
     const int shown = orientation == 2 ? 11 - frame : frame;
     const std::string name = "CINTA_" + std::to_string(orientation + 1) + "_ON_" + std::to_string(shown);
-    DrawTransparent(context, name, r.X1, r.Y1, r.W(), r.H(), render::ShrinkRule::And);
+    DrawPicture(context, name, r.X1, r.Y1, r.W(), r.H(), Blit::TransparentAnd);
 }
 
 } // namespace
@@ -47,16 +46,13 @@ void RunConveyor(PaintContext& context, int slot)
     scene::MorvaneState& state = context.State;
     scene::ElementTable& elements = state.Elements;
     const int step = BeltStep(state, slot);
-    // The belt itself, squared when oblique, then the frame of its motion over it.
-    PaintedElement belt(state, slot, Look::Running);
-    PaintConveyor(context, belt);
+    PaintRunning(context, slot); // the belt at rest, an oblique one squared on its width
     const int picture = elements.Orientation.Get(slot);
     const SlotRect r = RectOf(elements, slot);
     const bool forwardUsed = elements.Shape.Get(slot) == 1;
     const bool backwardUsed = elements.Variant.Get(slot) == 1;
     const bool forwardOn = state.Io.OutputBitImage.Get(elements.Byte.Get(slot), elements.Bit.Get(slot)) == 1;
-    const bool backwardOn
-        = state.Io.OutputBitImage.Get(elements.Byte2.Get(slot), elements.Bit2.Get(slot)) == 1;
+    const bool backwardOn = state.Io.OutputBitImage.Get(elements.Byte2.Get(slot), elements.Bit2.Get(slot)) == 1;
     const bool framed = picture >= 0 && picture <= 8;
 
     if (forwardUsed && forwardOn && !(backwardUsed && backwardOn)) {
@@ -76,5 +72,6 @@ void RunConveyor(PaintContext& context, int slot)
         elements.Counter.Set(slot, next < 0 ? 100 : next);
     }
 }
+
 
 } // namespace morvane::simulation

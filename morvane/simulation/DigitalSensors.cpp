@@ -71,29 +71,22 @@ void Detect(scene::MorvaneState& state, int slot)
     }
 }
 
-// The state the sensor shows after the detection, with the latch cleared as the kind says.
-bool ShowsActuated(scene::MorvaneState& state, int slot)
+// After the detection a sensor whose bit is back at rest clears its manual latch (a limit
+// switch only as a normally open contact), so that detection resumes.
+void ClearLatchAtRest(scene::MorvaneState& state, int slot)
 {
     scene::ElementTable& elements = state.Elements;
     const int value = state.Io.InputBitImage.Get(elements.Byte.Get(slot), elements.Bit.Get(slot));
     const int rest = elements.Option.Get(slot) == 0 ? 0 : 1;
-    if (elements.Type.Get(slot) == scene::ElementType::LimitSwitch) {
-        if (rest == 0 && value == 0)
-            elements.Area.Set(slot, 0);
-        return value == 1 - rest;
-    }
-    if (value == rest) {
+    if (elements.Type.Get(slot) == scene::ElementType::LimitSwitch ? rest == 0 && value == 0 : value == rest)
         elements.Area.Set(slot, 0);
-        return false;
-    }
-    return value == 1 - rest;
 }
 
 void RunDigitalSensor(PaintContext& context, int slot)
 {
     Detect(context.State, slot);
-    const bool actuated = ShowsActuated(context.State, slot);
-    PaintRunningSensor(context, slot, actuated);
+    ClearLatchAtRest(context.State, slot);
+    PaintRunning(context, slot);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
-#include <array>
 #include <string>
 
 namespace morvane::simulation {
@@ -13,12 +12,7 @@ namespace morvane::simulation {
 namespace {
 
 constexpr int Grain = 2;
-constexpr int ColouredBox = 7;
 
-constexpr std::array<const char*, 10> ObjectWords { "OBJ_CAJA", "OBJ_BOLSA", "OBJ_ARI", "OBJ_BOTELLA", "OBJ_BOTE",
-    "OBJ_META", "OBJ_PLAS", "", "OBJ_HOMBRE", "COCHE_1" };
-constexpr std::array<const char*, 8> ColourWords { "BOT_NEG", "BOT_AZU", "BOT_VER", "BOT_CIA", "BOT_ROJ", "BOT_MAG",
-    "BOT_AMA", "BOT_BLA" };
 
 // The first live solid-material tank whose lowest 10 pixels hold the feeder's top edge, over the
 // feeder's whole width; -1 for none.
@@ -76,15 +70,15 @@ void Emit(scene::MorvaneState& state, int slot, const SlotRect& r)
 
 } // namespace
 
-std::string FeederPictureName(int object, int colour, bool emitting)
+bool FeederSwitchedOn(const scene::MorvaneState& state, int slot)
 {
-    const char* suffix = emitting ? "_1" : "_0";
-    if (object == ColouredBox)
-        return colour >= 0 && colour < 8 ? std::string(ColourWords[static_cast<std::size_t>(colour)]) + suffix
-                                         : std::string();
-    if (object < 0 || object > 9)
-        return {};
-    return std::string(ObjectWords[static_cast<std::size_t>(object)]) + suffix;
+    const scene::ElementTable& elements = state.Elements;
+    if (elements.Option.Get(slot) == 1)
+        return true;
+    if (elements.Aux1.Get(slot) != 1)
+        return false;
+    const scene::BitImage& bits = elements.Area.Get(slot) != 0 ? state.Io.OutputBitImage : state.Io.InputBitImage;
+    return bits.Get(elements.Byte.Get(slot), elements.Bit.Get(slot)) == 1;
 }
 
 void RunFeeder(PaintContext& context, int slot)
@@ -92,13 +86,7 @@ void RunFeeder(PaintContext& context, int slot)
     scene::MorvaneState& state = context.State;
     scene::ElementTable& elements = state.Elements;
     const SlotRect r = RectOf(elements, slot);
-    bool on = false;
-    if (elements.Aux1.Get(slot) == 1) {
-        const scene::BitImage& bits = elements.Area.Get(slot) != 0 ? state.Io.OutputBitImage : state.Io.InputBitImage;
-        on = bits.Get(elements.Byte.Get(slot), elements.Bit.Get(slot)) == 1;
-    }
-    const bool switchedOn = on || elements.Option.Get(slot) == 1;
-    if (switchedOn) {
+    if (FeederSwitchedOn(state, slot)) {
         bool emit = true;
         if (elements.Shape.Get(slot) == Grain) {
             const int tank = TankAbove(elements, r);
@@ -119,7 +107,7 @@ void RunFeeder(PaintContext& context, int slot)
     } else {
         elements.Counter.Set(slot, 0);
     }
-    DrawTransparent(context, FeederPictureName(elements.Shape.Get(slot), elements.Variant.Get(slot), switchedOn), r);
+    PaintRunning(context, slot);
 }
 
 

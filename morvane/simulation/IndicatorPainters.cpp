@@ -79,10 +79,18 @@ void PaintUserPicture(PaintContext& context, PaintedElement& element)
 {
     context.Dc.SetStretchBltMode(platform::StretchMode::ColorOnColor);
     const int index = element.PictureIndex();
-    const scene::PictureStore::Entry picture = element.State().Pictures.First(index);
+    // Running, a custom element (not a photo) shows its second picture while its bit is on.
+    bool second = false;
+    if (element.IsRunning() && element.Column(C::Variant) == 0) {
+        const scene::PlantIo& io = element.State().Io;
+        const scene::BitImage& bits = element.Column(C::Area) == 1 ? io.OutputBitImage : io.InputBitImage;
+        second = bits.Get(element.Column(C::Byte), element.Column(C::Bit)) == 1;
+    }
+    const scene::PictureStore& store = element.State().Pictures;
+    const scene::PictureStore::Entry picture = second ? store.Second(index) : store.First(index);
     context.Blitter.DrawUserPicture(context.Dc, dynamic_cast<const render::CDIB*>(picture.get()),
         element.X1(), element.Y1(), element.W(), element.H(), element.Column(C::Option) == 1,
-        "picture " + std::to_string(index));
+        "picture " + std::to_string(index) + (second ? " second" : ""));
 }
 
 void PaintSoundSignal(PaintContext& context, PaintedElement& element)

@@ -4,7 +4,6 @@
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
-#include <array>
 #include <string>
 
 namespace morvane::simulation {
@@ -23,15 +22,13 @@ void RunLed(PaintContext& context, int slot)
 {
     const scene::ElementTable& elements = context.State.Elements;
     const bool round = elements.Shape.Get(slot) == 0;
-    std::string name;
+    std::string name = round ? "LED_R_INA" : "LED_C_INA";
     if (OutputOn(context.State, slot)) {
         const std::string_view colour = ColourWord(elements.Variant.Get(slot));
-        if (!colour.empty())
-            name = std::string(round ? "LED_R_" : "LED_C_") + std::string(colour);
-    } else {
-        name = round ? "LED_R_INA" : "LED_C_INA";
+        name = colour.empty() ? std::string() : std::string(round ? "LED_R_" : "LED_C_") + std::string(colour);
     }
-    DrawTransparent(context, name, RectOf(elements, slot));
+    const SlotRect r = RectOf(elements, slot);
+    DrawPicture(context, name, r.X1, r.Y1, r.W(), r.H());
 }
 
 void RunSevenSegment(PaintContext& context, int slot)
@@ -49,10 +46,8 @@ void RunSevenSegment(PaintContext& context, int slot)
         for (int b = 0; b < 4; ++b)
             if (context.State.Io.OutputBitImage.GetAfter(byte, bit, 4 * d + b) == 1)
                 value |= 1 << b;
-        const std::string name = value <= 9 ? "DISPLAY_" + std::to_string(value)
-            : value == 15                   ? "DISPLAY_F"
-                                            : "DISPLAY_0";
-        DrawOpaque(context, name, r.X1 + d * width, r.Y1, width, r.H());
+        const std::string name = value <= 9 ? "DISPLAY_" + std::to_string(value) : value == 15 ? "DISPLAY_F" : "DISPLAY_0";
+        DrawPicture(context, name, r.X1 + d * width, r.Y1, width, r.H(), Blit::Opaque);
     }
 }
 
@@ -60,9 +55,10 @@ void RunTextDisplay(PaintContext& context, int slot)
 {
     const scene::ElementTable& elements = context.State.Elements;
     const SlotRect r = RectOf(elements, slot);
-    DrawTransparent(context, OutputOn(context.State, slot) ? "TEXTO_ON" : "TEXTO_OFF", r);
-    DrawText(context, r.X1 + r.W() / 2, r.Y1 + r.H() / 2 + 5,
-        platform::TextAlign::Center | platform::TextAlign::Baseline, elements.ParamText.Get(slot));
+    DrawPicture(context, OutputOn(context.State, slot) ? "TEXTO_ON" : "TEXTO_OFF", r.X1, r.Y1, r.W(), r.H());
+    DrawText(context, r.X1 + r.W() / 2, r.Y1 + r.H() / 2 + 5, platform::TextAlign::Center | platform::TextAlign::Baseline,
+        elements.ParamText.Get(slot));
 }
+
 
 } // namespace morvane::simulation

@@ -1,5 +1,6 @@
 // Kind 18 in RUN: the motor turns right or left from its outputs, or from the sign of its
 // converter's word, showing the turning frames and its speed and frequency under it.
+#include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
@@ -11,7 +12,6 @@ namespace morvane::simulation {
 
 namespace {
 
-constexpr std::array<const char*, 4> BasePictures { "MOTOR", "MOTOR_VAR", "MOTORII", "MOTOR_VARII" };
 constexpr std::array<const char*, 4> FramePrefixes { "MOTOR_", "MOTOR_V_", "MOTORII_", "MOTOR_VII_" };
 constexpr std::array<const char*, 4> FixedSpeedTexts { "3000 r.p.m.", "1500 r.p.m.", "1000 r.p.m.", "750 r.p.m." };
 
@@ -30,7 +30,7 @@ void TurningStep(PaintContext& context, int slot, int style, bool right, const D
     const int frame = right || style <= 1 ? counter + 1 : 4 - counter;
     const std::string name
         = std::string(FramePrefixes[static_cast<std::size_t>(style)]) + (right ? "DER_" : "IZQ_") + std::to_string(frame);
-    DrawTransparent(context, name, r);
+    DrawPicture(context, name, r.X1, r.Y1, r.W(), r.H());
     elements.Counter.Set(slot, counter + 1 == 4 ? 0 : counter + 1);
 
     const int rated = elements.Speed.Get(slot);
@@ -84,16 +84,14 @@ void RunMotor(PaintContext& context, int slot)
     const int style = elements.Orientation.Get(slot);
     if (style < 0 || style > 3)
         return;
-    const SlotRect r = RectOf(elements, slot);
     const int used = elements.Shape.Get(slot);
     const bool rightOn = state.Io.OutputBitImage.Get(elements.Byte.Get(slot), elements.Bit.Get(slot)) == 1;
     const bool leftOn = state.Io.OutputBitImage.Get(elements.Byte2.Get(slot), elements.Bit2.Get(slot)) == 1;
     const bool converter = style == 1 || style == 3;
     const bool bipolar = converter && elements.Option.Get(slot) == 1;
     const Drive drive = converter ? ConverterDrive(state, slot, bipolar) : Drive {};
-    const char* base = BasePictures[static_cast<std::size_t>(style)];
 
-    DrawTransparent(context, base, r);
+    PaintRunning(context, slot); // the standing motor under the frames
     bool standstill;
     if (bipolar) {
         const int s = SignedWord(state.Io.AnalogOutputWords.Get(elements.Variant.Get(slot)));
@@ -110,8 +108,9 @@ void RunMotor(PaintContext& context, int slot)
         standstill = (used == 1 && !rightOn) || (used == 10 && !leftOn) || (used == 11 && rightOn && leftOn)
             || (used == 11 && !rightOn && !leftOn) || (converter && drive.Frequency == 0);
     }
+    // The standing motor is drawn again over any frame of this pass.
     if (standstill) {
-        DrawTransparent(context, base, r);
+        PaintRunning(context, slot);
         elements.Counter.Set(slot, 0);
     }
 }

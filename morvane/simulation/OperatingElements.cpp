@@ -1,38 +1,33 @@
 // Kinds 1 to 5 in RUN: the switches, push buttons, selectors, keypads and thumbwheels show the
-// input bits that the mouse and the mode commands set; they write nothing here.
+// input bits that the mouse and the mode commands set, opaque; they write nothing here.
 #include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
-#include <array>
 #include <string>
 
 namespace morvane::simulation {
 
 namespace {
 
-struct FirstInput {
-    int Byte;
-    int Bit;
-};
-
-FirstInput FirstInputOf(const scene::ElementTable& elements, int slot)
+int InputAfter(const scene::MorvaneState& state, int slot, int offset)
 {
-    return { elements.Byte.Get(slot), elements.Bit.Get(slot) };
+    const scene::ElementTable& elements = state.Elements;
+    return state.Io.InputBitImage.GetAfter(elements.Byte.Get(slot), elements.Bit.Get(slot), offset);
 }
 
-int InputAfter(const scene::MorvaneState& state, FirstInput first, int offset)
+void DrawOverSlot(PaintContext& context, int slot, std::string_view name)
 {
-    return state.Io.InputBitImage.GetAfter(first.Byte, first.Bit, offset);
+    const SlotRect r = RectOf(context.State.Elements, slot);
+    DrawPicture(context, name, r.X1, r.Y1, r.W(), r.H(), Blit::Opaque);
 }
 
 } // namespace
 
 void RunToggleSwitch(PaintContext& context, int slot)
 {
-    const scene::ElementTable& elements = context.State.Elements;
-    const int bit = InputAfter(context.State, FirstInputOf(elements, slot), 0);
-    DrawOpaque(context, bit != elements.Option.Get(slot) ? "F1U_ACT" : "F1U", RectOf(elements, slot));
+    const bool operated = InputAfter(context.State, slot, 0) != context.State.Elements.Option.Get(slot);
+    DrawOverSlot(context, slot, operated ? "F1U_ACT" : "F1U");
 }
 
 void RunPushButton(PaintContext& context, int slot)
@@ -42,29 +37,28 @@ void RunPushButton(PaintContext& context, int slot)
     std::string name;
     if (!colour.empty()) {
         name = std::string(elements.Shape.Get(slot) == 0 ? "PUL_R_" : "PUL_C_") + std::string(colour);
-        if (InputAfter(context.State, FirstInputOf(elements, slot), 0) != elements.Option.Get(slot))
+        if (InputAfter(context.State, slot, 0) != elements.Option.Get(slot))
             name += "_ACT";
     }
-    DrawOpaque(context, name, RectOf(elements, slot));
+    DrawOverSlot(context, slot, name);
 }
 
 void RunSelectorSwitch(PaintContext& context, int slot)
 {
     const scene::ElementTable& elements = context.State.Elements;
-    const FirstInput first = FirstInputOf(elements, slot);
     const int inputs = elements.Option.Get(slot);
-    const int first0 = InputAfter(context.State, first, 0);
+    const int first = InputAfter(context.State, slot, 0);
     std::string name;
-    if (inputs == 1)
-        name = first0 == 0 ? "SELECTOR_2_1" : "SELECTOR_2_2";
-    else if (inputs == 2)
-        name = first0 == 0 ? "SELECTOR_2_2" : "SELECTOR_2_1";
-    else if (inputs == 3 || inputs == 4) {
+    if (inputs == 1) {
+        name = first == 0 ? "SELECTOR_2_1" : "SELECTOR_2_2";
+    } else if (inputs == 2) {
+        name = first == 0 ? "SELECTOR_2_2" : "SELECTOR_2_1";
+    } else if (inputs == 3 || inputs == 4) {
         const int position = elements.Counter.Get(slot);
         if (position >= 0 && position < inputs)
             name = "SELECTOR_4_" + std::to_string(position + 1);
     }
-    DrawOpaque(context, name, RectOf(elements, slot));
+    DrawOverSlot(context, slot, name);
 }
 
 void RunKeypad(PaintContext& context, int slot)
@@ -77,12 +71,11 @@ void RunKeypad(PaintContext& context, int slot)
     const SlotRect r = RectOf(elements, slot);
     const int keyWidth = r.W() / columns;
     const int keyHeight = r.H() / rows;
-    const FirstInput first = FirstInputOf(elements, slot);
     int key = 0;
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column, ++key)
-            DrawOpaque(context, InputAfter(context.State, first, key) == 1 ? "F2D" : "F2U",
-                r.X1 + column * keyWidth, r.Y1 + row * keyHeight, keyWidth, keyHeight);
+            DrawPicture(context, InputAfter(context.State, slot, key) == 1 ? "F2D" : "F2U",
+                r.X1 + column * keyWidth, r.Y1 + row * keyHeight, keyWidth, keyHeight, Blit::Opaque);
 }
 
 void RunBcdSwitch(PaintContext& context, int slot)
@@ -93,14 +86,13 @@ void RunBcdSwitch(PaintContext& context, int slot)
         return;
     const SlotRect r = RectOf(elements, slot);
     const int digitWidth = r.W() / digits;
-    const FirstInput first = FirstInputOf(elements, slot);
     for (int digit = 0; digit < digits; ++digit) {
         int value = 0;
         for (int b = 0; b < 4; ++b)
-            if (InputAfter(context.State, first, 4 * digit + b) == 1)
+            if (InputAfter(context.State, slot, 4 * digit + b) == 1)
                 value |= 1 << b;
-        const std::string name = "PRESE_" + std::to_string(value >= 1 && value <= 9 ? value : 0);
-        DrawOpaque(context, name, r.X1 + digit * digitWidth, r.Y1, digitWidth, r.H());
+        DrawPicture(context, "PRESE_" + std::to_string(value >= 1 && value <= 9 ? value : 0),
+            r.X1 + digit * digitWidth, r.Y1, digitWidth, r.H(), Blit::Opaque);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+
 namespace morvane::simulation {
 
 void RunToggleSwitch(PaintContext& context, int slot);
@@ -29,7 +30,10 @@ void RunMotor(PaintContext& context, int slot);
 void RunConveyor(PaintContext& context, int slot);
 void RunFeeder(PaintContext& context, int slot);
 
-// A feeder's idle or emitting picture; empty for an object or colour outside the tables.
-std::string FeederPictureName(int object, int colour, bool emitting);
+// The text a number display or number entry shows for its word: the signed value, or the value
+// scaled through its two raw limits with its unit.
+std::string NumberText(const scene::ElementTable& elements, int slot, int word);
+// Whether a feeder is switched on: by its activation bit, or by the user's click.
+bool FeederSwitchedOn(const scene::MorvaneState& state, int slot);
 
 } // namespace morvane::simulation

@@ -1,8 +1,7 @@
 #pragma once
-// What the running blocks of the element pass share: the slot's rectangle, the thousandths
-// arithmetic of the pictures, the 16-bit word readings and the blits by picture name.
+// What the running blocks of the element pass share: the slot's rectangle, the 16-bit word
+// readings, the background tile, texts, and the family's picture of an element in RUN.
 
-#include "morvane/render/BitmapBlitter.h"
 #include "morvane/simulation/PaintContext.h"
 
 #include <string>
@@ -21,17 +20,10 @@ struct SlotRect {
 };
 
 SlotRect RectOf(const scene::ElementTable& elements, int slot);
-void SetRect(scene::ElementTable& elements, int slot, const SlotRect& rect);
 // An element that an actuator may move follows it only along the directions its flags allow
 // (column 2000 across, column 2100 upright); along the others it goes back to the rectangle
 // RUN found it in (columns 800 to 1100).
 void KeepToAllowedDirections(scene::ElementTable& elements, int slot);
-
-// N thousandths of a length, truncated toward zero.
-constexpr int Thousandths(int length, int n)
-{
-    return static_cast<int>((static_cast<long long>(length) * n) / 1000);
-}
 
 // A word read as the PLC's signed 16-bit number: 32768 or more stands for the word - 65536.
 constexpr int SignedWord(int word)
@@ -39,18 +31,14 @@ constexpr int SignedWord(int word)
     return word >= 32768 ? word - 65536 : word;
 }
 
-// The picture `name` stretched to width x height at (x, y), with pure white see-through or opaque.
-void DrawTransparent(PaintContext& context, std::string_view name, int x, int y, int width, int height,
-    render::ShrinkRule rule = render::ShrinkRule::Drop);
-void DrawOpaque(PaintContext& context, std::string_view name, int x, int y, int width, int height);
-// Stretched over the slot's rectangle.
-void DrawTransparent(PaintContext& context, std::string_view name, const SlotRect& r);
-void DrawOpaque(PaintContext& context, std::string_view name, const SlotRect& r);
-
 // The background tile of the scene's colour ("FONDO_1" to "FONDO_16"); none for a colour outside.
 std::string BackgroundTileName(int backgroundColour);
 
 // Text in the target's font, transparent, with the alignment given (TA_* flags of platform::Dc).
 void DrawText(PaintContext& context, int x, int y, unsigned align, std::string_view text);
+
+// The element of `slot` drawn by its family's painter as it runs: the picture its columns and
+// state choose.
+void PaintRunning(PaintContext& context, int slot);
 
 } // namespace morvane::simulation

@@ -1,11 +1,8 @@
 #pragma once
-// The sensing band of the sensors (kinds 6 to 10) and their pictures in RUN.
+// The sensing band of the sensors (kinds 6 to 10).
 
 #include "morvane/scene/WorkpieceTable.h"
-#include "morvane/simulation/PaintContext.h"
 #include "morvane/simulation/RunSupport.h"
-
-#include <string>
 
 namespace morvane::simulation {
 
@@ -29,13 +26,5 @@ constexpr bool Meets(int a, int b, int lo, int hi)
 }
 
 bool InBand(const Band& band, const scene::WorkpieceTable& workpieces, int k);
-
-// The rest picture name of a sensor of kind 6 to 10 from its columns (the side's word inserted),
-// and of a light barrier's receiver; empty when the columns name no picture.
-std::string SensorPictureName(int kind, int style, int sensingKind, int side);
-std::string ReceiverPictureName(int style, int side);
-
-// The running picture of the sensor in `slot`, at rest or actuated.
-void PaintRunningSensor(PaintContext& context, int slot, bool actuated);
 
 } // namespace morvane::simulation

@@ -1,5 +1,6 @@
 // Kind 15 in RUN: while its output is on the sound signal sounds its kind on every pass, without
 // waiting for the sound (a sound still playing lets the request go), and shows itself sounding.
+#include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 #include "platform/SoundBeep.h"
@@ -40,7 +41,8 @@ void RunSoundSignal(PaintContext& context, int slot)
     const bool on = context.State.Io.OutputBitImage.Get(elements.Byte.Get(slot), elements.Bit.Get(slot)) == 1;
     if (on && context.Sound)
         Sound(*context.Sound, elements.Shape.Get(slot), elements.FileText.Get(slot));
-    DrawTransparent(context, on ? "SONIDO_ON" : "SONIDO_OFF", RectOf(elements, slot));
+    const SlotRect r = RectOf(elements, slot);
+    DrawPicture(context, on ? "SONIDO_ON" : "SONIDO_OFF", r.X1, r.Y1, r.W(), r.H());
 }
 
 

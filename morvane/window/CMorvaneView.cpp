@@ -34,11 +34,11 @@ struct PaletteEntry {
     std::uint32_t Colour;
 };
 
-constexpr PaletteEntry Palette[] = { { Id::PaletteBlack, 0x000000 }, { Id::PaletteWhite, 0xFFFFFF },
-    { Id::PaletteGrey, 0x808080 }, { Id::PaletteLightGrey, 0xC0C0C0 }, { Id::PaletteDarkRed, 0x000080 },
-    { Id::PaletteRed, 0x0000FF }, { Id::PaletteOlive, 0x008080 }, { Id::PaletteYellow, 0x00FFFF },
-    { Id::PaletteGreen, 0x008000 }, { Id::PaletteLightGreen, 0x00FF00 }, { Id::PaletteTeal, 0x808000 },
-    { Id::PaletteCyan, 0xFFFF00 } };
+constexpr PaletteEntry Palette[]
+    = { { Id::PaletteBlack, 0x000000 }, { Id::PaletteWhite, 0xFFFFFF }, { Id::PaletteGrey, 0x808080 },
+          { Id::PaletteLightGrey, 0xC0C0C0 }, { Id::PaletteDarkRed, 0x000080 }, { Id::PaletteRed, 0x0000FF },
+          { Id::PaletteOlive, 0x008080 }, { Id::PaletteYellow, 0x00FFFF }, { Id::PaletteGreen, 0x008000 },
+          { Id::PaletteLightGreen, 0x00FF00 }, { Id::PaletteTeal, 0x808000 }, { Id::PaletteCyan, 0xFFFF00 } };
 
 struct ToolEntry {
     int Command;
@@ -48,8 +48,8 @@ struct ToolEntry {
 constexpr ToolEntry DrawTools[] = { { Id::DrawLine, scene::DrawingTools::Line },
     { Id::DrawRectangle, scene::DrawingTools::Rectangle }, { Id::DrawEllipse, scene::DrawingTools::Ellipse },
     { Id::DrawFilledRectangle, scene::DrawingTools::FilledRectangle },
-    { Id::DrawFilledEllipse, scene::DrawingTools::FilledEllipse }, { Id::DrawFill, scene::DrawingTools::Fill },
-    { Id::DrawColourPick, scene::DrawingTools::ColourPick } };
+    { Id::DrawFilledEllipse, scene::DrawingTools::FilledEllipse },
+    { Id::DrawFill, scene::DrawingTools::Fill }, { Id::DrawColourPick, scene::DrawingTools::ColourPick } };
 
 } // namespace
 
@@ -128,16 +128,17 @@ void CMorvaneView::BindCommands()
     commands.BindTo(*this);
 }
 
-void CMorvaneView::OnInitialUpdate()
+void CMorvaneView::OnInitialUpdate(bool readConfiguration)
 {
     SetScrollSizes({ 1024, 800 }, { 1024, 800 }, { 10, 8 });
     SetPaneText(1, scene::ModeTexts::Edit);
     SetPaneText(2, scene::ModeTexts::Stop);
     SetTimer(TimerId, TimerMilliseconds);
-    digitalAnalyzer_ = CreateDigitalAnalyzerWindow(GetApp());
-    analogAnalyzer_ = CreateAnalogAnalyzerWindow(GetApp());
+    digitalAnalyzer_ = CreateDigitalAnalyzerWindow(GetApp(), state_.Io);
+    analogAnalyzer_ = CreateAnalogAnalyzerWindow(GetApp(), state_.Io);
     s5List_ = std::make_unique<CS5ListDlg>(GetApp());
-    ReadConfiguration();
+    if (readConfiguration)
+        ReadConfiguration();
     state_.Links.Kind.Clear();
 }
 

@@ -58,7 +58,9 @@ public:
 
     scene::MorvaneState& State() { return state_; }
 
-    void OnInitialUpdate();
+    // Without `readConfiguration` the settings keep their defaults and no box is shown (the
+    // headless runner).
+    void OnInitialUpdate(bool readConfiguration = true);
     void OnDraw(platform::Dc& dc) override;
     void OnTimer(int id) override;
     // The mouse: in edit mode it selects, moves and resizes, draws rubber bands, places the

@@ -4,6 +4,7 @@
 #include "morvane/window/CMorvaneView.h"
 
 #include "morvane/scene/BackgroundPalette.h"
+#include "morvane/scene/EditOperations.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SelectionGeometry.h"
 #include "platform/ClientDc.h"
@@ -17,14 +18,6 @@ namespace {
 
 namespace Tools = scene::DrawingTools;
 using scene::ScenePoint;
-
-// Characters of a UTF-8 text: a caption is 8 pixels a character.
-int CharacterCount(const std::string& text)
-{
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
 
 bool IsShapeTool(int tool)
 {
@@ -124,7 +117,7 @@ void CMorvaneView::DrawingPress(ScenePoint p)
     table.Id.Set(slot, slot);
     table.Deleted.Set(slot, 0);
     table.Type.Set(slot, scene::ElementType::Caption);
-    scene::SetSlotRect(table, slot, { p.X, p.Y, p.X + 8 * CharacterCount(edit.CaptionText), p.Y + 17 });
+    scene::SetSlotRect(table, slot, { p.X, p.Y, p.X + scene::CaptionWidth(edit.CaptionText), p.Y + 17 });
     table.Variant.Set(slot, static_cast<int>(edit.DrawingColour));
     table.ParamText.Set(slot, edit.CaptionText);
     InvalidateScene(scene::SlotRect(table, slot), false);

@@ -101,7 +101,8 @@ void CMorvaneView::OnEditPaste()
     const platform::Point scroll = GetScrollPosition();
     const int margin = state_.Edit.GridSnapOff == 0 ? 5 : 0;
     scene::ElementTable& table = state_.Elements;
-    scene::PasteFromClipboard(table, table.ElementCount, state_.Clipboard, scroll.x + margin, scroll.y + margin);
+    scene::PasteFromClipboard(
+        table, table.ElementCount, state_.Clipboard, scroll.x + margin, scroll.y + margin);
     table.AdvanceCount();
     RepaintAll();
 }
@@ -178,8 +179,12 @@ void CMorvaneView::OnLButtonDblClk(unsigned, platform::Point)
                 state_.PlacementKind = type;
             } else if (type == scene::ElementType::Picture) {
                 state_.PlacementKind = 0;
-                if (!scene::ReloadElementPictures(state_, table.Aux5.Get(slot), variant, buffer.FileText,
-                        buffer.FileText2, *pictures_, *this))
+                // The pictures come from the files the dialog opened, which are then closed.
+                scene::PictureFiles& files = state_.PictureFile;
+                const bool read = scene::ReloadElementPictures(state_, table.Aux5.Get(slot), variant,
+                    files.PathOf(0, buffer.FileText), files.PathOf(1, buffer.FileText2), *pictures_, *this);
+                files.CloseAll();
+                if (!read)
                     return;
                 table.Deleted.Set(slot, 0);
                 table.Type.Set(slot, scene::ElementType::Picture);
@@ -202,11 +207,8 @@ void CMorvaneView::OnLButtonDblClk(unsigned, platform::Point)
                 return;
             } else if (type == scene::ElementType::Caption) {
                 table.Type.Set(slot, scene::ElementType::Caption);
-                const std::string& text = edit.CaptionText;
-                const int characters = static_cast<int>(std::count_if(
-                    text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-                table.X2.Set(slot, table.X1.Get(slot) + 8 * characters);
-                table.ParamText.Set(slot, text);
+                table.X2.Set(slot, table.X1.Get(slot) + scene::CaptionWidth(edit.CaptionText));
+                table.ParamText.Set(slot, edit.CaptionText);
                 table.Variant.Set(slot, static_cast<int>(edit.DrawingColour));
             }
         }

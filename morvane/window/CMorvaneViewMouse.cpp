@@ -134,20 +134,9 @@ void CMorvaneView::OnRButtonDown(unsigned, platform::Point point)
 
 void CMorvaneView::OnRButtonUp(unsigned, platform::Point)
 {
-    scene::EditState& edit = state_.Edit;
-    scene::SelectionState& selection = edit.Selection;
     state_.PlacementKind = 0;
-    edit.DrawingTool = scene::DrawingTools::None;
-    selection.OneSelectedFlag = 0;
-    selection.SelectAllFlag = 0;
-    selection.RubberBandFlag = 0;
-    selection.GroupFlag = 0;
-    selection.GroupModeFlag = 0;
-    edit.PlacementDragFlag = 0;
-    edit.PreviewHiddenFlag = 0;
-    edit.PlacementRect = {};
-    selection.SelectionRect = {};
-    selection.SelectedSlot = 0;
+    state_.Edit.DrawingTool = scene::DrawingTools::None;
+    state_.Edit.ClearSelectionAndPlacement();
     RepaintAll();
 }
 

@@ -62,16 +62,7 @@ void CMorvaneView::ResetEditState()
     const int groupMode = selection.GroupModeFlag;
     const int selectedSlot = selection.SelectedSlot;
 
-    selection.OneSelectedFlag = 0;
-    selection.SelectAllFlag = 0;
-    selection.RubberBandFlag = 0;
-    selection.GroupFlag = 0;
-    selection.GroupModeFlag = 0;
-    edit.PlacementDragFlag = 0;
-    edit.PreviewHiddenFlag = 0;
-    edit.PlacementRect = {};
-    selection.SelectionRect = {};
-    selection.SelectedSlot = 0;
+    edit.ClearSelectionAndPlacement();
 
     if (edit.DrawingTool == scene::DrawingTools::None || selection.ClickHitFlag == 1) {
         if (selectAll == 1) {
@@ -115,8 +106,13 @@ void CMorvaneView::PlacementPress(scene::ScenePoint p)
             edit.PlacementDragFlag = 0;
             return;
         }
-        if (!scene::LoadElementPictures(
-                state_, buffer.Variant, buffer.FileText, buffer.FileText2, *pictures_, *this)) {
+        // The pictures come from the files the dialog opened, which are then closed.
+        scene::PictureFiles& files = state_.PictureFile;
+        const bool read = scene::LoadElementPictures(state_, buffer.Variant, files.PathOf(0, buffer.FileText),
+            files.PathOf(1, buffer.FileText2), *pictures_, *this)
+                              .has_value();
+        files.CloseAll();
+        if (!read) {
             state_.PlacementKind = 0;
             edit.PlacementDragFlag = 0;
         }

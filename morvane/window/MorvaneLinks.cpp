@@ -11,6 +11,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Settings.h"
+#include "platform/Trace.h"
 
 #include <charconv>
 #include <filesystem>
@@ -75,6 +76,9 @@ std::string MorvaneLinks::SerialDevice(int port) const
 
 void MorvaneLinks::OnTimerTick()
 {
+    if (platform::Trace::Enabled() && state_.Modes.InRunMode())
+        TraceWorkpieces();
+
     const int period = 200 - 2 * state_.Settings.SceneSpeed;
     view_.SetTimer(CMorvaneView::TimerId, static_cast<unsigned>(period > 0 ? period : 1));
     if (state_.Elements.ElementCount > 0)
@@ -88,6 +92,17 @@ void MorvaneLinks::OnTimerTick()
         RunS5Scan();
     if (modes.ConnectionModeFlag == 1 && modes.RunFlag == 1 && s5 == 0)
         ExchangeConnected();
+}
+
+void MorvaneLinks::TraceWorkpieces() const
+{
+    // The left edge of every workpiece on its way, as the last paint left them.
+    std::string edges;
+    const scene::WorkpieceTable& workpieces = state_.Workpieces;
+    for (int slot = 0; slot < scene::WorkpieceTable::Count; ++slot)
+        if (workpieces.WpKind.Get(slot) != scene::WorkpieceTable::EmptyKind)
+            edges += (edges.empty() ? "" : ",") + std::to_string(workpieces.WpX1.Get(slot));
+    platform::Trace::Line("workpieces", edges.empty() ? "-" : edges);
 }
 
 void MorvaneLinks::ExchangeClipboard()

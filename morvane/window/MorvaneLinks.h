@@ -86,6 +86,8 @@ private:
     void ExchangeClipboard();
     void RunS5Scan();
     void ExchangeConnected();
+    // For a test that watches from outside (platform/Trace.h).
+    void TraceWorkpieces() const;
 
     CMorvaneView& view_;
     scene::MorvaneState& state_;

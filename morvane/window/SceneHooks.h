@@ -9,12 +9,15 @@
 #include "platform/PictureRegistry.h"
 #include "platform/SoundPlayer.h"
 
+#include <memory>
+
 namespace morvane::window {
 
 class SceneHooks : public ViewHooks {
 public:
     // The catalogue's pictures are registered into `pictures`, which must outlive the hooks.
-    SceneHooks(scene::MorvaneState& state, platform::PictureRegistry& pictures);
+    // Without `sound` the sound signals stay silent (the headless runner).
+    SceneHooks(scene::MorvaneState& state, platform::PictureRegistry& pictures, bool sound = true);
 
     void DrawScene(platform::Dc& dc) override;
     void DrawPlacementPreview(platform::Dc& dc) override;
@@ -27,7 +30,7 @@ private:
     scene::MorvaneState& state_;
     render::BitmapCatalogue catalogue_;
     render::BitmapBlitter blitter_;
-    platform::SoundPlayer sound_;
+    std::unique_ptr<platform::SoundPlayer> sound_;
 };
 
 } // namespace morvane::window

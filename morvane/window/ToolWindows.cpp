@@ -1,30 +1,18 @@
 #include "morvane/window/ToolWindows.h"
 
-#include "platform/DialogUnits.h"
-#include "platform/ToolWindow.h"
+#include "morvane/dialogs/CAnalogAnalyzerDlg.h"
+#include "morvane/dialogs/CDigitalAnalyzerDlg.h"
 
 namespace morvane::window {
-namespace {
 
-std::unique_ptr<platform::Window> Make(
-    platform::App& app, std::string_view caption, std::string_view font, int widthUnits, int heightUnits)
+std::unique_ptr<platform::Window> CreateDigitalAnalyzerWindow(platform::App& app, const scene::PlantIo& io)
 {
-    auto window = std::make_unique<platform::ToolWindow>(app, caption);
-    const platform::DialogUnits units(font, 8);
-    window->SetClientSize({ units.ToPixelsX(widthUnits), units.ToPixelsY(heightUnits) });
-    return window;
+    return std::make_unique<dialogs::CDigitalAnalyzerDlg>(app, io);
 }
 
-} // namespace
-
-std::unique_ptr<platform::Window> CreateDigitalAnalyzerWindow(platform::App& app)
+std::unique_ptr<platform::Window> CreateAnalogAnalyzerWindow(platform::App& app, const scene::PlantIo& io)
 {
-    return Make(app, "Digitális jelanalizátor", "MS Sans Serif", 379, 183);
-}
-
-std::unique_ptr<platform::Window> CreateAnalogAnalyzerWindow(platform::App& app)
-{
-    return Make(app, "Analóg jelanalizátor", "MS Sans Serif", 379, 185);
+    return std::make_unique<dialogs::CAnalogAnalyzerDlg>(app, io);
 }
 
 } // namespace morvane::window

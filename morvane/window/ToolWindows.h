@@ -1,7 +1,6 @@
 #pragma once
-// The view's analyser windows, made once at start-up, hidden, and kept for the program's life
-// (as is the S5 program listing, CS5ListDlg). Until the analysers exist these are plain tool
-// windows with their captions and sizes.
+// The view's two analyser windows, made once at start-up, hidden, and kept for the program's life
+// (as is the S5 program listing, CS5ListDlg); they trace the plant's images.
 
 #include <memory>
 
@@ -10,9 +9,13 @@ class App;
 class Window;
 } // namespace platform
 
+namespace morvane::scene {
+struct PlantIo;
+}
+
 namespace morvane::window {
 
-std::unique_ptr<platform::Window> CreateDigitalAnalyzerWindow(platform::App& app);
-std::unique_ptr<platform::Window> CreateAnalogAnalyzerWindow(platform::App& app);
+std::unique_ptr<platform::Window> CreateDigitalAnalyzerWindow(platform::App& app, const scene::PlantIo& io);
+std::unique_ptr<platform::Window> CreateAnalogAnalyzerWindow(platform::App& app, const scene::PlantIo& io);
 
 } // namespace morvane::window

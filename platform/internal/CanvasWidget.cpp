@@ -2,6 +2,7 @@
 
 #include "platform/ControlCodes.h"
 #include "platform/InputCodes.h"
+#include "platform/Trace.h"
 #include "platform/Window.h"
 #include "platform/internal/WindowNative.h"
 
@@ -296,6 +297,12 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event)
     if ((event->buttons() & ~event->button()) == Qt::NoButton)
         ChooseCursor(
             window_, this, HTCLIENT, event->button() == Qt::RightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN);
+    if (Trace::Enabled()) {
+        const QPoint at = event->position().toPoint();
+        const QPoint screen = event->globalPosition().toPoint();
+        Trace::Line("press", std::to_string(at.x()) + " " + std::to_string(at.y()) + " " + std::to_string(screen.x())
+                + " " + std::to_string(screen.y()));
+    }
     if (event->button() == Qt::LeftButton)
         window_.OnLButtonDown(flags, PointOf(event));
     else if (event->button() == Qt::RightButton)

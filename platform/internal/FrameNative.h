@@ -13,6 +13,7 @@
 
 #include <map>
 #include <set>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -52,6 +53,9 @@ struct FrameNative {
     QPointer<QWidget> middle;
     std::vector<QPointer<QToolBar>> toolbars;
     std::vector<QPointer<QLabel>> panes;
+    // Pane texts set without drawing them at once, shown together a moment later.
+    std::vector<std::optional<QString>> pendingPaneTexts;
+    bool paneTextsScheduled = false;
     // The actions of each command id: the first is shared by the toolbar buttons and the first
     // menu item of the id; a further menu item with the same id has its own action, so it keeps
     // its own text. All of an id's actions carry one enabled and checked state.

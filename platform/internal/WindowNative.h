@@ -66,8 +66,11 @@ struct WindowNative {
     void AddPending(const Rect& rect, bool erase);
     // Runs the pending paint: erase handler, then paint handler, both clipped to it.
     void Paint(Window& window);
-    // Shows what the surface holds.
+    // Shows what the surface holds: all of it, or the area drawing changed.
     void Refresh();
+    void Refresh(const Rect& area);
+    // The area the last paint or client context handed on to be shown (for tests).
+    Rect lastRefresh;
 };
 
 } // namespace platform::internal

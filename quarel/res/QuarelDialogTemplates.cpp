@@ -4,6 +4,9 @@
 #include "platform/MessageBox.h"
 #include "quarel/res/QuarelIds.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace quarel::res {
 
 using namespace platform;
@@ -131,6 +134,160 @@ DialogTemplate LoadCpuTemplate()
             { IDC_MICROWIN_31, K::AutoRadioButton, "Microwin V3.1", 14, 81, 120, 10, WS_GROUP | WS_TABSTOP },
             { IDC_MICROWIN_32, K::AutoRadioButton, "Microwin V3.2, V4.0", 14, 94, 120, 10 },
         } };
+}
+
+} // namespace quarel::res
+
+namespace quarel::res {
+
+namespace {
+
+constexpr unsigned ReadOnlyEdit = ES_READONLY | ES_AUTOHSCROLL | WS_BORDER;
+
+// Accept and Cancel under a dialog of the given size.
+void AddAcceptCancel(DialogTemplate& t)
+{
+    t.controls.push_back({ IDOK, K::PushButton, "Accept", t.cx - 112, t.cy - 21, 50, 14,
+        BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP });
+    t.controls.push_back({ IDCANCEL, K::PushButton, "Cancel", t.cx - 57, t.cy - 21, 50, 14, WS_TABSTOP });
+}
+
+} // namespace
+
+DialogTemplate CpuTypeTemplate()
+{
+    DialogTemplate t { "CPU Type", 0, 0, 300, 100, "MS Sans Serif", 8, ModalStyle,
+        {
+            { IDC_STATIC, K::Static,
+                "Select or Read CPU type to be used (If you would like the software to be limited to the", 7, 7,
+                286, 8 },
+            { IDC_STATIC, K::Static, "options available to a pre-existing CPU type)", 7, 16, 286, 8 },
+            { IDC_STATIC, K::Static, "CPU type:", 7, 38, 40, 8 },
+            { IDC_CPU_COMBO, K::ComboBox, "", 50, 36, 90, 150, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+                { "None", "CPU 212", "CPU 214", "CPU 215", "CPU 216", "CPU 221", "CPU 222", "CPU 224", "CPU 224XP",
+                    "CPU 226", "CPU226XM" } },
+            { IDC_READ_CPU_TYPE, K::PushButton, "Read type of CPU", 150, 35, 80, 14, WS_TABSTOP },
+            { IDC_STATIC, K::Static, "CPU :", 7, 58, 40, 8 },
+            { IDC_CPU_ADDRESS, K::Edit, "", 50, 56, 30, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP },
+        } };
+    AddAcceptCancel(t);
+    return t;
+}
+
+DialogTemplate CpuInfoTemplate()
+{
+    DialogTemplate t { "CPU Information", 0, 0, 330, 170, "MS Sans Serif", 8, ModalStyle,
+        {
+            { IDC_STATIC, K::Static, "CPU", 50, 7, 80, 8, SS_CENTER },
+            { IDC_STATIC, K::Static, "Inputs/Outputs", 135, 7, 100, 8, SS_CENTER },
+            { IDC_STATIC, K::Static, "Initial Address", 240, 7, 83, 8, SS_CENTER },
+        } };
+    static constexpr const char* Rows[8]
+        = { "CPU:", "Module 0:", "Module 1:", "Module 2:", "Module 3:", "Module 4:", "Module 5:", "Module 6:" };
+    for (int row = 0; row < 8; ++row) {
+        const int y = 18 + 16 * row;
+        t.controls.push_back({ IDC_STATIC, K::Static, Rows[row], 7, y + 2, 42, 8 });
+        t.controls.push_back({ IDC_INFO_FIELDS[row][0], K::Edit, "", 50, y, 80, 13, ReadOnlyEdit });
+        t.controls.push_back({ IDC_INFO_FIELDS[row][1], K::Edit, "", 135, y, 100, 13, ReadOnlyEdit });
+        t.controls.push_back({ IDC_INFO_FIELDS[row][2], K::Edit, "", 240, y, 83, 13, ReadOnlyEdit });
+    }
+    t.controls.push_back({ IDOK, K::PushButton, "Close", 273, 149, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP });
+    return t;
+}
+
+DialogTemplate ModuleConfigTemplate()
+{
+    constexpr unsigned Radio = WS_GROUP | WS_TABSTOP;
+    return { "Configuration of modules", 0, 0, 262, 170, "MS Sans Serif", 8, ModalStyle,
+        {
+            { IDC_STATIC, K::Static, "Number of module", 7, 9, 60, 8 },
+            { IDC_MODULE_NUMBER, K::Edit, "", 70, 7, 20, 13, ReadOnlyEdit },
+            { IDC_STATIC, K::GroupBox, "DIGITAL MODULES", 7, 26, 110, 82 },
+            { 1075, K::RadioButton, "EM221 (8 I)", 14, 38, 95, 10, Radio },
+            { 1068, K::RadioButton, "EM222 (8 Q)", 14, 51, 95, 10, Radio },
+            { 1067, K::RadioButton, "EM223 (4 I /  4 Q)", 14, 64, 95, 10, Radio },
+            { 1070, K::RadioButton, "EM223 (8 I /  8 Q)", 14, 77, 95, 10, Radio },
+            { 1069, K::RadioButton, "EM223 (16 I / 16 Q)", 14, 90, 95, 10, Radio },
+            { IDC_STATIC, K::GroupBox, "ANALOG MODULES", 124, 26, 131, 82 },
+            { 1071, K::RadioButton, "EM231", 131, 38, 40, 10, Radio },
+            { IDC_EM231_CHANNELS, K::Edit, "", 175, 36, 72, 13, ReadOnlyEdit },
+            { 1076, K::RadioButton, "EM232", 131, 56, 40, 10, Radio },
+            { IDC_EM232_CHANNELS, K::Edit, "", 175, 54, 72, 13, ReadOnlyEdit },
+            { 1072, K::RadioButton, "EM235", 131, 74, 40, 10, Radio },
+            { IDC_EM235_INPUT_CHANNELS, K::Edit, "", 175, 72, 72, 13, ReadOnlyEdit },
+            { IDC_EM235_OUTPUT_CHANNELS, K::Edit, "", 175, 88, 72, 13, ReadOnlyEdit },
+            { IDC_STATIC, K::GroupBox, "", 7, 112, 110, 26 },
+            { IDC_MODULE_NONE, K::RadioButton, "None", 14, 123, 60, 10, Radio },
+            { IDOK, K::PushButton, "Accept", 150, 149, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP },
+            { IDCANCEL, K::PushButton, "Cancel", 205, 149, 50, 14, WS_TABSTOP },
+        } };
+}
+
+namespace {
+
+// A radio group in a group box: its first button starts the group.
+void AddRadioGroup(DialogTemplate& t, const char* title, int x, int y, int width,
+    std::initializer_list<std::pair<int, const char*>> radios, int columns = 1)
+{
+    const int count = static_cast<int>(radios.size());
+    const int rows = (count + columns - 1) / columns;
+    t.controls.push_back({ IDC_STATIC, K::GroupBox, title, x, y, width, 16 + 13 * rows, WS_GROUP });
+    int index = 0;
+    const int columnWidth = (width - 14) / columns;
+    for (const auto& [id, text] : radios) {
+        const int column = index / rows;
+        const int row = index % rows;
+        const unsigned style = WS_TABSTOP | (index == 0 ? WS_GROUP : 0);
+        t.controls.push_back(
+            { id, K::AutoRadioButton, text, x + 7 + column * columnWidth, y + 12 + 13 * row, columnWidth - 4, 10, style });
+        ++index;
+    }
+}
+
+} // namespace
+
+DialogTemplate Em231Template()
+{
+    DialogTemplate t { "Configuration EM231", 0, 0, 180, 90, "MS Sans Serif", 8, ModalStyle };
+    AddRadioGroup(t, "Analog Input", 7, 7, 166,
+        { { IDC_RANGE_5V, "0 to 5 V" }, { IDC_RANGE_20MA, "0 to 20 mA" }, { IDC_RANGE_10V, "0 to 10 V" } });
+    AddAcceptCancel(t);
+    return t;
+}
+
+DialogTemplate Em232Template()
+{
+    DialogTemplate t { "Configuration EM232", 0, 0, 180, 75, "MS Sans Serif", 8, ModalStyle };
+    AddRadioGroup(t, "Analog Exit", 7, 7, 166, { { IDC_OUTPUT_10V, "± 10 V" }, { IDC_OUTPUT_20MA, "0 to 20 mA" } });
+    AddAcceptCancel(t);
+    return t;
+}
+
+DialogTemplate Em235Template()
+{
+    DialogTemplate t { "Configuration EM235", 0, 0, 250, 190, "MS Sans Serif", 8, ModalStyle };
+    AddRadioGroup(t, "Analog Input", 7, 7, 236,
+        { { IDC_EM235_INPUT_RANGES[0], "0 to 50 mV" }, { IDC_EM235_INPUT_RANGES[1], "0 to 100 mV" },
+            { IDC_EM235_INPUT_RANGES[2], "0 to 500 mV" }, { IDC_EM235_INPUT_RANGES[3], "0 to 1 V" },
+            { IDC_EM235_INPUT_RANGES[4], "0 to 5 V" }, { IDC_EM235_INPUT_RANGES[5], "0 to 20 mA" },
+            { IDC_EM235_INPUT_RANGES[6], "0 to 10 V" }, { IDC_EM235_INPUT_RANGES[7], "± 25 mV" },
+            { IDC_EM235_INPUT_RANGES[8], "± 50 mV" }, { IDC_EM235_INPUT_RANGES[9], "± 100 mV" },
+            { IDC_EM235_INPUT_RANGES[10], "± 250 mV" }, { IDC_EM235_INPUT_RANGES[11], "± 500 mV" },
+            { IDC_EM235_INPUT_RANGES[12], "± 1 V" }, { IDC_EM235_INPUT_RANGES[13], "± 2,5 V" },
+            { IDC_EM235_INPUT_RANGES[14], "± 5 V" }, { IDC_EM235_INPUT_RANGES[15], "± 10 V" } },
+        2);
+    AddRadioGroup(t, "Analog Exit", 7, 128, 236, { { IDC_OUTPUT_10V, "± 10 V" }, { IDC_OUTPUT_20MA, "0 to 20 mA" } }, 2);
+    AddAcceptCancel(t);
+    return t;
+}
+
+DialogTemplate XpAnalogOutTemplate()
+{
+    DialogTemplate t { "Configuration CPU224 XP", 0, 0, 180, 75, "MS Sans Serif", 8, ModalStyle };
+    AddRadioGroup(
+        t, "Analog Output", 7, 7, 166, { { IDC_RANGE_20MA, "0 to 20 mA" }, { IDC_RANGE_10V, "0 to 10 V" } });
+    AddAcceptCancel(t);
+    return t;
 }
 
 } // namespace quarel::res

@@ -1,6 +1,7 @@
 #pragma once
 // The dialog templates of Quarel's window: splash, about box, program and data listings, clock,
-// execute cycles, speed, and the erase and load choices.
+// execute cycles, speed, the erase and load choices, the CPU type and information, the module
+// configuration and the analog ranges.
 
 #include "platform/DialogTemplate.h"
 
@@ -15,6 +16,13 @@ platform::DialogTemplate RunCyclesTemplate(); // 249
 platform::DialogTemplate SimSpeedTemplate(); // 248
 platform::DialogTemplate EraseCpuTemplate(); // 242
 platform::DialogTemplate LoadCpuTemplate(); // 243
+platform::DialogTemplate CpuTypeTemplate(); // 244
+platform::DialogTemplate CpuInfoTemplate(); // 247
+platform::DialogTemplate Em231Template(); // 254
+platform::DialogTemplate Em232Template(); // 255
+platform::DialogTemplate Em235Template(); // 256
+platform::DialogTemplate ModuleConfigTemplate(); // 257
+platform::DialogTemplate XpAnalogOutTemplate(); // 260
 
 // The about box's web button opens this page.
 inline constexpr const char* MakerWebPage = "https://example.org/quarel/";

@@ -68,6 +68,13 @@ inline constexpr int IDD_STATE_TABLE = 250;
 inline constexpr int IDD_ABOUT = 251;
 inline constexpr int IDD_CLOCK = 253;
 inline constexpr int IDD_TD200 = 203;
+inline constexpr int IDD_CPU_TYPE = 244;
+inline constexpr int IDD_CPU_INFO = 247;
+inline constexpr int IDD_EM231 = 254;
+inline constexpr int IDD_EM232 = 255;
+inline constexpr int IDD_EM235 = 256;
+inline constexpr int IDD_MODULE_CONFIG = 257;
+inline constexpr int IDD_XP_ANALOG_OUT = 260;
 
 // ---- Controls
 inline constexpr int IDC_SPLASH_BUTTON = 1115;
@@ -96,6 +103,36 @@ inline constexpr int IDC_LOAD_CONFIGURATION = 1009;
 inline constexpr int IDC_MICROWIN_31 = 1111;
 inline constexpr int IDC_MICROWIN_32 = 1112;
 inline constexpr int IDC_IMPORT_FROM = 1113;
+// CPU type
+inline constexpr int IDC_CPU_COMBO = 1038;
+inline constexpr int IDC_READ_CPU_TYPE = 1039;
+inline constexpr int IDC_CPU_ADDRESS = 1041;
+// CPU information: name, I/O text and start text of the CPU and of modules 0 to 6
+inline constexpr int IDC_INFO_FIELDS[8][3] = {
+    { 1038, 1040, 1041 },
+    { 1042, 1043, 1044 },
+    { 1048, 1049, 1050 },
+    { 1051, 1052, 1053 },
+    { 1054, 1055, 1056 },
+    { 1060, 1061, 1062 },
+    { 1063, 1064, 1065 },
+    { 1078, 1079, 1080 },
+};
+// Module configuration
+inline constexpr int IDC_MODULE_NUMBER = 1073;
+inline constexpr int IDC_MODULE_NONE = 1074;
+inline constexpr int IDC_EM231_CHANNELS = 1102;
+inline constexpr int IDC_EM232_CHANNELS = 1103;
+inline constexpr int IDC_EM235_INPUT_CHANNELS = 1104;
+inline constexpr int IDC_EM235_OUTPUT_CHANNELS = 1105;
+// Analog ranges: the EM231's and the CPU 224 XP's radios, the EM235's inputs and the outputs
+inline constexpr int IDC_RANGE_5V = 1082;
+inline constexpr int IDC_RANGE_20MA = 1083;
+inline constexpr int IDC_RANGE_10V = 1084;
+inline constexpr int IDC_EM235_INPUT_RANGES[16]
+    = { 1078, 1079, 1080, 1081, 1082, 1083, 1084, 1085, 1086, 1092, 1093, 1094, 1095, 1096, 1097, 1098 };
+inline constexpr int IDC_OUTPUT_10V = 1087;
+inline constexpr int IDC_OUTPUT_20MA = 1088;
 
 // ---- Pictures (names in the picture registry)
 inline constexpr const char* SplashPicture = "BITMAP_247";

@@ -1,5 +1,6 @@
 #include "quarel/res/QuarelPictures.h"
 
+#include "quarel/res/PanelPictures.h"
 #include "quarel/res/QuarelIds.h"
 
 #include <string>
@@ -311,6 +312,7 @@ void RegisterQuarelPictures(PictureRegistry& pictures)
     pictures.Register(AboutIcon, 32, 32, Icon);
     pictures.Register(ProgramIcon, 32, 32, Icon);
     pictures.Register(SplashPicture, 438, 315, Splash);
+    RegisterPanelPictures(pictures);
 }
 
 } // namespace quarel::res

@@ -1,6 +1,6 @@
 #pragma once
 // Quarel's pictures, drawn by code: the 21 toolbar buttons ("TB_<id>", 21 x 19), the icons
-// 128 and 129 (32 x 32) and the splash picture 247 (438 x 315).
+// 128 and 129 (32 x 32), the splash picture 247 (438 x 315) and the front panel's pictures.
 
 #include "platform/PictureRegistry.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "quarel/res/QuarelPictures.h"
+#include "quarel/window/core/CommandLine.h"
 
 namespace quarel::window {
 
@@ -22,7 +23,7 @@ CQuarelApp::~CQuarelApp()
         app_.SetPictures(nullptr);
 }
 
-bool CQuarelApp::InitInstance()
+bool CQuarelApp::InitInstance(const std::vector<std::string>& args)
 {
     res::RegisterQuarelPictures(pictures_);
     app_.SetPictures(&pictures_);
@@ -36,6 +37,18 @@ bool CQuarelApp::InitInstance()
     view_ = std::make_unique<CQuarelView>(app_, *plc_, *quarel_, *clipboard_, pictures_, services_);
     frame_->SetView(view_.get());
     view_->OnInitialUpdate();
+
+    // The document a file name opens holds nothing, so only the print switches do anything.
+    const CommandLine line = CommandLine::Parse(args);
+    if (line.Prints()) {
+        platform::PrintTarget target;
+        if (line.PrintsToPdf())
+            target.PdfPath = line.Printer;
+        else
+            target.PrinterName = line.Printer;
+        exitCode_ = view_->OnFilePrintDirect(target) ? 0 : 1;
+        return false;
+    }
     frame_->ShowMaximized();
     return true;
 }

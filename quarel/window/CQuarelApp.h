@@ -14,6 +14,8 @@
 #include "quarel/window/core/QuarelState.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace quarel::window {
 
@@ -24,8 +26,12 @@ public:
     CQuarelApp(const CQuarelApp&) = delete;
     CQuarelApp& operator=(const CQuarelApp&) = delete;
 
-    // The frame and the view, the view's initial update, then the frame shown maximised.
-    bool InitInstance();
+    // The frame and the view, the view's initial update, then the command line (`args`, after
+    // the program's name): the print switches print the panel and end the program (false), as
+    // does a failure; otherwise the frame is shown maximised.
+    bool InitInstance(const std::vector<std::string>& args = {});
+    // What the program ends with after InitInstance gave false: 0 after printing.
+    int ExitCode() const { return exitCode_; }
     void ExitInstance();
 
     engine::PlcState& Plc() { return *plc_; }
@@ -47,6 +53,7 @@ private:
     platform::RecentFileList recentFiles_;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<CQuarelView> view_;
+    int exitCode_ = 1;
 };
 
 } // namespace quarel::window

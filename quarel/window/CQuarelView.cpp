@@ -12,6 +12,7 @@
 #include "quarel/window/CSimSpeedDlg.h"
 #include "quarel/window/CSplashDlg.h"
 #include "quarel/window/QuarelTexts.h"
+#include "quarel/window/core/PanelControlSets.h"
 
 namespace quarel::window {
 
@@ -89,7 +90,12 @@ void CQuarelView::BindCommands()
         { ID_STATUS_FORCE, [this] { OnStatusForce(); } },
         { ID_STATUS_UNFORCE, [this] { OnStatusUnforce(); } },
         { ID_HELP_ABOUT, [this] { OnHelpAbout(); } },
+        { panel_ids::XpConfigure, [this] { OnXpConfigure(); } },
     };
+    for (int j = 0; j < PanelControlSets::Sets; ++j) {
+        commands.Add({ panel_ids::FirstInputModuleButton + j, [this, j] { OnInputModuleConfigure(j); } });
+        commands.Add({ panel_ids::FirstEm232Button + j, [this, j] { OnEm232Configure(j); } });
+    }
     commands.BindTo(*this);
 }
 
@@ -160,28 +166,6 @@ void CQuarelView::OnDraw(platform::Dc& dc)
     PaintPanel(dc);
 }
 
-void CQuarelView::PaintPanel(platform::Dc&)
-{
-    if (plc_.FullRepaintFlag == 1)
-        engine_.UpdateCpuFamilyLevel();
-    // The panel has taken the lamps and traces the engine drew since the last paint.
-    pendingLamps_.clear();
-    pendingTrace_.clear();
-    plc_.FullRepaintFlag = plc_.PlcRunFlag == 0 ? 1 : 0;
-}
-
-void CQuarelView::DestroyAnalogControls() { }
-
-int CQuarelView::RunCpuTypeDialog()
-{
-    return platform::IDCANCEL;
-}
-
-int CQuarelView::RunCpuInfoDialog()
-{
-    return platform::IDCANCEL;
-}
-
 bool CQuarelView::OnEraseBkgnd(platform::Dc& dc)
 {
     // Uncovered in RUN: the incremental paints would leave the erased part blank.
@@ -194,15 +178,13 @@ bool CQuarelView::OnEraseBkgnd(platform::Dc& dc)
 
 void CQuarelView::OnTimer(int id)
 {
-    if (id == 1)
-        engine_.OnTimer();
+    if (id != 1)
+        return;
+    ++tickDepth_;
+    engine_.OnTimer();
+    --tickDepth_;
+    ShowPendingPanes();
 }
-
-void CQuarelView::OnLButtonDown(unsigned, platform::Point) { }
-
-void CQuarelView::OnRButtonDown(unsigned, platform::Point) { }
-
-void CQuarelView::OnLButtonDblClk(unsigned, platform::Point) { }
 
 // ---- Run control
 
@@ -408,10 +390,25 @@ void CQuarelView::OnStatusUnforce()
 
 void CQuarelView::SetStatusPane(int pane, const std::string& text)
 {
-    // The scan count changes with every scan, hundreds of times a tick at low speeds: the pane
-    // is drawn when the program next waits for input, which is as soon as anyone can see it.
+    // The scan count changes with every scan, hundreds of times a tick at low speeds: inside a
+    // tick only the last text of each pane goes to the status bar, when the tick ends, and the
+    // bar draws it when the program next waits, which is as soon as anyone can see it.
+    if (tickDepth_ > 0 && pane >= 0 && pane < static_cast<int>(pendingPanes_.size())) {
+        pendingPanes_[static_cast<std::size_t>(pane)] = text;
+        return;
+    }
     if (platform::Frame* frame = Frame())
         frame->SetPaneText(pane, text, false);
+}
+
+void CQuarelView::ShowPendingPanes()
+{
+    platform::Frame* frame = Frame();
+    for (std::size_t pane = 0; pane < pendingPanes_.size(); ++pane) {
+        if (pendingPanes_[pane] && frame)
+            frame->SetPaneText(static_cast<int>(pane), *pendingPanes_[pane], false);
+        pendingPanes_[pane].reset();
+    }
 }
 
 void CQuarelView::SetToolbarButton(int commandId, bool pressed)
@@ -427,6 +424,8 @@ void CQuarelView::InvalidateView(bool erase)
 
 engine::MessageBoxAnswer CQuarelView::ShowMessageBox(const engine::MessageBoxRequest& request)
 {
+    // The status bar shows the state the box speaks of.
+    ShowPendingPanes();
     using engine::MessageBoxAnswer;
     using engine::MessageBoxButtons;
     using engine::MessageBoxIcon;
@@ -475,14 +474,6 @@ engine::MessageBoxAnswer CQuarelView::ShowMessageBox(const engine::MessageBoxReq
     }
 }
 
-std::optional<int> CQuarelView::PotentiometerPosition(int)
-{
-    // The panel has made no potentiometer controls.
-    return std::nullopt;
-}
-
-void CQuarelView::SetPotentiometerLabel(int, const std::string&) { }
-
 std::int64_t CQuarelView::MonotonicMilliseconds()
 {
     return app_.Clock().NowMicroseconds() / 1000;
@@ -514,20 +505,6 @@ std::optional<std::string> CQuarelView::ReadClipboardText()
 bool CQuarelView::WriteClipboardText(const std::string& text)
 {
     return clipboard_.WriteText(text);
-}
-
-void CQuarelView::DrawOutputLamp(int byte, int bit, bool on)
-{
-    if (pendingLamps_.size() >= MaxPendingEvents)
-        pendingLamps_.erase(pendingLamps_.begin());
-    pendingLamps_.push_back({ byte, bit, on });
-}
-
-void CQuarelView::DrawPulseTrace(const engine::PulseTraceEvent& event)
-{
-    if (pendingTrace_.size() >= MaxPendingEvents)
-        pendingTrace_.erase(pendingTrace_.begin());
-    pendingTrace_.push_back(event);
 }
 
 } // namespace quarel::window

@@ -9,6 +9,7 @@
 #include "platform/Frame.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureRegistry.h"
+#include "platform/Printer.h"
 #include "platform/ScrollView.h"
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/PlcHost.h"
@@ -16,8 +17,10 @@
 #include "quarel/window/CProgramListDlg.h"
 #include "quarel/window/QuarelServices.h"
 #include "quarel/window/ToolWindowFactory.h"
+#include "quarel/window/ViewPanelControls.h"
 #include "quarel/window/core/QuarelState.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,18 +29,8 @@
 
 namespace quarel::window {
 
-// A lamp the engine redrew outside the paint (immediate and pulse outputs), for the panel.
-struct OutputLampEvent {
-    int Byte = 0;
-    int Bit = 0;
-    bool On = false;
-};
-
 class CQuarelView : public platform::ScrollView, public engine::PlcHost {
 public:
-    // Events kept for the panel between two paints; older ones give way.
-    static constexpr std::size_t MaxPendingEvents = 4096;
-
     CQuarelView(platform::App& app, engine::PlcState& plc, QuarelState& quarel,
         platform::Clipboard& clipboard, platform::PictureRegistry& pictures, const QuarelServices& services);
     ~CQuarelView() override;
@@ -52,8 +45,7 @@ public:
     platform::Window* LadderWindow() const { return ladder_.get(); }
     platform::Window* StateTableWindow() const { return stateTable_.get(); }
     platform::Window* Td200Window() const { return td200_.get(); }
-    const std::vector<OutputLampEvent>& PendingLampEvents() const { return pendingLamps_; }
-    const std::vector<engine::PulseTraceEvent>& PendingTraceEvents() const { return pendingTrace_; }
+    PanelControls& PanelWindows() { return panelControls_; }
 
     // ---- Window messages
     void OnDraw(platform::Dc& dc) override;
@@ -62,6 +54,7 @@ public:
     void OnLButtonDown(unsigned flags, platform::Point point) override;
     void OnRButtonDown(unsigned flags, platform::Point point) override;
     void OnLButtonDblClk(unsigned flags, platform::Point point) override;
+    void OnHScroll(unsigned code, int position, int controlId) override;
 
     // ---- Commands
     void OnDeleteProgram();
@@ -93,6 +86,14 @@ public:
     void OnStatusForce();
     void OnStatusUnforce();
     void OnHelpAbout();
+    // The "Conf. Module" buttons: the CPU 224 XP's output, analog input set j, EM232 set k.
+    void OnXpConfigure();
+    void OnInputModuleConfigure(int j);
+    void OnEm232Configure(int k);
+
+    // The print switches of the command line: the panel, painted as on the screen, on one page
+    // of the printer or PDF file. False, after telling the user, when nothing was printed.
+    bool OnFilePrintDirect(const platform::PrintTarget& target);
 
     // config.cfg in the start folder, read at the first paint; a missing file or another
     // program's line keeps the values as they are.
@@ -134,6 +135,10 @@ private:
     // The CPU type and CPU information dialogs; their answer (IDOK repaints the view).
     int RunCpuTypeDialog();
     int RunCpuInfoDialog();
+    // A client point as a panel point.
+    platform::Point PanelPoint(platform::Point client) const;
+    void ClickSwitch(platform::Point point, bool toggle);
+    void ConfigureSlot(int slot);
 
     // Program and data block loading shared by the load and paste commands.
     void ShowProgramWindows();
@@ -157,9 +162,13 @@ private:
     std::unique_ptr<platform::Window> stateTable_;
     std::unique_ptr<platform::Window> td200_;
 
+    // The status panes a tick wrote, shown when it ends.
+    void ShowPendingPanes();
+
     bool startingUp_ = false;
-    std::vector<OutputLampEvent> pendingLamps_;
-    std::vector<engine::PulseTraceEvent> pendingTrace_;
+    int tickDepth_ = 0;
+    std::array<std::optional<std::string>, 4> pendingPanes_;
+    ViewPanelControls panelControls_ { *this };
 };
 
 } // namespace quarel::window

@@ -34,21 +34,10 @@ std::optional<std::string> ReadTextFile(const std::string& path)
     return platform::TextFromOutside(*bytes, platform::CodePage::Windows1252);
 }
 
-// Text on this system's clipboard ends its lines in LF alone; the readers take the CR LF that
-// pasted text always had where the program comes from.
+// The clipboard's text, or nothing to read.
 std::string PastedText(std::optional<std::string> text)
 {
-    if (!text)
-        return {};
-    std::string out;
-    out.reserve(text->size() + text->size() / 16);
-    for (std::size_t k = 0; k < text->size(); ++k) {
-        const char c = (*text)[k];
-        if (c == '\n' && (k == 0 || (*text)[k - 1] != '\r'))
-            out.push_back('\r');
-        out.push_back(c);
-    }
-    return out;
+    return text ? std::move(*text) : std::string();
 }
 
 } // namespace

@@ -33,6 +33,37 @@ inline constexpr const char* CannotOpenData = "The file cannot open to read data
 inline constexpr const char* CannotOpenConfiguration = "The configuration file cannot open";
 inline constexpr const char* CannotWriteConfiguration
     = "You cannot record the configuration of the simulator";
+inline constexpr const char* Cpu221NoModules
+    = "The CPU 221 cannot have amplification modules\nDoes want to change the type of eliminated CPU the modules?";
+inline constexpr const char* TooManyModules
+    = "The number of amplification modules exceeds the one allowed for the selected CPU\nDoes want to change the "
+      "type of eliminated CPU the modules that exceed?";
+inline constexpr const char* TooManyDigital21x
+    = "The number of digital amplification modules exceeds the one allowed for the CPUs 21X\nDoes want to change "
+      "the type of eliminated CPU the amplification modules?";
+inline constexpr const char* MissingPrecedentModule
+    = "Is not possible to add more modules since lack the precedent module";
+inline constexpr const char* LaterModulesExist
+    = "Is not possible to eliminate the module since later modules they exist";
+inline constexpr const char* NoMoreDigitalModules
+    = "It is not possible to add more digital modules.\nAlone 5 digital modules can be used,\nwith the CPUs 21X";
+inline constexpr const char* NoMoreAnalogModules
+    = "It is not possible to add more analog modules.\nAlone 4 analog modules can be used";
+inline constexpr const char* NoExpansionModule = "It is not possible to add an expansion module";
+inline constexpr const char* XpConfigureInRun
+    = "Is not possible to configure input analog CPU224 XP,\nis necessary that the PLC this in STOP";
+inline constexpr const char* FirstModuleConfigureInRun
+    = "Is not possible to configure the analog module,\nis necessary that the PLC this in STOP";
+inline constexpr const char* ModuleConfigureInRun
+    = "is not possible to configure the analog module,\nis necessary that the PLC this in STOP";
+// Printing from the command line when the machine has no printer, or none of the name given.
+inline constexpr const char* NoPrinter
+    = "No printer is installed, so the panel cannot be printed.\nInstall a printer, or print to a file whose "
+      "name ends in \".pdf\".";
+inline constexpr const char* NoSuchPrinter
+    = "There is no printer named \"%s\", so the panel cannot be printed.\nName an installed printer, or a "
+      "file whose name ends in \".pdf\".";
+inline constexpr const char* PrintFailed = "The panel could not be printed.";
 
 // Captions
 inline constexpr const char* RunCaption = "RUN";
@@ -41,6 +72,11 @@ inline constexpr const char* CyclesCaption = "Execute cliclos";
 inline constexpr const char* CpuTypeCaption = "Configuraion CPU";
 inline constexpr const char* CpuInformationCaption = "Information CPU";
 inline constexpr const char* CurrentTimeCaption = "Current time";
+inline constexpr const char* ChangeCpuCaption = "Change CPU";
+inline constexpr const char* ConfigureModulesCaption = "Configure Modules";
+inline constexpr const char* XpConfigureCaption = "Configure analog input CPU 224 XP";
+inline constexpr const char* ModuleConfigureCaption = "Configure analog module";
+inline constexpr const char* ThirdEm232ConfigureCaption = "Configure analogi module";
 
 // File dialog filters
 inline constexpr const char* ProgramFilter

@@ -343,6 +343,31 @@ TEST_F(XServerTest, AProgramWaitingForTheExchangeGoesBeforeTheNextOfTheOther)
     other.join();
 }
 
+TEST_F(XServerTest, AProgramCatchingUpLetsTheOtherReadItsTextFirst)
+{
+    auto quarel = Connect();
+    auto morvane = Connect();
+    ASSERT_TRUE(quarel && morvane);
+    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
+    EXPECT_EQ(morvane->ReadText(), "E/S Q1"); // the two are exchanging
+    ASSERT_TRUE(morvane->WriteText("E/S M1"));
+
+    // Morvane, held up, ticks again at once; Quarel's tick is due a few milliseconds later.
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        EXPECT_EQ(quarel->ReadText(), "E/S M1");
+        EXPECT_TRUE(quarel->WriteText("E/S Q2"));
+    });
+    EXPECT_EQ(morvane->ReadText(), "E/S Q2");
+    other.join();
+    ASSERT_TRUE(morvane->WriteText("E/S M2"));
+
+    // When Quarel does not come, Morvane waits no longer than a tick of the system timer.
+    const auto start = Clock::now();
+    EXPECT_EQ(morvane->ReadText(), "E/S M2");
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+}
+
 TEST_F(XServerTest, EmptyLeavesNothingToRead)
 {
     auto clipboard = Connect();

@@ -3,6 +3,7 @@
 #include "platform/ClientDc.h"
 #include "platform/InputCodes.h"
 #include "platform/TimerScheduler.h"
+#include "platform/internal/WindowNative.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 
@@ -138,6 +139,55 @@ TEST_F(WindowTest, AClientDcDrawsOnTheSurfaceOutsidePainting)
     view.Invalidate(true);
     view.UpdateWindow();
     EXPECT_EQ(view.Surface().Pixel(3, 4), White);
+}
+
+TEST_F(WindowTest, APaintHandsOnOnlyThePixelsItChanged)
+{
+    internal::WindowNative& native = view.Native();
+    view.draw = [](Dc& dc) {
+        dc.FillRect({ 2, 2, 6, 5 }, Brush::SolidBrush(Red));
+        dc.SetPixel(20, 10, Blue);
+    };
+    view.Invalidate(false);
+    app.ProcessEvents();
+    EXPECT_EQ(native.lastRefresh, (Rect { 2, 2, 21, 11 }));
+
+    // The same drawing again changes nothing, and nothing is handed on.
+    view.Invalidate(false);
+    app.ProcessEvents();
+    EXPECT_TRUE(native.lastRefresh.IsEmpty());
+
+    // A blit of a picture over itself, then one pixel of it different.
+    Image picture(3, 3, Green);
+    view.draw = [&](Dc& dc) { dc.BitBlt(30, 20, 3, 3, picture, 0, 0, RasterOp::SrcCopy); };
+    view.Invalidate(false);
+    app.ProcessEvents();
+    EXPECT_EQ(native.lastRefresh, (Rect { 30, 20, 33, 23 }));
+    picture.SetPixel(2, 0, Red);
+    view.Invalidate(false);
+    app.ProcessEvents();
+    EXPECT_EQ(native.lastRefresh, (Rect { 32, 20, 33, 21 }));
+
+    // An erase hands on all it erased.
+    view.draw = [](Dc&) {};
+    view.InvalidateRect({ 1, 1, 4, 4 }, true);
+    app.ProcessEvents();
+    EXPECT_EQ(native.lastRefresh, (Rect { 1, 1, 4, 4 }));
+
+    // A client context likewise hands on what it changed; text included.
+    {
+        ClientDc dc(view);
+        dc.SetBkMode(BkMode::Transparent);
+        dc.TextOut(5, 5, "i");
+    }
+    EXPECT_FALSE(native.lastRefresh.IsEmpty());
+    EXPECT_GE(native.lastRefresh.left, 5);
+    EXPECT_LE(native.lastRefresh.right, 13);
+    {
+        ClientDc dc(view);
+        dc.SetPixel(0, 0, view.Surface().Pixel(0, 0));
+    }
+    EXPECT_TRUE(native.lastRefresh.IsEmpty());
 }
 
 TEST_F(WindowTest, HiddenWindowsKeepTheirPaintForLater)

@@ -13,7 +13,8 @@ namespace testsupport {
 
 class XvfbServer {
 public:
-    XvfbServer()
+    // `screen`: width x height x depth of its one screen.
+    explicit XvfbServer(const char* screen = "320x240x24")
     {
         int fds[2];
         if (pipe(fds) != 0)
@@ -24,7 +25,7 @@ public:
             const int null = open("/dev/null", O_WRONLY);
             dup2(null, 2);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "320x240x24",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", screen,
                 static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -1,5 +1,7 @@
 #include "quarel/window/core/AwlReader.h"
 
+#include "quarel/window/core/LineEnds.h"
+
 #include "quarel/window/core/Utf8Cut.h"
 
 #include <algorithm>
@@ -169,7 +171,7 @@ void CommaBetweenOperands(std::string& row)
 
 AwlLoadResult AwlReader::ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program)
 {
-    SplitLines split = SplitFile(text);
+    SplitLines split = SplitFile(LineEnds::WithCrLf(text));
     if (!PassesEndCheck(split))
         return Store({}, false, false, reformatV31, program);
     return Store(std::move(split.Lines), true, split.Count > MaxLines, reformatV31, program);
@@ -177,7 +179,7 @@ AwlLoadResult AwlReader::ReadAwlText(std::string_view text, bool reformatV31, en
 
 AwlLoadResult AwlReader::PasteAwlText(std::string_view text, engine::ProgramText& program)
 {
-    SplitLines split = SplitPaste(text);
+    SplitLines split = SplitPaste(LineEnds::WithCrLf(text));
     return Store(std::move(split.Lines), true, split.Count > MaxLines, false, program);
 }
 

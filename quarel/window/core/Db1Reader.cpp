@@ -1,5 +1,7 @@
 #include "quarel/window/core/Db1Reader.h"
 
+#include "quarel/window/core/LineEnds.h"
+
 #include "quarel/engine/memory/RealBcd.h"
 #include "quarel/window/core/AnsiText.h"
 #include "quarel/window/core/Utf8Cut.h"
@@ -314,8 +316,10 @@ void Db1Reader::ParseRow(std::string_view row, engine::MemoryImage& memory)
 }
 
 Db1LoadResult Db1Reader::ReadDb1Text(
-    std::string_view text, bool fromFile, DataBlockText& rows, engine::MemoryImage& memory)
+    std::string_view original, bool fromFile, DataBlockText& rows, engine::MemoryImage& memory)
 {
+    const std::string crLf = LineEnds::WithCrLf(original);
+    const std::string_view text = crLf;
     memory.Clear(Area::V, 0, VCells);
 
     std::vector<std::string> lines;

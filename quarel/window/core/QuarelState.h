@@ -51,6 +51,26 @@ public:
     engine::CheckedArray<int, 4> Em232OutputRanges;
     int XpOutputRange = 10;
     ConfigurationCells ConfigurationText;
+    // The range dialogs' transfer values.
+    float RangeTransferValue = 10000.0f;
+    int AnalogOutputRange = 10;
+    // The module dialog's slot and answer: the module code chosen, -1 to empty the slot, 0 for a
+    // refused choice; whether the module asked to go is an analog one.
+    int CurrentModuleSlot = 0;
+    int ModuleDialogResult = 0;
+    int RemovedModuleIsAnalog = 0;
+    // The running byte counters of the panel's walks over the slots; when the module dialog
+    // opens they hold the first bytes free after the slot it edits.
+    int NextInputByte = 0;
+    int NextOutputByte = 0;
+
+    // ---- The panel's child windows: each flag is 1 exactly while its windows exist.
+    int PotSmb28Flag = 0;
+    int PotSmb29Flag = 0;
+    int XpControlsFlag = 0;
+    engine::CheckedArray<int, 4> InputSetFlags;
+    engine::CheckedArray<int, 4> OutputPartFlags;
+    engine::CheckedArray<int, 4> Em232SetFlags;
 
     // ---- Ladder and status table
     int ProgramStatusFlag = 0;

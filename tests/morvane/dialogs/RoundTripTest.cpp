@@ -9,6 +9,10 @@
 #include "morvane/scene/SceneFile.h"
 #include "morvane/scene/SceneLoader.h"
 
+#include "platform/testing/ScriptedCommonDialogs.h"
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace morvanetest {
@@ -32,6 +36,27 @@ struct SceneMessages : morvane::scene::MessageSink {
 
 class RoundTripTest : public DialogFixture {
 protected:
+    platform::testing::ScriptedCommonDialogs files;
+    std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::path folder;
+
+    RoundTripTest()
+    {
+        app.SetCommonDialogHandler(&files);
+        std::string pattern = (std::filesystem::temp_directory_path() / "round-trip-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        for (const RoundTrip& trip : RoundTrips())
+            for (const std::string& name : trip.Pictures)
+                std::ofstream(folder / name) << "BM";
+    }
+    ~RoundTripTest() override
+    {
+        std::filesystem::current_path(started);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        app.SetCommonDialogHandler(nullptr);
+    }
+
     int RunOn(MorvaneState& on, const RoundTrip& trip, Script script, bool editing)
     {
         on.IsEditingExisting = editing ? 1 : 0;
@@ -77,6 +102,8 @@ TEST_F(RoundTripTest, EveryKindKeepsWhatItsDialogGaveItThroughTheSceneFileAndAnE
     for (const RoundTrip& trip : RoundTrips()) {
         SCOPED_TRACE(std::string(morvane::scene::PropertyDialogClass(trip.Dialog)));
         MorvaneState placed;
+        for (const std::string& name : trip.Pictures)
+            files.PushFile((folder / name).string());
         ASSERT_EQ(RunOn(placed, trip, trip.Change, false), platform::IDOK);
         placed.PlacementKind = trip.Kind;
         placed.Edit.PlacementRect = { 100, 120, 100, 120 };

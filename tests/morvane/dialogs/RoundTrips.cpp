@@ -3,6 +3,7 @@
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/scene/ElementParams.h"
 #include "morvane/scene/ElementType.h"
+#include "platform/InputCodes.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
 
@@ -319,6 +320,223 @@ const std::vector<RoundTrip>& RoundTrips()
                 EXPECT_EQ(At(t, C::Speed), 80);
                 EXPECT_EQ(Params(t)[3], 5);
             } },
+        { PropertyDialog::Led, T::Lamp, R::LedIds::Name,
+            [](User& u) {
+                u.Click(R::LedIds::Violet);
+                u.Click(R::LedIds::Square);
+                u.Type(R::LedIds::Bit, "5");
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ(At(t, C::Area), 1);
+                EXPECT_EQ(At(t, C::Variant), 5);
+                EXPECT_EQ(At(t, C::Shape), 1);
+                EXPECT_EQ(At(t, C::Bit), 5);
+            } },
+        { PropertyDialog::SevenSegment, T::SevenSegment, R::SevenSegmentIds::Name,
+            [](User& u) {
+                u.ClickArrow(R::SevenSegmentIds::DigitsSpin, true);
+                u.Type(R::SevenSegmentIds::Byte, "1");
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ(At(t, C::Area), 1);
+                EXPECT_EQ(At(t, C::Aux2), 2);
+                EXPECT_EQ(At(t, C::Byte), 1);
+            } },
+        { PropertyDialog::TextDisplay, T::TextDisplay, R::TextDisplayIds::Name,
+            [](User& u) {
+                u.Type(R::TextDisplayIds::Text, "Füllstand erreicht");
+                Ok(u);
+            },
+            [](const ElementTable& t) { EXPECT_EQ(t.ParamText.Get(0), "Füllstand erreicht"); } },
+        { PropertyDialog::Sound, T::Sound, R::SoundIds::Name,
+            [](User& u) {
+                u.Click(R::SoundIds::Wave);
+                u.Type(R::SoundIds::File, "horn.wav");
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ(At(t, C::Shape), 4);
+                EXPECT_EQ(t.FileText.Get(0), "horn.wav");
+            } },
+        { PropertyDialog::BarGraph, T::GraphicDisplay, R::BarGraphIds::Name,
+            [](User& u) {
+                namespace I = R::BarGraphIds;
+                u.Click(I::Number);
+                u.ClickArrow(I::WordSpin, true);
+                u.Type(I::UpperRaw, "27648");
+                u.Type(I::UpperValue, "500");
+                u.Type(I::Unit, "kg");
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ(At(t, C::Option), 3);
+                EXPECT_EQ(At(t, C::Byte), 2);
+                EXPECT_EQ(At(t, C::Area), 27648);
+                EXPECT_EQ(At(t, C::Aux3), 500);
+                EXPECT_EQ(At(t, C::Aux1), 'k');
+            } },
+        { PropertyDialog::CustomElement, T::Picture, R::PictureIds::Name,
+            [](User& u) {
+                namespace I = R::PictureIds;
+                u.Click(I::Browse1);
+                u.Click(I::Browse2);
+                u.ClickArrow(I::AreaSpin, true);
+                u.Click(I::Transparent);
+                u.Click(I::StretchX);
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ(At(t, C::Variant), 0);
+                EXPECT_EQ(At(t, C::Area), 0);
+                EXPECT_EQ(At(t, C::Option), 1);
+                EXPECT_EQ(At(t, C::Aux2), 1);
+                EXPECT_EQ(t.FileText.Get(0), "off.bmp");
+                EXPECT_EQ(t.FileText2.Get(0), "on.bmp");
+            },
+            { "off.bmp", "on.bmp" } },
+        { PropertyDialog::Picture, T::Picture, R::PictureIds::Name,
+            [](User& u) {
+                u.Click(R::PictureIds::Browse1);
+                u.Click(R::PictureIds::StretchY);
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ(At(t, C::Variant), 1);
+                EXPECT_EQ(At(t, C::Aux3), 1);
+                EXPECT_EQ(t.FileText.Get(0), "photo.bmp");
+            },
+            { "photo.bmp" } },
+        { PropertyDialog::Motor, T::Motor, R::MotorIds::Name,
+            [](User& u) {
+                namespace I = R::MotorIds;
+                u.Click(I::Converter);
+                u.Click(I::Symbol);
+                u.Click(I::Speed750);
+                u.Click(I::Bipolar);
+                u.Click(I::RightBox);
+                u.Type(I::MaxFrequency, "150");
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ(At(t, C::Orientation), 1);
+                EXPECT_EQ(At(t, C::Speed), 3);
+                EXPECT_EQ(At(t, C::Option), 1);
+                EXPECT_EQ(At(t, C::Shape), 10);
+                EXPECT_EQ(At(t, C::Aux4), 150);
+            } },
+        { PropertyDialog::Conveyor, T::Conveyor, R::ConveyorIds::Name,
+            [](User& u) {
+                namespace I = R::ConveyorIds;
+                u.Click(I::Slant45);
+                u.Click(I::Symbol);
+                u.Type(I::LeftBit, "1");
+                u.DragThumb(I::Slider, 20);
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ(At(t, C::Orientation), 1);
+                EXPECT_EQ(At(t, C::Bit2), 1);
+                EXPECT_EQ(At(t, C::Speed), 20);
+            } },
+        { PropertyDialog::Door, T::Door, R::DoorIds::Name,
+            [](User& u) {
+                namespace I = R::DoorIds;
+                u.Click(I::Kind3);
+                u.Click(I::ClosedBox);
+                u.Type(I::OpenedByte, "2");
+                u.DragThumb(I::Slider, 75);
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ(At(t, C::Aux3), 3);
+                EXPECT_EQ(At(t, C::Aux1), 0);
+                EXPECT_EQ(At(t, C::Shape), 2);
+                EXPECT_EQ(At(t, C::Speed), 75);
+            } },
+        { PropertyDialog::Tank, T::Tank, R::TankIds::Name,
+            [](User& u) {
+                namespace I = R::TankIds;
+                u.Type(I::Capacity, "2500");
+                u.Click(I::Solid);
+                u.Click(I::MidBox);
+                u.Click(I::Bipolar);
+                u.ClickArrow(I::WordSpin, true);
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ(t.FileText.Get(0), "2500");
+                EXPECT_EQ(At(t, C::Shape), 3);
+                EXPECT_EQ(At(t, C::Speed), 0);
+                EXPECT_EQ(t.ParamText.Get(0), "1");
+                EXPECT_EQ(At(t, C::Aux3), 2);
+            } },
+        { PropertyDialog::Valve, T::Valve, R::ValveIds::Name,
+            [](User& u) {
+                namespace I = R::ValveIds;
+                u.Click(I::Vertical);
+                u.Click(I::FlowShown);
+                u.Click(I::Analog);
+                u.Type(I::Flow, "25");
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ(At(t, C::Shape), 1);
+                EXPECT_EQ(At(t, C::Aux2), 1);
+                EXPECT_EQ(At(t, C::Variant), 1);
+                EXPECT_EQ(At(t, C::Aux1), 25);
+            } },
+        { PropertyDialog::Pipe, T::Pipe, R::PipeIds::Name,
+            [](User& u) {
+                u.Click(R::PipeIds::Vertical);
+                Ok(u);
+            },
+            [](const ElementTable& t) { EXPECT_EQ(At(t, C::Shape), 1); } },
+        { PropertyDialog::MovingObject, T::Feeder, R::MovingObjectIds::Name,
+            [](User& u) {
+                namespace I = R::MovingObjectIds;
+                u.Click(I::Car);
+                u.Click(I::Right);
+                u.ClickArrow(I::AreaSpin, false);
+                u.Type(I::Bit, "3");
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ(At(t, C::Shape), 9);
+                EXPECT_EQ(At(t, C::Orientation), 0);
+                EXPECT_EQ(At(t, C::Area), 0);
+                EXPECT_EQ(At(t, C::Bit), 3);
+            } },
+        { PropertyDialog::StorageBin, T::StorageBin, R::StorageBinIds::Name,
+            [](User& u) {
+                u.Click(R::StorageBinIds::Slant45);
+                Ok(u);
+            },
+            [](const ElementTable& t) { EXPECT_EQ(At(t, C::Orientation), 1); } },
+        { PropertyDialog::Lift, T::Lift, R::LiftIds::Name,
+            [](User& u) {
+                namespace I = R::LiftIds;
+                u.Click(I::FloorSensors);
+                u.Click(I::EndPositionBox);
+                u.Type(I::Ground.Byte, "2");
+                u.Type(I::CloseDoor.Bit, "7");
+                u.PressKey(I::Slider, platform::VK_NEXT);
+                Ok(u);
+            },
+            [](const ElementTable& t) {
+                EXPECT_EQ((At(t, C::Aux1) >> 16) & 15, 1);
+                EXPECT_EQ((At(t, C::Aux1) >> 28) & 15, 2);
+                EXPECT_EQ(At(t, C::Shape), 7);
+                EXPECT_EQ((At(t, C::Option) >> 16) & 15, 1);
+                EXPECT_EQ(At(t, C::Speed), 70);
+            } },
+        { PropertyDialog::Building, T::Building, R::BuildingIds::Name,
+            [](User& u) {
+                u.Click(R::BuildingIds::Front);
+                Ok(u);
+            },
+            [](const ElementTable& t) { EXPECT_EQ(At(t, C::Orientation), 1); } },
     };
     return trips;
 }

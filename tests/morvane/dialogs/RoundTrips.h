@@ -7,6 +7,7 @@
 #include "platform/testing/DialogDriver.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace morvanetest {
@@ -17,6 +18,8 @@ struct RoundTrip {
     int NameId;
     std::function<void(platform::testing::DialogDriver&)> Change;
     std::function<void(const morvane::scene::ElementTable&)> Check;
+    // Picture files the user chooses with the browse buttons, in order.
+    std::vector<std::string> Pictures {};
 };
 
 const std::vector<RoundTrip>& RoundTrips();

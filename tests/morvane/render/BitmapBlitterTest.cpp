@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using morvane::render::BitmapBlitter;
@@ -171,3 +172,34 @@ TEST_F(Blits, CataloguePicturesSelectAtTheirNativeSize)
 }
 
 } // namespace
+
+// A transparent blit stretches once per picture and size and keeps the result: the repeated
+// blits of a repaint, shrunk with either rule and partly clipped, give what one direct
+// stretch-and-mask of the picture gives.
+TEST_F(Blits, RepeatedTransparentBlitsMatchTheDirectStretch)
+{
+    Picture("CINTA_1_ON_3", 6, { R, W, G, G, W, B, W, W, B, R, W, W, G, R, W, W, B, W, B, B, W, R, W, G });
+    for (const ShrinkRule rule : { ShrinkRule::Drop, ShrinkRule::And }) {
+        for (const auto [x, width, height] : { std::tuple { 0, 3, 2 }, std::tuple { -1, 3, 2 }, std::tuple { 1, 5, 7 } }) {
+            Image direct(4, 4, Grey);
+            Dc directDc(direct);
+            directDc.SetStretchBltMode(
+                rule == ShrinkRule::And ? platform::StretchMode::BlackOnWhite : platform::StretchMode::ColorOnColor);
+            Image source(6, 4);
+            Dc sourceDc(source);
+            blitter.SelectBitmap("CINTA_1_ON_3");
+            sourceDc.BitBlt(0, 0, 6, 4, *blitter.Selection(), 0, 0, platform::RasterOp::SrcCopy);
+            directDc.StretchBltWhiteTransparent(x, 1, width, height, source, 0, 0, 6, 4);
+            for (int repeat = 0; repeat < 2; ++repeat) {
+                Image target(4, 4, Grey);
+                Dc dc(target);
+                blitter.SelectBitmap("CINTA_1_ON_3");
+                blitter.SetDrawSize(width, height);
+                blitter.DrawBitmapTransparent(dc, x, 1, rule);
+                for (int yy = 0; yy < 4; ++yy)
+                    for (int xx = 0; xx < 4; ++xx)
+                        EXPECT_EQ(target.Pixel(xx, yy), direct.Pixel(xx, yy)) << xx << "," << yy << " " << width;
+            }
+        }
+    }
+}

@@ -32,23 +32,9 @@ struct WindowProbe : morvane::window::ViewHooks {
 
 } // namespace
 
-class Drawing : public MorvaneFixture {
+class Drawing : public MouseFixture {
 protected:
-    InputInjector input;
-
-    void SetUp() override
-    {
-        StartQuietly();
-        State().Edit.GridSnapOff = 1;
-    }
-    morvane::scene::ElementTable& T() { return State().Elements; }
     platform::Colour Pixel(int x, int y) { return View().Surface().Pixel(x, y); }
-    void Drag(platform::Point from, platform::Point to)
-    {
-        input.MouseDown(View(), MouseButton::Left, from);
-        input.MouseMove(View(), to, platform::MK_LBUTTON);
-        input.MouseUp(View(), MouseButton::Left, to);
-    }
 };
 
 TEST_F(Drawing, LinesAndShapesShowTheirOutlineAndStayArmed)

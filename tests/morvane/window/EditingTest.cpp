@@ -4,6 +4,7 @@
 
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
+#include "morvane/scene/SceneLoader.h"
 #include "morvane/scene/SelectionGeometry.h"
 #include "platform/InputCodes.h"
 #include "platform/testing/InputInjector.h"
@@ -15,17 +16,8 @@ using morvane::scene::PropertyDialog;
 namespace ElementType = morvane::scene::ElementType;
 namespace Id = morvane::scene::CommandId;
 
-class Editing : public MorvaneFixture {
+class Editing : public MouseFixture {
 protected:
-    InputInjector input;
-
-    void SetUp() override
-    {
-        StartQuietly();
-        State().Edit.GridSnapOff = 1;
-    }
-
-    morvane::scene::ElementTable& T() { return State().Elements; }
     morvane::scene::SelectionState& Selection() { return State().Edit.Selection; }
     SceneRect Rect(int slot) { return morvane::scene::SlotRect(T(), slot); }
 
@@ -38,12 +30,6 @@ protected:
         morvane::scene::SetSlotRect(T(), slot, r);
         T().AdvanceCount();
         return slot;
-    }
-    void Drag(platform::Point from, platform::Point to, unsigned modifiers = 0)
-    {
-        input.MouseDown(View(), MouseButton::Left, from, modifiers);
-        input.MouseMove(View(), to, platform::MK_LBUTTON | modifiers);
-        input.MouseUp(View(), MouseButton::Left, to, modifiers);
     }
     bool Command(int id) { return Frame().OnCommand(id); }
 };
@@ -377,4 +363,40 @@ TEST_F(Editing, InSimulationTheMouseOperatesThePlant)
     Drag({ 110, 110 }, { 150, 150 });
     EXPECT_EQ(Rect(button), (SceneRect { 100, 100, 125, 125 }));
     EXPECT_EQ(Selection().OneSelectedFlag, 0);
+}
+
+TEST_F(Editing, AFullSceneRefusesPastesDrawingsAndCaptions)
+{
+    morvane::scene::SceneText scene;
+    for (int k = 0; k < 100; ++k) {
+        morvane::scene::SceneRecord lamp;
+        lamp.Type = ElementType::Lamp;
+        lamp.Name = "L" + std::to_string(k);
+        lamp.X1 = lamp.X2 = 900;
+        lamp.Y1 = lamp.Y2 = 500;
+        scene.Records.push_back(lamp);
+    }
+    struct NoPictures : morvane::scene::PictureSource {
+        morvane::scene::PictureLoad Load(const std::string&) override { return {}; }
+    } none;
+    morvane::scene::LoadScene(State(), scene, none, View());
+    ASSERT_EQ(T().ElementCount, 99);
+    State().Clipboard.FilledFlag = 1;
+    State().Clipboard.Type = ElementType::ToggleSwitch;
+
+    ASSERT_TRUE(Command(Id::EditPaste));
+    ASSERT_TRUE(Command(Id::DrawLine));
+    Drag({ 100, 100 }, { 150, 150 });
+    properties.Push([](auto& state) {
+        state.Edit.CaptionText = "abc";
+        return platform::IDOK;
+    });
+    ASSERT_TRUE(Command(Id::DrawText));
+    input.Click(View(), MouseButton::Left, { 300, 300 });
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    for (const platform::MessageBoxRequest& box : boxes.Shown())
+        EXPECT_EQ(box.Text, "La escena está completa: no caben más de 100 elementos");
+    EXPECT_EQ(T().Type.Get(99), ElementType::Lamp);
+    EXPECT_EQ(T().Name.Get(99), "L99");
+    EXPECT_EQ(State().Edit.DrawingTool, 0) << "the refused caption disarms its tool";
 }

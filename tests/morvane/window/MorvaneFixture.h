@@ -7,7 +7,9 @@
 #include "morvane/window/CMorvaneApp.h"
 #include "morvane/window/CMorvaneView.h"
 #include "platform/App.h"
+#include "platform/InputCodes.h"
 #include "platform/Settings.h"
+#include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedCommonDialogs.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -96,6 +98,9 @@ inline std::string SmallBmp(int width, int height, std::uint32_t red, std::uint3
 
 class MorvaneFixture : public ::testing::Test {
 protected:
+    // The folder the test started in: a file dialog or Open may make the scratch folder
+    // current, and the next test must not start in a folder that was removed.
+    std::filesystem::path startFolder = std::filesystem::current_path();
     // A scratch folder of the test's own, removed afterwards.
     std::filesystem::path folder = MakeScratchFolder();
     platform::testing::ManualClock clock;
@@ -120,6 +125,7 @@ protected:
     {
         morvane.reset();
         std::error_code ignored;
+        std::filesystem::current_path(startFolder, ignored);
         std::filesystem::remove_all(folder, ignored);
         app.SetMessageBoxHandler(nullptr);
         app.SetDialogHandler(nullptr);
@@ -165,6 +171,27 @@ protected:
     morvane::window::CMainFrame& Frame() { return *morvane->Frame(); }
     morvane::window::CMorvaneView& View() { return *morvane->View(); }
     morvane::scene::MorvaneState& State() { return morvane->State(); }
+};
+
+// Morvane started quietly with the grid off, for tests that drive the view with the mouse.
+class MouseFixture : public MorvaneFixture {
+protected:
+    platform::testing::InputInjector input;
+
+    void SetUp() override
+    {
+        StartQuietly();
+        State().Edit.GridSnapOff = 1;
+    }
+    morvane::scene::ElementTable& T() { return State().Elements; }
+    // Press, one move with the button held, release.
+    void Drag(platform::Point from, platform::Point to, unsigned modifiers = 0)
+    {
+        using platform::testing::MouseButton;
+        input.MouseDown(View(), MouseButton::Left, from, modifiers);
+        input.MouseMove(View(), to, platform::MK_LBUTTON | modifiers);
+        input.MouseUp(View(), MouseButton::Left, to, modifiers);
+    }
 };
 
 } // namespace morvanetest

@@ -110,6 +110,19 @@ TEST(Db1Reader, RowsKeepTheLinesAsTheFirstBlankRuleLeavesThem)
     EXPECT_EQ(l.memory.Cell(Area::V, 5000), 0);
 }
 
+TEST(Db1Reader, LfLineEndsReadAsCrLfDo)
+{
+    const std::string crLf = "DATA_BLOCK DB1\r\nVB0    1, 2 // two\r\nVW4    -5\r\n";
+    const std::string lf = "DATA_BLOCK DB1\nVB0    1, 2 // two\nVW4    -5\n";
+    for (bool fromFile : { true, false }) {
+        const Loaded expected = Load(crLf, fromFile);
+        const Loaded got = Load(lf, fromFile);
+        EXPECT_EQ(NonZero(got.memory), NonZero(expected.memory)) << fromFile;
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(got.rows.Row(r), expected.rows.Row(r)) << fromFile << " row " << r;
+    }
+}
+
 TEST(Db1Reader, PastedTextHasNoCommentRule)
 {
     const std::string text = "VB0    7 // x\r\nVB3    4/2\r\n";

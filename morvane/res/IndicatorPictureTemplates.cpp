@@ -1,0 +1,167 @@
+// Templates of the indicators' dialogs (LED, seven-segment and text display, sound signal,
+// graphic display), of the two picture dialogs and of the caption's.
+#include "morvane/res/DialogLayout.h"
+#include "morvane/res/PropertyDialogIds.h"
+#include "morvane/res/PropertyTemplates.h"
+#include "platform/ControlCodes.h"
+
+namespace morvane::res {
+namespace {
+
+constexpr int NameLabel = 25;
+constexpr int AddressLabel = 32;
+
+} // namespace
+
+platform::DialogTemplate LedTemplate()
+{
+    namespace I = LedIds;
+    DialogLayout d("Világító dióda (LED)", 280, 128);
+    d.Name(I::Name, 7, 7, NameLabel, 80);
+    d.Frame("", 7, 25, 150, 30);
+    d.Address("Kimenet:", AddressLabel, 14, 36, I::Area, I::Byte, I::ByteSpin, I::Bit, I::BitSpin);
+    d.Frame("Formátum", 7, 60, 150, 40);
+    d.Radio(I::Round, "Kör alakú", 14, 72, 100);
+    d.Radio(I::Square, "Négyszögletes", 14, 85, 100);
+    d.Frame("Szín", 162, 25, 111, 63);
+    d.Radio(I::Black, "Fekete", 169, 36, 54);
+    d.Radio(I::Blue, "Kék", 169, 48, 54);
+    d.Radio(I::Green, "Zöld", 169, 60, 54);
+    d.Radio(I::LightBlue, "Világoskék", 169, 72, 54);
+    d.Radio(I::Red, "Piros", 226, 36, 44);
+    d.Radio(I::Violet, "Lila", 226, 48, 44);
+    d.Radio(I::Yellow, "Sága", 226, 60, 44);
+    d.Radio(I::White, "Fehér", 226, 72, 44);
+    d.OkCancel(168, 107, true);
+    return d.Template();
+}
+
+platform::DialogTemplate SevenSegmentTemplate()
+{
+    namespace I = SevenSegmentIds;
+    DialogLayout d("7sz. LED kijelző (Közös katód)", 222, 100);
+    d.Name(I::Name, 7, 7, NameLabel, 80);
+    d.Frame("", 7, 25, 150, 68);
+    d.Address("Kimenet:", AddressLabel, 14, 36, I::Area, I::Byte, I::ByteSpin, I::Bit, I::BitSpin);
+    d.Label("Kijelzők száma:", 14, 56, 62);
+    d.Number(I::Digits, I::DigitsSpin, 76, 54, 16);
+    d.Label("Kimenet:", 14, 74, AddressLabel);
+    d.Shown(I::EndArea, 14 + AddressLabel, 72, 13);
+    d.Shown(I::EndByte, 14 + AddressLabel + 15, 72, 16);
+    d.Shown(I::EndBit, 14 + AddressLabel + 42, 72, 16);
+    d.OkCancel(165, 7);
+    return d.Template();
+}
+
+platform::DialogTemplate TextDisplayTemplate()
+{
+    namespace I = TextDisplayIds;
+    DialogLayout d("Szöveg kijelző", 222, 95);
+    d.Name(I::Name, 7, 7, NameLabel, 80);
+    d.Frame("", 7, 25, 150, 63);
+    d.Address("Kimenet:", AddressLabel, 14, 36, I::Area, I::Byte, I::ByteSpin, I::Bit, I::BitSpin);
+    d.Label("Szöveg:", 14, 56, 40);
+    d.Edit(I::Text, 14, 67, 136);
+    d.OkCancel(165, 7);
+    return d.Template();
+}
+
+platform::DialogTemplate SoundTemplate()
+{
+    namespace I = SoundIds;
+    DialogLayout d("Hangjelzők", 222, 160);
+    d.Name(I::Name, 7, 7, NameLabel, 80);
+    d.Frame("", 7, 25, 150, 30);
+    d.Address("Kimenet:", AddressLabel, 14, 36, I::Area, I::Byte, I::ByteSpin, I::Bit, I::BitSpin);
+    d.Frame("Hangjelzők kiválasztása", 7, 60, 150, 93);
+    d.Radio(I::Bell, "Csengő", 14, 72, 120);
+    d.Radio(I::Siren, "Sziréna", 14, 84, 120);
+    d.Radio(I::Horn, "Kürt", 14, 96, 120);
+    d.Radio(I::Buzzer, "Berregő", 14, 108, 120);
+    d.Radio(I::Wave, "Egyedi hangzás (WAV)", 14, 120, 120);
+    d.Edit(I::File, 24, 134, 126);
+    d.OkCancel(165, 7);
+    return d.Template();
+}
+
+platform::DialogTemplate BarGraphTemplate()
+{
+    namespace I = BarGraphIds;
+    DialogLayout d("Grafikus kijelzők", 300, 150);
+    d.Name(I::Name, 7, 7, NameLabel, 80);
+    d.Frame("", 7, 25, 130, 30);
+    d.WordAddress("Kimenet:", AddressLabel, 14, 36, I::Area, I::Word, I::WordSpin);
+    d.Frame("Típus", 7, 60, 130, 62);
+    d.Radio(I::Vertical, "Függőleges sáv", 14, 72, 110);
+    d.Radio(I::Horizontal, "Vízszintes sáv", 14, 84, 110);
+    d.Radio(I::Pointer, "Mutatós műszer", 14, 96, 110);
+    d.Radio(I::Number, "Számkijelzés", 14, 108, 110);
+    d.Frame("Analóg tartomány", 143, 25, 150, 30);
+    d.Radio(I::Unipolar, "Egypólus (+)", 150, 37, 65);
+    d.Radio(I::Bipolar, "Kétpúlus (+/-)", 218, 37, 70);
+    d.Frame("Skála számozás", 143, 60, 150, 82);
+    constexpr int label = 90;
+    d.Label("Felső határérték  AQ :", 150, 74, label);
+    d.Edit(I::UpperRaw, 150 + label, 72, 42, platform::ES_RIGHT);
+    d.Label("Alsó határérték   AQ :", 150, 88, label);
+    d.Edit(I::LowerRaw, 150 + label, 86, 42, platform::ES_RIGHT);
+    d.Label("Felső határ számérték", 150, 102, label);
+    d.Edit(I::UpperValue, 150 + label, 100, 42, platform::ES_RIGHT);
+    d.Label("Alsó határ számérték", 150, 116, label);
+    d.Edit(I::LowerValue, 150 + label, 114, 42, platform::ES_RIGHT);
+    d.Label("Mérési egység számérték:", 150, 130, label);
+    d.Edit(I::Unit, 150 + label, 128, 20);
+    d.OkCancel(7, 129, true);
+    return d.Template();
+}
+
+platform::DialogTemplate CustomElementTemplate()
+{
+    namespace I = PictureIds;
+    DialogLayout d("Egyéni objektum készítés (be/kimenet, kép beillesztés)", 290, 162);
+    d.Name(I::Name, 7, 7, NameLabel, 80);
+    d.Frame("", 7, 25, 276, 30);
+    constexpr int label = 62;
+    d.Label("Bemenet/Kimenet:", 14, 38, label);
+    d.Shown(I::Area, 14 + label, 36, 13);
+    d.Spin(I::AreaSpin, 14 + label + 13, 36);
+    d.Number(I::Byte, I::ByteSpin, 14 + label + 26, 36, 16);
+    d.Number(I::Bit, I::BitSpin, 14 + label + 53, 36, 16);
+    d.Frame("", 7, 60, 276, 40);
+    d.Button(I::Browse1, "0  Alap helyzeti (BMP) kép      ", 14, 68, 120);
+    d.Edit(I::File1, 138, 69, 138, platform::ES_READONLY);
+    d.Button(I::Browse2, "1  Bekapcsolt helyzeti (BMP) kép", 14, 83, 120);
+    d.Edit(I::File2, 138, 84, 138, platform::ES_READONLY);
+    d.Check(I::Transparent, "Átlátszó", 14, 110, 60);
+    d.Frame("Nagyítás", 80, 104, 140, 32);
+    d.Check(I::StretchX, "X - Vízszintes irányú nagyítás", 86, 114, 130);
+    d.Check(I::StretchY, "Y - Függőleges irányú nagyítás", 86, 124, 130);
+    d.OkCancel(178, 141, true, "Mégsem");
+    return d.Template();
+}
+
+platform::DialogTemplate PictureTemplate()
+{
+    namespace I = PictureIds;
+    DialogLayout d("Kép beillesztés", 260, 100);
+    d.Name(I::Name, 7, 7, NameLabel, 120);
+    d.Frame("", 7, 25, 246, 26);
+    d.Button(I::Browse1, "BMP kép", 14, 32, 50);
+    d.Edit(I::File1, 68, 33, 178, platform::ES_READONLY);
+    d.Check(I::Transparent, "Átlátszó", 14, 62, 60);
+    d.Frame("Átméretezés (Nagyítás)", 80, 55, 110, 38);
+    d.Check(I::StretchX, "X - Vízszintes nagyítás", 86, 66, 100);
+    d.Check(I::StretchY, "Y - Függőleges nagyítás", 86, 78, 100);
+    d.OkCancel(203, 58, false);
+    return d.Template();
+}
+
+platform::DialogTemplate CaptionTemplate()
+{
+    DialogLayout d("Szöveg felirat", 250, 48);
+    d.Edit(CaptionIds::Text, 7, 9, 180);
+    d.OkCancel(193, 7, false);
+    return d.Template();
+}
+
+} // namespace morvane::res

@@ -1,0 +1,27 @@
+#pragma once
+// "CPU Information": the chosen CPU and the modules in its slots as a table of names, I/O and
+// start addresses. It changes nothing; "Close" ends it.
+
+#include "platform/Dialog.h"
+#include "quarel/window/core/CpuCatalogue.h"
+
+#include <array>
+
+namespace quarel::window {
+
+class CCpuInfoDlg : public platform::Dialog {
+public:
+    CCpuInfoDlg(platform::App& app, int cpuType, const SlotCodes& slots);
+
+    // The CPU's row, then modules 0 to 6.
+    std::array<InformationRow, 8> Rows;
+
+    void DoDataExchange(platform::DataExchange& dx) override;
+    bool OnInitDialog() override;
+
+private:
+    int cpuType_;
+    SlotCodes slots_;
+};
+
+} // namespace quarel::window

@@ -1,0 +1,16 @@
+# Runs scene-render and checks that it wrote a PNG (or failed as expected).
+#   -DRENDER=<program> -DARGS=<arguments separated by |> -DEXIT=<status> [-DOUT=<png>]
+string(REPLACE "|" ";" arguments "${ARGS}")
+if(DEFINED OUT)
+  file(REMOVE "${OUT}")
+endif()
+execute_process(COMMAND "${RENDER}" ${arguments} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+if(NOT status STREQUAL EXIT)
+  message(FATAL_ERROR "exit status ${status}, expected ${EXIT}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(DEFINED OUT)
+  file(READ "${OUT}" head LIMIT 8 HEX)
+  if(NOT head STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${OUT} is not a PNG")
+  endif()
+endif()

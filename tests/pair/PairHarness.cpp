@@ -1,0 +1,458 @@
+#include "PairHarness.h"
+
+#include "exchange/IoExchangeText.h"
+#include "morvane/scene/MorvaneConfig.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace pairtest {
+namespace fs = std::filesystem;
+
+Nanos Now()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void SleepUntil(Nanos at)
+{
+    const Nanos now = Now();
+    if (at > now)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(at - now));
+}
+
+namespace {
+
+void SleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// The process's environment with the given NAME=value entries in place of their own.
+std::vector<std::string> Environment(const std::vector<std::string>& added)
+{
+    std::vector<std::string> out;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        bool replaced = false;
+        for (const std::string& a : added)
+            replaced = replaced || a.substr(0, a.find('=')) == name;
+        if (!replaced)
+            out.push_back(entry);
+    }
+    out.insert(out.end(), added.begin(), added.end());
+    return out;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> out;
+    for (std::string& s : strings)
+        out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+pid_t Spawn(std::vector<std::string> argv, const std::vector<std::string>& environment, int outputFd,
+    const std::string& folder)
+{
+    std::vector<std::string> env = Environment(environment);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outputFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
+        posix_spawn_file_actions_adddup2(&actions, outputFd, 2);
+    }
+    if (!folder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    pid_t pid = -1;
+    std::vector<char*> args = Pointers(argv);
+    std::vector<char*> envp = Pointers(env);
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+} // namespace
+
+std::vector<TraceLine> ReadTrace(const std::string& path)
+{
+    std::vector<TraceLine> lines;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t first = line.find(' ');
+        const std::size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+        if (second == std::string::npos)
+            continue;
+        TraceLine t;
+        t.At = std::stoll(line.substr(0, first));
+        t.Kind = line.substr(first + 1, second - first - 1);
+        t.Details = line.substr(second + 1);
+        lines.push_back(std::move(t));
+    }
+    return lines;
+}
+
+Child::Child(const std::vector<std::string>& argv, const std::string& folder,
+    const std::vector<std::string>& environment, const std::string& outputPath)
+{
+    const int fd = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    pid_ = Spawn(argv, environment, fd, folder);
+    if (fd >= 0)
+        ::close(fd);
+}
+
+Child::~Child()
+{
+    if (pid_ > 0 && Running()) {
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+}
+
+bool Child::Running()
+{
+    if (pid_ <= 0 || ended_)
+        return false;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_)
+        ended_ = true;
+    return !ended_;
+}
+
+long Child::ResidentKb() const
+{
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+std::string RunTool(const std::vector<std::string>& argv, const std::vector<std::string>& environment)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return {};
+    const pid_t pid = Spawn(argv, environment, fds[1], {});
+    ::close(fds[1]);
+    std::string out;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+        out.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    if (pid > 0)
+        ::waitpid(pid, nullptr, 0);
+    return out;
+}
+
+std::string Desktop::Xdo(const std::vector<std::string>& arguments) const
+{
+    std::vector<std::string> argv { "xdotool" };
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return RunTool(argv, { "DISPLAY=" + display_ });
+}
+
+std::optional<std::string> Desktop::WaitForWindow(const std::string& pattern, int timeoutMs) const
+{
+    const Nanos until = Now() + Nanos(timeoutMs) * 1000000;
+    do {
+        std::istringstream found(Xdo({ "search", "--onlyvisible", "--name", pattern }));
+        std::string window;
+        if (found >> window)
+            return window;
+        SleepMs(100);
+    } while (Now() < until);
+    return std::nullopt;
+}
+
+std::string Desktop::WindowName(const std::string& window) const
+{
+    std::string name = Xdo({ "getwindowname", window });
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r'))
+        name.pop_back();
+    return name;
+}
+
+void Desktop::Focus(const std::string& window) const
+{
+    // There is no window manager: focus goes where it is put, and back nowhere when a dialog ends.
+    Xdo({ "windowfocus", "--sync", window });
+    SleepMs(200);
+}
+
+void Desktop::Keys(const std::vector<std::string>& keys) const
+{
+    for (const std::string& key : keys) {
+        Xdo({ "key", key });
+        SleepMs(250);
+    }
+}
+
+void Desktop::Type(const std::string& text) const
+{
+    Xdo({ "type", "--delay", "20", text });
+    SleepMs(200);
+}
+
+void Desktop::MouseDown(int x, int y) const
+{
+    Xdo({ "mousemove", std::to_string(x), std::to_string(y), "mousedown", "1" });
+}
+
+void Desktop::MouseUp() const
+{
+    Xdo({ "mouseup", "1" });
+}
+
+void Desktop::Click(int x, int y) const
+{
+    Xdo({ "mousemove", std::to_string(x), std::to_string(y), "click", "1" });
+}
+
+std::optional<TraceLine> WaitForTrace(
+    const std::string& path, const std::string& kind, const std::string& prefix, Nanos since, int timeoutMs)
+{
+    const Nanos until = Now() + Nanos(timeoutMs) * 1000000;
+    do {
+        for (const TraceLine& line : ReadTrace(path))
+            if (line.At >= since && line.Kind == kind && line.Details.rfind(prefix, 0) == 0)
+                return line;
+        SleepMs(100);
+    } while (Now() < until);
+    return std::nullopt;
+}
+
+std::vector<ExchangeWrite> ExchangeWrites(const std::vector<TraceLine>& trace, Nanos from, Nanos to)
+{
+    std::vector<ExchangeWrite> writes;
+    for (const TraceLine& line : trace) {
+        if (line.Kind != "clipboard-write" || line.At < from || line.At > to)
+            continue;
+        ExchangeWrite w;
+        w.At = line.At;
+        w.InputByte0 = exchange::ReadField(line.Details, exchange::InputByteColumn(0), 3);
+        w.OutputByte0 = exchange::ReadField(line.Details, exchange::OutputByteColumn(0), 3);
+        if (line.Details.size() > static_cast<std::size_t>(exchange::RunDigitColumn))
+            w.RunDigit = line.Details[static_cast<std::size_t>(exchange::RunDigitColumn)];
+        writes.push_back(w);
+    }
+    return writes;
+}
+
+std::vector<int> TicksToFollow(const std::vector<ExchangeWrite>& sender, const std::vector<ExchangeWrite>& receiver,
+    int ExchangeWrite::*field, int bit)
+{
+    std::vector<int> ticks;
+    for (std::size_t i = 1; i < sender.size(); ++i) {
+        const int now = (sender[i].*field >> bit) & 1;
+        if (now == ((sender[i - 1].*field >> bit) & 1))
+            continue;
+        int count = -1;
+        int seen = 0;
+        for (const ExchangeWrite& r : receiver) {
+            if (r.At <= sender[i].At)
+                continue;
+            ++seen;
+            if (((r.*field >> bit) & 1) == now) {
+                count = seen;
+                break;
+            }
+        }
+        ticks.push_back(count);
+    }
+    return ticks;
+}
+
+RunningPair::RunningPair(const std::string& display, const std::string& folder)
+    : desktop_(display)
+    , display_(display)
+    , folder_(folder)
+    , quarelTrace_(folder + "/quarel.trace")
+    , morvaneTrace_(folder + "/morvane.trace")
+    , scenePath_(folder + "/morvane/examples/conveyor-line.sim")
+{
+}
+
+bool RunningPair::Fail(const std::string& what)
+{
+    problem_ = what;
+    // What the screen showed, when ImageMagick is at hand.
+    RunTool({ "import", "-window", "root", folder_ + "/failure.png" }, { "DISPLAY=" + display_ });
+    return false;
+}
+
+bool RunningPair::Start()
+{
+    // The folders run.sh gives the programs: each its own, with its examples, and Morvane the
+    // config.cfg its settings dialog writes with the default settings.
+    const fs::path root = folder_;
+    const fs::path examples = fs::path(WB_SOURCE_DIR) / "examples";
+    fs::create_directories(root / "quarel" / "examples");
+    fs::create_directories(root / "morvane" / "examples");
+    fs::create_directories(root / "config");
+    fs::create_directories(root / "runtime");
+    fs::permissions(root / "runtime", fs::perms::owner_all);
+    for (const char* name : { "conveyor.awl", "conveyor.db1", "conveyor.cfg" })
+        fs::copy_file(examples / name, root / "quarel" / "examples" / name, fs::copy_options::overwrite_existing);
+    fs::copy_file(examples / "conveyor-line.sim", scenePath_, fs::copy_options::overwrite_existing);
+    std::ofstream(root / "morvane" / "config.cfg", std::ios::binary)
+        << morvane::scene::MorvaneConfig::Write(morvane::scene::SettingsGlobals {});
+
+    const std::vector<std::string> common { "DISPLAY=" + display_, "QT_QPA_PLATFORM=xcb",
+        "XDG_CONFIG_HOME=" + (root / "config").string(), "XDG_RUNTIME_DIR=" + (root / "runtime").string() };
+    auto environment = [&](const std::string& trace) {
+        std::vector<std::string> e = common;
+        e.push_back("WB_TRACE=" + trace);
+        return e;
+    };
+    // Side by side on a 1600 x 900 screen, as run.sh places them.
+    quarel_ = std::make_unique<Child>(std::vector<std::string> { QUAREL_PROGRAM, "-geometry", "790x820+0+0" },
+        (root / "quarel").string(), environment(quarelTrace_), (root / "quarel.log").string());
+    morvane_ = std::make_unique<Child>(std::vector<std::string> { MORVANE_PROGRAM, "-geometry", "790x820+800+0" },
+        (root / "morvane").string(), environment(morvaneTrace_), (root / "morvane.log").string());
+    if (!quarel_->Started() || !morvane_->Started())
+        return Fail("the programs did not start");
+
+    // Each splash ends with a first message in pane 0.
+    if (!WaitForTrace(quarelTrace_, "pane", "0 ", 0, 60000) || !WaitForTrace(morvaneTrace_, "pane", "0 ", 0, 60000))
+        return Fail("no splash ended");
+    const auto quarel = desktop_.WaitForWindow(" - Quarel$", 10000);
+    const auto morvane = desktop_.WaitForWindow("^Morvane", 10000);
+    if (!quarel || !morvane)
+        return Fail("no main windows");
+    quarelWindow_ = *quarel;
+    morvaneWindow_ = *morvane;
+
+    if (!LoadScene() || !LoadProgram())
+        return false;
+
+    // The exchange, then Szimuláció and Indítás in Morvane; its RUN puts Quarel into RUN.
+    Nanos since = Now();
+    desktop_.Focus(quarelWindow_);
+    desktop_.Keys({ "alt+c", "Right", "i" }); // "PLC" > "Interchange Input/Output"
+    if (!WaitForTrace(quarelTrace_, "pane", "1 STOP-Int", since, 10000))
+        return Fail("Quarel did not switch on the exchange");
+    since = Now();
+    ModeMenu(1);
+    if (!WaitForTrace(morvaneTrace_, "pane", "1 Szimuláció", since, 10000))
+        return Fail("Morvane did not enter Szimuláció");
+    since = Now();
+    ModeMenu(3);
+    const auto run = WaitForTrace(morvaneTrace_, "pane", "2 Run", since, 10000);
+    if (!run)
+        return Fail("Morvane did not enter RUN");
+    runStarted_ = run->At;
+    if (!WaitForTrace(quarelTrace_, "pane", "1 RUN-Int", since, 10000))
+        return Fail("Morvane's RUN did not start Quarel");
+    return true;
+}
+
+bool RunningPair::LoadScene()
+{
+    desktop_.Focus(morvaneWindow_);
+    desktop_.Keys({ "alt+f", "Down", "Return" }); // "Megnyitás..."
+    const auto open = desktop_.WaitForWindow("^Open$", 10000);
+    if (!open)
+        return Fail("Morvane's open dialog did not come");
+    desktop_.Focus(*open);
+    desktop_.Type("examples/conveyor-line.sim");
+    desktop_.Keys({ "Return" });
+    for (int i = 0; i < 50 && desktop_.WindowName(morvaneWindow_).find("conveyor-line.sim") == std::string::npos; ++i)
+        SleepMs(100);
+    if (desktop_.WindowName(morvaneWindow_).find("conveyor-line.sim") == std::string::npos)
+        return Fail("Morvane did not open the scene");
+
+    // Where the view's client area lies on the screen: a press on empty scene tells.
+    const Nanos since = Now();
+    desktop_.Click(800 + 600, 700);
+    const auto press = WaitForTrace(morvaneTrace_, "press", "", since, 10000);
+    if (!press)
+        return Fail("Morvane's view saw no press");
+    std::istringstream at(press->Details);
+    int clientX = 0, clientY = 0, screenX = 0, screenY = 0;
+    at >> clientX >> clientY >> screenX >> screenY;
+    viewX_ = screenX - clientX;
+    viewY_ = screenY - clientY;
+    return true;
+}
+
+bool RunningPair::LoadProgram()
+{
+    desktop_.Focus(quarelWindow_);
+    // "&Program" and "&PLC" share their mnemonic: both are reached from "&Configuration".
+    desktop_.Keys({ "alt+c", "Left", "Left", "l" }); // "Load Program..."
+    const auto load = desktop_.WaitForWindow("^Load in CPU$", 10000);
+    if (!load)
+        return Fail("Quarel's load dialog did not come");
+    desktop_.Focus(*load);
+    desktop_.Keys({ "alt+a", "Return" }); // All: the program, its data block and configuration
+    const auto open = desktop_.WaitForWindow("^Open$", 10000);
+    if (!open)
+        return Fail("Quarel's open dialog did not come");
+    desktop_.Focus(*open);
+    desktop_.Type("examples/conveyor.awl");
+    desktop_.Keys({ "Return" });
+    SleepMs(1500);
+    if (desktop_.WaitForWindow("^Open$", 100))
+        return Fail("Quarel did not take the program");
+    return true;
+}
+
+void RunningPair::ModeMenu(int item)
+{
+    desktop_.Focus(morvaneWindow_);
+    // "Üzemmód" is the fourth menu; its items by their mnemonics (both of the first two are S,
+    // and the first is highlighted when the menu opens).
+    desktop_.Keys({ "alt+f", "Right", "Right", "Right" });
+    switch (item) {
+    case 0:
+        desktop_.Keys({ "Return" });
+        break;
+    case 1:
+        desktop_.Keys({ "s", "Return" });
+        break;
+    case 3:
+        desktop_.Keys({ "i" });
+        break;
+    case 4:
+        desktop_.Keys({ "l" });
+        break;
+    default:
+        desktop_.Keys({ "Escape", "Escape" });
+        break;
+    }
+}
+
+bool RunningPair::SaveSceneAs(const std::string& path)
+{
+    desktop_.Focus(morvaneWindow_);
+    desktop_.Keys({ "alt+f", "Down", "Down", "Down", "Return" }); // "Mentés másként..."
+    const auto save = desktop_.WaitForWindow("^Save As$|^Save$", 10000);
+    if (!save)
+        return Fail("Morvane's save dialog did not come");
+    desktop_.Focus(*save);
+    desktop_.Type(path);
+    desktop_.Keys({ "Return" });
+    for (int i = 0; i < 50 && !fs::exists(path); ++i)
+        SleepMs(100);
+    return fs::exists(path) || Fail("Morvane did not save the scene");
+}
+
+} // namespace pairtest

@@ -1,0 +1,207 @@
+// Quarel and Morvane run the example pair together: Morvane's start button, pressed with the
+// mouse, reaches Quarel's process image, Quarel's motor output reaches Morvane's output image,
+// the belt carries boxes, and STOP and Edit put the plant back.
+#include "PairHarness.h"
+#include "morvane/scene/MorvaneConfig.h"
+#include "morvane/scene/SceneFile.h"
+#include "support/XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+using namespace pairtest;
+namespace fs = std::filesystem;
+
+constexpr Nanos Second = 1000000000;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+}
+
+class PairTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (RunTool({ "sh", "-c", "command -v xdotool" }, {}).empty())
+            GTEST_SKIP() << "xdotool is missing (scripts/install-deps.sh installs it)";
+        ASSERT_FALSE(xvfb.Display().empty()) << "Xvfb did not start";
+        std::string pattern = (fs::temp_directory_path() / "pair-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override
+    {
+        pair.reset();
+        std::error_code ignored;
+        if (!folder.empty() && !HasFailure())
+            fs::remove_all(folder, ignored);
+    }
+
+    testsupport::XvfbServer xvfb { "1600x900x24" };
+    std::string folder;
+    std::unique_ptr<RunningPair> pair;
+};
+
+// run.sh gives Morvane the config.cfg its settings dialog writes with the defaults.
+TEST(RunScript, GivesMorvaneTheDefaultConfiguration)
+{
+    const std::string script = ReadFile(fs::path(WB_SOURCE_DIR) / "scripts" / "run.sh");
+    EXPECT_NE(script.find(morvane::scene::MorvaneConfig::Write(morvane::scene::SettingsGlobals {})), std::string::npos);
+}
+
+TEST_F(PairTest, TheStartButtonRunsTheBeltThroughQuarel)
+{
+    pair = std::make_unique<RunningPair>(xvfb.Display(), folder);
+    ASSERT_TRUE(pair->Start()) << pair->Problem() << " (logs in " << folder << ")";
+    Desktop desktop(xvfb.Display());
+    const int startX = pair->ScreenX(55), startY = pair->ScreenY(55); // START, I0.0
+    const int stopX = pair->ScreenX(105), stopY = pair->ScreenY(55); // STOP, I0.1, normally closed
+
+    // 60 s: START pressed for a second every two seconds; every tenth second STOP as well, so
+    // that the motor goes off and on again.
+    const Nanos begin = Now() + Second / 2;
+    for (int cycle = 0; cycle < 30; ++cycle) {
+        const Nanos at = begin + cycle * 2 * Second;
+        SleepUntil(at);
+        desktop.MouseDown(startX, startY);
+        SleepUntil(at + Second);
+        desktop.MouseUp();
+        if (cycle % 5 == 4) {
+            SleepUntil(at + Second * 13 / 10);
+            desktop.MouseDown(stopX, stopY);
+            SleepUntil(at + Second * 17 / 10);
+            desktop.MouseUp();
+        }
+    }
+    SleepUntil(begin + 61 * Second);
+    ASSERT_TRUE(pair->Quarel().Running());
+    ASSERT_TRUE(pair->Morvane().Running());
+
+    // Leállítás stops Quarel too; then Szerkesztés.
+    const Nanos stopAt = Now();
+    pair->ModeMenu(4);
+    EXPECT_TRUE(WaitForTrace(pair->QuarelTrace(), "pane", "1 STOP-Int", stopAt, 10000)) << "Quarel still runs";
+    ASSERT_TRUE(WaitForTrace(pair->MorvaneTrace(), "pane", "2 Stop", stopAt, 10000));
+    pair->ModeMenu(0);
+    ASSERT_TRUE(WaitForTrace(pair->MorvaneTrace(), "pane", "1 Szerkesztés", stopAt, 10000));
+    const fs::path edited = fs::path(folder) / "edited.sim";
+    ASSERT_TRUE(pair->SaveSceneAs(edited.string())) << pair->Problem();
+
+    // Every change of I0.0 in Morvane reached Quarel's process image, and every change of Q0.0
+    // in Quarel reached Morvane's output image, within three ticks of the program receiving it.
+    const auto quarel = ExchangeWrites(ReadTrace(pair->QuarelTrace()), pair->RunStarted(), stopAt);
+    const auto morvane = ExchangeWrites(ReadTrace(pair->MorvaneTrace()), pair->RunStarted(), stopAt);
+    const std::vector<int> inputs = TicksToFollow(morvane, quarel, &ExchangeWrite::InputByte0, 0);
+    const std::vector<int> outputs = TicksToFollow(quarel, morvane, &ExchangeWrite::OutputByte0, 0);
+    EXPECT_GE(inputs.size(), 58u);
+    EXPECT_GE(outputs.size(), 11u);
+    for (const int ticks : inputs)
+        EXPECT_TRUE(ticks >= 1 && ticks <= 3) << "I0.0 took " << ticks << " Quarel ticks";
+    for (const int ticks : outputs)
+        EXPECT_TRUE(ticks >= 1 && ticks <= 3) << "Q0.0 took " << ticks << " Morvane ticks";
+
+    // While Q0.0 was on the belt carried a box away from the feeder (boxes appear at x 150).
+    int farthest = 0;
+    int motor = 0;
+    std::size_t next = 0;
+    for (const TraceLine& line : ReadTrace(pair->MorvaneTrace())) {
+        if (line.At < pair->RunStarted() || line.At > stopAt)
+            continue;
+        while (next < morvane.size() && morvane[next].At <= line.At)
+            motor = morvane[next++].OutputByte0 & 1;
+        if (line.Kind != "workpieces" || motor == 0 || line.Details == "-")
+            continue;
+        std::istringstream edges(line.Details);
+        std::string edge;
+        while (std::getline(edges, edge, ','))
+            farthest = std::max(farthest, std::stoi(edge));
+    }
+    EXPECT_GT(farthest, 200) << "no box rode the belt";
+
+    // Leállítás and Szerkesztés put every element where it stood (the scene is saved as it is
+    // now, in edit mode, where saving is allowed).
+    morvane::scene::SceneText original, afterEdit;
+    ASSERT_EQ(morvane::scene::SceneFile::Read(ReadFile(pair->ScenePath()), original),
+        morvane::scene::SceneFile::ReadResult::Read);
+    ASSERT_EQ(morvane::scene::SceneFile::Read(ReadFile(edited), afterEdit), morvane::scene::SceneFile::ReadResult::Read);
+    ASSERT_EQ(afterEdit.Records.size(), original.Records.size());
+    for (std::size_t i = 0; i < original.Records.size(); ++i) {
+        const auto& o = original.Records[i];
+        const auto& back = afterEdit.Records[i];
+        EXPECT_TRUE(back.X1 == o.X1 && back.Y1 == o.Y1 && back.X2 == o.X2 && back.Y2 == o.Y2)
+            << "element " << i << " (" << o.Name << ") moved";
+    }
+    EXPECT_TRUE(pair->Quarel().Running());
+    EXPECT_TRUE(pair->Morvane().Running());
+}
+
+} // namespace
+
+namespace {
+
+// Ten minutes (WB_SOAK_SECONDS) of the pair running the example, START and STOP pressed in turn:
+// both programs' memory stays flat and no timer-1 tick takes longer than 50 ms. Run by hand on
+// an optimised build (the sanitizers' memory keeping and slowness are not the programs'):
+//   test_pair --gtest_also_run_disabled_tests --gtest_filter=*Soak*
+TEST_F(PairTest, DISABLED_TenMinuteSoak)
+{
+    const char* seconds = std::getenv("WB_SOAK_SECONDS");
+    const int duration = seconds ? std::max(60, std::atoi(seconds)) : 600;
+    pair = std::make_unique<RunningPair>(xvfb.Display(), folder);
+    ASSERT_TRUE(pair->Start()) << pair->Problem() << " (logs in " << folder << ")";
+    Desktop desktop(xvfb.Display());
+
+    struct Sample {
+        int Second;
+        long Quarel, Morvane;
+    };
+    std::vector<Sample> samples;
+    const Nanos begin = Now();
+    for (int second = 0; second < duration; second += 2) {
+        const Nanos at = begin + second * Second;
+        SleepUntil(at);
+        const bool start = second % 8 == 0;
+        desktop.MouseDown(pair->ScreenX(start ? 55 : 105), pair->ScreenY(55));
+        SleepUntil(at + Second / 2);
+        desktop.MouseUp();
+        if (second % 10 == 0)
+            samples.push_back({ second, pair->Quarel().ResidentKb(), pair->Morvane().ResidentKb() });
+    }
+    ASSERT_TRUE(pair->Quarel().Running());
+    ASSERT_TRUE(pair->Morvane().Running());
+
+    auto longest = [](const std::string& trace) {
+        long us = 0;
+        for (const TraceLine& line : ReadTrace(trace))
+            if (line.Kind == "timer" && line.Details.rfind("1 ", 0) == 0)
+                us = std::max(us, std::stol(line.Details.substr(2)));
+        return us;
+    };
+    const long quarelTick = longest(pair->QuarelTrace());
+    const long morvaneTick = longest(pair->MorvaneTrace());
+    // Memory after the first minute (caches and pictures made) against the end.
+    const Sample& settled = *std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.Second >= 60; });
+    const Sample& last = samples.back();
+    std::cout << "soak seconds=" << duration << " quarel.rss.kb=" << settled.Quarel << "->" << last.Quarel
+              << " morvane.rss.kb=" << settled.Morvane << "->" << last.Morvane
+              << " quarel.tick.max.us=" << quarelTick << " morvane.tick.max.us=" << morvaneTick << "\n";
+    for (const Sample& s : samples)
+        std::cout << "rss t=" << s.Second << " quarel=" << s.Quarel << " morvane=" << s.Morvane << "\n";
+    EXPECT_LE(quarelTick, 50000);
+    EXPECT_LE(morvaneTick, 50000);
+    EXPECT_LE(last.Quarel, settled.Quarel + settled.Quarel / 20);
+    EXPECT_LE(last.Morvane, settled.Morvane + settled.Morvane / 20);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The panel's child windows for a picture: kept by id with their values, and drawn over the
+// panel in a plain flat style (a slider's track and thumb, a scroll bar, a filled bar, a
+// readout's box and text, a button).
+
+#include "platform/Dc.h"
+#include "quarel/window/core/PanelControls.h"
+
+#include <map>
+#include <string>
+
+namespace panelrender {
+
+class ImagePanelControls : public quarel::window::PanelControls {
+public:
+    void Create(quarel::window::PanelControlKind kind, int id, const quarel::window::PanelRect& rect,
+        std::string_view text) override;
+    void Destroy(int id) override;
+    void SetRange(int id, int min, int max) override;
+    void SetPos(int id, int position) override;
+    int GetPos(int id) const override;
+    void SetText(int id, std::string_view text) override;
+
+    void Draw(platform::Dc& dc) const;
+
+private:
+    struct Control {
+        quarel::window::PanelControlKind Kind;
+        quarel::window::PanelRect Rect;
+        int Min = 0;
+        int Max = 100;
+        int Position = 0;
+        std::string Text;
+    };
+    std::map<int, Control> controls_;
+};
+
+} // namespace panelrender
