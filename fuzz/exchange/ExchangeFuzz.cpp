@@ -1,12 +1,13 @@
 // The I/O exchange text as either program finds it on the clipboard: Morvane's text read by
-// Quarel's exchange step (inputs, analog inputs and the RUN/STOP request into the PLC) and
-// Quarel's text read by Morvane's reader.
+// Quarel's exchange step (inputs, analog inputs and the RUN/STOP request into the PLC), and
+// Quarel's text taken by Morvane's tick into the plant's outputs.
 //
 // Input: the clipboard's text.
 
 #include "exchange/IoExchangeText.h"
 #include "fuzz/support/Check.h"
 #include "fuzz/support/QuietPlcHost.h"
+#include "morvane/links/ExchangeText.h"
 #include "quarel/engine/Plc.h"
 
 #include <cstdint>
@@ -24,13 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto fields = exchange::ReadMorvaneText(text))
         for (const int value : fields->InputBytes)
             FUZZ_CHECK(value >= 0 && value <= 255);
-    if (const auto fields = exchange::ReadQuarelText(text)) {
-        // What Morvane takes is written back at its columns whatever it holds.
-        exchange::IoImage image;
-        image.OutputBytes = fields->OutputBytes;
-        image.AnalogOutputs = fields->AnalogOutputs;
-        FUZZ_CHECK(exchange::WriteMorvaneText(image, true).size() == exchange::MorvaneTextLength);
-    }
+    // What Morvane takes is written back at its columns whatever it holds.
+    morvane::scene::PlantIo io;
+    morvane::links::TakeQuarelText(text, io);
+    io.PackInputBytes();
+    FUZZ_CHECK(morvane::links::MorvaneText(io, true).size() == exchange::MorvaneTextLength);
 
     engine::Plc plc(*state, host);
     state->ExchangeModeFlag = 1;
