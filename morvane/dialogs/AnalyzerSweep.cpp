@@ -114,17 +114,17 @@ int DigitalHigh(int channel)
 
 int AnalogY(int value)
 {
-    long long t = value;
-    if (value > 32767)
-        t = static_cast<long long>(value) - 32767;
-    else if (value >= 0)
-        t = static_cast<long long>(value) + 32767;
-    return static_cast<int>(Plot::Bottom - t / 327);
+    // The word as the PLC has it: its low 16 bits, so that a negative number from the exchange
+    // stands below the middle instead of below the plot.
+    const int word = value & 0xFFFF;
+    const int t = word > 32767 ? word - 32767 : word + 32767;
+    return Plot::Bottom - t / 327;
 }
 
 int AnalogShown(int value)
 {
-    return value > 32767 ? static_cast<int>(static_cast<long long>(value) - 65536) : value;
+    const int word = value & 0xFFFF;
+    return word > 32767 ? word - 65536 : word;
 }
 
 } // namespace morvane::dialogs

@@ -70,9 +70,8 @@ private:
 // The digital trace levels of channel k: low at y 50 + 25k, high 10 pixels above.
 int DigitalLow(int channel);
 int DigitalHigh(int channel);
-// Where an analog word is plotted: a word of 0 in the middle (y 125), 32767 at the top, the
-// 16-bit pattern 32768 at the bottom and 65535 (minus one) in the middle again; a negative
-// integer is taken as it is, below the middle.
+// Where an analog word is plotted, from its low 16 bits: 0 in the middle (y 125), 32767 at the
+// top, the pattern 32768 (-32768) at the bottom and 65535 (-1) just below the middle.
 int AnalogY(int value);
 // The word as a signed 16-bit number, as the value box shows it.
 int AnalogShown(int value);

@@ -20,9 +20,7 @@ CCylinderDlg::CCylinderDlg(platform::App& app, scene::MorvaneState& state)
 void CCylinderDlg::ShowElement(const scene::ElementEditBuffer& buffer)
 {
     ShowStroke(buffer);
-    const bool known = scene::ActuatorSubtype::IsCylinder(buffer.Variant);
-    Choose(start_, known ? buffer.Variant / 10 - 1 : -1);
-    Choose(view_, known ? buffer.Variant % 10 : -1);
+    ShowTensAndUnits(buffer.Variant, scene::ActuatorSubtype::IsCylinder(buffer.Variant));
 }
 
 void CCylinderDlg::ShowDefaults()
@@ -35,10 +33,7 @@ void CCylinderDlg::ShowDefaults()
 void CCylinderDlg::WriteBuffer(scene::ElementEditBuffer& buffer)
 {
     WriteStroke(buffer);
-    const std::optional<int> start = Chosen(start_);
-    const std::optional<int> view = Chosen(view_);
-    if (start && view)
-        buffer.Variant = (*start + 1) * 10 + *view;
+    WriteTensAndUnits(buffer);
     buffer.ParamText = scene::FormatElementParams(SensorParams(BackSpeed, MiddleUsed != 0 ? 1 : 0));
 }
 

@@ -21,9 +21,7 @@ CPneumaticAxisDlg::CPneumaticAxisDlg(platform::App& app, scene::MorvaneState& st
 void CPneumaticAxisDlg::ShowElement(const scene::ElementEditBuffer& buffer)
 {
     ShowStroke(buffer);
-    const bool known = scene::ActuatorSubtype::IsPneumaticAxis(buffer.Variant);
-    Choose(start_, known ? buffer.Variant / 10 - 1 : -1);
-    Choose(view_, known ? buffer.Variant % 10 : -1);
+    ShowTensAndUnits(buffer.Variant, scene::ActuatorSubtype::IsPneumaticAxis(buffer.Variant));
 }
 
 void CPneumaticAxisDlg::ShowDefaults()
@@ -36,10 +34,7 @@ void CPneumaticAxisDlg::ShowDefaults()
 void CPneumaticAxisDlg::WriteBuffer(scene::ElementEditBuffer& buffer)
 {
     WriteStroke(buffer);
-    const std::optional<int> start = Chosen(start_);
-    const std::optional<int> view = Chosen(view_);
-    if (start && view)
-        buffer.Variant = (*start + 1) * 10 + *view;
+    WriteTensAndUnits(buffer);
     buffer.ParamText = scene::FormatElementParams(SensorParams(BackSpeed, MiddleUsed != 0 ? 1 : 0));
 }
 

@@ -144,6 +144,18 @@ void CStrokeDlg::WriteStroke(scene::ElementEditBuffer& buffer)
     buffer.Speed = OutSpeed;
 }
 
+void CStrokeDlg::ShowTensAndUnits(int variant, bool known)
+{
+    Choose(start_, known ? variant / 10 - 1 : -1);
+    Choose(view_, known ? variant % 10 : -1);
+}
+
+void CStrokeDlg::WriteTensAndUnits(scene::ElementEditBuffer& buffer)
+{
+    if (const std::optional<int> start = Chosen(start_), view = Chosen(view_); start && view)
+        buffer.Variant = (*start + 1) * 10 + *view;
+}
+
 scene::ElementParamFields CStrokeDlg::SensorParams(int field1, int field4) const
 {
     const int range = range_ >= 0 && Chosen(range_) == 0 ? 0 : 1;

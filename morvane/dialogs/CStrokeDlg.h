@@ -44,6 +44,10 @@ protected:
     void ShowStrokeDefaults(const std::string& name);
     // Outputs, valve, side, Speed, the end sensors and ExtraText; ParamText is the dialog's.
     void WriteStroke(scene::ElementEditBuffer& buffer);
+    // The subtype of the pneumatic ones: tens 1 at rest at the home end, 2 at the opposite end;
+    // units the view's code. `known` tells whether the stored subtype is one of the dialog's.
+    void ShowTensAndUnits(int variant, bool known);
+    void WriteTensAndUnits(scene::ElementEditBuffer& buffer);
     // The ElementParams fields of the middle and analog sensors and the range, with field 1 and
     // field 4 as given.
     scene::ElementParamFields SensorParams(int field1, int field4) const;

@@ -110,6 +110,13 @@ void DialogLayout::Combo(int id, int x, int y, int cx, std::vector<std::string> 
         CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, std::move(items) });
 }
 
+void DialogLayout::Colours(int x, int y, const int (&ids)[8], const char* const (&texts)[8])
+{
+    Frame("Szín", x, y, 111, 63);
+    for (int i = 0; i < 8; ++i)
+        Radio(ids[i], texts[i], i < 4 ? x + 7 : x + 64, y + 11 + 12 * (i % 4), i < 4 ? 54 : 44);
+}
+
 void DialogLayout::OkCancel(int x, int y, bool sideBySide, const std::string& cancel)
 {
     template_.controls.push_back(

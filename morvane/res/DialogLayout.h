@@ -46,6 +46,9 @@ public:
     void Slider(int id, int x, int y, int cx);
     void Button(int id, const std::string& text, int x, int y, int cx = 50);
     void Combo(int id, int x, int y, int cx, std::vector<std::string> items);
+    // The frame "Szín" of the eight colours, two columns of four from the top-left of the frame:
+    // the ids and texts in the order black, blue, green, light blue, red, violet, yellow, white.
+    void Colours(int x, int y, const int (&ids)[8], const char* const (&texts)[8]);
     // OK and Cancel one under the other (or side by side) from x, y.
     void OkCancel(int x, int y, bool sideBySide = false, const std::string& cancel = "Mégse");
 

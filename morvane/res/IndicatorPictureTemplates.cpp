@@ -23,15 +23,9 @@ platform::DialogTemplate LedTemplate()
     d.Frame("Formátum", 7, 60, 150, 40);
     d.Radio(I::Round, "Kör alakú", 14, 72, 100);
     d.Radio(I::Square, "Négyszögletes", 14, 85, 100);
-    d.Frame("Szín", 162, 25, 111, 63);
-    d.Radio(I::Black, "Fekete", 169, 36, 54);
-    d.Radio(I::Blue, "Kék", 169, 48, 54);
-    d.Radio(I::Green, "Zöld", 169, 60, 54);
-    d.Radio(I::LightBlue, "Világoskék", 169, 72, 54);
-    d.Radio(I::Red, "Piros", 226, 36, 44);
-    d.Radio(I::Violet, "Lila", 226, 48, 44);
-    d.Radio(I::Yellow, "Sága", 226, 60, 44);
-    d.Radio(I::White, "Fehér", 226, 72, 44);
+    // The LED's yellow is spelt "Sága".
+    d.Colours(162, 25, { I::Black, I::Blue, I::Green, I::LightBlue, I::Red, I::Violet, I::Yellow, I::White },
+        { "Fekete", "Kék", "Zöld", "Világoskék", "Piros", "Lila", "Sága", "Fehér" });
     d.OkCancel(168, 107, true);
     return d.Template();
 }
@@ -39,18 +33,9 @@ platform::DialogTemplate LedTemplate()
 platform::DialogTemplate SevenSegmentTemplate()
 {
     namespace I = SevenSegmentIds;
-    DialogLayout d("7sz. LED kijelző (Közös katód)", 222, 100);
-    d.Name(I::Name, 7, 7, NameLabel, 80);
-    d.Frame("", 7, 25, 150, 68);
-    d.Address("Kimenet:", AddressLabel, 14, 36, I::Area, I::Byte, I::ByteSpin, I::Bit, I::BitSpin);
-    d.Label("Kijelzők száma:", 14, 56, 62);
-    d.Number(I::Digits, I::DigitsSpin, 76, 54, 16);
-    d.Label("Kimenet:", 14, 74, AddressLabel);
-    d.Shown(I::EndArea, 14 + AddressLabel, 72, 13);
-    d.Shown(I::EndByte, 14 + AddressLabel + 15, 72, 16);
-    d.Shown(I::EndBit, 14 + AddressLabel + 42, 72, 16);
-    d.OkCancel(165, 7);
-    return d.Template();
+    return MultiBitTemplate({ "7sz. LED kijelző (Közös katód)", "Kimenet:", I::Name, I::Area, I::Byte,
+        I::ByteSpin, I::Bit, I::BitSpin, { { "Kijelzők száma:", I::Digits, I::DigitsSpin } }, I::EndArea,
+        I::EndByte, I::EndBit });
 }
 
 platform::DialogTemplate TextDisplayTemplate()
@@ -87,32 +72,13 @@ platform::DialogTemplate SoundTemplate()
 platform::DialogTemplate BarGraphTemplate()
 {
     namespace I = BarGraphIds;
-    DialogLayout d("Grafikus kijelzők", 300, 150);
-    d.Name(I::Name, 7, 7, NameLabel, 80);
-    d.Frame("", 7, 25, 130, 30);
-    d.WordAddress("Kimenet:", AddressLabel, 14, 36, I::Area, I::Word, I::WordSpin);
-    d.Frame("Típus", 7, 60, 130, 62);
-    d.Radio(I::Vertical, "Függőleges sáv", 14, 72, 110);
-    d.Radio(I::Horizontal, "Vízszintes sáv", 14, 84, 110);
-    d.Radio(I::Pointer, "Mutatós műszer", 14, 96, 110);
-    d.Radio(I::Number, "Számkijelzés", 14, 108, 110);
-    d.Frame("Analóg tartomány", 143, 25, 150, 30);
-    d.Radio(I::Unipolar, "Egypólus (+)", 150, 37, 65);
-    d.Radio(I::Bipolar, "Kétpúlus (+/-)", 218, 37, 70);
-    d.Frame("Skála számozás", 143, 60, 150, 82);
-    constexpr int label = 90;
-    d.Label("Felső határérték  AQ :", 150, 74, label);
-    d.Edit(I::UpperRaw, 150 + label, 72, 42, platform::ES_RIGHT);
-    d.Label("Alsó határérték   AQ :", 150, 88, label);
-    d.Edit(I::LowerRaw, 150 + label, 86, 42, platform::ES_RIGHT);
-    d.Label("Felső határ számérték", 150, 102, label);
-    d.Edit(I::UpperValue, 150 + label, 100, 42, platform::ES_RIGHT);
-    d.Label("Alsó határ számérték", 150, 116, label);
-    d.Edit(I::LowerValue, 150 + label, 114, 42, platform::ES_RIGHT);
-    d.Label("Mérési egység számérték:", 150, 130, label);
-    d.Edit(I::Unit, 150 + label, 128, 20);
-    d.OkCancel(7, 129, true);
-    return d.Template();
+    return ScaleTemplate({ "Grafikus kijelzők", "Kimenet:", I::Name, I::Area, I::Word, I::WordSpin,
+        { { I::Vertical, "Függőleges sáv" }, { I::Horizontal, "Vízszintes sáv" },
+            { I::Pointer, "Mutatós műszer" }, { I::Number, "Számkijelzés" } },
+        I::Unipolar, I::Bipolar, "Skála számozás",
+        { { I::UpperRaw, "Felső határérték  AQ :" }, { I::LowerRaw, "Alsó határérték   AQ :" },
+            { I::UpperValue, "Felső határ számérték" }, { I::LowerValue, "Alsó határ számérték" } },
+        "Mérési egység számérték:", I::Unit });
 }
 
 platform::DialogTemplate CustomElementTemplate()

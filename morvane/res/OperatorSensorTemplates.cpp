@@ -15,22 +15,6 @@ namespace {
 constexpr int NameLabel = 25;
 constexpr int AddressLabel = 32;
 
-// The end row of an element of several inputs: its label and three read-only fields.
-void EndRow(DialogLayout& d, int x, int y, int area, int byte, int bit)
-{
-    d.Label("Bemenet:", x, y + 2, AddressLabel);
-    d.Shown(area, x + AddressLabel, y, 13);
-    d.Shown(byte, x + AddressLabel + 15, y, 16);
-    d.Shown(bit, x + AddressLabel + 42, y, 16);
-}
-
-// A labelled count with its up-down.
-void CountRow(DialogLayout& d, const std::string& label, int x, int y, int edit, int spin)
-{
-    d.Label(label, x, y + 2, 62);
-    d.Number(edit, spin, x + 62, y, 16);
-}
-
 } // namespace
 
 platform::DialogTemplate ToggleSwitchTemplate()
@@ -58,15 +42,8 @@ platform::DialogTemplate PushButtonTemplate()
     d.Frame("Formátum", 7, 92, 150, 40);
     d.Radio(I::Round, "Kör alakú", 14, 104, 100);
     d.Radio(I::Square, "Négyszögletes", 14, 117, 100);
-    d.Frame("Szín", 162, 25, 111, 63);
-    d.Radio(I::Black, "Fekete", 169, 36, 54);
-    d.Radio(I::Blue, "Kék", 169, 48, 54);
-    d.Radio(I::Green, "Zöld", 169, 60, 54);
-    d.Radio(I::LightBlue, "Világoskék", 169, 72, 54);
-    d.Radio(I::Red, "Piros", 226, 36, 44);
-    d.Radio(I::Violet, "Lila", 226, 48, 44);
-    d.Radio(I::Yellow, "Sárga", 226, 60, 44);
-    d.Radio(I::White, "Fehér", 226, 72, 44);
+    d.Colours(162, 25, { I::Black, I::Blue, I::Green, I::LightBlue, I::Red, I::Violet, I::Yellow, I::White },
+        { "Fekete", "Kék", "Zöld", "Világoskék", "Piros", "Lila", "Sárga", "Fehér" });
     d.OkCancel(168, 118, true);
     return d.Template();
 }
@@ -74,72 +51,37 @@ platform::DialogTemplate PushButtonTemplate()
 platform::DialogTemplate SelectorSwitchTemplate()
 {
     namespace I = SelectorIds;
-    DialogLayout d("Választó kapcsoló", 222, 100);
-    d.Name(I::Name, 7, 7, NameLabel, 80);
-    d.Frame("", 7, 25, 150, 68);
-    d.Address("Bemenet:", AddressLabel, 14, 36, I::Area, I::Byte, I::ByteSpin, I::Bit, I::BitSpin);
-    CountRow(d, "Bemenetek száma", 14, 54, I::Count, I::CountSpin);
-    EndRow(d, 14, 72, I::EndArea, I::EndByte, I::EndBit);
-    d.OkCancel(165, 7);
-    return d.Template();
+    return MultiBitTemplate({ "Választó kapcsoló", "Bemenet:", I::Name, I::Area, I::Byte, I::ByteSpin, I::Bit,
+        I::BitSpin, { { "Bemenetek száma", I::Count, I::CountSpin } }, I::EndArea, I::EndByte, I::EndBit });
 }
 
 platform::DialogTemplate KeypadTemplate()
 {
     namespace I = KeypadIds;
-    DialogLayout d("Billentyűzet", 222, 117);
-    d.Name(I::Name, 7, 7, NameLabel, 80);
-    d.Frame("", 7, 25, 150, 85);
-    d.Address("Bemenet:", AddressLabel, 14, 36, I::Area, I::Byte, I::ByteSpin, I::Bit, I::BitSpin);
-    CountRow(d, "Sorok száma:", 14, 54, I::Rows, I::RowsSpin);
-    CountRow(d, "Oszlopok száma:", 14, 71, I::Columns, I::ColumnsSpin);
-    EndRow(d, 14, 89, I::EndArea, I::EndByte, I::EndBit);
-    d.OkCancel(165, 7);
-    return d.Template();
+    return MultiBitTemplate(
+        { "Billentyűzet", "Bemenet:", I::Name, I::Area, I::Byte, I::ByteSpin, I::Bit, I::BitSpin,
+            { { "Sorok száma:", I::Rows, I::RowsSpin }, { "Oszlopok száma:", I::Columns, I::ColumnsSpin } },
+            I::EndArea, I::EndByte, I::EndBit });
 }
 
 platform::DialogTemplate BcdSwitchTemplate()
 {
     namespace I = BcdSwitchIds;
-    DialogLayout d("BCD Kódkapcsoló", 222, 100);
-    d.Name(I::Name, 7, 7, NameLabel, 80);
-    d.Frame("", 7, 25, 150, 68);
-    d.Address("Bemenet:", AddressLabel, 14, 36, I::Area, I::Byte, I::ByteSpin, I::Bit, I::BitSpin);
-    CountRow(d, "Kapcsolók száma:", 14, 54, I::Digits, I::DigitsSpin);
-    EndRow(d, 14, 72, I::EndArea, I::EndByte, I::EndBit);
-    d.OkCancel(165, 7);
-    return d.Template();
+    return MultiBitTemplate(
+        { "BCD Kódkapcsoló", "Bemenet:", I::Name, I::Area, I::Byte, I::ByteSpin, I::Bit, I::BitSpin,
+            { { "Kapcsolók száma:", I::Digits, I::DigitsSpin } }, I::EndArea, I::EndByte, I::EndBit });
 }
 
 platform::DialogTemplate PotentiometerTemplate()
 {
     namespace I = PotentiometerIds;
-    DialogLayout d("Potencióméter", 300, 150);
-    d.Name(I::Name, 7, 7, NameLabel, 80);
-    d.Frame("", 7, 25, 130, 30);
-    d.WordAddress("Bemenet:", AddressLabel, 14, 36, I::Area, I::Word, I::WordSpin);
-    d.Frame("Típus", 7, 60, 130, 62);
-    d.Radio(I::Vertical, "Toló függőleges", 14, 72, 110);
-    d.Radio(I::Horizontal, "Toló vízszintes", 14, 84, 110);
-    d.Radio(I::Rotary, "Köralakú", 14, 96, 110);
-    d.Radio(I::Entry, "Számbevitel", 14, 108, 110);
-    d.Frame("Analóg tartomány", 143, 25, 150, 30);
-    d.Radio(I::Unipolar, "Egypólus (+)", 150, 37, 65);
-    d.Radio(I::Bipolar, "Kétpúlus (+/-)", 218, 37, 70);
-    d.Frame("Mérési egység számérték", 143, 60, 150, 82);
-    constexpr int label = 85;
-    d.Label("Felső határérték  AI :", 150, 74, label);
-    d.Edit(I::UpperRaw, 150 + label, 72, 45, platform::ES_RIGHT);
-    d.Label("Alsó határérték   AI :", 150, 88, label);
-    d.Edit(I::LowerRaw, 150 + label, 86, 45, platform::ES_RIGHT);
-    d.Label("Felső határ számérték:", 150, 102, label);
-    d.Edit(I::UpperValue, 150 + label, 100, 45, platform::ES_RIGHT);
-    d.Label("Alsó határ számérték:", 150, 116, label);
-    d.Edit(I::LowerValue, 150 + label, 114, 45, platform::ES_RIGHT);
-    d.Label("Mértékegység:", 150, 130, label);
-    d.Edit(I::Unit, 150 + label, 128, 20);
-    d.OkCancel(7, 129, true);
-    return d.Template();
+    return ScaleTemplate({ "Potencióméter", "Bemenet:", I::Name, I::Area, I::Word, I::WordSpin,
+        { { I::Vertical, "Toló függőleges" }, { I::Horizontal, "Toló vízszintes" }, { I::Rotary, "Köralakú" },
+            { I::Entry, "Számbevitel" } },
+        I::Unipolar, I::Bipolar, "Mérési egység számérték",
+        { { I::UpperRaw, "Felső határérték  AI :" }, { I::LowerRaw, "Alsó határérték   AI :" },
+            { I::UpperValue, "Felső határ számérték:" }, { I::LowerValue, "Alsó határ számérték:" } },
+        "Mértékegység:", I::Unit });
 }
 
 namespace {

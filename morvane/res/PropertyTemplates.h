@@ -4,7 +4,39 @@
 
 #include "platform/DialogTemplate.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace morvane::res {
+
+// An element of several consecutive bits: its address, its counts and its end row.
+struct CountShape {
+    std::string Label;
+    int Edit, Spin;
+};
+struct MultiBitShape {
+    std::string Caption;
+    std::string AreaLabel; // "Bemenet:" or "Kimenet:"
+    int Name, Area, Byte, ByteSpin, Bit, BitSpin;
+    std::vector<CountShape> Counts;
+    int EndArea, EndByte, EndBit;
+};
+platform::DialogTemplate MultiBitTemplate(const MultiBitShape& shape);
+
+// An analog word on a scale: its address, four forms, the range, and four limits with a unit.
+struct ScaleShape {
+    std::string Caption;
+    std::string AreaLabel;
+    int Name, Area, Word, WordSpin;
+    std::vector<std::pair<int, std::string>> Forms;
+    int Unipolar, Bipolar;
+    std::string ScaleFrame;
+    std::vector<std::pair<int, std::string>> Limits; // upper raw, lower raw, upper value, lower value
+    std::string UnitLabel;
+    int Unit;
+};
+platform::DialogTemplate ScaleTemplate(const ScaleShape& shape);
 
 platform::DialogTemplate ToggleSwitchTemplate(); // 198
 platform::DialogTemplate PushButtonTemplate(); // 199

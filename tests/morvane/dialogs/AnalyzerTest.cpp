@@ -97,9 +97,10 @@ TEST(AnalyzerSweep, AnalogWordsMapOntoThePlotAsSigned16BitNumbers)
         int Y;
         int Shown;
     };
-    for (const Case& c :
-        { Case { 0, 125, 0 }, Case { 32767, 25, 32767 }, Case { 32768, 225, -32768 }, Case { 65535, 125, -1 },
-            Case { -1, 225, -1 }, Case { -326, 225, -326 }, Case { -400, 226, -400 } }) {
+    // A negative number (as the exchange text brings a bipolar output) is the same 16-bit word.
+    for (const Case& c : { Case { 0, 125, 0 }, Case { 32767, 25, 32767 }, Case { 32768, 225, -32768 },
+             Case { 65535, 125, -1 }, Case { -1, 125, -1 }, Case { -8000, 150, -8000 },
+             Case { -32768, 225, -32768 }, Case { 100000, 220, -31072 } }) {
         EXPECT_EQ(AnalogY(c.Word), c.Y) << c.Word;
         EXPECT_EQ(AnalogShown(c.Word), c.Shown) << c.Word;
     }
