@@ -1,5 +1,6 @@
 #include "morvane/scene/SceneLoader.h"
 
+#include "morvane/scene/ElementColumn.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/MorvaneState.h"
 
@@ -11,7 +12,8 @@ namespace {
 // A file's numbers are kept within what the editor can make, so that the sums and differences
 // the painters, the simulation and the mouse work with stay inside an int: coordinates within
 // +-32767 (no element is placed beyond), every other number within +-(2^24 - 1) (colours and the
-// potentiometer's +-99999 included).
+// potentiometer's +-99999 included), but for the lift's columns of packed 4-bit addresses, which
+// keep all their 32 bits.
 constexpr int CoordinateLimit = 32767;
 constexpr int ValueLimit = (1 << 24) - 1;
 
@@ -23,6 +25,12 @@ int Coordinate(int value)
 int Value(int value)
 {
     return std::clamp(value, -ValueLimit, ValueLimit);
+}
+
+bool HoldsPackedAddresses(int type, ElementColumn column)
+{
+    return type == ElementType::Lift
+        && (column == ElementColumn::Aux1 || column == ElementColumn::Aux2 || column == ElementColumn::Option);
 }
 
 // The key and digit counts that the painters and the mouse loop over come from dialogs that allow
@@ -142,8 +150,11 @@ void LoadScene(MorvaneState& state, const SceneText& scene, PictureSource& pictu
         table.Y1.Set(slot, Coordinate(record.Y1));
         table.X2.Set(slot, Coordinate(record.X2));
         table.Y2.Set(slot, Coordinate(record.Y2));
-        for (std::size_t p = 0; p < ParameterColumns.size(); ++p)
-            table.Set(ParameterColumns[p], slot, Value(record.Parameters[p]));
+        for (std::size_t p = 0; p < ParameterColumns.size(); ++p) {
+            const int value = record.Parameters[p];
+            const bool packed = HoldsPackedAddresses(record.Type, ParameterColumns[p]);
+            table.Set(ParameterColumns[p], slot, packed ? value : Value(value));
+        }
         table.ParamText.Set(slot, record.ParamText);
         table.FileText.Set(slot, record.FileText);
         table.FileText2.Set(slot, record.FileText2);
