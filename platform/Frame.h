@@ -89,7 +89,7 @@ public:
     int GetPaneCount() const;
     // `update` draws the pane at once (before a long operation blocks the program); otherwise
     // it is drawn within PaneRedrawMilliseconds, with the last text given by then.
-    static constexpr int PaneRedrawMilliseconds = 50;
+    static constexpr int PaneRedrawMilliseconds = 100;
     void SetPaneText(int index, std::string_view text, bool update = true);
     std::string GetPaneText(int index) const;
 

@@ -24,14 +24,21 @@
 namespace quarel::engine {
 
 // The five error flags of one ExecuteLine call, and whether the chain has ended early (after
-// an interrupt return no further handler acts on the line).
+// an interrupt return no further handler acts on the line). Each holds 0 or 1; they are bytes so
+// the interpreter sets and tests them all at once.
 struct LineFlags {
-    int ParameterErrorFlag = 0;
-    int UnrecognisedFlag = 1;
-    int SubroutineErrorFlag = 0;
-    int GoalErrorFlag = 0;
-    int NotExecutableFlag = 0;
+    std::uint8_t ParameterErrorFlag = 0;
+    std::uint8_t UnrecognisedFlag = 1;
+    std::uint8_t SubroutineErrorFlag = 0;
+    std::uint8_t GoalErrorFlag = 0;
+    std::uint8_t NotExecutableFlag = 0;
     bool ChainEnded = false;
+
+    // Any of the five error flags is set.
+    bool AnyError() const
+    {
+        return (ParameterErrorFlag | UnrecognisedFlag | SubroutineErrorFlag | GoalErrorFlag | NotExecutableFlag) != 0;
+    }
 };
 
 // One entry of the FOR/NEXT loop table; entry 0 is the innermost running loop.

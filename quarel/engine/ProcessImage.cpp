@@ -17,8 +17,7 @@ void ProcessImage::ReadInputs(PlcState& s)
                 s.InputSwitchImage.Set(i, b, 0);
         }
         s.Memory.SetCell(Area::I, i, s.InputSwitchImage.Pack(i));
-        for (int b = 0; b < 8; ++b)
-            s.ProcessInputBits.Set(i, b, s.InputSwitchImage.Get(i, b));
+        s.ProcessInputBits.CopyRow(s.InputSwitchImage, i);
     }
     for (int i = 0; i < CellCount(Area::I); ++i) {
         const ForcedValue forced = s.Forces.Get(ForcedArea::IB, i);
@@ -39,8 +38,7 @@ void ProcessImage::WriteOutputs(PlcState& s)
                 s.ProcessOutputBits.Set(i, b, 0);
         }
         s.Memory.SetCell(Area::Q, i, s.ProcessOutputBits.Pack(i));
-        for (int b = 0; b < 8; ++b)
-            s.OutputLampImage.Set(i, b, s.ProcessOutputBits.Get(i, b));
+        s.OutputLampImage.CopyRow(s.ProcessOutputBits, i);
     }
     const int markers = PackedMarkerBytes(s.CpuType);
     for (int i = 0; i < markers; ++i)

@@ -4,7 +4,6 @@
 #include "quarel/engine/ProcessImage.h"
 
 #include <climits>
-#include <cstdio>
 #include <string>
 
 namespace quarel::engine {
@@ -28,6 +27,20 @@ int Smb6For(int cpuType)
     default:
         return 0x90; // 216, 226, 227 and no CPU
     }
+}
+
+// "%02d:%02d:%02d", written without the C library's formatter: this runs on every tick.
+std::string ClockText(int hour, int minute, int second)
+{
+    std::string text;
+    for (const int field : { hour, minute, second }) {
+        if (!text.empty())
+            text += ':';
+        if (field >= 0 && field < 10)
+            text += '0';
+        text += std::to_string(field);
+    }
+    return text;
 }
 
 // Seconds of the calibration window: it stays open while at most this many whole seconds
@@ -75,10 +88,7 @@ void ScanDriver::OnTimer()
     host.SetStatusPane(1, runState);
 
     plc_.Clock.UpdateCpuClock();
-    char clock[40];
-    std::snprintf(
-        clock, sizeof clock, "%02d:%02d:%02d", s.CpuClock.Get(3), s.CpuClock.Get(4), s.CpuClock.Get(5));
-    host.SetStatusPane(3, clock);
+    host.SetStatusPane(3, ClockText(s.CpuClock.Get(3), s.CpuClock.Get(4), s.CpuClock.Get(5)));
 
     for (int k = 0; k < 2; ++k) {
         if (const std::optional<int> position = host.PotentiometerPosition(k)) {
@@ -146,6 +156,33 @@ void ScanDriver::RunScan()
     ProcessImage::WriteOutputs(s);
 }
 
+bool ScanDriver::ServicesIdle() const
+{
+    const PlcState& s = plc_.State;
+    const PulseOutput& pulse0 = *s.PulseOutputs.Find(0);
+    const PulseOutput& pulse1 = *s.PulseOutputs.Find(1);
+    if ((pulse0.PtoActive | pulse0.PwmActive | pulse1.PtoActive | pulse1.PwmActive) != 0)
+        return false;
+    for (const HighSpeedCounter& counter : s.HighSpeedCounters)
+        if (counter.HscEnabled == 1)
+            return false;
+    return s.Interrupts.InterruptEnableFlag != 1;
+}
+
+void ScanDriver::ServeBeforeLine()
+{
+    PlcState& s = plc_.State;
+    const PulseOutput& pulse0 = *s.PulseOutputs.Find(0);
+    const PulseOutput& pulse1 = *s.PulseOutputs.Find(1);
+    if ((pulse0.PtoActive | pulse0.PwmActive | pulse1.PtoActive | pulse1.PwmActive) != 0)
+        plc_.Pulses.ServePulseOutputs();
+    for (int k = 0; k < s.HighSpeedCounters.Size; ++k)
+        if (s.HighSpeedCounters.Find(k)->HscEnabled == 1)
+            plc_.Hsc.UpdateHsc(k);
+    if (s.Interrupts.InterruptEnableFlag == 1)
+        plc_.Irq.DispatchInterrupts();
+}
+
 void ScanDriver::RunProgramPass()
 {
     PlcState& s = plc_.State;
@@ -153,17 +190,50 @@ void ScanDriver::RunProgramPass()
     s.PassLineCount = 0;
     s.ResetLoops();
     s.ResetCalls();
+    InstructionDispatch& dispatch = plc_.Dispatch;
+    DecodedProgram& program = dispatch.Decoded();
+    program.KeepCurrent();
+    // The services are looked at before every line, but most of the time none has anything to
+    // do: that is known until a line or a service changes one of them. A test's own chain may
+    // change anything.
+    const bool replaced = dispatch.ChainReplaced();
+    bool idle = !replaced && ServicesIdle();
+    servicesChanged_ = false;
     for (;;) {
-        const LineView line = s.CurrentLine();
-        if (line.StartsWith("END_O") || line.StartsWith("***"))
+        DecodedLine* line = &program.LineInPass(s.ProgramCounter);
+        if (line->Quiet && idle) {
+            // Its step can neither raise an error, end the pass, stop the PLC, move the program
+            // counter nor wake a service.
+            dispatch.ExecuteQuietLine(*line);
+            ++s.PassLineCount;
+            ++s.ProgramCounter;
+            if (s.PassLineCount < WatchdogLines)
+                continue;
+            if (program.LineInPass(s.ProgramCounter).EndsPass)
+                break;
+            s.ProgramCounter -= 1;
+            dispatch.ShowErrorStop(LineError::Watchdog);
             break;
-        plc_.Pulses.ServePulseOutputs();
-        for (int k = 0; k < s.HighSpeedCounters.Size; ++k)
-            if (s.HighSpeedCounters.Get(k).HscEnabled == 1)
-                plc_.Hsc.UpdateHsc(k);
-        plc_.Irq.DispatchInterrupts();
+        }
+        if (line->EndsPass)
+            break;
+        if (!idle) {
+            // They may enter an interrupt routine, and a pulse train may end.
+            const int due = s.ProgramCounter;
+            ServeBeforeLine();
+            if (servicesChanged_) {
+                servicesChanged_ = false;
+                idle = !replaced && ServicesIdle();
+            }
+            if (s.ProgramCounter != due)
+                line = &program.LineInPass(s.ProgramCounter);
+        }
         const int executing = s.ProgramCounter;
-        plc_.Dispatch.ExecuteLine();
+        dispatch.ExecuteLine(*line);
+        if (servicesChanged_) {
+            servicesChanged_ = false;
+            idle = !replaced && ServicesIdle();
+        }
         ++s.PassLineCount;
         if (s.ScanEndFlag == 1) {
             s.ScanEndFlag = 0;
@@ -174,11 +244,10 @@ void ScanDriver::RunProgramPass()
             break;
         // The pass goes on after the last line the watchdog allows: the box quotes that line.
         if (s.PassLineCount >= WatchdogLines) {
-            const LineView next = s.CurrentLine();
-            if (next.StartsWith("END_O") || next.StartsWith("***"))
+            if (program.LineInPass(s.ProgramCounter).EndsPass)
                 break;
             s.ProgramCounter = executing;
-            plc_.Dispatch.ShowErrorStop(LineError::Watchdog);
+            dispatch.ShowErrorStop(LineError::Watchdog);
             break;
         }
     }

@@ -3,6 +3,11 @@
 // per tick, the exchange, the status panes, the potentiometers, the inputs, and N+1 scans,
 // each with one program pass in RUN.
 
+// A fuzzing build lowers the watchdog so that no run of a fuzz target lasts long.
+#ifndef WB_WATCHDOG_LINES
+#define WB_WATCHDOG_LINES 16777216
+#endif
+
 namespace quarel::engine {
 
 class Plc;
@@ -10,7 +15,7 @@ class Plc;
 class ScanDriver {
 public:
     // A pass that would execute more lines than this stops the PLC with the watchdog box.
-    static constexpr int WatchdogLines = 16777216;
+    static constexpr int WatchdogLines = WB_WATCHDOG_LINES;
 
     explicit ScanDriver(Plc& plc)
         : plc_(plc)
@@ -26,10 +31,19 @@ public:
     void RunScan();
     void RunProgramPass();
 
+    // A line has started or stopped a pulse output, a high-speed counter or the interrupts:
+    // the pass looks at the services again before the next line.
+    void NoteServicesChanged() { servicesChanged_ = true; }
+
 private:
     void CountScan(bool endOfPass);
+    // No pulse output, high-speed counter or interrupt has anything to do before a line.
+    bool ServicesIdle() const;
+    // The services before a line, as the pass runs them.
+    void ServeBeforeLine();
 
     Plc& plc_;
+    bool servicesChanged_ = false;
 };
 
 } // namespace quarel::engine

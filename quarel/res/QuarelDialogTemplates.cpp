@@ -200,8 +200,8 @@ DialogTemplate ModuleConfigTemplate()
     constexpr unsigned Radio = WS_GROUP | WS_TABSTOP;
     return { "Configuration of modules", 0, 0, 262, 170, "MS Sans Serif", 8, ModalStyle,
         {
-            { IDC_STATIC, K::Static, "Number of module", 7, 9, 60, 8 },
-            { IDC_MODULE_NUMBER, K::Edit, "", 70, 7, 20, 13, ReadOnlyEdit },
+            { IDC_STATIC, K::Static, "Number of module", 7, 9, 66, 8 },
+            { IDC_MODULE_NUMBER, K::Edit, "", 76, 7, 20, 13, ReadOnlyEdit },
             { IDC_STATIC, K::GroupBox, "DIGITAL MODULES", 7, 26, 110, 82 },
             { 1075, K::RadioButton, "EM221 (8 I)", 14, 38, 95, 10, Radio },
             { 1068, K::RadioButton, "EM222 (8 Q)", 14, 51, 95, 10, Radio },

@@ -14,6 +14,7 @@
 #include "quarel/window/CModuleConfigDlg.h"
 #include "quarel/window/CXpAnalogOutDlg.h"
 #include "quarel/window/DcPanelCanvas.h"
+#include "quarel/window/PanelPicture.h"
 #include "quarel/window/PulseTracePainter.h"
 #include "quarel/window/QuarelTexts.h"
 #include "quarel/window/core/AnalogScaling.h"
@@ -88,16 +89,7 @@ bool CQuarelView::OnFilePrintDirect(const platform::PrintTarget& target)
         plc_.FullRepaintFlag = 1;
         OnDraw(dc);
     }
-    int right = 0;
-    int bottom = 0;
-    for (int y = 0; y < panel.Height(); ++y)
-        for (int x = 0; x < panel.Width(); ++x)
-            if (panel.Pixel(x, y) != platform::White) {
-                right = std::max(right, x + 1);
-                bottom = std::max(bottom, y + 1);
-            }
-    platform::Image page(std::max(1, right + 10), std::max(1, bottom + 10), platform::White);
-    platform::Dc(page).BitBlt(0, 0, page.Width(), page.Height(), panel, 0, 0, platform::RasterOp::SrcCopy);
+    const platform::Image page = PanelPicture::CutToDrawn(panel);
 
     switch (platform::Printer::PrintImage(page, target, "Quarel")) {
     case platform::PrintResult::Printed:

@@ -17,6 +17,7 @@
 #include "quarel/engine/Plc.h"
 #include "quarel/res/QuarelPictures.h"
 #include "quarel/window/DcPanelCanvas.h"
+#include "quarel/window/PanelPicture.h"
 #include "quarel/window/PulseTracePainter.h"
 #include "quarel/window/core/AwlReader.h"
 #include "quarel/window/core/ConfigurationFile.h"
@@ -52,11 +53,6 @@ int Fail(const std::string& message)
     return 2;
 }
 
-struct SetItem {
-    stlrun::HarnessOperand Operand;
-    std::int64_t Value;
-    std::int64_t Tick;
-};
 
 // The harness's host, with the panel's potentiometers, and the lamps and traces the engine
 // draws between paints drawn on the picture.
@@ -104,20 +100,6 @@ private:
     platform::PictureRegistry& pictures_;
 };
 
-// The part of the picture something was drawn on, with a margin.
-platform::Rect DrawnArea(const platform::Image& image)
-{
-    int right = 0;
-    int bottom = 0;
-    for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x)
-            if (image.Pixel(x, y) != platform::White) {
-                right = std::max(right, x + 1);
-                bottom = std::max(bottom, y + 1);
-            }
-    return { 0, 0, std::min(image.Width(), right + 10), std::min(image.Height(), bottom + 10) };
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,7 +111,7 @@ int main(int argc, char** argv)
     std::vector<std::string> files;
     std::string awl;
     std::int64_t ticks = 1;
-    std::vector<SetItem> sets;
+    std::vector<stlrun::SetRequest> sets;
     const std::vector<std::string> args(argv + 1, argv + argc);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -145,19 +127,11 @@ int main(int argc, char** argv)
                     return Fail("bad number of ticks " + value);
                 ticks = *n;
             } else {
-                const std::size_t equals = value.find('=');
-                const std::size_t at = value.rfind('@');
-                if (equals == std::string::npos || at == std::string::npos || at < equals)
-                    return Fail("bad --set " + value + " (OPERAND=VALUE@TICK)");
-                const auto operand = stlrun::HarnessOperand::Parse(value.substr(0, equals));
-                if (!operand)
-                    return Fail("unknown operand " + value.substr(0, equals));
-                const auto v = stlrun::ParseValue(value.substr(equals + 1, at - equals - 1));
-                const std::string tickText = value.substr(at + 1);
-                const auto tick = stlrun::ParseValue(tickText);
-                if (!v || !tick || *tick < 1 || tickText.find_first_not_of("0123456789") != std::string::npos)
-                    return Fail("bad --set " + value + " (OPERAND=VALUE@TICK)");
-                sets.push_back({ *operand, *v, *tick });
+                std::string error;
+                const auto request = stlrun::ParseSet(value, "TICK", error);
+                if (!request)
+                    return Fail(error);
+                sets.push_back(*request);
             }
         } else if (arg.starts_with("--") || files.size() == 2) {
             return Fail("unexpected argument " + arg + "\n" + Usage);
@@ -204,7 +178,7 @@ int main(int argc, char** argv)
         paint();
         plc.Run.GoRun();
         for (std::int64_t tick = 1; tick <= ticks; ++tick) {
-            for (const SetItem& item : sets)
+            for (const stlrun::SetRequest& item : sets)
                 if (item.Tick == tick)
                     item.Operand.Set(*plcState, item.Value);
             plc.OnTimer();
@@ -216,14 +190,14 @@ int main(int argc, char** argv)
     paint();
     controls.Draw(dc);
 
-    const platform::Rect area = DrawnArea(image);
-    QImage out(area.Width(), area.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < area.Height(); ++y)
-        for (int x = 0; x < area.Width(); ++x)
-            out.setPixel(x, y, platform::Image::ToWord(image.Pixel(x, y)));
+    const platform::Image picture = window::PanelPicture::CutToDrawn(image);
+    QImage out(picture.Width(), picture.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            out.setPixel(x, y, platform::Image::ToWord(picture.Pixel(x, y)));
     if (!out.save(QString::fromStdString(files[1]), "PNG"))
         return Fail("cannot write " + files[1]);
-    std::printf("%s: %dx%d %s\n", files[1].c_str(), area.Width(), area.Height(),
+    std::printf("%s: %dx%d %s\n", files[1].c_str(), picture.Width(), picture.Height(),
         plcState->PlcRunFlag == 1 ? "RUN" : "STOP");
     return 0;
 }

@@ -242,4 +242,28 @@ void HarnessOperand::Set(PlcState& s, std::int64_t value) const
     }
 }
 
+std::optional<SetRequest> ParseSet(std::string_view text, std::string_view unit, std::string& error)
+{
+    const std::string value(text);
+    const std::size_t equals = value.find('=');
+    const std::size_t at = value.rfind('@');
+    if (equals == std::string::npos || at == std::string::npos || at < equals) {
+        error = "bad --set " + value + " (OPERAND=VALUE@" + std::string(unit) + ")";
+        return std::nullopt;
+    }
+    const auto operand = HarnessOperand::Parse(value.substr(0, equals));
+    if (!operand) {
+        error = "unknown operand " + value.substr(0, equals);
+        return std::nullopt;
+    }
+    const auto v = ParseValue(value.substr(equals + 1, at - equals - 1));
+    const std::string tickText = value.substr(at + 1);
+    const auto tick = ParseValue(tickText);
+    if (!v || !tick || *tick < 1 || tickText.find_first_not_of("0123456789") != std::string::npos) {
+        error = "bad --set " + value + " (OPERAND=VALUE@" + std::string(unit) + ")";
+        return std::nullopt;
+    }
+    return SetRequest { *operand, *v, *tick };
+}
+
 } // namespace stlrun

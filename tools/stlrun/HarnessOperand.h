@@ -35,4 +35,15 @@ private:
 // A signed decimal or 16#hex value; nothing for other text.
 std::optional<std::int64_t> ParseValue(std::string_view text);
 
+// "OPERAND=VALUE@TICK": the operand set to the value before the tick (counted from 1); `unit`
+// names the tick in the messages ("SCAN", "TICK").
+struct SetRequest {
+    HarnessOperand Operand;
+    std::int64_t Value = 0;
+    std::int64_t Tick = 0;
+};
+
+// Nothing, with the reason in `error`, for a text that is not one.
+std::optional<SetRequest> ParseSet(std::string_view text, std::string_view unit, std::string& error);
+
 } // namespace stlrun

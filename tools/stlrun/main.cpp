@@ -34,11 +34,6 @@ int Fail(const std::string& message)
     return 2;
 }
 
-struct SetItem {
-    stlrun::HarnessOperand Operand;
-    std::int64_t Value;
-    std::int64_t Tick;
-};
 
 struct PrintItem {
     std::string Text;
@@ -67,7 +62,7 @@ int main(int argc, char** argv)
     int cpu = 224;
     std::int64_t ticks = 1;
     LocalTime localTime { 2026, 1, 1, 12, 0, 0, 4 };
-    std::vector<SetItem> sets;
+    std::vector<stlrun::SetRequest> sets;
     std::vector<PrintItem> prints;
     std::string path;
     bool trace = false;
@@ -101,19 +96,11 @@ int main(int argc, char** argv)
                 if (!ParseTime(value, localTime))
                     return Fail("bad time " + value);
             } else if (arg == "--set") {
-                const std::size_t equals = value.find('=');
-                const std::size_t at = value.rfind('@');
-                if (equals == std::string::npos || at == std::string::npos || at < equals)
-                    return Fail("bad --set " + value + " (OPERAND=VALUE@SCAN)");
-                const auto operand = stlrun::HarnessOperand::Parse(value.substr(0, equals));
-                if (!operand)
-                    return Fail("unknown operand " + value.substr(0, equals));
-                const auto v = stlrun::ParseValue(value.substr(equals + 1, at - equals - 1));
-                const std::string tickText = value.substr(at + 1);
-                const auto tick = stlrun::ParseValue(tickText);
-                if (!v || !tick || *tick < 1 || tickText.find_first_not_of("0123456789") != std::string::npos)
-                    return Fail("bad --set " + value + " (OPERAND=VALUE@SCAN)");
-                sets.push_back({ *operand, *v, *tick });
+                std::string error;
+                const auto request = stlrun::ParseSet(value, "SCAN", error);
+                if (!request)
+                    return Fail(error);
+                sets.push_back(*request);
             } else {
                 const auto operand = stlrun::HarnessOperand::Parse(value);
                 if (!operand)
@@ -147,7 +134,7 @@ int main(int argc, char** argv)
     plc.Run.GoRun();
     for (std::int64_t tick = 1; tick <= ticks; ++tick) {
         host.SetScan(tick);
-        for (const SetItem& item : sets)
+        for (const stlrun::SetRequest& item : sets)
             if (item.Tick == tick)
                 item.Operand.Set(*state, item.Value);
         plc.OnTimer();

@@ -3,10 +3,11 @@
 // flags of SMB1 come from the result as computed, before the store cuts it to its width.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/ResultFlags.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 
 #include <array>
@@ -140,14 +141,20 @@ void RealFlags(PlcState& s, double result)
     ResultFlags::Set(s, result == 0.0, false, result < 0.0);
 }
 
+struct ArithmeticArgs {
+    Op Operation;
+    OperandSequence Operands; // IN1 and OUT; the increments OUT alone
+};
+
 // The word boxes: IN1 and OUT as words, the result to OUT.
-void WordBox(PlcState& s, Op op)
+void WordBox(PlcState& s, ArithmeticArgs& a)
 {
-    OperandReader reader(s);
-    const int in1 = reader.ReadWordOperand1();
-    const int out = reader.ReadWordOperand2();
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
+    const int in1 = static_cast<int>(v.Int[0]);
+    const int out = static_cast<int>(v.Int[1]);
     int result = 0;
-    switch (op) {
+    switch (a.Operation) {
     case Op::AddInt:
         result = in1 + out;
         break;
@@ -169,23 +176,24 @@ void WordBox(PlcState& s, Op op)
     WordFlags(s, result);
 }
 
-void DwordBox(PlcState& s, Op op)
+void DwordBox(PlcState& s, ArithmeticArgs& a)
 {
-    OperandReader reader(s);
-    const std::int32_t in1 = reader.ReadDwordOperand1();
-    const std::int32_t out = reader.ReadDwordOperand2();
-    const auto a = static_cast<std::uint32_t>(in1);
-    const auto b = static_cast<std::uint32_t>(out);
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
+    const auto in1 = static_cast<std::int32_t>(v.Int[0]);
+    const auto out = static_cast<std::int32_t>(v.Int[1]);
+    const auto x = static_cast<std::uint32_t>(in1);
+    const auto y = static_cast<std::uint32_t>(out);
     std::int32_t result = 0;
-    switch (op) {
+    switch (a.Operation) {
     case Op::AddDint:
-        result = Wrap(a + b);
+        result = Wrap(x + y);
         break;
     case Op::SubDint:
-        result = Wrap(b - a);
+        result = Wrap(y - x);
         break;
     case Op::MulDint:
-        result = Wrap(a * b);
+        result = Wrap(x * y);
         break;
     default: // DivDint
         if (in1 == 0 || (out == INT32_MIN && in1 == -1)) {
@@ -200,14 +208,14 @@ void DwordBox(PlcState& s, Op op)
 }
 
 // MUL and DIV: a word IN1 and the low word of the double word OUT, both signed.
-void MixedBox(PlcState& s, Op op)
+void MixedBox(PlcState& s, ArithmeticArgs& a)
 {
-    OperandReader reader(s);
-    const int in1 = SignedWord(reader.ReadWordOperand1());
-    const int low
-        = SignedWord(static_cast<int>(static_cast<std::uint32_t>(reader.ReadDwordOperand2()) & 0xFFFFu));
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
+    const int in1 = SignedWord(static_cast<int>(v.Int[0]));
+    const int low = SignedWord(static_cast<int>(v.Int[1] & 0xFFFFu));
     std::int32_t result;
-    if (op == Op::Mul) {
+    if (a.Operation == Op::Mul) {
         result = in1 * low;
     } else {
         if (in1 == 0) {
@@ -223,13 +231,14 @@ void MixedBox(PlcState& s, Op op)
     WordFlags(s, result);
 }
 
-void RealBox(PlcState& s, Op op)
+void RealBox(PlcState& s, ArithmeticArgs& a)
 {
-    OperandReader reader(s);
-    const double in = reader.ReadRealOperand1();
-    const double out = reader.ReadRealOperand2();
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
+    const double in = v.Real[0];
+    const double out = v.Real[1];
     double result;
-    switch (op) {
+    switch (a.Operation) {
     case Op::AddReal:
         result = in + out;
         break;
@@ -266,32 +275,32 @@ void RealBox(PlcState& s, Op op)
 }
 
 // The increments have one operand, read and written.
-void Step(PlcState& s, Op op)
+// The increments of words and double words read their operand as a second one, from column 7.
+void IncrementBox(PlcState& s, ArithmeticArgs& a)
 {
-    OperandReader reader(s);
+    OperandSequence::Values values;
+    a.Operands.Run(s, values);
     OperandStore store(s);
-    switch (op) {
+    switch (a.Operation) {
     case Op::IncByte:
     case Op::DecByte: {
-        const int v = reader.ReadByteOperand1();
-        const int result = op == Op::IncByte ? v + 1 : v - 1;
+        const int v = static_cast<int>(values.Int[0]);
+        const int result = a.Operation == Op::IncByte ? v + 1 : v - 1;
         store.StoreByte(s.FirstOperandNumber, result);
         ByteFlags(s, result);
         break;
     }
     case Op::IncWord:
     case Op::DecWord: {
-        s.SecondOperandColumn = 7;
-        const int v = reader.ReadWordOperand2();
-        const int result = op == Op::IncWord ? v + 1 : v - 1;
+        const int v = static_cast<int>(values.Int[1]);
+        const int result = a.Operation == Op::IncWord ? v + 1 : v - 1;
         store.StoreWord(s.SecondOperandNumber, result);
         WordFlags(s, result);
         break;
     }
     default: { // IncDword, DecDword
-        s.SecondOperandColumn = 7;
-        const auto v = static_cast<std::uint32_t>(reader.ReadDwordOperand2());
-        const std::int32_t result = Wrap(op == Op::IncDword ? v + 1u : v - 1u);
+        const std::uint32_t v = values.Int[1];
+        const std::int32_t result = Wrap(a.Operation == Op::IncDword ? v + 1u : v - 1u);
         store.StoreDword(s.SecondOperandNumber, result);
         DwordFlags(s, result);
         break;
@@ -299,47 +308,76 @@ void Step(PlcState& s, Op op)
     }
 }
 
-} // namespace
-
-void Arithmetic(Plc& plc)
+template <void (*Box)(PlcState&, ArithmeticArgs&)> void RunBox(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const Member* member = Match(s.CurrentLine());
+    if (s.LogicStack[0] == 1)
+        Box(s, step.Args<ArithmeticArgs>());
+}
+
+} // namespace
+
+void DecodeArithmetic(DecodeContext& c)
+{
+    const Member* member = Match(c.Line);
     if (!member)
         return;
-    s.Flags.UnrecognisedFlag = 0;
-    CheckCpuGate(s, member->Gate);
-    if (s.LogicStack[0] != 1)
-        return;
+    const LineView line = c.Line;
+    ArithmeticArgs a {};
+    a.Operation = member->Operation;
+    Step::RunFunction run;
+    OperandSequence& ops = a.Operands;
     switch (member->Operation) {
     case Op::AddInt:
     case Op::SubInt:
     case Op::MulInt:
     case Op::DivInt:
-        WordBox(s, member->Operation);
+        ops.First(line, 2);
+        ops.Second(line, 2);
+        run = &RunBox<&WordBox>;
         break;
     case Op::AddDint:
     case Op::SubDint:
     case Op::MulDint:
     case Op::DivDint:
-        DwordBox(s, member->Operation);
+        ops.First(line, 4);
+        ops.Second(line, 4);
+        run = &RunBox<&DwordBox>;
         break;
     case Op::Mul:
     case Op::Div:
-        MixedBox(s, member->Operation);
+        ops.First(line, 2);
+        ops.Second(line, 4);
+        run = &RunBox<&MixedBox>;
         break;
     case Op::IncByte:
     case Op::DecByte:
+        ops.First(line, 1);
+        run = &RunBox<&IncrementBox>;
+        break;
     case Op::IncWord:
     case Op::DecWord:
+        ops.SetSecondColumn(7);
+        ops.Second(line, 2);
+        run = &RunBox<&IncrementBox>;
+        break;
     case Op::IncDword:
     case Op::DecDword:
-        Step(s, member->Operation);
+        ops.SetSecondColumn(7);
+        ops.Second(line, 4);
+        run = &RunBox<&IncrementBox>;
         break;
     default:
-        RealBox(s, member->Operation);
+        ops.RealFirst(line);
+        ops.RealSecond(line);
+        run = &RunBox<&RealBox>;
         break;
     }
+    ops.Seal();
+    // Operands the line names itself, each inside its area: the store goes where one was read.
+    Step& step = c.Add(Family::Arithmetic, 0, run, a);
+    step.NotExecutable = c.Lacks(member->Gate);
+    step.Quiet = a.Operands.Fixed();
 }
 
 } // namespace quarel::engine

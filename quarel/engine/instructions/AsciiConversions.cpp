@@ -5,8 +5,12 @@
 // time from the second operand on. No special-memory bit is written.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/instructions/MemberTable.h"
+#include "quarel/engine/memory/OperandDecoder.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandStore.h"
 
@@ -123,6 +127,12 @@ std::string RightAligned(const std::string& text, int width)
     return text.size() < w ? std::string(w - text.size(), ' ') + text : text;
 }
 
+struct AsciiArgs {
+    AsciiKind Kind;
+    OperandSequence Operands; // IN, OUT and the third operand (LEN or FMT)
+    DecodedRun InRun; // IN's run, read again at its number
+};
+
 class AsciiBox {
 public:
     explicit AsciiBox(PlcState& s)
@@ -132,21 +142,15 @@ public:
     {
     }
 
-    void Run(const Member& member)
+    void Run(AsciiArgs& a)
     {
-        if (member.Kind == AsciiKind::Ath || member.Kind == AsciiKind::Hta)
-            reader_.ReadByteOperand1();
-        else if (member.Kind == AsciiKind::Ita)
-            reader_.ReadWordOperand1();
-        else if (member.Kind == AsciiKind::Dta)
-            reader_.ReadDwordOperand1();
-        else
-            reader_.ReadRealOperand1();
-        reader_.ReadByteOperand2();
+        run_ = &a.InRun;
+        OperandSequence::Values v;
+        a.Operands.Run(s_, v);
         in_ = s_.FirstOperandNumber;
         out_ = s_.SecondOperandNumber;
-        const int third = reader_.ReadByteOperand3();
-        switch (member.Kind) {
+        const int third = static_cast<int>(v.Int[2]);
+        switch (a.Kind) {
         case AsciiKind::Ath:
             HexToBytes(third);
             break;
@@ -155,11 +159,11 @@ public:
             break;
         case AsciiKind::Ita:
             IntegerField(third, 8, [this] {
-                return static_cast<std::int16_t>(static_cast<std::uint16_t>(reader_.ReadWordAt(in_)));
+                return static_cast<std::int16_t>(static_cast<std::uint16_t>(reader_.ReadWordAt(*run_, in_)));
             });
             break;
         case AsciiKind::Dta:
-            IntegerField(third, 12, [this] { return reader_.ReadDwordAt(in_); });
+            IntegerField(third, 12, [this] { return reader_.ReadDwordAt(*run_, in_); });
             break;
         case AsciiKind::Rta:
             RealField(third);
@@ -191,7 +195,7 @@ private:
         const int count = Length(len);
         int packed = 0;
         for (int i = 0; i < count; ++i) {
-            const int nibble = HexValue(reader_.ReadByteAt(in_ + i));
+            const int nibble = HexValue(reader_.ReadByteAt(*run_, in_ + i));
             if (nibble < 0)
                 return;
             packed = (i % 2 == 0) ? nibble << 4 : packed | nibble;
@@ -204,7 +208,7 @@ private:
     {
         const int count = Length(len);
         for (int i = 0; i < count; ++i) {
-            const int byte = reader_.ReadByteAt(in_ + i / 2);
+            const int byte = reader_.ReadByteAt(*run_, in_ + i / 2);
             Put(i, HexCharacter((i % 2 == 0) ? (byte >> 4) & 15 : byte & 15));
         }
     }
@@ -229,7 +233,7 @@ private:
         if (width < 3 || !AcceptedFormat(low))
             return;
         const int decimals = low & 7;
-        const double value = reader_.ReadRealAt(in_);
+        const double value = reader_.ReadRealAt(*run_, in_);
         int shown = decimals;
         if (decimals == 0) {
             if (!(value > -std::pow(10.0, width - 1) && value < std::pow(10.0, width)))
@@ -249,30 +253,42 @@ private:
     PlcState& s_;
     OperandReader reader_;
     OperandStore store_;
+    const DecodedRun* run_ = nullptr;
     int in_ = 0;
     int out_ = 0;
 };
 
-} // namespace
-
-void AsciiConversions(Plc& plc)
+void RunAscii(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    const Member* member = nullptr;
-    for (const Member& m : Members) {
-        if (m.Mnemonic[0] == line[0] && m.Mnemonic[1] == line[1] && line.StartsWith(m.Mnemonic)) {
-            member = &m;
-            break;
-        }
-    }
-    if (!member)
-        return;
-    s.Flags.UnrecognisedFlag = 0;
-    CheckCpuGate(s, member->Gate);
     if (s.LogicStack[0] != 1)
         return;
-    AsciiBox(s).Run(*member);
+    AsciiBox(s).Run(step.Args<AsciiArgs>());
+}
+
+} // namespace
+
+void DecodeAsciiConversions(DecodeContext& c)
+{
+    const LineView line = c.Line;
+    const Member* member = MemberTable::Find(Members, line);
+    if (!member)
+        return;
+    AsciiArgs a {};
+    a.Kind = member->Kind;
+    const int width = (a.Kind == AsciiKind::Ath || a.Kind == AsciiKind::Hta) ? 1 : a.Kind == AsciiKind::Ita ? 2 : 4;
+    if (a.Kind == AsciiKind::Rta)
+        a.Operands.RealFirst(line);
+    else
+        a.Operands.First(line, width);
+    a.Operands.Second(line, 1);
+    a.Operands.Third(line);
+    a.Operands.Seal();
+    a.InRun = OperandDecoder::Run(line, width);
+    // Operands the line names itself, each inside its area: the store goes where one was read.
+    Step& step = c.Add(Family::AsciiConversions, 0, &RunAscii, a);
+    step.NotExecutable = c.Lacks(member->Gate);
+    step.Quiet = a.Operands.Fixed();
 }
 
 } // namespace quarel::engine

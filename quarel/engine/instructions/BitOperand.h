@@ -2,14 +2,13 @@
 // The bit operand of a contact, coil, set or reset at column 7: I, Q, M, V, L or SM with a
 // byte and a bit number, or T and C with a number.
 
+#include "quarel/engine/PlcState.h"
 #include "quarel/engine/memory/LineView.h"
 #include "quarel/engine/memory/OperandRangeTable.h"
 
 #include <cstdint>
 
 namespace quarel::engine {
-
-class PlcState;
 
 enum class BitArea : std::uint8_t { I, Q, M, SM, V, L, T, C, Other };
 
@@ -38,5 +37,56 @@ struct BitOperand {
     // Nothing for other areas or bits that do not exist.
     void Write(PlcState& state, int value) const;
 };
+
+inline int BitOperand::Read(const PlcState& s) const
+{
+    switch (Where) {
+    case BitArea::I:
+        return s.ProcessInputBits.Get(Byte, Bit);
+    case BitArea::Q:
+        return s.ProcessOutputBits.Get(Byte, Bit);
+    case BitArea::M:
+        return s.MarkerBits.Get(Byte, Bit);
+    case BitArea::SM:
+        return s.Memory.CellBit(Area::SM, Byte, Bit);
+    case BitArea::V:
+        return s.Memory.CellBit(Area::V, Byte, Bit);
+    case BitArea::L:
+        return s.Memory.CellBit(Area::L, Byte, Bit);
+    case BitArea::T:
+        return s.Timers.Get(Byte).Done;
+    case BitArea::C:
+        return s.Counters.Get(Byte).Done;
+    case BitArea::Other:
+        return 0;
+    }
+    return 0;
+}
+
+inline void BitOperand::Write(PlcState& s, int value) const
+{
+    switch (Where) {
+    case BitArea::I:
+        s.ProcessInputBits.Set(Byte, Bit, value);
+        break;
+    case BitArea::Q:
+        s.ProcessOutputBits.Set(Byte, Bit, value);
+        break;
+    case BitArea::M:
+        s.MarkerBits.Set(Byte, Bit, value);
+        break;
+    case BitArea::SM:
+        s.Memory.SetCellBit(Area::SM, Byte, Bit, value == 1);
+        break;
+    case BitArea::V:
+        s.Memory.SetCellBit(Area::V, Byte, Bit, value == 1);
+        break;
+    case BitArea::L:
+        s.Memory.SetCellBit(Area::L, Byte, Bit, value == 1);
+        break;
+    default:
+        break;
+    }
+}
 
 } // namespace quarel::engine

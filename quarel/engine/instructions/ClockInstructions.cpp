@@ -3,18 +3,57 @@
 // clock. TODW takes the bytes as they are, without checking them.
 
 #include "quarel/engine/Plc.h"
-#include "quarel/engine/instructions/CpuGate.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 #include "quarel/engine/memory/RealBcd.h"
 
 namespace quarel::engine {
 
-void ClockInstructions(Plc& plc)
+namespace {
+
+struct ClockArgs {
+    OperandSequence Bytes; // the first of the eight
+    DecodedRun Run; // TODW: the bytes after the first
+};
+
+void RunRead(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
+    if (s.LogicStack[0] != 1)
+        return;
+    OperandSequence::Values v;
+    step.Args<ClockArgs>().Bytes.Run(s, v);
+    const int b = s.FirstOperandNumber;
+    OperandStore store(s);
+    for (int k = 0; k < s.CpuClock.Size; ++k)
+        store.StoreByte(b + k, IntToBcd(s.CpuClock.Get(k)));
+}
+
+void RunWrite(Plc& plc, Step& step)
+{
+    PlcState& s = plc.State;
+    if (s.LogicStack[0] != 1)
+        return;
+    ClockArgs& a = step.Args<ClockArgs>();
+    OperandSequence::Values v;
+    a.Bytes.Run(s, v);
+    const int first = static_cast<int>(v.Int[0]);
+    OperandReader reader(s);
+    const int b = s.FirstOperandNumber;
+    s.CpuClock.Set(0, BcdToInt(first));
+    for (int k = 1; k < s.CpuClock.Size; ++k)
+        s.CpuClock.Set(k, BcdToInt(reader.ReadByteAt(a.Run, b + k)));
+}
+
+} // namespace
+
+void DecodeClockInstructions(DecodeContext& c)
+{
+    const LineView line = c.Line;
     if (!line.StartsWith("TOD"))
         return;
     const bool read = line[3] == 'R';
@@ -22,23 +61,13 @@ void ClockInstructions(Plc& plc)
         return;
     if (!(line[4] == ' ' || (line[4] == 'X' && line[5] == ' ')))
         return;
-    s.Flags.UnrecognisedFlag = 0;
-    CheckCpuGate(s, CpuGate::Level1);
-    if (s.LogicStack[0] != 1)
-        return;
-
-    OperandReader reader(s);
-    const int first = reader.ReadByteOperand1();
-    const int b = s.FirstOperandNumber;
-    if (read) {
-        OperandStore store(s);
-        for (int k = 0; k < s.CpuClock.Size; ++k)
-            store.StoreByte(b + k, IntToBcd(s.CpuClock.Get(k)));
-    } else {
-        s.CpuClock.Set(0, BcdToInt(first));
-        for (int k = 1; k < s.CpuClock.Size; ++k)
-            s.CpuClock.Set(k, BcdToInt(reader.ReadByteAt(b + k)));
-    }
+    ClockArgs a {};
+    a.Bytes.First(line, 1);
+    a.Bytes.Seal();
+    a.Run = OperandDecoder::Run(line, 1);
+    Step& step = c.Add(Family::ClockInstructions, 0, read ? &RunRead : &RunWrite, a);
+    step.NotExecutable = c.Lacks(CpuGate::Level1);
+    step.Quiet = a.Bytes.Fixed();
 }
 
 } // namespace quarel::engine

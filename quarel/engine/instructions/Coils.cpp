@@ -2,38 +2,82 @@
 // set or reset a run of bits while the top is 1; "NOP" does nothing. None changes the stack.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/BitOperand.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandRangeTable.h"
 #include "quarel/engine/memory/OperandScanner.h"
 
 namespace quarel::engine {
 
 namespace {
 
-void Assign(PlcState& s, LineView line)
-{
-    const BitOperand op = BitOperand::Parse(line, false);
-    if (op.Where == BitArea::Other || op.Where == BitArea::T || op.Where == BitArea::C)
-        return;
-    if (!op.InRange(OperandRangeTable::For(s.CpuType), false))
-        s.Flags.ParameterErrorFlag = 1;
-    op.Write(s, s.LogicStack[0]);
-}
+struct CoilArgs {
+    BitOperand Bit;
+    bool ParameterError;
+    bool LampExists; // =I: the output has a lamp to redraw
+};
 
-void AssignImmediate(Plc& plc, LineView line)
+struct RunArgs {
+    BitOperand Bit;
+    int Count;
+    int Value;
+    bool Immediate;
+    bool Acts; // the line names a bit and a count of at least 1
+    bool ParameterError;
+};
+
+// "=" writes one place, chosen when the line is decoded.
+template <BitArea To> void RunAssign(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    if (line[7] != 'Q')
-        return;
-    const BitOperand op = BitOperand::Parse(line, false);
-    if (!op.InRange(OperandRangeTable::For(s.CpuType), false))
+    const CoilArgs& a = step.Args<CoilArgs>();
+    if (a.ParameterError)
         s.Flags.ParameterErrorFlag = 1;
     const int top = s.LogicStack[0];
-    s.OutputLampImage.Set(op.Byte, op.Bit, top);
-    s.ProcessOutputBits.Set(op.Byte, op.Bit, top);
-    if (BitImage<16>::Holds(op.Byte, op.Bit))
-        plc.Host.DrawOutputLamp(op.Byte, op.Bit, top == 1);
+    const BitOperand& b = a.Bit;
+    if constexpr (To == BitArea::I)
+        s.ProcessInputBits.Set(b.Byte, b.Bit, top);
+    else if constexpr (To == BitArea::Q)
+        s.ProcessOutputBits.Set(b.Byte, b.Bit, top);
+    else if constexpr (To == BitArea::M)
+        s.MarkerBits.Set(b.Byte, b.Bit, top);
+    else if constexpr (To == BitArea::SM)
+        s.Memory.SetCellBit(Area::SM, b.Byte, b.Bit, top == 1);
+    else if constexpr (To == BitArea::V)
+        s.Memory.SetCellBit(Area::V, b.Byte, b.Bit, top == 1);
+    else
+        s.Memory.SetCellBit(Area::L, b.Byte, b.Bit, top == 1);
+}
+
+Step::RunFunction AssignRun(BitArea to)
+{
+    switch (to) {
+    case BitArea::I:
+        return &RunAssign<BitArea::I>;
+    case BitArea::Q:
+        return &RunAssign<BitArea::Q>;
+    case BitArea::M:
+        return &RunAssign<BitArea::M>;
+    case BitArea::SM:
+        return &RunAssign<BitArea::SM>;
+    case BitArea::V:
+        return &RunAssign<BitArea::V>;
+    default:
+        return &RunAssign<BitArea::L>;
+    }
+}
+
+void RunAssignImmediate(Plc& plc, Step& step)
+{
+    PlcState& s = plc.State;
+    const CoilArgs& a = step.Args<CoilArgs>();
+    if (a.ParameterError)
+        s.Flags.ParameterErrorFlag = 1;
+    const int top = s.LogicStack[0];
+    s.OutputLampImage.Set(a.Bit.Byte, a.Bit.Bit, top);
+    s.ProcessOutputBits.Set(a.Bit.Byte, a.Bit.Bit, top);
+    if (a.LampExists)
+        plc.Host.DrawOutputLamp(a.Bit.Byte, a.Bit.Bit, top == 1);
 }
 
 // The last byte a run of set or reset reaches in each area.
@@ -60,21 +104,18 @@ int LastRunByte(BitArea area)
     return -1;
 }
 
-void SetReset(Plc& plc, LineView line, int value, bool immediate)
+void RunSetReset(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    if (s.LogicStack[0] != 1)
+    const RunArgs& a = step.Args<RunArgs>();
+    if (s.LogicStack[0] != 1 || !a.Acts)
         return;
-    if (immediate && line[7] != 'Q')
-        return;
-    const BitOperand op = BitOperand::Parse(line, false);
-    const int count = OperandScanner::ScanNumberAfterComma(line);
-    if (count < 1 || op.Where == BitArea::Other)
-        return;
-    if (!immediate && op.Where != BitArea::I && op.Where != BitArea::Q
-        && !op.InRange(OperandRangeTable::For(s.CpuType), true))
+    if (a.ParameterError)
         s.Flags.ParameterErrorFlag = 1;
 
+    const BitOperand& op = a.Bit;
+    const int value = a.Value;
+    const int count = a.Count;
     const int last = LastRunByte(op.Where);
     if (op.Where == BitArea::T || op.Where == BitArea::C) {
         for (int t = op.Byte, n = 0; t >= 0 && t <= last && n < count; ++t, ++n) {
@@ -99,7 +140,7 @@ void SetReset(Plc& plc, LineView line, int value, bool immediate)
     BitOperand bit = op;
     for (int n = 0; n < count && bit.Byte <= last; ++n) {
         bit.Write(s, value);
-        if (immediate) {
+        if (a.Immediate) {
             s.OutputLampImage.Set(bit.Byte, bit.Bit, value);
             plc.Host.DrawOutputLamp(bit.Byte, bit.Bit, value == 1);
         }
@@ -110,43 +151,71 @@ void SetReset(Plc& plc, LineView line, int value, bool immediate)
     }
 }
 
+void AddAssign(DecodeContext& c)
+{
+    CoilArgs a {};
+    a.Bit = BitOperand::Parse(c.Line, false);
+    if (a.Bit.Where == BitArea::Other || a.Bit.Where == BitArea::T || a.Bit.Where == BitArea::C) {
+        c.Add(Family::Coils).Quiet = true;
+        return;
+    }
+    a.ParameterError = !a.Bit.InRange(c.Ranges, false);
+    c.Add(Family::Coils, 0, AssignRun(a.Bit.Where), a).Quiet = !a.ParameterError;
+}
+
+void AddAssignImmediate(DecodeContext& c)
+{
+    if (c.Line[7] != 'Q') {
+        c.Add(Family::Coils).Quiet = true;
+        return;
+    }
+    CoilArgs a {};
+    a.Bit = BitOperand::Parse(c.Line, false);
+    a.ParameterError = !a.Bit.InRange(c.Ranges, false);
+    a.LampExists = BitImage<16>::Holds(a.Bit.Byte, a.Bit.Bit);
+    c.Add(Family::Coils, 0, &RunAssignImmediate, a).Quiet = !a.ParameterError;
+}
+
+void AddSetReset(DecodeContext& c, int value, bool immediate)
+{
+    RunArgs a {};
+    a.Value = value;
+    a.Immediate = immediate;
+    a.Bit = BitOperand::Parse(c.Line, false);
+    a.Count = OperandScanner::ScanNumberAfterComma(c.Line);
+    a.Acts = !(immediate && c.Line[7] != 'Q') && a.Count >= 1 && a.Bit.Where != BitArea::Other;
+    a.ParameterError = !immediate && a.Bit.Where != BitArea::I && a.Bit.Where != BitArea::Q
+        && !a.Bit.InRange(c.Ranges, true);
+    c.Add(Family::Coils, 0, &RunSetReset, a).Quiet = !a.ParameterError;
+}
+
 } // namespace
 
-void Coils(Plc& plc)
+void DecodeCoils(DecodeContext& c)
 {
-    PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
+    const LineView line = c.Line;
     switch (line[0]) {
     case '=':
-        if (line.StartsWith("= ")) {
-            s.Flags.UnrecognisedFlag = 0;
-            Assign(s, line);
-        } else if (line.StartsWith("=I ")) {
-            s.Flags.UnrecognisedFlag = 0;
-            AssignImmediate(plc, line);
-        }
+        if (line.StartsWith("= "))
+            AddAssign(c);
+        else if (line.StartsWith("=I "))
+            AddAssignImmediate(c);
         break;
     case 'S':
-        if (line.StartsWith("S ")) {
-            s.Flags.UnrecognisedFlag = 0;
-            SetReset(plc, line, 1, false);
-        } else if (line.StartsWith("SI ")) {
-            s.Flags.UnrecognisedFlag = 0;
-            SetReset(plc, line, 1, true);
-        }
+        if (line.StartsWith("S "))
+            AddSetReset(c, 1, false);
+        else if (line.StartsWith("SI "))
+            AddSetReset(c, 1, true);
         break;
     case 'R':
-        if (line.StartsWith("R ")) {
-            s.Flags.UnrecognisedFlag = 0;
-            SetReset(plc, line, 0, false);
-        } else if (line.StartsWith("RI ")) {
-            s.Flags.UnrecognisedFlag = 0;
-            SetReset(plc, line, 0, true);
-        }
+        if (line.StartsWith("R "))
+            AddSetReset(c, 0, false);
+        else if (line.StartsWith("RI "))
+            AddSetReset(c, 0, true);
         break;
     case 'N':
         if (line.StartsWith("NOP"))
-            s.Flags.UnrecognisedFlag = 0;
+            c.Add(Family::Coils).Quiet = true;
         break;
     default:
         break;

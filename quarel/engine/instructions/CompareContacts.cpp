@@ -3,10 +3,11 @@
 // into the top of the logic stack.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/LogicStackOps.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 
 #include <cmath>
 
@@ -72,78 +73,37 @@ int SignedWord(int pattern)
     return pattern >= 32768 ? pattern - 65536 : pattern;
 }
 
-} // namespace
+struct CompareArgs {
+    Combine How;
+    Relation Holds;
+    OperandSequence Operands; // IN1, IN2
+};
 
-void CompareContacts(Plc& plc)
+template <char Width> bool Compare(PlcState& s, CompareArgs& a)
+{
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
+    if constexpr (Width == 'B')
+        return Holds(a.Holds, static_cast<int>(v.Int[0]), static_cast<int>(v.Int[1]));
+    else if constexpr (Width == 'W')
+        return Holds(a.Holds, SignedWord(static_cast<int>(v.Int[0])), SignedWord(static_cast<int>(v.Int[1])));
+    else if constexpr (Width == 'D')
+        return Holds(a.Holds, static_cast<std::int32_t>(v.Int[0]), static_cast<std::int32_t>(v.Int[1]));
+    else
+        return Holds(a.Holds, ToSingle(v.Real[0]), ToSingle(v.Real[1]));
+}
+
+template <char Width> void RunCompare(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    Combine combine;
-    int widthColumn;
-    switch (line[0]) {
-    case 'L':
-        if (line[1] != 'D')
-            return;
-        combine = Combine::Load;
-        widthColumn = 2;
-        break;
-    case 'A':
-        combine = Combine::And;
-        widthColumn = 1;
-        break;
-    case 'O':
-        combine = Combine::Or;
-        widthColumn = 1;
-        break;
-    default:
-        return;
-    }
-    const char width = line[widthColumn];
-    const int relationColumn = widthColumn + 1;
-    if (width != 'B' && width != 'W' && width != 'D' && width != 'R')
-        return;
-    // "ORB", "ORW" and "ORD" are word logic.
-    if (width == 'R' && combine == Combine::Or && line[2] != '<' && line[2] != '>' && line[2] != '=')
-        return;
-
-    s.Flags.UnrecognisedFlag = 0;
-    if (width == 'R')
-        CheckCpuGate(s, CpuGate::Level1);
-    if (combine == Combine::Load)
+    CompareArgs& a = step.Args<CompareArgs>();
+    if (a.How == Combine::Load)
         LogicStackOps::PushLogicStack(s.LogicStack);
-
-    const Relation relation = ReadRelation(line, relationColumn);
-    OperandReader reader(s);
-    bool holds = false;
-    switch (width) {
-    case 'B': {
-        const int a = reader.ReadByteOperand1();
-        holds = Holds(relation, a, reader.ReadByteOperand2());
-        break;
-    }
-    case 'W': {
-        const int a = SignedWord(reader.ReadWordOperand1());
-        holds = Holds(relation, a, SignedWord(reader.ReadWordOperand2()));
-        break;
-    }
-    case 'D': {
-        const std::int32_t a = reader.ReadDwordOperand1();
-        holds = Holds(relation, a, reader.ReadDwordOperand2());
-        break;
-    }
-    default: {
-        const float a = ToSingle(reader.ReadRealOperand1());
-        holds = Holds(relation, a, ToSingle(reader.ReadRealOperand2()));
-        break;
-    }
-    }
-    if (relation == Relation::NotEqual || relation == Relation::Greater || relation == Relation::Less)
-        CheckCpuGate(s, CpuGate::Cpu22x);
-    if (relation == Relation::None)
+    const bool holds = Compare<Width>(s, a);
+    if (a.Holds == Relation::None)
         return;
-
     int& top = s.LogicStack[0];
-    switch (combine) {
+    switch (a.How) {
     case Combine::Load:
         top = holds ? 1 : 0;
         break;
@@ -156,6 +116,71 @@ void CompareContacts(Plc& plc)
             top = 1;
         break;
     }
+}
+
+} // namespace
+
+void DecodeCompareContacts(DecodeContext& c)
+{
+    const LineView line = c.Line;
+    CompareArgs a {};
+    int widthColumn;
+    switch (line[0]) {
+    case 'L':
+        if (line[1] != 'D')
+            return;
+        a.How = Combine::Load;
+        widthColumn = 2;
+        break;
+    case 'A':
+        a.How = Combine::And;
+        widthColumn = 1;
+        break;
+    case 'O':
+        a.How = Combine::Or;
+        widthColumn = 1;
+        break;
+    default:
+        return;
+    }
+    const char width = line[widthColumn];
+    if (width != 'B' && width != 'W' && width != 'D' && width != 'R')
+        return;
+    // "ORB", "ORW" and "ORD" are word logic.
+    if (width == 'R' && a.How == Combine::Or && line[2] != '<' && line[2] != '>' && line[2] != '=')
+        return;
+
+    a.Holds = ReadRelation(line, widthColumn + 1);
+    Step::RunFunction run;
+    OperandSequence& ops = a.Operands;
+    switch (width) {
+    case 'B':
+        ops.First(line, 1);
+        ops.Second(line, 1);
+        run = &RunCompare<'B'>;
+        break;
+    case 'W':
+        ops.First(line, 2);
+        ops.Second(line, 2);
+        run = &RunCompare<'W'>;
+        break;
+    case 'D':
+        ops.First(line, 4);
+        ops.Second(line, 4);
+        run = &RunCompare<'D'>;
+        break;
+    default:
+        ops.RealFirst(line);
+        ops.RealSecond(line);
+        run = &RunCompare<'R'>;
+        break;
+    }
+    ops.Seal();
+    const bool newerRelation
+        = a.Holds == Relation::NotEqual || a.Holds == Relation::Greater || a.Holds == Relation::Less;
+    Step& step = c.Add(Family::CompareContacts, 0, run, a);
+    step.NotExecutable = (width == 'R' && c.Lacks(CpuGate::Level1)) || (newerRelation && c.Lacks(CpuGate::Cpu22x));
+    step.Quiet = a.Operands.Fixed();
 }
 
 } // namespace quarel::engine

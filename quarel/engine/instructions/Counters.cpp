@@ -2,10 +2,10 @@
 // input compared with its memory of the last execution. The stack is left as it is.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/BoxNumber.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandReader.h"
 
 namespace quarel::engine {
 
@@ -76,42 +76,48 @@ void Run(const std::array<int, 9>& stack, CounterKind kind, CounterEntry& c, int
     c.Preset = pv;
 }
 
-} // namespace
+struct CounterArgs {
+    CounterKind Kind;
+    bool ParameterError;
+    BoxNumber::Operands Box;
+};
 
-void Counters(Plc& plc)
+void RunCounter(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    if (line[0] != 'C')
-        return;
-    CounterKind kind;
-    if (line.StartsWith("CTU "))
-        kind = CounterKind::Up;
-    else if (line.StartsWith("CTUD "))
-        kind = CounterKind::UpDown;
-    else if (line.StartsWith("CTD "))
-        kind = CounterKind::Down;
-    else
-        return;
-    s.Flags.UnrecognisedFlag = 0;
-    if (kind == CounterKind::Down)
-        CheckCpuGate(s, CpuGate::Cpu22x);
-
-    const std::optional<int> number = BoxNumber::Read(s);
-    if (!number) {
+    CounterArgs& a = step.Args<CounterArgs>();
+    if (!a.Box.HasNumber) {
         s.Flags.ParameterErrorFlag = 1;
         return;
     }
-    const int n = *number;
-    if (n < 0 || n >= BoxNumber::CountFor(s.CpuType))
+    if (a.ParameterError)
         s.Flags.ParameterErrorFlag = 1;
-    // PV is an INT: patterns of 32768 and more are negative.
-    int pv = OperandReader(s).ReadWordOperand2();
-    if (pv >= 32768)
-        pv -= 65536;
+    const int pv = a.Box.ReadPreset(s);
+    if (CounterEntry* counter = s.Counters.Find(a.Box.Number))
+        Run(s.LogicStack, a.Kind, *counter, pv);
+}
 
-    if (CounterEntry* counter = s.Counters.Find(n))
-        Run(s.LogicStack, kind, *counter, pv);
+} // namespace
+
+void DecodeCounters(DecodeContext& c)
+{
+    const LineView line = c.Line;
+    if (line[0] != 'C')
+        return;
+    CounterArgs a {};
+    if (line.StartsWith("CTU "))
+        a.Kind = CounterKind::Up;
+    else if (line.StartsWith("CTUD "))
+        a.Kind = CounterKind::UpDown;
+    else if (line.StartsWith("CTD "))
+        a.Kind = CounterKind::Down;
+    else
+        return;
+    a.Box = BoxNumber::Decode(line);
+    a.ParameterError = a.Box.Number < 0 || a.Box.Number >= BoxNumber::CountFor(c.CpuType);
+    Step& step = c.Add(Family::Counters, 0, &RunCounter, a);
+    step.NotExecutable = a.Kind == CounterKind::Down && c.Lacks(CpuGate::Cpu22x);
+    step.Quiet = a.Box.HasNumber && !a.ParameterError && a.Box.Preset.Fixed();
 }
 
 } // namespace quarel::engine

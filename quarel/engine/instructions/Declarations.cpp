@@ -9,16 +9,24 @@
 // before the next section's actuals.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
+#include "quarel/engine/instructions/CallSite.h"
 #include "quarel/engine/instructions/CallStackOps.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/ParameterTransfer.h"
-#include "quarel/engine/memory/OperandScanner.h"
 
 namespace quarel::engine {
 
 namespace {
 
-enum class Section { Input, InOut, Output, Temporary };
+enum class Section : std::uint8_t { Input, InOut, Output, Temporary };
+
+struct SectionArgs {
+    Section Kind;
+    std::uint8_t Count; // declarations recorded; those past the sixteenth are left out
+    std::uint8_t Types[ParameterTypeTable::Size];
+    int NextRow; // where execution goes on: the END_VAR, or the row before a block line met first
+};
 
 // The row that ends the section on the given row: its END_VAR, or a block line met first.
 int SectionStop(const ProgramText& program, int keywordRow)
@@ -46,82 +54,85 @@ ParameterTypeTable* TypesOf(CallFrame& frame, Section section)
     return nullptr;
 }
 
-void RunSection(PlcState& s, CallFrame& frame, Section section, int keywordRow, int stopRow)
+void RunSection(PlcState& s, CallSite& calling, CallFrame& frame, const SectionArgs& a)
 {
     const int callingRow = frame.ReturnLine;
-    const LineView calling = s.Program.Row(callingRow);
-    if (section == Section::Input || frame.DeclarationsSeen == 0)
-        frame.CallerColumn = OperandScanner::FindColumn(
-            calling, frame.CallerColumn, [](char c) { return c == ':' || c == ' ' || c == ','; });
-    if (section == Section::InOut)
+    if (a.Kind == Section::Input || frame.DeclarationsSeen == 0)
+        frame.CallerColumn = calling.NameEnd(frame.CallerColumn);
+    if (a.Kind == Section::InOut)
         frame.InOutReturn = { callingRow, frame.CallerColumn, 0, {} };
-    else if (section == Section::Output)
+    else if (a.Kind == Section::Output)
         frame.OutputReturn = { callingRow, frame.CallerColumn, 0, {} };
 
-    // Declarations past the sixteenth have no entry and are left out.
-    ParameterTypeTable* types = TypesOf(frame, section);
-    int count = 0;
-    if (types)
-        for (int row = keywordRow + 1; row < stopRow && count < ParameterTypeTable::Size; ++row)
-            types->Set(count++, ParameterTransfer::TypeCodeOf(s.Program.Row(row)));
+    ParameterTypeTable* types = TypesOf(frame, a.Kind);
+    const int count = types ? a.Count : 0;
+    for (int i = 0; i < count; ++i)
+        types->Set(i, a.Types[i]);
 
-    if (calling[frame.CallerColumn] == ',') {
+    if (calling.IsComma(frame.CallerColumn)) {
         frame.CallerColumn += 2;
-        ParameterTransfer transfer(s, frame);
+        ParameterTransfer transfer(s, frame, calling);
         for (int i = 0; i < count; ++i) {
-            if (section == Section::InOut && i == 0)
+            if (a.Kind == Section::InOut && i == 0)
                 frame.InOutReturn.Cursor = frame.LocalCursor;
-            if (section != Section::Output)
-                transfer.PassInputParameter(callingRow, types->Get(i));
-            frame.CallerColumn
-                = OperandScanner::FindColumn(calling, frame.CallerColumn, [](char c) { return c == ','; });
-            if (calling[frame.CallerColumn] == '\0')
+            if (a.Kind != Section::Output)
+                transfer.PassInputParameter(types->Get(i));
+            frame.CallerColumn = calling.NextComma(frame.CallerColumn);
+            if (calling.IsEnd(frame.CallerColumn))
                 break;
             frame.CallerColumn += 2;
         }
     }
     frame.CallerColumn -= 2;
-    if (section == Section::InOut)
+    if (a.Kind == Section::InOut)
         frame.InOutReturn.Count = count;
-    else if (section == Section::Output)
+    else if (a.Kind == Section::Output)
         frame.OutputReturn.Count = count;
     frame.DeclarationsSeen = 1;
 }
 
-} // namespace
-
-void Declarations(Plc& plc)
+void RunDeclarations(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
+    const SectionArgs& a = step.Args<SectionArgs>();
+    // A block entered without a call (or an interrupt routine's temporaries) has no calling
+    // line: the section is passed over.
+    if (CallFrame* frame = CallStackOps::Top(s, FrameKind::Call))
+        RunSection(s, plc.Dispatch.Decoded().CallSiteAt(frame->ReturnLine), *frame, a);
+    s.ProgramCounter = a.NextRow;
+}
+
+} // namespace
+
+void DecodeDeclarations(DecodeContext& c)
+{
+    const LineView line = c.Line;
     if (line[0] == 'E') {
         if (line.StartsWith("END_VAR"))
-            s.Flags.UnrecognisedFlag = 0;
+            c.Add(Family::Declarations).Quiet = true;
         return;
     }
     if (line[0] != 'V' || !line.StartsWith("VAR"))
         return;
-    Section section;
+    SectionArgs a {};
     if (line.StartsWith("VAR_INP"))
-        section = Section::Input;
+        a.Kind = Section::Input;
     else if (line.StartsWith("VAR_IN_"))
-        section = Section::InOut;
+        a.Kind = Section::InOut;
     else if (line.StartsWith("VAR_OUT"))
-        section = Section::Output;
+        a.Kind = Section::Output;
     else if (line.Equals("VAR"))
-        section = Section::Temporary;
+        a.Kind = Section::Temporary;
     else
         return;
-    s.Flags.UnrecognisedFlag = 0;
 
-    const int keywordRow = s.ProgramCounter;
-    const int stopRow = SectionStop(s.Program, keywordRow);
-    // A block entered without a call (or an interrupt routine's temporaries) has no calling
-    // line: the section is passed over.
-    if (CallFrame* frame = CallStackOps::Top(s, FrameKind::Call))
-        RunSection(s, *frame, section, keywordRow, stopRow);
+    const int stopRow = SectionStop(c.Program, c.Row);
+    if (a.Kind != Section::Temporary)
+        for (int row = c.Row + 1; row < stopRow && a.Count < ParameterTypeTable::Size; ++row)
+            a.Types[a.Count++] = static_cast<std::uint8_t>(ParameterTransfer::TypeCodeOf(c.Program.Row(row)));
     // Execution goes on after END_VAR; a block line that came first is executed next.
-    s.ProgramCounter = s.Program.Row(stopRow).StartsWith("END_VAR") ? stopRow : stopRow - 1;
+    a.NextRow = c.Program.Row(stopRow).StartsWith("END_VAR") ? stopRow : stopRow - 1;
+    c.Add(Family::Declarations, 0, &RunDeclarations, a);
 }
 
 } // namespace quarel::engine

@@ -3,31 +3,43 @@
 // disturb the others.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/Families.h"
 
 namespace quarel::engine {
 
-void EdgeContacts(Plc& plc)
+namespace {
+
+struct EdgeArgs {
+    int Cap; // the edge count stops here
+};
+
+template <bool Up> void RunEdge(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    if (line[0] != 'E')
-        return;
-    const bool up = line.StartsWith("EU");
-    if (!up && !line.StartsWith("ED"))
-        return;
-    s.Flags.UnrecognisedFlag = 0;
-
-    const int cap = s.CpuType == 212 ? 127 : 255;
-    if (s.EdgeCount < cap)
+    if (s.EdgeCount < step.Args<EdgeArgs>().Cap)
         ++s.EdgeCount;
     s.EdgeInput = s.LogicStack[0];
     int* previous = s.EdgeMemory.Find(s.ProgramCounter);
     if (!previous)
         return;
     const int top = s.LogicStack[0];
-    s.LogicStack[0] = up ? (*previous == 0 && top == 1 ? 1 : 0) : (*previous == 1 && top == 0 ? 1 : 0);
+    s.LogicStack[0] = Up ? (*previous == 0 && top == 1 ? 1 : 0) : (*previous == 1 && top == 0 ? 1 : 0);
     *previous = s.EdgeInput;
+}
+
+} // namespace
+
+void DecodeEdgeContacts(DecodeContext& c)
+{
+    const LineView line = c.Line;
+    if (line[0] != 'E')
+        return;
+    const bool up = line.StartsWith("EU");
+    if (!up && !line.StartsWith("ED"))
+        return;
+    const EdgeArgs a { c.CpuType == 212 ? 127 : 255 };
+    c.Add(Family::EdgeContacts, 0, up ? &RunEdge<true> : &RunEdge<false>, a).Quiet = true;
 }
 
 } // namespace quarel::engine

@@ -1,43 +1,98 @@
 #pragma once
-// The instruction families, one entry point per place in the handler chain of ExecuteLine.
-// Each is called on every line that reaches the chain, tests the line at ProgramCounter
-// against its own mnemonics (character by character from column 0) and acts on a match:
-// it clears UnrecognisedFlag and may set the error flags. A family that moves
-// ProgramCounter leaves the families after it to test the line it moved to.
+// The instruction families, one place each in the handler chain of ExecuteLine, in chain order.
 //
-// Every place is declared here. A family not yet built has no definition and its place in
-// InstructionChain.cpp holds nullptr; building it means adding its files under
-// instructions/ and naming it in its place there.
+// Each family has a decoder, which tests a line's text against its own mnemonics (character by
+// character from column 0) once, when the line is first executed, and adds a step for what it
+// does on a match; and an entry point, which runs the family's steps of the line at
+// ProgramCounter. ExecuteLine runs every family's steps of a line in chain order. A step clears
+// UnrecognisedFlag and may set the error flags; a step that moves ProgramCounter leaves the
+// families after it to act on the line it moved to.
+
+#include <cstdint>
 
 namespace quarel::engine {
 
 class Plc;
+class DecodeContext;
 
 using InstructionFamily = void (*)(Plc&);
+using FamilyDecoder = void (*)(DecodeContext&);
 
-void Declarations(Plc& plc); //  1 VAR_INPUT, VAR_IN_OUT, VAR_OUTPUT, VAR and their END_VAR
-void LogicStackContacts(Plc& plc); //  2 AENO ALD OLD LPS LRD LPP LD LDN LDI LDNI A AN O ON AI ANI OI ONI NOT
-void Coils(Plc& plc); //  3 = =I S SI R RI NOP
-void Timers(Plc& plc); //  4 TON TONR TOF
-void Counters(Plc& plc); //  5 CTU CTUD CTD
-void EdgeContacts(Plc& plc); //  6 EU ED
-void CompareContacts(Plc& plc); //  7 LDB AB OB LDW AW OW LDD AD OD LDR AR OR with = <> >= <= > <
-void MasterEnd(Plc& plc); //  8 MEND
-void ClockInstructions(Plc& plc); //  9 TODR TODRX TODW TODWX
-void Arithmetic(Plc& plc); // 10 +I -I +D -D +R -R MUL DIV *I /I *D /D *R /R SQRT SIN COS TAN LN EXP
-                           //    INCB DECB INCW DECW INCD DECD
-void Moves(Plc& plc); // 11 MOVB MOVW MOVD MOVR BMB BMW BMD SWAP
-void Shifts(Plc& plc); // 12 SRB SLB SRW SLW SRD SLD RRB RLB RRW RLW RRD RLD, then SHRB
-void ProgramFlow(Plc& plc); // 13a END STOP WDR JMP (its label search) MEND LBL
-void SubroutineCalls(Plc& plc); // 13b CALL (its routine search), the SUBROUTINE header, END_SUBROUTINE,
-                                //     RET and RETI, CRET
-void Loops(Plc& plc); // 13c FOR NEXT
-void WordLogic(Plc& plc); // 14 ANDB ORB XORB ANDW ORW XORW ANDD ORD XORD INVB INVW INVD
-void NumericConversions(Plc& plc); // 15 BTI ITB ITD DTI DTR ROUND TRUNC BCDI IBCD DECO ENCO SEG
-void AsciiConversions(Plc& plc); // 16 ATH HTA ITA DTA RTA
-void TableInstructions(Plc& plc); // 17 FILL ATT FIFO LIFO FND= FND<> FND< FND>
-void InterruptInstructions(Plc& plc); // 18 END_INTERRUPT_BLOCK CRETI ENI DISI ATCH DTCH
-void PulseInstruction(Plc& plc); // 19 PLS
-void HscInstructions(Plc& plc); // 20 HDEF HSC
+enum class Family : std::uint8_t {
+    Declarations, //  1 VAR_INPUT, VAR_IN_OUT, VAR_OUTPUT, VAR and their END_VAR
+    LogicStackContacts, //  2 AENO ALD OLD LPS LRD LPP LD LDN LDI LDNI A AN O ON AI ANI OI ONI NOT
+    Coils, //  3 = =I S SI R RI NOP
+    Timers, //  4 TON TONR TOF
+    Counters, //  5 CTU CTUD CTD
+    EdgeContacts, //  6 EU ED
+    CompareContacts, //  7 LDB AB OB LDW AW OW LDD AD OD LDR AR OR with = <> >= <= > <
+    MasterEnd, //  8 MEND
+    ClockInstructions, //  9 TODR TODRX TODW TODWX
+    Arithmetic, // 10 +I -I +D -D +R -R MUL DIV *I /I *D /D *R /R SQRT SIN COS TAN LN EXP
+                //    INCB DECB INCW DECW INCD DECD
+    Moves, // 11 MOVB MOVW MOVD MOVR BMB BMW BMD SWAP
+    Shifts, // 12 SRB SLB SRW SLW SRD SLD RRB RLB RRW RLW RRD RLD, then SHRB
+    ProgramFlow, // 13a END STOP WDR JMP (its label search) MEND LBL
+    SubroutineCalls, // 13b CALL (its routine search), the SUBROUTINE header, END_SUBROUTINE,
+                     //     RET and RETI, CRET
+    Loops, // 13c FOR NEXT
+    WordLogic, // 14 ANDB ORB XORB ANDW ORW XORW ANDD ORD XORD INVB INVW INVD
+    NumericConversions, // 15 BTI ITB ITD DTI DTR ROUND TRUNC BCDI IBCD DECO ENCO SEG
+    AsciiConversions, // 16 ATH HTA ITA DTA RTA
+    TableInstructions, // 17 FILL ATT FIFO LIFO FND= FND<> FND< FND>
+    InterruptInstructions, // 18 END_INTERRUPT_BLOCK CRETI ENI DISI ATCH DTCH
+    PulseInstruction, // 19 PLS
+    HscInstructions, // 20 HDEF HSC
+};
+
+inline constexpr int FamilyCount = 22;
+
+// The entry points, in chain order.
+void Declarations(Plc& plc);
+void LogicStackContacts(Plc& plc);
+void Coils(Plc& plc);
+void Timers(Plc& plc);
+void Counters(Plc& plc);
+void EdgeContacts(Plc& plc);
+void CompareContacts(Plc& plc);
+void MasterEnd(Plc& plc);
+void ClockInstructions(Plc& plc);
+void Arithmetic(Plc& plc);
+void Moves(Plc& plc);
+void Shifts(Plc& plc);
+void ProgramFlow(Plc& plc);
+void SubroutineCalls(Plc& plc);
+void Loops(Plc& plc);
+void WordLogic(Plc& plc);
+void NumericConversions(Plc& plc);
+void AsciiConversions(Plc& plc);
+void TableInstructions(Plc& plc);
+void InterruptInstructions(Plc& plc);
+void PulseInstruction(Plc& plc);
+void HscInstructions(Plc& plc);
+
+// The decoders, in chain order.
+void DecodeDeclarations(DecodeContext& line);
+void DecodeLogicStackContacts(DecodeContext& line);
+void DecodeCoils(DecodeContext& line);
+void DecodeTimers(DecodeContext& line);
+void DecodeCounters(DecodeContext& line);
+void DecodeEdgeContacts(DecodeContext& line);
+void DecodeCompareContacts(DecodeContext& line);
+void DecodeMasterEnd(DecodeContext& line);
+void DecodeClockInstructions(DecodeContext& line);
+void DecodeArithmetic(DecodeContext& line);
+void DecodeMoves(DecodeContext& line);
+void DecodeShifts(DecodeContext& line);
+void DecodeProgramFlow(DecodeContext& line);
+void DecodeSubroutineCalls(DecodeContext& line);
+void DecodeLoops(DecodeContext& line);
+void DecodeWordLogic(DecodeContext& line);
+void DecodeNumericConversions(DecodeContext& line);
+void DecodeAsciiConversions(DecodeContext& line);
+void DecodeTableInstructions(DecodeContext& line);
+void DecodeInterruptInstructions(DecodeContext& line);
+void DecodePulseInstruction(DecodeContext& line);
+void DecodeHscInstructions(DecodeContext& line);
 
 } // namespace quarel::engine

@@ -1,6 +1,7 @@
 #include "quarel/engine/instructions/HighSpeedCounters.h"
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/memory/OperandScanner.h"
 
@@ -91,17 +92,21 @@ int Add(int value, int step)
 
 } // namespace
 
-void HighSpeedCounters::Hdef(int counter, LineView line)
+int HighSpeedCounters::ModeOf(LineView line)
+{
+    const char second = line[11];
+    const char digits[3] = { line[10], second >= '0' && second <= '2' ? second : '\0', '\0' };
+    return OperandScanner::Atoi(digits);
+}
+
+void HighSpeedCounters::Hdef(int counter, int mode)
 {
     PlcState& s = plc_.State;
     HighSpeedCounter* hsc = s.HighSpeedCounters.Find(counter);
     if (!hsc)
         return;
     const HscWiring& w = Wiring[counter];
-    // Two digits when the second is 0, 1 or 2 (10, 11, 12, 20 ...), otherwise only the first.
-    const char second = line[11];
-    const char digits[3] = { line[10], second >= '0' && second <= '2' ? second : '\0', '\0' };
-    hsc->HscMode = OperandScanner::Atoi(digits);
+    hsc->HscMode = mode;
 
     const int control = s.Memory.Cell(Area::SM, w.ControlByte);
     if (w.LatchedBits & 0b001)
@@ -122,6 +127,7 @@ void HighSpeedCounters::Hsc(int counter)
         return;
     const HscWiring& w = Wiring[counter];
     auto input = [&s](int number) { return s.InputSwitchImage.Get(number / 8, number % 8); };
+    plc_.Driver.NoteServicesChanged();
     const int control = s.Memory.Cell(Area::SM, w.ControlByte);
     if ((control & 0x80) == 0) {
         hsc->HscEnabled = 0;
@@ -263,21 +269,38 @@ void HighSpeedCounters::UpdateHsc(int counter)
     }
 }
 
-void HscInstructions(Plc& plc)
+namespace {
+
+struct HscArgs {
+    int Counter; // -1 for a character that names no counter
+    int Mode;
+};
+
+void RunDefine(Plc& plc, Step& step)
 {
-    PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
+    const HscArgs& a = step.Args<HscArgs>();
+    if (plc.State.LogicStack[0] == 1 && a.Counter >= 0)
+        plc.Hsc.Hdef(a.Counter, a.Mode);
+}
+
+void RunEnable(Plc& plc, Step& step)
+{
+    const HscArgs& a = step.Args<HscArgs>();
+    if (plc.State.LogicStack[0] == 1 && a.Counter >= 0)
+        plc.Hsc.Hsc(a.Counter);
+}
+
+} // namespace
+
+void DecodeHscInstructions(DecodeContext& c)
+{
+    const LineView line = c.Line;
     const bool define = line.StartsWith("HDEF ");
     if (!define && !line.StartsWith("HSC "))
         return;
-    s.Flags.UnrecognisedFlag = 0;
     const char digit = line[7];
-    if (s.LogicStack[0] != 1 || digit < '0' || digit > '5')
-        return;
-    if (define)
-        plc.Hsc.Hdef(digit - '0', line);
-    else
-        plc.Hsc.Hsc(digit - '0');
+    const HscArgs a { digit >= '0' && digit <= '5' ? digit - '0' : -1, define ? HighSpeedCounters::ModeOf(line) : 0 };
+    c.Add(Family::HscInstructions, 0, define ? &RunDefine : &RunEnable, a);
 }
 
 } // namespace quarel::engine

@@ -20,8 +20,12 @@ public:
     {
     }
 
-    // "HDEF": the counter's mode from column 10 and the levels its control byte latches.
-    void Hdef(int counter, LineView line);
+    // "HDEF": the counter's mode and the levels its control byte latches.
+    void Hdef(int counter, int mode);
+
+    // The mode HDEF reads from column 10: two digits when the second is 0, 1 or 2 (10, 11, 12,
+    // 20 ...), otherwise only the first.
+    static int ModeOf(LineView line);
 
     // "HSC": enable or disable the counter and load what its control byte asks for.
     void Hsc(int counter);

@@ -1,6 +1,8 @@
 #include "quarel/engine/instructions/Interrupts.h"
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
+#include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/instructions/CallStackOps.h"
 #include "quarel/engine/instructions/RoutineName.h"
 #include "quarel/engine/memory/OperandScanner.h"
@@ -11,25 +13,6 @@ namespace {
 
 constexpr int TimedEvents[] = { 10, 11 };
 constexpr int TimedIntervalBytes[] = { 34, 35 }; // SMB34, SMB35
-
-// The first line of the form END..: "END", "END_ORGANIZATION_BLOCK" and the like.
-bool EndsMainBlock(LineView line)
-{
-    return line[0] == 'E' && line[1] == 'N' && (line[2] == 'D' || line[3] == '_' || line[4] == 'S');
-}
-
-// "INTERRUPT_BLOCK INT_0:INT0": the name from column 16 up to the ':', the absolute name after it
-// up to a TAB; either one names the routine.
-bool NamesRoutine(LineView header, const std::string& name)
-{
-    const int colon = OperandScanner::FindColumn(header, 16, [](char c) { return c == ':'; });
-    if (RoutineName::Equals(name, header, 16, colon))
-        return true;
-    if (header[colon] != ':')
-        return false;
-    const int end = OperandScanner::FindColumn(header, colon + 1, [](char c) { return c == '\t'; });
-    return RoutineName::Equals(name, header, colon + 1, end);
-}
 
 // Events ATCH refuses on the CPU.
 bool AttachRefused(int cpuType, int event)
@@ -85,19 +68,10 @@ void Interrupts::RaiseInterrupt(int event)
         return;
 
     // Routines stand after the end of the main block.
-    int row = 0;
-    while (!s.Program.Row(row).StartsWith("***") && !EndsMainBlock(s.Program.Row(row)))
-        ++row;
-    if (!s.Program.Row(row).StartsWith("***")) {
-        for (++row; !s.Program.Row(row).StartsWith("***"); ++row) {
-            const LineView line = s.Program.Row(row);
-            if (line.StartsWith("INTE") && NamesRoutine(line, attached->RoutineName)) {
-                CallStackOps::Push(s);
-                s.ProgramCounter = row; // the header, executed next as a block keyword
-                return;
-            }
-        }
-    }
+    bool found = false;
+    const int row = plc_.Dispatch.Decoded().Routines().FindInterrupt(attached->RoutineName, found);
+    if (found)
+        CallStackOps::Push(s); // the header is executed next as a block keyword
     s.ProgramCounter = row;
 }
 
@@ -142,16 +116,24 @@ void Interrupts::DispatchInterrupts()
     InterruptState& irq = s.Interrupts;
     if (irq.InterruptEnableFlag != 1)
         return;
+    // The edges of I0.0..I0.3; most lines see none.
+    int now[4];
+    bool changed = false;
     for (int k = 0; k < 4; ++k) {
-        const int now = s.InputSwitchImage.Get(0, k);
-        const int before = irq.EventInputMemory.Get(k);
-        if (now == 1 && before == 0)
-            RaiseInterrupt(2 * k);
-        if (now == 0 && before == 1)
-            RaiseInterrupt(2 * k + 1);
+        now[k] = s.InputSwitchImage.Get(0, k);
+        changed = changed || now[k] != irq.EventInputMemory.Get(k);
     }
-    for (int k = 0; k < 4; ++k)
-        irq.EventInputMemory.Set(k, s.InputSwitchImage.Get(0, k));
+    if (changed) {
+        for (int k = 0; k < 4; ++k) {
+            const int before = irq.EventInputMemory.Get(k);
+            if (now[k] == 1 && before == 0)
+                RaiseInterrupt(2 * k);
+            if (now[k] == 0 && before == 1)
+                RaiseInterrupt(2 * k + 1);
+        }
+        for (int k = 0; k < 4; ++k)
+            irq.EventInputMemory.Set(k, s.InputSwitchImage.Get(0, k));
+    }
 
     for (int k = 0; k < 2; ++k) {
         const int event = TimedEvents[k];
@@ -168,28 +150,23 @@ void Interrupts::DispatchInterrupts()
     TimerEvent(1, 96, 22);
 }
 
-void Interrupts::Attach()
+void Interrupts::Attach(int event, const std::string& routine)
 {
     PlcState& s = plc_.State;
-    const LineView line = s.CurrentLine();
-    const int nameEnd = OperandScanner::FindColumn(line, 7, [](char c) { return c == ':' || c == ','; });
-    const int comma = OperandScanner::FindColumn(line, 0, [](char c) { return c == ','; });
-    const int event = line[comma] == ',' ? OperandScanner::ScanByteNumber(line, comma + 1) : 0;
     InterruptEvent* entry = s.Interrupts.InterruptTable.Find(event);
     if (!entry) {
         s.Flags.ParameterErrorFlag = 1;
         return;
     }
-    entry->RoutineName = RoutineName::Slice(line, 7, nameEnd);
+    entry->RoutineName = routine;
     entry->Enabled = 1;
     if (AttachRefused(s.CpuType, event))
         s.Flags.ParameterErrorFlag = 1;
 }
 
-void Interrupts::Detach()
+void Interrupts::Detach(int event)
 {
     PlcState& s = plc_.State;
-    const int event = OperandScanner::ScanByteNumber(s.CurrentLine(), 7);
     InterruptEvent* entry = s.Interrupts.InterruptTable.Find(event);
     if (!entry) {
         s.Flags.ParameterErrorFlag = 1;
@@ -205,6 +182,7 @@ void Interrupts::DetachAll()
 {
     InterruptState& irq = plc_.State.Interrupts;
     irq.InterruptEnableFlag = 0;
+    plc_.Driver.NoteServicesChanged();
     for (InterruptEvent& event : irq.InterruptTable) {
         event.Enabled = 0;
         event.RoutineName.clear();
@@ -220,46 +198,86 @@ void Interrupts::ResetOnRun()
     irq.TimerEventLatch.Fill(0);
 }
 
-void InterruptInstructions(Plc& plc)
+namespace {
+
+struct AttachArgs {
+    int Event;
+    const std::string* Routine;
+};
+
+void RunReturn(Plc& plc, Step&)
 {
-    PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    int& unrecognised = s.Flags.UnrecognisedFlag;
-    const bool in = s.LogicStack[0] == 1;
+    plc.Irq.ReturnFromInterrupt();
+}
+
+void RunConditionalReturn(Plc& plc, Step&)
+{
+    if (plc.State.LogicStack[0] == 1)
+        plc.Irq.ReturnFromInterrupt();
+}
+
+void RunEnable(Plc& plc, Step&)
+{
+    if (plc.State.LogicStack[0] == 1) {
+        plc.State.Interrupts.InterruptEnableFlag = 1;
+        plc.Driver.NoteServicesChanged();
+    }
+}
+
+void RunDisable(Plc& plc, Step&)
+{
+    if (plc.State.LogicStack[0] == 1) {
+        plc.State.Interrupts.InterruptEnableFlag = 0;
+        plc.Driver.NoteServicesChanged();
+    }
+}
+
+void RunAttach(Plc& plc, Step& step)
+{
+    const AttachArgs& a = step.Args<AttachArgs>();
+    if (plc.State.LogicStack[0] == 1)
+        plc.Irq.Attach(a.Event, *a.Routine);
+}
+
+void RunDetach(Plc& plc, Step& step)
+{
+    if (plc.State.LogicStack[0] == 1)
+        plc.Irq.Detach(step.Args<AttachArgs>().Event);
+}
+
+} // namespace
+
+void DecodeInterruptInstructions(DecodeContext& c)
+{
+    const LineView line = c.Line;
+    constexpr Family F = Family::InterruptInstructions;
     switch (line[0]) {
     case 'E':
-        if (line.StartsWith("END_I")) {
-            unrecognised = 0;
-            plc.Irq.ReturnFromInterrupt();
-        } else if (line.StartsWith("ENI")) {
-            unrecognised = 0;
-            if (in)
-                s.Interrupts.InterruptEnableFlag = 1;
-        }
+        if (line.StartsWith("END_I"))
+            c.Add(F, 0, &RunReturn);
+        else if (line.StartsWith("ENI"))
+            c.Add(F, 0, &RunEnable);
         break;
     case 'C':
-        if (line.StartsWith("CRETI")) {
-            unrecognised = 0;
-            if (in)
-                plc.Irq.ReturnFromInterrupt();
-        }
+        if (line.StartsWith("CRETI"))
+            c.Add(F, 0, &RunConditionalReturn);
         break;
     case 'D':
         if (line.StartsWith("DISI")) {
-            unrecognised = 0;
-            if (in)
-                s.Interrupts.InterruptEnableFlag = 0;
+            c.Add(F, 0, &RunDisable);
         } else if (line.StartsWith("DTCH")) {
-            unrecognised = 0;
-            if (in)
-                plc.Irq.Detach();
+            const AttachArgs a { OperandScanner::ScanByteNumber(line, 7), nullptr };
+            c.Add(F, 0, &RunDetach, a);
         }
         break;
     case 'A':
         if (line.StartsWith("ATCH")) {
-            unrecognised = 0;
-            if (in)
-                plc.Irq.Attach();
+            // The routine's name from column 7, the event after the first comma.
+            const int nameEnd = OperandScanner::FindColumn(line, 7, [](char ch) { return ch == ':' || ch == ','; });
+            const int comma = OperandScanner::FindColumn(line, 0, [](char ch) { return ch == ','; });
+            const int event = line[comma] == ',' ? OperandScanner::ScanByteNumber(line, comma + 1) : 0;
+            const AttachArgs a { event, &c.Decoded.Keep(RoutineName::Slice(line, 7, nameEnd)) };
+            c.Add(F, 0, &RunAttach, a);
         }
         break;
     default:

@@ -5,6 +5,8 @@
 // counters raise their own events. Entering a routine opens a level of CallStack like a call;
 // END_INTERRUPT_BLOCK, CRETI and RETI close it and the line that was due runs next.
 
+#include <string>
+
 namespace quarel::engine {
 
 class Plc;
@@ -29,10 +31,11 @@ public:
     // interrupt routine open it is the subroutine error.
     void ReturnFromInterrupt();
 
-    // ATCH: the routine named from column 7 attached to the event after the first comma.
-    void Attach();
-    // DTCH: the event at column 7 detached.
-    void Detach();
+    // ATCH: the routine attached to the event; the parameter error for an event that does not
+    // exist or that the CPU refuses.
+    void Attach(int event, const std::string& routine);
+    // DTCH: the event detached, with the same checks.
+    void Detach(int event);
 
     // Interrupts disabled and every event detached (the view's initial update).
     void DetachAll();

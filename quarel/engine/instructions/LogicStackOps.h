@@ -11,15 +11,18 @@ public:
     // Duplicates the top: entries 8..1 take entries 7..0.
     static void PushLogicStack(std::array<int, 9>& stack)
     {
-        for (int i = 8; i > 0; --i)
-            stack[i] = stack[i - 1];
+        // Through a copy: the compiler moves the entries in a few wide steps.
+        const std::array<int, 9> before = stack;
+        for (int i = 1; i < 9; ++i)
+            stack[i] = before[i - 1];
     }
 
     // Entries 0..7 take entries 1..8; entry 8 becomes 0.
     static void PopLogicStack(std::array<int, 9>& stack)
     {
+        const std::array<int, 9> before = stack;
         for (int i = 0; i < 8; ++i)
-            stack[i] = stack[i + 1];
+            stack[i] = before[i + 1];
         stack[8] = 0;
     }
 };

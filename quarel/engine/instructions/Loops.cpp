@@ -4,8 +4,9 @@
 // program counter no further handler acts on the line.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 
 namespace quarel::engine {
@@ -43,40 +44,49 @@ int FindNext(const ProgramText& program, int forRow)
     return -1;
 }
 
+struct ForArgs {
+    int NextRow; // the loop's NEXT, or -1 when the block ends first
+    char Letter1;
+    char Letter2;
+    OperandSequence Operands; // INDX, INIT, FINAL
+};
+
 // Entry 0 leaves the table; the pass continues after the loop's NEXT, or ends when it has none.
-void EndLoop(PlcState& s)
+void EndLoop(PlcState& s, int nextRow)
 {
     for (int i = 0; i < 7; ++i)
         s.LoopTable.Set(i, s.LoopTable.Get(i + 1));
     s.LoopTable.Set(7, {});
     if (s.LoopDepth > 0)
         --s.LoopDepth;
-    const int next = FindNext(s.Program, s.ProgramCounter);
-    if (next < 0)
+    if (nextRow < 0)
         s.ScanEndFlag = 1;
     else
-        s.ProgramCounter = next;
+        s.ProgramCounter = nextRow;
     s.Flags.ChainEnded = true;
 }
 
-void For(PlcState& s)
+void RunFor(Plc& plc, Step& step)
 {
-    s.Flags.UnrecognisedFlag = 0;
+    PlcState& s = plc.State;
+    ForArgs& a = step.Args<ForArgs>();
     const LoopEntry running = s.LoopTable.Get(0);
     const bool thisLoop = running.Active == 1 && running.ForLine == s.ProgramCounter;
     if (s.LogicStack[0] != 1) {
         // A loop whose enabling contact has gone off ends here.
         if (thisLoop)
-            EndLoop(s);
+            EndLoop(s, a.NextRow);
         return;
     }
 
-    OperandReader reader(s);
-    const int index = reader.ReadWordOperand1();
+    // Only the index read leaves the first location and number.
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
+    const int index = static_cast<int>(v.Int[0]);
     const Location indexAt = s.FirstOperandLocation;
     const int indexNumber = s.FirstOperandNumber;
-    const int init = reader.ReadWordOperand2();
-    const int final = reader.ReadByteOperand3();
+    const int init = static_cast<int>(v.Int[1]);
+    const int final = static_cast<int>(v.Int[2]);
 
     int compared = index;
     if (!thisLoop) {
@@ -84,8 +94,7 @@ void For(PlcState& s)
         if (running.Active == 1)
             for (int i = 7; i > 0; --i)
                 s.LoopTable.Set(i, s.LoopTable.Get(i - 1));
-        const LineView line = s.CurrentLine();
-        const LoopEntry loop { 1, s.ProgramCounter, init, indexNumber, line[7], line[8], indexAt };
+        const LoopEntry loop { 1, s.ProgramCounter, init, indexNumber, a.Letter1, a.Letter2, indexAt };
         s.LoopTable.Set(0, loop);
         if (s.LoopDepth < s.LoopTable.Size)
             ++s.LoopDepth;
@@ -93,12 +102,12 @@ void For(PlcState& s)
         compared = init;
     }
     if (compared > final)
-        EndLoop(s);
+        EndLoop(s, a.NextRow);
 }
 
-void Next(PlcState& s)
+void RunNext(Plc& plc, Step&)
 {
-    s.Flags.UnrecognisedFlag = 0;
+    PlcState& s = plc.State;
     LoopEntry* loop = s.LoopTable.Find(0);
     if (loop->Active != 1)
         return;
@@ -111,15 +120,23 @@ void Next(PlcState& s)
 
 } // namespace
 
-void Loops(Plc& plc)
+void DecodeLoops(DecodeContext& c)
 {
-    PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    if (line[0] == 'F' && line.StartsWith("FOR"))
-        For(s);
-    // FOR leaves the program counter where it was unless it ends the chain.
-    else if (line[0] == 'N' && line.StartsWith("NEXT"))
-        Next(s);
+    const LineView line = c.Line;
+    if (line[0] == 'F' && line.StartsWith("FOR")) {
+        ForArgs a {};
+        a.NextRow = FindNext(c.Program, c.Row);
+        a.Letter1 = line[7];
+        a.Letter2 = line[8];
+        a.Operands.First(line, 2);
+        a.Operands.Second(line, 2);
+        a.Operands.Third(line);
+        a.Operands.Seal();
+        c.Add(Family::Loops, 0, &RunFor, a);
+    } else if (line[0] == 'N' && line.StartsWith("NEXT")) {
+        // FOR leaves the program counter where it was unless it ends the chain.
+        c.Add(Family::Loops, 0, &RunNext);
+    }
 }
 
 } // namespace quarel::engine

@@ -3,9 +3,11 @@
 // never clear a flag.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/instructions/MemberTable.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 #include "quarel/engine/memory/RealBcd.h"
 
@@ -70,52 +72,57 @@ void SetSm1(PlcState& s, int bit)
     s.Memory.SetCellBit(Area::SM, 1, bit, 1);
 }
 
-void Convert(PlcState& s, Conversion kind)
+struct ConversionArgs {
+    Conversion Kind;
+    OperandSequence Operands; // IN, and OUT where the conversion reads it
+};
+
+void RunConversion(Plc& plc, Step& step)
 {
-    OperandReader reader(s);
+    PlcState& s = plc.State;
+    if (s.LogicStack[0] != 1)
+        return;
+    ConversionArgs& a = step.Args<ConversionArgs>();
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
     OperandStore store(s);
-    switch (kind) {
+    auto in = [&] { return static_cast<int>(v.Int[0]); };
+    switch (a.Kind) {
     case Conversion::Bti: {
-        const int in = reader.ReadByteOperand1();
-        reader.ReadWordOperand2();
-        store.StoreWord(s.SecondOperandNumber, in);
+        const int value = in();
+        store.StoreWord(s.SecondOperandNumber, value);
         break;
     }
     case Conversion::Itb: {
-        const int in = reader.ReadWordOperand1();
-        reader.ReadByteOperand2();
-        store.StoreByte(s.SecondOperandNumber, in);
-        if (in > 255)
+        const int value = in();
+        store.StoreByte(s.SecondOperandNumber, value);
+        if (value > 255)
             SetSm1(s, Sm1Overflow);
         break;
     }
     case Conversion::Itd: {
-        const int in = reader.ReadWordOperand1();
-        reader.ReadDwordOperand2();
-        store.StoreDword(s.SecondOperandNumber, static_cast<std::int16_t>(static_cast<std::uint16_t>(in)));
+        const int value = in();
+        store.StoreDword(s.SecondOperandNumber, static_cast<std::int16_t>(static_cast<std::uint16_t>(value)));
         break;
     }
     case Conversion::Dti: {
-        const std::int32_t in = reader.ReadDwordOperand1();
-        reader.ReadWordOperand2();
-        store.StoreWord(s.SecondOperandNumber, in);
-        if (in > 65535)
+        const int value = in();
+        store.StoreWord(s.SecondOperandNumber, value);
+        if (value > 65535)
             SetSm1(s, Sm1Overflow);
         break;
     }
     case Conversion::Dtr: {
-        const std::int32_t in = reader.ReadDwordOperand1();
-        reader.ReadRealOperand2();
-        store.StoreReal(s.SecondOperandNumber, static_cast<double>(in));
+        const int value = in();
+        store.StoreReal(s.SecondOperandNumber, static_cast<double>(value));
         break;
     }
     case Conversion::Round:
     case Conversion::Trunc: {
-        const double in = reader.ReadRealOperand1();
-        reader.ReadDwordOperand2();
+        const double value = v.Real[0];
         // ROUND takes a half away from zero; a result outside the double integers is not stored.
         const std::optional<std::int32_t> result
-            = ToDoubleInteger(kind == Conversion::Round ? std::round(in) : std::trunc(in));
+            = ToDoubleInteger(a.Kind == Conversion::Round ? std::round(value) : std::trunc(value));
         if (result)
             store.StoreDword(s.SecondOperandNumber, *result);
         else
@@ -123,61 +130,95 @@ void Convert(PlcState& s, Conversion kind)
         break;
     }
     case Conversion::Bcdi: {
-        const int in = reader.ReadWordOperand1();
-        int result = BcdToInt(in);
+        const int value = in();
+        int result = BcdToInt(value);
         if (result == 0)
-            result = in;
+            result = value;
         store.StoreWord(s.FirstOperandNumber, result);
         if (result > 0x9999)
             SetSm1(s, Sm1BcdInvalid);
         break;
     }
-    case Conversion::Ibcd: {
-        const int in = reader.ReadWordOperand1();
-        store.StoreWord(s.FirstOperandNumber, IntToBcd(in));
+    case Conversion::Ibcd:
+        store.StoreWord(s.FirstOperandNumber, IntToBcd(in()));
         break;
-    }
     case Conversion::Deco: {
-        const int in = reader.ReadByteOperand1();
-        reader.ReadWordOperand2();
-        store.StoreWord(s.SecondOperandNumber, 1 << (in & 15));
+        const int value = in();
+        store.StoreWord(s.SecondOperandNumber, 1 << (value & 15));
         break;
     }
     case Conversion::Enco: {
-        const int in = reader.ReadWordOperand1();
-        reader.ReadByteOperand2();
-        store.StoreByte(s.SecondOperandNumber, LowestSetBit(in));
+        const int value = in();
+        store.StoreByte(s.SecondOperandNumber, LowestSetBit(value));
         break;
     }
     case Conversion::Seg: {
-        const int in = reader.ReadByteOperand1();
-        reader.ReadByteOperand2();
-        store.StoreByte(s.SecondOperandNumber, SegmentPatterns[in & 15]);
+        const int value = in();
+        store.StoreByte(s.SecondOperandNumber, SegmentPatterns[value & 15]);
         break;
     }
     }
 }
 
+// The widths of IN and OUT of each conversion; 0 for an OUT it does not read.
+struct Widths {
+    int In;
+    int Out;
+};
+
+Widths WidthsOf(Conversion kind)
+{
+    switch (kind) {
+    case Conversion::Bti:
+        return { 1, 2 };
+    case Conversion::Itb:
+        return { 2, 1 };
+    case Conversion::Itd:
+        return { 2, 4 };
+    case Conversion::Dti:
+        return { 4, 2 };
+    case Conversion::Dtr:
+    case Conversion::Round:
+    case Conversion::Trunc:
+        return { 4, 4 };
+    case Conversion::Bcdi:
+    case Conversion::Ibcd:
+        return { 2, 0 };
+    case Conversion::Deco:
+        return { 1, 2 };
+    case Conversion::Enco:
+        return { 2, 1 };
+    case Conversion::Seg:
+        return { 1, 1 };
+    }
+    return { 1, 1 };
+}
+
 } // namespace
 
-void NumericConversions(Plc& plc)
+void DecodeNumericConversions(DecodeContext& c)
 {
-    PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    const Member* member = nullptr;
-    for (const Member& m : Members) {
-        if (m.Mnemonic[0] == line[0] && m.Mnemonic[1] == line[1] && line.StartsWith(m.Mnemonic)) {
-            member = &m;
-            break;
-        }
-    }
+    const LineView line = c.Line;
+    const Member* member = MemberTable::Find(Members, line);
     if (!member)
         return;
-    s.Flags.UnrecognisedFlag = 0;
-    CheckCpuGate(s, member->Gate);
-    if (s.LogicStack[0] != 1)
-        return;
-    Convert(s, member->Kind);
+    ConversionArgs a {};
+    a.Kind = member->Kind;
+    const Widths widths = WidthsOf(a.Kind);
+    OperandSequence& ops = a.Operands;
+    if (a.Kind == Conversion::Round || a.Kind == Conversion::Trunc)
+        ops.RealFirst(line);
+    else
+        ops.First(line, widths.In);
+    if (a.Kind == Conversion::Dtr)
+        ops.RealSecond(line);
+    else if (widths.Out != 0)
+        ops.Second(line, widths.Out);
+    ops.Seal();
+    // Operands the line names itself, each inside its area: the store goes where one was read.
+    Step& step = c.Add(Family::NumericConversions, 0, &RunConversion, a);
+    step.NotExecutable = c.Lacks(member->Gate);
+    step.Quiet = a.Operands.Fixed();
 }
 
 } // namespace quarel::engine

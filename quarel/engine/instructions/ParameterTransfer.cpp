@@ -1,6 +1,8 @@
 #include "quarel/engine/instructions/ParameterTransfer.h"
 
 #include "quarel/engine/PlcState.h"
+#include "quarel/engine/instructions/CallSite.h"
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandScanner.h"
 #include "quarel/engine/memory/OperandStore.h"
@@ -100,7 +102,7 @@ std::uint32_t ConstantValue(LineView line, int c, int code)
     return static_cast<std::uint32_t>(Scanner::ScanByteNumber(line, c));
 }
 
-enum class BoolArea { None, V, I, Q, M, S, SM, L, T, C };
+using BoolArea = DecodedActual::BitArea;
 
 // The bit form at the column and the number of its area letters.
 BoolArea ClassifyBool(LineView line, int c, int& letters)
@@ -245,6 +247,41 @@ int ParameterTransfer::TypeCodeOf(LineView declaration)
     return Code::NotPassed;
 }
 
+DecodedActual ParameterTransfer::DecodeActual(LineView line, int column, int typeCode)
+{
+    DecodedActual actual;
+    if (typeCode == Code::Bool) {
+        actual.What = DecodedActual::Kind::Bool;
+        int letters = 0;
+        actual.Bit = ClassifyBool(line, column, letters);
+        if (actual.Bit != BoolArea::None) {
+            actual.Letters = letters;
+            const int at = column + letters;
+            actual.Number = Scanner::ScanCallerByteNumber(line, at);
+            const bool numbered = actual.Bit == BoolArea::T || actual.Bit == BoolArea::C;
+            actual.BitNumber = numbered ? 0 : Scanner::ScanCallerBitNumber(line, at);
+            actual.Exists = BoolExists(actual.Bit, actual.Number, actual.BitNumber);
+        }
+        return actual;
+    }
+    const int width = WidthOf(typeCode);
+    if (width == 0)
+        return actual;
+    actual.Width = width;
+    if (IsMemoryActual(line, column, WidthLetter(width))) {
+        // The readers take the actual as a second operand at the column.
+        const int at = OperandDecoder::ClampColumn(column);
+        actual.What = DecodedActual::Kind::Memory;
+        actual.PassRead
+            = typeCode == Code::Real ? OperandDecoder::RealSecond(line, at) : OperandDecoder::Second(line, at, width);
+        actual.ReturnRead = OperandDecoder::Second(line, at, width);
+    } else if (IsConstantActual(line, column)) {
+        actual.What = DecodedActual::Kind::Constant;
+        actual.Value = ConstantValue(line, column, typeCode);
+    }
+    return actual;
+}
+
 void ParameterTransfer::AlignCursor()
 {
     if (frame_.LocalCursor.Bit != 0) {
@@ -253,41 +290,16 @@ void ParameterTransfer::AlignCursor()
     }
 }
 
-std::uint32_t ParameterTransfer::ReadMemoryActual(int callingLine, int width, bool real)
+void ParameterTransfer::PassInputParameter(int typeCode)
 {
-    // The readers read the line at ProgramCounter from SecondOperandColumn.
-    const int savedCounter = s_.ProgramCounter;
-    s_.ProgramCounter = callingLine;
-    s_.SecondOperandColumn = frame_.CallerColumn;
-    OperandReader reader(s_);
-    std::uint32_t value;
-    if (width == 1)
-        value = static_cast<std::uint32_t>(reader.ReadByteOperand2());
-    else if (width == 2)
-        value = static_cast<std::uint32_t>(reader.ReadWordOperand2());
-    else if (real)
-        value = RealToBits(reader.ReadRealOperand2());
-    else
-        value = static_cast<std::uint32_t>(reader.ReadDwordOperand2());
-    s_.ProgramCounter = savedCounter;
-    return value;
-}
-
-void ParameterTransfer::PassInputParameter(int callingLine, int typeCode)
-{
-    const LineView line = s_.Program.Row(callingLine);
     LocalPosition& cursor = frame_.LocalCursor;
-    if (typeCode == Code::Bool) {
-        int letters = 0;
-        const BoolArea where = ClassifyBool(line, frame_.CallerColumn, letters);
+    const DecodedActual& actual = calling_.Actual(frame_.CallerColumn, typeCode);
+    if (actual.What == DecodedActual::Kind::Bool) {
         int value = 0;
-        if (where != BoolArea::None) {
-            frame_.CallerColumn += letters;
-            const int number = Scanner::ScanCallerByteNumber(line, frame_.CallerColumn);
-            const bool numbered = where == BoolArea::T || where == BoolArea::C;
-            const int bit = numbered ? 0 : Scanner::ScanCallerBitNumber(line, frame_.CallerColumn);
-            if (BoolExists(where, number, bit))
-                value = ReadBool(s_, where, number, bit);
+        if (actual.Bit != BoolArea::None) {
+            frame_.CallerColumn += actual.Letters;
+            if (actual.Exists)
+                value = ReadBool(s_, actual.Bit, actual.Number, actual.BitNumber);
             else
                 s_.Flags.ParameterErrorFlag = 1;
         }
@@ -295,56 +307,47 @@ void ParameterTransfer::PassInputParameter(int callingLine, int typeCode)
         AdvanceBit(cursor);
         return;
     }
-
-    const int width = WidthOf(typeCode);
-    if (width == 0)
+    if (actual.What == DecodedActual::Kind::Skipped)
         return;
-    const bool memory = IsMemoryActual(line, frame_.CallerColumn, WidthLetter(width));
-    if (!memory && !IsConstantActual(line, frame_.CallerColumn))
-        return;
-    const std::uint32_t value = memory ? ReadMemoryActual(callingLine, width, typeCode == Code::Real)
-                                       : ConstantValue(line, frame_.CallerColumn, typeCode);
+    std::uint32_t value = actual.Value;
+    if (actual.What == DecodedActual::Kind::Memory) {
+        // The read leaves its traces as a second operand read at CallerColumn.
+        s_.SecondOperandColumn = frame_.CallerColumn;
+        OperandReader reader(s_);
+        value = typeCode == Code::Real ? RealToBits(reader.ReadReal(actual.PassRead)) : reader.Read(actual.PassRead);
+    }
     AlignCursor();
     // Parameters that would reach past L63 are not written.
-    if (width == 1)
+    if (actual.Width == 1)
         s_.Memory.SetCell(Area::L, cursor.Byte, static_cast<int>(value & 0xFFu));
-    else if (width == 2)
+    else if (actual.Width == 2)
         s_.Memory.SplitWord(Area::L, cursor.Byte, value);
     else
         s_.Memory.SplitDword(Area::L, cursor.Byte, value);
-    cursor.Byte += width;
+    cursor.Byte += actual.Width;
     ++frame_.CallerColumn;
 }
 
-void ParameterTransfer::ReturnOutputParameters(int callingLine, int typeCode)
+void ParameterTransfer::ReturnOutputParameters(int typeCode)
 {
-    const LineView line = s_.Program.Row(callingLine);
     LocalPosition& cursor = frame_.LocalCursor;
-    if (typeCode == Code::Bool) {
+    const DecodedActual& actual = calling_.Actual(frame_.CallerColumn, typeCode);
+    if (actual.What == DecodedActual::Kind::Bool) {
         const int value = s_.Memory.CellBit(Area::L, cursor.Byte, cursor.Bit);
-        int letters = 0;
-        const BoolArea where = ClassifyBool(line, frame_.CallerColumn, letters);
-        if (where != BoolArea::None) {
-            frame_.CallerColumn += letters;
-            const int number = Scanner::ScanCallerByteNumber(line, frame_.CallerColumn);
-            const bool numbered = where == BoolArea::T || where == BoolArea::C;
-            const int bit = numbered ? 0 : Scanner::ScanCallerBitNumber(line, frame_.CallerColumn);
+        if (actual.Bit != BoolArea::None) {
+            frame_.CallerColumn += actual.Letters;
             // A parameter that found no room in L has no value to give back.
-            if (!BoolExists(where, number, bit))
+            if (!actual.Exists)
                 s_.Flags.ParameterErrorFlag = 1;
             else if (MemoryImage::Holds(Area::L, cursor.Byte))
-                WriteBool(s_, where, number, bit, value);
+                WriteBool(s_, actual.Bit, actual.Number, actual.BitNumber, value);
         }
         AdvanceBit(cursor);
         return;
     }
-
-    const int width = WidthOf(typeCode);
-    if (width == 0)
+    if (actual.What == DecodedActual::Kind::Skipped)
         return;
-    const bool memory = IsMemoryActual(line, frame_.CallerColumn, WidthLetter(width));
-    if (!memory && !IsConstantActual(line, frame_.CallerColumn))
-        return;
+    const int width = actual.Width;
     AlignCursor();
     std::uint32_t value;
     if (width == 1)
@@ -355,10 +358,9 @@ void ParameterTransfer::ReturnOutputParameters(int callingLine, int typeCode)
         value = s_.Memory.AssembleDword(Area::L, cursor.Byte);
     // The read names the store's area and number. A constant actual receives nothing, and
     // neither does one whose parameter found no room in L.
-    if (memory && MemoryImage::Holds(Area::L, cursor.Byte, width)) {
-        const int savedCounter = s_.ProgramCounter;
-        ReadMemoryActual(callingLine, width, false);
-        s_.ProgramCounter = callingLine;
+    if (actual.What == DecodedActual::Kind::Memory && MemoryImage::Holds(Area::L, cursor.Byte, width)) {
+        s_.SecondOperandColumn = frame_.CallerColumn;
+        OperandReader(s_).Read(actual.ReturnRead);
         OperandStore store(s_);
         if (width == 1)
             store.StoreByte(s_.SecondOperandNumber, static_cast<int>(value));
@@ -366,7 +368,6 @@ void ParameterTransfer::ReturnOutputParameters(int callingLine, int typeCode)
             store.StoreWord(s_.SecondOperandNumber, static_cast<int>(value));
         else
             store.StoreDword(s_.SecondOperandNumber, static_cast<int>(value));
-        s_.ProgramCounter = savedCounter;
     }
     cursor.Byte += width;
     ++frame_.CallerColumn;

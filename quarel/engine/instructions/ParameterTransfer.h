@@ -11,12 +11,14 @@
 // other form is not transferred and takes no L space (a BOOL still takes its bit and carries 0).
 
 #include "quarel/engine/CallFrame.h"
+#include "quarel/engine/memory/DecodedOperand.h"
 #include "quarel/engine/memory/LineView.h"
 
 #include <cstdint>
 
 namespace quarel::engine {
 
+class CallSite;
 class PlcState;
 
 // ParameterTypeCode: what a declaration line names after its ':'; 0 is not passed.
@@ -32,30 +34,60 @@ struct ParameterTypeCode {
     static constexpr int String = 8;
 };
 
+// An actual of the CALL line, worked out for the column and the type it is met at.
+struct DecodedActual {
+    enum class Kind : std::uint8_t {
+        Skipped, // a form the type does not take (or a type that is not passed): nothing moves
+        Bool, // a BOOL, of any form: it takes its bit
+        Memory, // a byte, word or double-word operand
+        Constant,
+    };
+    enum class BitArea : std::uint8_t { None, V, I, Q, M, S, SM, L, T, C };
+
+    Kind What = Kind::Skipped;
+    int Width = 0; // bytes of L for the other types
+    // BOOL: the bit named, after its area letters.
+    BitArea Bit = BitArea::None;
+    int Letters = 0;
+    int Number = 0;
+    int BitNumber = 0;
+    bool Exists = false;
+    // Memory: the read that passes it (a real read for REAL), and the read that names where an
+    // output is returned.
+    DecodedOperand PassRead;
+    DecodedOperand ReturnRead;
+    std::uint32_t Value = 0; // Constant: integers in 32 bits, a REAL as its pattern
+};
+
 class ParameterTransfer {
 public:
-    // Works on the call's own state: CallerColumn and LocalCursor of the frame.
-    ParameterTransfer(PlcState& state, CallFrame& frame)
+    // Works on the call's own state, CallerColumn and LocalCursor of the frame, over its
+    // calling line.
+    ParameterTransfer(PlcState& state, CallFrame& frame, CallSite& calling)
         : s_(state)
         , frame_(frame)
+        , calling_(calling)
     {
     }
 
     // The code of a declaration line "NAME:TYPE;" from the two characters after its ':'.
     static int TypeCodeOf(LineView declaration);
 
+    // The actual at the column of a calling line, as a parameter of the type.
+    static DecodedActual DecodeActual(LineView line, int column, int typeCode);
+
     // The actual at CallerColumn of the calling line into L at LocalCursor.
-    void PassInputParameter(int callingLine, int typeCode);
+    void PassInputParameter(int typeCode);
 
     // The value at LocalCursor into the actual at CallerColumn of the calling line.
-    void ReturnOutputParameters(int callingLine, int typeCode);
+    void ReturnOutputParameters(int typeCode);
 
 private:
     void AlignCursor();
-    std::uint32_t ReadMemoryActual(int callingLine, int width, bool real);
 
     PlcState& s_;
     CallFrame& frame_;
+    CallSite& calling_;
 };
 
 } // namespace quarel::engine

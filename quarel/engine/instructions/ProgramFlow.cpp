@@ -2,6 +2,7 @@
 // PLC or continue at a label further down. None of them pushes or pops the logic stack.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/memory/OperandScanner.h"
 
@@ -37,91 +38,115 @@ bool EndsLabelSearch(LineView line)
         || line.StartsWith("***");
 }
 
+struct JumpArgs {
+    int Row; // where the label search ends
+    bool GoalError;
+};
+
 // Forward only, one line at a time, from the jump itself; the goal error stops the search where it
 // stands. A call, a return or an interrupt routine cannot be passed.
-void Jump(PlcState& s)
+JumpArgs SearchLabel(const DecodeContext& c)
 {
-    const int target = OperandScanner::ScanByteNumber(s.CurrentLine(), 7);
-    const int limit = JumpLineLimit(s.CpuType);
-    int& goal = s.Flags.GoalErrorFlag;
-    if (target > 255)
-        goal = 1;
-    int row = s.ProgramCounter;
+    const int target = OperandScanner::ScanByteNumber(c.Line, 7);
+    const int limit = JumpLineLimit(c.CpuType);
+    JumpArgs a { c.Row, target > 255 };
     for (;;) {
-        const LineView line = s.Program.Row(row);
+        const LineView line = c.Program.Row(a.Row);
         if (EndsLabelSearch(line)) {
-            goal = 1;
+            a.GoalError = true;
             break;
         }
         if (line.StartsWith("CALL") || line.StartsWith("RET") || line.StartsWith("INT")) {
-            goal = 1;
+            a.GoalError = true;
         } else if (line.StartsWith("LBL")) {
             const int label = OperandScanner::ScanByteNumber(line, 7);
             if (label > 255)
-                goal = 1;
-            else if (label == target && goal == 0)
+                a.GoalError = true;
+            else if (label == target && !a.GoalError)
                 break;
         }
-        ++row;
-        if (limit >= 0 && row > limit)
-            goal = 1;
-        if (goal == 1)
+        ++a.Row;
+        if (limit >= 0 && a.Row > limit)
+            a.GoalError = true;
+        if (a.GoalError)
             break;
     }
-    s.ProgramCounter = row;
+    return a;
 }
+
+void RunJump(Plc& plc, Step& step)
+{
+    PlcState& s = plc.State;
+    if (s.LogicStack[0] != 1)
+        return;
+    // A goal error raised before ends the search on its first line.
+    if (s.Flags.GoalErrorFlag == 1) {
+        ++s.ProgramCounter;
+        return;
+    }
+    const JumpArgs& a = step.Args<JumpArgs>();
+    if (a.GoalError)
+        s.Flags.GoalErrorFlag = 1;
+    s.ProgramCounter = a.Row;
+}
+
+void RunEnd(Plc& plc, Step&)
+{
+    PlcState& s = plc.State;
+    if (s.LogicStack[0] == 1) {
+        if (s.CallDepth > 0)
+            s.Flags.SubroutineErrorFlag = 1;
+        s.ScanEndFlag = 1;
+    } else {
+        s.ScanEndFlag = 0;
+    }
+}
+
+void RunStop(Plc& plc, Step&)
+{
+    PlcState& s = plc.State;
+    if (s.LogicStack[0] == 1) {
+        // The stop of an error box without the box: the time base and a countdown are kept.
+        plc.Run.ErrorStop();
+        s.ProgramCounter = 0;
+    }
+}
+
+void RunMasterEnd(Plc& plc, Step&)
+{
+    plc.State.ScanEndFlag = 1;
+}
+
+// The places of the family, in the order it tests a line.
+enum Place { EndPlace, StopPlace, WatchdogPlace, JumpPlace, MasterEndPlace, LabelPlace };
 
 } // namespace
 
-void MasterEnd(Plc& plc)
+void DecodeMasterEnd(DecodeContext& c)
 {
-    PlcState& s = plc.State;
-    if (s.CurrentLine().StartsWith("MEND")) {
-        s.Flags.UnrecognisedFlag = 0;
-        s.ScanEndFlag = 1;
-    }
+    if (c.Line.StartsWith("MEND"))
+        c.Add(Family::MasterEnd, 0, &RunMasterEnd);
 }
 
-void ProgramFlow(Plc& plc)
+// Each test reads the line anew: after STOP or a jump moves the program counter, the tests
+// after it look at the line it moved to.
+void DecodeProgramFlow(DecodeContext& c)
 {
-    PlcState& s = plc.State;
-    LineView line = s.CurrentLine();
-    const int in = s.LogicStack[0];
-    if (line[0] == 'E' && line.StartsWith("END") && line[3] != '_') {
-        s.Flags.UnrecognisedFlag = 0;
-        if (in == 1) {
-            if (s.CallDepth > 0)
-                s.Flags.SubroutineErrorFlag = 1;
-            s.ScanEndFlag = 1;
-        } else {
-            s.ScanEndFlag = 0;
-        }
-    }
-    if (line[0] == 'S' && line.StartsWith("STOP")) {
-        s.Flags.UnrecognisedFlag = 0;
-        if (in == 1) {
-            // The stop of an error box without the box: the time base and a countdown are kept.
-            plc.Run.ErrorStop();
-            s.ProgramCounter = 0;
-            line = s.CurrentLine();
-        }
-    }
+    const LineView line = c.Line;
+    constexpr Family F = Family::ProgramFlow;
+    if (line[0] == 'E' && line.StartsWith("END") && line[3] != '_')
+        c.Add(F, EndPlace, &RunEnd, false);
+    if (line[0] == 'S' && line.StartsWith("STOP"))
+        c.Add(F, StopPlace, &RunStop, false);
     if (line[0] == 'W' && line.StartsWith("WDR"))
-        s.Flags.UnrecognisedFlag = 0;
-    if (line[0] == 'J' && line.StartsWith("JMP ")) {
-        s.Flags.UnrecognisedFlag = 0;
-        if (in == 1) {
-            Jump(s);
-            line = s.CurrentLine();
-        }
-    }
+        c.Add(F, WatchdogPlace, nullptr, false).Quiet = true;
+    if (line[0] == 'J' && line.StartsWith("JMP "))
+        c.Add(F, JumpPlace, &RunJump, SearchLabel(c), false);
     // A jump that found its label leaves the line to the label's own test below.
-    if (line[0] == 'M' && line.StartsWith("MEND")) {
-        s.Flags.UnrecognisedFlag = 0;
-        s.ScanEndFlag = 1;
-    }
+    if (line[0] == 'M' && line.StartsWith("MEND"))
+        c.Add(F, MasterEndPlace, &RunMasterEnd, false);
     if (line[0] == 'L' && line.StartsWith("LBL "))
-        s.Flags.UnrecognisedFlag = 0;
+        c.Add(F, LabelPlace, nullptr, false).Quiet = true;
 }
 
 } // namespace quarel::engine

@@ -1,6 +1,7 @@
 #include "quarel/engine/instructions/PulseOutputs.h"
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/Families.h"
 
 #include <climits>
@@ -57,6 +58,7 @@ void PulseOutputs::Pls(int output)
     PulseOutput* pulse = s.PulseOutputs.Find(output);
     if (!pulse)
         return;
+    plc_.Driver.NoteServicesChanged();
     const int control = s.Memory.Cell(Area::SM, ControlByte + RegisterStride * output);
     if ((control & 0x80) == 0) {
         pulse->PtoActive = 0;
@@ -145,6 +147,7 @@ void PulseOutputs::ServePto(int output, PulseOutput& pulse)
         Toggle(output);
     } else {
         pulse.PtoActive = 0;
+        plc_.Driver.NoteServicesChanged();
         plc_.Irq.RaiseInterrupt(PtoCompleteEvent + output);
     }
 }
@@ -193,16 +196,28 @@ void PulseOutputs::ResetOnRun()
     }
 }
 
-void PulseInstruction(Plc& plc)
+namespace {
+
+struct PulseArgs {
+    int Output; // -1 for a character that names no output
+};
+
+void RunPulse(Plc& plc, Step& step)
 {
-    PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    if (!line.StartsWith("PLS"))
+    const int output = step.Args<PulseArgs>().Output;
+    if (plc.State.LogicStack[0] == 1 && output >= 0)
+        plc.Pulses.Pls(output);
+}
+
+} // namespace
+
+void DecodePulseInstruction(DecodeContext& c)
+{
+    if (!c.Line.StartsWith("PLS"))
         return;
-    s.Flags.UnrecognisedFlag = 0;
-    const char output = line[7];
-    if (s.LogicStack[0] == 1 && (output == '0' || output == '1'))
-        plc.Pulses.Pls(output - '0');
+    const char output = c.Line[7];
+    const PulseArgs a { output == '0' || output == '1' ? output - '0' : -1 };
+    c.Add(Family::PulseInstruction, 0, &RunPulse, a);
 }
 
 } // namespace quarel::engine

@@ -2,6 +2,7 @@
 
 #include "quarel/engine/PlcState.h"
 #include "quarel/engine/instructions/BitOperand.h"
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandScanner.h"
 
@@ -89,23 +90,27 @@ BitOperand BitAt(BitArea area, long long index)
 
 } // namespace
 
-void ShiftRegister::Execute(PlcState& s)
+ShiftRegister::Operands ShiftRegister::Decode(LineView line, const OperandRanges& ranges)
+{
+    Operands o {};
+    // DATA: a bit of the table's areas, or the done bit of a timer or counter; 0 from elsewhere.
+    o.Data = BitOperand::Parse(line, false);
+    o.Start = ParseStartBit(line);
+    o.ParameterError = !o.Data.InRange(ranges, false) || !o.Start.InRange(ranges, true)
+        || (o.Start.Where == BitArea::L && o.Start.Byte > 60);
+    o.Length = OperandDecoder::ThirdByte(line);
+    return o;
+}
+
+void ShiftRegister::Execute(PlcState& s, const Operands& o)
 {
     if (s.LogicStack[0] != 1)
         return;
-    const LineView line = s.CurrentLine();
-    const OperandRanges ranges = OperandRangeTable::For(s.CpuType);
-
-    // DATA: a bit of the table's areas, or the done bit of a timer or counter; 0 from elsewhere.
-    const BitOperand data = BitOperand::Parse(line, false);
-    if (!data.InRange(ranges, false))
+    if (o.ParameterError)
         s.Flags.ParameterErrorFlag = 1;
-    const int dataBit = data.Read(s) == 1 ? 1 : 0;
-
-    const BitOperand start = ParseStartBit(line);
-    if (!start.InRange(ranges, true) || (start.Where == BitArea::L && start.Byte > 60))
-        s.Flags.ParameterErrorFlag = 1;
-    const int n = OperandReader(s).ReadByteOperand3();
+    const int dataBit = o.Data.Read(s) == 1 ? 1 : 0;
+    const BitOperand& start = o.Start;
+    const int n = OperandReader(s).ReadThird(o.Length);
     const int last = LastByte(start.Where);
     if (last < 0 || n == 0 || start.Byte < 0 || start.Bit < 0 || start.Bit > 7)
         return;

@@ -3,14 +3,25 @@
 // for N > 0 and downward from the top for N < 0. The run stays inside its area; no flag is
 // written.
 
+#include "quarel/engine/instructions/BitOperand.h"
+#include "quarel/engine/memory/DecodedOperand.h"
+
 namespace quarel::engine {
 
 class PlcState;
 
 class ShiftRegister {
 public:
-    // The line at ProgramCounter, known to begin "SHRB ".
-    static void Execute(PlcState& s);
+    struct Operands {
+        BitOperand Data;
+        BitOperand Start;
+        bool ParameterError; // DATA or S_BIT outside the CPU's ranges
+        DecodedOperand Length;
+    };
+
+    // A line that begins "SHRB ".
+    static Operands Decode(LineView line, const OperandRanges& ranges);
+    static void Execute(PlcState& s, const Operands& operands);
 };
 
 } // namespace quarel::engine

@@ -2,11 +2,12 @@
 // last bit out in SM1.1; then the shift register SHRB.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/instructions/ShiftRegister.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 
 #include <cstdint>
@@ -38,18 +39,23 @@ constexpr Member Members[] = {
     { "RLD ", 4, true, true },
 };
 
-void ShiftOrRotate(PlcState& s, const Member& m)
+struct ShiftArgs {
+    const Member* Shift;
+    OperandSequence Operands; // OUT and N
+};
+
+void RunShift(Plc& plc, Step& step)
 {
-    OperandReader reader(s);
-    std::uint32_t v;
-    if (m.Width == 1)
-        v = static_cast<std::uint32_t>(reader.ReadByteOperand1());
-    else if (m.Width == 2)
-        v = static_cast<std::uint32_t>(reader.ReadWordOperand1());
-    else
-        v = static_cast<std::uint32_t>(reader.ReadDwordOperand1());
+    PlcState& s = plc.State;
+    if (s.LogicStack[0] != 1)
+        return;
+    ShiftArgs& a = step.Args<ShiftArgs>();
+    const Member& m = *a.Shift;
+    OperandSequence::Values values;
+    a.Operands.Run(s, values);
+    std::uint32_t v = values.Int[0];
     const int bits = m.Width * 8;
-    int n = reader.ReadByteOperand2();
+    int n = static_cast<int>(values.Int[1]);
     if (n > bits)
         n = bits;
     const std::uint32_t mask = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1u;
@@ -76,28 +82,33 @@ void ShiftOrRotate(PlcState& s, const Member& m)
     ResultFlags::Set(s, v == 0, out != 0, false);
 }
 
+void RunShiftRegister(Plc& plc, Step& step)
+{
+    ShiftRegister::Execute(plc.State, step.Args<ShiftRegister::Operands>());
+}
+
 } // namespace
 
-void Shifts(Plc& plc)
+void DecodeShifts(DecodeContext& c)
 {
-    PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
+    const LineView line = c.Line;
     if (line[0] != 'S' && line[0] != 'R')
         return;
     for (const Member& m : Members) {
         if (m.Mnemonic[0] != line[0] || m.Mnemonic[1] != line[1] || !line.StartsWith(m.Mnemonic))
             continue;
-        s.Flags.UnrecognisedFlag = 0;
-        if (m.Width == 1)
-            CheckCpuGate(s, CpuGate::Level2);
-        if (s.LogicStack[0] == 1)
-            ShiftOrRotate(s, m);
+        ShiftArgs a {};
+        a.Shift = &m;
+        a.Operands.First(line, m.Width);
+        a.Operands.Second(line, 1);
+        a.Operands.Seal();
+        Step& step = c.Add(Family::Shifts, 0, &RunShift, a);
+        step.NotExecutable = m.Width == 1 && c.Lacks(CpuGate::Level2);
+        step.Quiet = a.Operands.Fixed();
         return;
     }
-    if (line.StartsWith("SHRB ")) {
-        s.Flags.UnrecognisedFlag = 0;
-        ShiftRegister::Execute(s);
-    }
+    if (line.StartsWith("SHRB "))
+        c.Add(Family::Shifts, 0, &RunShiftRegister, ShiftRegister::Decode(line, c.Ranges));
 }
 
 } // namespace quarel::engine

@@ -7,6 +7,9 @@
 // in/outs and outputs from L memory to the actuals on the CALL line.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
+#include "quarel/engine/decode/DecodedProgram.h"
+#include "quarel/engine/instructions/CallSite.h"
 #include "quarel/engine/instructions/CallStackOps.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/ParameterTransfer.h"
@@ -16,6 +19,9 @@
 namespace quarel::engine {
 
 namespace {
+
+// The places of the family, in the order it tests a line.
+enum Place { CallPlace, HeaderPlace, EndPlace, ReturnPlace, ConditionalReturnPlace };
 
 // The last row the routine search may reach on the CPU; -1 where there is no limit.
 int CallLineLimit(int cpuType)
@@ -42,76 +48,58 @@ int CallLineLimit(int cpuType)
     }
 }
 
-// "SUBROUTINE_BLOCK SBR_0:SBR0": the name from column 17 up to the ':', the alias after it up
-// to a TAB; either one names the block, exactly as written.
-bool NamesBlock(LineView header, const RoutineName& called)
-{
-    const int colon = OperandScanner::FindColumn(header, 17, [](char c) { return c == ':'; });
-    if (called.Equals(header, 17, colon))
-        return true;
-    if (header[colon] != ':')
-        return false;
-    const int end = OperandScanner::FindColumn(header, colon + 1, [](char c) { return c == '\t'; });
-    return called.Equals(header, colon + 1, end);
-}
+struct CallArgs {
+    bool Found;
+    int Row; // the block's header, or where the search stopped
+};
 
-void Call(PlcState& s)
+void RunCall(Plc& plc, Step& step)
 {
+    PlcState& s = plc.State;
+    if (s.LogicStack[0] != 1)
+        return;
     // A ninth level has no room: the box quotes the CALL line.
-    CallFrame* frame = CallStackOps::OpenFrame(s, FrameKind::Call, s.ProgramCounter);
-    if (!frame) {
+    if (!CallStackOps::OpenFrame(s, FrameKind::Call, s.ProgramCounter)) {
         s.Flags.SubroutineErrorFlag = 1;
         return;
     }
-    const LineView line = s.CurrentLine();
-    const int nameEnd
-        = OperandScanner::FindColumn(line, 7, [](char c) { return c == ':' || c == ' ' || c == ','; });
-    const RoutineName called(line, 7, nameEnd);
-
-    const int limit = CallLineLimit(s.CpuType);
-    int row = 0;
-    for (;;) {
-        const LineView candidate = s.Program.Row(row);
-        if (candidate.StartsWith("***"))
-            break;
-        if (candidate.StartsWith("SUBR") && NamesBlock(candidate, called)) {
-            CallStackOps::Push(s);
-            s.ProgramCounter = row; // the header line, accepted further down this family
-            return;
-        }
-        ++row;
-        if (limit >= 0 && row > limit)
-            break;
+    const CallArgs& a = step.Args<CallArgs>();
+    if (a.Found) {
+        CallStackOps::Push(s);
+        s.ProgramCounter = a.Row; // the header line, accepted further down this family
+        return;
     }
     // Not found: the box quotes the line where the search stopped.
-    s.ProgramCounter = row;
+    s.ProgramCounter = a.Row;
     s.Flags.SubroutineErrorFlag = 1;
 }
 
 // Copies one section's parameters back, from its recorded column of the calling line. The
 // in/outs are read from where they were passed; the outputs follow on from there.
-void CopyBack(PlcState& s, CallFrame& frame, const ParameterReturn& section, const ParameterTypeTable& types,
+void CopyBack(Plc& plc, CallFrame& frame, const ParameterReturn& section, const ParameterTypeTable& types,
     bool fromPassedPosition)
 {
-    const LineView calling = s.Program.Row(section.Line);
-    if (section.Count < 1 || calling[section.Column] != ',')
+    if (section.Count < 1)
+        return;
+    CallSite& calling = plc.Dispatch.Decoded().CallSiteAt(section.Line);
+    if (!calling.IsComma(section.Column))
         return;
     if (fromPassedPosition)
         frame.LocalCursor = section.Cursor;
     frame.CallerColumn = section.Column + 2;
-    ParameterTransfer transfer(s, frame);
+    ParameterTransfer transfer(plc.State, frame, calling);
     for (int i = 0; i < section.Count; ++i) {
-        transfer.ReturnOutputParameters(section.Line, types.Get(i));
-        frame.CallerColumn
-            = OperandScanner::FindColumn(calling, frame.CallerColumn, [](char c) { return c == ','; });
-        if (calling[frame.CallerColumn] == '\0')
+        transfer.ReturnOutputParameters(types.Get(i));
+        frame.CallerColumn = calling.NextComma(frame.CallerColumn);
+        if (calling.IsEnd(frame.CallerColumn))
             break;
         frame.CallerColumn += 2;
     }
 }
 
-void Return(PlcState& s)
+void Return(Plc& plc)
 {
+    PlcState& s = plc.State;
     // Nothing to return from, or the open level is an interrupt routine's.
     CallFrame* top = CallStackOps::Top(s, FrameKind::Call);
     if (!top) {
@@ -121,46 +109,54 @@ void Return(PlcState& s)
     CallFrame& frame = *top;
     CallStackOps::Pop(s, frame);
     s.ProgramCounter = frame.ReturnLine; // the scan goes on after the CALL line
-    CopyBack(s, frame, frame.InOutReturn, frame.InOutTypes, true);
-    CopyBack(s, frame, frame.OutputReturn, frame.OutputTypes, false);
+    CopyBack(plc, frame, frame.InOutReturn, frame.InOutTypes, true);
+    CopyBack(plc, frame, frame.OutputReturn, frame.OutputTypes, false);
+}
+
+void RunReturn(Plc& plc, Step&)
+{
+    Return(plc);
+}
+
+void RunConditionalReturn(Plc& plc, Step&)
+{
+    if (plc.State.LogicStack[0] == 1)
+        Return(plc);
+}
+
+void RunConditionalInterruptReturn(Plc& plc, Step&)
+{
+    if (plc.State.LogicStack[0] == 1)
+        plc.Irq.ReturnFromInterrupt();
 }
 
 } // namespace
 
-void SubroutineCalls(Plc& plc)
+void DecodeSubroutineCalls(DecodeContext& c)
 {
-    PlcState& s = plc.State;
-    LineView line = s.CurrentLine();
-    int& unrecognised = s.Flags.UnrecognisedFlag;
+    const LineView line = c.Line;
     if (line[0] == 'C' && line.StartsWith("CALL")) {
-        unrecognised = 0;
-        if (s.LogicStack[0] == 1) {
-            Call(s);
-            line = s.CurrentLine();
-        }
+        const int nameEnd
+            = OperandScanner::FindColumn(line, 7, [](char ch) { return ch == ':' || ch == ' ' || ch == ','; });
+        CallArgs a {};
+        a.Row = c.Decoded.Routines().FindSubroutine(
+            RoutineName::Slice(line, 7, nameEnd), CallLineLimit(c.CpuType), a.Found);
+        c.Add(Family::SubroutineCalls, CallPlace, &RunCall, a, false);
     }
     if (line[0] == 'S' && line.StartsWith("SUBRO"))
-        unrecognised = 0;
+        c.Add(Family::SubroutineCalls, HeaderPlace, nullptr, false);
     if (line[0] == 'E' && line.StartsWith("END_S")) {
-        unrecognised = 0;
-        Return(s);
-        return; // the CALL line it returns to matches nothing below
-    }
-    if (line[0] == 'R' && line.StartsWith("RET")) {
-        unrecognised = 0;
-        if (line[3] == 'I') {
-            if (s.LogicStack[0] == 1)
-                plc.Irq.ReturnFromInterrupt();
-        } else if (s.LogicStack[0] == 1) {
-            Return(s);
-        }
+        // The CALL line it returns to matches nothing further down this family.
+        c.Add(Family::SubroutineCalls, EndPlace, &RunReturn);
         return;
     }
-    if (line[0] == 'C' && line.StartsWith("CRET") && line[4] != 'I') {
-        unrecognised = 0;
-        if (s.LogicStack[0] == 1)
-            Return(s);
+    if (line[0] == 'R' && line.StartsWith("RET")) {
+        c.Add(Family::SubroutineCalls, ReturnPlace,
+            line[3] == 'I' ? &RunConditionalInterruptReturn : &RunConditionalReturn);
+        return;
     }
+    if (line[0] == 'C' && line.StartsWith("CRET") && line[4] != 'I')
+        c.Add(Family::SubroutineCalls, ConditionalReturnPlace, &RunConditionalReturn);
 }
 
 } // namespace quarel::engine

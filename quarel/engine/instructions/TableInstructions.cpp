@@ -5,7 +5,10 @@
 // the table's area read 0 and are not written. No special-memory bit is written.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/instructions/MemberTable.h"
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandStore.h"
 
@@ -69,13 +72,21 @@ private:
     Location where_;
 };
 
-void Fill(PlcState& s)
+struct TableArgs {
+    TableKind Kind;
+    DecodedOperand In1;
+    DecodedFollowingOperand In2;
+    DecodedOperand Count; // FILL
+    DecodedFollowingOperand Start; // FND: at the column IN2 leaves for a third operand
+};
+
+void Fill(PlcState& s, TableArgs& a)
 {
     OperandReader reader(s);
-    const int value = reader.ReadWordOperand1();
-    reader.ReadWordOperand2();
+    const int value = static_cast<int>(reader.Read(a.In1));
+    reader.Read(a.In2);
     const int out = s.SecondOperandNumber;
-    int n = reader.ReadByteOperand3();
+    int n = reader.ReadThird(a.Count);
     if (n > MaxFill)
         n = MaxFill;
     OperandStore store(s);
@@ -83,11 +94,11 @@ void Fill(PlcState& s)
         store.StoreWord(out + 2 * i, value);
 }
 
-void AddToTable(PlcState& s)
+void AddToTable(PlcState& s, TableArgs& a)
 {
     OperandReader reader(s);
-    const int data = reader.ReadWordOperand1();
-    int length = reader.ReadWordOperand2();
+    const int data = static_cast<int>(reader.Read(a.In1));
+    int length = static_cast<int>(reader.Read(a.In2));
     Table table(s, s.LastOperandLocation);
     if (!table.Usable())
         return;
@@ -102,10 +113,10 @@ void AddToTable(PlcState& s)
     store.StoreWord(s.SecondOperandNumber + 2, count + 1);
 }
 
-void TakeFromTable(PlcState& s, bool oldest)
+void TakeFromTable(PlcState& s, TableArgs& a, bool oldest)
 {
     OperandReader reader(s);
-    int length = reader.ReadWordOperand1();
+    int length = static_cast<int>(reader.Read(a.In1));
     Table table(s, s.FirstOperandLocation);
     if (!table.Usable())
         return;
@@ -114,7 +125,7 @@ void TakeFromTable(PlcState& s, bool oldest)
     const int count = table.EntryCount();
     if (count < 1 || count > length)
         return;
-    reader.ReadWordOperand2();
+    reader.Read(a.In2);
     OperandStore(s).StoreWord(s.SecondOperandNumber, table.Entry(oldest ? 0 : count - 1));
     if (oldest)
         for (int k = 1; k <= count; ++k)
@@ -122,63 +133,70 @@ void TakeFromTable(PlcState& s, bool oldest)
     table.SetEntryCount(count - 1);
 }
 
-void FindInTable(PlcState& s, TableKind kind)
+void FindInTable(PlcState& s, TableArgs& a)
 {
     OperandReader reader(s);
-    const int length = reader.ReadWordOperand1();
+    const int length = static_cast<int>(reader.Read(a.In1));
     Table table(s, s.FirstOperandLocation);
-    const int pattern = reader.ReadWordOperand2();
+    const int pattern = static_cast<int>(reader.Read(a.In2));
     s.SecondOperandColumn = s.ThirdOperandColumn;
-    int i = reader.ReadWordOperand2();
+    int i = static_cast<int>(reader.Read(a.Start));
     if (!table.Usable())
         return;
     for (; i <= length; ++i) {
         const int entry = table.Entry(i);
-        const bool hit = kind == TableKind::FindEqual ? pattern == entry
-            : kind == TableKind::FindUnequal          ? pattern != entry
-            : kind == TableKind::FindLess             ? pattern < entry
-                                                      : pattern > entry;
+        const bool hit = a.Kind == TableKind::FindEqual ? pattern == entry
+            : a.Kind == TableKind::FindUnequal          ? pattern != entry
+            : a.Kind == TableKind::FindLess             ? pattern < entry
+                                                        : pattern > entry;
         if (hit)
             break;
     }
     OperandStore(s).StoreWord(s.SecondOperandNumber, i);
 }
 
-} // namespace
-
-void TableInstructions(Plc& plc)
+void RunTable(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    const Member* member = nullptr;
-    for (const Member& m : Members) {
-        if (m.Mnemonic[0] == line[0] && m.Mnemonic[1] == line[1] && line.StartsWith(m.Mnemonic)) {
-            member = &m;
-            break;
-        }
-    }
-    if (!member)
-        return;
-    s.Flags.UnrecognisedFlag = 0;
     if (s.LogicStack[0] != 1)
         return;
-    switch (member->Kind) {
+    TableArgs& a = step.Args<TableArgs>();
+    switch (a.Kind) {
     case TableKind::Fill:
-        Fill(s);
+        Fill(s, a);
         break;
     case TableKind::Att:
-        AddToTable(s);
+        AddToTable(s, a);
         break;
     case TableKind::Fifo:
-        TakeFromTable(s, true);
+        TakeFromTable(s, a, true);
         break;
     case TableKind::Lifo:
-        TakeFromTable(s, false);
+        TakeFromTable(s, a, false);
         break;
     default:
-        FindInTable(s, member->Kind);
+        FindInTable(s, a);
         break;
     }
+}
+
+} // namespace
+
+void DecodeTableInstructions(DecodeContext& c)
+{
+    const LineView line = c.Line;
+    const Member* member = MemberTable::Find(Members, line);
+    if (!member)
+        return;
+    TableArgs a {};
+    a.Kind = member->Kind;
+    a.In1 = OperandDecoder::First(line, 2);
+    a.In2 = OperandDecoder::Following(line, a.In1, 2);
+    if (a.Kind == TableKind::Fill)
+        a.Count = OperandDecoder::ThirdByte(line);
+    else
+        a.Start = OperandDecoder::Following(line, a.In2, DecodedOperand::Slot::Third, 2);
+    c.Add(Family::TableInstructions, 0, &RunTable, a);
 }
 
 } // namespace quarel::engine

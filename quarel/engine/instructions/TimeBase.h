@@ -16,22 +16,26 @@ public:
     static void StepTimeBase(PlcState& s)
     {
         const int k = s.LineTick;
-        if (k < 0 || k > 101) {
-            s.TenMsTick = 0;
-            s.HundredMsTick = 0;
-            s.LineTick = 1;
-            return;
-        }
-        s.TenMsTick = TenMsLines[k];
-        s.HundredMsTick = k == 100 ? 1 : 0;
-        s.LineTick = k == 101 ? 1 : k + 1;
+        const Tick& tick = Ticks[static_cast<unsigned>(k) <= 101u ? k : Ticks.size() - 1];
+        s.TenMsTick = tick.TenMs;
+        s.HundredMsTick = tick.HundredMs;
+        s.LineTick = tick.Next;
     }
 
 private:
-    static constexpr std::array<int, 102> TenMsLines = [] {
-        std::array<int, 102> ticks {};
-        for (int k = 10; k <= 100; k += 10)
-            ticks[k] = 1;
+    struct Tick {
+        int TenMs;
+        int HundredMs;
+        int Next;
+    };
+
+    // The step for each line tick 0..101, and last the step from any other value.
+    static constexpr std::array<Tick, 103> Ticks = [] {
+        std::array<Tick, 103> ticks {};
+        for (int k = 0; k <= 101; ++k)
+            ticks[static_cast<std::size_t>(k)] = { k >= 10 && k <= 100 && k % 10 == 0 ? 1 : 0, k == 100 ? 1 : 0,
+                k == 101 ? 1 : k + 1 };
+        ticks[102] = { 0, 0, 1 };
         return ticks;
     }();
 };

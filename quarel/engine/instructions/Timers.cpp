@@ -2,10 +2,10 @@
 // resolution. IN is the top of the logic stack, which they leave as it is.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/BoxNumber.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandReader.h"
 
 namespace quarel::engine {
 
@@ -107,47 +107,55 @@ void Run(PlcState& s, TimerKind kind, TimerEntry& t, bool advance, int pt)
     }
 }
 
-} // namespace
+struct TimerArgs {
+    TimerKind Kind;
+    bool ParameterError;
+    int Resolution;
+    BoxNumber::Operands Box;
+};
 
-void Timers(Plc& plc)
+void RunTimer(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    if (line[0] != 'T')
-        return;
-    TimerKind kind;
-    if (line.StartsWith("TON "))
-        kind = TimerKind::OnDelay;
-    else if (line.StartsWith("TONR "))
-        kind = TimerKind::Retentive;
-    else if (line.StartsWith("TOF "))
-        kind = TimerKind::OffDelay;
-    else
-        return;
-    s.Flags.UnrecognisedFlag = 0;
-    if (kind == TimerKind::OffDelay)
-        CheckCpuGate(s, CpuGate::Cpu22x);
-
-    const std::optional<int> number = BoxNumber::Read(s);
-    if (!number) {
+    TimerArgs& a = step.Args<TimerArgs>();
+    if (!a.Box.HasNumber) {
         s.Flags.ParameterErrorFlag = 1;
         return;
     }
-    const int n = *number;
-    // PT is an INT: patterns of 32768 and more are negative.
-    int pt = OperandReader(s).ReadWordOperand2();
-    if (pt >= 32768)
-        pt -= 65536;
-
-    const bool inFamily = kind == TimerKind::Retentive ? InRetentiveFamily(n, s.CpuType) : InOnDelayFamily(n);
-    if (n < 0 || n >= BoxNumber::CountFor(s.CpuType) || !inFamily)
+    const int pt = a.Box.ReadPreset(s);
+    if (a.ParameterError)
         s.Flags.ParameterErrorFlag = 1;
-
     // A number the checks refuse still runs its timer, as long as the table has it.
-    TimerEntry* timer = s.Timers.Find(n);
+    TimerEntry* timer = s.Timers.Find(a.Box.Number);
     if (!timer)
         return;
-    Run(s, kind, *timer, TickFalls(s, Resolution(kind, n)), pt);
+    Run(s, a.Kind, *timer, TickFalls(s, a.Resolution), pt);
+}
+
+} // namespace
+
+void DecodeTimers(DecodeContext& c)
+{
+    const LineView line = c.Line;
+    if (line[0] != 'T')
+        return;
+    TimerArgs a {};
+    if (line.StartsWith("TON "))
+        a.Kind = TimerKind::OnDelay;
+    else if (line.StartsWith("TONR "))
+        a.Kind = TimerKind::Retentive;
+    else if (line.StartsWith("TOF "))
+        a.Kind = TimerKind::OffDelay;
+    else
+        return;
+    a.Box = BoxNumber::Decode(line);
+    const int n = a.Box.Number;
+    a.Resolution = Resolution(a.Kind, n);
+    const bool inFamily = a.Kind == TimerKind::Retentive ? InRetentiveFamily(n, c.CpuType) : InOnDelayFamily(n);
+    a.ParameterError = n < 0 || n >= BoxNumber::CountFor(c.CpuType) || !inFamily;
+    Step& step = c.Add(Family::Timers, 0, &RunTimer, a);
+    step.NotExecutable = a.Kind == TimerKind::OffDelay && c.Lacks(CpuGate::Cpu22x);
+    step.Quiet = a.Box.HasNumber && !a.ParameterError && a.Box.Preset.Fixed();
 }
 
 } // namespace quarel::engine

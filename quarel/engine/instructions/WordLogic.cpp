@@ -3,10 +3,12 @@
 // SM1.2 are cleared.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/instructions/ResultFlags.h"
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 
 #include <cstdint>
@@ -39,67 +41,60 @@ constexpr Member Members[] = {
     { "INVD ", Logic::Invert, 4 },
 };
 
-std::uint32_t ReadFirst(OperandReader& reader, int width)
-{
-    if (width == 1)
-        return static_cast<std::uint32_t>(reader.ReadByteOperand1());
-    if (width == 2)
-        return static_cast<std::uint32_t>(reader.ReadWordOperand1());
-    return static_cast<std::uint32_t>(reader.ReadDwordOperand1());
-}
+struct LogicArgs {
+    Logic Operation;
+    int Width;
+    OperandSequence Operands; // IN1 and OUT; INV reads OUT alone, from column 7
+};
 
-std::uint32_t ReadSecond(OperandReader& reader, int width)
-{
-    if (width == 1)
-        return static_cast<std::uint32_t>(reader.ReadByteOperand2());
-    if (width == 2)
-        return static_cast<std::uint32_t>(reader.ReadWordOperand2());
-    return static_cast<std::uint32_t>(reader.ReadDwordOperand2());
-}
-
-} // namespace
-
-void WordLogic(Plc& plc)
+void RunLogic(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    const LineView line = s.CurrentLine();
-    const Member* member = nullptr;
-    for (const Member& m : Members) {
-        if (m.Mnemonic[0] == line[0] && m.Mnemonic[1] == line[1] && line.StartsWith(m.Mnemonic)) {
-            member = &m;
-            break;
-        }
-    }
-    if (!member)
-        return;
-    s.Flags.UnrecognisedFlag = 0;
-    if (member->Width == 1)
-        CheckCpuGate(s, CpuGate::Level2);
     if (s.LogicStack[0] != 1)
         return;
-
-    OperandReader reader(s);
+    LogicArgs& a = step.Args<LogicArgs>();
+    OperandSequence::Values v;
+    a.Operands.Run(s, v);
     std::uint32_t result;
-    if (member->Operation == Logic::Invert) {
-        s.SecondOperandColumn = 7;
-        const std::uint32_t mask = member->Width == 1 ? 0xFFu : member->Width == 2 ? 0xFFFFu : 0xFFFFFFFFu;
-        result = ~ReadSecond(reader, member->Width) & mask;
+    if (a.Operation == Logic::Invert) {
+        const std::uint32_t mask = a.Width == 1 ? 0xFFu : a.Width == 2 ? 0xFFFFu : 0xFFFFFFFFu;
+        result = ~v.Int[1] & mask;
     } else {
-        const std::uint32_t in1 = ReadFirst(reader, member->Width);
-        const std::uint32_t out = ReadSecond(reader, member->Width);
-        result = member->Operation == Logic::And ? in1 & out
-            : member->Operation == Logic::Or     ? in1 | out
-                                                 : in1 ^ out;
+        const std::uint32_t in1 = v.Int[0];
+        const std::uint32_t out = v.Int[1];
+        result = a.Operation == Logic::And ? in1 & out : a.Operation == Logic::Or ? in1 | out : in1 ^ out;
     }
     OperandStore store(s);
     const int value = static_cast<int>(result);
-    if (member->Width == 1)
+    if (a.Width == 1)
         store.StoreByte(s.SecondOperandNumber, value);
-    else if (member->Width == 2)
+    else if (a.Width == 2)
         store.StoreWord(s.SecondOperandNumber, value);
     else
         store.StoreDword(s.SecondOperandNumber, value);
     ResultFlags::Set(s, result == 0, false, false);
+}
+
+} // namespace
+
+void DecodeWordLogic(DecodeContext& c)
+{
+    const LineView line = c.Line;
+    const Member* member = MemberTable::Find(Members, line);
+    if (!member)
+        return;
+    LogicArgs a {};
+    a.Operation = member->Operation;
+    a.Width = member->Width;
+    if (member->Operation == Logic::Invert)
+        a.Operands.SetSecondColumn(7);
+    else
+        a.Operands.First(line, a.Width);
+    a.Operands.Second(line, a.Width);
+    a.Operands.Seal();
+    Step& step = c.Add(Family::WordLogic, 0, &RunLogic, a);
+    step.NotExecutable = member->Width == 1 && c.Lacks(CpuGate::Level2);
+    step.Quiet = a.Operands.Fixed();
 }
 
 } // namespace quarel::engine

@@ -27,8 +27,7 @@ public:
             return 0;
         int value = 0;
         for (int x = 0; x < 8; ++x)
-            if (bits_[byte][x] == 1)
-                value |= 1 << x;
+            value |= (bits_[byte][x] == 1 ? 1 : 0) << x;
         return value;
     }
 
@@ -39,6 +38,13 @@ public:
             return;
         for (int x = 0; x < 8; ++x)
             bits_[byte][x] = (value >> x) & 1;
+    }
+
+    // A row copied entry for entry from another image of the same size.
+    void CopyRow(const BitImage& from, int byte)
+    {
+        if (byte >= 0 && byte < Rows)
+            bits_[byte] = from.bits_[byte];
     }
 
     void ClearRows(int first, int count)

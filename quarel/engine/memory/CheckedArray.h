@@ -17,6 +17,7 @@ public:
 
     // The entry to change, or nullptr outside the table.
     T* Find(int index) { return Holds(index) ? &items_[index] : nullptr; }
+    const T* Find(int index) const { return Holds(index) ? &items_[index] : nullptr; }
 
     void Set(int index, const T& value)
     {

@@ -17,12 +17,6 @@ int ForceTable::Size(ForcedArea area)
     return Sizes[static_cast<int>(area)];
 }
 
-ForcedValue ForceTable::Get(ForcedArea area, int index) const
-{
-    const auto& v = values_[static_cast<int>(area)];
-    return index >= 0 && index < static_cast<int>(v.size()) ? v[index] : ForcedValue {};
-}
-
 void ForceTable::Set(ForcedArea area, int index, ForcedValue value)
 {
     auto& v = values_[static_cast<int>(area)];

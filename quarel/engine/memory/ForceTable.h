@@ -37,7 +37,11 @@ public:
     }
 
     static int Size(ForcedArea area);
-    ForcedValue Get(ForcedArea area, int index) const;
+    ForcedValue Get(ForcedArea area, int index) const
+    {
+        const auto& v = values_[static_cast<int>(area)];
+        return index >= 0 && index < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(index)] : ForcedValue {};
+    }
     void Set(ForcedArea area, int index, ForcedValue value);
 
     // The one-shot force request of the status commands: while 1, WriteOutputs writes the

@@ -48,14 +48,77 @@ public:
     }
 
     // Sets or clears bit x of a byte cell, keeping its other bits.
-    void SetCellBit(Area area, int index, int bit, int value);
+    void SetCellBit(Area area, int index, int bit, int value)
+    {
+        if (bit < 0 || bit > 7 || !Holds(area, index))
+            return;
+        int& cell = cells_[Offset(area) + index];
+        if (value)
+            cell |= 1 << bit;
+        else
+            cell &= ~(1 << bit);
+    }
 
     // Big-endian words and double words over consecutive byte cells; 0 unless every cell exists.
-    std::uint32_t AssembleWord(Area area, int n) const;
-    std::uint32_t AssembleDword(Area area, int n) const;
+    std::uint32_t AssembleWord(Area area, int n) const
+    {
+        if (!Holds(area, n, 2))
+            return 0;
+        const int* c = &cells_[Offset(area) + n];
+        return ((static_cast<std::uint32_t>(c[0]) << 8) | (static_cast<std::uint32_t>(c[1]) & 0xFFu)) & 0xFFFFu;
+    }
+    std::uint32_t AssembleDword(Area area, int n) const
+    {
+        if (!Holds(area, n, 4))
+            return 0;
+        const int* c = &cells_[Offset(area) + n];
+        return (static_cast<std::uint32_t>(c[0]) << 24) | ((static_cast<std::uint32_t>(c[1]) & 0xFFu) << 16)
+            | ((static_cast<std::uint32_t>(c[2]) & 0xFFu) << 8) | (static_cast<std::uint32_t>(c[3]) & 0xFFu);
+    }
     // The reverse; writes nothing unless every cell exists. Cells receive bytes 0..255.
-    void SplitWord(Area area, int n, std::uint32_t value);
-    void SplitDword(Area area, int n, std::uint32_t value);
+    void SplitWord(Area area, int n, std::uint32_t value)
+    {
+        if (!Holds(area, n, 2))
+            return;
+        int* c = &cells_[Offset(area) + n];
+        c[0] = static_cast<int>((value & 0xFF00u) >> 8);
+        c[1] = static_cast<int>(value & 0xFFu);
+    }
+    void SplitDword(Area area, int n, std::uint32_t value)
+    {
+        if (!Holds(area, n, 4))
+            return;
+        int* c = &cells_[Offset(area) + n];
+        c[0] = static_cast<int>((value & 0xFF000000u) >> 24);
+        c[1] = static_cast<int>((value & 0xFF0000u) >> 16);
+        c[2] = static_cast<int>((value & 0xFF00u) >> 8);
+        c[3] = static_cast<int>(value & 0xFFu);
+    }
+
+    // A byte (the low 8 bits), word or double word written over byte cells; false, with
+    // nothing written, unless every cell exists.
+    bool Write(Area area, int n, int width, std::uint32_t value)
+    {
+        if (!Holds(area, n, width))
+            return false;
+        int* c = &cells_[Offset(area) + n];
+        switch (width) {
+        case 1:
+            c[0] = static_cast<int>(value & 0xFFu);
+            break;
+        case 2:
+            c[0] = static_cast<int>((value & 0xFF00u) >> 8);
+            c[1] = static_cast<int>(value & 0xFFu);
+            break;
+        default:
+            c[0] = static_cast<int>((value & 0xFF000000u) >> 24);
+            c[1] = static_cast<int>((value & 0xFF0000u) >> 16);
+            c[2] = static_cast<int>((value & 0xFF00u) >> 8);
+            c[3] = static_cast<int>(value & 0xFFu);
+            break;
+        }
+        return true;
+    }
 
     void Clear(Area area, int first, int count);
 

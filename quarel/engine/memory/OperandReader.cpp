@@ -1,116 +1,11 @@
 #include "quarel/engine/memory/OperandReader.h"
 
 #include "quarel/engine/PlcState.h"
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/PointerValue.h"
 #include "quarel/engine/memory/RealBcd.h"
 
-#include <charconv>
-
 namespace quarel::engine {
-
-namespace {
-
-using Scanner = OperandScanner;
-
-struct CellForm {
-    Area Where;
-    int NumberOffset; // columns from the operand's first character to its number
-};
-
-// IB/IW/ID and the like for the width letter, SMB/SMW/SMD, and AC for every width.
-bool MatchCells(LineView line, int p, char widthLetter, CellForm& form)
-{
-    const char b = line[p + 1];
-    switch (line[p]) {
-    case 'I':
-        form = { Area::I, 2 };
-        return b == widthLetter;
-    case 'Q':
-        form = { Area::Q, 2 };
-        return b == widthLetter;
-    case 'M':
-        form = { Area::M, 2 };
-        return b == widthLetter;
-    case 'V':
-        form = { Area::V, 2 };
-        return b == widthLetter;
-    case 'L':
-        form = { Area::L, 2 };
-        return b == widthLetter;
-    case 'S':
-        if (b == widthLetter) {
-            form = { Area::S, 2 };
-            return true;
-        }
-        form = { Area::SM, 3 };
-        return b == 'M' && line[p + 2] == widthLetter;
-    case 'A':
-        form = { Area::AC, 2 };
-        return b == 'C';
-    default:
-        return false;
-    }
-}
-
-char WidthLetter(int width)
-{
-    return width == 1 ? 'B' : width == 2 ? 'W' : 'D';
-}
-
-std::uint32_t Mask(std::uint32_t value, int width)
-{
-    return width == 1 ? value & 0xFFu : width == 2 ? value & 0xFFFFu : value;
-}
-
-bool IsDecimalStart(char c)
-{
-    return (c >= '0' && c <= '9') || c == '+' || c == '-';
-}
-
-bool IsHexConstant(LineView line, int p)
-{
-    return line[p] == '1' && line[p + 1] == '6' && line[p + 2] == '#';
-}
-
-bool IsBinaryConstant(LineView line, int p)
-{
-    return line[p] == '2' && line[p + 1] == '#';
-}
-
-// The column after a number scanned from column p: its printed length and a comma and a blank.
-int NextColumn(int p, int number, int width)
-{
-    int column = p + Scanner::PrintedLength(number) + 2;
-    if (width == 4 && number == -1)
-        column += 8;
-    return column;
-}
-
-// A column the operand layer may compute from: every column past the row reads the end.
-int ClampColumn(int column)
-{
-    return (column < 0 || column > LineView::StoredWidth) ? LineView::StoredWidth : column;
-}
-
-double Atof(const char* text)
-{
-    while (*text == ' ' || *text == '\t')
-        ++text;
-    bool negative = false;
-    if (*text == '+' || *text == '-') {
-        negative = *text == '-';
-        ++text;
-    }
-    double value = 0.0;
-    const char* end = text;
-    while (*end != '\0')
-        ++end;
-    std::from_chars(text, end, value, std::chars_format::general);
-    return negative ? -value : value;
-}
-
-} // namespace
 
 void OperandReader::Fault(const Location& where)
 {
@@ -173,402 +68,197 @@ Location OperandReader::Advance(const Location& where, long long delta, int widt
     return moved;
 }
 
-Location OperandReader::ResolvePointer(char registerLetter, int number)
+std::uint32_t OperandReader::Fetch(const DecodedOperand& d, Location& where)
 {
-    Location reg;
-    if (registerLetter == 'V')
-        reg = Location::Cells(Area::V, number);
-    else if (registerLetter == 'L')
-        reg = Location::Cells(Area::L, number);
-    else if (registerLetter == 'A')
-        reg = Location::Cells(Area::AC, number);
-    else
-        return {};
-    const bool exists = IsByteArea(reg.Where) ? MemoryImage::Holds(reg.Where, number, 4)
-                                              : MemoryImage::Holds(reg.Where, number);
-    if (!exists) {
-        Fault(reg);
-        return {};
+    if (d.SetsLetters) {
+        s_.OperandLetter1 = d.Letter1;
+        s_.OperandLetter2 = d.Letter2;
     }
-    return PointerValue::FollowPointer(ReadLocation(reg, 4));
-}
-
-std::uint32_t OperandReader::ReadFirst(int width)
-{
-    const LineView line = s_.CurrentLine();
-    const char l1 = line[7];
-    const char l2 = line[8];
-    s_.OperandLetter1 = l1;
-    s_.OperandLetter2 = l2;
-    Location where;
     std::uint32_t value = 0;
-
-    if (l1 == '*') {
-        const int column = (l2 == 'V' || l2 == 'L' || l2 == 'A') ? 10 : 9;
-        const int n = Scanner::ScanByteNumber(line, column);
-        s_.SecondOperandColumn = NextColumn(column, n, width);
-        where = ResolvePointer(l2, n);
-        value = ReadLocation(where, width);
-    } else if (IsHexConstant(line, 7)) {
-        const int digits = width * 2;
-        const int comma = Scanner::LastTerminator(line, 11, 10 + digits, true, false);
-        if (comma >= 0) {
-            value = Scanner::ConvertBase(line, 10, comma, 16);
-            s_.SecondOperandColumn = comma + 2;
-        }
-        s_.FirstOperandNumber = 0;
-    } else if (IsBinaryConstant(line, 7)) {
-        const int digits = width == 1 ? 8 : 16;
-        const int comma = Scanner::LastTerminator(line, 10, 9 + digits, true, false);
-        if (comma >= 0) {
-            value = Scanner::ConvertBase(line, 9, comma, 2);
-            s_.SecondOperandColumn = comma + 2;
-        }
-        s_.FirstOperandNumber = 0;
-    } else if (l1 == '\'') {
-        int column = 9;
-        if (width >= 2 && line[9] != '\'')
-            column = (width == 4 && line[10] != '\'') ? 12 : 10;
-        const int n = Scanner::ScanByteNumber(line, column);
-        if (width == 1)
-            value = line.Code(8);
-        else if (width == 2)
-            value = (static_cast<std::uint32_t>(line.Code(8)) << 8) + line.Code(9);
-        else
-            value = (static_cast<std::uint32_t>(line.Code(8)) << 24)
-                | (static_cast<std::uint32_t>(line.Code(9)) << 16)
-                | (static_cast<std::uint32_t>(line.Code(10)) << 8) | line.Code(11);
-        s_.FirstOperandNumber = n;
-        s_.SecondOperandColumn = NextColumn(column, n, width);
-    } else if (IsDecimalStart(l1)) {
-        // Byte constants are unsigned and read from column 7 even after a '+'.
-        const int column = (width > 1 && l1 == '+') ? 8 : 7;
-        const int n = Scanner::ScanByteNumber(line, column);
-        value = (width == 1 && n < 0) ? 0 : static_cast<std::uint32_t>(n);
-        s_.FirstOperandNumber = n;
-        s_.SecondOperandColumn = NextColumn(column, n, width);
-    } else if (width == 4 && l1 == '&') {
-        int column = 9;
-        int code = -1;
-        Location named;
-        if (line[9] == 'B') {
-            column = 10;
-            switch (l2) {
-            case 'I':
-                code = PointerValue::CodeI;
-                named.Where = Area::I;
-                break;
-            case 'Q':
-                code = PointerValue::CodeQ;
-                named.Where = Area::Q;
-                break;
-            case 'M':
-                code = PointerValue::CodeM;
-                named.Where = Area::M;
-                break;
-            case 'S':
-                code = PointerValue::CodeS;
-                named.Where = Area::S;
-                break;
-            case 'V':
-                code = PointerValue::CodeV;
-                named.Where = Area::V;
-                break;
-            default:
-                column = 9;
-                break;
-            }
-        } else if (l2 == 'T') {
-            code = PointerValue::CodeT;
-        } else if (l2 == 'C') {
-            code = PointerValue::CodeC;
-        }
-        const int n = Scanner::ScanByteNumber(line, column);
-        if (code == PointerValue::CodeT || code == PointerValue::CodeC) {
-            if (TimerTable::Holds(n))
-                value = PointerValue::MakePointer(code, 2 * n);
-            else
-                s_.Flags.ParameterErrorFlag = 1;
-        } else if (code >= 0) {
-            if (MemoryImage::Holds(named.Where, n))
-                value = PointerValue::MakePointer(code, n);
-            else
-                s_.Flags.ParameterErrorFlag = 1;
-        }
-        s_.FirstOperandNumber = n;
-        s_.SecondOperandColumn = NextColumn(column, n, width);
-    } else {
-        CellForm form {};
-        int column = 9;
-        if (MatchCells(line, 7, WidthLetter(width), form)) {
-            column = 7 + form.NumberOffset;
-            where = Location::Cells(form.Where, Scanner::ScanByteNumber(line, column));
-        } else if (width == 2 && (l1 == 'T' || l1 == 'C')) {
-            column = 8;
-            const int n = Scanner::ScanByteNumber(line, column);
-            where = l1 == 'T' ? Location::OfTimer(n) : Location::OfCounter(n);
-        } else if (width == 2 && l1 == 'A' && l2 == 'I' && line[9] == 'W') {
-            column = 10;
-            where = Location::Cells(Area::AIW, Scanner::ScanByteNumber(line, column));
-        } else if (width == 4 && l1 == 'H' && l2 == 'C') {
-            where = Location::Cells(Area::HC, Scanner::ScanByteNumber(line, column));
-        }
-        const int n = where.Kind == LocationKind::None ? Scanner::ScanByteNumber(line, column) : where.Index;
-        value = ReadLocation(where, width);
-        s_.FirstOperandNumber = n;
-        s_.SecondOperandColumn = NextColumn(column, n, width);
+    switch (d.From) {
+    case DecodedOperand::Source::Nothing:
+        where = {};
+        break;
+    case DecodedOperand::Source::Constant:
+        where = {};
+        value = d.Value;
+        break;
+    case DecodedOperand::Source::Memory:
+        where = d.Where();
+        value = ReadLocation(where, d.Width);
+        break;
+    case DecodedOperand::Source::Pointer:
+        where = PointerValue::FollowPointer(ReadLocation(d.Where(), 4));
+        value = ReadLocation(where, d.Width);
+        break;
     }
-
-    s_.FirstOperandLocation = where;
-    s_.LastOperandLocation = where;
-    s_.LastOperandNumber = s_.FirstOperandNumber;
-    return Mask(value, width);
-}
-
-std::uint32_t OperandReader::ReadSecond(int width)
-{
-    const LineView line = s_.CurrentLine();
-    const int c = ClampColumn(s_.SecondOperandColumn);
-    const char l1 = line[c];
-    const char l2 = line[c + 1];
-    s_.OperandLetter1 = l1;
-    s_.OperandLetter2 = l2;
-    Location where;
-    std::uint32_t value = 0;
-
-    if (l1 == '*') {
-        const bool known = l2 == 'V' || l2 == 'L' || l2 == 'A';
-        const int n = Scanner::ScanByteNumber(line, known ? c + 3 : c + 2);
-        s_.SecondOperandNumber = n;
-        where = ResolvePointer(l2, n);
-        value = ReadLocation(where, width);
-    } else if (IsHexConstant(line, c)) {
-        const int end = Scanner::LastTerminator(line, c + 4, c + 3 + width * 2, false, true);
-        if (end >= 0)
-            value = Scanner::ConvertBase(line, c + 3, end, 16);
-        s_.SecondOperandNumber = 0;
-    } else if (width <= 2 && IsBinaryConstant(line, c)) {
-        const int digits = width == 1 ? 8 : 16;
-        const int end = Scanner::LastTerminator(line, c + 3, c + 2 + digits, true, true);
-        if (end >= 0)
-            value = Scanner::ConvertBase(line, c + 2, end, 2);
-        s_.SecondOperandNumber = 0;
-    } else if (IsDecimalStart(l1)) {
-        const int column = (width > 1 && l1 == '+') ? c + 1 : c;
-        const int n = Scanner::ScanByteNumber(line, column);
-        value = (width == 1 && n < 0) ? 0 : static_cast<std::uint32_t>(n);
-        s_.SecondOperandNumber = n;
-        if (width == 2)
-            s_.ThirdOperandColumn = column + Scanner::PrintedLength(n) + 2;
-    } else {
-        CellForm form {};
-        int column = c + 2;
-        if (MatchCells(line, c, WidthLetter(width), form)) {
-            column = c + form.NumberOffset;
-            where = Location::Cells(form.Where, Scanner::ScanByteNumber(line, column));
-        } else if (width == 2 && (l1 == 'T' || l1 == 'C')) {
-            column = c + 1;
-            const int n = Scanner::ScanByteNumber(line, column);
-            where = l1 == 'T' ? Location::OfTimer(n) : Location::OfCounter(n);
-        } else if (width == 2 && l1 == 'A' && l2 == 'Q' && line[c + 2] == 'W') {
-            column = c + 3;
-            where = Location::Cells(Area::AQW, Scanner::ScanByteNumber(line, column));
-        }
-        const int n = where.Kind == LocationKind::None ? 0 : where.Index;
-        value = ReadLocation(where, width);
-        s_.SecondOperandNumber = n;
-        if (width == 2 && where.Kind != LocationKind::None)
-            s_.ThirdOperandColumn = column + Scanner::PrintedLength(n) + 2;
-    }
-
-    s_.LastOperandLocation = where;
-    s_.LastOperandNumber = s_.SecondOperandNumber;
-    return Mask(value, width);
-}
-
-double OperandReader::ReadReal(bool first)
-{
-    const LineView line = s_.CurrentLine();
-    const int p = first ? 7 : ClampColumn(s_.SecondOperandColumn);
-    const char l1 = line[p];
-    const char l2 = line[p + 1];
-    s_.OperandLetter1 = l1;
-    s_.OperandLetter2 = l2;
-    int& number = first ? s_.FirstOperandNumber : s_.SecondOperandNumber;
-    Location where;
-    double value = 0.0;
-
-    if (l1 == '*') {
-        const bool known = l2 == 'V' || l2 == 'L' || l2 == 'A';
-        const int column = p + (known ? 3 : 2);
-        const int n = Scanner::ScanByteNumber(line, column);
-        if (first)
-            s_.SecondOperandColumn = column + Scanner::PrintedLength(n) + 2;
-        else
-            s_.SecondOperandNumber = n;
-        where = ResolvePointer(l2, n);
-        value = BitsToReal(ReadLocation(where, 4));
-    } else if (IsHexConstant(line, p)) {
-        const int comma = Scanner::LastTerminator(line, p + 4, p + 11, true, false);
-        if (comma >= 0) {
-            value = BitsToReal(Scanner::ConvertBase(line, p + 3, comma, 16));
-            if (first)
-                s_.SecondOperandColumn = comma + 2;
-        }
-        number = 0;
-    } else {
-        CellForm form {};
-        int column = p;
-        bool memory = false;
-        if (MatchCells(line, p, 'D', form)) {
-            column = p + form.NumberOffset;
-            memory = true;
-        } else if (first && l1 == 'H' && l2 == 'C') {
-            form = { Area::HC, 2 };
-            column = p + 2;
-            memory = true;
-        }
-        char text[OperandScanner::MaxScanLength + 1];
-        int length = 0;
-        bool point = false;
-        for (int col = column; length < OperandScanner::MaxScanLength; ++col) {
-            const char ch = line[col];
-            if (ch == '\0' || ch == ',' || ch == '/')
-                break;
-            point = point || ch == '.';
-            text[length++] = ch;
-        }
-        text[length] = '\0';
-        if (point) {
-            value = Atof(text);
-        } else if (memory) {
-            const int n = Scanner::Atoi(text);
-            where = Location::Cells(form.Where, n);
-            value = BitsToReal(ReadLocation(where, 4));
-            number = n;
-        }
-        if (first)
-            s_.SecondOperandColumn = Scanner::FindColumn(line, column, [](char ch) { return ch == ','; }) + 2;
-    }
-
-    if (first)
+    if (d.Fault)
+        s_.Flags.ParameterErrorFlag = 1;
+    if (d.ColumnSlot == DecodedOperand::Slot::Second)
+        s_.SecondOperandColumn = d.Column;
+    else if (d.ColumnSlot == DecodedOperand::Slot::Third)
+        s_.ThirdOperandColumn = d.Column;
+    if (d.NumberSlot == DecodedOperand::Slot::First)
+        s_.FirstOperandNumber = d.Number;
+    else if (d.NumberSlot == DecodedOperand::Slot::Second)
+        s_.SecondOperandNumber = d.Number;
+    if (d.SetsFirstLocation)
         s_.FirstOperandLocation = where;
-    s_.LastOperandLocation = where;
-    s_.LastOperandNumber = number;
+    if (d.LastSlot != DecodedOperand::Slot::None) {
+        s_.LastOperandLocation = where;
+        s_.LastOperandNumber
+            = d.LastSlot == DecodedOperand::Slot::First ? s_.FirstOperandNumber : s_.SecondOperandNumber;
+    }
     return value;
 }
 
-Location OperandReader::AtLocation(int index, int width)
+std::uint32_t OperandReader::Read(const DecodedOperand& operand)
 {
-    const LineView line = s_.CurrentLine();
-    const char l1 = line[7];
-    if (l1 == '*')
-        return Advance(s_.FirstOperandLocation, static_cast<long long>(index) - s_.FirstOperandNumber, width);
-    CellForm form {};
     Location where;
-    if (MatchCells(line, 7, WidthLetter(width), form))
-        where = Location::Cells(form.Where, index, false);
-    else if (width == 2 && l1 == 'T')
-        where = Location::OfTimer(index, false);
-    else if (width == 2 && l1 == 'C')
-        where = Location::OfCounter(index, false);
-    else if (width == 2 && l1 == 'A' && line[8] == 'I' && line[9] == 'W')
-        where = Location::Cells(Area::AIW, index, false);
-    where.Direct = false;
-    return where;
+    return Mask(Fetch(operand, where), operand.Width);
+}
+
+double OperandReader::ReadReal(const DecodedOperand& operand)
+{
+    Location where;
+    const std::uint32_t bits = Fetch(operand, where);
+    switch (operand.From) {
+    case DecodedOperand::Source::Constant:
+        return operand.RealValue;
+    case DecodedOperand::Source::Nothing:
+        return 0.0;
+    default:
+        return BitsToReal(bits);
+    }
+}
+
+int OperandReader::ReadThird(const DecodedOperand& operand)
+{
+    Location where;
+    std::uint32_t value = Fetch(operand, where);
+    if (operand.Cut == DecodedOperand::ByteCut::Always
+        || (operand.Cut == DecodedOperand::ByteCut::WhenCells && where.Kind == LocationKind::Cells))
+        value &= 0xFFu;
+    return static_cast<int>(value);
+}
+
+Location OperandReader::RunElement(const DecodedRun& run, int index, int width) const
+{
+    switch (run.From) {
+    case DecodedRun::Base::FirstOperand:
+        return Advance(s_.FirstOperandLocation, static_cast<long long>(index) - s_.FirstOperandNumber, width);
+    case DecodedRun::Base::Named: {
+        Location where = run.Where;
+        where.Index = index;
+        return where;
+    }
+    case DecodedRun::Base::None:
+        break;
+    }
+    Location none;
+    none.Direct = false;
+    return none;
+}
+
+
+const DecodedOperand& OperandReader::ResolveLeft(DecodedFollowingOperand& d)
+{
+    const int column = OperandDecoder::ClampColumn(s_.SecondOperandColumn);
+    if (column != d.Column) {
+        d.Column = column;
+        const LineView line = s_.CurrentLine();
+        d.Operand = d.Real ? OperandDecoder::RealSecond(line, column) : OperandDecoder::Second(line, column, d.Width);
+    }
+    return d.Operand;
+}
+
+int OperandReader::ReadByteAt(const DecodedRun& run, int index)
+{
+    return static_cast<int>(ReadLocation(RunElement(run, index, 1), 1) & 0xFFu);
+}
+
+int OperandReader::ReadWordAt(const DecodedRun& run, int index)
+{
+    return static_cast<int>(ReadLocation(RunElement(run, index, 2), 2) & 0xFFFFu);
+}
+
+std::int32_t OperandReader::ReadDwordAt(const DecodedRun& run, int index)
+{
+    return static_cast<std::int32_t>(ReadLocation(RunElement(run, index, 4), 4));
+}
+
+double OperandReader::ReadRealAt(const DecodedRun& run, int index)
+{
+    return BitsToReal(ReadLocation(RunElement(run, index, 4), 4));
 }
 
 int OperandReader::ReadByteOperand1()
 {
-    return static_cast<int>(ReadFirst(1));
+    return static_cast<int>(Read(OperandDecoder::First(s_.CurrentLine(), 1)));
 }
 
 int OperandReader::ReadByteOperand2()
 {
-    return static_cast<int>(ReadSecond(1));
+    return static_cast<int>(
+        Read(OperandDecoder::Second(s_.CurrentLine(), OperandDecoder::ClampColumn(s_.SecondOperandColumn), 1)));
 }
 
 int OperandReader::ReadByteOperand3()
 {
-    const LineView line = s_.CurrentLine();
-    auto stop = [](char c) { return c == ',' || c == '/'; };
-    int k = Scanner::FindColumn(line, 0, stop);
-    if (line[k] != '\0')
-        k = Scanner::FindColumn(line, k + 1, stop);
-    const int t = k + 2;
-    const char l1 = line[t];
-    const char l2 = line[t + 1];
-
-    if (l1 == '*') {
-        const bool known = l2 == 'V' || l2 == 'L' || l2 == 'A';
-        const Location where = ResolvePointer(l2, Scanner::ScanByteNumber(line, known ? t + 3 : t + 2));
-        const std::uint32_t value = ReadLocation(where, 1);
-        return where.Kind == LocationKind::Cells ? static_cast<int>(value & 0xFFu) : static_cast<int>(value);
-    }
-    if (IsHexConstant(line, t)) {
-        const int end = Scanner::LastTerminator(line, t + 4, t + 5, false, true);
-        return end >= 0 ? static_cast<int>(Scanner::ConvertBase(line, t + 3, end, 16)) : 0;
-    }
-    if (IsDecimalStart(l1))
-        return Scanner::ScanByteNumber(line, t);
-    CellForm form {};
-    if (MatchCells(line, t, 'B', form)) {
-        const Location where
-            = Location::Cells(form.Where, Scanner::ScanByteNumber(line, t + form.NumberOffset));
-        const std::uint32_t value = ReadLocation(where, 1);
-        return static_cast<int>(form.Where == Area::AC ? value & 0xFFu : value);
-    }
-    return 0;
+    return ReadThird(OperandDecoder::ThirdByte(s_.CurrentLine()));
 }
 
 int OperandReader::ReadByteAt(int index)
 {
-    return static_cast<int>(ReadLocation(AtLocation(index, 1), 1) & 0xFFu);
+    return ReadByteAt(OperandDecoder::Run(s_.CurrentLine(), 1), index);
 }
 
 int OperandReader::ReadWordOperand1()
 {
-    return static_cast<int>(ReadFirst(2));
+    return static_cast<int>(Read(OperandDecoder::First(s_.CurrentLine(), 2)));
 }
 
 int OperandReader::ReadWordOperand2()
 {
-    return static_cast<int>(ReadSecond(2));
+    return static_cast<int>(
+        Read(OperandDecoder::Second(s_.CurrentLine(), OperandDecoder::ClampColumn(s_.SecondOperandColumn), 2)));
 }
 
 int OperandReader::ReadWordAt(int index)
 {
-    return static_cast<int>(ReadLocation(AtLocation(index, 2), 2) & 0xFFFFu);
+    return ReadWordAt(OperandDecoder::Run(s_.CurrentLine(), 2), index);
 }
 
 std::int32_t OperandReader::ReadDwordOperand1()
 {
-    return static_cast<std::int32_t>(ReadFirst(4));
+    return static_cast<std::int32_t>(Read(OperandDecoder::First(s_.CurrentLine(), 4)));
 }
 
 std::int32_t OperandReader::ReadDwordOperand2()
 {
-    return static_cast<std::int32_t>(ReadSecond(4));
+    return static_cast<std::int32_t>(
+        Read(OperandDecoder::Second(s_.CurrentLine(), OperandDecoder::ClampColumn(s_.SecondOperandColumn), 4)));
 }
 
 std::int32_t OperandReader::ReadDwordAt(int index)
 {
-    return static_cast<std::int32_t>(ReadLocation(AtLocation(index, 4), 4));
+    return ReadDwordAt(OperandDecoder::Run(s_.CurrentLine(), 4), index);
 }
 
 double OperandReader::ReadRealOperand1()
 {
-    return ReadReal(true);
+    return ReadReal(OperandDecoder::RealFirst(s_.CurrentLine()));
 }
 
 double OperandReader::ReadRealOperand2()
 {
-    return ReadReal(false);
+    return ReadReal(
+        OperandDecoder::RealSecond(s_.CurrentLine(), OperandDecoder::ClampColumn(s_.SecondOperandColumn)));
 }
 
 double OperandReader::ReadRealAt(int index)
 {
-    return BitsToReal(ReadLocation(AtLocation(index, 4), 4));
+    return ReadRealAt(OperandDecoder::Run(s_.CurrentLine(), 4), index);
 }
 
 } // namespace quarel::engine

@@ -1,13 +1,16 @@
 #pragma once
-// The readers of byte, word, double-word and real operands. Each reads the line at
-// ProgramCounter afresh, resolves the operand once into a Location (following a pointer a
-// single time), and leaves the letters, numbers and columns behind in the PlcState for the
-// next reader and the stores.
+// The reads of byte, word, double-word and real operands. A read takes an operand decoded from
+// its line (OperandDecoder), resolves it into a Location (following a pointer a single time),
+// and leaves the letters, numbers and columns behind in the PlcState for the next read and the
+// stores.
 //
 // A direct operand outside its area raises the parameter error and reads 0; a pointer or a
 // run that leaves its area reads 0 silently.
+//
+// The ...Operand1/2/3 and ...At members decode the line at ProgramCounter on the spot, for
+// callers that hold no decoded line (the instructions hold theirs).
 
-#include "quarel/engine/memory/LineView.h"
+#include "quarel/engine/memory/DecodedOperand.h"
 #include "quarel/engine/memory/Location.h"
 
 #include <cstdint>
@@ -22,6 +25,29 @@ public:
         : s_(state)
     {
     }
+
+    // The value cut to the operand's width.
+    std::uint32_t Read(const DecodedOperand& operand);
+    double ReadReal(const DecodedOperand& operand);
+    // The operand at SecondOperandColumn as the line gives it; decoded there and then when the
+    // column is one an earlier line left.
+    const DecodedOperand& Resolve(DecodedFollowingOperand& operand)
+    {
+        return operand.Known ? operand.Operand : ResolveLeft(operand);
+    }
+    std::uint32_t Read(DecodedFollowingOperand& operand) { return Read(Resolve(operand)); }
+    double ReadReal(DecodedFollowingOperand& operand) { return ReadReal(Resolve(operand)); }
+
+    // The third byte operand: not cut to a byte except from an accumulator or through a pointer
+    // into byte cells.
+    int ReadThird(const DecodedOperand& operand);
+
+    // Element index of the first operand's run.
+    Location RunElement(const DecodedRun& run, int index, int width) const;
+    int ReadByteAt(const DecodedRun& run, int index);
+    int ReadWordAt(const DecodedRun& run, int index);
+    std::int32_t ReadDwordAt(const DecodedRun& run, int index);
+    double ReadRealAt(const DecodedRun& run, int index);
 
     int ReadByteOperand1();
     int ReadByteOperand2();
@@ -46,11 +72,13 @@ public:
     static Location Advance(const Location& where, long long delta, int width);
 
 private:
-    std::uint32_t ReadFirst(int width);
-    std::uint32_t ReadSecond(int width);
-    double ReadReal(bool first);
-    Location ResolvePointer(char registerLetter, int number);
-    Location AtLocation(int index, int width);
+    const DecodedOperand& ResolveLeft(DecodedFollowingOperand& operand);
+    static std::uint32_t Mask(std::uint32_t value, int width)
+    {
+        return width == 1 ? value & 0xFFu : width == 2 ? value & 0xFFFFu : value;
+    }
+    // The raw value, with every trace of the read left in the PlcState.
+    std::uint32_t Fetch(const DecodedOperand& operand, Location& where);
     void Fault(const Location& where);
 
     PlcState& s_;

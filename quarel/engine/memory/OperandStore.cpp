@@ -21,8 +21,10 @@ void OperandStore::WriteLocation(const Location& where, int width, std::uint32_t
                 s_.Memory.SplitWord(where.Where, where.Index, value);
             else
                 s_.Memory.SplitDword(where.Where, where.Index, value);
-            for (int b = where.Index; b < where.Index + width; ++b)
-                ProcessImage::RefreshBits(s_, where.Where, b);
+            // Only I, Q and M have bit rows to bring into step.
+            if (where.Where <= Area::M)
+                for (int b = where.Index; b < where.Index + width; ++b)
+                    ProcessImage::RefreshBits(s_, where.Where, b);
             written = true;
         } else if (MemoryImage::Holds(where.Where, where.Index)) {
             s_.Memory.SetCell(where.Where, where.Index, static_cast<int>(value));
@@ -49,7 +51,13 @@ void OperandStore::WriteLocation(const Location& where, int width, std::uint32_t
         s_.Flags.ParameterErrorFlag = 1;
 }
 
-void OperandStore::Store(int index, int width, std::uint32_t value)
+void OperandStore::RefreshBits(Area area, int first, int width)
+{
+    for (int b = first; b < first + width; ++b)
+        ProcessImage::RefreshBits(s_, area, b);
+}
+
+void OperandStore::StoreElsewhere(int index, int width, std::uint32_t value)
 {
     const Location& last = s_.LastOperandLocation;
     bool admitted = false;
@@ -71,24 +79,13 @@ void OperandStore::Store(int index, int width, std::uint32_t value)
         width, value);
 }
 
-void OperandStore::StoreByte(int index, int value)
-{
-    Store(index, 1, static_cast<std::uint32_t>(value));
-}
 
-void OperandStore::StoreWord(int index, int value)
-{
-    Store(index, 2, static_cast<std::uint32_t>(value));
-}
 
-void OperandStore::StoreDword(int index, int value)
-{
-    Store(index, 4, static_cast<std::uint32_t>(value));
-}
 
 void OperandStore::StoreReal(int index, double value)
 {
     Store(index, 4, RealToBits(value));
 }
+
 
 } // namespace quarel::engine

@@ -10,13 +10,12 @@
 // and AC. Through a pointer every width writes a timer or counter whole. Constants and
 // unknown operands write nothing.
 
+#include "quarel/engine/PlcState.h"
 #include "quarel/engine/memory/Location.h"
 
 #include <cstdint>
 
 namespace quarel::engine {
-
-class PlcState;
 
 class OperandStore {
 public:
@@ -25,9 +24,9 @@ public:
     {
     }
 
-    void StoreByte(int index, int value);
-    void StoreWord(int index, int value);
-    void StoreDword(int index, int value);
+    void StoreByte(int index, int value) { Store(index, 1, static_cast<std::uint32_t>(value)); }
+    void StoreWord(int index, int value) { Store(index, 2, static_cast<std::uint32_t>(value)); }
+    void StoreDword(int index, int value) { Store(index, 4, static_cast<std::uint32_t>(value)); }
     void StoreReal(int index, double value);
 
     // Writes width 1, 2 or 4 bytes big-endian at a location, or the whole value into an AC,
@@ -36,7 +35,20 @@ public:
     void WriteLocation(const Location& where, int width, std::uint32_t value);
 
 private:
-    void Store(int index, int width, std::uint32_t value);
+    // Most stores go to the byte cells the last read found, which exist: that way is short.
+    void Store(int index, int width, std::uint32_t value)
+    {
+        const Location& last = s_.LastOperandLocation;
+        if (last.Kind == LocationKind::Cells && IsByteArea(last.Where) && index == s_.LastOperandNumber
+            && s_.Memory.Write(last.Where, last.Index, width, value)) {
+            if (last.Where <= Area::M)
+                RefreshBits(last.Where, last.Index, width);
+            return;
+        }
+        StoreElsewhere(index, width, value);
+    }
+    void StoreElsewhere(int index, int width, std::uint32_t value);
+    void RefreshBits(Area area, int first, int width);
 
     PlcState& s_;
 };

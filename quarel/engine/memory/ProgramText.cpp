@@ -2,16 +2,14 @@
 
 namespace quarel::engine {
 
-ProgramText::ProgramText()
-    : rows_(RowCount)
+ProgramText& ProgramText::operator=(const ProgramText& other)
 {
-}
-
-LineView ProgramText::RawRow(int index) const
-{
-    if (index < 0 || index >= RowCount)
-        return LineView(EmptyRow.data());
-    return LineView(rows_[index].data());
+    if (this == &other)
+        return *this;
+    rows_ = other.rows_;
+    endRow_ = other.endRow_;
+    revision_ = (revision_ > other.revision_ ? revision_ : other.revision_) + 1;
+    return *this;
 }
 
 void ProgramText::SetLine(int index, std::string_view text)
@@ -23,7 +21,10 @@ void ProgramText::SetLine(int index, std::string_view text)
         text = text.substr(0, zero);
     if (text.size() > static_cast<std::size_t>(MaxLineLength))
         text = text.substr(0, MaxLineLength);
-    Row_& row = rows_[index];
+    ++revision_;
+    if (static_cast<std::size_t>(index) >= rows_.size())
+        rows_.resize(static_cast<std::size_t>(index) + 1);
+    Row_& row = rows_[static_cast<std::size_t>(index)];
     row.fill('\0');
     text.copy(row.data(), text.size());
 
@@ -36,16 +37,16 @@ void ProgramText::SetLine(int index, std::string_view text)
 
 void ProgramText::Clear()
 {
-    for (Row_& row : rows_)
-        row.fill('\0');
+    ++revision_;
+    rows_.clear();
     endRow_ = RowCount;
 }
 
 void ProgramText::FindEndRow(int from)
 {
     endRow_ = RowCount;
-    for (int i = from; i < RowCount; ++i) {
-        if (LineView(rows_[i].data()).StartsWith("***")) {
+    for (int i = from; i < UsedRows(); ++i) {
+        if (RawRow(i).StartsWith("***")) {
             endRow_ = i;
             return;
         }

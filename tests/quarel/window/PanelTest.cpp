@@ -501,3 +501,25 @@ TEST_F(PanelTest, ThePrintSwitchesPrintThePanelOnOnePageAndEnd)
         "There is no printer named \"No printer of this name\", so the panel cannot be printed.\nName an installed "
         "printer, or a file whose name ends in \".pdf\".");
 }
+
+TEST_F(PanelTest, ACpuOrModuleCodeNobodyKnowsDrawsNothingAndBreaksNothing)
+{
+    StartWith(300, { 999, 21, -7 });
+    EXPECT_EQ(PixelAt(10 + 1, 253 + 1), PictureAt("ETI_STOP", 1, 1)); // only the STOP label
+    mouse.Click(View(), MouseButton::Left, { 100, 300 });
+    mouse.DoubleClick(View(), MouseButton::Left, { 100, 100 });
+    Settle();
+    std::string cpuName = "?";
+    dialogs.Push([&](DialogDriver& user) {
+        cpuName = user.Target().GetDlgItemText(IDC_INFO_FIELDS[0][0]);
+        user.Click(IDOK);
+    });
+    Choose(ID_CPU_INFORMATION);
+    EXPECT_EQ(cpuName, "");
+    PasteProgram(AlwaysOn);
+    Run();
+    Ticks(3);
+    Settle();
+    EXPECT_EQ(Plc().PlcRunFlag, 1);
+    EXPECT_FALSE(View().GetDlgItem(PotSlider28));
+}

@@ -1,0 +1,71 @@
+#pragma once
+// What a family's decoder sees of one program line, and where it puts the steps it makes.
+
+#include "quarel/engine/decode/Step.h"
+#include "quarel/engine/instructions/CpuGate.h"
+#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/memory/LineView.h"
+#include "quarel/engine/memory/OperandRangeTable.h"
+
+#include <array>
+
+namespace quarel::engine {
+
+class DecodedProgram;
+class ProgramText;
+
+class DecodeContext {
+public:
+    // No line matches more than two families (MEND matches two).
+    static constexpr int MaxSteps = 4;
+
+    DecodeContext(DecodedProgram& decoded, const ProgramText& program, int row, LineView line, int cpuType,
+        int cpuFamilyLevel)
+        : Decoded(decoded)
+        , Program(program)
+        , Row(row)
+        , Line(line)
+        , CpuType(cpuType)
+        , CpuFamilyLevel(cpuFamilyLevel)
+        , Ranges(OperandRangeTable::For(cpuType))
+    {
+    }
+
+    DecodedProgram& Decoded;
+    const ProgramText& Program;
+    const int Row;
+    const LineView Line;
+    const int CpuType;
+    const int CpuFamilyLevel;
+    const OperandRanges Ranges;
+
+    bool Lacks(CpuGate gate) const { return CpuLacks(CpuType, CpuFamilyLevel, gate); }
+
+    // A step of the family at the given place within it; the chain runs steps by their places.
+    Step& Add(Family family, int place = 0, Step::RunFunction run = nullptr, bool endsFamily = true)
+    {
+        Step& step = count_ < MaxSteps ? steps_[count_++] : spare_;
+        step.Run = run;
+        step.Key = static_cast<std::uint8_t>(static_cast<int>(family) * 8 + place);
+        step.EndsFamily = endsFamily;
+        return step;
+    }
+
+    template <typename T>
+    Step& Add(Family family, int place, Step::RunFunction run, const T& args, bool endsFamily = true)
+    {
+        Step& step = Add(family, place, run, endsFamily);
+        step.SetArgs(args);
+        return step;
+    }
+
+    int StepCount() const { return count_; }
+    const Step& StepAt(int i) const { return steps_[static_cast<std::size_t>(i)]; }
+
+private:
+    std::array<Step, MaxSteps> steps_ {};
+    Step spare_ {};
+    int count_ = 0;
+};
+
+} // namespace quarel::engine
