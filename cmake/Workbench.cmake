@@ -112,3 +112,21 @@ function(wb_s7_peer target)
     WB_TSHARK="${WB_TSHARK}"
     WB_TEXT2PCAP="${WB_TEXT2PCAP}")
 endfunction()
+
+# wb_output_test(prefix name target exit [EXPECTED file] [ARGS args...] [ENV vars...]): runs the
+# built `target` with the arguments and compares its standard output with `file` (or, without it,
+# expects nothing on standard output and a message on standard error) and its exit status.
+function(wb_output_test prefix name target exit)
+  cmake_parse_arguments(ARG "" "EXPECTED" "ARGS;ENV" ${ARGN})
+  string(REPLACE ";" "|" args "${ARG_ARGS}")
+  set(expected "")
+  if(ARG_EXPECTED)
+    set(expected "-DEXPECTED=${ARG_EXPECTED}")
+  endif()
+  add_test(NAME ${prefix}.${name}
+           COMMAND ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${target}>" "-DARGS=${args}" "-DEXIT=${exit}"
+                   ${expected} -P ${CMAKE_SOURCE_DIR}/cmake/RunAndCompare.cmake)
+  if(ARG_ENV)
+    set_tests_properties(${prefix}.${name} PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  endif()
+endfunction()

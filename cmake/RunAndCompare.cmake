@@ -1,8 +1,8 @@
-# Runs stlrun and compares what it prints with an expected file.
-#   -DSTLRUN=<program> -DARGS=<arguments separated by |> -DEXIT=<status> [-DEXPECTED=<file>]
+# Runs a command-line harness (stlrun, scenerun) and compares what it prints with an expected file.
+#   -DPROGRAM=<program> -DARGS=<arguments separated by |> -DEXIT=<status> [-DEXPECTED=<file>]
 # Without EXPECTED, standard output must be empty and standard error must say why.
 string(REPLACE "|" ";" arguments "${ARGS}")
-execute_process(COMMAND "${STLRUN}" ${arguments}
+execute_process(COMMAND "${PROGRAM}" ${arguments}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 if(NOT status STREQUAL EXIT)
   message(FATAL_ERROR "exit status ${status}, expected ${EXIT}\nstdout:\n${out}\nstderr:\n${err}")
