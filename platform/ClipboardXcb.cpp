@@ -35,10 +35,9 @@ using EventPtr = Reply<xcb_generic_event_t>;
 constexpr std::size_t DefaultChunkBytes = 256 * 1024;
 constexpr std::uint32_t PropertyReadWords = 1024 * 1024 / 4;
 
-// Ticks of the system timer (15.625 ms) come no closer than half of one unless a program was
-// held up and is catching up. Such a tick waits at most one system tick for the other program.
-constexpr auto CatchUpGap = std::chrono::microseconds(7812);
-constexpr auto PeerTurn = std::chrono::microseconds(15625);
+// How long a read waits at most for the other program to read our text first: two ticks of
+// the system timer (15.625 ms), as the other may be held up by a busy machine too.
+constexpr auto PeerTurn = std::chrono::microseconds(31250);
 // How long after its last text another of our programs still counts as exchanging with us.
 constexpr auto PeerActive = std::chrono::seconds(2);
 
@@ -94,8 +93,8 @@ struct ClipboardXcb::Impl {
     int GateFile = -1;
     bool Locked = false;
     bool LockStale = false; // the last wait ran out: the holder is taken for hung
-    std::optional<Clock::time_point> LastRead; // a read begins an exchange
     std::optional<Clock::time_point> PeerSeen; // when another of our programs' text was read
+    int PeerTextsInARow = 0; // our last reads that found another of our programs' text
     std::vector<OutgoingTransfer> Transfers;
     std::unique_ptr<QSocketNotifier> Notifier;
 
@@ -233,16 +232,18 @@ struct ClipboardXcb::Impl {
         }
     }
 
-    // An exchange that follows the one before at once (a program catching up after it was
-    // held up) would replace its own text before the other program had its turn to read it.
-    // While that text is still the clipboard's and the other program is exchanging with us,
-    // the exchange waits a little for that turn.
+    // While our last text is still the clipboard's, the other program has not exchanged since
+    // we wrote it. When that one keeps up with us (it wrote before each of our last two reads),
+    // its turn is due: it was held up by a busy machine, or we were and are catching up, and
+    // our next write would replace that text unread. The exchange then waits a little for the
+    // other's turn. A program that exchanges less often would not come in time: waiting for
+    // it would only slow this one down. One that stopped costs one wait, as its text is then
+    // missing from our next read.
     void LetPeerGoFirst()
     {
         const auto now = Clock::now();
-        const bool catchingUp = LastRead && now - *LastRead < CatchUpGap;
-        LastRead = now;
-        if (!catchingUp || !PeerSeen || now - *PeerSeen > PeerActive)
+        const bool peerKeepsUp = PeerTextsInARow >= 2 && PeerSeen && now - *PeerSeen <= PeerActive;
+        if (!peerKeepsUp)
             return;
         const auto deadline = now + PeerTurn;
         const int fd = xcb_get_file_descriptor(Connection);
@@ -614,11 +615,13 @@ std::optional<std::string> ClipboardXcb::ReadText()
     d.Lock();
     const std::optional<xcb_window_t> owner = d.CurrentOwner();
     std::optional<std::string> text;
+    bool peerText = false;
     if (owner && *owner == d.Window) {
         if (d.Owned)
             text = d.Text;
     } else if (owner && *owner != XCB_NONE) {
         std::optional<std::string> bytes = d.Published(*owner);
+        peerText = bytes.has_value();
         if (bytes) {
             d.PeerSeen = Clock::now();
         } else {
@@ -632,6 +635,7 @@ std::optional<std::string> ClipboardXcb::ReadText()
         if (bytes)
             text = TextFromOutside(*bytes, d.Options.TextCodePage);
     }
+    d.PeerTextsInARow = peerText ? d.PeerTextsInARow + 1 : 0;
     d.ServeQueued();
     return text;
 }

@@ -20,7 +20,9 @@
 // file in the runtime folder, as the original platform's clipboard open and close did: a
 // read (or the test for text) takes it, the next write or empty gives it back, and so does
 // going idle. Waiting programs take turns with the one that holds it. One waits at most
-// LockTimeoutMs, serving requests meanwhile, and then goes ahead without it.
+// LockTimeoutMs, serving requests meanwhile, and then goes ahead without it. A read that
+// finds the program's own text still on the clipboard, while the other exchanges at least as
+// often, first gives the other a short turn to read that text: one of the two was held up.
 
 #include "platform/Clipboard.h"
 

@@ -343,7 +343,71 @@ TEST_F(XServerTest, AProgramWaitingForTheExchangeGoesBeforeTheNextOfTheOther)
     other.join();
 }
 
-TEST_F(XServerTest, AProgramCatchingUpLetsTheOtherReadItsTextFirst)
+// Two rounds in which each writes before the other reads: the two keep up with each other.
+// Quarel's text is the clipboard's at the end.
+void StartExchanging(ClipboardXcb& quarel, ClipboardXcb& morvane)
+{
+    ASSERT_TRUE(quarel.WriteText("E/S Q0"));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(morvane.ReadText(), "E/S Q0");
+        ASSERT_TRUE(morvane.WriteText("E/S M0"));
+        ASSERT_EQ(quarel.ReadText(), "E/S M0");
+        ASSERT_TRUE(quarel.WriteText("E/S Q0"));
+    }
+}
+
+TEST_F(XServerTest, AProgramLetsTheOtherReadItsTextBeforeReplacingIt)
+{
+    auto quarel = Connect();
+    auto morvane = Connect();
+    ASSERT_TRUE(quarel && morvane);
+    StartExchanging(*quarel, *morvane);
+    EXPECT_EQ(morvane->ReadText(), "E/S Q0");
+
+    // Morvane's next tick comes at once (it was held up and catches up), or on time while
+    // Quarel is held up: either way Quarel has yet to read Morvane's text.
+    for (const int round : { 1, 2 }) {
+        const std::string mine = "E/S M" + std::to_string(round);
+        const std::string theirs = "E/S Q" + std::to_string(round);
+        ASSERT_TRUE(morvane->WriteText(mine));
+        std::this_thread::sleep_for(std::chrono::milliseconds(round == 1 ? 0 : 20));
+        std::thread other([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            EXPECT_EQ(quarel->ReadText(), mine);
+            EXPECT_TRUE(quarel->WriteText(theirs));
+        });
+        EXPECT_EQ(morvane->ReadText(), theirs) << "round " << round;
+        other.join();
+    }
+    ASSERT_TRUE(morvane->WriteText("E/S M3"));
+
+    // When Quarel does not come, Morvane waits no longer than two ticks of the system timer.
+    const auto start = Clock::now();
+    EXPECT_EQ(morvane->ReadText(), "E/S M3");
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+}
+
+TEST_F(XServerTest, AProgramDoesNotWaitForOneThatExchangesLessOften)
+{
+    auto quarel = Connect();
+    auto morvane = Connect();
+    ASSERT_TRUE(quarel && morvane);
+    StartExchanging(*quarel, *morvane);
+    // Quarel ticks again before Morvane wrote: Morvane exchanges less often.
+    EXPECT_EQ(quarel->ReadText(), "E/S Q0");
+    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
+
+    // Quarel ticks again, held up or not, and does not wait for Morvane's write.
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        EXPECT_TRUE(morvane->WriteText("E/S M1"));
+    });
+    EXPECT_EQ(quarel->ReadText(), "E/S Q1");
+    EXPECT_TRUE(quarel->WriteText("E/S Q2"));
+    other.join();
+}
+
+TEST_F(XServerTest, AProgramHeldUpByTheOthersExchangeLetsItReadItsNextTextFirst)
 {
     auto quarel = Connect();
     auto morvane = Connect();
@@ -351,21 +415,22 @@ TEST_F(XServerTest, AProgramCatchingUpLetsTheOtherReadItsTextFirst)
     ASSERT_TRUE(quarel->WriteText("E/S Q1"));
     EXPECT_EQ(morvane->ReadText(), "E/S Q1"); // the two are exchanging
     ASSERT_TRUE(morvane->WriteText("E/S M1"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(quarel->ReadText(), "E/S M1"); // Quarel's exchange begins and is held up
 
-    // Morvane, held up, ticks again at once; Quarel's tick is due a few milliseconds later.
     std::thread other([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
-        EXPECT_EQ(quarel->ReadText(), "E/S M1");
-        EXPECT_TRUE(quarel->WriteText("E/S Q2"));
+        EXPECT_EQ(morvane->ReadText(), "E/S Q2"); // waits for Quarel's exchange to end
+        EXPECT_TRUE(morvane->WriteText("E/S M2"));
+        // Its next tick is overdue by now, and Quarel has yet to read M2.
+        EXPECT_EQ(morvane->ReadText(), "E/S Q3");
+        EXPECT_TRUE(morvane->WriteText("E/S M3"));
     });
-    EXPECT_EQ(morvane->ReadText(), "E/S Q2");
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_TRUE(quarel->WriteText("E/S Q2"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(8));
+    EXPECT_EQ(quarel->ReadText(), "E/S M2");
+    EXPECT_TRUE(quarel->WriteText("E/S Q3"));
     other.join();
-    ASSERT_TRUE(morvane->WriteText("E/S M2"));
-
-    // When Quarel does not come, Morvane waits no longer than a tick of the system timer.
-    const auto start = Clock::now();
-    EXPECT_EQ(morvane->ReadText(), "E/S M2");
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
 }
 
 TEST_F(XServerTest, EmptyLeavesNothingToRead)

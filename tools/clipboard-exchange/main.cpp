@@ -190,13 +190,15 @@ void Report(
         if (t.PeerRead > 0)
             seen.insert(t.PeerRead);
     }
+    // A text is on the clipboard once its write has returned, not when its tick began.
+    const auto written = [](const Tick& t) { return t.TimeNs + t.ReadNs + t.WriteNs; };
     // Peer texts written while this side was ticking, with a tick of this side still to come.
     int considered = 0;
     int found = 0;
     std::vector<int> missed;
     if (!reader.empty()) {
         for (const Tick& w : writer) {
-            if (w.Written == 0 || w.TimeNs <= reader.front().TimeNs || w.TimeNs >= reader.back().TimeNs)
+            if (w.Written == 0 || w.TimeNs <= reader.front().TimeNs || written(w) >= reader.back().TimeNs)
                 continue;
             ++considered;
             if (seen.count(w.Written) != 0)
@@ -212,7 +214,7 @@ void Report(
         = std::find_if(writer.begin(), writer.end(), [](const Tick& t) { return t.Written > 0; });
     if (firstWrite != writer.end()) {
         for (const Tick& t : reader) {
-            if (t.TimeNs <= firstWrite->TimeNs || t.TimeNs > writer.back().TimeNs)
+            if (t.TimeNs <= written(*firstWrite) || t.TimeNs > writer.back().TimeNs)
                 continue;
             ++ticksConsidered;
             ticksWithPeerText += t.PeerRead > 0 ? 1 : 0;
