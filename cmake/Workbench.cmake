@@ -8,12 +8,20 @@ if(WB_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzzing build (WB_BUILD_FUZZ, its flags in the top CMakeLists.txt) adds the sanitizer
+# build's libstdc++ checks, and leaves the bounds-checked accessors out of libFuzzer's coverage
+# (fuzz/coverage-ignore.txt).
+if(WB_BUILD_FUZZ)
+  add_compile_options(-fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
+                      -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage-ignore.txt)
+endif()
+
 set(WB_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/lsan.supp)
 
 # Every executable built with the sanitizers carries the leak suppressions, so a plain
 # run (ctest, test discovery, a child process) reads them without any wrapper.
 function(wb_sanitizer_defaults target)
-  if(WB_SANITIZE)
+  if(WB_SANITIZE OR WB_BUILD_FUZZ)
     target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
     target_compile_definitions(${target} PRIVATE WB_LSAN_SUPPRESSIONS="${WB_LSAN_SUPPRESSIONS}")
   endif()
@@ -103,4 +111,22 @@ function(wb_s7_peer target)
     WB_S7PEER_SCRIPT="${CMAKE_SOURCE_DIR}/tests/s7link/s7peer.js"
     WB_TSHARK="${WB_TSHARK}"
     WB_TEXT2PCAP="${WB_TEXT2PCAP}")
+endfunction()
+
+# wb_output_test(prefix name target exit [EXPECTED file] [ARGS args...] [ENV vars...]): runs the
+# built `target` with the arguments and compares its standard output with `file` (or, without it,
+# expects nothing on standard output and a message on standard error) and its exit status.
+function(wb_output_test prefix name target exit)
+  cmake_parse_arguments(ARG "" "EXPECTED" "ARGS;ENV" ${ARGN})
+  string(REPLACE ";" "|" args "${ARG_ARGS}")
+  set(expected "")
+  if(ARG_EXPECTED)
+    set(expected "-DEXPECTED=${ARG_EXPECTED}")
+  endif()
+  add_test(NAME ${prefix}.${name}
+           COMMAND ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${target}>" "-DARGS=${args}" "-DEXIT=${exit}"
+                   ${expected} -P ${CMAKE_SOURCE_DIR}/cmake/RunAndCompare.cmake)
+  if(ARG_ENV)
+    set_tests_properties(${prefix}.${name} PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  endif()
 endfunction()

@@ -3,8 +3,8 @@
 // feeders dropping boxes onto running belts, sensors watching the belts, lamps, displays,
 // motors and bar graphs following the outputs.
 #include "morvane/scene/ElementType.h"
-#include "morvane/scene/SceneFile.h"
 #include "platform/App.h"
+#include "tools/scenerun/SceneBuilder.h"
 #include "tools/scenerun/SceneRunner.h"
 
 #include <benchmark/benchmark.h>
@@ -21,30 +21,11 @@ using morvane::scene::ElementColumn;
 
 platform::App* TheApp = nullptr;
 
-struct SceneBuilder {
-    morvane::scene::ElementTable table;
-    int next = 0;
-
-    int Put(int kind, int x1, int y1, int x2, int y2, std::initializer_list<std::pair<ElementColumn, int>> columns)
-    {
-        const int slot = next++;
-        table.Type.Set(slot, kind);
-        table.Id.Set(slot, slot);
-        table.X1.Set(slot, x1);
-        table.Y1.Set(slot, y1);
-        table.X2.Set(slot, x2);
-        table.Y2.Set(slot, y2);
-        for (const auto& [column, value] : columns)
-            table.Set(column, slot, value);
-        return slot;
-    }
-};
-
 // Ten lines, each a feeder over a belt with a light barrier, an analog sensor and a limit
 // switch at its end, a motor, two lamps, a seven-segment display and a bar graph: 100 elements.
 std::string BusyScene()
 {
-    SceneBuilder s;
+    scenerun::SceneBuilder s;
     for (int line = 0; line < 10; ++line) {
         const int y = 20 + line * 76;
         s.Put(T::Feeder, 20, y, 45, y + 25,
@@ -66,7 +47,7 @@ std::string BusyScene()
             { { ElementColumn::Area, 1 }, { ElementColumn::Byte, 1 }, { ElementColumn::Aux1, 1 }, { ElementColumn::Aux2, 2 } });
         s.Put(T::GraphicDisplay, 880, y, 900, y + 60, { { ElementColumn::Byte, 2 * line } });
     }
-    return morvane::scene::SceneFile::Write(s.table, 3, 50);
+    return s.File(3, 50);
 }
 
 void PlantTick(benchmark::State& state)

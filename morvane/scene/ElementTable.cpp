@@ -152,7 +152,7 @@ void ElementTable::ClearSlot(int slot)
         SetText(column, slot, {});
     }
     for (IntColumn* perSlot :
-        { &ExtendLatch, &RetractLatch, &RunSavedFlag, &HeldWorkpiece, &CarryOffsetX, &LiftDoorPosition })
+        { &ExtendLatch, &RetractLatch, &RunSavedFlag, &HeldWorkpiece, &LiftDoorPosition })
         perSlot->Set(slot, 0);
 }
 

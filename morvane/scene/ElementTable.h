@@ -62,14 +62,12 @@ public:
     IntColumn Counter;
 
     // Per-slot values that belong to the table but have no label. Each quantity has its own
-    // array: the lift's door position is not kept among the workpieces' fill targets, and the
-    // carry offset here is the one an axis keeps by its own slot (a cup or gripper keeps its
-    // workpiece's offsets in the WorkpieceTable).
+    // array: the lift's door position is not kept among the workpieces' fill targets. What a
+    // carrier (axis, cup, gripper) keeps of its workpieces' places is the workpieces' own.
     IntColumn ExtendLatch;
     IntColumn RetractLatch;
     IntColumn RunSavedFlag; // 1 when RUN saved the rectangle into columns 800-1100
-    IntColumn HeldWorkpiece; // WorkpieceTable index a cup or gripper picked up last
-    IntColumn CarryOffsetX;
+    IntColumn HeldWorkpiece; // WorkpieceTable index a cup or gripper picked up last, -1 once it let go
     IntColumn LiftDoorPosition;
 
     int ElementCount = 0; // the slot the next new element takes, 0 to 99

@@ -4,7 +4,7 @@
 //
 //   Elements    ElementTable: the 100 slots as columns by label, ElementCount, CurrentSlot, and
 //               the per-slot ExtendLatch, RetractLatch, RunSavedFlag, HeldWorkpiece,
-//               CarryOffsetX (an axis's), LiftDoorPosition
+//               LiftDoorPosition
 //   Workpieces  WorkpieceTable: WpKind ... WpOffsetY, NextFeederSlot, WorkpieceTickFlag,
 //               WorkpieceRepaintFlag
 //   Io          PlantIo: InputBitImage, OutputBitImage (bytes 0-127), InputByteImage,

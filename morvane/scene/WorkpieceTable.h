@@ -5,10 +5,11 @@
 //
 // Where the simulation knows a field by another name: WpColour is WorkpieceColour, WpFillLevel
 // FillAmount, WpFillLimit FillCapacity (the filling target), WpFilled FilledFlag, WpHeld
-// CarriedFlag, WpCarryOffsetX and WpOffsetY the CarryOffsetX and CarryOffsetY a cup or gripper
-// keeps per workpiece, NextFeederSlot NextWorkpieceSlot. WpCarrier is the element slot that
-// carries the workpiece, -1 for none; WpHeld is 1 exactly while it has one (SetCarrier keeps the
-// two together), and a held workpiece does not fall.
+// CarriedFlag, WpCarryOffsetX and WpOffsetY the CarryOffsetX and CarryOffsetY its carrier keeps
+// (a cup's or gripper's from the workpiece's left and top edges, an axis's from its carriage's
+// reference point), NextFeederSlot NextWorkpieceSlot. WpCarrier is the element slot that carries
+// the workpiece, -1 for none: a carrier moves only what it carries. WpHeld is 1 exactly while it
+// has one (SetCarrier keeps the two together), and a held workpiece does not fall.
 
 #include "morvane/scene/CheckedArray.h"
 

@@ -31,21 +31,21 @@ const std::array<ElementFamily, 29> ByKind = { {
     { PaintMotor, RunMotor }, // 18
     {}, // 19: by subtype group
     { PaintConveyor, RunConveyor }, // 20
-    { PaintDoor, nullptr }, // 21
-    { PaintTank, nullptr }, // 22
-    { PaintValve, nullptr }, // 23
-    { PaintPipe, nullptr }, // 24
+    { PaintDoor, RunDoor }, // 21
+    { PaintTank, RunTank }, // 22
+    { PaintValve, RunValve }, // 23
+    { PaintPipe, RunPipe }, // 24
     { PaintFeeder, RunFeeder }, // 25
     { PaintStorageBin, nullptr }, // 26
-    { PaintLift, nullptr }, // 27
+    { PaintLift, RunLift }, // 27
     { PaintBuilding, nullptr }, // 28
 } };
 
-const ElementFamily LinearActuators { PaintLinearActuator, nullptr };
-const ElementFamily SuctionCups { PaintSuctionCup, nullptr };
-const ElementFamily Grippers { PaintGripper, nullptr };
-const ElementFamily Machines { PaintMachine, nullptr };
-const ElementFamily RotaryActuators { PaintRotaryActuator, nullptr };
+const ElementFamily LinearActuators { PaintLinearActuator, RunLinearActuator };
+const ElementFamily SuctionCups { PaintSuctionCup, RunSuctionCup };
+const ElementFamily Grippers { PaintGripper, RunGripper };
+const ElementFamily Machines { PaintMachine, RunMachine };
+const ElementFamily RotaryActuators { PaintRotaryActuator, RunRotaryActuator };
 
 } // namespace
 

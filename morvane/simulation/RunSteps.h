@@ -29,6 +29,16 @@ void RunPotentiometer(PaintContext& context, int slot);
 void RunMotor(PaintContext& context, int slot);
 void RunConveyor(PaintContext& context, int slot);
 void RunFeeder(PaintContext& context, int slot);
+void RunLinearActuator(PaintContext& context, int slot);
+void RunSuctionCup(PaintContext& context, int slot);
+void RunGripper(PaintContext& context, int slot);
+void RunMachine(PaintContext& context, int slot);
+void RunRotaryActuator(PaintContext& context, int slot);
+void RunDoor(PaintContext& context, int slot);
+void RunTank(PaintContext& context, int slot);
+void RunValve(PaintContext& context, int slot);
+void RunPipe(PaintContext& context, int slot);
+void RunLift(PaintContext& context, int slot);
 
 // The text a number display or number entry shows for its word: the signed value, or the value
 // scaled through its two raw limits with its unit.

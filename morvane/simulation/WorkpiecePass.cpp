@@ -101,6 +101,20 @@ void Profiles(StepContext& step)
     }
 }
 
+// Along an oblique belt: across by dx (gone past x 1920), then, where the belt slopes, by dy
+// (gone past y 1080, or above the scene, as the belt's direction says).
+template <typename Slopes> void AlongSlope(StepContext& step, int dx, int dy, bool belowCheck, Slopes slopes)
+{
+    step.Box.Move(dx, 0);
+    if (step.Box.X1 > 1920)
+        step.Remove();
+    if (!slopes(step.Box))
+        return;
+    step.Box.Move(0, dy);
+    if (belowCheck ? step.Box.Y1 > 1080 : step.Box.Y2 < 0)
+        step.Remove();
+}
+
 // Stage 3: every running belt under the workpiece; only the first drive moves it.
 void Conveyors(StepContext& step)
 {
@@ -150,50 +164,20 @@ void Conveyors(StepContext& step)
         case 7:
             if (!(box.Y2 >= e.Y1 + (box.X1 - e.X1) - ew / 5 && box.Y1 <= e.Y2 && box.Y2 >= e.Y1))
                 continue;
-            if (right) {
-                box.Move(speed, 0);
-                if (box.X1 > 1920)
-                    step.Remove();
-                if (box.X1 >= e.X1 + ew / 4) {
-                    box.Move(0, speed);
-                    if (box.Y1 > 1080)
-                        step.Remove();
-                }
-            } else if (left) {
-                box.Move(-speed, 0);
-                if (box.X1 > 1920)
-                    step.Remove();
-                if (box.X1 >= e.X1 + ew / 5) {
-                    box.Move(0, -speed);
-                    if (box.Y2 < 0)
-                        step.Remove();
-                }
-            }
+            if (right)
+                AlongSlope(step, speed, speed, true, [&](const WorkpieceBox& b) { return b.X1 >= e.X1 + ew / 4; });
+            else if (left)
+                AlongSlope(step, -speed, -speed, false, [&](const WorkpieceBox& b) { return b.X1 >= e.X1 + ew / 5; });
             break;
         case 2:
         case 5:
         case 8:
             if (!(box.Y2 >= e.Y1 + (e.X2 - box.X2) - ew / 5 && box.Y1 <= e.Y2 && box.Y2 >= e.Y1))
                 continue;
-            if (right) {
-                box.Move(speed, 0);
-                if (box.X1 > 1920)
-                    step.Remove();
-                if (box.X1 <= e.X2 - ew / 5) {
-                    box.Move(0, -speed);
-                    if (box.Y1 > 1080)
-                        step.Remove();
-                }
-            } else if (left) {
-                box.Move(-speed, 0);
-                if (box.X1 > 1920)
-                    step.Remove();
-                if (box.X2 <= e.X2 - ew / 5) {
-                    box.Move(0, speed);
-                    if (box.Y2 < 0)
-                        step.Remove();
-                }
-            }
+            if (right)
+                AlongSlope(step, speed, -speed, true, [&](const WorkpieceBox& b) { return b.X1 <= e.X2 - ew / 5; });
+            else if (left)
+                AlongSlope(step, -speed, speed, false, [&](const WorkpieceBox& b) { return b.X2 <= e.X2 - ew / 5; });
             break;
         default:
             continue;
@@ -266,6 +250,148 @@ void SolidTanks(StepContext& step)
     }
 }
 
+// Stage 6: the symbol-view cylinders (11, 21) and axes (12, 22) push and carry the workpieces in
+// their zones by their stroke, latches and outputs.
+void PneumaticActuators(StepContext& step)
+{
+    const scene::MorvaneState& state = step.State;
+    const scene::ElementTable& elements = state.Elements;
+    scene::WorkpieceTable& workpieces = step.State.Workpieces;
+    WorkpieceBox& box = step.Box;
+    const int k = step.Index;
+    const int w = box.X2 - box.X1;
+    const int h = box.Y2 - box.Y1;
+    for (int slot = 0; slot < scene::ElementTable::SlotCount; ++slot) {
+        if (!elements.IsLive(slot) || elements.Type.Get(slot) != scene::ElementType::Actuator)
+            continue;
+        const int subtype = elements.Variant.Get(slot);
+        const bool cylinder = subtype == 11 || subtype == 21;
+        const bool axis = subtype == 12 || subtype == 22;
+        if (!cylinder && !axis)
+            continue;
+        const SlotRect e = RectOf(elements, slot);
+        const int ew = e.W();
+        const int eh = e.H();
+        const int b1 = elements.Byte.Get(slot);
+        const int i1 = elements.Bit.Get(slot);
+        const int b2 = elements.Byte2.Get(slot);
+        const int i2 = elements.Bit2.Get(slot);
+        const bool extendLatch = elements.ExtendLatch.Get(slot) == 1;
+        const bool retractLatch = elements.RetractLatch.Get(slot) == 1;
+        const bool extend = (OutputOn(state, b1, i1) && OutputOff(state, b2, i2)) || extendLatch;
+        const bool retract = (OutputOff(state, b1, i1) && OutputOn(state, b2, i2)) || retractLatch;
+        const int s = elements.Counter.Get(slot);
+        const int n = s / 10;
+        const bool tens = s % 10 == 0;
+        const int orientation = elements.Orientation.Get(slot);
+
+        if (cylinder) {
+            const int kk = (orientation == 2 ? eh : ew) / 19;
+            switch (orientation) {
+            case 0:
+                if (!(box.X1 >= e.X2 && box.X1 <= e.X2 + ew / 2 && box.Y2 >= e.Y1 && box.Y1 <= e.Y2))
+                    break;
+                if (extend && tens && s >= 0 && s <= 100) {
+                    box.X1 = std::max(box.X1, e.X2 + n * kk);
+                    box.X2 = box.X1 + w;
+                    if (box.X1 > 1920)
+                        step.Remove();
+                }
+                if (s > 0 && box.Y2 >= e.Y1 && box.Y2 <= e.Y1 + eh / 5)
+                    step.Resting = true;
+                break;
+            case 1:
+                if (!(box.X2 >= e.X1 - ew / 2 && box.X2 <= e.X1 && box.Y2 >= e.Y1 && box.Y1 <= e.Y2))
+                    break;
+                if (extend && tens && s >= 0 && s <= 100) {
+                    box.X2 = std::min(box.X2, e.X1 - n * kk);
+                    box.X1 = box.X2 - w;
+                    if (box.X2 < 0)
+                        step.Remove();
+                }
+                if (s > 0 && box.Y2 >= e.Y1 && box.Y2 <= e.Y1 + eh / 5)
+                    step.Resting = true;
+                break;
+            case 2:
+                if (!(box.OverlapsHorizontally(e) && box.Y2 >= e.Y1 - eh / 2 && box.Y1 <= e.Y1))
+                    break;
+                if (extend && tens && s >= 0 && s <= 100) {
+                    box.Y2 = std::min(box.Y2, e.Y1 - n * kk);
+                    box.Y1 = box.Y2 - h;
+                    if (box.Y2 < 0)
+                        step.Remove();
+                    step.Resting = true;
+                }
+                if (retract && tens && s >= 0 && s <= 100) {
+                    box.Y2 = e.Y1 - n * kk;
+                    box.Y1 = box.Y2 - h;
+                    if (box.Y2 > 1920)
+                        step.Remove();
+                    step.Resting = true;
+                }
+                if (s >= 110)
+                    step.Resting = true;
+                // With the rod in and nothing driving it, a workpiece on the cylinder stays there;
+                // one above it falls.
+                if (s == 0 && !extend && !retract && box.Y2 >= e.Y1)
+                    step.Resting = true;
+                break;
+            default:
+                break;
+            }
+            continue;
+        }
+
+        const int a = ew * 117 / 1000;
+        const int kk = (ew - 2 * a - ew * 176 / 1000) / 10;
+        if (orientation == 0) {
+            if (!(box.X1 >= e.X1 && box.X2 <= e.X2 && box.Y2 >= e.Y1 && box.Y1 <= e.Y2))
+                continue;
+            if (extendLatch) {
+                workpieces.WpFilled.Set(k, 0);
+                if (tens && s >= 0 && s <= 100)
+                    box.X1 += kk;
+                if (s == 110 && workpieces.WpFillLevel.Get(k) == 0) {
+                    box.X1 += kk;
+                    workpieces.WpFillLevel.Set(k, 1);
+                }
+                box.X2 = box.X1 + w;
+                if (box.X1 > 1920)
+                    step.Remove();
+            }
+            if (retractLatch) {
+                workpieces.WpFillLevel.Set(k, 0);
+                if (s == 0 && workpieces.WpFilled.Get(k) == 0) {
+                    box.X1 -= kk;
+                    workpieces.WpFilled.Set(k, 1);
+                }
+                if (tens && s >= 10 && s <= 110)
+                    box.X1 -= kk;
+                box.X2 = box.X1 + w;
+                if (box.X2 < 0)
+                    step.Remove();
+            }
+            step.Resting = true;
+        } else if (orientation == 1) {
+            if (!(box.X2 >= e.X1 + a && box.X1 <= e.X2 - a && box.Y2 >= e.Y1 && box.Y1 <= e.Y2))
+                continue;
+            if (extend && tens && s >= 0 && s <= 100) {
+                box.X1 = std::min(box.X1, e.X1 + a + (10 - n) * kk);
+                box.X2 = box.X1 + w;
+                if (box.X1 > 1920)
+                    step.Remove();
+            }
+            if (retract && tens && s >= 10 && s <= 110) {
+                box.X1 = std::max(box.X1, e.X1 + a + (11 - n) * kk);
+                box.X2 = box.X1 + w;
+                if (box.X2 < 0)
+                    step.Remove();
+            }
+            step.Resting = true;
+        }
+    }
+}
+
 // Stage 7: nothing holds it, so it falls.
 void Fall(StepContext& step)
 {
@@ -284,6 +410,7 @@ void Step(scene::MorvaneState& state, int k)
     Conveyors(step);
     Filling(step);
     SolidTanks(step);
+    PneumaticActuators(step);
     Fall(step);
     step.Box.StoreInto(state.Workpieces, k);
 }

@@ -188,13 +188,11 @@ TEST(WorkpieceTable, StartsEmptyAndKeepsEachQuantityInItsOwnArray)
     // filled: none of them touches another.
     elements.LiftDoorPosition.Set(3, 40);
     elements.HeldWorkpiece.Set(3, 5);
-    elements.CarryOffsetX.Set(3, 12);
     workpieces.WpFillLimit.Set(3, 80);
     workpieces.WpFilled.Set(3, 1);
     workpieces.WpCarryOffsetX.Set(3, -7);
     EXPECT_EQ(elements.LiftDoorPosition.Get(3), 40);
     EXPECT_EQ(elements.HeldWorkpiece.Get(3), 5);
-    EXPECT_EQ(elements.CarryOffsetX.Get(3), 12);
     EXPECT_EQ(workpieces.WpFillLimit.Get(3), 80);
     EXPECT_EQ(workpieces.WpFilled.Get(3), 1);
     EXPECT_EQ(workpieces.WpCarryOffsetX.Get(3), -7);

@@ -1,27 +1,13 @@
 // Motors and conveyor belts: their counters per pass, from outputs and analog words.
 #include "PlantFixture.h"
 
-#include <vector>
-
 using namespace planttest;
 using morvane::scene::ElementType::Conveyor;
 using morvane::scene::ElementType::Motor;
 
 namespace {
 
-class Drives : public PlantFixture {
-protected:
-    // Counters after each of `ticks` passes.
-    std::vector<int> Counters(int slot, int ticks)
-    {
-        std::vector<int> seen;
-        for (int i = 0; i < ticks; ++i) {
-            Tick();
-            seen.push_back(Counter(slot));
-        }
-        return seen;
-    }
-};
+class Drives : public PlantFixture { };
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "platform/App.h"
 #include "platform/testing/ManualClock.h"
 #include "tools/scenerun/RunnerArguments.h"
+#include "tools/scenerun/SceneBuilder.h"
 #include "tools/scenerun/SceneRunner.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,15 @@ namespace planttest {
 
 using morvane::scene::ElementColumn;
 using morvane::scene::ElementType::Actuator;
-using Columns = std::initializer_list<std::pair<ElementColumn, int>>;
+using Columns = scenerun::SceneBuilder::Columns;
 
 class PlantFixture : public ::testing::Test {
 protected:
     platform::testing::ManualClock clock;
     platform::App app { "Morvane", clock };
     std::ostringstream boxes;
-    morvane::scene::ElementTable scene;
+    scenerun::SceneBuilder sketch;
+    morvane::scene::ElementTable& scene = sketch.Table;
     int backgroundColour = 1;
     std::unique_ptr<scenerun::SceneRunner> runner;
     std::filesystem::path folder = MakeFolder();
@@ -58,31 +60,21 @@ protected:
     // returns its slot.
     int Put(int kind, int x1, int y1, int x2, int y2, Columns columns = {})
     {
-        const int slot = next_++;
-        scene.Type.Set(slot, kind);
-        scene.Id.Set(slot, slot);
-        scene.X1.Set(slot, x1);
-        scene.Y1.Set(slot, y1);
-        scene.X2.Set(slot, x2);
-        scene.Y2.Set(slot, y2);
-        for (const auto& [column, value] : columns)
-            scene.Set(column, slot, value);
-        return slot;
+        return sketch.Put(kind, x1, y1, x2, y2, columns);
     }
     void Text(int slot, ElementColumn column, const std::string& text) { scene.SetText(column, slot, text); }
     // Starts over with an empty scene, for the next case of a table.
     void NewScene()
     {
         runner.reset();
-        scene.Clear();
-        next_ = 0;
+        sketch.Clear();
     }
 
     // Writes the scene, opens it and enters Simulation and RUN.
     void Start()
     {
         const std::string path = (folder / "scene.sim").string();
-        std::ofstream(path, std::ios::binary) << morvane::scene::SceneFile::Write(scene, backgroundColour, 50);
+        std::ofstream(path, std::ios::binary) << sketch.File(backgroundColour, 50);
         runner = std::make_unique<scenerun::SceneRunner>(app, boxes);
         std::string error;
         ASSERT_TRUE(runner->Start(path, error)) << error;
@@ -92,6 +84,17 @@ protected:
     {
         for (int i = 0; i < times; ++i)
             runner->Tick();
+    }
+
+    // The slot's Counter after each of `ticks` ticks.
+    std::vector<int> Counters(int slot, int ticks)
+    {
+        std::vector<int> seen;
+        for (int i = 0; i < ticks; ++i) {
+            Tick();
+            seen.push_back(Counter(slot));
+        }
+        return seen;
     }
 
     morvane::scene::MorvaneState& State() { return runner->State(); }
@@ -147,9 +150,6 @@ protected:
     int WpX1(int k) { return Workpieces().WpX1.Get(k); }
     int WpY1(int k) { return Workpieces().WpY1.Get(k); }
     int WpY2(int k) { return Workpieces().WpY2.Get(k); }
-
-private:
-    int next_ = 0;
 };
 
 } // namespace planttest

@@ -230,3 +230,36 @@ TEST_F(WorkpiecePass, WorkpiecesArePaintedByKindColourAndFilling)
     EXPECT_THAT(NamesAt(drawn, 190, 280), ::testing::ElementsAre("OBJ_BOTE_2"));
     EXPECT_THAT(NamesAt(drawn, 920, 232), ::testing::ElementsAre("FONDO_2"));
 }
+
+TEST_F(WorkpiecePass, ASymbolCylinderPushesByTheTensOfItsStroke)
+{
+    // Symbol cylinder (11) 190 wide facing right, k = 10; monostable on Q0.0 with step 10.
+    const int cylinder = Put(Actuator, 100, 100, 290, 142, { { ElementColumn::Variant, 11 }, { ElementColumn::Speed, 100 }, { ElementColumn::Bit2, 1 } });
+    Put(StorageBin, 0, 142, 1000, 152);
+    Start();
+    Workpiece(0, PaperBox, 295, 122, 315, 142);
+    Q(0, 0, 1);
+    Tick(3); // strokes 10, 20, 30 after the element pass: the rod at 300, 310, 320
+    EXPECT_EQ(WpX1(0), 320);
+    Q(0, 0, 0);
+    Tick(2);
+    EXPECT_EQ(WpX1(0), 320); // going back it leaves the workpiece
+    EXPECT_EQ(Counter(cylinder), 10);
+}
+
+TEST_F(WorkpiecePass, ASymbolAxisCarriesItsWorkpieceStepByStep)
+{
+    // Symbol axis (12) 200 wide, orientation 0: a = 23, k = (200 - 46 - 35) / 10 = 11. Bistable.
+    Put(Actuator, 100, 100, 300, 130, { { ElementColumn::Variant, 12 }, { ElementColumn::Area, 1 }, { ElementColumn::Speed, 100 }, { ElementColumn::Bit2, 1 } });
+    Start();
+    Workpiece(0, PaperBox, 110, 100, 130, 120);
+    Tick();
+    EXPECT_EQ(WpY1(0), 100); // resting on the axis
+    EXPECT_EQ(WpX1(0), 110);
+    Q(0, 0, 1);
+    Tick();
+    EXPECT_EQ(WpX1(0), 121);
+    Q(0, 0, 0);
+    Tick();
+    EXPECT_EQ(WpX1(0), 132); // the latch keeps it going
+}
