@@ -8,12 +8,20 @@ if(WB_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzzing build (WB_BUILD_FUZZ, its flags in the top CMakeLists.txt) adds the sanitizer
+# build's libstdc++ checks, and leaves the bounds-checked accessors out of libFuzzer's coverage
+# (fuzz/coverage-ignore.txt).
+if(WB_BUILD_FUZZ)
+  add_compile_options(-fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
+                      -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage-ignore.txt)
+endif()
+
 set(WB_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/lsan.supp)
 
 # Every executable built with the sanitizers carries the leak suppressions, so a plain
 # run (ctest, test discovery, a child process) reads them without any wrapper.
 function(wb_sanitizer_defaults target)
-  if(WB_SANITIZE)
+  if(WB_SANITIZE OR WB_BUILD_FUZZ)
     target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
     target_compile_definitions(${target} PRIVATE WB_LSAN_SUPPRESSIONS="${WB_LSAN_SUPPRESSIONS}")
   endif()

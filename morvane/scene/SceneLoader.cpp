@@ -1,5 +1,6 @@
 #include "morvane/scene/SceneLoader.h"
 
+#include "morvane/scene/ElementColumn.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/MorvaneState.h"
 
@@ -7,6 +8,47 @@
 
 namespace morvane::scene {
 namespace {
+
+// A file's numbers are kept within what the editor can make, so that the sums and differences
+// the painters, the simulation and the mouse work with stay inside an int: coordinates within
+// +-32767 (no element is placed beyond), every other number within +-(2^24 - 1) (colours and the
+// potentiometer's +-99999 included), but for the lift's columns of packed 4-bit addresses, which
+// keep all their 32 bits.
+constexpr int CoordinateLimit = 32767;
+constexpr int ValueLimit = (1 << 24) - 1;
+
+int Coordinate(int value)
+{
+    return std::clamp(value, -CoordinateLimit, CoordinateLimit);
+}
+
+int Value(int value)
+{
+    return std::clamp(value, -ValueLimit, ValueLimit);
+}
+
+bool HoldsPackedAddresses(int type, ElementColumn column)
+{
+    return type == ElementType::Lift
+        && (column == ElementColumn::Aux1 || column == ElementColumn::Aux2 || column == ElementColumn::Option);
+}
+
+// The key and digit counts that the painters and the mouse loop over come from dialogs that allow
+// 1 to 4: a file's count outside that reads as 0, so the element does nothing (as for a divisor
+// of 0) instead of walking millions of keys.
+void KeepCountsInRange(ElementTable& table, int slot)
+{
+    const auto keep = [&](ElementTable::IntColumn& column) {
+        if (column.Get(slot) < 1 || column.Get(slot) > 4)
+            column.Set(slot, 0);
+    };
+    if (table.Type.Get(slot) == ElementType::Keypad) {
+        keep(table.Aux1);
+        keep(table.Aux2);
+    } else if (table.Type.Get(slot) == ElementType::BcdSwitch) {
+        keep(table.Aux2);
+    }
+}
 
 // One picture into an entry; false (after the message) when it could not be had.
 bool LoadOne(
@@ -82,8 +124,8 @@ bool ReloadElementPictures(MorvaneState& state, int index, int variant, const st
 void LoadScene(MorvaneState& state, const SceneText& scene, PictureSource& pictures, MessageSink& messages)
 {
     ElementTable& table = state.Elements;
-    state.Settings.BackgroundColour = scene.BackgroundColour;
-    state.Settings.SceneSpeed = scene.SceneSpeed;
+    state.Settings.BackgroundColour = Value(scene.BackgroundColour);
+    state.Settings.SceneSpeed = Value(scene.SceneSpeed);
 
     const int count = static_cast<int>(std::min<std::size_t>(scene.Records.size(), ElementTable::SlotCount));
     for (int slot = 0; slot < count; ++slot) {
@@ -104,18 +146,22 @@ void LoadScene(MorvaneState& state, const SceneText& scene, PictureSource& pictu
         table.Id.Set(slot, slot);
         table.Type.Set(slot, picturesFailed ? 0 : record.Type);
         table.Name.Set(slot, record.Name);
-        table.X1.Set(slot, record.X1);
-        table.Y1.Set(slot, record.Y1);
-        table.X2.Set(slot, record.X2);
-        table.Y2.Set(slot, record.Y2);
-        for (std::size_t p = 0; p < ParameterColumns.size(); ++p)
-            table.Set(ParameterColumns[p], slot, record.Parameters[p]);
+        table.X1.Set(slot, Coordinate(record.X1));
+        table.Y1.Set(slot, Coordinate(record.Y1));
+        table.X2.Set(slot, Coordinate(record.X2));
+        table.Y2.Set(slot, Coordinate(record.Y2));
+        for (std::size_t p = 0; p < ParameterColumns.size(); ++p) {
+            const int value = record.Parameters[p];
+            const bool packed = HoldsPackedAddresses(record.Type, ParameterColumns[p]);
+            table.Set(ParameterColumns[p], slot, packed ? value : Value(value));
+        }
         table.ParamText.Set(slot, record.ParamText);
         table.FileText.Set(slot, record.FileText);
         table.FileText2.Set(slot, record.FileText2);
         table.Aux5.Set(slot, pictureIndex ? *pictureIndex : record.Aux5);
-        table.Counter.Set(slot, record.Counter);
+        table.Counter.Set(slot, Value(record.Counter));
 
+        KeepCountsInRange(table, slot);
         if (record.Type == ElementType::Actuator && record.ParamText.empty()) {
             table.ParamText.Set(slot, SceneFile::DefaultActuatorParams(record.Parameters[13]));
             table.FileText2.Set(slot, " ");

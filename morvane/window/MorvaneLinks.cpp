@@ -1,6 +1,6 @@
 #include "morvane/window/MorvaneLinks.h"
 
-#include "exchange/IoExchangeText.h"
+#include "morvane/links/ExchangeText.h"
 #include "morvane/links/S5Interpreter.h"
 #include "morvane/scene/MorvaneConfig.h"
 #include "morvane/window/CMorvaneView.h"
@@ -112,28 +112,10 @@ void MorvaneLinks::ExchangeClipboard()
     if (clipboard_)
         peer = clipboard_->ReadText().value_or(std::string());
     if (state_.Modes.RunFlag == 1) {
-        if (const std::optional<exchange::QuarelFields> fields = exchange::ReadQuarelText(peer)) {
-            for (int k = 0; k < exchange::IoByteCount; ++k) {
-                const int value = fields->OutputBytes[static_cast<std::size_t>(k)];
-                io.OutputByteImage.Set(k, value);
-                io.OutputBitImage.Unpack(k, value);
-            }
-            for (int j = 0; j < exchange::IoWordCount; ++j)
-                io.AnalogOutputWords.Set(2 * j, fields->AnalogOutputs[static_cast<std::size_t>(j)]);
-        }
+        links::TakeQuarelText(peer, io);
         io.PackInputBytes();
     }
-
-    exchange::IoImage image;
-    for (int k = 0; k < exchange::IoByteCount; ++k) {
-        image.InputBytes[static_cast<std::size_t>(k)] = io.InputByteImage.Get(k);
-        image.OutputBytes[static_cast<std::size_t>(k)] = io.OutputByteImage.Get(k);
-    }
-    for (int j = 0; j < exchange::IoWordCount; ++j) {
-        image.AnalogInputs[static_cast<std::size_t>(j)] = io.AnalogInputWords.Get(2 * j);
-        image.AnalogOutputs[static_cast<std::size_t>(j)] = io.AnalogOutputWords.Get(2 * j);
-    }
-    const std::string text = exchange::WriteMorvaneText(image, state_.Modes.RunFlag == 1);
+    const std::string text = links::MorvaneText(io, state_.Modes.RunFlag == 1);
     if (clipboard_ && !clipboard_->WriteText(text)) {
         // The plant stops before the box, so that the ticks inside it do not fail again.
         state_.Modes.RunFlag = 0;

@@ -222,3 +222,46 @@ TEST(SceneLoader, ClearingTheSceneResetsTheTableAndTheHeaderValues)
     EXPECT_EQ(state.Settings.BackgroundColour, 1);
     EXPECT_EQ(state.Settings.SceneSpeed, 0);
 }
+
+TEST(SceneLoader, NumbersBeyondWhatTheEditorMakesAreKeptInRange)
+{
+    // Coordinates within +-32767, other numbers within +-(2^24 - 1); keypad and BCD counts
+    // outside 1-4 read as 0. What the dialogs make stays as it is, the lift's packed addresses too.
+    SceneRecord far = Record(ElementType::ProximitySensor, "far");
+    far.X1 = -2147483647 - 1;
+    far.Y1 = 40000;
+    far.X2 = 2147483647;
+    far.Y2 = 1000;
+    far.Parameters[9] = 2147483647; // column 2200, the sensing distance
+    far.Counter = -2147483647 - 1;
+    SceneRecord pot = Record(ElementType::Potentiometer, "pot");
+    pot.Parameters[3] = -99999; // column 1600
+    SceneRecord caption = Record(ElementType::Caption, "");
+    caption.Parameters[11] = 0xFFFFFF; // column 2400, the colour
+    SceneRecord keypad = Record(ElementType::Keypad, "keys");
+    keypad.Parameters[6] = 1000000; // column 1900, rows
+    keypad.Parameters[7] = 4; // column 2000, columns
+    SceneRecord bcd = Record(ElementType::BcdSwitch, "bcd");
+    bcd.Parameters[7] = 5; // column 2000, digits
+    SceneRecord lift = Record(ElementType::Lift, "lift");
+    lift.Parameters[6] = 2 << 28 | 1 << 16; // column 1900, a floor address per nibble
+    MorvaneState state;
+    FakePictures pictures;
+    Messages messages;
+    LoadScene(state, SceneText { 1, 2147483647, { far, pot, caption, keypad, bcd, lift } }, pictures, messages);
+
+    const ElementTable& t = state.Elements;
+    EXPECT_EQ(state.Settings.SceneSpeed, 16777215);
+    EXPECT_EQ(t.X1.Get(0), -32767);
+    EXPECT_EQ(t.Y1.Get(0), 32767);
+    EXPECT_EQ(t.X2.Get(0), 32767);
+    EXPECT_EQ(t.Y2.Get(0), 1000);
+    EXPECT_EQ(t.Aux4.Get(0), 16777215);
+    EXPECT_EQ(t.Counter.Get(0), -16777215);
+    EXPECT_EQ(t.Bit.Get(1), -99999);
+    EXPECT_EQ(t.Variant.Get(2), 0xFFFFFF);
+    EXPECT_EQ(t.Aux1.Get(3), 0);
+    EXPECT_EQ(t.Aux2.Get(3), 4);
+    EXPECT_EQ(t.Aux2.Get(4), 0);
+    EXPECT_EQ(t.Aux1.Get(5), 2 << 28 | 1 << 16);
+}

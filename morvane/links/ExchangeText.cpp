@@ -1,0 +1,38 @@
+#include "morvane/links/ExchangeText.h"
+
+#include "exchange/IoExchangeText.h"
+
+#include <optional>
+
+namespace morvane::links {
+
+bool TakeQuarelText(std::string_view quarelText, PlantIo& io)
+{
+    const std::optional<exchange::QuarelFields> fields = exchange::ReadQuarelText(quarelText);
+    if (!fields)
+        return false;
+    for (int k = 0; k < exchange::IoByteCount; ++k) {
+        const int value = fields->OutputBytes[static_cast<std::size_t>(k)];
+        io.OutputByteImage.Set(k, value);
+        io.OutputBitImage.Unpack(k, value);
+    }
+    for (int j = 0; j < exchange::IoWordCount; ++j)
+        io.AnalogOutputWords.Set(2 * j, fields->AnalogOutputs[static_cast<std::size_t>(j)]);
+    return true;
+}
+
+std::string MorvaneText(const PlantIo& io, bool run)
+{
+    exchange::IoImage image;
+    for (int k = 0; k < exchange::IoByteCount; ++k) {
+        image.InputBytes[static_cast<std::size_t>(k)] = io.InputByteImage.Get(k);
+        image.OutputBytes[static_cast<std::size_t>(k)] = io.OutputByteImage.Get(k);
+    }
+    for (int j = 0; j < exchange::IoWordCount; ++j) {
+        image.AnalogInputs[static_cast<std::size_t>(j)] = io.AnalogInputWords.Get(2 * j);
+        image.AnalogOutputs[static_cast<std::size_t>(j)] = io.AnalogOutputWords.Get(2 * j);
+    }
+    return exchange::WriteMorvaneText(image, run);
+}
+
+} // namespace morvane::links

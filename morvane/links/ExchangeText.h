@@ -1,0 +1,20 @@
+#pragma once
+// Morvane's side of the I/O text on the clipboard: what it takes from Quarel's text and the
+// text it puts back, over the plant's one set of I/O images.
+
+#include "morvane/links/PlantIo.h"
+
+#include <string>
+#include <string_view>
+
+namespace morvane::links {
+
+// Quarel's output bytes into QB0-QB7 (with their bits) and its analog outputs into AQW0-AQW30;
+// false, with the images unchanged, when the text is not an I/O text.
+bool TakeQuarelText(std::string_view quarelText, PlantIo& io);
+
+// Morvane's text: the plant's input bytes, analog inputs, output bytes and analog outputs, and
+// the RUN digit.
+std::string MorvaneText(const PlantIo& io, bool run);
+
+} // namespace morvane::links
