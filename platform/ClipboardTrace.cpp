@@ -2,6 +2,9 @@
 
 #include "platform/Trace.h"
 
+#include <chrono>
+#include <string>
+
 namespace platform {
 
 bool ClipboardTrace::Empty()
@@ -11,9 +14,23 @@ bool ClipboardTrace::Empty()
     return done;
 }
 
+std::optional<std::string> ClipboardTrace::ReadText()
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<std::string> text = inner_->ReadText();
+    Trace::Line("clipboard-read-us",
+        std::to_string(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count()));
+    return text;
+}
+
 bool ClipboardTrace::WriteText(std::string_view text)
 {
+    const auto start = std::chrono::steady_clock::now();
     const bool done = inner_->WriteText(text);
+    Trace::Line("clipboard-write-us",
+        std::to_string(
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count()));
     // A line break would end the trace's line early.
     std::string shown(text);
     for (char& c : shown)

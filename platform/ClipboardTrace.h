@@ -1,6 +1,6 @@
 #pragma once
-// A clipboard that traces every text written to it (platform/Trace.h) and otherwise is the one
-// it wraps.
+// A clipboard that traces every text written to it and how long each read and write took
+// (platform/Trace.h), and otherwise is the one it wraps.
 
 #include "platform/Clipboard.h"
 
@@ -14,7 +14,7 @@ public:
     }
 
     bool HasText() override { return inner_->HasText(); }
-    std::optional<std::string> ReadText() override { return inner_->ReadText(); }
+    std::optional<std::string> ReadText() override;
     bool Empty() override;
     bool WriteText(std::string_view text) override;
 

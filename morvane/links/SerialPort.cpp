@@ -15,8 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int InterByteMs = 30;
-constexpr int ReadTotalMs = 100;
 constexpr int WriteMsPerByte = 20;
 
 int MsLeft(Clock::time_point deadline)
@@ -141,7 +139,7 @@ SerialPort::Transfer SerialPort::Read(std::span<std::uint8_t> buffer)
     }
     result.Ok = true;
     const auto start = Clock::now();
-    const auto totalDeadline = start + std::chrono::milliseconds(ReadTotalMs);
+    const auto totalDeadline = start + std::chrono::milliseconds(timeouts_.ReadTotalMs);
     auto byteDeadline = totalDeadline;
     while (result.Count < buffer.size()) {
         const int left = MsLeft(std::min(totalDeadline, byteDeadline));
@@ -163,7 +161,7 @@ SerialPort::Transfer SerialPort::Read(std::span<std::uint8_t> buffer)
         const ssize_t n = ::read(fd_, buffer.data() + result.Count, buffer.size() - result.Count);
         if (n > 0) {
             result.Count += static_cast<std::size_t>(n);
-            byteDeadline = Clock::now() + std::chrono::milliseconds(InterByteMs);
+            byteDeadline = Clock::now() + std::chrono::milliseconds(timeouts_.InterByteMs);
         } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
             // Hang-up or a line error: the transfer ends with what came so far.
             result.Ok = false;

@@ -1,7 +1,7 @@
 #pragma once
 // A serial port through POSIX termios, raw 8E1 at 9600 or 19200 baud, owned by this object
-// (none = -1). Reads end 30 ms after the last byte or 100 ms after they began; writes may
-// take 20 ms per byte. Every call blocks until its transfer ends or times out.
+// (none = -1). Reads end 30 ms after the last byte or 100 ms after they began (SerialTimeouts);
+// writes may take 20 ms per byte. Every call blocks until its transfer ends or times out.
 
 #include <cstdint>
 #include <optional>
@@ -22,9 +22,16 @@ inline constexpr std::uint32_t LineErrorBreak = 0x10;
 // Device path of COM1..COM4 (the first four serial devices); empty for any other number.
 std::string SerialPortPath(int portNumber);
 
+// When a read ends. A test on a loaded machine, whose far end answers late, waits longer.
+struct SerialTimeouts {
+    int InterByteMs = 30;
+    int ReadTotalMs = 100;
+};
+
 class SerialPort final : public SerialLine {
 public:
     SerialPort() = default;
+    void SetTimeouts(SerialTimeouts timeouts) { timeouts_ = timeouts; }
     ~SerialPort();
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
@@ -43,6 +50,7 @@ public:
 
 private:
     int fd_ = -1;
+    SerialTimeouts timeouts_;
     struct Counts {
         int Frame = 0, Overrun = 0, Parity = 0, Break = 0, BufferOverrun = 0;
     };

@@ -25,7 +25,8 @@ CMainFrame::CMainFrame(platform::App& app, platform::PictureRegistry& pictures,
     SetMenu(res::Menu128());
     for (const platform::ToolbarTemplate& bar : res::Toolbars())
         AddToolbar(bar, pictures);
-    SetStatusPanes({ { 0, 0, "" }, { 1, 120, "" }, { 2, 100, "" } });
+    // Pane 1 is wide enough for its longest text, "Sin conexión S7-1500".
+    SetStatusPanes({ { 0, 0, "" }, { 1, 160, "" }, { 2, 100, "" } });
     SetStrings(res::Strings());
     SetAccelerators(res::Accelerators128());
     LoadBarState(layout_, BarLayoutSection);

@@ -52,6 +52,7 @@ public:
 
     links::S5ProgramStore& S5Program() { return s5_; }
     links::PlcLinks& Plcs() { return plcs_; }
+    links::SerialPort& Serial() { return serial_; }
     // The device of COM `port`, and the Ethernet links' TCP port.
     std::string SerialDevice(int port) const;
     int TcpPort() const { return tcpPort_; }

@@ -31,11 +31,10 @@ void ExpectNoOperationBlockedOneSecond(const Figures& f)
     EXPECT_EQ(Number(f, "b.write_failures"), 0);
 }
 
-// Both peers tick on the 15.625 ms grid of the one monotonic clock. When their ticks fall on
-// the same instants they take turns in no fixed order, and a side that goes twice in a row
-// replaces its own text before the other read it: at equal rates the peers therefore tick
-// half a period apart. At unequal rates they start on the same grid points, the hardest case
-// for the exchange lock that keeps overlapping exchanges apart.
+// Both peers tick on the 15.625 ms grid of the one monotonic clock. At equal rates they tick
+// half a period apart, as two programs started by hand do. At unequal rates they start on the
+// same grid points, the hardest case for the exchange lock that keeps overlapping exchanges
+// apart.
 constexpr const char* HalfPeriodApart = " --phase-b 7812";
 constexpr const char* SameGridPoints = " --phase-b 0";
 

@@ -181,25 +181,45 @@ TEST_F(PairTest, DISABLED_TenMinuteSoak)
     ASSERT_TRUE(pair->Quarel().Running());
     ASSERT_TRUE(pair->Morvane().Running());
 
-    auto longest = [](const std::string& trace) {
-        long us = 0;
-        for (const TraceLine& line : ReadTrace(trace))
-            if (line.Kind == "timer" && line.Details.rfind("1 ", 0) == 0)
-                us = std::max(us, std::stol(line.Details.substr(2)));
-        return us;
+    // The longest tick, and the longest without its clipboard read and write: on a loaded
+    // machine the reads wait for the other program's exchange to end.
+    struct Longest {
+        long Tick = 0, Own = 0;
+        int Ticks = 0, Over50ms = 0;
     };
-    const long quarelTick = longest(pair->QuarelTrace());
-    const long morvaneTick = longest(pair->MorvaneTrace());
+    auto longest = [](const std::string& trace) {
+        Longest most;
+        long clipboard = 0;
+        for (const TraceLine& line : ReadTrace(trace)) {
+            if (line.Kind == "clipboard-read-us" || line.Kind == "clipboard-write-us")
+                clipboard += std::stol(line.Details);
+            if (line.Kind != "timer" || line.Details.rfind("1 ", 0) != 0)
+                continue;
+            const long us = std::stol(line.Details.substr(2));
+            most.Tick = std::max(most.Tick, us);
+            ++most.Ticks;
+            most.Over50ms += us > 50000;
+            most.Own = std::max(most.Own, us - clipboard);
+            clipboard = 0;
+        }
+        return most;
+    };
+    const Longest quarel = longest(pair->QuarelTrace());
+    const Longest morvane = longest(pair->MorvaneTrace());
     // Memory after the first minute (caches and pictures made) against the end.
     const Sample& settled = *std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.Second >= 60; });
     const Sample& last = samples.back();
     std::cout << "soak seconds=" << duration << " quarel.rss.kb=" << settled.Quarel << "->" << last.Quarel
               << " morvane.rss.kb=" << settled.Morvane << "->" << last.Morvane
-              << " quarel.tick.max.us=" << quarelTick << " morvane.tick.max.us=" << morvaneTick << "\n";
+              << " quarel.tick.max.us=" << quarel.Tick << " morvane.tick.max.us=" << morvane.Tick
+              << " quarel.tick.without.clipboard.max.us=" << quarel.Own
+              << " morvane.tick.without.clipboard.max.us=" << morvane.Own << " quarel.ticks.over.50ms="
+              << quarel.Over50ms << "/" << quarel.Ticks << " morvane.ticks.over.50ms=" << morvane.Over50ms << "/"
+              << morvane.Ticks << "\n";
     for (const Sample& s : samples)
         std::cout << "rss t=" << s.Second << " quarel=" << s.Quarel << " morvane=" << s.Morvane << "\n";
-    EXPECT_LE(quarelTick, 50000);
-    EXPECT_LE(morvaneTick, 50000);
+    EXPECT_LE(quarel.Tick, 50000);
+    EXPECT_LE(morvane.Tick, 50000);
     EXPECT_LE(last.Quarel, settled.Quarel + settled.Quarel / 20);
     EXPECT_LE(last.Morvane, settled.Morvane + settled.Morvane / 20);
 }

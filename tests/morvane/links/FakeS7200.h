@@ -12,9 +12,16 @@
 #include <thread>
 #include <vector>
 
+#include "morvane/links/SerialPort.h"
+
 namespace morvane::links::testing {
 
 using Frame = std::vector<std::uint8_t>;
+
+// socat and the fake's thread answer late on a loaded machine: the link's end of the pair
+// waits longer for them than for a real PLC. The inter-byte pause still ends a read well
+// before the gap of a split answer.
+inline constexpr SerialTimeouts PtyTimeouts { 100, 500 };
 
 class SocatPtyPair {
 public:

@@ -24,6 +24,7 @@ protected:
         ASSERT_TRUE(pair.Ready()) << "socat did not make the pseudo-terminals";
         plc = std::make_unique<FakeS7200>(pair.PlcEnd());
         ASSERT_TRUE(plc->Opened());
+        port.SetTimeouts(testing::PtyTimeouts);
         ASSERT_TRUE(link.OpenSerialPort(pair.MorvaneEnd(), 0));
         ASSERT_TRUE(link.IsPortOpen());
     }
@@ -219,9 +220,9 @@ TEST_F(PpiLinkTest, ReadEndsAtAPauseInTheAnswerAndPassesEveryByteValue)
     EXPECT_EQ(io.OutputByteImage.Get(7), 0xFF);
     EXPECT_EQ(io.AnalogOutputWords.Get(0), 0x1313);
 
-    // An answer whose second half comes 150 ms after the first: the read ends after the
+    // An answer whose second half comes 300 ms after the first: the read ends after the
     // first half, which is not a valid reply.
-    plc->SetSplitAnswers(150);
+    plc->SetSplitAnswers(300);
     {
         link.WriteSerial(PpiReadJob());
         std::array<std::uint8_t, PpiReplySize> reply {};

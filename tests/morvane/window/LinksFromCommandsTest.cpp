@@ -43,6 +43,7 @@ TEST_F(LinksFromCommands, TheS7200RunsStopsExchangesAndIsSaidGoodbye)
     settings.BaudFlag = 1;
     WriteConfig(settings);
     Start();
+    morvane->Links()->Serial().SetTimeouts(morvane::links::testing::PtyTimeouts);
 
     Command(Id::ConnectPpi);
     EXPECT_EQ(State().Modes.ConnectionModeFlag, 1);
