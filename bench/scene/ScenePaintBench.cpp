@@ -8,6 +8,7 @@
 #include "morvane/scene/MorvaneState.h"
 #include "morvane/simulation/ScenePasses.h"
 #include "platform/App.h"
+#include "tools/scenerun/SceneBuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,23 +22,15 @@ namespace {
 using C = morvane::scene::ElementColumn;
 namespace Type = morvane::scene::ElementType;
 
-struct SceneBuilder {
+struct StateFiller {
     morvane::scene::MorvaneState& state;
     int slot = 0;
 
     void Put(int kind, int x1, int y1, int x2, int y2, std::initializer_list<std::pair<C, int>> columns = {},
         const std::string& text = {})
     {
-        morvane::scene::ElementTable& t = state.Elements;
-        t.Type.Set(slot, kind);
-        t.Id.Set(slot, slot);
-        t.X1.Set(slot, x1);
-        t.Y1.Set(slot, y1);
-        t.X2.Set(slot, x2);
-        t.Y2.Set(slot, y2);
-        for (const auto& [column, value] : columns)
-            t.Set(column, slot, value);
-        t.ParamText.Set(slot, text);
+        scenerun::SceneBuilder::PutAt(state.Elements, slot, kind, x1, y1, x2, y2, columns);
+        state.Elements.ParamText.Set(slot, text);
         ++slot;
     }
 };
@@ -47,7 +40,7 @@ struct SceneBuilder {
 // captions: a hundred elements, as a large training scene holds.
 void BuildScene(morvane::scene::MorvaneState& state)
 {
-    SceneBuilder b { state };
+    StateFiller b { state };
     const std::string params = ".  0.  0.  0.1.  0.1.0";
     for (int line = 0; line < 4; ++line) {
         const int y = 60 + line * 130;

@@ -63,7 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int choice = data[0];
     const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
 
-    auto state = std::make_unique<PlcState>();
+    // One state for every input, set back to a new one's: making it afresh costs more than the run.
+    static const auto fresh = std::make_unique<const PlcState>();
+    static const auto state = std::make_unique<PlcState>();
+    *state = *fresh;
     QuietHost host;
     Plc plc(*state, host);
     plc.OnInitialUpdate();

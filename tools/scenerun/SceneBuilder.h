@@ -23,15 +23,22 @@ public:
     int Put(int kind, int x1, int y1, int x2, int y2, Columns columns = {})
     {
         const int slot = next_++;
-        Table.Type.Set(slot, kind);
-        Table.Id.Set(slot, slot);
-        Table.X1.Set(slot, x1);
-        Table.Y1.Set(slot, y1);
-        Table.X2.Set(slot, x2);
-        Table.Y2.Set(slot, y2);
-        for (const auto& [column, value] : columns)
-            Table.Set(column, slot, value);
+        PutAt(Table, slot, kind, x1, y1, x2, y2, columns);
         return slot;
+    }
+
+    // The same into a given slot of any table.
+    static void PutAt(morvane::scene::ElementTable& table, int slot, int kind, int x1, int y1, int x2, int y2,
+        Columns columns = {})
+    {
+        table.Type.Set(slot, kind);
+        table.Id.Set(slot, slot);
+        table.X1.Set(slot, x1);
+        table.Y1.Set(slot, y1);
+        table.X2.Set(slot, x2);
+        table.Y2.Set(slot, y2);
+        for (const auto& [column, value] : columns)
+            table.Set(column, slot, value);
     }
 
     void Clear()

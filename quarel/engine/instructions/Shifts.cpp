@@ -53,20 +53,26 @@ void RunShift(Plc& plc, Step& step)
     const Member& m = *a.Shift;
     OperandSequence::Values values;
     a.Operands.Run(s, values);
-    std::uint32_t v = values.Int[0];
     const int bits = m.Width * 8;
     int n = static_cast<int>(values.Int[1]);
     if (n > bits)
         n = bits;
-    const std::uint32_t mask = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1u;
-    const std::uint32_t top = 1u << (bits - 1);
-    std::uint32_t out = 0;
-    for (int i = 0; i < n; ++i) {
-        out = m.Left ? (v & top) != 0 : v & 1u;
-        v = (m.Left ? v << 1 : v >> 1) & mask;
-        if (m.Rotate && out != 0)
-            v |= m.Left ? 1u : top;
+    const std::uint64_t mask = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1u;
+    // All n steps at once, 64 bits wide so that a step by the whole width is defined; out is
+    // the last bit shifted out (or carried round).
+    const std::uint64_t w = values.Int[0] & mask;
+    std::uint64_t r = w;
+    std::uint64_t out = 0;
+    if (n > 0) {
+        if (m.Rotate) {
+            r = (m.Left ? w << n | w >> (bits - n) : w >> n | w << (bits - n)) & mask;
+            out = m.Left ? r & 1u : r >> (bits - 1) & 1u;
+        } else {
+            r = (m.Left ? w << n : w >> n) & mask;
+            out = (m.Left ? w >> (bits - n) : w >> (n - 1)) & 1u;
+        }
     }
+    const std::uint32_t v = static_cast<std::uint32_t>(r);
 
     // The count's read must not move the store: it goes back to OUT.
     s.LastOperandLocation = s.FirstOperandLocation;

@@ -19,23 +19,23 @@ public:
         const Tick& tick = Ticks[static_cast<unsigned>(k) <= 101u ? k : Ticks.size() - 1];
         s.TenMsTick = tick.TenMs;
         s.HundredMsTick = tick.HundredMs;
-        s.LineTick = tick.Next;
+        // Worked out, not looked up: each line's tick waits on the one before, and a load from
+        // the table would lengthen that wait.
+        s.LineTick = static_cast<unsigned>(k) <= 100u ? k + 1 : 1;
     }
 
 private:
     struct Tick {
         int TenMs;
         int HundredMs;
-        int Next;
     };
 
-    // The step for each line tick 0..101, and last the step from any other value.
+    // The ticks that fall at each line tick 0..101, and last those at any other value.
     static constexpr std::array<Tick, 103> Ticks = [] {
         std::array<Tick, 103> ticks {};
         for (int k = 0; k <= 101; ++k)
-            ticks[static_cast<std::size_t>(k)] = { k >= 10 && k <= 100 && k % 10 == 0 ? 1 : 0, k == 100 ? 1 : 0,
-                k == 101 ? 1 : k + 1 };
-        ticks[102] = { 0, 0, 1 };
+            ticks[static_cast<std::size_t>(k)] = { k >= 10 && k <= 100 && k % 10 == 0 ? 1 : 0, k == 100 ? 1 : 0 };
+        ticks[102] = { 0, 0 };
         return ticks;
     }();
 };

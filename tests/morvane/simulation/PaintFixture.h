@@ -14,6 +14,7 @@
 #include "platform/Dc.h"
 #include "platform/Image.h"
 #include "platform/PictureRegistry.h"
+#include "tools/scenerun/SceneBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -74,17 +75,9 @@ protected:
     // A live element of `kind` in `slot` over the rectangle, with the columns given.
     void Put(int slot, int kind, int x1, int y1, int x2, int y2, Columns columns = {}, std::string text = {})
     {
-        morvane::scene::ElementTable& t = state.Elements;
-        t.ClearSlot(slot);
-        t.Type.Set(slot, kind);
-        t.Id.Set(slot, slot);
-        t.X1.Set(slot, x1);
-        t.Y1.Set(slot, y1);
-        t.X2.Set(slot, x2);
-        t.Y2.Set(slot, y2);
-        for (const auto& [column, value] : columns)
-            t.Set(column, slot, value);
-        t.ParamText.Set(slot, text);
+        state.Elements.ClearSlot(slot);
+        scenerun::SceneBuilder::PutAt(state.Elements, slot, kind, x1, y1, x2, y2, columns);
+        state.Elements.ParamText.Set(slot, text);
     }
 
     // What the family of the slot draws for it in `look`.
