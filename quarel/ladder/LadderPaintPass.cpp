@@ -36,6 +36,13 @@ bool IsNetworkHeading(LineView line)
     return line.StartsWith("NETWO") || line.StartsWith("Netwo");
 }
 
+// The row after a network's last instruction that has the network drawn.
+bool ClosesNetwork(LineView next)
+{
+    return IsNetworkHeading(next) || next.StartsWith("SUBR") || next.StartsWith("INTE") || next.StartsWith("END_")
+        || next.StartsWith("***");
+}
+
 } // namespace
 
 LadderPaintPass::LadderPaintPass(LadderCanvas& canvas, const engine::PlcState& plc, bool programStatus)
@@ -55,7 +62,11 @@ void LadderPaintPass::Run()
     previousCode_ = 0;
     // Lines before the first heading are laid out as a network of their own from (0, 0).
     ResetNetwork();
-    for (int h = 0; h <= LastLine; ++h)
+    // The empty rows after the last instruction draw nothing and close no network.
+    lastUsed_ = LastLine;
+    while (lastUsed_ >= 0 && Row(lastUsed_)[0] == '\0')
+        --lastUsed_;
+    for (int h = 0; h <= lastUsed_; ++h)
         h = PaintLine(h);
 }
 
@@ -84,6 +95,15 @@ void LadderPaintPass::ResetNetwork()
 int LadderPaintPass::PaintLine(int h)
 {
     LineView line = Row(h);
+    if (line[0] == '\0') {
+        // Most rows are empty: one ends the instruction before it and draws the network the next
+        // row closes, as the full pass below would.
+        previousCode_ = currentCode_;
+        currentCode_ = 0;
+        if (ClosesNetwork(Row(h + 1)))
+            DrawNetwork();
+        return h;
+    }
     if (line.StartsWith("//") || line.StartsWith("TITL") || line.StartsWith("BEGI") || line.StartsWith("END_"))
         return h;
     const bool continuation = line[0] == ' ' && line[1] == ' ';
@@ -166,9 +186,7 @@ int LadderPaintPass::PaintLine(int h)
     if (!Layout(h, currentCode_, merged))
         return h;
 
-    const LineView next = Row(h + 1);
-    if (IsNetworkHeading(next) || next.StartsWith("SUBR") || next.StartsWith("INTE") || next.StartsWith("END_")
-        || next.StartsWith("***"))
+    if (ClosesNetwork(Row(h + 1)))
         DrawNetwork();
     return h;
 }
@@ -395,7 +413,7 @@ void LadderPaintPass::LayOutLd(int h, int code)
         outcome_ = Outcome::None;
         ldSeen_ = false;
         lookAheadDepth_ = 0;
-        for (int k = h + 1; k <= LastLine; ++k) {
+        for (int k = h + 1; k <= lastUsed_; ++k) {
             const LineView l = Row(k);
             if (l.StartsWith("ALD")) {
                 if (lookAheadDepth_ == 0) {

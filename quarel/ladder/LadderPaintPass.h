@@ -76,6 +76,7 @@ private:
     Stack top_ {};
     Stack bot_ {};
     int lookAheadDepth_ = 0;
+    int lastUsed_ = 0;
     Outcome outcome_ = Outcome::None;
     bool ldSeen_ = false;
     int lowestBranchRow_ = 0;

@@ -28,7 +28,9 @@ public:
     // The line begins with the text (compared character by character from column 0).
     bool StartsWith(std::string_view text) const
     {
-        return text.size() < StoredWidth && std::memcmp(row_, text.data(), text.size()) == 0;
+        // The first character alone settles most tests; most rows are empty.
+        return text.size() < StoredWidth
+            && (text.empty() || (row_[0] == text[0] && std::memcmp(row_, text.data(), text.size()) == 0));
     }
 
     // The whole line equals the text, its terminating zero included.
