@@ -35,7 +35,7 @@ bool HoldsPackedAddresses(int type, ElementColumn column)
 
 // The key and digit counts that the painters and the mouse loop over come from dialogs that allow
 // 1 to 4: a file's count outside that reads as 0, so the element does nothing (as for a divisor
-// of 0) instead of walking millions of keys.
+// of 0) instead of walking millions of keys or digits.
 void KeepCountsInRange(ElementTable& table, int slot)
 {
     const auto keep = [&](ElementTable::IntColumn& column) {
@@ -46,6 +46,9 @@ void KeepCountsInRange(ElementTable& table, int slot)
         keep(table.Aux1);
         keep(table.Aux2);
     } else if (table.Type.Get(slot) == ElementType::BcdSwitch) {
+        keep(table.Aux2);
+    } else if (table.Type.Get(slot) == ElementType::SevenSegment) {
+        keep(table.Aux1);
         keep(table.Aux2);
     }
 }

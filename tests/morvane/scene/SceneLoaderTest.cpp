@@ -225,8 +225,8 @@ TEST(SceneLoader, ClearingTheSceneResetsTheTableAndTheHeaderValues)
 
 TEST(SceneLoader, NumbersBeyondWhatTheEditorMakesAreKeptInRange)
 {
-    // Coordinates within +-32767, other numbers within +-(2^24 - 1); keypad and BCD counts
-    // outside 1-4 read as 0. What the dialogs make stays as it is, the lift's packed addresses too.
+    // Coordinates within +-32767, other numbers within +-(2^24 - 1); keypad, BCD and display
+    // counts outside 1-4 read as 0. What the dialogs make stays as it is, the lift's packed addresses too.
     SceneRecord far = Record(ElementType::ProximitySensor, "far");
     far.X1 = -2147483647 - 1;
     far.Y1 = 40000;
@@ -245,10 +245,14 @@ TEST(SceneLoader, NumbersBeyondWhatTheEditorMakesAreKeptInRange)
     bcd.Parameters[7] = 5; // column 2000, digits
     SceneRecord lift = Record(ElementType::Lift, "lift");
     lift.Parameters[6] = 2 << 28 | 1 << 16; // column 1900, a floor address per nibble
+    SceneRecord display = Record(ElementType::SevenSegment, "digits");
+    display.Parameters[6] = 1; // column 1900, rows
+    display.Parameters[7] = 16000000; // column 2000, digits
     MorvaneState state;
     FakePictures pictures;
     Messages messages;
-    LoadScene(state, SceneText { 1, 2147483647, { far, pot, caption, keypad, bcd, lift } }, pictures, messages);
+    LoadScene(state, SceneText { 1, 2147483647, { far, pot, caption, keypad, bcd, lift, display } }, pictures,
+        messages);
 
     const ElementTable& t = state.Elements;
     EXPECT_EQ(state.Settings.SceneSpeed, 16777215);
@@ -264,4 +268,6 @@ TEST(SceneLoader, NumbersBeyondWhatTheEditorMakesAreKeptInRange)
     EXPECT_EQ(t.Aux2.Get(3), 4);
     EXPECT_EQ(t.Aux2.Get(4), 0);
     EXPECT_EQ(t.Aux1.Get(5), 2 << 28 | 1 << 16);
+    EXPECT_EQ(t.Aux1.Get(6), 1);
+    EXPECT_EQ(t.Aux2.Get(6), 0);
 }
