@@ -150,10 +150,12 @@ TEST_F(PairTest, TheStartButtonRunsTheBeltThroughQuarel)
 
 namespace {
 
-// Ten minutes (WB_SOAK_SECONDS) of the pair running the example, START and STOP pressed in turn:
-// both programs' memory stays flat and no timer-1 tick takes longer than 50 ms. Run by hand on
-// an optimised build (the sanitizers' memory keeping and slowness are not the programs'):
-//   test_pair --gtest_also_run_disabled_tests --gtest_filter=*Soak*
+// Ten minutes (WB_SOAK_SECONDS; an hour with 3600) of the pair running the example, START and
+// STOP pressed in turn: both programs' memory stays flat after the first minute, every change of
+// the exchanged bits reaches the other program (no text lost) and no timer-1 tick takes longer
+// than 50 ms but for its wait on the peer's clipboard. Run by hand on an optimised build (the
+// sanitizers' memory keeping and slowness are not the programs'):
+//   WB_SOAK_SECONDS=3600 test_pair --gtest_also_run_disabled_tests --gtest_filter=*Soak*
 TEST_F(PairTest, DISABLED_TenMinuteSoak)
 {
     const char* seconds = std::getenv("WB_SOAK_SECONDS");
@@ -168,16 +170,21 @@ TEST_F(PairTest, DISABLED_TenMinuteSoak)
     };
     std::vector<Sample> samples;
     const Nanos begin = Now();
-    for (int second = 0; second < duration; second += 2) {
+    for (int second = 0; second <= duration; second += 2) {
         const Nanos at = begin + second * Second;
         SleepUntil(at);
+        if (second % 10 == 0)
+            samples.push_back({ second, pair->Quarel().ResidentKb(), pair->Morvane().ResidentKb() });
+        if (second == duration)
+            break;
         const bool start = second % 8 == 0;
         desktop.MouseDown(pair->ScreenX(start ? 55 : 105), pair->ScreenY(55));
         SleepUntil(at + Second / 2);
         desktop.MouseUp();
-        if (second % 10 == 0)
-            samples.push_back({ second, pair->Quarel().ResidentKb(), pair->Morvane().ResidentKb() });
     }
+    // The last presses reach the other side before the traces are read.
+    const Nanos pressesEnded = begin + duration * Second;
+    SleepUntil(pressesEnded + 2 * Second);
     ASSERT_TRUE(pair->Quarel().Running());
     ASSERT_TRUE(pair->Morvane().Running());
 
@@ -185,12 +192,12 @@ TEST_F(PairTest, DISABLED_TenMinuteSoak)
     // machine the reads wait for the other program's exchange to end.
     struct Longest {
         long Tick = 0, Own = 0;
-        int Ticks = 0, Over50ms = 0;
+        int Ticks = 0, Over50ms = 0, OwnOver50ms = 0;
     };
-    auto longest = [](const std::string& trace) {
+    auto longest = [](const std::vector<TraceLine>& trace) {
         Longest most;
         long clipboard = 0;
-        for (const TraceLine& line : ReadTrace(trace)) {
+        for (const TraceLine& line : trace) {
             if (line.Kind == "clipboard-read-us" || line.Kind == "clipboard-write-us")
                 clipboard += std::stol(line.Details);
             if (line.Kind != "timer" || line.Details.rfind("1 ", 0) != 0)
@@ -200,26 +207,56 @@ TEST_F(PairTest, DISABLED_TenMinuteSoak)
             ++most.Ticks;
             most.Over50ms += us > 50000;
             most.Own = std::max(most.Own, us - clipboard);
+            most.OwnOver50ms += us - clipboard > 50000;
             clipboard = 0;
         }
         return most;
     };
-    const Longest quarel = longest(pair->QuarelTrace());
-    const Longest morvane = longest(pair->MorvaneTrace());
+    const std::vector<TraceLine> quarelTrace = ReadTrace(pair->QuarelTrace());
+    const std::vector<TraceLine> morvaneTrace = ReadTrace(pair->MorvaneTrace());
+    const Longest quarel = longest(quarelTrace);
+    const Longest morvane = longest(morvaneTrace);
+
+    // Texts lost: a change of START, STOP or one of the three lamps that one program wrote and
+    // the other never showed.
+    const Nanos readTo = Now();
+    const auto quarelWrites = ExchangeWrites(quarelTrace, pair->RunStarted(), readTo);
+    const auto morvaneWrites = ExchangeWrites(morvaneTrace, pair->RunStarted(), readTo);
+    const auto sentBefore = [&](std::vector<ExchangeWrite> writes) {
+        writes.erase(std::remove_if(writes.begin(), writes.end(),
+                         [&](const ExchangeWrite& w) { return w.At > pressesEnded; }),
+            writes.end());
+        return writes;
+    };
+    int changes = 0, lost = 0;
+    const auto count = [&](const std::vector<int>& ticks) {
+        changes += static_cast<int>(ticks.size());
+        lost += static_cast<int>(std::count(ticks.begin(), ticks.end(), -1));
+    };
+    for (const int bit : { 0, 1 })
+        count(TicksToFollow(sentBefore(morvaneWrites), quarelWrites, &ExchangeWrite::InputByte0, bit));
+    for (const int bit : { 0, 1, 2 })
+        count(TicksToFollow(sentBefore(quarelWrites), morvaneWrites, &ExchangeWrite::OutputByte0, bit));
+
     // Memory after the first minute (caches and pictures made) against the end.
     const Sample& settled = *std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.Second >= 60; });
+    const Sample& middle = samples[samples.size() / 2];
     const Sample& last = samples.back();
-    std::cout << "soak seconds=" << duration << " quarel.rss.kb=" << settled.Quarel << "->" << last.Quarel
-              << " morvane.rss.kb=" << settled.Morvane << "->" << last.Morvane
+    std::cout << "soak seconds=" << duration << " quarel.rss.kb=" << settled.Quarel << "->" << middle.Quarel << "->"
+              << last.Quarel << " morvane.rss.kb=" << settled.Morvane << "->" << middle.Morvane << "->"
+              << last.Morvane << " (t=" << settled.Second << "," << middle.Second << "," << last.Second << " s)"
               << " quarel.tick.max.us=" << quarel.Tick << " morvane.tick.max.us=" << morvane.Tick
               << " quarel.tick.without.clipboard.max.us=" << quarel.Own
               << " morvane.tick.without.clipboard.max.us=" << morvane.Own << " quarel.ticks.over.50ms="
               << quarel.Over50ms << "/" << quarel.Ticks << " morvane.ticks.over.50ms=" << morvane.Over50ms << "/"
-              << morvane.Ticks << "\n";
+              << morvane.Ticks << " without.clipboard=" << quarel.OwnOver50ms << "," << morvane.OwnOver50ms
+              << " bit.changes=" << changes << " texts.lost=" << lost << "\n";
     for (const Sample& s : samples)
         std::cout << "rss t=" << s.Second << " quarel=" << s.Quarel << " morvane=" << s.Morvane << "\n";
-    EXPECT_LE(quarel.Tick, 50000);
-    EXPECT_LE(morvane.Tick, 50000);
+    EXPECT_EQ(quarel.OwnOver50ms, 0);
+    EXPECT_EQ(morvane.OwnOver50ms, 0);
+    EXPECT_GT(changes, duration / 4);
+    EXPECT_EQ(lost, 0);
     EXPECT_LE(last.Quarel, settled.Quarel + settled.Quarel / 20);
     EXPECT_LE(last.Morvane, settled.Morvane + settled.Morvane / 20);
 }
