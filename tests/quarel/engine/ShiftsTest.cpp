@@ -24,13 +24,29 @@ TEST_F(ShiftsTest, ShiftsAndRotationsWithTheLastBitOut)
         { 212, "SLD VD0, 1", { 0x80, 0, 0, 0x01 }, 0, { 0, 0, 0, 0x02 }, 0x02 },
         { 212, "SLD VD0, 0", { 0, 0, 0, 5 }, 0xFE, { 0, 0, 0, 5 }, 0xF8 },
         { 212, "SLD VD0, 0", { 0, 0, 0, 0 }, 0x06, { 0, 0, 0, 0 }, 0x01 },
-        // Rotating by the whole width (or more) gives the value back.
-        { 215, "RLB VB0, 9", { 0x81 }, 0, { 0x81 }, 0x02 },
-        { 215, "RRB VB0, 8", { 0x01 }, 0, { 0x01 }, 0x00 },
         // The count read from memory does not move the store away from OUT.
         { 212, "SLW VW0, VB4", { 0, 1, 0, 0, 2 }, 0, { 0, 4, 0, 0, 2 }, 0x00 },
         { 214, "SLB VB0, 1", { 0x81 }, 0, { 0x02 }, 0x02, true },
         { 214, "RRB VB0, 1", { 0x01 }, 0, { 0x80 }, 0x02, true },
+    });
+}
+
+TEST_F(ShiftsTest, RotationsTakeTheirCountModuloTheWidth)
+{
+    // Rotating by the width rotates by nothing: no bit leaves, SM1.1 is cleared. Shifts keep
+    // their cap (SRW by 20 above).
+    RunCases({
+        { 212, "RRW VW0, 20", { 0x12, 0x34 }, 0, { 0x41, 0x23 }, 0x00 },
+        { 212, "RLW VW0, 20", { 0x12, 0x34 }, 0, { 0x23, 0x41 }, 0x02 },
+        { 215, "RLB VB0, 9", { 0x81 }, 0, { 0x03 }, 0x02 },
+        { 215, "RRB VB0, 255", { 0x01 }, 0, { 0x02 }, 0x00 }, // by 7
+        { 212, "RLD VD0, 33", { 0x80, 0, 0, 0x01 }, 0, { 0, 0, 0, 0x03 }, 0x02 },
+        { 215, "RRB VB0, 0", { 0x81 }, 0x02, { 0x81 }, 0x00 },
+        { 215, "RLB VB0, 8", { 0x81 }, 0x02, { 0x81 }, 0x00 },
+        { 215, "RRB VB0, 8", { 0x01 }, 0, { 0x01 }, 0x00 },
+        { 212, "RRW VW0, 16", { 0, 0 }, 0x06, { 0, 0 }, 0x01 },
+        { 212, "RRD VD0, 64", { 0x80, 0, 0, 0x01 }, 0x02, { 0x80, 0, 0, 0x01 }, 0x00 },
+        { 212, "RLD VD0, VB4", { 0x80, 0, 0, 0x01, 32 }, 0x02, { 0x80, 0, 0, 0x01, 32 }, 0x00 },
     });
 }
 
