@@ -1,6 +1,8 @@
 // Integer and real arithmetic boxes. In the two-operand forms the second operand is input and
-// destination ("+I IN1, OUT" writes IN1 + OUT to OUT). Integer results wrap in 32 bits; the
-// flags of SMB1 come from the result as computed, before the store cuts it to its width.
+// destination ("+I IN1, OUT" writes IN1 + OUT to OUT). Integer results wrap in 32 bits and reach
+// the store as computed. The flags of SMB1 read words and double words as signed numbers, as the
+// PLC does: SM1.1 when the true result does not fit the width, SM1.0 and SM1.2 from the value the
+// width keeps.
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
@@ -126,14 +128,18 @@ void ByteFlags(PlcState& s, int result)
     ResultFlags::Set(s, result == 0, result > 255, false);
 }
 
-void WordFlags(PlcState& s, std::int32_t result)
+// The true result of a signed word operation.
+void WordFlags(PlcState& s, std::int64_t result)
 {
-    ResultFlags::Set(s, result == 0, result > 65535, result < 0);
+    const auto kept = static_cast<std::int16_t>(static_cast<std::uint16_t>(result & 0xFFFF));
+    ResultFlags::Set(s, kept == 0, result < INT16_MIN || result > INT16_MAX, kept < 0);
 }
 
-void DwordFlags(PlcState& s, std::int32_t result)
+// The true result of a signed double-word operation.
+void DwordFlags(PlcState& s, std::int64_t result)
 {
-    ResultFlags::Set(s, result == 0, false, result < 0);
+    const auto kept = static_cast<std::int32_t>(static_cast<std::uint32_t>(result & 0xFFFFFFFF));
+    ResultFlags::Set(s, kept == 0, result < INT32_MIN || result > INT32_MAX, kept < 0);
 }
 
 void RealFlags(PlcState& s, double result)
@@ -153,16 +159,21 @@ void WordBox(PlcState& s, ArithmeticArgs& a)
     a.Operands.Run(s, v);
     const int in1 = static_cast<int>(v.Int[0]);
     const int out = static_cast<int>(v.Int[1]);
+    // What is stored is computed on the words as read; the flags see them signed.
     int result = 0;
+    int trueResult = 0;
     switch (a.Operation) {
     case Op::AddInt:
         result = in1 + out;
+        trueResult = SignedWord(in1) + SignedWord(out);
         break;
     case Op::SubInt:
         result = out - in1;
+        trueResult = SignedWord(out) - SignedWord(in1);
         break;
     case Op::MulInt:
         result = SignedWord(in1) * SignedWord(out);
+        trueResult = result;
         break;
     default: // DivInt
         if (in1 == 0) {
@@ -170,10 +181,11 @@ void WordBox(PlcState& s, ArithmeticArgs& a)
             return;
         }
         result = SignedWord(out) / SignedWord(in1);
+        trueResult = result;
         break;
     }
     OperandStore(s).StoreWord(s.SecondOperandNumber, result);
-    WordFlags(s, result);
+    WordFlags(s, trueResult);
 }
 
 void DwordBox(PlcState& s, ArithmeticArgs& a)
@@ -184,16 +196,22 @@ void DwordBox(PlcState& s, ArithmeticArgs& a)
     const auto out = static_cast<std::int32_t>(v.Int[1]);
     const auto x = static_cast<std::uint32_t>(in1);
     const auto y = static_cast<std::uint32_t>(out);
+    const std::int64_t wide1 = in1;
+    const std::int64_t wideOut = out;
     std::int32_t result = 0;
+    std::int64_t trueResult = 0;
     switch (a.Operation) {
     case Op::AddDint:
         result = Wrap(x + y);
+        trueResult = wide1 + wideOut;
         break;
     case Op::SubDint:
         result = Wrap(y - x);
+        trueResult = wideOut - wide1;
         break;
     case Op::MulDint:
         result = Wrap(x * y);
+        trueResult = wide1 * wideOut;
         break;
     default: // DivDint
         if (in1 == 0 || (out == INT32_MIN && in1 == -1)) {
@@ -201,13 +219,15 @@ void DwordBox(PlcState& s, ArithmeticArgs& a)
             return;
         }
         result = out / in1;
+        trueResult = result;
         break;
     }
     OperandStore(s).StoreDword(s.SecondOperandNumber, result);
-    DwordFlags(s, result);
+    DwordFlags(s, trueResult);
 }
 
-// MUL and DIV: a word IN1 and the low word of the double word OUT, both signed.
+// MUL and DIV: a word IN1 and the low word of the double word OUT, both signed. The 32-bit
+// result is exact, so it never overflows.
 void MixedBox(PlcState& s, ArithmeticArgs& a)
 {
     OperandSequence::Values v;
@@ -228,7 +248,7 @@ void MixedBox(PlcState& s, ArithmeticArgs& a)
             | (static_cast<std::uint32_t>(quotient) & 0xFFFFu));
     }
     OperandStore(s).StoreDword(s.SecondOperandNumber, result);
-    WordFlags(s, result);
+    DwordFlags(s, result);
 }
 
 void RealBox(PlcState& s, ArithmeticArgs& a)
@@ -293,16 +313,16 @@ void IncrementBox(PlcState& s, ArithmeticArgs& a)
     case Op::IncWord:
     case Op::DecWord: {
         const int v = static_cast<int>(values.Int[1]);
-        const int result = a.Operation == Op::IncWord ? v + 1 : v - 1;
-        store.StoreWord(s.SecondOperandNumber, result);
-        WordFlags(s, result);
+        const int step = a.Operation == Op::IncWord ? 1 : -1;
+        store.StoreWord(s.SecondOperandNumber, v + step);
+        WordFlags(s, SignedWord(v) + step);
         break;
     }
     default: { // IncDword, DecDword
         const std::uint32_t v = values.Int[1];
-        const std::int32_t result = Wrap(a.Operation == Op::IncDword ? v + 1u : v - 1u);
-        store.StoreDword(s.SecondOperandNumber, result);
-        DwordFlags(s, result);
+        const bool up = a.Operation == Op::IncDword;
+        store.StoreDword(s.SecondOperandNumber, Wrap(up ? v + 1u : v - 1u));
+        DwordFlags(s, std::int64_t { Wrap(v) } + (up ? 1 : -1));
         break;
     }
     }

@@ -2,7 +2,8 @@
 // characters into nibbles, HTA unpacks nibbles into characters, and ITA, DTA and RTA write an
 // integer, a double integer or a real as a right-aligned field. The input is read again at the
 // first operand's number after the readers have located it; characters are stored one byte at a
-// time from the second operand on. No special-memory bit is written.
+// time from the second operand on. Only ATH writes a special-memory bit: SM1.7 for a character
+// that is not hexadecimal.
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
@@ -189,18 +190,34 @@ private:
     }
 
     // Characters two to a byte, the first in the high nibble; an odd count leaves the low nibble
-    // of the last byte 0. The first character that is not hexadecimal ends the conversion.
+    // of the last byte as it was. The first character that is not hexadecimal ends the
+    // conversion and sets SM1.7.
     void HexToBytes(int len)
     {
         const int count = Length(len);
         int packed = 0;
         for (int i = 0; i < count; ++i) {
             const int nibble = HexValue(reader_.ReadByteAt(*run_, in_ + i));
-            if (nibble < 0)
+            if (nibble < 0) {
+                s_.Memory.SetCellBit(Area::SM, 1, 7, 1);
                 return;
-            packed = (i % 2 == 0) ? nibble << 4 : packed | nibble;
+            }
+            if (i % 2 == 1)
+                packed |= nibble;
+            else if (i == count - 1)
+                packed = nibble << 4 | (OutputByte(i / 2) & 0x0F);
+            else
+                packed = nibble << 4;
             store_.StoreByte(out_ + i / 2, packed);
         }
+    }
+
+    // The byte a store at OUT + position would replace.
+    int OutputByte(int position)
+    {
+        const Location& last = s_.LastOperandLocation;
+        const long long delta = static_cast<long long>(out_) + position - s_.LastOperandNumber;
+        return static_cast<int>(reader_.ReadLocation(OperandReader::Advance(last, delta, 1), 1) & 0xFFu);
     }
 
     // LEN characters from the nibbles of the bytes at IN, the high nibble of each byte first.

@@ -118,7 +118,9 @@ void ShiftRegister::Execute(PlcState& s, const Operands& o)
     // start bit alone (where the memory has that bit); the bit images end with their last byte.
     const bool cells = start.Where == BitArea::SM || start.Where == BitArea::V || start.Where == BitArea::L;
     if (cells && start.Byte >= last) {
+        const int old = start.Read(s);
         start.Write(s, dataBit);
+        s.Memory.SetCellBit(Area::SM, 1, 1, old);
         return;
     }
     if (start.Byte > last)
@@ -143,6 +145,8 @@ void ShiftRegister::Execute(PlcState& s, const Operands& o)
             carried = old;
         }
     }
+    // The bit shifted out of the register.
+    s.Memory.SetCellBit(Area::SM, 1, 1, carried);
 }
 
 } // namespace quarel::engine

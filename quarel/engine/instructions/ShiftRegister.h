@@ -1,7 +1,7 @@
 #pragma once
 // "SHRB DATA, S_BIT, N": shifts one data bit into the run of N bits that starts at S_BIT, upward
-// for N > 0 and downward from the top for N < 0. The run stays inside its area; no flag is
-// written.
+// for N > 0 and downward from the top for N < 0. The run stays inside its area; the bit shifted
+// out goes to SM1.1, and no other flag is written.
 
 #include "quarel/engine/instructions/BitOperand.h"
 #include "quarel/engine/memory/DecodedOperand.h"

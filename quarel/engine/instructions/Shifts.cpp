@@ -55,7 +55,11 @@ void RunShift(Plc& plc, Step& step)
     a.Operands.Run(s, values);
     const int bits = m.Width * 8;
     int n = static_cast<int>(values.Int[1]);
-    if (n > bits)
+    // A rotation by the width is no rotation at all, so its count goes round; a shift by more
+    // than the width empties the value as the width does.
+    if (m.Rotate)
+        n %= bits;
+    else if (n > bits)
         n = bits;
     const std::uint64_t mask = bits == 32 ? 0xFFFFFFFFu : (1u << bits) - 1u;
     // All n steps at once, 64 bits wide so that a step by the whole width is defined; out is

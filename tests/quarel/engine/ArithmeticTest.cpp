@@ -10,36 +10,60 @@ using ArithmeticTest = DataBoxTest;
 TEST_F(ArithmeticTest, IntegerResultsAndTheirFlags)
 {
     RunCases({
-        // Words enter as the readers give them, unsigned; the flags see the whole result.
-        { 224, "+I VW0, VW2", { 0xFF, 0xFF, 0, 1 }, 0, { 0xFF, 0xFF, 0, 0 }, 0x02 },
         { 224, "-I VW0, VW2", { 0, 1, 0, 0 }, 0, { 0, 1, 0xFF, 0xFF }, 0x04 },
         { 224, "+I VW0, VW2", { 0, 1, 0, 1 }, 0xFF, { 0, 1, 0, 2 }, 0xF8 }, // bits 3..7 kept
         { 224, "*I VW0, VW2", { 0xFF, 0xFE, 0, 3 }, 0, { 0xFF, 0xFE, 0xFF, 0xFA }, 0x04 },
         { 224, "/I VW0, VW2", { 0, 2, 0xFF, 0xF9 }, 0, { 0, 2, 0xFF, 0xFD }, 0x04 }, // -7 / 2 = -3
-        { 224, "/I VW0, VW2", { 0xFF, 0xFF, 0x80, 0 }, 0, { 0xFF, 0xFF, 0x80, 0 }, 0x00 }, // -32768 / -1
         // MUL and DIV: the low word of OUT, both signed, into a double word.
-        { 214, "MUL VW0, VD2", { 0x01, 0x2C, 0xAA, 0xAA, 0x01, 0x2C }, 0, { 0x01, 0x2C, 0, 0x01, 0x5F, 0x90 },
-            0x02 },
         { 214, "MUL VW0, VD2", { 0xFF, 0xFF, 0, 0, 0, 2 }, 0, { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE }, 0x04 },
-        { 214, "DIV VW0, VD2", { 0, 3, 0x12, 0x34, 0, 7 }, 0, { 0, 3, 0, 1, 0, 2 }, 0x02 },
         { 214, "DIV VW0, VD2", { 0, 3, 0, 0, 0, 6 }, 0, { 0, 3, 0, 0, 0, 2 }, 0x00 },
         { 214, "DIV VW0, VD2", { 0, 3, 0, 0, 0xFF, 0xF9 }, 0, { 0, 3, 0xFF, 0xFF, 0xFF, 0xFE }, 0x04 },
         { 214, "DIV VW0, VD2", { 0xFF, 0xFF, 0, 0, 0x80, 0 }, 0, { 0xFF, 0xFF, 0, 0, 0x80, 0 }, 0x00 },
-        // Double words wrap without an overflow flag.
-        { 212, "+D VD0, VD4", { 0, 0, 0, 1, 0x7F, 0xFF, 0xFF, 0xFF }, 0, { 0, 0, 0, 1, 0x80, 0, 0, 0 },
-            0x04 },
-        { 212, "-D VD0, VD4", { 0, 0, 0, 1, 0x80, 0, 0, 0 }, 0, { 0, 0, 0, 1, 0x7F, 0xFF, 0xFF, 0xFF },
-            0x00 },
-        { 224, "*D VD0, VD4", { 0, 1, 0, 0, 0, 1, 0, 0 }, 0, { 0, 1, 0, 0, 0, 0, 0, 0 }, 0x01 },
         { 224, "/D VD0, VD4", { 0, 0, 0, 2, 0xFF, 0xFF, 0xFF, 0xF9 }, 0,
             { 0, 0, 0, 2, 0xFF, 0xFF, 0xFF, 0xFD }, 0x04 },
         // Increments.
         { 212, "INCD VD0", { 0xFF, 0xFF, 0xFF, 0xFF }, 0, { 0, 0, 0, 0 }, 0x01 },
         { 212, "DECW VW0", { 0, 0 }, 0, { 0xFF, 0xFF }, 0x04 },
-        { 212, "INCW VW0", { 0xFF, 0xFF }, 0, { 0, 0 }, 0x02 },
         { 215, "INCB VB0", { 0xFF }, 0, { 0 }, 0x02 },
         { 215, "DECB VB0", { 0 }, 0x07, { 0xFF }, 0x00 },
         { 215, "DECB VB0", { 1 }, 0, { 0 }, 0x01 },
+    });
+}
+
+TEST_F(ArithmeticTest, SignedOverflowAndTheSignOfTheStoredValue)
+{
+    // Words and double words are signed: SM1.1 when the true result does not fit, SM1.0 and SM1.2
+    // from what is stored. What is stored is the same either way.
+    RunCases({
+        { 224, "+I VW0, VW2", { 0xFF, 0xFF, 0, 1 }, 0, { 0xFF, 0xFF, 0, 0 }, 0x01 }, // -1 + 1
+        { 224, "+I VW0, VW2", { 0, 1, 0x7F, 0xFF }, 0, { 0, 1, 0x80, 0 }, 0x06 }, // 32767 + 1
+        { 224, "+I VW0, VW2", { 0xB1, 0xE0, 0xB1, 0xE0 }, 0, { 0xB1, 0xE0, 0x63, 0xC0 }, 0x02 }, // -20000 * 2
+        { 224, "-I VW0, VW2", { 0, 1, 0x80, 0 }, 0, { 0, 1, 0x7F, 0xFF }, 0x02 }, // -32768 - 1
+        { 224, "*I VW0, VW2", { 0, 200, 0, 200 }, 0, { 0, 200, 0x9C, 0x40 }, 0x06 }, // 40000
+        { 224, "/I VW0, VW2", { 0xFF, 0xFF, 0x80, 0 }, 0, { 0xFF, 0xFF, 0x80, 0 }, 0x06 }, // -32768 / -1
+        { 212, "INCW VW0", { 0xFF, 0xFF }, 0, { 0, 0 }, 0x01 },
+        { 212, "INCW VW0", { 0x7F, 0xFF }, 0, { 0x80, 0 }, 0x06 },
+        { 212, "DECW VW0", { 0x80, 0 }, 0, { 0x7F, 0xFF }, 0x02 },
+        { 212, "+D VD0, VD4", { 0, 0, 0, 1, 0x7F, 0xFF, 0xFF, 0xFF }, 0, { 0, 0, 0, 1, 0x80, 0, 0, 0 },
+            0x06 }, // 2147483647 + 1
+        { 212, "+D VD0, VD4", { 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 1 }, 0, { 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0 },
+            0x01 }, // -1 + 1
+        { 212, "-D VD0, VD4", { 0, 0, 0, 1, 0x80, 0, 0, 0 }, 0, { 0, 0, 0, 1, 0x7F, 0xFF, 0xFF, 0xFF },
+            0x02 },
+        { 224, "*D VD0, VD4", { 0, 1, 0, 0, 0, 1, 0, 0 }, 0, { 0, 1, 0, 0, 0, 0, 0, 0 }, 0x03 }, // 2^32
+        { 224, "*D VD0, VD4", { 0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0, 0, 0 }, 0, { 0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0, 0, 0 },
+            0x06 }, // -(-2^31)
+        { 212, "INCD VD0", { 0x7F, 0xFF, 0xFF, 0xFF }, 0, { 0x80, 0, 0, 0 }, 0x06 },
+        { 212, "DECD VD0", { 0x80, 0, 0, 0 }, 0, { 0x7F, 0xFF, 0xFF, 0xFF }, 0x02 },
+        // MUL and DIV give an exact 32-bit result: never an overflow.
+        { 214, "MUL VW0, VD2", { 0x01, 0x2C, 0xAA, 0xAA, 0x01, 0x2C }, 0, { 0x01, 0x2C, 0, 0x01, 0x5F, 0x90 },
+            0x00 }, // 300 x 300 = 90000
+        { 214, "MUL VW0, VD2", { 0x80, 0, 0, 0, 0x80, 0 }, 0, { 0x80, 0, 0x40, 0, 0, 0 }, 0x00 },
+        { 214, "DIV VW0, VD2", { 0, 3, 0x12, 0x34, 0, 7 }, 0, { 0, 3, 0, 1, 0, 2 }, 0x00 }, // 7 / 3
+        { 214, "DIV VW0, VD2", { 0, 3, 0, 0, 0, 2 }, 0, { 0, 3, 0, 2, 0, 0 }, 0x00 }, // 2 / 3
+        // Bytes stay unsigned.
+        { 215, "INCB VB0", { 0x7F }, 0, { 0x80 }, 0x00 },
+        { 215, "DECB VB0", { 0x80 }, 0, { 0x7F }, 0x00 },
     });
 }
 

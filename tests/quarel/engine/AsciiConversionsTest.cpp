@@ -105,14 +105,53 @@ TEST_F(AsciiConversionsTest, HexadecimalText)
         { "HTA VB0, VB20, 5", { 0xF0, 0x9B, 0xCD }, "F09BC" },
         { "HTA VB0, VB20, 0", { 0x12 }, "" },
         { "HTA VB0, VB20, -3", { 0x12 }, "" },
-        // ATH packs two characters into a byte; an odd count leaves the low nibble 0, and the
-        // first character that is not hexadecimal ends the conversion.
+        // ATH packs two characters into a byte; an odd count leaves the low nibble of the last
+        // byte as it was ('#' is 16#23), and the first character that is not hexadecimal ends
+        // the conversion.
         { "ATH VB0, VB20, 4", { '1', 'a', '3', 'F' }, "\x1A\x3F" },
-        { "ATH VB0, VB20, 3", { '1', '2', '3' }, "\x12\x30" },
+        { "ATH VB0, VB20, 3", { '1', '2', '3' }, "\x12\x33" },
         { "ATH VB0, VB20, 4", { '1', '2', 'G', '4' }, "\x12" },
         { "ATH VB0, VB20, 2", { '7', ' ' }, "\x70" },
         { "ATH VB0, VB20, 2", { ':', '0' }, "" },
     });
+}
+
+TEST_F(AsciiConversionsTest, HexadecimalTextKeepsAnUnfilledNibbleAndFlagsAnIllegalCharacter)
+{
+    // The text at VB0.., the output at VB10.., SMB1 before and after.
+    const struct {
+        const char* Line;
+        std::string In;
+        std::vector<int> OutBefore;
+        std::vector<int> WantOut;
+        int Smb1Before;
+        int WantSmb1;
+    } cases[] = {
+        { "ATH VB0, VB10, 3", "123", { 0xAA, 0xBC, 0xDD }, { 0x12, 0x3C, 0xDD }, 0x07, 0x07 },
+        { "ATH VB0, VB10, 1", "F", { 0x07, 0xEE }, { 0xF7, 0xEE }, 0, 0 },
+        { "ATH VB0, VB10, 4", "12ab", { 0xAA, 0xBC, 0xDD }, { 0x12, 0xAB, 0xDD }, 0, 0 },
+        // An illegal character sets SM1.7 and ends the conversion there.
+        { "ATH VB0, VB10, 4", "12G4", { 0xAA, 0xBB }, { 0x12, 0xBB }, 0x05, 0x85 },
+        { "ATH VB0, VB10, 2", ":0", { 0xAA }, { 0xAA }, 0, 0x80 },
+        { "ATH VB0, VB10, 5", "1234 ", { 0xAA, 0xBB, 0xCC }, { 0x12, 0x34, 0xCC }, 0, 0x80 },
+    };
+    SetCpu(224);
+    for (const auto& c : cases) {
+        s.Memory.Clear(Area::V, 0, 16);
+        for (std::size_t i = 0; i < c.In.size(); ++i)
+            s.Memory.SetCell(Area::V, static_cast<int>(i), static_cast<unsigned char>(c.In[i]));
+        for (std::size_t i = 0; i < c.OutBefore.size(); ++i)
+            s.Memory.SetCell(Area::V, 10 + static_cast<int>(i), c.OutBefore[i]);
+        s.Memory.SetCell(Area::SM, 1, c.Smb1Before);
+        s.LogicStack[0] = 1;
+        Exec({ c.Line });
+        std::vector<int> out;
+        for (std::size_t i = 0; i < c.WantOut.size(); ++i)
+            out.push_back(s.Memory.Cell(Area::V, 10 + static_cast<int>(i)));
+        EXPECT_EQ(out, c.WantOut) << c.Line << " " << c.In;
+        EXPECT_EQ(Sm(1), c.WantSmb1) << c.Line << " " << c.In;
+    }
+    EXPECT_TRUE(host.Boxes.empty());
 }
 
 TEST_F(AsciiConversionsTest, RunsStopAt255CharactersAndFollowAPointedOutput)

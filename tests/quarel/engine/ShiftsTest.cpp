@@ -24,13 +24,29 @@ TEST_F(ShiftsTest, ShiftsAndRotationsWithTheLastBitOut)
         { 212, "SLD VD0, 1", { 0x80, 0, 0, 0x01 }, 0, { 0, 0, 0, 0x02 }, 0x02 },
         { 212, "SLD VD0, 0", { 0, 0, 0, 5 }, 0xFE, { 0, 0, 0, 5 }, 0xF8 },
         { 212, "SLD VD0, 0", { 0, 0, 0, 0 }, 0x06, { 0, 0, 0, 0 }, 0x01 },
-        // Rotating by the whole width (or more) gives the value back.
-        { 215, "RLB VB0, 9", { 0x81 }, 0, { 0x81 }, 0x02 },
-        { 215, "RRB VB0, 8", { 0x01 }, 0, { 0x01 }, 0x00 },
         // The count read from memory does not move the store away from OUT.
         { 212, "SLW VW0, VB4", { 0, 1, 0, 0, 2 }, 0, { 0, 4, 0, 0, 2 }, 0x00 },
         { 214, "SLB VB0, 1", { 0x81 }, 0, { 0x02 }, 0x02, true },
         { 214, "RRB VB0, 1", { 0x01 }, 0, { 0x80 }, 0x02, true },
+    });
+}
+
+TEST_F(ShiftsTest, RotationsTakeTheirCountModuloTheWidth)
+{
+    // Rotating by the width rotates by nothing: no bit leaves, SM1.1 is cleared. Shifts keep
+    // their cap (SRW by 20 above).
+    RunCases({
+        { 212, "RRW VW0, 20", { 0x12, 0x34 }, 0, { 0x41, 0x23 }, 0x00 },
+        { 212, "RLW VW0, 20", { 0x12, 0x34 }, 0, { 0x23, 0x41 }, 0x02 },
+        { 215, "RLB VB0, 9", { 0x81 }, 0, { 0x03 }, 0x02 },
+        { 215, "RRB VB0, 255", { 0x01 }, 0, { 0x02 }, 0x00 }, // by 7
+        { 212, "RLD VD0, 33", { 0x80, 0, 0, 0x01 }, 0, { 0, 0, 0, 0x03 }, 0x02 },
+        { 215, "RRB VB0, 0", { 0x81 }, 0x02, { 0x81 }, 0x00 },
+        { 215, "RLB VB0, 8", { 0x81 }, 0x02, { 0x81 }, 0x00 },
+        { 215, "RRB VB0, 8", { 0x01 }, 0, { 0x01 }, 0x00 },
+        { 212, "RRW VW0, 16", { 0, 0 }, 0x06, { 0, 0 }, 0x01 },
+        { 212, "RRD VD0, 64", { 0x80, 0, 0, 0x01 }, 0x02, { 0x80, 0, 0, 0x01 }, 0x00 },
+        { 212, "RLD VD0, VB4", { 0x80, 0, 0, 0x01, 32 }, 0x02, { 0x80, 0, 0, 0x01, 32 }, 0x00 },
     });
 }
 
@@ -40,6 +56,7 @@ struct RegisterCase {
     std::function<void(PlcState&)> Setup;
     std::function<void(PlcState&)> Check;
     bool ParameterError = false;
+    int BitOut = 0; // the bit shifted out, in SM1.1
 };
 
 TEST_F(ShiftsTest, ShiftRegisterInEachArea)
@@ -54,7 +71,8 @@ TEST_F(ShiftsTest, ShiftRegisterInEachArea)
             [&](PlcState& s) {
                 EXPECT_EQ(V(s, 10), 0x01);
                 EXPECT_EQ(V(s, 11), 0x55);
-            } },
+            },
+            false, 1 },
         { 224, "SHRB I0.0, V10.0, -8",
             [](PlcState& s) {
                 s.ProcessInputBits.Set(0, 0, 1);
@@ -64,7 +82,8 @@ TEST_F(ShiftsTest, ShiftRegisterInEachArea)
                 EXPECT_EQ(V(s, 10), 0x80);
                 EXPECT_EQ(V(s, 9), 0x55);
                 EXPECT_EQ(V(s, 11), 0x55);
-            } },
+            },
+            false, 1 },
         { 224, "SHRB I0.0, V10.4, 8",
             [](PlcState& s) {
                 s.ProcessInputBits.Set(0, 0, 1);
@@ -74,7 +93,8 @@ TEST_F(ShiftsTest, ShiftRegisterInEachArea)
             [&](PlcState& s) {
                 EXPECT_EQ(V(s, 10), 0x10);
                 EXPECT_EQ(V(s, 11), 0x0E); // the old V11.3 is dropped
-            } },
+            },
+            false, 1 },
         { 224, "SHRB T37, M0.0, 4",
             [](PlcState& s) {
                 s.Timers.Find(37)->Done = 1;
@@ -98,7 +118,7 @@ TEST_F(ShiftsTest, ShiftRegisterInEachArea)
                 s.ProcessOutputBits.Set(0, 1, 1);
                 s.ProcessOutputBits.Explode(15, 0x81);
             },
-            [](PlcState& s) { EXPECT_EQ(s.ProcessOutputBits.Pack(15), 0x03); } },
+            [](PlcState& s) { EXPECT_EQ(s.ProcessOutputBits.Pack(15), 0x03); }, false, 1 },
         { 224, "SHRB I0.0, L60.0, -40",
             [](PlcState& s) {
                 s.ProcessInputBits.Set(0, 0, 1);
@@ -107,7 +127,8 @@ TEST_F(ShiftsTest, ShiftRegisterInEachArea)
             [](PlcState& s) {
                 EXPECT_EQ(s.Memory.Cell(Area::L, 60), 0x00);
                 EXPECT_EQ(s.Memory.Cell(Area::L, 63), 0x80); // the register is clipped at LB63
-            } },
+            },
+            false, 1 },
         // A register that starts in the last byte of V or SM is its start bit alone.
         { 227, "SHRB I0.0, V10239.0, 4",
             [](PlcState& s) {
@@ -120,7 +141,7 @@ TEST_F(ShiftsTest, ShiftRegisterInEachArea)
         // Data from an area outside the table is 0; N of 0 does nothing; T and C start bits
         // shift nothing.
         { 224, "SHRB S0.0, V10.0, 2", [](PlcState& s) { s.Memory.SetCell(Area::V, 10, 0x03); },
-            [&](PlcState& s) { EXPECT_EQ(V(s, 10), 0x02); } },
+            [&](PlcState& s) { EXPECT_EQ(V(s, 10), 0x02); }, false, 1 },
         { 224, "SHRB I0.0, V10.0, 0",
             [](PlcState& s) {
                 s.ProcessInputBits.Set(0, 0, 1);
@@ -165,7 +186,7 @@ TEST_F(ShiftsTest, ShiftRegisterInEachArea)
         SCOPED_TRACE(c.Line);
         if (c.Check)
             c.Check(*fresh);
-        EXPECT_EQ(fresh->Memory.Cell(Area::SM, 1), 0xA5);
+        EXPECT_EQ(fresh->Memory.Cell(Area::SM, 1), 0xA5 | c.BitOut << 1); // only SM1.1 changes
         EXPECT_EQ(h.Boxes.size(), c.ParameterError ? 1u : 0u);
         if (c.ParameterError && !h.Boxes.empty()) {
             EXPECT_EQ(h.Boxes[0].Text, ErrorMessages::Format(LineError::Parameter, Row(c.Line)));
@@ -179,6 +200,21 @@ TEST_F(ShiftsTest, ShiftRegisterInEachArea)
     Exec({ "SHRB I0.0, V10.0, 8", "SHRB I0.0, L0.0, 8" });
     EXPECT_EQ(s.Memory.Cell(Area::V, 10), 0x80);
     EXPECT_TRUE(host.Boxes.empty());
+}
+
+TEST_F(ShiftsTest, ShiftRegisterPutsTheBitShiftedOutInSm11)
+{
+    // DATA is V0.0; SM1.1 receives the bit that leaves the register, every other bit of SMB1
+    // stays as it was.
+    RunCases({
+        { 224, "SHRB V0.0, V1.0, 8", { 1, 0x80 }, 0xF8, { 1, 0x01 }, 0xFA },
+        { 224, "SHRB V0.0, V1.0, 8", { 1, 0x7F }, 0xFF, { 1, 0xFF }, 0xFD },
+        { 224, "SHRB V0.0, V1.0, -8", { 0, 0x01 }, 0, { 0, 0x00 }, 0x02 },
+        { 224, "SHRB V0.0, V1.0, -8", { 1, 0xFE }, 0x07, { 1, 0xFF }, 0x05 },
+        { 224, "SHRB V0.0, V1.4, 8", { 1, 0x00, 0x08 }, 0, { 1, 0x10, 0x00 }, 0x02 },
+        { 224, "SHRB V0.0, V1.0, 1", { 0, 0x01 }, 0, { 0, 0x00 }, 0x02 },
+        { 224, "SHRB V0.0, V1.0, 0", { 1, 0x80 }, 0x05, { 1, 0x80 }, 0x05 }, // no shift, no flag
+    });
 }
 
 TEST_F(ShiftsTest, ARunningLightWalksAcrossQ0)
