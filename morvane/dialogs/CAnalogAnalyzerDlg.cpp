@@ -10,6 +10,9 @@ namespace {
 
 namespace A = res::AnalyzerIds;
 
+// The word spins step over the even byte addresses, position p giving word 2p.
+constexpr int WordSpinTop = 43;
+
 constexpr platform::Colour Colours[8] = { platform::Rgb(0, 0, 0), platform::Rgb(0, 0, 255),
     platform::Rgb(255, 0, 0), platform::Rgb(255, 255, 0), platform::Rgb(0, 255, 0),
     platform::Rgb(255, 0, 255), platform::Rgb(0, 255, 255), platform::Rgb(255, 255, 255) };
@@ -27,8 +30,8 @@ CAnalogAnalyzerDlg::CAnalogAnalyzerDlg(platform::App& app, const scene::PlantIo&
 {
     for (int k = 0; k < 8; ++k)
         MapDeltaPos(A::Analog(k).AreaSpin, [this, k](int, int) {
-            // The words are checked here only up to 30, as the window always has; a word past it
-            // brings the message and the area still changes.
+            // The words are checked here; one out of range brings the message and the area
+            // still changes.
             UpdateData(true);
             std::string& area = Areas[static_cast<std::size_t>(k)];
             area = area == "IW" ? "QW" : "IW";
@@ -50,7 +53,8 @@ void CAnalogAnalyzerDlg::DoDataExchange(platform::DataExchange& dx)
         const auto i = static_cast<std::size_t>(k);
         dx.Text(row.Area, Areas[i]);
         dx.Text(row.Word, Words[i]);
-        dx.MinMaxInt(Words[i], 0, 30);
+        // Every word the spin offers: byte addresses 0 to 86.
+        dx.MinMaxInt(Words[i], 0, 2 * WordSpinTop);
         dx.Text(row.Value, Values[i]);
     }
     ExchangeTimeBase(dx);
@@ -63,7 +67,7 @@ void CAnalogAnalyzerDlg::SetUpChannels()
         Areas[i] = "IW";
         Words[i] = 2 * k;
         platform::Control spin = GetDlgItem(A::Analog(k).WordSpin);
-        spin.SetRange(0, 43);
+        spin.SetRange(0, WordSpinTop);
         spin.SetPos(k);
     }
 }

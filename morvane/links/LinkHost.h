@@ -1,8 +1,8 @@
 #pragma once
-// What the serial link asks of Morvane's view during the tick and the RUN/STOP commands:
-// status-bar texts, the default beep, the exclamation box for line errors and the fall back
-// to edit mode when its port cannot be opened again. The window's MorvaneLinks implements it;
-// tests record the calls.
+// What the links ask of Morvane's view during the tick and the RUN/STOP commands: status-bar
+// texts (a PLC lost and found again, on any link), the default beep, the exclamation box for
+// serial line errors and the fall back to edit mode when the serial port cannot be opened
+// again. The window's MorvaneLinks implements it; tests record the calls.
 
 #include <string>
 

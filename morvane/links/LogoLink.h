@@ -6,6 +6,7 @@
 
 #include "morvane/links/EthernetLinkOptions.h"
 #include "morvane/links/PlantIo.h"
+#include "morvane/links/PlcAnswer.h"
 
 namespace morvane::links {
 
@@ -23,7 +24,9 @@ public:
 
     // One attempt; false when the LOGO cannot be reached.
     bool ConnectLogo(const IpOctets& address);
-    void ExchangeLogo(PlantIo& io);
+    // One exchange. A LOGO that does not answer leaves QB0-QB2 and AQW0-AQW6 at 0; once its
+    // connection has closed, each exchange first tries to connect again.
+    PlcAnswer ExchangeLogo(PlantIo& io);
     // The RUN and STOP commands on this link. RUN is true when the LOGO took the start.
     bool Run();
     void Stop();
@@ -31,8 +34,12 @@ public:
     bool IsConnected() const { return session_ && session_->IsConnected(); }
 
 private:
+    bool ConnectOnce();
+
     EthernetLinkOptions options_;
     std::unique_ptr<s7link::S7Session> session_;
+    IpOctets address_ {};
+    bool linked_ = false; // a connect succeeded and no disconnect followed
 };
 
 } // namespace morvane::links

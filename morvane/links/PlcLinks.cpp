@@ -1,9 +1,13 @@
 #include "morvane/links/PlcLinks.h"
 
+#include "morvane/links/LinkTexts.h"
+
 namespace morvane::links {
 
 PlcLinks::PlcLinks(LinkHost& host, SerialLine& serialLine, scene::LinkState& state, EthernetLinkOptions ethernet)
-    : ppi_(host, serialLine, state)
+    : host_(host)
+    , state_(state)
+    , ppi_(host, serialLine, state)
     , logo_(ethernet)
     , s71200_(ethernet)
     , s71500_(ethernet)
@@ -50,16 +54,28 @@ bool PlcLinks::ConnectS71500(const IpOctets& address)
 void PlcLinks::ExchangeConnected(const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings)
 {
     if (kind.LinkLogo == 1) {
-        logo_.ExchangeLogo(io);
+        Report(logo_.ExchangeLogo(io));
     }
     if (kind.LinkPpi == 1) {
         ppi_.ExchangePpi(io, settings);
     }
     if (kind.LinkS71200 == 1) {
-        s71200_.ExchangeS71200(io);
+        Report(s71200_.ExchangeS71200(io));
     }
     if (kind.LinkS71500 == 1) {
-        s71500_.ExchangeS71500(io);
+        Report(s71500_.ExchangeS71500(io));
+    }
+}
+
+void PlcLinks::Report(PlcAnswer answer)
+{
+    // The flag the serial link keeps for a PLC that does not answer, shared by every link.
+    if (answer == PlcAnswer::Lost) {
+        host_.SetPaneText(MessagePane, PlcLostText);
+        state_.LinkErrorFlag = 1;
+    } else if (answer == PlcAnswer::Answered && state_.LinkErrorFlag == 1) {
+        host_.SetPaneText(MessagePane, PlcLinkUpText);
+        state_.LinkErrorFlag = 0;
     }
 }
 

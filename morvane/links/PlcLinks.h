@@ -23,7 +23,9 @@ public:
     bool ConnectS71200(const IpOctets& address);
     bool ConnectS71500(const IpOctets& address);
 
-    // One exchange per chosen link in the fixed order LOGO, S7-200, S7-1200, S7-1500.
+    // One exchange per chosen link in the fixed order LOGO, S7-200, S7-1200, S7-1500. An
+    // Ethernet PLC that stops answering is reported as the S7-200 is: "Error comunicación..."
+    // while it does not answer, the established text again at its first answer.
     void ExchangeConnected(const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings);
 
     // RUN and STOP in connection mode, for each chosen link. RUN is true when every chosen PLC
@@ -44,6 +46,10 @@ public:
 
 private:
     void ReleaseAll();
+    void Report(PlcAnswer answer);
+
+    LinkHost& host_;
+    scene::LinkState& state_;
 
     PpiLink ppi_;
     LogoLink logo_;

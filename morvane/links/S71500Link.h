@@ -14,7 +14,7 @@ public:
     }
 
     bool ConnectS71500(const IpOctets& address) { return Connect(address); }
-    void ExchangeS71500(PlantIo& io) { Exchange(io); }
+    PlcAnswer ExchangeS71500(PlantIo& io) { return Exchange(io); }
     using S7FamilyLink::Run;
     using S7FamilyLink::Stop;
 };

@@ -8,6 +8,7 @@
 
 #include "morvane/links/EthernetLinkOptions.h"
 #include "morvane/links/PlantIo.h"
+#include "morvane/links/PlcAnswer.h"
 
 namespace morvane::links {
 
@@ -32,15 +33,21 @@ protected:
 
     // Two attempts; false when neither reached the PLC.
     bool Connect(const IpOctets& address);
-    void Exchange(PlantIo& io);
+    // One exchange. A PLC that does not answer leaves QB0-QB7 and the four output words at 0;
+    // once its connection has closed, each exchange first tries to connect again.
+    PlcAnswer Exchange(PlantIo& io);
     // True when the PLC is connected and took the start where the model sends one.
     bool Run();
     void Stop();
 
 private:
+    bool ConnectOnce();
+
     EthernetLinkOptions options_;
     Model model_;
     std::unique_ptr<s7link::S7Session> session_;
+    IpOctets address_ {};
+    bool linked_ = false; // a connect succeeded and no disconnect followed
 };
 
 } // namespace morvane::links

@@ -17,7 +17,7 @@ struct LinkState {
     LinkKind Kind;
     int S5ProgramFlag = 0; // an S5 program has been imported
     int S5RestartFlag = 1; // S5ReloadFlag: the next S5 scan reloads its running SE, SI and SV timers
-    int LinkErrorFlag = 0; // the serial PLC stopped answering
+    int LinkErrorFlag = 0; // the PLC (serial or Ethernet) stopped answering
     int LinkReopenFlag = 0;
     int PpiStep = 0;
     int PpiRunRequest = 0;

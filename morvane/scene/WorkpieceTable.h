@@ -10,6 +10,9 @@
 // reference point), NextFeederSlot NextWorkpieceSlot. WpCarrier is the element slot that carries
 // the workpiece, -1 for none: a carrier moves only what it carries. WpHeld is 1 exactly while it
 // has one (SetCarrier keeps the two together), and a held workpiece does not fall.
+// WpExtendedEndMark and WpRetractedEndMark are a symbol pneumatic axis's marks that it has
+// made its once-only step at the extended and at the retracted end; they live apart from the
+// filling, so a bottle on such an axis keeps its fill state.
 
 #include "morvane/scene/CheckedArray.h"
 
@@ -36,6 +39,8 @@ public:
     Column WpFillLevel;
     Column WpFillLimit;
     Column WpFilled;
+    Column WpExtendedEndMark;
+    Column WpRetractedEndMark;
     Column WpHeld;
     Column WpCarrier;
     Column WpCarryOffsetX;

@@ -41,6 +41,8 @@ void Emit(scene::MorvaneState& state, int slot, const SlotRect& r)
     workpieces.WpFillLevel.Set(n, 0);
     workpieces.WpFilled.Set(n, 0);
     workpieces.WpFillLimit.Set(n, 0);
+    workpieces.WpExtendedEndMark.Set(n, 0);
+    workpieces.WpRetractedEndMark.Set(n, 0);
     workpieces.WpCarryOffsetX.Set(n, 0);
     workpieces.WpOffsetY.Set(n, 0);
     workpieces.SetCarrier(n, scene::WorkpieceTable::NoCarrier);

@@ -6,7 +6,7 @@
 #include "morvane/simulation/RunSupport.h"
 
 #include <algorithm>
-#include <cmath>
+#include <climits>
 
 namespace morvane::simulation {
 
@@ -32,15 +32,19 @@ void RunTank(PaintContext& context, int slot)
         inputs.Set(elements.Aux1.Get(slot), elements.Aux2.Get(slot), level > 0 ? 1 : 0);
     if (elements.Area.Get(slot) == 1) {
         const bool unipolar = elements.ParamText.Get(slot) == "0";
-        int word;
+        // In integers, so that a full tank reads the whole range: 32760, or 65520 above 32768.
+        // The capacity is a whole number here.
+        const long long k = static_cast<long long>(capacity);
+        long long word;
         // A tank that holds nothing reads empty.
-        if (capacity <= 0)
+        if (k <= 0)
             word = unipolar ? 0 : 32768;
         else if (unipolar)
-            word = std::clamp(static_cast<int>(std::trunc(32760.0 / capacity * level)), 0, 32760);
+            word = std::clamp(level * 32760LL / k, 0LL, 32760LL);
         else
-            word = static_cast<int>(std::trunc(65520.0 / capacity * level)) + 32768;
-        state.Io.AnalogInputWords.Set(elements.Aux3.Get(slot), word);
+            word = level * 65520LL / k + 32768;
+        state.Io.AnalogInputWords.Set(elements.Aux3.Get(slot),
+            static_cast<int>(std::clamp<long long>(word, INT_MIN, INT_MAX)));
     }
     PaintRunning(context, slot);
 }

@@ -347,23 +347,24 @@ void PneumaticActuators(StepContext& step)
         if (orientation == 0) {
             if (!(box.X1 >= e.X1 && box.X2 <= e.X2 && box.Y2 >= e.Y1 && box.Y1 <= e.Y2))
                 continue;
+            // Each end gives its last step once; leaving for the other end re-arms it.
             if (extendLatch) {
-                workpieces.WpFilled.Set(k, 0);
+                workpieces.WpRetractedEndMark.Set(k, 0);
                 if (tens && s >= 0 && s <= 100)
                     box.X1 += kk;
-                if (s == 110 && workpieces.WpFillLevel.Get(k) == 0) {
+                if (s == 110 && workpieces.WpExtendedEndMark.Get(k) == 0) {
                     box.X1 += kk;
-                    workpieces.WpFillLevel.Set(k, 1);
+                    workpieces.WpExtendedEndMark.Set(k, 1);
                 }
                 box.X2 = box.X1 + w;
                 if (box.X1 > 1920)
                     step.Remove();
             }
             if (retractLatch) {
-                workpieces.WpFillLevel.Set(k, 0);
-                if (s == 0 && workpieces.WpFilled.Get(k) == 0) {
+                workpieces.WpExtendedEndMark.Set(k, 0);
+                if (s == 0 && workpieces.WpRetractedEndMark.Get(k) == 0) {
                     box.X1 -= kk;
-                    workpieces.WpFilled.Set(k, 1);
+                    workpieces.WpRetractedEndMark.Set(k, 1);
                 }
                 if (tens && s >= 10 && s <= 110)
                     box.X1 -= kk;

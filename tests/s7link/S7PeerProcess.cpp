@@ -89,14 +89,71 @@ S7PeerProcess::S7PeerProcess()
     posix_spawn_file_actions_destroy(&actions);
     ::close(toChild[0]);
     ::close(fromChild[1]);
-    ::close(fromChild[0]);
+    stdoutFd_ = fromChild[0];
     stdinFd_ = toChild[1];
+}
+
+void S7PeerProcess::Pause()
+{
+    // Stopping a process with threads takes a moment; wait until every one of them stands.
+    if (pid_ > 0 && !paused_ && ::kill(pid_, SIGSTOP) == 0) {
+        int status = 0;
+        ::waitpid(pid_, &status, WUNTRACED);
+        paused_ = true;
+    }
+}
+
+void S7PeerProcess::Resume()
+{
+    if (pid_ > 0 && paused_ && ::kill(pid_, SIGCONT) == 0) {
+        int status = 0;
+        ::waitpid(pid_, &status, WCONTINUED);
+        paused_ = false;
+    }
+}
+
+bool S7PeerProcess::StopServing()
+{
+    return Say("stop", "stopped");
+}
+
+bool S7PeerProcess::StartServing()
+{
+    return Say("start", "ready");
+}
+
+bool S7PeerProcess::Say(const std::string& line, const std::string& reply)
+{
+    if (!ready_) {
+        return false;
+    }
+    const std::string text = line + "\n";
+    if (::write(stdinFd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        return false;
+    }
+    std::string out;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline && out.find('\n') == std::string::npos) {
+        pollfd p { stdoutFd_, POLLIN, 0 };
+        if (::poll(&p, 1, 100) > 0) {
+            char c = 0;
+            if (::read(stdoutFd_, &c, 1) != 1) {
+                break;
+            }
+            out += c;
+        }
+    }
+    return out == reply + "\n";
 }
 
 S7PeerProcess::~S7PeerProcess()
 {
+    Resume();
     if (stdinFd_ >= 0) {
         ::close(stdinFd_); // the server ends when its input closes
+    }
+    if (stdoutFd_ >= 0) {
+        ::close(stdoutFd_);
     }
     if (pid_ > 0) {
         for (int i = 0; i < 200; ++i) {

@@ -18,11 +18,24 @@ public:
     // What went wrong when it is not ready.
     const std::string& Problem() const { return problem_; }
 
+    // The server stops answering (the process is stopped): its connections stay open and
+    // requests wait. Resume lets it answer again, the waiting requests first.
+    void Pause();
+    void Resume();
+    // The server closes every connection and stops listening; then listens again on its port.
+    // False when it did not say it did.
+    bool StopServing();
+    bool StartServing();
+
 private:
+    bool Say(const std::string& line, const std::string& reply);
+
     int pid_ = -1;
     int stdinFd_ = -1;
+    int stdoutFd_ = -1;
     int port_ = 0;
     bool ready_ = false;
+    bool paused_ = false;
     std::string problem_;
 };
 

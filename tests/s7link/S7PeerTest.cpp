@@ -3,10 +3,14 @@
 #include <array>
 
 #include "S7PeerProcess.h"
+#include "morvane/links/RecordingLinkHost.h"
 #include "morvane/links/LinkHost.h"
+#include "morvane/links/LinkTexts.h"
 #include "morvane/links/LogoLink.h"
+#include "morvane/links/PlcLinks.h"
 #include "morvane/links/S71200Link.h"
 #include "morvane/links/S71500Link.h"
+#include "morvane/links/SerialPort.h"
 #include "s7link/S7Client.h"
 
 namespace s7link {
@@ -137,6 +141,70 @@ TEST_F(S7PeerTest, LogoExchangesThroughItsVariableMemory)
     EXPECT_EQ(io.OutputByteImage.Get(2), 0x07);
     EXPECT_EQ(io.AnalogOutputWords.Get(0), 16383);
     EXPECT_EQ(io.AnalogOutputWords.Get(2), 32766);
+}
+
+TEST_F(S7PeerTest, AnEthernetPlcThatStopsAnsweringIsReportedLostUntilItAnswersAgain)
+{
+    // Each PLC answers, then falls silent with its connection open, answers again, then closes
+    // its connections and listens no more for two ticks, and takes connections again. Silent,
+    // the tick reports it as the S7-200 link does and the outputs it drives go to 0; the link
+    // keeps trying, and the first answer brings the established text back.
+    using namespace morvane::links;
+    EthernetLinkOptions options;
+    options.Port = peer.Port();
+    options.TimeoutUs = 1000000; // what a silent tick waits
+    Write(AreaOutputs, 0, 0, { 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28 });
+    Write(AreaOutputs, 0, 80, { 0x01, 0x02 });
+    Write(AreaDataBlocks, 0, 1072, { 0x01, 0xF4 });
+
+    const struct {
+        const char* name;
+        morvane::scene::LinkKind kind;
+        int lastByte; // the output bytes it drives are QB0 to this one
+        int word; // the output word it fills from the PLC's first one, and that value
+        int wordValue;
+    } cases[] = {
+        { "LOGO", { 0, 1, 0, 0 }, 2, 0, 16383 },
+        { "S7-1200", { 0, 0, 1, 0 }, 7, 80, 0x0102 },
+        { "S7-1500", { 0, 0, 0, 1 }, 7, 0, 0x0102 },
+    };
+    for (const auto& c : cases) {
+        morvane::links::testing::RecordingLinkHost host;
+        SerialPort unused;
+        morvane::scene::LinkState state;
+        state.Kind = c.kind;
+        PlcLinks links(host, unused, state, options);
+        const IpOctets here { 127, 0, 0, 1 };
+        ASSERT_TRUE(c.kind.LinkLogo == 1 ? links.ConnectLogo(here)
+                : c.kind.LinkS71200 == 1   ? links.ConnectS71200(here)
+                                           : links.ConnectS71500(here))
+            << c.name;
+        host.SetPaneText(MessagePane, PlcLinkUpText); // as RUN shows it
+        PlantIo io;
+        const morvane::scene::SettingsGlobals settings;
+        const auto tick = [&](const char* pane, bool outputsFromPlc, const char* when) {
+            links.ExchangeConnected(state.Kind, io, settings);
+            EXPECT_EQ(host.panes[MessagePane], pane) << c.name << " " << when;
+            EXPECT_EQ(state.LinkErrorFlag, outputsFromPlc ? 0 : 1) << c.name << " " << when;
+            EXPECT_EQ(io.OutputByteImage.Get(0), outputsFromPlc ? 0x21 : 0) << c.name << " " << when;
+            EXPECT_EQ(io.OutputByteImage.Get(c.lastByte), outputsFromPlc ? 0x21 + c.lastByte : 0)
+                << c.name << " " << when;
+            EXPECT_EQ(io.AnalogOutputWords.Get(c.word), outputsFromPlc ? c.wordValue : 0) << c.name << " " << when;
+        };
+        tick(PlcLinkUpText, true, "answering");
+
+        peer.Pause();
+        tick(PlcLostText, false, "silent");
+        tick(PlcLostText, false, "still silent");
+        peer.Resume();
+        tick(PlcLinkUpText, true, "answering again");
+
+        ASSERT_TRUE(peer.StopServing()) << c.name;
+        tick(PlcLostText, false, "closed");
+        tick(PlcLostText, false, "not listening");
+        ASSERT_TRUE(peer.StartServing()) << c.name;
+        tick(PlcLinkUpText, true, "listening again");
+    }
 }
 
 TEST(S7PeerAbsent, LinksToNobodyDoNotConnect)

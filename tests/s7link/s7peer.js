@@ -1,5 +1,7 @@
 // An S7 server on 127.0.0.1 for the link tests: inputs, outputs and data block 0 (the
-// LOGO's VM). Prints "ready" once it listens; ends when its standard input closes.
+// LOGO's VM). Prints "ready" once it listens; ends when its standard input closes. A line
+// "stop" on its input closes every connection and stops listening ("stopped"); "start"
+// listens again on the same port ("ready"). The areas keep their bytes.
 const snap7 = require('node-snap7');
 
 const port = Number(process.argv[2]);
@@ -18,6 +20,20 @@ const stop = () => {
     server.Stop();
     process.exit(0);
 };
-process.stdin.on('data', () => {});
+let pending = '';
+process.stdin.on('data', (chunk) => {
+    pending += chunk.toString();
+    let end;
+    while ((end = pending.indexOf('\n')) >= 0) {
+        const line = pending.slice(0, end).trim();
+        pending = pending.slice(end + 1);
+        if (line === 'stop') {
+            server.Stop();
+            console.log('stopped');
+        } else if (line === 'start') {
+            console.log(server.StartTo('127.0.0.1') ? 'ready' : 'failed');
+        }
+    }
+});
 process.stdin.on('end', stop);
 setTimeout(stop, 120000);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace morvane::dialogs;
@@ -218,16 +220,20 @@ TEST_F(AnalyzerWindowTest, TheAnalogAnalyserTracesEachChannelInItsColourFromItsO
     EXPECT_EQ(window.Surface().Pixel(176, 25), CAnalogAnalyzerDlg::ChannelColour(0));
     EXPECT_EQ(window.Surface().Pixel(177, 175), CAnalogAnalyzerDlg::ChannelColour(6));
 
-    // A word past 30 brings the window's own range message when the controls are read, and the
-    // area changes all the same.
-    for (int i = 0; i < 12; ++i)
+    // Every word the spin offers passes when the controls are read (an area spin reads them);
+    // a word past them (the field is read-only: put there by the program) brings the range
+    // message, and the area changes all the same.
+    for (int position = 1; position <= 44; ++position) {
         user.ClickArrow(A::Analog(0).WordSpin, true);
-    EXPECT_EQ(window.GetDlgItemText(A::Analog(0).Word), "24");
-    for (int i = 0; i < 4; ++i)
-        user.ClickArrow(A::Analog(0).WordSpin, true);
+        user.ClickArrow(A::Analog(1).AreaSpin, true);
+        EXPECT_EQ(window.Words[0], 2 * std::min(position, 43));
+    }
+    EXPECT_EQ(window.GetDlgItemText(A::Analog(0).Word), "86");
+    EXPECT_TRUE(boxes.Shown().empty());
+    window.SetDlgItemText(A::Analog(0).Word, "88");
     user.ClickArrow(A::Analog(1).AreaSpin, true);
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, "Please enter an integer between 0 and 30.");
+    EXPECT_EQ(boxes.Shown()[0].Text, "Please enter an integer between 0 and 86.");
     EXPECT_EQ(window.GetDlgItemText(A::Analog(1).Area), "QW");
 }
 

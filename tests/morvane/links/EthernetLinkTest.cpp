@@ -65,7 +65,7 @@ public:
     {
         plc_.calls.push_back({ 'R', area, start, length });
         if (const auto f = plc_.failures.find({ area, start }); f != plc_.failures.end()) {
-            return f->second;
+            return Fail(f->second);
         }
         last_.clear();
         for (int i = 0; i < length; ++i) {
@@ -84,7 +84,7 @@ public:
     {
         plc_.calls.push_back({ 'W', area, start, static_cast<int>(bytes.size()) });
         if (const auto f = plc_.failures.find({ area, start }); f != plc_.failures.end()) {
-            return f->second;
+            return Fail(f->second);
         }
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             plc_.memory[{ area, start + static_cast<int>(i) }] = bytes[i];
@@ -103,6 +103,15 @@ public:
     }
 
 private:
+    // As the real client: a closed or broken connection is closed.
+    S7Status Fail(S7Status status)
+    {
+        if (status == S7Status::Closed || status == S7Status::BadReply) {
+            connected_ = false;
+        }
+        return status;
+    }
+
     FakePlc& plc_;
     bool connected_ = false;
     std::vector<std::uint8_t> last_;
@@ -235,19 +244,84 @@ TEST_F(EthernetLinkTest, S71500MapsThePlantsFirstWordsAndAsksEightOutputBytes)
 
 TEST_F(EthernetLinkTest, ALineFailureEndsTheTicksExchange)
 {
+    // The fourth request fails. A dead line ends the exchange: no answer at all is a lost PLC
+    // (its outputs go to 0), an answer that breaks the framing keeps them. A refusal is the
+    // PLC's answer, not a dead line: the exchange goes on.
+    const struct {
+        S7Status failure;
+        std::size_t calls;
+        PlcAnswer answer;
+        int qb0;
+    } cases[] = {
+        { S7Status::Timeout, 4, PlcAnswer::Lost, 0 },
+        { S7Status::Closed, 4, PlcAnswer::Lost, 0 },
+        { S7Status::NotConnected, 4, PlcAnswer::Lost, 0 },
+        { S7Status::BadReply, 4, PlcAnswer::Invalid, 5 },
+        { S7Status::ItemRefused, 26, PlcAnswer::Answered, 9 },
+        { S7Status::PlcError, 26, PlcAnswer::Answered, 9 },
+    };
     S71200Link link(Options());
     link.ConnectS71200({ 127, 0, 0, 1 });
-    io.OutputByteImage.Set(0, 5);
-    plc.failures[{ Inputs, 3 }] = S7Status::Timeout;
-    link.ExchangeS71200(io);
-    EXPECT_EQ(plc.calls.size(), 4u);
-    EXPECT_EQ(io.OutputByteImage.Get(0), 5);
+    plc.memory[{ Outputs, 0 }] = 9;
+    for (const auto& c : cases) {
+        plc.calls.clear();
+        plc.failures = { { { Inputs, 3 }, c.failure } };
+        io.OutputByteImage.Set(0, 5);
+        EXPECT_EQ(link.ExchangeS71200(io), c.answer) << static_cast<int>(c.failure);
+        EXPECT_EQ(plc.calls.size(), c.calls) << static_cast<int>(c.failure);
+        EXPECT_EQ(io.OutputByteImage.Get(0), c.qb0) << static_cast<int>(c.failure);
+    }
+}
 
-    // A refused item is the PLC's answer, not a dead line: the exchange goes on.
+TEST_F(EthernetLinkTest, ALostPlcIsAskedAgainAndItsClosedConnectionOpenedAgain)
+{
+    // Silent, the LOGO leaves the outputs it drives at 0 and nothing else; the next tick asks
+    // again. Once its connection has closed, the tick connects first; a link never connected
+    // exchanges nothing.
+    LogoLink logo(Options());
+    logo.ConnectLogo({ 10, 0, 0, 1 });
+    for (int k = 0; k < 8; ++k)
+        io.OutputByteImage.Set(k, 7);
+    io.AnalogOutputWords.Set(6, 99);
+    io.AnalogOutputWords.Set(8, 99);
+    plc.failures[{ Vm, 0 }] = S7Status::Timeout;
+    EXPECT_EQ(logo.ExchangeLogo(io), PlcAnswer::Lost);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(io.OutputByteImage.Get(k), k < 3 ? 0 : 7) << k;
+    EXPECT_EQ(io.AnalogOutputWords.Get(6), 0);
+    EXPECT_EQ(io.AnalogOutputWords.Get(8), 99);
+
+    plc.failures.clear();
+    plc.memory[{ Outputs, 0 }] = 0x81;
+    EXPECT_EQ(logo.ExchangeLogo(io), PlcAnswer::Answered);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0x81);
+    EXPECT_EQ(plc.connects, 1);
+
+    // The connection closes: each tick connects again, once, before it asks.
+    S71500Link s71500(Options());
+    s71500.ConnectS71500({ 10, 0, 0, 2 });
+    plc.failures[{ Inputs, 0 }] = S7Status::Closed;
+    EXPECT_EQ(s71500.ExchangeS71500(io), PlcAnswer::Lost);
+    EXPECT_FALSE(s71500.IsConnected());
+    plc.failures.clear();
     plc.calls.clear();
-    plc.failures = { { { Inputs, 3 }, S7Status::ItemRefused } };
-    link.ExchangeS71200(io);
-    EXPECT_EQ(plc.calls.size(), 26u);
+    plc.connectResults = { S7Status::ConnectFailed };
+    const int connects = plc.connects;
+    EXPECT_EQ(s71500.ExchangeS71500(io), PlcAnswer::Lost);
+    EXPECT_EQ(plc.connects, connects + 1);
+    EXPECT_TRUE(plc.calls.empty());
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0);
+    EXPECT_EQ(s71500.ExchangeS71500(io), PlcAnswer::Answered);
+    EXPECT_EQ(plc.connects, connects + 2);
+    EXPECT_EQ(plc.address, "10.0.0.2");
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0x81);
+
+    // A link whose connect failed, or that was disconnected, exchanges nothing.
+    s71500.Disconnect();
+    plc.calls.clear();
+    EXPECT_EQ(s71500.ExchangeS71500(io), PlcAnswer::NotLinked);
+    EXPECT_TRUE(plc.calls.empty());
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0x81);
 }
 
 TEST_F(EthernetLinkTest, ConnectsTryAsOftenAsTheirModelSays)

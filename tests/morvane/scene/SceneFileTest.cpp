@@ -18,16 +18,22 @@ void FillSlot(ElementTable& t, int slot, int type, const std::string& name)
 
 TEST(SceneFile, AnEmptySceneIsTheHeaderAndTheTerminator)
 {
-    EXPECT_EQ(SceneFile::Write(ElementTable {}, 1, 50), "Morvane*  1* 50$$$");
-    EXPECT_EQ(SceneFile::Write(ElementTable {}, 15, 100), "Morvane* 15*100$$$");
+    // Each header value takes three characters, right-aligned, whatever its number of digits.
+    struct Case {
+        int background, speed;
+        const char* text;
+    };
+    for (const Case c : { Case { 1, 50, "Morvane*  1* 50$$$" }, Case { 15, 100, "Morvane* 15*100$$$" },
+             Case { 3, 5, "Morvane*  3*  5$$$" } }) {
+        EXPECT_EQ(SceneFile::Write(ElementTable {}, c.background, c.speed), c.text);
+        SceneText scene;
+        ASSERT_EQ(SceneFile::Read(c.text, scene), SceneFile::ReadResult::Read) << c.text;
+        EXPECT_EQ(scene.BackgroundColour, c.background) << c.text;
+        EXPECT_EQ(scene.SceneSpeed, c.speed) << c.text;
+        EXPECT_TRUE(scene.Records.empty()) << c.text;
+    }
     // Values that would not fit their three characters are kept within them.
     EXPECT_EQ(SceneFile::Write(ElementTable {}, -1000, 5000), "Morvane*-99*999$$$");
-
-    SceneText scene;
-    ASSERT_EQ(SceneFile::Read("Morvane*  1* 50$$$", scene), SceneFile::ReadResult::Read);
-    EXPECT_EQ(scene.BackgroundColour, 1);
-    EXPECT_EQ(scene.SceneSpeed, 50);
-    EXPECT_TRUE(scene.Records.empty());
 }
 
 TEST(SceneFile, RecordsCarryEveryStoredColumnInTheirOrder)

@@ -99,15 +99,25 @@ TEST_F(Feeders, TheUsersClickOrAnInputSwitchesItToo)
 
 TEST_F(Feeders, TheRingOfWorkpiecesWrapsAndOverwrites)
 {
-    PutFeeder(0, 1);
-    Start();
-    Workpieces().NextFeederSlot = 99;
-    Workpiece(0, 5, 600, 600, 620, 620);
-    Q(0, 0, 1);
-    Tick(2);
-    EXPECT_EQ(Workpieces().NextFeederSlot, 1);
-    EXPECT_EQ(Workpieces().WpKind.Get(99), 0);
-    EXPECT_EQ(Workpieces().WpKind.Get(0), 0); // the metal box was replaced
+    // Two workpieces from the given next slot; a metal box waits in slot 0. Slot 99 is used
+    // before the ring wraps, and after it the next one starts again at 0.
+    struct Case {
+        int start, wantNext;
+        std::vector<int> wantKinds; // of slots 98, 99, 0
+    };
+    for (const Case& c : { Case { 98, 0, { 0, 0, 5 } }, Case { 99, 1, { 10, 0, 0 } } }) {
+        NewScene();
+        PutFeeder(0, 1);
+        Start();
+        Workpieces().NextFeederSlot = c.start;
+        Workpiece(0, 5, 600, 600, 620, 620);
+        Q(0, 0, 1);
+        Tick(2);
+        EXPECT_EQ(Workpieces().NextFeederSlot, c.wantNext) << c.start;
+        EXPECT_EQ((std::vector<int> { Workpieces().WpKind.Get(98), Workpieces().WpKind.Get(99), Workpieces().WpKind.Get(0) }),
+            c.wantKinds)
+            << c.start;
+    }
 }
 
 TEST_F(Feeders, AGrainFeederDrawsItsMaterialFromTheSolidTankAboveIt)

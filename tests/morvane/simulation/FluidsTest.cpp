@@ -37,8 +37,8 @@ protected:
 
 TEST_F(Fluids, ATankReportsItsLevel)
 {
-    // The words are 32760.0 / K x L and 65520.0 / K x L in double precision, truncated: 32.76 is
-    // a shade under, so a half-full tank of 1000 reads 16379.
+    // The words are L x 32760 / K and L x 65520 / K + 32768 in integers, truncated: a full tank
+    // reads the whole range. A capacity of 0 or less holds nothing and reads empty.
     struct Case {
         int level;
         const char* capacity;
@@ -46,9 +46,13 @@ TEST_F(Fluids, ATankReportsItsLevel)
         int wantLevel, wantMax, wantMiddle, wantMin, wantWord;
     };
     for (const Case c : { Case { 0, "1000", "0", 0, 0, 0, 0, 0 }, Case { 0, "1000", "1", 0, 0, 0, 0, 32768 },
-             Case { 1, "1000", "0", 1, 0, 0, 1, 32 }, Case { 500, "1000", "0", 500, 0, 1, 1, 16379 },
-             Case { 1200, "1000", "0", 1000, 1, 1, 1, 32759 }, Case { 1000, "1000", "1", 1000, 1, 1, 1, 98287 },
-             Case { 5, "0", "0", 0, 1, 1, 0, 0 } }) {
+             Case { 1, "1000", "0", 1, 0, 0, 1, 32 }, Case { 500, "1000", "0", 500, 0, 1, 1, 16380 },
+             Case { 1000, "1000", "0", 1000, 1, 1, 1, 32760 }, Case { 1200, "1000", "0", 1000, 1, 1, 1, 32760 },
+             Case { 500, "1000", "1", 500, 0, 1, 1, 65528 }, Case { 1000, "1000", "1", 1000, 1, 1, 1, 98288 },
+             Case { 1, "1000", "1", 1, 0, 0, 1, 32833 }, Case { 9999, "10000", "0", 9999, 0, 1, 1, 32756 },
+             Case { 10000, "10000", "0", 10000, 1, 1, 1, 32760 }, Case { 2, "3", "1", 2, 0, 1, 1, 76448 },
+             Case { 5, "0", "0", 0, 1, 1, 0, 0 }, Case { 5, "0", "1", 0, 1, 1, 0, 32768 },
+             Case { 5, "-5", "0", 0, 1, 1, 0, 0 } }) {
         NewScene();
         const int tank = PutTank(100, 100, 160, 177, c.capacity, 0, c.range);
         Start();

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 using namespace planttest;
 using namespace morvane::scene::ElementType;
 
@@ -262,4 +264,43 @@ TEST_F(WorkpiecePass, ASymbolAxisCarriesItsWorkpieceStepByStep)
     Q(0, 0, 0);
     Tick();
     EXPECT_EQ(WpX1(0), 132); // the latch keeps it going
+}
+
+TEST_F(WorkpiecePass, ABottleOnAMonostableSymbolAxisKeepsItsFillingWhileTheAxisMovesIt)
+{
+    // Symbol axis (12) 200 wide, orientation 0, k = 11, monostable on Q0.0, 10 a step each way:
+    // standing, it drives back. The bottle lands on it, stands, rides out to the end and back.
+    struct Case {
+        const char* name;
+        int level, target, filled;
+        const char* picture;
+    };
+    for (const Case c : { Case { "empty", 0, 0, 0, "OBJ_BOTELLA_2" }, Case { "half full", 2, 4, 0, "OBJ_BOTELLA_4" },
+             Case { "full", 4, 4, 1, "OBJ_BOTELLA_6" } }) {
+        NewScene();
+        Put(Actuator, 100, 100, 300, 130,
+            { { ElementColumn::Variant, 12 }, { ElementColumn::Area, 0 }, { ElementColumn::Speed, 100 },
+                { ElementColumn::Bit2, 1 } });
+        Start();
+        Workpiece(0, Bottle, 150, 70, 170, 90);
+        Workpieces().WpFillLevel.Set(0, c.level);
+        Workpieces().WpFillLimit.Set(0, c.target);
+        Workpieces().WpFilled.Set(0, c.filled);
+        std::vector<int> x1;
+        for (int tick = 0; tick < 30; ++tick) {
+            Q(0, 0, tick >= 4 && tick < 16 ? 1 : 0);
+            const painttest::Blits drawn = TickDrawing();
+            x1.push_back(WpX1(0));
+            EXPECT_THAT(NamesAt(drawn, WpX1(0), WpY1(0)), ::testing::ElementsAre(c.picture))
+                << c.name << " tick " << tick;
+        }
+        EXPECT_EQ(Workpieces().WpFillLevel.Get(0), c.level) << c.name;
+        EXPECT_EQ(Workpieces().WpFilled.Get(0), c.filled) << c.name;
+        // Each end gives its extra step once per arrival: back at the start (139) and out at
+        // the far end (260).
+        EXPECT_EQ(x1,
+            (std::vector<int> { 150, 139, 139, 139, 150, 161, 172, 183, 194, 205, 216, 227, 238, 249, 260, 260, 249,
+                238, 227, 216, 205, 194, 183, 172, 161, 150, 139, 139, 139, 139 }))
+            << c.name;
+    }
 }
