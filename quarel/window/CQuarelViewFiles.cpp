@@ -14,6 +14,7 @@
 #include "quarel/window/core/TextFile.h"
 
 #include <filesystem>
+#include <tuple>
 
 namespace quarel::window {
 
@@ -174,6 +175,10 @@ void CQuarelView::OnDeleteProgram()
 {
     if (plc_.ProgramLoadedFlag == 0 && quarel_.DataLoadedFlag == 0)
         return;
+    // What the panel shows of the station: when any of it goes, the old pictures, labels and
+    // frames must go with it.
+    const auto station = [this] { return std::tuple(plc_.CpuType, quarel_.ModuleSlots, quarel_.ProgramTitle); };
+    const auto before = station();
     plc_.DialogOpenFlag = 1;
     if (Ask(texts::DeleteMemory, {}, MessageButtons::YesNo, MessageIcon::Stop) == platform::IDYES) {
         CEraseCpuDlg dialog(app_, services_.MessageBeep);
@@ -214,7 +219,7 @@ void CQuarelView::OnDeleteProgram()
     }
     plc_.DialogOpenFlag = 0;
     plc_.FullRepaintFlag = 1;
-    Invalidate(false);
+    Invalidate(station() != before);
 }
 
 void CQuarelView::OnLoadProgram()

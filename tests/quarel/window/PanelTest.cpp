@@ -3,6 +3,7 @@
 // engine draws on the panel between paints.
 #include "AppFixture.h"
 
+#include "platform/ClientDc.h"
 #include "platform/ControlCodes.h"
 #include "platform/InputCodes.h"
 #include "quarel/engine/PulseTraceGeometry.h"
@@ -449,6 +450,45 @@ TEST_F(PanelTest, LampsAndTracesTheEngineReportsAreDrawnAtOnce)
     const int x = Geometry::ColumnX(224, 10);
     EXPECT_EQ(PixelAt(x, Geometry::OffsetY(224, 0, Geometry::HighLevelY)), platform::Rgb(125, 125, 255));
     EXPECT_EQ(x, 64 + 10);
+}
+
+TEST_F(PanelTest, DeleteProgramRepaintsTheWholeStationWhenItChanged)
+{
+    StartWith(225, { 35, 32 });
+    PasteProgram(AlwaysOn);
+    Settle();
+    // The 224 XP's own analog block, and the EM235's frame box: a CPU 214 draws neither.
+    const std::vector<std::pair<int, int>> xpOnly { { 102, 540 }, { 200, 456 }, { 433 + 2, 480 } };
+    for (const auto& [x, y] : xpOnly)
+        ASSERT_EQ(PixelAt(x, y), platform::Black) << x << "," << y;
+
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) { user.Click(IDOK); }); // "All" ticked
+    EXPECT_TRUE(Choose(ID_DELETE_PROGRAM));
+    Settle();
+    EXPECT_EQ(Plc().CpuType, 214);
+    for (const auto& [x, y] : xpOnly)
+        EXPECT_EQ(PixelAt(x, y), platform::White) << x << "," << y;
+    EXPECT_EQ(PixelAt(10 + 100, 10 + 120), PictureAt("214", 100, 120));
+
+    // Only the data block erased: nothing of the station changed, and the panel is kept.
+    PasteProgram(AlwaysOn);
+    PasteData("VB0\t1\r\n");
+    Settle();
+    {
+        platform::ClientDc dc(View());
+        dc.SetPixel(3, 3, platform::Rgb(1, 2, 3)); // outside everything the panel draws
+    }
+    Settle();
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(IDC_ERASE_ALL);
+        user.Click(IDC_ERASE_DATA);
+        user.Click(IDOK);
+    });
+    EXPECT_TRUE(Choose(ID_DELETE_PROGRAM));
+    Settle();
+    EXPECT_EQ(View().Surface().Pixel(3, 3), platform::Rgb(1, 2, 3));
 }
 
 TEST_F(PanelTest, TheDialogsRefuseInRun)
