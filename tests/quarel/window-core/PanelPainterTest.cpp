@@ -227,9 +227,15 @@ TEST(PanelPainter, ARunningPulseTrainKeepsItsLampToItself)
     s.plc.OutputLampImage.Set(0, 0, 1);
     s.plc.OutputLampImage.Set(0, 1, 1);
     s.plc.PulseOutputs.Find(0)->PtoActive = 1;
+    s.plc.PlcRunFlag = 1;
     s.Paint();
     EXPECT_FALSE(s.canvas.HasPicture("LED_ON", 75, 69));
     EXPECT_TRUE(s.canvas.HasPicture("LED_ON", 89, 69));
+    // A train that STOP cut short leaves the lamp to the output again.
+    Station stopped(224);
+    stopped.plc.PulseOutputs.Find(0)->PtoActive = 1;
+    stopped.Paint();
+    EXPECT_TRUE(stopped.canvas.HasPicture("LED_OFF", 75, 69));
     EXPECT_EQ(PanelPainter::OutputLamp(224, s.quarel.ModuleSlots, 0, 1), (PanelPoint { 89, 69 }));
     EXPECT_EQ(PanelPainter::OutputLamp(214, s.quarel.ModuleSlots, 1, 1), (PanelPoint { 425, 86 }));
     EXPECT_EQ(PanelPainter::OutputLamp(224, s.quarel.ModuleSlots, 1, 0), (PanelPoint { 201, 69 }));

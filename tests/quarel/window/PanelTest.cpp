@@ -491,6 +491,22 @@ TEST_F(PanelTest, DeleteProgramRepaintsTheWholeStationWhenItChanged)
     EXPECT_EQ(View().Surface().Pixel(3, 3), platform::Rgb(1, 2, 3));
 }
 
+TEST_F(PanelTest, StopEndsAPulseTrainsHoldOnItsLamp)
+{
+    StartWith(224);
+    PasteProgram("LD     SM0.1\r\nMOVB   16#8D, SMB67\r\nMOVW   +10, SMW68\r\nMOVD   +100000, SMD72\r\nPLS    0\r\n"
+                 "MEND\r\n");
+    Run();
+    Ticks(3);
+    ASSERT_EQ(Plc().PulseOutputs.Get(0).PtoActive, 1);
+    boxes.Push(IDYES);
+    View().OnPlcStop();
+    Settle();
+    // Q0.0's lamp shows the output again (off after STOP), not the bare socket.
+    EXPECT_EQ(PixelAt(75 + 3, 69 + 3), PictureAt("LED_OFF", 3, 3));
+    EXPECT_EQ(PixelAt(75 + 14 + 3, 69 + 3), PictureAt("LED_OFF", 3, 3)); // Q0.1 as ever
+}
+
 TEST_F(PanelTest, TheDialogsRefuseInRun)
 {
     StartWith(225, { 31 });
