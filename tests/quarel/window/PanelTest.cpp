@@ -188,6 +188,43 @@ TEST_F(PanelTest, ReadTypeOfCpuTakesTheLastConfigurationAndRebuildsThePanel)
     EXPECT_EQ(Quarel().ModuleSlots.Get(0), 235);
 }
 
+TEST_F(PanelTest, ReadTypeOfCpuWithNoConfigurationHeldChangesNothing)
+{
+    Start(); // no config.cfg
+    Quarel().ModuleSlots.Set(0, 235);
+    const auto pressReadThenAccept = [this] {
+        dialogs.Push([](DialogDriver& user) {
+            user.Click(IDC_READ_CPU_TYPE);
+            EXPECT_EQ(user.Target().GetDlgItemText(IDC_CPU_ADDRESS), "2");
+            EXPECT_EQ(user.Target().GetDlgItem(IDC_CPU_COMBO).GetCurSel(), 2);
+            user.Click(IDOK);
+        });
+        Choose(ID_CPU_TYPE);
+        Settle();
+        EXPECT_EQ(Plc().CpuType, 214);
+        EXPECT_EQ(Quarel().CpuAddress, 2);
+        EXPECT_EQ(Quarel().ModuleSlots.Get(0), 235);
+        EXPECT_EQ(Quarel().ModuleInputRanges.Get(0), 10000.0f);
+        EXPECT_EQ(Quarel().Em235OutputRanges.Get(0), 10);
+        EXPECT_EQ(Plc().SimulationSpeed, 50);
+    };
+    pressReadThenAccept();
+
+    // A line that Load configuration refused is not held either.
+    WriteFile("other.cfg", "Morvane 1 2 3");
+    files.PushFile(Path("other.cfg"));
+    boxes.Push(IDOK);
+    Choose(ID_LOAD_CONFIGURATION);
+    ASSERT_EQ(boxes.Shown().back().Text, "The configuration file cannot open");
+    pressReadThenAccept();
+
+    files.PushFile(Path("saved.cfg"));
+    Choose(ID_SAVE_CONFIGURATION);
+    quarel::window::SimulatorConfiguration expected;
+    expected.ModuleSlots[0] = 235;
+    EXPECT_EQ(ReadFile("saved.cfg"), quarel::window::ConfigurationLine::Format(expected));
+}
+
 TEST_F(PanelTest, CpuInformationListsTheStationAndConfigurationWaitsForStop)
 {
     StartWith(214, { 221, 2238, 235, 222 });
