@@ -278,7 +278,7 @@ void CQuarelView::OnHelpAbout()
 {
     if (InRun())
         plc_.DialogOpenFlag = 1;
-    CAboutBoxDlg dialog(app_, services_.OpenWebPage);
+    CAboutBoxDlg dialog(app_);
     dialog.DoModal();
     plc_.DialogOpenFlag = 0;
 }
