@@ -21,6 +21,7 @@ CMainFrame::CMainFrame(
     AddToolbar(res::QuarelToolbar(), pictures);
     SetStatusPanes(res::QuarelStatusPanes());
     SetStrings(res::QuarelStrings());
+    SetAccelerators(res::QuarelAccelerators());
 }
 
 void CMainFrame::OnClose()
