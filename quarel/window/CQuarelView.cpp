@@ -5,6 +5,7 @@
 #include "platform/CommandTable.h"
 #include "platform/Dc.h"
 #include "platform/MonotonicClock.h"
+#include "platform/ToolWindowPlace.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CAboutBoxDlg.h"
 #include "quarel/window/CClockDlg.h"
@@ -133,8 +134,10 @@ void CQuarelView::OnInitialUpdate()
 
     const auto check = [this](int id, bool checked) { CheckCommand(id, checked); };
     programList_ = std::make_unique<CProgramListDlg>(app_, check);
+    platform::OpenAsToolWindow(*programList_, ListingReadableSize);
     ladder_ = CreateLadderWindow(ToolContext());
     dataList_ = std::make_unique<CDataListDlg>(app_, check);
+    platform::OpenAsToolWindow(*dataList_, ListingReadableSize);
     stateTable_ = CreateStatusTableWindow(ToolContext());
     td200_ = CreateTd200Window(ToolContext());
 

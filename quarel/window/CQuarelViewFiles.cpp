@@ -4,6 +4,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileDialog.h"
+#include "platform/ToolWindowPlace.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CEraseCpuDlg.h"
 #include "quarel/window/CLoadCpuDlg.h"
@@ -177,7 +178,8 @@ void CQuarelView::OnDeleteProgram()
         return;
     // What the panel shows of the station: when any of it goes, the old pictures, labels and
     // frames must go with it.
-    const auto station = [this] { return std::tuple(plc_.CpuType, quarel_.ModuleSlots, quarel_.ProgramTitle); };
+    const auto station
+        = [this] { return std::tuple(plc_.CpuType, quarel_.ModuleSlots, quarel_.ProgramTitle); };
     const auto before = station();
     plc_.DialogOpenFlag = 1;
     if (Ask(texts::DeleteMemory, {}, MessageButtons::YesNo, MessageIcon::Stop) == platform::IDYES) {
@@ -284,8 +286,11 @@ void CQuarelView::OnLoadProgram()
             if (programList_)
                 programList_->ShowWindow(true);
             if (quarel_.KopRecreateFlag == 1) {
+                // The new window opens where the user put the old one.
+                const std::optional<platform::Rect> place
+                    = ladder_ ? platform::ToolWindowPlace(*ladder_) : std::nullopt;
                 ladder_.reset();
-                ladder_ = CreateLadderWindow(ToolContext());
+                ladder_ = CreateLadderWindow(ToolContext(), place);
             }
             if (ladder_) {
                 ladder_->ShowWindow(true);
