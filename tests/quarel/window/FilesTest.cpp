@@ -284,6 +284,80 @@ TEST_F(FilesTest, ToolWindowsOpenReadableBelowTheToolbarAndTheNewLadderKeepsTheU
     EXPECT_EQ(platform::ToolWindowPlace(*View().LadderWindow()), moved);
 }
 
+namespace {
+
+// Notes DialogOpenFlag as each box comes up, then answers from the script.
+struct FlagAtEachBox : platform::MessageBoxHandler {
+    ScriptedMessageBoxes& script;
+    const int& flag;
+    std::vector<int> seen;
+    FlagAtEachBox(ScriptedMessageBoxes& script, const int& flag)
+        : script(script)
+        , flag(flag)
+    {
+    }
+    int Show(const platform::MessageBoxRequest& request, platform::ModalLoop& loop) override
+    {
+        seen.push_back(flag);
+        return script.Show(request, loop);
+    }
+};
+
+} // namespace
+
+TEST_F(FilesTest, ACommandLeftEarlyLeavesTheScansRunning)
+{
+    Start();
+    WriteFile("other.cfg", "Morvane 1 2 3");
+    PasteProgram(AlwaysOn);
+    PasteData(LatchData);
+    FlagAtEachBox watch(boxes, Plc().DialogOpenFlag);
+    app.SetMessageBoxHandler(&watch);
+    struct Case {
+        const char* what;
+        std::function<void()> leaveEarly;
+    };
+    const Case cases[] {
+        { "paste program: No to loading again",
+            [&] {
+                boxes.Push(IDNO);
+                View().OnPasteProgram();
+            } },
+        { "paste program: No to the paste",
+            [&] {
+                boxes.Push(IDYES);
+                boxes.Push(IDNO);
+                View().OnPasteProgram();
+            } },
+        { "paste data: No to loading again",
+            [&] {
+                boxes.Push(IDNO);
+                View().OnPasteData();
+            } },
+        { "load configuration: another program's file",
+            [&] {
+                files.PushFile(Path("other.cfg"));
+                boxes.Push(IDOK);
+                View().OnLoadConfiguration();
+            } },
+        { "exit: No",
+            [&] {
+                boxes.Push(IDNO);
+                View().OnAppExit();
+            } },
+    };
+    for (const Case& c : cases) {
+        watch.seen.clear();
+        c.leaveEarly();
+        EXPECT_EQ(watch.seen.back(), 1) << c.what; // the scans paused while the box was up
+        EXPECT_EQ(Plc().DialogOpenFlag, 0) << c.what;
+    }
+    files.PushFileCancel();
+    View().OnSaveConfiguration();
+    EXPECT_EQ(Plc().DialogOpenFlag, 0);
+    app.SetMessageBoxHandler(&boxes);
+}
+
 TEST_F(FilesTest, LoadingInRunAsksForStopAndNoBringsTheDialogBack)
 {
     Start();
