@@ -19,6 +19,7 @@
 #include "platform/Frame.h"
 #include "platform/Image.h"
 #include "platform/SoundPlayer.h"
+#include "platform/ToolWindowPlace.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -137,6 +138,7 @@ void CMorvaneView::OnInitialUpdate(bool readConfiguration)
     digitalAnalyzer_ = CreateDigitalAnalyzerWindow(GetApp(), state_.Io);
     analogAnalyzer_ = CreateAnalogAnalyzerWindow(GetApp(), state_.Io);
     s5List_ = std::make_unique<CS5ListDlg>(GetApp());
+    platform::OpenAsToolWindow(*s5List_, S5ListingReadableSize);
     if (readConfiguration)
         ReadConfiguration();
     state_.Links.Kind.Clear();

@@ -20,6 +20,11 @@ void CS5ListDlg::ShowListing(const std::vector<std::string>& lines)
         list.AddString(line);
 }
 
+void CS5ListDlg::OnSize(unsigned, int cx, int cy)
+{
+    GetDlgItem(res::IDC_S5_LIST).MoveWindow({ 0, 0, cx, cy });
+}
+
 std::vector<std::string> CS5ListDlg::Lines() const
 {
     const platform::Control list = GetDlgItem(res::IDC_S5_LIST);

@@ -154,4 +154,16 @@ void InputInjector::CloseBox(Frame& frame)
     QCoreApplication::processEvents();
 }
 
+void InputInjector::MoveWindow(Window& window, const Rect& place)
+{
+    if (QWidget* outer = window.Native().outer) {
+        QWidget* top = outer->window();
+        // A window of fixed size only moves.
+        const QSize size
+            = top->minimumSize() == top->maximumSize() ? top->size() : QSize(place.Width(), place.Height());
+        top->setGeometry(QRect(QPoint(place.left, place.top), size));
+    }
+    QCoreApplication::processEvents();
+}
+
 } // namespace platform::testing

@@ -35,6 +35,9 @@ public:
     // The close box of a top-level window or of a frame.
     void CloseBox(Window& window);
     void CloseBox(Frame& frame);
+    // Drags a top-level window by its caption and frame to `place` (screen pixels, frame left
+    // out), as the window manager would move and size it.
+    void MoveWindow(Window& window, const Rect& place);
 
 private:
     void Send(Window& window, int type, MouseButton button, Point point, unsigned modifiers);

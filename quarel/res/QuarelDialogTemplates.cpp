@@ -33,13 +33,11 @@ DialogTemplate AboutTemplate()
             { IDC_STATIC, K::Picture, AboutIcon, 10, 25, 21, 20 },
             { IDC_STATIC, K::Static, "Quarel Versión 3.0", 40, 20, 119, 8, SS_NOPREFIX },
             { IDC_STATIC, K::Static, "A simulated S7-200 PLC for learning to program.", 40, 33, 175, 8 },
-            { IDC_STATIC, K::Static, "example.org/quarel", 40, 45, 175, 8 },
             { IDC_STATIC, K::GroupBox, "English Spanish translation:", 39, 59, 158, 47 },
             { IDC_STATIC, K::Static, "Menus and messages in English,", 70, 74, 120, 8 },
             { IDC_STATIC, K::Static, "a few prompts kept in Spanish", 70, 83, 120, 8 },
             { IDC_STATIC, K::Static, "as earlier versions had them.", 70, 93, 120, 8 },
             { IDOK, K::PushButton, "Accept", 178, 7, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP },
-            { IDC_OPEN_WEB, K::PushButton, "Open WEB Wexlor", 68, 114, 104, 14, WS_TABSTOP },
         } };
 }
 

@@ -24,7 +24,4 @@ platform::DialogTemplate Em235Template(); // 256
 platform::DialogTemplate ModuleConfigTemplate(); // 257
 platform::DialogTemplate XpAnalogOutTemplate(); // 260
 
-// The about box's web button opens this page.
-inline constexpr const char* MakerWebPage = "https://example.org/quarel/";
-
 } // namespace quarel::res

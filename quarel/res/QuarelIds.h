@@ -78,7 +78,6 @@ inline constexpr int IDD_XP_ANALOG_OUT = 260;
 
 // ---- Controls
 inline constexpr int IDC_SPLASH_BUTTON = 1115;
-inline constexpr int IDC_OPEN_WEB = 1114;
 inline constexpr int IDC_PROGRAM_LIST = 1011;
 inline constexpr int IDC_DATA_LIST = 1010;
 inline constexpr int IDC_CLOCK_HOUR = 1082;

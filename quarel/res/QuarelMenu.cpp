@@ -74,4 +74,12 @@ platform::ToolbarTemplate QuarelToolbar()
     return toolbar;
 }
 
+platform::AcceleratorTable QuarelAccelerators()
+{
+    return {
+        { 'N', platform::FCONTROL, ID_DELETE_PROGRAM },
+        { 'A', platform::FCONTROL, ID_LOAD_PROGRAM },
+    };
+}
+
 } // namespace quarel::res

@@ -1,6 +1,7 @@
 #pragma once
 // Menu 129 and toolbar 129 of the main frame.
 
+#include "platform/AcceleratorTable.h"
 #include "platform/MenuTemplate.h"
 #include "platform/ToolbarTemplate.h"
 
@@ -10,5 +11,8 @@ platform::MenuTemplate QuarelMenu();
 
 // 21 buttons of 21 x 19 pixels; picture "TB_<id>" for each.
 platform::ToolbarTemplate QuarelToolbar();
+
+// The keys the Program menu's texts name: Ctrl+N deletes the program, Ctrl+A loads one.
+platform::AcceleratorTable QuarelAccelerators();
 
 } // namespace quarel::res

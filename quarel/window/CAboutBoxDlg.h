@@ -1,19 +1,14 @@
 #pragma once
-// The about box: the program's name and version, and a button that opens the maker's web page.
+// The about box: the program's name and version, what it is, and who translated it. It names
+// no web address: the workbench has no site of its own.
 
 #include "platform/Dialog.h"
-
-#include <functional>
-#include <string_view>
 
 namespace quarel::window {
 
 class CAboutBoxDlg : public platform::Dialog {
 public:
-    CAboutBoxDlg(platform::App& app, std::function<bool(std::string_view url)> openWebPage);
-
-private:
-    std::function<bool(std::string_view)> openWebPage_;
+    explicit CAboutBoxDlg(platform::App& app);
 };
 
 } // namespace quarel::window

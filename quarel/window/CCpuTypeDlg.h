@@ -1,6 +1,7 @@
 #pragma once
 // "CPU Type": chooses the simulated CPU model and its station address, or takes them, with
-// the modules, ranges and speed, from the configuration line read last ("Read type of CPU").
+// the modules, ranges and speed, from the configuration line read last ("Read type of CPU"; with
+// no Quarel line held it changes nothing).
 // Accept asks before a model that cannot keep the configured modules; the modules go and the
 // codes change family at the next paint, which rebuilds the panel.
 

@@ -34,6 +34,13 @@ void CDataListDlg::Refill(const DataBlockText& rows)
     }
 }
 
+void CDataListDlg::OnSize(unsigned, int cx, int cy)
+{
+    const int marginX = Units().ToPixelsX(ListMargin);
+    const int marginY = Units().ToPixelsY(ListMargin);
+    List().MoveWindow({ marginX, marginY, cx - marginX, cy - marginY });
+}
+
 void CDataListDlg::OnClose()
 {
     if (checkCommand_)

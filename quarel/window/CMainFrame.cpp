@@ -3,6 +3,7 @@
 #include "platform/App.h"
 #include "quarel/res/QuarelMenu.h"
 #include "quarel/res/QuarelStrings.h"
+#include "quarel/window/DialogOpenGuard.h"
 #include "quarel/window/QuarelTexts.h"
 
 namespace quarel::window {
@@ -21,6 +22,7 @@ CMainFrame::CMainFrame(
     AddToolbar(res::QuarelToolbar(), pictures);
     SetStatusPanes(res::QuarelStatusPanes());
     SetStrings(res::QuarelStrings());
+    SetAccelerators(res::QuarelAccelerators());
 }
 
 void CMainFrame::OnClose()
@@ -29,12 +31,11 @@ void CMainFrame::OnClose()
         Frame::OnClose();
         return;
     }
-    plc_.DialogOpenFlag = 1;
+    DialogOpenGuard dialogOpen(plc_);
     const int answer = GetApp().MessageBox(
         texts::StillInMemory, {}, platform::MessageButtons::YesNo, platform::MessageIcon::Stop);
     if (answer == platform::IDYES)
         Frame::OnClose();
-    plc_.DialogOpenFlag = 0;
 }
 
 } // namespace quarel::window

@@ -34,6 +34,13 @@ void CProgramListDlg::Refill(const engine::ProgramText& program)
     }
 }
 
+void CProgramListDlg::OnSize(unsigned, int cx, int cy)
+{
+    const int marginX = Units().ToPixelsX(ListMargin);
+    const int marginY = Units().ToPixelsY(ListMargin);
+    List().MoveWindow({ marginX, marginY, cx - marginX, cy - marginY });
+}
+
 void CProgramListDlg::OnClose()
 {
     if (checkCommand_)

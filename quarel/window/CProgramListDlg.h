@@ -24,8 +24,13 @@ public:
     platform::Control List() const;
 
     void OnClose() override;
+    // The list fills the window within its margin, also when the window opens bigger than made.
+    void OnSize(unsigned type, int cx, int cy) override;
 
 private:
+    // Around the list, in dialog units.
+    static constexpr int ListMargin = 5;
+
     std::function<void(int, bool)> checkCommand_;
 };
 

@@ -5,12 +5,14 @@
 #include "platform/CommandTable.h"
 #include "platform/Dc.h"
 #include "platform/MonotonicClock.h"
+#include "platform/ToolWindowPlace.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CAboutBoxDlg.h"
 #include "quarel/window/CClockDlg.h"
 #include "quarel/window/CRunCyclesDlg.h"
 #include "quarel/window/CSimSpeedDlg.h"
 #include "quarel/window/CSplashDlg.h"
+#include "quarel/window/DialogOpenGuard.h"
 #include "quarel/window/QuarelTexts.h"
 #include "quarel/window/core/PanelControlSets.h"
 
@@ -133,8 +135,10 @@ void CQuarelView::OnInitialUpdate()
 
     const auto check = [this](int id, bool checked) { CheckCommand(id, checked); };
     programList_ = std::make_unique<CProgramListDlg>(app_, check);
+    platform::OpenAsToolWindow(*programList_, ListingReadableSize);
     ladder_ = CreateLadderWindow(ToolContext());
     dataList_ = std::make_unique<CDataListDlg>(app_, check);
+    platform::OpenAsToolWindow(*dataList_, ListingReadableSize);
     stateTable_ = CreateStatusTableWindow(ToolContext());
     td200_ = CreateTd200Window(ToolContext());
 
@@ -190,31 +194,26 @@ void CQuarelView::OnTimer(int id)
 
 void CQuarelView::OnPlcRun()
 {
-    if (InRun())
-        plc_.DialogOpenFlag = 1;
+    DialogOpenGuard dialogOpen(plc_, InRun());
     if (Ask(texts::PlaceInRun, texts::RunCaption, MessageButtons::YesNo, MessageIcon::Question)
         == platform::IDYES) {
         engine_.Run.GoRun();
         for (int k = 0; k < 4; ++k)
             plc_.Memory.SetCell(engine::Area::AC, k, 0);
     }
-    plc_.DialogOpenFlag = 0;
 }
 
 void CQuarelView::OnPlcStop()
 {
-    if (InRun())
-        plc_.DialogOpenFlag = 1;
+    DialogOpenGuard dialogOpen(plc_, InRun());
     if (Ask(texts::PlaceInStop, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
         == platform::IDYES)
         engine_.Run.GoStop();
-    plc_.DialogOpenFlag = 0;
 }
 
 void CQuarelView::OnExecuteCycles()
 {
-    if (InRun())
-        plc_.DialogOpenFlag = 1;
+    DialogOpenGuard dialogOpen(plc_, InRun());
     CRunCyclesDlg dialog(app_);
     if (dialog.DoModal() == platform::IDOK) {
         if (InRun())
@@ -222,37 +221,32 @@ void CQuarelView::OnExecuteCycles()
         else
             engine_.Run.StartExecuteCycles(dialog.Cycles);
     }
-    plc_.DialogOpenFlag = 0;
 }
 
 // ---- Configuration dialogs
 
 void CQuarelView::OnCpuType()
 {
-    if (InRun()) {
-        plc_.DialogOpenFlag = 1;
+    DialogOpenGuard dialogOpen(plc_, InRun());
+    if (InRun())
         Ask(texts::WrongState, texts::CpuTypeCaption, MessageButtons::Ok, MessageIcon::Exclamation);
-    } else if (RunCpuTypeDialog() == platform::IDOK) {
+    else if (RunCpuTypeDialog() == platform::IDOK)
         Invalidate(true);
-    }
-    plc_.DialogOpenFlag = 0;
 }
 
 void CQuarelView::OnCpuInformation()
 {
-    if (InRun()) {
-        plc_.DialogOpenFlag = 1;
+    DialogOpenGuard dialogOpen(plc_, InRun());
+    if (InRun())
         Ask(texts::WrongState, texts::CpuInformationCaption, MessageButtons::Ok, MessageIcon::Exclamation);
-    } else if (RunCpuInfoDialog() == platform::IDOK) {
+    else if (RunCpuInfoDialog() == platform::IDOK)
         Invalidate(true);
-    }
-    plc_.DialogOpenFlag = 0;
 }
 
 void CQuarelView::OnCurrentTime()
 {
+    DialogOpenGuard dialogOpen(plc_, InRun());
     if (InRun()) {
-        plc_.DialogOpenFlag = 1;
         Ask(texts::WrongState, texts::CurrentTimeCaption, MessageButtons::Ok, MessageIcon::Exclamation);
     } else if (plc_.CpuType == 212) {
         Ask(texts::No212Clock, texts::CpuInformationCaption, MessageButtons::Ok, MessageIcon::Exclamation);
@@ -261,26 +255,63 @@ void CQuarelView::OnCurrentTime()
         if (dialog.DoModal() == platform::IDOK)
             Invalidate(true);
     }
-    plc_.DialogOpenFlag = 0;
 }
 
 void CQuarelView::OnAdjustSpeed()
 {
-    if (InRun())
-        plc_.DialogOpenFlag = 1;
+    DialogOpenGuard dialogOpen(plc_, InRun());
     CSimSpeedDlg dialog(app_, plc_, quarel_);
     if (dialog.DoModal() == platform::IDOK)
         Invalidate(true);
-    plc_.DialogOpenFlag = 0;
 }
 
 void CQuarelView::OnHelpAbout()
 {
-    if (InRun())
-        plc_.DialogOpenFlag = 1;
-    CAboutBoxDlg dialog(app_, services_.OpenWebPage);
+    DialogOpenGuard dialogOpen(plc_, InRun());
+    CAboutBoxDlg dialog(app_);
     dialog.DoModal();
-    plc_.DialogOpenFlag = 0;
+}
+
+// ---- Programs, data blocks and configuration files
+
+void CQuarelView::OnDeleteProgram()
+{
+    files_.DeleteProgram();
+}
+
+void CQuarelView::OnLoadProgram()
+{
+    files_.LoadProgram();
+}
+
+void CQuarelView::OnPasteProgram()
+{
+    files_.PasteProgram();
+}
+
+void CQuarelView::OnPasteData()
+{
+    files_.PasteData();
+}
+
+void CQuarelView::OnSaveConfiguration()
+{
+    files_.SaveConfiguration();
+}
+
+void CQuarelView::OnLoadConfiguration()
+{
+    files_.LoadConfiguration();
+}
+
+void CQuarelView::OnAppExit()
+{
+    files_.AppExit();
+}
+
+void CQuarelView::ReadStartupConfiguration()
+{
+    files_.ReadStartupConfiguration();
 }
 
 // ---- Tool windows
@@ -304,6 +335,13 @@ void CQuarelView::OnViewProgramAwl()
     CheckCommand(ID_VIEW_PROGRAM_AWL, true);
     if (plc_.ProgramLoadedFlag == 1)
         RefillProgramListing();
+}
+
+void CQuarelView::ReplaceLadderWindow()
+{
+    const std::optional<platform::Rect> place = ladder_ ? platform::ToolWindowPlace(*ladder_) : std::nullopt;
+    ladder_.reset();
+    ladder_ = CreateLadderWindow(ToolContext(), place);
 }
 
 void CQuarelView::OnViewProgramKop()

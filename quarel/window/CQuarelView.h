@@ -2,7 +2,9 @@
 // Quarel's one view and the owner of the running PLC: it hosts the engine (timer 1 ticks it),
 // paints the front panel, makes the five tool windows, and handles every menu and toolbar
 // command. The PLC's memory, program and run state are the engine's PlcState; the window's own
-// values are QuarelState.
+// values are QuarelState. Three collaborators of its own do the larger jobs behind its handlers:
+// the file commands (ViewFileCommands), the mouse on the panel (ViewPanelMouse) and the panel's
+// analog controls (ViewAnalogControls).
 
 #include "platform/App.h"
 #include "platform/Clipboard.h"
@@ -17,7 +19,10 @@
 #include "quarel/window/CProgramListDlg.h"
 #include "quarel/window/QuarelServices.h"
 #include "quarel/window/ToolWindowFactory.h"
+#include "quarel/window/ViewAnalogControls.h"
+#include "quarel/window/ViewFileCommands.h"
 #include "quarel/window/ViewPanelControls.h"
+#include "quarel/window/ViewPanelMouse.h"
 #include "quarel/window/core/QuarelState.h"
 
 #include <array>
@@ -101,6 +106,16 @@ public:
     void RefillProgramListing();
     void RefillDataListing();
 
+    // ---- What the collaborators use
+    platform::Frame* Frame() const;
+    void CheckCommand(int id, bool checked);
+    // Tears down the panel's analog controls before a configuration changes.
+    void DestroyAnalogControls();
+    // The CPU type dialog; its answer (IDOK repaints the view).
+    int RunCpuTypeDialog();
+    // A new ladder window in place of the old one, where the user put the old one.
+    void ReplaceLadderWindow();
+
     // ---- engine::PlcHost
     void SetStatusPane(int pane, const std::string& text) override;
     void SetToolbarButton(int commandId, bool pressed) override;
@@ -120,8 +135,6 @@ public:
 
 private:
     void BindCommands();
-    platform::Frame* Frame() const;
-    void CheckCommand(int id, bool checked);
     int Ask(std::string_view text, std::string_view caption, platform::MessageButtons buttons,
         platform::MessageIcon icon);
     bool InRun() const { return plc_.PlcRunFlag == 1; }
@@ -130,23 +143,8 @@ private:
     // The front panel: the CPU and its modules, switches and lamps. Sets CpuFamilyLevel on a
     // full repaint, and what the next paint redraws.
     void PaintPanel(platform::Dc& dc);
-    // Tears down the panel's analog controls before a configuration changes.
-    void DestroyAnalogControls();
-    // The CPU type and CPU information dialogs; their answer (IDOK repaints the view).
-    int RunCpuTypeDialog();
+    // The CPU information dialog; its answer (IDOK repaints the view).
     int RunCpuInfoDialog();
-    // A client point as a panel point.
-    platform::Point PanelPoint(platform::Point client) const;
-    void ClickSwitch(platform::Point point, bool toggle);
-    void ConfigureSlot(int slot);
-
-    // Program and data block loading shared by the load and paste commands.
-    void ShowProgramWindows();
-    void TakeDataBlock(std::string_view text, bool fromFile);
-    std::optional<std::string> ChooseFile(const char* filter);
-    std::string CompanionPath(std::string_view extension) const;
-    std::string StartupConfigurationPath() const;
-    void ReportCutProgram(bool cut);
 
     platform::App& app_;
     engine::PlcState& plc_;
@@ -169,6 +167,9 @@ private:
     int tickDepth_ = 0;
     std::array<std::optional<std::string>, 4> pendingPanes_;
     ViewPanelControls panelControls_ { *this };
+    ViewFileCommands files_ { *this, app_, plc_, quarel_, clipboard_, services_ };
+    ViewPanelMouse mouse_ { *this, app_, plc_, quarel_ };
+    ViewAnalogControls analog_ { *this, app_, plc_, quarel_, panelControls_ };
 };
 
 } // namespace quarel::window

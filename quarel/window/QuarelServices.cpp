@@ -1,6 +1,5 @@
 #include "quarel/window/QuarelServices.h"
 
-#include "platform/Shell.h"
 #include "platform/SoundPlayer.h"
 
 #include <ctime>
@@ -27,7 +26,6 @@ QuarelServices QuarelServices::System()
         t.Weekday = local.tm_wday;
         return t;
     };
-    services.OpenWebPage = [](std::string_view url) { return platform::OpenWebPage(url); };
     // The sound device is opened on the first beep only.
     auto player = std::make_shared<std::unique_ptr<platform::SoundPlayer>>();
     services.MessageBeep = [player](std::uint32_t type) {

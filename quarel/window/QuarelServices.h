@@ -1,21 +1,18 @@
 #pragma once
-// What Quarel's window takes from the machine around it: the PC's clock, the browser, the
-// message beeps, and the folders it keeps its files in. Tests hand in their own.
+// What Quarel's window takes from the machine around it: the PC's clock, the message
+// beeps, and the folders it keeps its files in. Tests hand in their own.
 
 #include "quarel/engine/PlcHost.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace quarel::window {
 
 struct QuarelServices {
     // The PC's local date and time.
     std::function<engine::LocalTime()> LocalNow;
-    // Opens a web page in the user's browser; the result is not looked at.
-    std::function<bool(std::string_view url)> OpenWebPage;
     // A MessageBeep of the given type.
     std::function<void(std::uint32_t type)> MessageBeep;
     // The folder the program started in: config.cfg is read and written there.

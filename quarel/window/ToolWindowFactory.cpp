@@ -1,5 +1,7 @@
 #include "quarel/window/ToolWindowFactory.h"
 
+#include "platform/ToolWindowPlace.h"
+
 #include "quarel/ladder/CKopDlg.h"
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/CTd200Dlg.h"
@@ -21,24 +23,31 @@ std::function<void()> Uncheck(const ToolWindowContext& context, int commandId)
 
 } // namespace
 
-std::unique_ptr<platform::Window> CreateLadderWindow(const ToolWindowContext& context)
+std::unique_ptr<platform::Window> CreateLadderWindow(
+    const ToolWindowContext& context, std::optional<platform::Rect> place)
 {
     QuarelState& quarel = context.Quarel;
-    return std::make_unique<ladder::CKopDlg>(context.App, context.Plc,
+    auto window = std::make_unique<ladder::CKopDlg>(context.App, context.Plc,
         [&quarel] { return quarel.ProgramStatusFlag; }, Uncheck(context, res::ID_VIEW_PROGRAM_KOP));
+    platform::OpenAsToolWindow(*window, LadderReadableSize, place);
+    return window;
 }
 
 std::unique_ptr<platform::Window> CreateStatusTableWindow(const ToolWindowContext& context)
 {
-    return std::make_unique<monitor::CStatusTableDlg>(
+    auto window = std::make_unique<monitor::CStatusTableDlg>(
         context.App, context.Plc, context.Quarel.StatusTable, Uncheck(context, res::ID_VIEW_STATE_TABLE));
+    platform::OpenAsToolWindow(*window, {});
+    return window;
 }
 
 std::unique_ptr<platform::Window> CreateTd200Window(const ToolWindowContext& context)
 {
     QuarelState& quarel = context.Quarel;
-    return std::make_unique<monitor::CTd200Dlg>(context.App, context.Plc,
+    auto window = std::make_unique<monitor::CTd200Dlg>(context.App, context.Plc,
         [&quarel] { return quarel.CpuAddress; }, Uncheck(context, res::ID_VIEW_TD200));
+    platform::OpenAsToolWindow(*window, {});
+    return window;
 }
 
 } // namespace quarel::window

@@ -1,16 +1,19 @@
 #pragma once
 // The tool windows of the ladder, the status table and the TD 200 display, made by the view at
 // its initial update (and the ladder again by program loads). Each factory makes the window
-// hidden; the view shows it with its View command. Closing a window hides it and clears the
-// check mark of its command (32808, 32779, 32791).
+// hidden; the view shows it with its View command, and it opens where a user can read it
+// (platform/ToolWindowPlace.h). Closing a window hides it and clears the check mark of its
+// command (32808, 32779, 32791).
 
 #include "platform/App.h"
+#include "platform/Geometry.h"
 #include "platform/Window.h"
 #include "quarel/engine/PlcState.h"
 #include "quarel/window/core/QuarelState.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace quarel::window {
 
@@ -22,8 +25,15 @@ struct ToolWindowContext {
     std::function<void(int commandId, bool checked)> CheckCommand;
 };
 
-// "KOP" (template 241): draws ProgramText as a ladder; reads ProgramStatusFlag.
-std::unique_ptr<platform::Window> CreateLadderWindow(const ToolWindowContext& context);
+// The least sizes the program and data listings and the ladder open at: as made they show a
+// few short lines.
+inline constexpr platform::Size ListingReadableSize { 360, 480 };
+inline constexpr platform::Size LadderReadableSize { 640, 480 };
+
+// "KOP" (template 241): draws ProgramText as a ladder; reads ProgramStatusFlag. Made in place of
+// another, it opens at `place`, that window's ToolWindowPlace.
+std::unique_ptr<platform::Window> CreateLadderWindow(
+    const ToolWindowContext& context, std::optional<platform::Rect> place = std::nullopt);
 // "State Table" (template 250): consumes the status command requests.
 std::unique_ptr<platform::Window> CreateStatusTableWindow(const ToolWindowContext& context);
 // "TD200" (template 203).

@@ -191,8 +191,10 @@ void PanelPainter::DrawIoLamps()
     for (const IoPoint& in : inputs)
         canvas_.Picture(BitOf(switches, in.Byte, in.Bit) ? "LED_ON" : "LED_OFF", in.LampX, in.LampY);
     for (const IoPoint& out : PanelLayout::CpuOutputs(cpu)) {
-        // The pulse train service draws the lamp of its output itself.
-        if (out.Byte == 0 && out.Bit < 2 && state_.PulseOutputs.Get(out.Bit).PtoActive == 1)
+        // In RUN the pulse train service draws the lamp of its output itself; a train that
+        // STOP cut short holds the lamp no longer.
+        if (out.Byte == 0 && out.Bit < 2 && state_.PulseOutputs.Get(out.Bit).PtoActive == 1
+            && state_.PlcRunFlag == 1)
             continue;
         canvas_.Picture(BitOf(lamps, out.Byte, out.Bit) ? "LED_ON" : "LED_OFF", out.LampX, out.LampY);
     }

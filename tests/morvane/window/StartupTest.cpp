@@ -11,6 +11,7 @@
 #include "platform/MessageBoxHandler.h"
 #include "platform/PictureRegistry.h"
 #include "platform/TimerScheduler.h"
+#include "platform/ToolWindowPlace.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
 
@@ -104,6 +105,30 @@ TEST_F(MorvaneFixture, TheViewStartsItsSceneTimerAndToolWindows)
     EXPECT_TRUE(ChooseMenuItem(Frame(), morvane::scene::CommandId::DigitalAnalyzer));
     EXPECT_TRUE(view.DigitalAnalyzerWnd()->IsWindowVisible());
     EXPECT_FALSE(view.AnalogAnalyzerWnd()->IsWindowVisible());
+}
+
+TEST_F(MorvaneFixture, TheAnalysersAndTheS5ListingOpenOverMorvaneBelowItsToolbars)
+{
+    StartQuietly();
+    morvane::window::CMorvaneView& view = View();
+    EXPECT_TRUE(ChooseMenuItem(Frame(), morvane::scene::CommandId::DigitalAnalyzer));
+    EXPECT_TRUE(ChooseMenuItem(Frame(), morvane::scene::CommandId::AnalogAnalyzer));
+    view.S5ListWnd()->ShowListing({ "OB 1", "BE" });
+    app.ProcessEvents();
+    const platform::ToolWindowRoom room = platform::RoomOf(Frame());
+    const std::pair<platform::Window*, platform::Size> tools[] {
+        { view.DigitalAnalyzerWnd(), { 0, 0 } },
+        { view.AnalogAnalyzerWnd(), { 0, 0 } },
+        { view.S5ListWnd(), morvane::window::S5ListingReadableSize },
+    };
+    for (const auto& [window, readable] : tools) {
+        const std::optional<platform::Rect> place = platform::ToolWindowPlace(*window);
+        ASSERT_TRUE(place) << window->GetWindowText();
+        EXPECT_GE(place->top, room.Work.top) << window->GetWindowText();
+        EXPECT_EQ(place->Intersected(room.Work), *place) << window->GetWindowText();
+        EXPECT_GE(place->Width(), readable.cx) << window->GetWindowText();
+        EXPECT_GE(place->Height(), readable.cy) << window->GetWindowText();
+    }
 }
 
 TEST_F(MorvaneFixture, TheFrameShowsItsMenuToolbarsAndPanesFromTheResources)

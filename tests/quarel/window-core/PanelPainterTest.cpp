@@ -117,6 +117,29 @@ TEST(PanelPainter, AFullChainOfModulesStandsSlotBySlot)
     EXPECT_TRUE(s214.canvas.HasText("1", 1078 + 130, 25));
 }
 
+TEST(PanelPainter, EveryModuleKindPrintsItsSlotNumberAtItsOwnPlace)
+{
+    // (module code, x offset of the number from the slot) of the module picture table; the
+    // number always stands at y 25, across the picture that starts at y 10.
+    struct Case {
+        int cpu;
+        int code;
+        int numberX;
+    };
+    const Case cases[] {
+        { 214, 221, 130 }, { 214, 222, 130 }, { 214, 2234, 130 }, { 214, 2238, 130 }, { 214, 22316, 235 },
+        { 214, 231, 130 }, { 214, 232, 130 }, { 214, 235, 130 }, { 214, 0, 130 },
+        { 224, 21, 66 }, { 224, 22, 66 }, { 224, 234, 66 }, { 224, 238, 100 }, { 224, 2316, 198 },
+        { 224, 31, 100 }, { 224, 32, 66 }, { 224, 35, 100 }, { 224, 0, 66 },
+    };
+    for (const Case& c : cases) {
+        Station s(c.cpu, { c.code });
+        s.Paint();
+        const int firstSlot = c.cpu == 214 ? 596 : 375;
+        EXPECT_TRUE(s.canvas.HasText("0", firstSlot + c.numberX, 25)) << "CPU " << c.cpu << ", module " << c.code;
+    }
+}
+
 TEST(PanelPainter, SlotsOnlyWhereTheCpuTakesModules)
 {
     Station cpu221(221, { 21, 22, 31 });
@@ -227,9 +250,15 @@ TEST(PanelPainter, ARunningPulseTrainKeepsItsLampToItself)
     s.plc.OutputLampImage.Set(0, 0, 1);
     s.plc.OutputLampImage.Set(0, 1, 1);
     s.plc.PulseOutputs.Find(0)->PtoActive = 1;
+    s.plc.PlcRunFlag = 1;
     s.Paint();
     EXPECT_FALSE(s.canvas.HasPicture("LED_ON", 75, 69));
     EXPECT_TRUE(s.canvas.HasPicture("LED_ON", 89, 69));
+    // A train that STOP cut short leaves the lamp to the output again.
+    Station stopped(224);
+    stopped.plc.PulseOutputs.Find(0)->PtoActive = 1;
+    stopped.Paint();
+    EXPECT_TRUE(stopped.canvas.HasPicture("LED_OFF", 75, 69));
     EXPECT_EQ(PanelPainter::OutputLamp(224, s.quarel.ModuleSlots, 0, 1), (PanelPoint { 89, 69 }));
     EXPECT_EQ(PanelPainter::OutputLamp(214, s.quarel.ModuleSlots, 1, 1), (PanelPoint { 425, 86 }));
     EXPECT_EQ(PanelPainter::OutputLamp(224, s.quarel.ModuleSlots, 1, 0), (PanelPoint { 201, 69 }));

@@ -1,6 +1,6 @@
 #pragma once
 // A Quarel application on a test clock, with message boxes, dialogs and file dialogs answered
-// by script, its own folders, and stand-ins for the browser, the beeps and the PC's clock.
+// by script, its own folders, and stand-ins for the beeps and the PC's clock.
 
 #include "platform/App.h"
 #include "platform/Dialog.h"
@@ -49,7 +49,6 @@ public:
     ScriptedCommonDialogs files;
     std::filesystem::path folder;
     std::filesystem::path startedIn = std::filesystem::current_path();
-    std::vector<std::string> openedPages;
     int beeps = 0;
     quarel::engine::LocalTime pcNow { 2026, 3, 15, 10, 0, 0, 0 };
     std::unique_ptr<CQuarelApp> quarel;
@@ -78,10 +77,6 @@ public:
     {
         quarel::window::QuarelServices services;
         services.LocalNow = [this] { return pcNow; };
-        services.OpenWebPage = [this](std::string_view url) {
-            openedPages.emplace_back(url);
-            return true;
-        };
         services.MessageBeep = [this](std::uint32_t) { ++beeps; };
         services.StartFolder = folder.string();
         services.SettingsFolder = (folder / "settings").string();

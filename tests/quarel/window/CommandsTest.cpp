@@ -106,6 +106,33 @@ TEST_F(CommandsTest, CommandsThatChangeTheProgramOrConfigurationAreGreyInRun)
     EXPECT_TRUE(IsToolbarButtonEnabled(Frame(), 0, ID_TB_PLC_STOP));
 }
 
+TEST_F(CommandsTest, TheKeysTheProgramMenuNamesRunTheirCommandsInStop)
+{
+    Start();
+    PasteProgram(AlwaysOn);
+    InputInjector keys;
+    boxes.Push(IDNO);
+    keys.KeyDown(View(), 'N', platform::MK_CONTROL, "\x0e");
+    keys.KeyUp(View(), 'N', platform::MK_CONTROL);
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown().back().Text,
+        "There is a program being run already\nWould you want delete the memory of the PLC?");
+
+    boxes.Push(IDNO);
+    keys.KeyDown(View(), 'A', platform::MK_CONTROL, "\x01");
+    keys.KeyUp(View(), 'A', platform::MK_CONTROL);
+    EXPECT_EQ(
+        boxes.Shown().back().Text, "There is a program being run already\nWould you like to load a new one?");
+
+    // In RUN both commands are grey, and so are their keys.
+    Run();
+    const std::size_t shown = boxes.Shown().size();
+    keys.KeyDown(View(), 'N', platform::MK_CONTROL, "\x0e");
+    keys.KeyDown(View(), 'A', platform::MK_CONTROL, "\x01");
+    EXPECT_EQ(boxes.Shown().size(), shown);
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+}
+
 TEST_F(CommandsTest, TheConfigurationDialogsRefuseInRunAndTheClockRefusesCpu212)
 {
     Start();

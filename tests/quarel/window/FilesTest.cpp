@@ -3,6 +3,8 @@
 // loading configuration files.
 #include "AppFixture.h"
 
+#include "platform/ToolWindowPlace.h"
+#include "platform/testing/ControlPixels.h"
 #include "quarel/window/core/ConfigurationLine.h"
 
 using namespace quareltest;
@@ -240,6 +242,120 @@ TEST_F(FilesTest, TheFirstLoadKeepsTheLadderWindowAndEveryLaterOneMakesANewOne)
     Choose(ID_VIEW_PROGRAM_KOP);
     InputInjector().CloseBox(*View().LadderWindow());
     EXPECT_FALSE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP));
+}
+
+TEST_F(FilesTest, ToolWindowsOpenReadableBelowTheToolbarAndTheNewLadderKeepsTheUsersPlace)
+{
+    Start();
+    WriteLatchFiles("latch");
+    LoadAll(Path("latch.awl"));
+    Choose(ID_VIEW_DATA);
+    const platform::ToolWindowRoom room = platform::RoomOf(Frame());
+    const struct {
+        const char* name;
+        platform::Window* window;
+        platform::Size readable;
+    } windows[] {
+        { "ladder", View().LadderWindow(), quarel::window::LadderReadableSize },
+        { "program listing", View().ProgramListing(), quarel::window::ListingReadableSize },
+        { "data listing", View().DataListing(), quarel::window::ListingReadableSize },
+    };
+    for (const auto& w : windows) {
+        ASSERT_TRUE(w.window->IsWindowVisible()) << w.name;
+        const std::optional<platform::Rect> place = platform::ToolWindowPlace(*w.window);
+        ASSERT_TRUE(place) << w.name;
+        EXPECT_GE(place->top, room.Work.top) << w.name; // clear of the menu and the toolbar
+        EXPECT_EQ(place->Intersected(room.Work), *place) << w.name; // over Quarel's window
+        EXPECT_EQ(place->Width(), w.readable.cx) << w.name;
+        EXPECT_EQ(place->Height(), w.readable.cy) << w.name;
+    }
+    // The listing's list grows with its window, within the same margin.
+    EXPECT_EQ(ControlPixels(View().ProgramListing()->List()).Width(),
+        quarel::window::ListingReadableSize.cx - 2 * 10);
+
+    // The user moves the ladder away and makes it bigger; the next load's ladder opens there.
+    const platform::Rect moved { room.Work.left + 100, room.Work.top + 20, room.Work.left + 800,
+        room.Work.top + 520 };
+    InputInjector().MoveWindow(*View().LadderWindow(), moved);
+    View().LadderWindow()->SetWindowText("first");
+    LoadAll(Path("latch.awl"));
+    LoadAll(Path("latch.awl"));
+    EXPECT_EQ(View().LadderWindow()->GetWindowText(), "KOP"); // a new window
+    EXPECT_EQ(platform::ToolWindowPlace(*View().LadderWindow()), moved);
+}
+
+namespace {
+
+// Notes DialogOpenFlag as each box comes up, then answers from the script.
+struct FlagAtEachBox : platform::MessageBoxHandler {
+    ScriptedMessageBoxes& script;
+    const int& flag;
+    std::vector<int> seen;
+    FlagAtEachBox(ScriptedMessageBoxes& script, const int& flag)
+        : script(script)
+        , flag(flag)
+    {
+    }
+    int Show(const platform::MessageBoxRequest& request, platform::ModalLoop& loop) override
+    {
+        seen.push_back(flag);
+        return script.Show(request, loop);
+    }
+};
+
+} // namespace
+
+TEST_F(FilesTest, ACommandLeftEarlyLeavesTheScansRunning)
+{
+    Start();
+    WriteFile("other.cfg", "Morvane 1 2 3");
+    PasteProgram(AlwaysOn);
+    PasteData(LatchData);
+    FlagAtEachBox watch(boxes, Plc().DialogOpenFlag);
+    app.SetMessageBoxHandler(&watch);
+    struct Case {
+        const char* what;
+        std::function<void()> leaveEarly;
+    };
+    const Case cases[] {
+        { "paste program: No to loading again",
+            [&] {
+                boxes.Push(IDNO);
+                View().OnPasteProgram();
+            } },
+        { "paste program: No to the paste",
+            [&] {
+                boxes.Push(IDYES);
+                boxes.Push(IDNO);
+                View().OnPasteProgram();
+            } },
+        { "paste data: No to loading again",
+            [&] {
+                boxes.Push(IDNO);
+                View().OnPasteData();
+            } },
+        { "load configuration: another program's file",
+            [&] {
+                files.PushFile(Path("other.cfg"));
+                boxes.Push(IDOK);
+                View().OnLoadConfiguration();
+            } },
+        { "exit: No",
+            [&] {
+                boxes.Push(IDNO);
+                View().OnAppExit();
+            } },
+    };
+    for (const Case& c : cases) {
+        watch.seen.clear();
+        c.leaveEarly();
+        EXPECT_EQ(watch.seen.back(), 1) << c.what; // the scans paused while the box was up
+        EXPECT_EQ(Plc().DialogOpenFlag, 0) << c.what;
+    }
+    files.PushFileCancel();
+    View().OnSaveConfiguration();
+    EXPECT_EQ(Plc().DialogOpenFlag, 0);
+    app.SetMessageBoxHandler(&boxes);
 }
 
 TEST_F(FilesTest, LoadingInRunAsksForStopAndNoBringsTheDialogBack)

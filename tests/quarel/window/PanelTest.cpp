@@ -3,6 +3,7 @@
 // engine draws on the panel between paints.
 #include "AppFixture.h"
 
+#include "platform/ClientDc.h"
 #include "platform/ControlCodes.h"
 #include "platform/InputCodes.h"
 #include "quarel/engine/PulseTraceGeometry.h"
@@ -185,6 +186,43 @@ TEST_F(PanelTest, ReadTypeOfCpuTakesTheLastConfigurationAndRebuildsThePanel)
     Settle();
     EXPECT_EQ(Plc().CpuType, 214);
     EXPECT_EQ(Quarel().ModuleSlots.Get(0), 235);
+}
+
+TEST_F(PanelTest, ReadTypeOfCpuWithNoConfigurationHeldChangesNothing)
+{
+    Start(); // no config.cfg
+    Quarel().ModuleSlots.Set(0, 235);
+    const auto pressReadThenAccept = [this] {
+        dialogs.Push([](DialogDriver& user) {
+            user.Click(IDC_READ_CPU_TYPE);
+            EXPECT_EQ(user.Target().GetDlgItemText(IDC_CPU_ADDRESS), "2");
+            EXPECT_EQ(user.Target().GetDlgItem(IDC_CPU_COMBO).GetCurSel(), 2);
+            user.Click(IDOK);
+        });
+        Choose(ID_CPU_TYPE);
+        Settle();
+        EXPECT_EQ(Plc().CpuType, 214);
+        EXPECT_EQ(Quarel().CpuAddress, 2);
+        EXPECT_EQ(Quarel().ModuleSlots.Get(0), 235);
+        EXPECT_EQ(Quarel().ModuleInputRanges.Get(0), 10000.0f);
+        EXPECT_EQ(Quarel().Em235OutputRanges.Get(0), 10);
+        EXPECT_EQ(Plc().SimulationSpeed, 50);
+    };
+    pressReadThenAccept();
+
+    // A line that Load configuration refused is not held either.
+    WriteFile("other.cfg", "Morvane 1 2 3");
+    files.PushFile(Path("other.cfg"));
+    boxes.Push(IDOK);
+    Choose(ID_LOAD_CONFIGURATION);
+    ASSERT_EQ(boxes.Shown().back().Text, "The configuration file cannot open");
+    pressReadThenAccept();
+
+    files.PushFile(Path("saved.cfg"));
+    Choose(ID_SAVE_CONFIGURATION);
+    quarel::window::SimulatorConfiguration expected;
+    expected.ModuleSlots[0] = 235;
+    EXPECT_EQ(ReadFile("saved.cfg"), quarel::window::ConfigurationLine::Format(expected));
 }
 
 TEST_F(PanelTest, CpuInformationListsTheStationAndConfigurationWaitsForStop)
@@ -449,6 +487,61 @@ TEST_F(PanelTest, LampsAndTracesTheEngineReportsAreDrawnAtOnce)
     const int x = Geometry::ColumnX(224, 10);
     EXPECT_EQ(PixelAt(x, Geometry::OffsetY(224, 0, Geometry::HighLevelY)), platform::Rgb(125, 125, 255));
     EXPECT_EQ(x, 64 + 10);
+}
+
+TEST_F(PanelTest, DeleteProgramRepaintsTheWholeStationWhenItChanged)
+{
+    StartWith(225, { 35, 32 });
+    PasteProgram(AlwaysOn);
+    Settle();
+    // The 224 XP's own analog block, and the EM235's frame box: a CPU 214 draws neither.
+    const std::vector<std::pair<int, int>> xpOnly { { 102, 540 }, { 200, 456 }, { 433 + 2, 480 } };
+    for (const auto& [x, y] : xpOnly)
+        ASSERT_EQ(PixelAt(x, y), platform::Black) << x << "," << y;
+
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) { user.Click(IDOK); }); // "All" ticked
+    EXPECT_TRUE(Choose(ID_DELETE_PROGRAM));
+    Settle();
+    EXPECT_EQ(Plc().CpuType, 214);
+    for (const auto& [x, y] : xpOnly)
+        EXPECT_EQ(PixelAt(x, y), platform::White) << x << "," << y;
+    EXPECT_EQ(PixelAt(10 + 100, 10 + 120), PictureAt("214", 100, 120));
+
+    // Only the data block erased: nothing of the station changed, and the panel is kept.
+    PasteProgram(AlwaysOn);
+    PasteData("VB0\t1\r\n");
+    Settle();
+    {
+        platform::ClientDc dc(View());
+        dc.SetPixel(3, 3, platform::Rgb(1, 2, 3)); // outside everything the panel draws
+    }
+    Settle();
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(IDC_ERASE_ALL);
+        user.Click(IDC_ERASE_DATA);
+        user.Click(IDOK);
+    });
+    EXPECT_TRUE(Choose(ID_DELETE_PROGRAM));
+    Settle();
+    EXPECT_EQ(View().Surface().Pixel(3, 3), platform::Rgb(1, 2, 3));
+}
+
+TEST_F(PanelTest, StopEndsAPulseTrainsHoldOnItsLamp)
+{
+    StartWith(224);
+    PasteProgram("LD     SM0.1\r\nMOVB   16#8D, SMB67\r\nMOVW   +10, SMW68\r\nMOVD   +100000, SMD72\r\nPLS    0\r\n"
+                 "MEND\r\n");
+    Run();
+    Ticks(3);
+    ASSERT_EQ(Plc().PulseOutputs.Get(0).PtoActive, 1);
+    boxes.Push(IDYES);
+    View().OnPlcStop();
+    Settle();
+    // Q0.0's lamp shows the output again (off after STOP), not the bare socket.
+    EXPECT_EQ(PixelAt(75 + 3, 69 + 3), PictureAt("LED_OFF", 3, 3));
+    EXPECT_EQ(PixelAt(75 + 14 + 3, 69 + 3), PictureAt("LED_OFF", 3, 3)); // Q0.1 as ever
 }
 
 TEST_F(PanelTest, TheDialogsRefuseInRun)

@@ -192,18 +192,21 @@ TEST_F(StartTest, TheListingsShowTheLinesBeforeTheirEndRowsAndKeepThemWhileNothi
     EXPECT_EQ(Plc().Memory.Cell(quarel::engine::Area::V, 1), 2);
 }
 
-TEST_F(StartTest, TheAboutBoxsWebButtonOpensThePageAndLeavesTheBoxOpen)
+TEST_F(StartTest, TheAboutBoxNamesNoWebAddress)
 {
     Start();
     dialogs.Push([&](DialogDriver& user) {
         EXPECT_EQ(user.Target().GetWindowText(), "About Quarel");
-        user.Click(IDC_OPEN_WEB);
-        EXPECT_FALSE(DialogOf(user).HasEnded());
+        EXPECT_FALSE(user.Target().GetDlgItem(1114)); // no web button
+        for (const platform::ControlTemplate& control : DialogOf(user).GetTemplate().controls) {
+            EXPECT_EQ(control.text.find("WEB"), std::string::npos) << control.text;
+            for (const char* address : { "http", "www", ".org", ".com" })
+                EXPECT_EQ(control.text.find(address), std::string::npos) << control.text;
+        }
         user.Click(IDOK);
         EXPECT_TRUE(DialogOf(user).HasEnded());
     });
     EXPECT_TRUE(Choose(ID_HELP_ABOUT));
-    EXPECT_EQ(openedPages, (std::vector<std::string> { MakerWebPage }));
     EXPECT_EQ(dialogs.LeftOpen(), 0);
 }
 

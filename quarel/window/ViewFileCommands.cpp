@@ -1,12 +1,15 @@
-// CQuarelView: the commands that put a program, a data block or a configuration into the PLC or
-// take them out, and the configuration files.
-#include "quarel/window/CQuarelView.h"
+#include "quarel/window/ViewFileCommands.h"
 
 #include "platform/CodePage.h"
 #include "platform/FileDialog.h"
+#include "platform/Frame.h"
 #include "quarel/res/QuarelIds.h"
+#include "quarel/window/CDataListDlg.h"
 #include "quarel/window/CEraseCpuDlg.h"
 #include "quarel/window/CLoadCpuDlg.h"
+#include "quarel/window/CProgramListDlg.h"
+#include "quarel/window/CQuarelView.h"
+#include "quarel/window/DialogOpenGuard.h"
 #include "quarel/window/QuarelTexts.h"
 #include "quarel/window/core/AwlReader.h"
 #include "quarel/window/core/ConfigurationFile.h"
@@ -14,6 +17,7 @@
 #include "quarel/window/core/TextFile.h"
 
 #include <filesystem>
+#include <tuple>
 
 namespace quarel::window {
 
@@ -42,7 +46,24 @@ std::string PastedText(std::optional<std::string> text)
 
 } // namespace
 
-std::optional<std::string> CQuarelView::ChooseFile(const char* filter)
+ViewFileCommands::ViewFileCommands(CQuarelView& view, platform::App& app, engine::PlcState& plc,
+    QuarelState& quarel, platform::Clipboard& clipboard, const QuarelServices& services)
+    : view_(view)
+    , app_(app)
+    , plc_(plc)
+    , quarel_(quarel)
+    , clipboard_(clipboard)
+    , services_(services)
+{
+}
+
+int ViewFileCommands::Ask(
+    std::string_view text, std::string_view caption, MessageButtons buttons, MessageIcon icon)
+{
+    return app_.MessageBox(text, caption, buttons, icon);
+}
+
+std::optional<std::string> ViewFileCommands::ChooseFile(const char* filter)
 {
     platform::FileDialog dialog(app_, true, {}, {}, FileDialogFlags, filter);
     if (dialog.DoModal() != platform::IDOK)
@@ -50,7 +71,7 @@ std::optional<std::string> CQuarelView::ChooseFile(const char* filter)
     return dialog.GetPathName();
 }
 
-std::string CQuarelView::CompanionPath(std::string_view extension) const
+std::string ViewFileCommands::CompanionPath(std::string_view extension) const
 {
     // Beside the program file; with no program chosen yet, in the current folder.
     const std::string name = quarel_.ProgramTitle + std::string(extension);
@@ -59,166 +80,148 @@ std::string CQuarelView::CompanionPath(std::string_view extension) const
     return (std::filesystem::path(quarel_.ProgramFolder) / name).string();
 }
 
-std::string CQuarelView::StartupConfigurationPath() const
+std::string ViewFileCommands::StartupConfigurationPath() const
 {
     if (services_.StartFolder.empty())
         return texts::StartupConfigurationFile;
     return (std::filesystem::path(services_.StartFolder) / texts::StartupConfigurationFile).string();
 }
 
-void CQuarelView::ReportCutProgram(bool cut)
+void ViewFileCommands::ReportCutProgram(bool cut)
 {
     if (cut)
         Ask(texts::ProgramCut, {}, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
-void CQuarelView::ShowProgramWindows()
+void ViewFileCommands::ShowProgramWindows()
 {
-    if (programList_)
-        programList_->ShowWindow(true);
-    if (ladder_) {
-        ladder_->ShowWindow(true);
-        ladder_->Invalidate(true);
+    if (CProgramListDlg* listing = view_.ProgramListing())
+        listing->ShowWindow(true);
+    if (platform::Window* ladder = view_.LadderWindow()) {
+        ladder->ShowWindow(true);
+        ladder->Invalidate(true);
     }
 }
 
-void CQuarelView::TakeDataBlock(std::string_view text, bool fromFile)
+void ViewFileCommands::TakeDataBlock(std::string_view text, bool fromFile)
 {
     Db1Reader::ReadDb1Text(text, fromFile, quarel_.DataBlock, plc_.Memory);
     quarel_.DataLoadedFlag = 1;
-    if (dataList_)
-        dataList_->ShowWindow(true);
-    CheckCommand(ID_VIEW_DATA, true);
-    RefillDataListing();
+    if (CDataListDlg* listing = view_.DataListing())
+        listing->ShowWindow(true);
+    view_.CheckCommand(ID_VIEW_DATA, true);
+    view_.RefillDataListing();
     plc_.PlcRunFlag = 0;
     plc_.FullRepaintFlag = 1;
 }
 
 // ---- Paste
 
-void CQuarelView::OnPasteProgram()
+bool ViewFileCommands::ConfirmPaste(bool loaded, const char* loadAgain, const char* pasteQuestion)
 {
-    if (plc_.ProgramLoadedFlag == 1) {
-        plc_.DialogOpenFlag = 1;
-        if (Ask(texts::LoadNewProgram, {}, MessageButtons::YesNo, MessageIcon::Stop) != platform::IDYES) {
+    DialogOpenGuard dialogOpen(plc_);
+    if (loaded) {
+        if (Ask(loadAgain, {}, MessageButtons::YesNo, MessageIcon::Stop) != platform::IDYES) {
             plc_.FullRepaintFlag = 1;
-            Invalidate(false);
-            plc_.DialogOpenFlag = 0;
-            return;
+            view_.Invalidate(false);
+            return false;
         }
-        plc_.DialogOpenFlag = 0;
     }
     for (;;) {
-        plc_.DialogOpenFlag = 1;
-        if (Ask(texts::PasteProgramQuestion, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
-            != platform::IDYES) {
-            plc_.DialogOpenFlag = 0;
-            return;
+        if (Ask(pasteQuestion, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
+            != platform::IDYES)
+            return false;
+        if (!InRun())
+            return true;
+        if (Ask(texts::PlaceInStop, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
+            == platform::IDYES) {
+            view_.Engine().Run.GoStop();
+            return true;
         }
-        if (InRun()) {
-            if (Ask(texts::PlaceInStop, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
-                != platform::IDYES)
-                continue;
-            engine_.Run.GoStop();
-        }
-        break;
     }
-    plc_.DialogOpenFlag = 0;
+}
 
+void ViewFileCommands::PasteProgram()
+{
+    if (!ConfirmPaste(plc_.ProgramLoadedFlag == 1, texts::LoadNewProgram, texts::PasteProgramQuestion))
+        return;
     const std::string text = PastedText(clipboard_.ReadText());
     const AwlLoadResult result = AwlReader::PasteAwlText(text, plc_.Program);
     plc_.ProgramLoadedFlag = 1;
     ReportCutProgram(result.Cut);
     ShowProgramWindows();
-    CheckCommand(ID_VIEW_PROGRAM_KOP, true);
-    CheckCommand(ID_VIEW_PROGRAM_AWL, true);
-    RefillProgramListing();
+    view_.CheckCommand(ID_VIEW_PROGRAM_KOP, true);
+    view_.CheckCommand(ID_VIEW_PROGRAM_AWL, true);
+    view_.RefillProgramListing();
     plc_.PlcRunFlag = 0;
     plc_.FullRepaintFlag = 1;
 }
 
-void CQuarelView::OnPasteData()
+void ViewFileCommands::PasteData()
 {
-    if (quarel_.DataLoadedFlag == 1) {
-        plc_.DialogOpenFlag = 1;
-        if (Ask(texts::LoadDataAgain, {}, MessageButtons::YesNo, MessageIcon::Stop) != platform::IDYES) {
-            plc_.FullRepaintFlag = 1;
-            Invalidate(false);
-            plc_.DialogOpenFlag = 0;
-            return;
-        }
-        plc_.DialogOpenFlag = 0;
-    }
-    for (;;) {
-        plc_.DialogOpenFlag = 1;
-        if (Ask(texts::PasteDataQuestion, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
-            != platform::IDYES) {
-            plc_.DialogOpenFlag = 0;
-            return;
-        }
-        if (InRun()) {
-            if (Ask(texts::PlaceInStop, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
-                != platform::IDYES)
-                continue;
-            engine_.Run.GoStop();
-        }
-        break;
-    }
-    plc_.DialogOpenFlag = 0;
+    if (!ConfirmPaste(quarel_.DataLoadedFlag == 1, texts::LoadDataAgain, texts::PasteDataQuestion))
+        return;
     TakeDataBlock(PastedText(clipboard_.ReadText()), false);
 }
 
 // ---- Delete and load
 
-void CQuarelView::OnDeleteProgram()
+void ViewFileCommands::DeleteProgram()
 {
     if (plc_.ProgramLoadedFlag == 0 && quarel_.DataLoadedFlag == 0)
         return;
-    plc_.DialogOpenFlag = 1;
-    if (Ask(texts::DeleteMemory, {}, MessageButtons::YesNo, MessageIcon::Stop) == platform::IDYES) {
-        CEraseCpuDlg dialog(app_, services_.MessageBeep);
-        if (dialog.DoModal() == platform::IDOK) {
-            bool erase = true;
-            if (InRun()) {
-                erase = Ask(texts::PlaceInStop, texts::StopCaption, MessageButtons::YesNo,
-                            MessageIcon::Question)
-                    == platform::IDYES;
-                if (erase) {
-                    // Unlike GoStop, memory, timers and counters stay.
-                    plc_.PlcRunFlag = 0;
-                    CheckCommand(ID_PLC_RUN, false);
-                    CheckCommand(ID_PLC_STOP, true);
-                }
-            }
-            const PartChoice& parts = dialog.Choice;
-            if (erase && plc_.ProgramLoadedFlag == 1 && (parts.All == 1 || parts.LogicBlock == 1)) {
-                if (programList_)
-                    programList_->Empty();
-                plc_.Program.Clear();
-                quarel_.ProgramTitle.clear();
-                quarel_.PanelRebuildFlag = 1;
-                plc_.ProgramLoadedFlag = 0;
-            }
-            if (erase && quarel_.DataLoadedFlag == 1 && (parts.All == 1 || parts.DataBlock == 1)) {
-                if (dataList_)
-                    dataList_->Empty();
-                quarel_.DataBlock.Clear();
-                quarel_.DataLoadedFlag = 0;
-            }
-            if (erase && (parts.All == 1 || parts.CpuConfiguration == 1)) {
-                DestroyAnalogControls();
-                ResetConfiguration(plc_, quarel_);
-                quarel_.PanelRebuildFlag = 1;
-            }
-        }
-    }
-    plc_.DialogOpenFlag = 0;
+    // What the panel shows of the station: when any of it goes, the old pictures, labels and
+    // frames must go with it.
+    const auto station
+        = [this] { return std::tuple(plc_.CpuType, quarel_.ModuleSlots, quarel_.ProgramTitle); };
+    const auto before = station();
+    AskAndErase();
     plc_.FullRepaintFlag = 1;
-    Invalidate(false);
+    view_.Invalidate(station() != before);
 }
 
-void CQuarelView::OnLoadProgram()
+void ViewFileCommands::AskAndErase()
 {
+    DialogOpenGuard dialogOpen(plc_);
+    if (Ask(texts::DeleteMemory, {}, MessageButtons::YesNo, MessageIcon::Stop) != platform::IDYES)
+        return;
+    CEraseCpuDlg dialog(app_, services_.MessageBeep);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    if (InRun()) {
+        if (Ask(texts::PlaceInStop, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
+            != platform::IDYES)
+            return;
+        // Unlike GoStop, memory, timers and counters stay.
+        plc_.PlcRunFlag = 0;
+        view_.CheckCommand(ID_PLC_RUN, false);
+        view_.CheckCommand(ID_PLC_STOP, true);
+    }
+    const PartChoice& parts = dialog.Choice;
+    if (plc_.ProgramLoadedFlag == 1 && (parts.All == 1 || parts.LogicBlock == 1)) {
+        if (CProgramListDlg* listing = view_.ProgramListing())
+            listing->Empty();
+        plc_.Program.Clear();
+        quarel_.ProgramTitle.clear();
+        quarel_.PanelRebuildFlag = 1;
+        plc_.ProgramLoadedFlag = 0;
+    }
+    if (quarel_.DataLoadedFlag == 1 && (parts.All == 1 || parts.DataBlock == 1)) {
+        if (CDataListDlg* listing = view_.DataListing())
+            listing->Empty();
+        quarel_.DataBlock.Clear();
+        quarel_.DataLoadedFlag = 0;
+    }
+    if (parts.All == 1 || parts.CpuConfiguration == 1) {
+        view_.DestroyAnalogControls();
+        ResetConfiguration(plc_, quarel_);
+        quarel_.PanelRebuildFlag = 1;
+    }
+}
+
+void ViewFileCommands::LoadProgram()
+{
+    DialogOpenGuard dialogOpen(plc_, false);
     bool loadProgram = false;
     bool loadData = false;
     bool loadConfiguration = false;
@@ -226,17 +229,17 @@ void CQuarelView::OnLoadProgram()
 
     bool choose = true;
     if (plc_.ProgramLoadedFlag == 1 || quarel_.DataLoadedFlag == 1) {
-        plc_.DialogOpenFlag = 1;
+        dialogOpen.Open();
         const int answer = Ask(texts::LoadNewProgram, {}, MessageButtons::YesNo, MessageIcon::Stop);
-        plc_.DialogOpenFlag = 0;
+        dialogOpen.Close();
         if (answer != platform::IDYES) {
             plc_.FullRepaintFlag = 1;
-            Invalidate(false);
+            view_.Invalidate(false);
             choose = false;
         }
     }
     while (choose) {
-        plc_.DialogOpenFlag = 1;
+        dialogOpen.Open();
         CLoadCpuDlg dialog(app_, quarel_, services_.MessageBeep);
         if (dialog.DoModal() != platform::IDOK)
             break;
@@ -244,7 +247,7 @@ void CQuarelView::OnLoadProgram()
             if (Ask(texts::PlaceInStop, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
                 != platform::IDYES)
                 continue; // the dialog again, with the choices just made
-            engine_.Run.GoStop();
+            view_.Engine().Run.GoStop();
         }
         all = dialog.Choice.All == 1;
         loadProgram = all || dialog.Choice.LogicBlock == 1;
@@ -252,7 +255,7 @@ void CQuarelView::OnLoadProgram()
         loadConfiguration = all || dialog.Choice.CpuConfiguration == 1;
         break;
     }
-    plc_.DialogOpenFlag = 0;
+    dialogOpen.Close();
 
     if (loadProgram) {
         platform::FileDialog dialog(app_, true, {}, {}, FileDialogFlags, texts::ProgramFilter);
@@ -269,27 +272,25 @@ void CQuarelView::OnLoadProgram()
             // A program that fails its end check leaves an empty one, which the listing shows.
             plc_.ProgramLoadedFlag = result.Loaded ? 1 : 0;
             if (!result.Loaded) {
-                if (programList_)
-                    programList_->Empty();
+                if (CProgramListDlg* listing = view_.ProgramListing())
+                    listing->Empty();
                 Ask(texts::NotAnAwlProgram, texts::ErrorLoadingProgram, MessageButtons::Ok,
                     MessageIcon::Exclamation);
             }
             ReportCutProgram(result.Cut);
 
-            if (programList_)
-                programList_->ShowWindow(true);
-            if (quarel_.KopRecreateFlag == 1) {
-                ladder_.reset();
-                ladder_ = CreateLadderWindow(ToolContext());
-            }
-            if (ladder_) {
-                ladder_->ShowWindow(true);
-                ladder_->Invalidate(true);
+            if (CProgramListDlg* listing = view_.ProgramListing())
+                listing->ShowWindow(true);
+            if (quarel_.KopRecreateFlag == 1)
+                view_.ReplaceLadderWindow();
+            if (platform::Window* ladder = view_.LadderWindow()) {
+                ladder->ShowWindow(true);
+                ladder->Invalidate(true);
             }
             quarel_.KopRecreateFlag = 1;
-            CheckCommand(ID_VIEW_PROGRAM_AWL, true);
+            view_.CheckCommand(ID_VIEW_PROGRAM_AWL, true);
             if (plc_.ProgramLoadedFlag == 1)
-                RefillProgramListing();
+                view_.RefillProgramListing();
             plc_.PlcRunFlag = 0;
             plc_.FullRepaintFlag = 1;
         }
@@ -320,17 +321,17 @@ void CQuarelView::OnLoadProgram()
                 Ask(texts::CannotOpenConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
                 return;
             }
-            DestroyAnalogControls();
+            view_.DestroyAnalogControls();
             ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
             quarel_.PanelRebuildFlag = 1;
         }
     }
-    Invalidate(true);
+    view_.Invalidate(true);
 }
 
 // ---- Configuration files
 
-void CQuarelView::ReadStartupConfiguration()
+void ViewFileCommands::ReadStartupConfiguration()
 {
     if (!ConfigurationFile::Read(StartupConfigurationPath(), 151, quarel_.ConfigurationText))
         return;
@@ -339,55 +340,49 @@ void CQuarelView::ReadStartupConfiguration()
         ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
 }
 
-void CQuarelView::OnLoadConfiguration()
+void ViewFileCommands::LoadConfiguration()
 {
-    plc_.DialogOpenFlag = 1;
+    DialogOpenGuard dialogOpen(plc_);
     if (const std::optional<std::string> path = ChooseFile(texts::ConfigurationFileFilter)) {
         if (!ConfigurationFile::Read(*path, 150, quarel_.ConfigurationText)
             || !ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
             Ask(texts::CannotOpenConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
-            plc_.DialogOpenFlag = 0;
             return;
         }
         quarel_.PreviousCpuType = plc_.CpuType;
-        DestroyAnalogControls();
+        view_.DestroyAnalogControls();
         ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
     }
     plc_.FullRepaintFlag = 1;
     quarel_.PanelRebuildFlag = 1;
-    plc_.DialogOpenFlag = 0;
-    Invalidate(true);
+    dialogOpen.Close();
+    view_.Invalidate(true);
 }
 
-void CQuarelView::OnSaveConfiguration()
+void ViewFileCommands::SaveConfiguration()
 {
-    plc_.DialogOpenFlag = 1;
+    DialogOpenGuard dialogOpen(plc_);
     platform::FileDialog dialog(app_, false, {}, {}, FileDialogFlags, texts::ConfigurationFileFilter);
-    if (dialog.DoModal() != platform::IDOK) {
-        plc_.DialogOpenFlag = 0;
+    if (dialog.DoModal() != platform::IDOK)
         return;
-    }
     if (!ConfigurationFile::Write(
             dialog.GetPathName(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_))))
         Ask(texts::CannotWriteConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
-    plc_.DialogOpenFlag = 0;
 }
 
-void CQuarelView::OnAppExit()
+void ViewFileCommands::AppExit()
 {
+    DialogOpenGuard dialogOpen(plc_, false);
     if (plc_.ProgramLoadedFlag == 1 || quarel_.DataLoadedFlag == 1) {
-        plc_.DialogOpenFlag = 1;
-        if (Ask(texts::StillInMemory, {}, MessageButtons::YesNo, MessageIcon::Stop) != platform::IDYES) {
-            plc_.DialogOpenFlag = 0;
+        dialogOpen.Open();
+        if (Ask(texts::StillInMemory, {}, MessageButtons::YesNo, MessageIcon::Stop) != platform::IDYES)
             return;
-        }
     }
     // A config.cfg that cannot be written is passed over in silence.
     ConfigurationFile::Write(
         StartupConfigurationPath(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_)));
-    if (platform::Frame* frame = Frame())
+    if (platform::Frame* frame = view_.Frame())
         frame->DestroyWindow();
-    plc_.DialogOpenFlag = 0;
 }
 
 } // namespace quarel::window

@@ -1,0 +1,46 @@
+#pragma once
+// The analog controls of the view's front panel: the analog input scroll bars (a move shows the
+// value in its readout and, in RUN, stores it in the input word), the "Conf. Module" buttons of
+// the CPU 224 XP, the EM231 and EM235 modules and the EM232 modules (their range dialogs, in STOP
+// only), and the potentiometer sliders that the scans read into SMB28 and SMB29. The view keeps
+// its handlers and hands them here.
+
+#include "platform/App.h"
+#include "platform/Window.h"
+#include "quarel/engine/PlcState.h"
+#include "quarel/window/core/PanelControls.h"
+#include "quarel/window/core/QuarelState.h"
+
+#include <optional>
+#include <string>
+
+namespace quarel::window {
+
+class ViewAnalogControls {
+public:
+    ViewAnalogControls(platform::Window& view, platform::App& app, engine::PlcState& plc, QuarelState& quarel,
+        PanelControls& controls);
+
+    // A scroll bar of the panel moved (controlId is never 0, the view's own bar); the
+    // potentiometers' sliders are left to the scans.
+    void OnScroll(unsigned code, int position, int controlId);
+    void XpConfigure();
+    // Analog input module j (EM231 or EM235, counted from the left), EM232 module k.
+    void InputModuleConfigure(int j);
+    void Em232Configure(int k);
+
+    // The slider of potentiometer 0 (SMB28) or 1 (SMB29) while it exists.
+    std::optional<int> PotentiometerPosition(int index) const;
+    void SetPotentiometerLabel(int index, const std::string& text);
+
+private:
+    bool InRun() const { return plc_.PlcRunFlag == 1; }
+
+    platform::Window& view_;
+    platform::App& app_;
+    engine::PlcState& plc_;
+    QuarelState& quarel_;
+    PanelControls& controls_;
+};
+
+} // namespace quarel::window

@@ -1,0 +1,90 @@
+#include "quarel/window/ViewPanelMouse.h"
+
+#include "platform/MessageBox.h"
+#include "quarel/window/CModuleConfigDlg.h"
+#include "quarel/window/CQuarelView.h"
+#include "quarel/window/QuarelTexts.h"
+#include "quarel/window/core/PanelLayout.h"
+#include "quarel/window/core/PanelMouse.h"
+
+namespace quarel::window {
+
+using platform::MessageButtons;
+using platform::MessageIcon;
+
+ViewPanelMouse::ViewPanelMouse(
+    CQuarelView& view, platform::App& app, engine::PlcState& plc, QuarelState& quarel)
+    : view_(view)
+    , app_(app)
+    , plc_(plc)
+    , quarel_(quarel)
+{
+}
+
+platform::Point ViewPanelMouse::PanelPoint(platform::Point client) const
+{
+    const platform::Point scroll = view_.GetScrollPosition();
+    return { client.x + scroll.x, client.y + scroll.y };
+}
+
+void ViewPanelMouse::ClickSwitch(platform::Point client, bool toggle)
+{
+    // The inputs come from the clipboard exchange.
+    if (plc_.ExchangeModeFlag == 1)
+        return;
+    const platform::Point p = PanelPoint(client);
+    if (p.y < PanelLayout::SwitchY || p.y > PanelLayout::SwitchY + PanelLayout::SwitchHeight)
+        return;
+    if (const auto hit = PanelMouse::SwitchAt(plc_.CpuType, quarel_.ModuleSlots, p.x, p.y)) {
+        const int entry = plc_.InputSwitchImage.Get(hit->Byte, hit->Bit);
+        plc_.InputSwitchImage.Set(hit->Byte, hit->Bit, toggle && entry == 0 ? 1 : 0);
+    }
+    // The switch and its lamp show at the next paint, which draws only them.
+    plc_.FullRepaintFlag = 0;
+    view_.Invalidate(false);
+}
+
+void ViewPanelMouse::DoubleClick(platform::Point client)
+{
+    if (plc_.PlcRunFlag == 1)
+        return;
+    const platform::Point p = PanelPoint(client);
+    const DoubleClickTarget target = PanelMouse::TargetAt(plc_.CpuType, quarel_.ModuleSlots, p.x, p.y);
+    quarel_.NextInputByte = target.NextInputByte;
+    quarel_.NextOutputByte = target.NextOutputByte;
+    bool changed = false;
+    switch (target.What) {
+    case DoubleClickTarget::Kind::Nothing:
+        break;
+    case DoubleClickTarget::Kind::Cpu:
+        changed = view_.RunCpuTypeDialog() == platform::IDOK;
+        break;
+    case DoubleClickTarget::Kind::MissingPredecessor:
+        app_.MessageBox(texts::MissingPrecedentModule, texts::ConfigureModulesCaption, MessageButtons::Ok,
+            MessageIcon::Stop);
+        break;
+    case DoubleClickTarget::Kind::Slot:
+        ConfigureSlot(target.Slot);
+        changed = true;
+        break;
+    }
+    if (changed) {
+        plc_.FullRepaintFlag = 1;
+        view_.Invalidate(true);
+    }
+}
+
+void ViewPanelMouse::ConfigureSlot(int slot)
+{
+    quarel_.ModuleDialogResult = quarel_.ModuleSlots.Get(slot);
+    quarel_.CurrentModuleSlot = slot;
+    CModuleConfigDlg dialog(app_, plc_.CpuType, quarel_);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    if (PanelMouse::Apply(plc_.CpuType, quarel_, view_.PanelWindows(), slot)
+        == ModuleChange::LaterModulesExist)
+        app_.MessageBox(
+            texts::LaterModulesExist, texts::ConfigureModulesCaption, MessageButtons::Ok, MessageIcon::Stop);
+}
+
+} // namespace quarel::window

@@ -1,0 +1,34 @@
+#pragma once
+// The mouse on the view's front panel: a left click toggles the input switch under it, a right
+// click opens it (neither while the inputs come from the clipboard exchange), and a double-click
+// in STOP on the CPU or on an expansion slot opens the CPU type or the module dialog. The view
+// keeps its mouse handlers and hands the clicks here.
+
+#include "platform/App.h"
+#include "platform/Geometry.h"
+#include "quarel/engine/PlcState.h"
+#include "quarel/window/core/QuarelState.h"
+
+namespace quarel::window {
+
+class CQuarelView;
+
+class ViewPanelMouse {
+public:
+    ViewPanelMouse(CQuarelView& view, platform::App& app, engine::PlcState& plc, QuarelState& quarel);
+
+    // `client` is a point of the view's client area.
+    void ClickSwitch(platform::Point client, bool toggle);
+    void DoubleClick(platform::Point client);
+
+private:
+    platform::Point PanelPoint(platform::Point client) const;
+    void ConfigureSlot(int slot);
+
+    CQuarelView& view_;
+    platform::App& app_;
+    engine::PlcState& plc_;
+    QuarelState& quarel_;
+};
+
+} // namespace quarel::window
