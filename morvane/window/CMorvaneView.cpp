@@ -198,7 +198,9 @@ void CMorvaneView::OnDraw(platform::Dc& dc)
         memory.LineTo(left, top);
     }
     // While a drawing tool is armed its outlines are on the window, not in the composition.
-    if (state_.Edit.DrawingTool == scene::DrawingTools::None && !composed.IsEmpty())
+    const bool show = state_.Edit.DrawingTool == scene::DrawingTools::None || showSceneUnderTool_;
+    showSceneUnderTool_ = false;
+    if (show && !composed.IsEmpty())
         dc.BitBlt(scroll.x, scroll.y, composed.Width(), composed.Height(), composed, 0, 0,
             platform::RasterOp::SrcCopy);
 }

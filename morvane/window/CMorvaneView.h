@@ -204,6 +204,9 @@ private:
     std::unique_ptr<CS5ListDlg> s5List_;
     MorvaneLinks* plcLinks_ = nullptr;
     bool inTick_ = false;
+    // The next paint shows the scene although a drawing tool is armed (the edit-state reset of
+    // the command that armed it, before any outline is on the window).
+    bool showSceneUnderTool_ = false;
 };
 
 } // namespace morvane::window

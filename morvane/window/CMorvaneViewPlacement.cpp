@@ -64,21 +64,33 @@ void CMorvaneView::ResetEditState()
 
     edit.ClearSelectionAndPlacement();
 
-    if (edit.DrawingTool == scene::DrawingTools::None || selection.ClickHitFlag == 1) {
-        if (selectAll == 1) {
-            state_.BackgroundRepaintFlag = 1;
+    // A drawing tool armed by the calling command stays armed: an erase would disarm it, and
+    // a paint under an armed tool leaves the window as it is. So the reset's repaint shows the
+    // scene once, before the tool has drawn any outline on the window.
+    const bool toolArmed = edit.DrawingTool != scene::DrawingTools::None;
+    const auto repaintWhole = [&] {
+        state_.BackgroundRepaintFlag = 1;
+        if (!toolArmed) {
             Invalidate(true);
+            return;
+        }
+        state_.Workpieces.WorkpieceRepaintFlag = 1;
+        showSceneUnderTool_ = true;
+        Invalidate(false);
+    };
+    if (!toolArmed || selection.ClickHitFlag == 1) {
+        if (selectAll == 1) {
+            repaintWhole();
         } else {
             const scene::SceneRect area
                 = scene::BeamWidened(edit.SelectionPaintRect, state_.Elements, selectedSlot);
             state_.BackgroundRepaintFlag = 1;
+            showSceneUnderTool_ = showSceneUnderTool_ || toolArmed;
             InvalidateScene(area.Widened(10), false);
         }
     }
-    if (groupMode == 1) {
-        state_.BackgroundRepaintFlag = 1;
-        Invalidate(true);
-    }
+    if (groupMode == 1)
+        repaintWhole();
 }
 
 void CMorvaneView::PlacementPress(scene::ScenePoint p)
