@@ -211,12 +211,15 @@ void CMorvaneView::OnTimer(int id)
     if (id != TimerId || inTick_)
         return;
     inTick_ = true;
+    // Short clicks the previous tick sent go back to rest before this one reads the inputs.
+    ApplySentReleases();
     // The exchange with the PLC side, then the plant's step in the repaint it asks for.
     if (plcLinks_)
         plcLinks_->OnTimerTick();
     hooks_->OnTimerTick();
     if (simulation::AllowPlantStep(state_))
         Invalidate(false);
+    ++ticksRun_;
     inTick_ = false;
 }
 

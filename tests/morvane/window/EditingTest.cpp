@@ -7,6 +7,7 @@
 #include "morvane/scene/SceneLoader.h"
 #include "morvane/scene/SelectionGeometry.h"
 #include "platform/InputCodes.h"
+#include "platform/TimerScheduler.h"
 #include "platform/testing/InputInjector.h"
 
 using namespace morvanetest;
@@ -341,9 +342,18 @@ TEST_F(Editing, InSimulationTheMouseOperatesThePlant)
     ASSERT_TRUE(Command(Id::ModeSimulation));
     const morvane::scene::BitImage& inputs = State().Io.InputBitImage;
 
+    // A click shorter than a tick stays pressed until a tick has sent it.
+    const auto tick = [&] {
+        clock.AdvanceTo(*app.Timers().DueTime(View(), morvane::window::CMorvaneView::TimerId));
+        app.Timers().DispatchDue();
+    };
     input.MouseDown(View(), MouseButton::Left, { 110, 110 });
     EXPECT_EQ(inputs.Get(2, 3), 1);
     input.MouseUp(View(), MouseButton::Left, { 110, 110 });
+    EXPECT_EQ(inputs.Get(2, 3), 1);
+    tick();
+    EXPECT_EQ(inputs.Get(2, 3), 1);
+    tick();
     EXPECT_EQ(inputs.Get(2, 3), 0);
 
     input.Click(View(), MouseButton::Left, { 210, 110 });
