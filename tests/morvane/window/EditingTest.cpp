@@ -234,6 +234,34 @@ TEST_F(Editing, UndoAndRedoStepOverThePlacementOrder)
     EXPECT_EQ(T().Deleted.Get(0), 1);
 }
 
+TEST_F(Editing, TheKeysTheMenusNameWorkBesideTheirOwnBindings)
+{
+    // Ctrl+A and Ctrl+O open, Ctrl+G and Ctrl+S save (an untitled scene asks for a name).
+    const struct {
+        unsigned key;
+        const char* text;
+        bool open;
+    } fileKeys[]
+        = { { 'A', "\x01", true }, { 'O', "\x0f", true }, { 'G', "\x07", false }, { 'S', "\x13", false } };
+    for (const auto& c : fileKeys) {
+        SCOPED_TRACE(static_cast<char>(c.key));
+        const std::size_t asked = files.FileRequests().size();
+        files.PushFileCancel();
+        input.KeyDown(View(), c.key, platform::MK_CONTROL, c.text);
+        input.KeyUp(View(), c.key, platform::MK_CONTROL);
+        ASSERT_EQ(files.FileRequests().size(), asked + 1);
+        EXPECT_EQ(files.FileRequests().back().open, c.open);
+    }
+
+    // Ctrl+Y redoes what Ctrl+Z undid.
+    Add(ElementType::Lamp, { 0, 0, 20, 20 });
+    input.KeyDown(View(), 'Z', platform::MK_CONTROL, "\x1a");
+    EXPECT_EQ(T().Deleted.Get(0), 1);
+    input.KeyDown(View(), 'Y', platform::MK_CONTROL, "\x19");
+    EXPECT_EQ(T().Deleted.Get(0), 0);
+    EXPECT_EQ(T().ElementCount, 1);
+}
+
 TEST_F(Editing, CutCopyPasteAndRotateActOnTheSelection)
 {
     const int cylinder = Add(ElementType::Actuator, { 100, 100, 160, 120 });
