@@ -219,6 +219,8 @@ private:
     // The next paint shows the scene although a drawing tool is armed (the edit-state reset of
     // the command that armed it, before any outline is on the window).
     bool showSceneUnderTool_ = false;
+    // Where the last paint drew the placement preview, in scene pixels (empty: nowhere).
+    platform::Rect previewShown_;
 };
 
 } // namespace morvane::window

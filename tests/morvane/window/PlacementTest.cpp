@@ -4,6 +4,7 @@
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SceneLoader.h"
+#include "platform/Dc.h"
 #include "platform/InputCodes.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
@@ -320,4 +321,47 @@ TEST_F(Placing, MenusAndButtonsGreyOrEnableByMode)
     // A greyed command does nothing when it comes anyway (an accelerator, say).
     EXPECT_FALSE(Frame().OnCommand(32792));
     EXPECT_TRUE(properties.shown.empty());
+}
+
+TEST_F(Placing, ThePreviewIsRepaintedWholeAtEveryMoveAlsoWhereItReachesPastItsOutline)
+{
+    // The preview as an outline of the drag and a part 100 px right of it, as a sensor past
+    // an axis's end.
+    struct PreviewHooks : morvane::window::ViewHooks {
+        const morvane::scene::MorvaneState* state = nullptr;
+        void DrawPlacementPreview(platform::Dc& dc) override
+        {
+            const morvane::scene::SceneRect& r = state->Edit.PlacementRect;
+            const platform::Brush red = platform::Brush::SolidBrush(platform::Rgb(255, 0, 0));
+            dc.FrameRect({ r.Left, r.Top, r.Right + 1, r.Bottom + 1 }, red);
+            dc.FillRect({ r.Right + 100, r.Top, r.Right + 110, r.Top + 10 }, red);
+        }
+    } hooks;
+    hooks.state = &State();
+    View().SetHooks(&hooks);
+    State().Edit.GridSnapOff = 1;
+    const auto pixel = [&](int x, int y) {
+        app.ProcessEvents();
+        return View().Surface().Pixel(x, y);
+    };
+    const platform::Colour red = platform::Rgb(255, 0, 0);
+    const platform::Colour background = pixel(700, 500);
+    ASSERT_NE(background, red);
+
+    Arm(32804);
+    input.MouseDown(View(), MouseButton::Left, { 100, 100 });
+    input.MouseMove(View(), { 150, 120 }, platform::MK_LBUTTON);
+    EXPECT_EQ(pixel(150, 110), red) << "the outline's far edge";
+    EXPECT_EQ(pixel(255, 105), red) << "the part past the outline";
+
+    // A quick jump: the whole new preview shows and nothing of the old one stays.
+    input.MouseMove(View(), { 400, 300 }, platform::MK_LBUTTON);
+    EXPECT_EQ(pixel(400, 250), red);
+    EXPECT_EQ(pixel(505, 105), red);
+    EXPECT_EQ(pixel(255, 105), background);
+
+    // The release takes the preview away, its far part included.
+    input.MouseUp(View(), MouseButton::Left, { 400, 300 });
+    EXPECT_EQ(pixel(505, 105), background);
+    View().SetHooks(nullptr);
 }
