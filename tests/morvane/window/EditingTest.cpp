@@ -210,7 +210,7 @@ TEST_F(Editing, UndoAndRedoStepOverThePlacementOrder)
 
     // A fourth element takes the second one's slot; Redo brings the third back behind it.
     properties.PushOk();
-    ASSERT_TRUE(Command(32804));
+    ASSERT_TRUE(Command(Id::PlaceLamp));
     input.Click(View(), MouseButton::Left, { 300, 300 });
     EXPECT_EQ(T().ElementCount, 2);
     EXPECT_EQ(T().X1.Get(1), 300);
