@@ -53,10 +53,12 @@ private:
 } // namespace
 
 struct App::Impl : public ModalLoop {
-    Impl(std::string_view title, MonotonicClock* clock)
+    Impl(const App& app, std::string_view title, MonotonicClock* clock)
         : title(title)
         , clock(clock ? *clock : steady)
         , timers(this->clock)
+        , realBoxes(app)
+        , realCommonDialogs(app)
         , inputWatcher([this] { RequestIdle(); })
     {
         driver.setSingleShot(true);
@@ -150,7 +152,7 @@ App::App(int& argc, char** argv, std::string_view title)
     QApplication::setApplicationName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     // Hidden tool windows must not end the program, nor keep it alive: the main frame decides.
     QApplication::setQuitOnLastWindowClosed(false);
-    impl_ = std::make_unique<Impl>(title, nullptr);
+    impl_ = std::make_unique<Impl>(*this, title, nullptr);
     impl_->ownApplication = std::move(application);
     impl_->geometry = std::move(geometry);
 }
@@ -158,7 +160,7 @@ App::App(int& argc, char** argv, std::string_view title)
 App::App(std::string_view title, MonotonicClock& clock)
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    impl_ = std::make_unique<Impl>(title, &clock);
+    impl_ = std::make_unique<Impl>(*this, title, &clock);
 }
 
 App::~App()

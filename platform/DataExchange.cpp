@@ -132,9 +132,10 @@ int FindPrefix(const Control& control, const std::string& prefix)
 
 } // namespace
 
-DataExchange::DataExchange(Window& window, bool saveAndValidate)
+DataExchange::DataExchange(Window& window, bool saveAndValidate, RefusalFilter showRefusal)
     : window_(window)
     , save_(saveAndValidate)
+    , showRefusal_(std::move(showRefusal))
 {
 }
 
@@ -150,7 +151,8 @@ void DataExchange::Fail(const std::string& message)
         return;
     failed_ = true;
     failedId_ = lastId_;
-    window_.GetApp().MessageBox(message, {}, MessageButtons::Ok, MessageIcon::Exclamation);
+    if (!showRefusal_ || showRefusal_(lastId_, message))
+        window_.GetApp().MessageBox(message, {}, MessageButtons::Ok, MessageIcon::Exclamation);
     // The field that was refused takes the focus (an edit with its text selected).
     Control control = window_.GetDlgItem(lastId_);
     control.SetFocus();

@@ -9,6 +9,7 @@
 //     dx.Text(1083, minute);
 //     dx.MinMaxInt(minute, 0, 59);
 
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -17,7 +18,10 @@ class Window;
 
 class DataExchange {
 public:
-    DataExchange(Window& window, bool saveAndValidate);
+    // Whether a refusal shows its message (field id, message); without one, every refusal does.
+    using RefusalFilter = std::function<bool(int id, const std::string& message)>;
+
+    DataExchange(Window& window, bool saveAndValidate, RefusalFilter showRefusal = {});
 
     bool SaveAndValidate() const { return save_; }
     bool Failed() const { return failed_; }
@@ -60,6 +64,7 @@ private:
 
     Window& window_;
     bool save_;
+    RefusalFilter showRefusal_;
     bool failed_ = false;
     int failedId_ = 0;
     int lastId_ = 0;

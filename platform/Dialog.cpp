@@ -12,11 +12,14 @@
 #include "platform/internal/DialogBox.h"
 #include "platform/internal/DialogNative.h"
 #include "platform/internal/FrameNative.h"
+#include "platform/internal/RaisingWindow.h"
 #include "platform/internal/WindowNative.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -130,8 +133,11 @@ void Dialog::Place(bool modal)
     if (!box)
         return;
     const QWidget* owner = box->parentWidget();
-    const QRect area = owner
-        ? owner->frameGeometry()
+    // A modal dialog opens over the window that raised it: the dialog whose handler runs it,
+    // or the frame.
+    const QWidget* over = modal ? internal::RaisingWindow(GetApp(), box) : owner;
+    const QRect area = over
+        ? over->frameGeometry()
         : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect());
     if (modal || (template_.style & DS_CENTER) || !owner) {
         box->move(area.center() - QPoint(box->width() / 2, box->height() / 2));
@@ -222,7 +228,8 @@ bool Dialog::UpdateData(bool saveAndValidate)
 {
     internal::WindowNative& native = Native();
     ++native.notifyLockout;
-    DataExchange dx(*this, saveAndValidate);
+    DataExchange dx(*this, saveAndValidate,
+        [this](int id, const std::string& message) { return FirstRefusal(id, message); });
     DoDataExchange(dx);
     --native.notifyLockout;
     return !dx.Failed();
@@ -250,8 +257,33 @@ void Dialog::OnClose()
     OnCommand(IDCANCEL, BN_CLICKED);
 }
 
+bool Dialog::FirstRefusal(int id, const std::string& message)
+{
+    if (commandDepth_ == 0)
+        return true;
+    const std::pair<int, std::string> refusal { id, message };
+    if (std::find(refusalsShown_.begin(), refusalsShown_.end(), refusal) != refusalsShown_.end())
+        return false;
+    refusalsShown_.push_back(refusal);
+    return true;
+}
+
 bool Dialog::OnCommand(int id, int code)
 {
+    // The refusals shown while this command runs, forgotten when it is done.
+    struct CommandScope {
+        Dialog& dialog;
+        explicit CommandScope(Dialog& d)
+            : dialog(d)
+        {
+            ++dialog.commandDepth_;
+        }
+        ~CommandScope()
+        {
+            if (--dialog.commandDepth_ == 0)
+                dialog.refusalsShown_.clear();
+        }
+    } scope(*this);
     if (DispatchNotify(id, code))
         return true;
     if (code != BN_CLICKED)

@@ -20,6 +20,10 @@
 #include "platform/DialogUnits.h"
 #include "platform/Window.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace platform {
 
 class DataExchange;
@@ -79,6 +83,10 @@ private:
     void Build();
     void TearDown();
     void Place(bool modal);
+    // Whether a refused field shows its message: not when the same field was refused with the
+    // same message earlier in the same command (a handler that checks the fields twice), so a
+    // message that was just closed does not come back at once.
+    bool FirstRefusal(int id, const std::string& message);
 
     DialogTemplate template_;
     DialogUnits units_;
@@ -88,6 +96,8 @@ private:
     bool built_ = false;
     bool modalRunning_ = false;
     bool ended_ = false;
+    int commandDepth_ = 0;
+    std::vector<std::pair<int, std::string>> refusalsShown_;
 };
 
 } // namespace platform

@@ -101,6 +101,10 @@ platform::AcceleratorTable Accelerators128()
         { VK_INSERT, FSHIFT, Id::EditPaste },
         { F6, 0, Id::NextPane },
         { F6, FSHIFT, Id::PreviousPane },
+        // The keys the menu texts name.
+        { 'A', FCONTROL, Id::FileOpen },
+        { 'G', FCONTROL, Id::FileSave },
+        { 'Y', FCONTROL, Id::EditRedo },
     };
 }
 

@@ -50,6 +50,44 @@ inline constexpr int PaletteTeal = 32865;
 inline constexpr int PaletteCyan = 32866;
 inline constexpr int ChooseColour = 32871;
 
+// Place elements, in the order of their toolbars (538, then 540).
+inline constexpr int PlaceToggleSwitch = 32792;
+inline constexpr int PlacePushButton = 32793;
+inline constexpr int PlaceSelectorSwitch = 32794;
+inline constexpr int PlaceKeypad = 32795;
+inline constexpr int PlaceBcdSwitch = 32796;
+inline constexpr int PlaceLimitSwitch = 32802;
+inline constexpr int PlaceProximitySensor = 32798;
+inline constexpr int PlaceSlotSensor = 32799;
+inline constexpr int PlaceColourSensor = 32800;
+inline constexpr int PlaceAnalogSensor = 32803;
+inline constexpr int PlaceLamp = 32804;
+inline constexpr int PlaceSevenSegment = 32805;
+inline constexpr int PlaceTextDisplay = 32806;
+inline constexpr int PlacePicture = 32901;
+inline constexpr int PlaceCustomElement = 32807;
+inline constexpr int PlaceSound = 32808;
+inline constexpr int PlaceBarGraph = 32809;
+inline constexpr int PlacePotentiometer = 32811;
+inline constexpr int PlaceMotor = 32818;
+inline constexpr int PlaceConveyor = 32813;
+inline constexpr int PlaceElectricAxis = 32898;
+inline constexpr int PlaceCylinder = 32819;
+inline constexpr int PlacePneumaticAxis = 32814;
+inline constexpr int PlaceRotaryActuator = 32816;
+inline constexpr int PlaceSuctionCup = 32820;
+inline constexpr int PlaceGripper = 32893;
+inline constexpr int PlaceMachine = 32897;
+inline constexpr int PlaceDoor = 32875;
+inline constexpr int PlaceTank = 32877;
+inline constexpr int PlaceValve = 32876;
+inline constexpr int PlacePipe = 32878;
+inline constexpr int PlaceMovingObject = 32879;
+inline constexpr int PlaceStorageBin = 32884;
+inline constexpr int PlaceAluProfile = 32899;
+inline constexpr int PlaceLift = 32885;
+inline constexpr int PlaceBuilding = 32892;
+
 // Modes.
 inline constexpr int ModeEdit = 32772;
 inline constexpr int ModeSimulation = 32774;

@@ -1,8 +1,10 @@
 #pragma once
 // The 36 place-element commands: each opens one property dialog with its kind's defaults and,
 // on OK, arms PlacementKind with the kind; the next press and release of the left button in
-// edit mode places the element.
+// edit mode places the element. The one table of them also gives their toolbars' buttons, in
+// order, and the buttons' pictures.
 
+#include "morvane/scene/IconCanvas.h"
 #include "morvane/scene/PropertyDialog.h"
 
 #include <span>
@@ -20,12 +22,14 @@ enum class PlaceExtra {
 };
 
 struct PlaceCommand {
-    int Command = 0;
+    int Command = 0; // CommandId::Place...
     std::string_view Tooltip;
     int Toolbar = 0; // resource 538 or 540
+    bool GapBefore = false; // a separator before its button on the bar
     int Kind = 0; // the ElementType armed
     PropertyDialog Dialog = PropertyDialog::ToggleSwitch;
     PlaceExtra Extra = PlaceExtra::None;
+    IconPainter Icon = nullptr; // the button's picture, 25 x 25 on the button face
 };
 
 // In the order of the toolbars' buttons.

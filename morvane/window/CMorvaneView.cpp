@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace morvane::window {
 namespace {
@@ -180,8 +181,13 @@ void CMorvaneView::OnDraw(platform::Dc& dc)
     platform::Dc memory(composed);
     memory.SetViewportOrg({ -scroll.x, -scroll.y });
     hooks_->DrawScene(memory);
-    if (state_.PlacementKind > 0)
+    // Where the preview draws, in window pixels: it may reach past its outline.
+    platform::Rect previewDrawn;
+    if (state_.PlacementKind > 0) {
+        memory.TrackChanges(&previewDrawn);
         hooks_->DrawPlacementPreview(memory);
+        memory.TrackChanges(nullptr);
+    }
     hooks_->SimulateElements(memory);
     hooks_->SimulateWorkpieces(memory);
     // The selection rubber band, inverted dots over the scene.
@@ -199,8 +205,24 @@ void CMorvaneView::OnDraw(platform::Dc& dc)
         memory.LineTo(left, bottom);
         memory.LineTo(left, top);
     }
+    // The preview's parts past its outline (a sensor beyond an axis's end), and the whole of it
+    // after a quick jump of the mouse, lie outside what its drag repainted: the copy also covers
+    // where the preview was and where it is now.
+    if (const std::optional<platform::Rect> clip = dc.GetClipRect()) {
+        const auto join = [](const platform::Rect& a, const platform::Rect& b) {
+            if (b.IsEmpty())
+                return a;
+            return platform::Rect { std::min(a.left, b.left), std::min(a.top, b.top),
+                std::max(a.right, b.right), std::max(a.bottom, b.bottom) };
+        };
+        dc.SetClipRect(join(join(*clip, previewDrawn), previewShown_.Offset(-scroll.x, -scroll.y)));
+    }
+    previewShown_ = previewDrawn.IsEmpty() ? platform::Rect {} : previewDrawn.Offset(scroll.x, scroll.y);
+
     // While a drawing tool is armed its outlines are on the window, not in the composition.
-    if (state_.Edit.DrawingTool == scene::DrawingTools::None && !composed.IsEmpty())
+    const bool show = state_.Edit.DrawingTool == scene::DrawingTools::None || showSceneUnderTool_;
+    showSceneUnderTool_ = false;
+    if (show && !composed.IsEmpty())
         dc.BitBlt(scroll.x, scroll.y, composed.Width(), composed.Height(), composed, 0, 0,
             platform::RasterOp::SrcCopy);
 }
@@ -211,12 +233,15 @@ void CMorvaneView::OnTimer(int id)
     if (id != TimerId || inTick_)
         return;
     inTick_ = true;
+    // Short clicks the previous tick sent go back to rest before this one reads the inputs.
+    ApplySentReleases();
     // The exchange with the PLC side, then the plant's step in the repaint it asks for.
     if (plcLinks_)
         plcLinks_->OnTimerTick();
     hooks_->OnTimerTick();
     if (simulation::AllowPlantStep(state_))
         Invalidate(false);
+    ++ticksRun_;
     inTick_ = false;
 }
 

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace morvane::scene {
 struct PlaceCommand;
@@ -179,6 +180,8 @@ private:
     void DrawToolOutline(platform::Dc& dc, scene::ScenePoint end);
     // The run-mode mouse.
     void ApplyRepaint(const scene::OperationRepaint& repaint);
+    // The held-back releases whose press a tick has sent since.
+    void ApplySentReleases();
     // Moves the single selection, the select-all scene or the group by one key step.
     void NudgeSelection(int dx, int dy);
     void Rotate(bool left);
@@ -204,6 +207,20 @@ private:
     std::unique_ptr<CS5ListDlg> s5List_;
     MorvaneLinks* plcLinks_ = nullptr;
     bool inTick_ = false;
+    // A run-mode release that comes before a tick has sent its press waits for the tick after
+    // the one that sends it, so that a short click reaches the PLC exactly once.
+    struct HeldRelease {
+        scene::ScenePoint Point;
+        long long Tick = 0; // ticksRun_ when it came
+    };
+    long long ticksRun_ = 0;
+    long long pressTick_ = -1; // ticksRun_ at the last run-mode press
+    std::vector<HeldRelease> heldReleases_;
+    // The next paint shows the scene although a drawing tool is armed (the edit-state reset of
+    // the command that armed it, before any outline is on the window).
+    bool showSceneUnderTool_ = false;
+    // Where the last paint drew the placement preview, in scene pixels (empty: nowhere).
+    platform::Rect previewShown_;
 };
 
 } // namespace morvane::window

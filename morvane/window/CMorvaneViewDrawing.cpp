@@ -105,6 +105,8 @@ void CMorvaneView::DrawingPress(ScenePoint p)
         return;
     const platform::Point scroll = GetScrollPosition();
     edit.DrawStartPoint = edit.DrawEndPoint = { p.X - scroll.x, p.Y - scroll.y };
+    // From here on the window carries the tool's outlines.
+    showSceneUnderTool_ = false;
     if (edit.DrawingTool != Tools::Text)
         return;
     // The caption goes where the press was, at once.

@@ -68,8 +68,10 @@ void CMorvaneView::OnFileOpen()
         scene::ClearScene(state_, 0);
     }
 
-    state_.ScenePath = dialog.GetPathName();
-    switch (ReadSceneFile(state_, state_.ScenePath, *pictures_, *this)) {
+    // A file that is refused never becomes the scene's file, so no Save writes over it.
+    const std::string path = dialog.GetPathName();
+    state_.ScenePath = scene::UntitledScenePath;
+    switch (ReadSceneFile(state_, path, *pictures_, *this)) {
     case SceneFileRead::CannotOpen:
         Message(CannotOpenSceneText);
         return;
@@ -77,9 +79,10 @@ void CMorvaneView::OnFileOpen()
         Message(NotASceneFileText);
         break;
     case SceneFileRead::Read:
+        state_.ScenePath = path;
         break;
     }
-    SetTitle(TitleFor(state_.ScenePath));
+    SetTitle(TitleFor(path));
     EndOfOpen();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Dc.h"
 #include "platform/InputCodes.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace morvane::window {
@@ -64,8 +65,11 @@ void CMorvaneView::OnLButtonDown(unsigned flags, platform::Point point)
     SelectionPress(p);
     PlacementPress(p);
     RubberBandStart({ p.X - scroll.x, p.Y - scroll.y });
-    if (state_.Modes.InRunMode())
+    if (state_.Modes.InRunMode()) {
+        ApplySentReleases();
+        pressTick_ = ticksRun_;
         ApplyRepaint(scene::ElementOperation(state_).Press(p));
+    }
     DrawingPress(p);
 }
 
@@ -113,10 +117,24 @@ void CMorvaneView::OnLButtonUp(unsigned flags, platform::Point point)
     SelectionRelease();
     PlacementRelease(p);
     Invalidate(false);
-    if (state_.Modes.InRunMode())
-        ApplyRepaint(scene::ElementOperation(state_).Release(p));
+    if (state_.Modes.InRunMode()) {
+        if (pressTick_ == ticksRun_)
+            heldReleases_.push_back({ p, ticksRun_ });
+        else
+            ApplyRepaint(scene::ElementOperation(state_).Release(p));
+    }
     DrawingRelease({ p.X - scroll.x, p.Y - scroll.y });
     RubberBandRelease(p);
+}
+
+void CMorvaneView::ApplySentReleases()
+{
+    const auto sent = std::find_if(heldReleases_.begin(), heldReleases_.end(),
+        [this](const HeldRelease& held) { return held.Tick == ticksRun_; });
+    const std::vector<HeldRelease> due(heldReleases_.begin(), sent);
+    heldReleases_.erase(heldReleases_.begin(), sent);
+    for (const HeldRelease& held : due)
+        ApplyRepaint(scene::ElementOperation(state_).Release(held.Point));
 }
 
 void CMorvaneView::OnRButtonDown(unsigned, platform::Point point)

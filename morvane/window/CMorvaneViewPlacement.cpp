@@ -64,21 +64,33 @@ void CMorvaneView::ResetEditState()
 
     edit.ClearSelectionAndPlacement();
 
-    if (edit.DrawingTool == scene::DrawingTools::None || selection.ClickHitFlag == 1) {
-        if (selectAll == 1) {
-            state_.BackgroundRepaintFlag = 1;
+    // A drawing tool armed by the calling command stays armed: an erase would disarm it, and
+    // a paint under an armed tool leaves the window as it is. So the reset's repaint shows the
+    // scene once, before the tool has drawn any outline on the window.
+    const bool toolArmed = edit.DrawingTool != scene::DrawingTools::None;
+    const auto repaintWhole = [&] {
+        state_.BackgroundRepaintFlag = 1;
+        if (!toolArmed) {
             Invalidate(true);
+            return;
+        }
+        state_.Workpieces.WorkpieceRepaintFlag = 1;
+        showSceneUnderTool_ = true;
+        Invalidate(false);
+    };
+    if (!toolArmed || selection.ClickHitFlag == 1) {
+        if (selectAll == 1) {
+            repaintWhole();
         } else {
             const scene::SceneRect area
                 = scene::BeamWidened(edit.SelectionPaintRect, state_.Elements, selectedSlot);
             state_.BackgroundRepaintFlag = 1;
+            showSceneUnderTool_ = showSceneUnderTool_ || toolArmed;
             InvalidateScene(area.Widened(10), false);
         }
     }
-    if (groupMode == 1) {
-        state_.BackgroundRepaintFlag = 1;
-        Invalidate(true);
-    }
+    if (groupMode == 1)
+        repaintWhole();
 }
 
 void CMorvaneView::PlacementPress(scene::ScenePoint p)
@@ -125,23 +137,31 @@ void CMorvaneView::PlacementDrag(scene::ScenePoint p)
     if ((state_.PlacementKind < 1 && edit.DrawingTool < 1) || edit.PlacementDragFlag != 1
         || state_.Modes.EditModeFlag != 1)
         return;
-    // The outline drawn last goes: its area, widened over what some kinds draw beyond it.
-    scene::SceneRect previous = { std::min(edit.PlacementRect.Left, edit.PlacementRect.Right),
-        std::min(edit.PlacementRect.Top, edit.PlacementRect.Bottom),
-        std::max(edit.PlacementRect.Left, edit.PlacementRect.Right),
-        std::max(edit.PlacementRect.Top, edit.PlacementRect.Bottom) };
+    // The outline drawn last goes and the new one comes: both areas, widened over what some
+    // kinds draw beyond them. The paint adds whatever else the preview covered or covers.
     const bool rodded
         = state_.PlacementKind == scene::ElementType::Actuator && state_.EditBuffer.Variant < 100;
-    previous = previous.Widened(rodded ? 30 : 2);
-    if (state_.PlacementKind == scene::ElementType::Door && state_.EditBuffer.Aux3 == 1) {
-        previous.Right += 8;
-        previous.Bottom += 23;
-    }
+    const bool sillDoor = state_.PlacementKind == scene::ElementType::Door && state_.EditBuffer.Aux3 == 1;
+    const auto outlineArea = [&] {
+        const scene::SceneRect& r = edit.PlacementRect;
+        scene::SceneRect area = scene::SceneRect { std::min(r.Left, r.Right), std::min(r.Top, r.Bottom),
+            std::max(r.Left, r.Right), std::max(r.Top, r.Bottom) }
+                                    .Widened(rodded ? 30 : 2);
+        if (sillDoor) {
+            area.Right += 8;
+            area.Bottom += 23;
+        }
+        return area;
+    };
+    const scene::SceneRect previous = outlineArea();
     edit.PlacementRect.Right = p.X;
     edit.PlacementRect.Bottom = p.Y;
     edit.PlacementDragSize = { p.X - edit.PlacementRect.Left, p.Y - edit.PlacementRect.Top };
+    const scene::SceneRect next = outlineArea();
     state_.BackgroundRepaintFlag = 1;
-    InvalidateScene(previous, false);
+    InvalidateScene({ std::min(previous.Left, next.Left), std::min(previous.Top, next.Top),
+                        std::max(previous.Right, next.Right), std::max(previous.Bottom, next.Bottom) },
+        false);
 }
 
 void CMorvaneView::PlacementRelease(scene::ScenePoint p)

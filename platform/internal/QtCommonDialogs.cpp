@@ -1,6 +1,7 @@
 #include "platform/internal/QtCommonDialogs.h"
 
 #include "platform/FileDialog.h"
+#include "platform/internal/RaisingWindow.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -32,7 +33,7 @@ QString ToolkitFilter(const FileFilter& filter)
 
 std::optional<std::string> QtCommonDialogs::ShowFileDialog(const FileDialogRequest& request, ModalLoop&)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(request.title));
+    QFileDialog dialog(RaisingWindow(app_), QString::fromStdString(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Replacing and missing files are asked about by the caller, with the original's texts.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -61,7 +62,7 @@ std::optional<std::string> QtCommonDialogs::ShowFileDialog(const FileDialogReque
 std::optional<Colour> QtCommonDialogs::ShowColourDialog(Colour initial, ModalLoop&)
 {
     const QColor start(GetRValue(initial), GetGValue(initial), GetBValue(initial));
-    const QColor chosen = QColorDialog::getColor(start, QApplication::activeWindow());
+    const QColor chosen = QColorDialog::getColor(start, RaisingWindow(app_));
     if (!chosen.isValid())
         return std::nullopt;
     return Rgb(chosen.red(), chosen.green(), chosen.blue());

@@ -5,12 +5,24 @@
 
 #include <QString>
 
+namespace platform {
+class App;
+}
+
 namespace platform::internal {
 
+// Centred over the window that raised them.
 class QtCommonDialogs : public CommonDialogHandler {
 public:
+    explicit QtCommonDialogs(const App& app)
+        : app_(app)
+    {
+    }
     std::optional<std::string> ShowFileDialog(const FileDialogRequest& request, ModalLoop& loop) override;
     std::optional<Colour> ShowColourDialog(Colour initial, ModalLoop& loop) override;
+
+private:
+    const App& app_;
 };
 
 // A filter entry as the toolkit's dialog takes it: the description without the patterns it

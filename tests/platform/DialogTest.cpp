@@ -4,15 +4,21 @@
 #include "platform/App.h"
 #include "platform/ControlCodes.h"
 #include "platform/DataExchange.h"
+#include "platform/Frame.h"
 #include "platform/InputCodes.h"
 #include "platform/MessageBox.h"
 #include "platform/SteadyClock.h"
 #include "platform/TimerScheduler.h"
+#include "platform/internal/FrameNative.h"
+#include "platform/internal/WindowNative.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -443,4 +449,147 @@ TEST(DialogRealRun, AModalRunLastsUntilTheDialogEndsWithTimersTickingInside)
     QTimer::singleShot(0, [&] { dlg.EndDialog(IDCANCEL); });
     dlg.ticks = 100;
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+// The toolkit's entry point for simulated display-server keys (what its own test library uses).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+    const QString& text, bool autorep, ushort count);
+
+namespace {
+
+// Answers every real message box that comes up with a key, as a display server delivers it
+// (Space acts on its release, Enter and Esc on their press), and notes where each box stood.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(int key)
+        : key_(key)
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+        timer_.start(5);
+    }
+
+    struct Seen {
+        QRect Frame;
+        QWidget* Parent;
+    };
+    const std::vector<Seen>& Boxes() const { return seen_; }
+
+private:
+    void Answer()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        seen_.push_back({ box->frameGeometry(), box->parentWidget() });
+        const QString text = key_ == Qt::Key_Space ? " " : key_ == Qt::Key_Escape ? "\x1b" : "\r";
+        qt_handleKeyEvent(box->windowHandle(), QEvent::KeyPress, key_, Qt::NoModifier, text, false, 1);
+        if (key_ == Qt::Key_Space)
+            qt_handleKeyEvent(box->windowHandle(), QEvent::KeyRelease, key_, Qt::NoModifier, text, false, 1);
+    }
+
+    int key_;
+    QTimer timer_;
+    std::vector<Seen> seen_;
+};
+
+// A dialog whose OK checks its fields twice, as the scene's property dialogs do.
+struct CheckedTwiceDlg : PumpDlg {
+    using PumpDlg::PumpDlg;
+    void OnOK() override
+    {
+        UpdateData(true);
+        Dialog::OnOK();
+    }
+};
+
+// Real message boxes over a frame and modal dialogs run by script.
+struct RealBoxes : ::testing::Test {
+    ManualClock clock;
+    App app { "Quarel", clock };
+    ScriptedDialogs dialogs;
+    Frame frame { app, "Quarel" };
+
+    RealBoxes()
+    {
+        app.SetDialogHandler(&dialogs);
+        frame.Resize({ 500, 400 });
+        frame.ShowWindow(true);
+        frame.Native().main->move(20, 30);
+        app.ProcessEvents();
+    }
+    static QWidget* Outer(Window& window) { return window.Native().outer->window(); }
+};
+
+} // namespace
+
+TEST_F(RealBoxes, BoxesAndDialogsOpenCentredOverTheWindowThatRaisedThem)
+{
+    // The display server may have given the focus to no window at the moment (a box has just
+    // closed): the window that raised them counts all the same. Centres agree within a window
+    // frame's few pixels.
+    const auto near
+        = [](const QRect& a, const QRect& b) { return (a.center() - b.center()).manhattanLength() <= 4; };
+    BoxAnswerer answer(Qt::Key_Return);
+    QWidget* main = frame.Native().main;
+
+    QApplication::setActiveWindow(nullptr);
+    app.MessageBox("from the frame");
+    ASSERT_EQ(answer.Boxes().size(), 1u);
+    EXPECT_TRUE(near(answer.Boxes()[0].Frame, main->frameGeometry()));
+
+    // A dialog moved away from the frame raises a box, then a dialog of its own.
+    PumpDlg outer(app);
+    PumpDlg inner(app);
+    QRect outerFrame;
+    QRect innerFrame;
+    dialogs.Push([&](DialogDriver&) {
+        Outer(outer)->move(300, 260);
+        app.ProcessEvents();
+        outerFrame = Outer(outer)->frameGeometry();
+        QApplication::setActiveWindow(nullptr);
+        app.MessageBox("from the dialog");
+        QApplication::setActiveWindow(nullptr);
+        inner.DoModal();
+        outer.EndDialog(IDOK);
+    });
+    dialogs.Push([&](DialogDriver&) {
+        innerFrame = Outer(inner)->frameGeometry();
+        inner.EndDialog(IDOK);
+    });
+    EXPECT_EQ(outer.DoModal(), IDOK);
+    ASSERT_EQ(answer.Boxes().size(), 2u);
+    EXPECT_TRUE(near(answer.Boxes()[1].Frame, outerFrame));
+    EXPECT_EQ(answer.Boxes()[1].Parent, Outer(outer));
+    EXPECT_TRUE(near(innerFrame, outerFrame));
+    EXPECT_FALSE(near(outerFrame, main->frameGeometry()));
+}
+
+TEST_F(RealBoxes, ARefusedFieldsMessageClosesWithEnterSpaceOrEscOnceAndGivesTheFieldTheFocus)
+{
+    for (const int key : { Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape }) {
+        SCOPED_TRACE(key);
+        CheckedTwiceDlg dlg(app);
+        BoxAnswerer answer(key);
+        dialogs.Push([&](DialogDriver& user) {
+            user.Type(IdCount, "120");
+            user.Click(IDOK);
+            // One message, though the OK checked the field twice; the key that closed it
+            // (held: its repeats and its release reach the window below) acts on nothing else.
+            EXPECT_EQ(answer.Boxes().size(), 1u);
+            QWindow* below = Outer(dlg)->windowHandle();
+            qt_handleKeyEvent(below, QEvent::KeyPress, key, Qt::NoModifier, {}, true, 1);
+            qt_handleKeyEvent(below, QEvent::KeyRelease, key, Qt::NoModifier, {}, false, 1);
+            app.ProcessEvents();
+            EXPECT_EQ(answer.Boxes().size(), 1u);
+            EXPECT_FALSE(dlg.HasEnded());
+            EXPECT_EQ(dlg.GetFocusControl().GetDlgCtrlID(), IdCount);
+            EXPECT_EQ(QApplication::activeWindow(), Outer(dlg));
+
+            user.Type(IdCount, "12");
+            user.PressKey(IdCount, VK_RETURN);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.count, 12);
+    }
 }

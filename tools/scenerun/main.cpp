@@ -15,7 +15,8 @@
 // client point, no modifier key, the grid on); Morvane's timer tick in simulation mode and RUN,
 // whose clipboard step is replaced by QB0-QB7 unpacked into the output bits and the AQW values
 // stored, then the input bytes packed; one paint (the scene painter, the element pass and the
-// workpiece pass).
+// workpiece pass). As in the program, a release given in the same tick as its press is held
+// back until the start of the next tick's timer step, so tick T sends the press.
 //
 // Sets: Q<b>.<i> (b, i 0-7; 0 or 1), QB<b> (b 0-7; 0-255), AQW<n> (n even, 0-86; -32768 to
 // 65535, stored as its low 16 bits). A value stays until another set changes it.

@@ -143,7 +143,8 @@ TEST_F(OperatorDialogsTest, TheBcdSwitchCountsFourInputsADigitAlsoFromTypedNumbe
                       user.Click(platform::IDCANCEL);
                   }),
         platform::IDCANCEL);
-    EXPECT_EQ(Messages(), (std::vector<std::string> { Range07, Range07 }));
+    // The OK checks the end row twice; its message shows once.
+    EXPECT_EQ(Messages(), (std::vector<std::string> { Range07 }));
 }
 
 TEST_F(OperatorDialogsTest, ThePotentiometersWordMovesInSteps)

@@ -88,9 +88,10 @@ TEST_F(PatternTest, ANumberOutOfRangeKeepsTheDialogOpenAndCancelPlacesNothing)
                       user.Click(platform::IDCANCEL);
                   }),
         platform::IDCANCEL);
-    // The refused OK reads the controls twice, each time with the message.
+    // The refused OK reads the controls twice; the message that was just closed does not come
+    // back at once.
     const std::string range = "Please enter an integer between 0 and 7.";
-    EXPECT_EQ(Messages(), (std::vector<std::string> { range, range }));
+    EXPECT_EQ(Messages(), (std::vector<std::string> { range }));
     EXPECT_EQ(state.PlacementKind, 0);
 }
 

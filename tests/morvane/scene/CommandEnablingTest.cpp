@@ -39,7 +39,7 @@ TEST(CommandEnabling, EditingCommandsWorkOnlyInEditMode)
     const int editing[] = { Id::FileNew, Id::FileOpen, Id::FileSave, Id::FileSaveAs, Id::Settings,
         Id::ImportS5, Id::EditUndo, Id::EditRedo, Id::SelectAll, Id::RotateLeft, Id::RotateRight, Id::Refresh,
         Id::DrawLine, Id::DrawText, Id::DrawColourPick, Id::PaletteBlack, Id::PaletteCyan, Id::ChooseColour,
-        32792, 32901, 32899, 32892 };
+        Id::PlaceToggleSwitch, Id::PlacePicture, Id::PlaceAluProfile, Id::PlaceBuilding };
     const MorvaneState edit;
     const MorvaneState simulation = Simulation();
     for (const int id : editing) {

@@ -1,4 +1,5 @@
 #include "morvane/scene/PlaceCommands.h"
+#include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <set>
 
 using namespace morvane::scene;
+namespace Id = morvane::scene::CommandId;
 
 TEST(PlaceCommands, EveryCommandArmsAPlantKindThroughItsOwnDialog)
 {
@@ -16,6 +18,7 @@ TEST(PlaceCommands, EveryCommandArmsAPlantKindThroughItsOwnDialog)
         EXPECT_TRUE(IsPlantKind(c.Kind)) << c.Command;
         EXPECT_FALSE(c.Tooltip.empty()) << c.Command;
         EXPECT_TRUE(c.Toolbar == 538 || c.Toolbar == 540) << c.Command;
+        EXPECT_NE(c.Icon, nullptr) << c.Command;
         onIoBar += c.Toolbar == 538;
         EXPECT_EQ(FindPlaceCommand(c.Command), &c);
     }
@@ -25,12 +28,12 @@ TEST(PlaceCommands, EveryCommandArmsAPlantKindThroughItsOwnDialog)
 
     // The two picture commands arm one kind and tell it apart by column 2400; the conveyor and
     // the electric axis both ask for the conveyor's default size.
-    EXPECT_EQ(FindPlaceCommand(32901)->Extra, PlaceExtra::PhotoVariant);
-    EXPECT_EQ(FindPlaceCommand(32807)->Extra, PlaceExtra::CustomVariant);
-    EXPECT_EQ(FindPlaceCommand(32898)->Kind, ElementType::Actuator);
-    EXPECT_EQ(FindPlaceCommand(32898)->Extra, PlaceExtra::ConveyorDefaultSize);
-    EXPECT_EQ(TemplateId(FindPlaceCommand(32898)->Dialog), 1172);
-    EXPECT_EQ(PropertyDialogClass(FindPlaceCommand(32879)->Dialog), "CMovingObjectDlg");
+    EXPECT_EQ(FindPlaceCommand(Id::PlacePicture)->Extra, PlaceExtra::PhotoVariant);
+    EXPECT_EQ(FindPlaceCommand(Id::PlaceCustomElement)->Extra, PlaceExtra::CustomVariant);
+    EXPECT_EQ(FindPlaceCommand(Id::PlaceElectricAxis)->Kind, ElementType::Actuator);
+    EXPECT_EQ(FindPlaceCommand(Id::PlaceElectricAxis)->Extra, PlaceExtra::ConveyorDefaultSize);
+    EXPECT_EQ(TemplateId(FindPlaceCommand(Id::PlaceElectricAxis)->Dialog), 1172);
+    EXPECT_EQ(PropertyDialogClass(FindPlaceCommand(Id::PlaceMovingObject)->Dialog), "CMovingObjectDlg");
 }
 
 TEST(PropertyDialogs, APlacedElementOpensTheDialogOfItsKindAndSubtype)

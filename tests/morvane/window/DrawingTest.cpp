@@ -6,6 +6,7 @@
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SelectionGeometry.h"
+#include "platform/ClientDc.h"
 #include "platform/Image.h"
 #include "platform/InputCodes.h"
 #include "platform/testing/InputInjector.h"
@@ -150,4 +151,42 @@ TEST_F(Drawing, TheTextToolPlacesItsCaptionAtThePress)
     EXPECT_EQ(State().Edit.DrawingTool, Tools::None);
     EXPECT_EQ(State().Edit.Selection.OneSelectedFlag, 0);
     EXPECT_EQ(State().Edit.CaptionText, "");
+}
+
+TEST_F(Drawing, AToolChosenRightAfterAClickOnEmptySceneStaysArmed)
+{
+    // A click on empty scene starts a group band; the tool's own reset repaints the whole view
+    // for it, and that repaint must not disarm the tool the command has just armed.
+    struct Case {
+        int Command;
+        int Tool;
+        int Kind;
+    };
+    const Case cases[] = { { Id::DrawLine, Tools::Line, ElementType::Line },
+        { Id::DrawRectangle, Tools::Rectangle, ElementType::RectangleOutline },
+        { Id::DrawEllipse, Tools::Ellipse, ElementType::EllipseOutline },
+        { Id::DrawFilledRectangle, Tools::FilledRectangle, ElementType::FilledRectangle },
+        { Id::DrawFilledEllipse, Tools::FilledEllipse, ElementType::FilledEllipse },
+        { Id::DrawFill, Tools::Fill, ElementType::FillPoint } };
+    int slot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Command);
+        ASSERT_TRUE(Frame().OnCommand(Id::Refresh));
+        app.ProcessEvents();
+        input.Click(View(), MouseButton::Left, { 600, 500 });
+        app.ProcessEvents();
+        {
+            platform::ClientDc stale(View());
+            stale.FillRect({ 10, 10, 20, 20 }, platform::Brush::SolidBrush(Red));
+        }
+        ASSERT_TRUE(Frame().OnCommand(c.Command));
+        app.ProcessEvents();
+        EXPECT_EQ(State().Edit.DrawingTool, c.Tool);
+        EXPECT_EQ(Pixel(15, 15), White) << "the reset's repaint shows the scene";
+        Drag({ 100, 100 }, { 160, 140 });
+        app.ProcessEvents();
+        EXPECT_EQ(T().Type.Get(slot), c.Kind);
+        EXPECT_EQ(State().Edit.Selection.RubberBandFlag, 0) << "a drag draws, it selects nothing";
+        ++slot;
+    }
 }

@@ -7,6 +7,7 @@
 #include "morvane/scene/SceneLoader.h"
 #include "morvane/scene/SelectionGeometry.h"
 #include "platform/InputCodes.h"
+#include "platform/TimerScheduler.h"
 #include "platform/testing/InputInjector.h"
 
 using namespace morvanetest;
@@ -209,7 +210,7 @@ TEST_F(Editing, UndoAndRedoStepOverThePlacementOrder)
 
     // A fourth element takes the second one's slot; Redo brings the third back behind it.
     properties.PushOk();
-    ASSERT_TRUE(Command(32804));
+    ASSERT_TRUE(Command(Id::PlaceLamp));
     input.Click(View(), MouseButton::Left, { 300, 300 });
     EXPECT_EQ(T().ElementCount, 2);
     EXPECT_EQ(T().X1.Get(1), 300);
@@ -231,6 +232,34 @@ TEST_F(Editing, UndoAndRedoStepOverThePlacementOrder)
         ASSERT_TRUE(Command(Id::EditUndo));
     EXPECT_EQ(T().ElementCount, 0);
     EXPECT_EQ(T().Deleted.Get(0), 1);
+}
+
+TEST_F(Editing, TheKeysTheMenusNameWorkBesideTheirOwnBindings)
+{
+    // Ctrl+A and Ctrl+O open, Ctrl+G and Ctrl+S save (an untitled scene asks for a name).
+    const struct {
+        unsigned key;
+        const char* text;
+        bool open;
+    } fileKeys[]
+        = { { 'A', "\x01", true }, { 'O', "\x0f", true }, { 'G', "\x07", false }, { 'S', "\x13", false } };
+    for (const auto& c : fileKeys) {
+        SCOPED_TRACE(static_cast<char>(c.key));
+        const std::size_t asked = files.FileRequests().size();
+        files.PushFileCancel();
+        input.KeyDown(View(), c.key, platform::MK_CONTROL, c.text);
+        input.KeyUp(View(), c.key, platform::MK_CONTROL);
+        ASSERT_EQ(files.FileRequests().size(), asked + 1);
+        EXPECT_EQ(files.FileRequests().back().open, c.open);
+    }
+
+    // Ctrl+Y redoes what Ctrl+Z undid.
+    Add(ElementType::Lamp, { 0, 0, 20, 20 });
+    input.KeyDown(View(), 'Z', platform::MK_CONTROL, "\x1a");
+    EXPECT_EQ(T().Deleted.Get(0), 1);
+    input.KeyDown(View(), 'Y', platform::MK_CONTROL, "\x19");
+    EXPECT_EQ(T().Deleted.Get(0), 0);
+    EXPECT_EQ(T().ElementCount, 1);
 }
 
 TEST_F(Editing, CutCopyPasteAndRotateActOnTheSelection)
@@ -341,9 +370,18 @@ TEST_F(Editing, InSimulationTheMouseOperatesThePlant)
     ASSERT_TRUE(Command(Id::ModeSimulation));
     const morvane::scene::BitImage& inputs = State().Io.InputBitImage;
 
+    // A click shorter than a tick stays pressed until a tick has sent it.
+    const auto tick = [&] {
+        clock.AdvanceTo(*app.Timers().DueTime(View(), morvane::window::CMorvaneView::TimerId));
+        app.Timers().DispatchDue();
+    };
     input.MouseDown(View(), MouseButton::Left, { 110, 110 });
     EXPECT_EQ(inputs.Get(2, 3), 1);
     input.MouseUp(View(), MouseButton::Left, { 110, 110 });
+    EXPECT_EQ(inputs.Get(2, 3), 1);
+    tick();
+    EXPECT_EQ(inputs.Get(2, 3), 1);
+    tick();
     EXPECT_EQ(inputs.Get(2, 3), 0);
 
     input.Click(View(), MouseButton::Left, { 210, 110 });

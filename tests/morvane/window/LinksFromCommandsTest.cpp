@@ -156,6 +156,52 @@ TEST_F(EthernetFromCommands, EachEthernetPlcConnectsExchangesAndCloses)
     }
 }
 
+TEST_F(LinksFromCommands, AClickShorterThanATickReachesTheS7200Once)
+{
+    using namespace morvane::links;
+    morvane::links::testing::SocatPtyPair pair;
+    ASSERT_TRUE(pair.Ready());
+    FakeS7200 plc(pair.PlcEnd());
+    ASSERT_TRUE(plc.Opened());
+    SetLinkEntry("COM2", pair.MorvaneEnd());
+    morvane::scene::SettingsGlobals settings;
+    settings.ComPort = 2;
+    WriteConfig(settings);
+    Start();
+    morvane->Links()->Serial().SetTimeouts(morvane::links::testing::PtyTimeouts);
+    AddPushButton();
+    Command(Id::ConnectPpi);
+    Command(Id::Run);
+    ASSERT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
+
+    // Each tick's first telegram writes IB0 to IB3.
+    const auto sentInputs = [&] {
+        plc.ClearTelegrams();
+        Tick();
+        return plc.Telegrams().empty() ? Telegram {} : plc.Telegrams().front();
+    };
+    ClickPushButton();
+    EXPECT_EQ(sentInputs(), PpiWriteJob(PpiWriteArea::Inputs0To3, { 1, 0, 0, 0 }));
+    EXPECT_EQ(sentInputs(), PpiWriteJob(PpiWriteArea::Inputs0To3, { 0, 0, 0, 0 }));
+    Command(Id::Stop);
+    Command(Id::ModeEdit);
+}
+
+TEST_F(EthernetFromCommands, AClickShorterThanATickReachesTheS71200Once)
+{
+    AddPushButton();
+    Command(Id::ConnectS71200);
+    Command(Id::Run);
+    ASSERT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
+    ClickPushButton();
+    Tick();
+    EXPECT_EQ(PeerByte(s7link::AreaInputs, 0), 1);
+    Tick();
+    EXPECT_EQ(PeerByte(s7link::AreaInputs, 0), 0);
+    Command(Id::Stop);
+    Command(Id::ModeEdit);
+}
+
 TEST_F(LinksFromCommands, AnEthernetPlcNobodyAnswersForFallsBackToEditMode)
 {
     SetLinkEntry("TcpPort", std::to_string(s7link::testing::FreeLoopbackPort()));

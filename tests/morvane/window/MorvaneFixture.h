@@ -2,6 +2,7 @@
 // Morvane started as the program starts it, on a manual clock, in scratch folders, with every
 // box, dialog and file dialog answered by script.
 
+#include "morvane/scene/ElementType.h"
 #include "morvane/scene/MorvaneConfig.h"
 #include "morvane/window/CMainFrame.h"
 #include "morvane/window/CMorvaneApp.h"
@@ -166,6 +167,26 @@ protected:
     {
         WriteConfig();
         Start();
+    }
+
+    // A normally-open push button on I0.0 in the next free slot, over scene 40,40 to 80,80.
+    void AddPushButton()
+    {
+        morvane::scene::ElementTable& table = State().Elements;
+        const int slot = table.ElementCount;
+        table.Id.Set(slot, slot);
+        table.Type.Set(slot, morvane::scene::ElementType::PushButton);
+        table.X1.Set(slot, 40);
+        table.Y1.Set(slot, 40);
+        table.X2.Set(slot, 80);
+        table.Y2.Set(slot, 80);
+        table.AdvanceCount();
+    }
+    // A click on it through the view's handlers, as short as a click can be.
+    void ClickPushButton()
+    {
+        View().OnLButtonDown(0, { 60, 60 });
+        View().OnLButtonUp(0, { 60, 60 });
     }
 
     morvane::window::CMainFrame& Frame() { return *morvane->Frame(); }

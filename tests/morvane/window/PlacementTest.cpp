@@ -4,6 +4,7 @@
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SceneLoader.h"
+#include "platform/Dc.h"
 #include "platform/InputCodes.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(Placing, ACommandArmsItsKindAndAClickPlacesItWithItsDefaultSize)
 {
-    Arm(32792, [](auto& state) {
+    Arm(Id::PlaceToggleSwitch, [](auto& state) {
         state.EditBuffer.Name = "Start";
         state.EditBuffer.Byte = 1;
         return platform::IDOK;
@@ -74,7 +75,7 @@ TEST_F(Placing, ACommandArmsItsKindAndAClickPlacesItWithItsDefaultSize)
     app.ProcessEvents();
     View().ScrollToPosition({ 40, 30 });
     ASSERT_EQ(View().GetScrollPosition(), (platform::Point { 40, 30 }));
-    Arm(32804);
+    Arm(Id::PlaceLamp);
     input.MouseDown(View(), MouseButton::Left, { 100, 100 });
     input.MouseMove(View(), { 180, 120 }, platform::MK_LBUTTON);
     EXPECT_EQ(State().Edit.PlacementDragSize, (morvane::scene::ScenePoint { 80, 20 }));
@@ -88,7 +89,7 @@ TEST_F(Placing, CancelArmsNothingAndKeepsTheBuffer)
 {
     State().EditBuffer.Name = "kept";
     State().EditBuffer.Byte = 3;
-    Arm(32804, [](auto&) { return platform::IDCANCEL; });
+    Arm(Id::PlaceLamp, [](auto&) { return platform::IDCANCEL; });
     EXPECT_EQ(State().PlacementKind, 0);
     EXPECT_EQ(State().EditBuffer.Name, "kept");
     EXPECT_EQ(State().EditBuffer.Byte, 3);
@@ -99,13 +100,13 @@ TEST_F(Placing, CancelArmsNothingAndKeepsTheBuffer)
 TEST_F(Placing, CommandsSetTheirExtrasAndFeedersAskForTheirObjectsDetails)
 {
     State().EditBuffer.Variant = 7;
-    Arm(32901);
+    Arm(Id::PlacePicture);
     EXPECT_EQ(State().EditBuffer.Variant, 1);
-    Arm(32807);
+    Arm(Id::PlaceCustomElement);
     EXPECT_EQ(State().EditBuffer.Variant, 0);
     EXPECT_EQ(State().PlacementKind, ElementType::Picture);
 
-    Arm(32898);
+    Arm(Id::PlaceElectricAxis);
     EXPECT_EQ(State().ConveyorDefaultSizeFlag, 1);
     EXPECT_EQ(State().PlacementKind, ElementType::Actuator);
 
@@ -124,7 +125,7 @@ TEST_F(Placing, CommandsSetTheirExtrasAndFeedersAskForTheirObjectsDetails)
         });
         // The second dialog is cancelled: the feeder is armed all the same.
         properties.PushCancel();
-        ASSERT_TRUE(Frame().SendCommand(32879));
+        ASSERT_TRUE(Frame().SendCommand(Id::PlaceMovingObject));
         EXPECT_EQ(properties.shown, c.dialogs) << c.objectKind;
         EXPECT_EQ(State().PlacementKind, ElementType::Feeder) << c.objectKind;
         properties.script.clear();
@@ -146,7 +147,7 @@ TEST_F(Placing, APlaceCommandClearsTheSelectionAndThePlacementUnderWay)
     edit.PreviewHiddenFlag = 1;
     edit.DrawingTool = 5;
     State().IsEditingExisting = 1;
-    Arm(32804);
+    Arm(Id::PlaceLamp);
     EXPECT_EQ(edit.Selection.OneSelectedFlag, 0);
     EXPECT_EQ(edit.Selection.SelectedSlot, 0);
     EXPECT_EQ(edit.Selection.SelectionRect, morvane::scene::SceneRect {});
@@ -178,7 +179,7 @@ TEST_F(Placing, AFullSceneRefusesTheNextElement)
     morvane::scene::LoadScene(State(), scene, none, View());
     ASSERT_EQ(State().Elements.ElementCount, 99);
 
-    Arm(32792);
+    Arm(Id::PlaceToggleSwitch);
     input.Click(View(), MouseButton::Left, { 300, 300 });
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Text, "La escena está completa: no caben más de 100 elementos");
@@ -190,7 +191,7 @@ TEST_F(Placing, AFullSceneRefusesTheNextElement)
 TEST_F(Placing, PicturesAreDecodedIntoThePictureStoreWhenThePlacementBegins)
 {
     WriteFile(Path("photo.bmp"), SmallBmp(3, 2, 255, 0, 0));
-    Arm(32901, [&](auto& state) {
+    Arm(Id::PlacePicture, [&](auto& state) {
         state.EditBuffer.FileText = Path("photo.bmp");
         return platform::IDOK;
     });
@@ -205,7 +206,7 @@ TEST_F(Placing, PicturesAreDecodedIntoThePictureStoreWhenThePlacementBegins)
     EXPECT_EQ(picture->Picture().Pixel(2, 1), platform::Rgb(255, 0, 0));
 
     // A picture that has gone: its message, nothing placed, nothing kept.
-    Arm(32901, [&](auto& state) {
+    Arm(Id::PlacePicture, [&](auto& state) {
         state.EditBuffer.FileText = Path("gone.bmp");
         return platform::IDOK;
     });
@@ -218,7 +219,7 @@ TEST_F(Placing, PicturesAreDecodedIntoThePictureStoreWhenThePlacementBegins)
 
     // No picture chosen (or only the extension): disarmed without a word.
     for (const char* second : { "", ".bmp" }) {
-        Arm(32807, [&](auto& state) {
+        Arm(Id::PlaceCustomElement, [&](auto& state) {
             state.EditBuffer.FileText = Path("photo.bmp");
             state.EditBuffer.FileText2 = second;
             return platform::IDOK;
@@ -260,7 +261,7 @@ TEST_F(Placing, AFileThatIsNoPictureIsRefusedAtThePressWithTheReadersMessage)
     };
     for (const auto& c : cases) {
         const std::size_t before = boxes.Shown().size();
-        Arm(32901, [&](auto& state) {
+        Arm(Id::PlacePicture, [&](auto& state) {
             state.EditBuffer.FileText = Path(c.file);
             return platform::IDOK;
         });
@@ -274,7 +275,7 @@ TEST_F(Placing, AFileThatIsNoPictureIsRefusedAtThePressWithTheReadersMessage)
     // A custom element whose second picture is bad keeps neither.
     WriteFile(Path("good.bmp"), good);
     const std::size_t before = boxes.Shown().size();
-    Arm(32807, [&](auto& state) {
+    Arm(Id::PlaceCustomElement, [&](auto& state) {
         state.EditBuffer.FileText = Path("good.bmp");
         state.EditBuffer.FileText2 = Path("text.bmp");
         return platform::IDOK;
@@ -293,7 +294,7 @@ TEST_F(Placing, MenusAndButtonsGreyOrEnableByMode)
         Frame().UpdateCommandUI();
         return IsToolbarButtonEnabled(Frame(), toolbar, id);
     };
-    EXPECT_TRUE(enabled(1, 32792));
+    EXPECT_TRUE(enabled(1, Id::PlaceToggleSwitch));
     EXPECT_TRUE(enabled(0, Id::FileNew));
     EXPECT_FALSE(enabled(0, Id::Run));
     EXPECT_FALSE(enabled(0, Id::EditPaste));
@@ -303,8 +304,8 @@ TEST_F(Placing, MenusAndButtonsGreyOrEnableByMode)
     State().Modes.EditModeFlag = 0;
     State().Modes.SimulationModeFlag = 1;
     State().Clipboard.FilledFlag = 1;
-    EXPECT_FALSE(enabled(1, 32792));
-    EXPECT_FALSE(enabled(2, 32892));
+    EXPECT_FALSE(enabled(1, Id::PlaceToggleSwitch));
+    EXPECT_FALSE(enabled(2, Id::PlaceBuilding));
     EXPECT_FALSE(enabled(0, Id::FileNew));
     EXPECT_FALSE(enabled(3, Id::DrawLine));
     EXPECT_FALSE(enabled(4, Id::PaletteRed));
@@ -318,6 +319,49 @@ TEST_F(Placing, MenusAndButtonsGreyOrEnableByMode)
     EXPECT_TRUE(IsMenuItemEnabled(Frame(), Id::DigitalAnalyzer));
 
     // A greyed command does nothing when it comes anyway (an accelerator, say).
-    EXPECT_FALSE(Frame().OnCommand(32792));
+    EXPECT_FALSE(Frame().OnCommand(Id::PlaceToggleSwitch));
     EXPECT_TRUE(properties.shown.empty());
+}
+
+TEST_F(Placing, ThePreviewIsRepaintedWholeAtEveryMoveAlsoWhereItReachesPastItsOutline)
+{
+    // The preview as an outline of the drag and a part 100 px right of it, as a sensor past
+    // an axis's end.
+    struct PreviewHooks : morvane::window::ViewHooks {
+        const morvane::scene::MorvaneState* state = nullptr;
+        void DrawPlacementPreview(platform::Dc& dc) override
+        {
+            const morvane::scene::SceneRect& r = state->Edit.PlacementRect;
+            const platform::Brush red = platform::Brush::SolidBrush(platform::Rgb(255, 0, 0));
+            dc.FrameRect({ r.Left, r.Top, r.Right + 1, r.Bottom + 1 }, red);
+            dc.FillRect({ r.Right + 100, r.Top, r.Right + 110, r.Top + 10 }, red);
+        }
+    } hooks;
+    hooks.state = &State();
+    View().SetHooks(&hooks);
+    State().Edit.GridSnapOff = 1;
+    const auto pixel = [&](int x, int y) {
+        app.ProcessEvents();
+        return View().Surface().Pixel(x, y);
+    };
+    const platform::Colour red = platform::Rgb(255, 0, 0);
+    const platform::Colour background = pixel(700, 500);
+    ASSERT_NE(background, red);
+
+    Arm(Id::PlaceLamp);
+    input.MouseDown(View(), MouseButton::Left, { 100, 100 });
+    input.MouseMove(View(), { 150, 120 }, platform::MK_LBUTTON);
+    EXPECT_EQ(pixel(150, 110), red) << "the outline's far edge";
+    EXPECT_EQ(pixel(255, 105), red) << "the part past the outline";
+
+    // A quick jump: the whole new preview shows and nothing of the old one stays.
+    input.MouseMove(View(), { 400, 300 }, platform::MK_LBUTTON);
+    EXPECT_EQ(pixel(400, 250), red);
+    EXPECT_EQ(pixel(505, 105), red);
+    EXPECT_EQ(pixel(255, 105), background);
+
+    // The release takes the preview away, its far part included.
+    input.MouseUp(View(), MouseButton::Left, { 400, 300 });
+    EXPECT_EQ(pixel(505, 105), background);
+    View().SetHooks(nullptr);
 }

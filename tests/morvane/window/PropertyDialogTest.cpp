@@ -3,12 +3,14 @@
 #include "MorvaneFixture.h"
 
 #include "morvane/res/PropertyDialogIds.h"
+#include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
 #include "platform/testing/InputInjector.h"
 
 using namespace morvanetest;
 using namespace platform::testing;
 namespace ElementType = morvane::scene::ElementType;
+namespace Id = morvane::scene::CommandId;
 
 class PropertyDialogs : public MorvaneFixture {
 protected:
@@ -27,7 +29,7 @@ TEST_F(PropertyDialogs, ACylinderGetsItsValuesFromItsDialogAndIsPlacedByTheNextC
         user.Click(A::Monostable);
         user.Click(platform::IDOK);
     });
-    ASSERT_TRUE(Frame().SendCommand(32819));
+    ASSERT_TRUE(Frame().SendCommand(Id::PlaceCylinder));
     EXPECT_EQ(dialogs.Shown().back(), "Pneumatikus munkahenger");
     EXPECT_EQ(State().PlacementKind, ElementType::Actuator);
 
@@ -42,6 +44,6 @@ TEST_F(PropertyDialogs, ACylinderGetsItsValuesFromItsDialogAndIsPlacedByTheNextC
     EXPECT_EQ(t.X2.Get(0) - t.X1.Get(0), 60);
 
     dialogs.Push([](DialogDriver& user) { user.Click(platform::IDCANCEL); });
-    ASSERT_TRUE(Frame().SendCommand(32792));
+    ASSERT_TRUE(Frame().SendCommand(Id::PlaceToggleSwitch));
     EXPECT_EQ(State().PlacementKind, 0);
 }

@@ -175,13 +175,36 @@ TEST_F(SceneFiles, AFileWithoutTheHeaderClearsTheSceneAndShowsItsPath)
     EXPECT_EQ(Frame().GetWindowText(), "Morvane - [" + foreign + "]");
 }
 
+TEST_F(SceneFiles, AFileThatOpenRefusesIsNeverSavedOver)
+{
+    const std::string foreign = Path("notes.sim");
+    WriteFile(foreign, "Quarel 214   2");
+    const std::string missing = Path("missing.sim");
+    const std::string saved = Path("saved.sim");
+    for (const std::string& refused : { foreign, missing }) {
+        SCOPED_TRACE(refused);
+        PlaceLamp("H1");
+        boxes.Push(platform::IDNO);
+        Open(refused);
+        EXPECT_FALSE(State().Elements.HasAnyType());
+        // Save asks for a name; the refused file keeps what it held.
+        const std::size_t asked = files.FileRequests().size();
+        files.PushFile(saved);
+        ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+        EXPECT_EQ(files.FileRequests().size(), asked + 1);
+        EXPECT_EQ(State().ScenePath, saved);
+    }
+    EXPECT_EQ(ReadFile(foreign), "Quarel 214   2");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 TEST_F(SceneFiles, FilesThatCannotBeReadOrWrittenSaySo)
 {
     State().Edit.DrawingTool = 4;
     Open(Path("missing.sim"));
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Text, "No se puede abrir el archivo para leer el programa");
-    EXPECT_EQ(State().ScenePath, Path("missing.sim")); // the new name stays
+    EXPECT_EQ(State().ScenePath, "*.sim"); // the refused name is not the scene's
     EXPECT_EQ(Frame().GetWindowText(), "Morvane");
     EXPECT_EQ(State().Edit.DrawingTool, 4); // the command ended before disarming
 

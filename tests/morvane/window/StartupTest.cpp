@@ -19,6 +19,7 @@
 using namespace morvanetest;
 using namespace platform::testing;
 using morvane::window::CMainFrame;
+namespace Id = morvane::scene::CommandId;
 using morvane::window::CMorvaneView;
 
 namespace {
@@ -150,10 +151,10 @@ TEST_F(MorvaneFixture, TheFrameShowsItsMenuToolbarsAndPanesFromTheResources)
         EXPECT_TRUE(Frame().IsToolbarVisible(bar)) << bar;
     }
     EXPECT_EQ(ToolbarButtonIds(Frame(), 0).size(), 32u); // 23 buttons, 9 gaps
-    EXPECT_EQ(ToolbarButtonPicture(Frame(), 1, 32792).width, 25);
+    EXPECT_EQ(ToolbarButtonPicture(Frame(), 1, Id::PlaceToggleSwitch).width, 25);
     EXPECT_EQ(ToolbarButtonPicture(Frame(), 4, 32856).width, 16);
     EXPECT_EQ(ToolbarButtonPicture(Frame(), 4, 32856).height, 15);
-    EXPECT_EQ(ToolbarButtonTooltip(Frame(), 1, 32795), "Billentyűzet");
+    EXPECT_EQ(ToolbarButtonTooltip(Frame(), 1, Id::PlaceKeypad), "Billentyűzet");
     EXPECT_EQ(ToolbarButtonTooltip(Frame(), 0, 32785), "RUN Szimuláció indítása");
 }
 
@@ -268,7 +269,6 @@ TEST_F(MorvaneFixture, ClosingAsksEveryTimeAndNoLetsThePlantRunOn)
 
 TEST_F(MorvaneFixture, ToolbarTogglesFollowTheirFlagsAlsoAfterARestoredLayout)
 {
-    namespace Id = morvane::scene::CommandId;
     StartQuietly();
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(ChooseMenuItem(Frame(), Id::ToggleDrawingToolbar));

@@ -137,6 +137,59 @@ TEST_F(TickTest, AnImportedS5ProgramRunsOneScanPerTickInsteadOfTheExchange)
     EXPECT_EQ(Text(), "the user's own copy");
 }
 
+TEST_F(TickTest, AClickShorterThanATickIsSentByTheNextTickOnceAndReleasedByTheOneAfter)
+{
+    StartQuietly();
+    // A push button on I0.0; the S5 program U E32.0 / = A32.0 sees the scene's I0.0 as E32.0.
+    AddPushButton();
+    WriteFile(Path("pb1.s5d"), std::string("\x70\x70\x04\x01\0\0\0\0\0\0\xC0\x20\xD8\xA0\x65\0", 16));
+    // The handlers themselves: two presses in a row would make a double-click.
+    const auto press = [&] { View().OnLButtonDown(0, { 60, 60 }); };
+    const auto release = [&] { View().OnLButtonUp(0, { 60, 60 }); };
+    const auto sentToQuarel = [&] { return exchange::ReadMorvaneText(Text())->InputBytes[0]; };
+    const auto seenByS5 = [&] { return Io().OutputBitImage.Get(32, 0); };
+
+    Command(Id::ModeSimulation);
+    Command(Id::Run);
+    for (const bool s5 : { false, true }) {
+        SCOPED_TRACE(s5 ? "S5 program" : "clipboard text");
+        if (s5) {
+            Command(Id::ModeEdit);
+            files.PushFile(Path("pb1.s5d"));
+            ASSERT_TRUE(platform::testing::ChooseMenuItem(Frame(), Id::ImportS5));
+            Command(Id::ModeSimulation);
+            Command(Id::Run);
+        }
+        const auto sent = [&] { return s5 ? seenByS5() : sentToQuarel(); };
+        Tick();
+        ASSERT_EQ(sent(), 0);
+        ClickPushButton();
+        EXPECT_EQ(Io().InputBitImage.Get(0, 0), 1) << "held back until a tick has sent it";
+        Tick();
+        EXPECT_EQ(sent(), 1) << "the tick after the click sends the press";
+        Tick();
+        EXPECT_EQ(Io().InputBitImage.Get(0, 0), 0);
+        EXPECT_EQ(sent(), 0) << "and the next one the release";
+
+        // A press held across a tick is released at once.
+        press();
+        Tick();
+        EXPECT_EQ(sent(), 1);
+        release();
+        EXPECT_EQ(Io().InputBitImage.Get(0, 0), 0);
+        Tick();
+        EXPECT_EQ(sent(), 0);
+
+        // Two clicks before a tick: the second press comes while the first is still held.
+        ClickPushButton();
+        ClickPushButton();
+        Tick();
+        EXPECT_EQ(sent(), 1);
+        Tick();
+        EXPECT_EQ(sent(), 0);
+    }
+}
+
 TEST_F(TickTest, ATickThatComesWhileABoxOfATickIsUpIsSkipped)
 {
     struct BoxInTick : morvane::window::ViewHooks {
