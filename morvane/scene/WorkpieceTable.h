@@ -11,7 +11,7 @@
 // the workpiece, -1 for none: a carrier moves only what it carries. WpHeld is 1 exactly while it
 // has one (SetCarrier keeps the two together), and a held workpiece does not fall.
 
-#include "morvane/scene/CheckedArray.h"
+#include "base/CheckedArray.h"
 
 namespace morvane::scene {
 
@@ -21,7 +21,7 @@ public:
     static constexpr int EmptyKind = 10;
     static constexpr int NoCarrier = -1;
 
-    using Column = CheckedArray<int, Count>;
+    using Column = base::CheckedArray<int, Count>;
 
     WorkpieceTable() { Empty(); }
 
