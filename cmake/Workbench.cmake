@@ -1,6 +1,9 @@
 # Shared build settings and helpers.
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+# A switch that misses an enumerator and a function that runs off its end without a value are
+# errors, in every build (gcc, clang, the fuzz targets).
+add_compile_options(-Werror=switch -Werror=return-type)
 
 if(WB_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
