@@ -1,6 +1,9 @@
 # Shared build settings and helpers.
 
 add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+# A switch that misses an enumerator and a function that runs off its end without a value are
+# errors, in every build (gcc, clang, the fuzz targets).
+add_compile_options(-Werror=switch -Werror=return-type)
 
 if(WB_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
@@ -28,11 +31,14 @@ function(wb_sanitizer_defaults target)
 endfunction()
 
 # wb_library(name folder [RECURSE] [DEPS libs...] [EXCLUDE files...]): a static library of the
-# folder's *.cpp files, less those excluded (given relative to the folder).
+# folder's *.cpp files, less those excluded (given relative to the folder). RECURSE takes the
+# subfolders too, except a testing/ folder: test support is a library of its own, which only
+# tests and tools link.
 function(wb_library name folder)
   cmake_parse_arguments(ARG "RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    list(FILTER sources EXCLUDE REGEX "^${folder}/(.*/)?testing/")
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
   endif()

@@ -52,7 +52,7 @@ private:
 
 } // namespace
 
-struct App::Impl : public ModalLoop {
+struct App::Impl final : public ModalLoop {
     Impl(const App& app, std::string_view title, MonotonicClock* clock)
         : title(title)
         , clock(clock ? *clock : steady)

@@ -5,6 +5,7 @@
 // 384 ticks).
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/testing/QuietPlcHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,31 +16,6 @@
 namespace {
 
 using namespace quarel::engine;
-
-class QuietHost : public PlcHost {
-public:
-    std::string LastBox;
-
-    void SetStatusPane(int, const std::string&) override { }
-    void SetToolbarButton(int, bool) override { }
-    void InvalidateView(bool) override { }
-    MessageBoxAnswer ShowMessageBox(const MessageBoxRequest& request) override
-    {
-        LastBox = request.Text;
-        return MessageBoxAnswer::Ok;
-    }
-    std::optional<int> PotentiometerPosition(int) override { return 128; }
-    void SetPotentiometerLabel(int, const std::string&) override { }
-    std::int64_t MonotonicMilliseconds() override { return 0; }
-    LocalTime LocalNow() override { return {}; }
-    bool OpenClipboard() override { return true; }
-    void CloseClipboard() override { }
-    std::optional<std::string> ReadClipboardText() override { return std::nullopt; }
-    bool WriteClipboardText(const std::string&) override { return true; }
-    void EmptyClipboard() override { }
-    void DrawOutputLamp(int, int, bool) override { }
-    void DrawPulseTrace(const PulseTraceEvent&) override { }
-};
 
 constexpr int ProgramLines = 1000;
 
@@ -170,7 +146,7 @@ void LoadCallsAndInterrupt(ProgramText& program)
 
 struct Bench {
     std::unique_ptr<PlcState> State = std::make_unique<PlcState>();
-    QuietHost Host;
+    testing::QuietPlcHost Host;
     Plc Engine { *State, Host };
 
     explicit Bench(void (*load)(ProgramText&) = LoadContactsAndCoils)

@@ -5,8 +5,8 @@
 // Input: the file's bytes.
 
 #include "fuzz/support/Check.h"
-#include "fuzz/support/QuietPlcHost.h"
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/testing/QuietPlcHost.h"
 #include "quarel/window/core/ConfigurationFile.h"
 #include "quarel/window/core/QuarelState.h"
 
@@ -31,6 +31,15 @@ int MemoryFile()
     return fd;
 }
 
+// A clock that moves 16 ms at each reading, on a fixed Saturday.
+engine::testing::QuietPlcHost MovingClockHost()
+{
+    engine::testing::QuietPlcHost host;
+    host.ClockStep = 16;
+    host.Now = { 2026, 3, 14, 12, 30, 0, 6 };
+    return host;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -39,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string path = "/proc/self/fd/" + std::to_string(fd);
     static const auto plc = std::make_unique<engine::PlcState>();
     static const auto quarel = std::make_unique<window::QuarelState>();
-    static fuzzing::QuietPlcHost host;
+    static engine::testing::QuietPlcHost host = MovingClockHost();
     if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
         std::abort();
     window::ConfigurationCells cells {};

@@ -5,6 +5,7 @@
 // the input switches I0.0-I0.7; the rest is the text.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/testing/QuietPlcHost.h"
 #include "quarel/window/core/AwlReader.h"
 
 #include <cstddef>
@@ -15,25 +16,6 @@
 namespace {
 
 using namespace quarel::engine;
-
-class QuietHost : public PlcHost {
-public:
-    void SetStatusPane(int, const std::string&) override { }
-    void SetToolbarButton(int, bool) override { }
-    void InvalidateView(bool) override { }
-    MessageBoxAnswer ShowMessageBox(const MessageBoxRequest&) override { return MessageBoxAnswer::Ok; }
-    std::optional<int> PotentiometerPosition(int index) override { return index == 0 ? 40 : 200; }
-    void SetPotentiometerLabel(int, const std::string&) override { }
-    std::int64_t MonotonicMilliseconds() override { return 0; }
-    LocalTime LocalNow() override { return { 2026, 3, 4, 5, 6, 7, 3 }; }
-    bool OpenClipboard() override { return true; }
-    void CloseClipboard() override { }
-    std::optional<std::string> ReadClipboardText() override { return std::nullopt; }
-    bool WriteClipboardText(const std::string&) override { return true; }
-    void EmptyClipboard() override { }
-    void DrawOutputLamp(int, int, bool) override { }
-    void DrawPulseTrace(const PulseTraceEvent&) override { }
-};
 
 constexpr int Cpus[] = { 212, 214, 215, 216, 221, 222, 224, 225, 226, 227, 0 };
 constexpr int CpuCount = static_cast<int>(std::size(Cpus));
@@ -67,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto fresh = std::make_unique<const PlcState>();
     static const auto state = std::make_unique<PlcState>();
     *state = *fresh;
-    QuietHost host;
+    testing::QuietPlcHost host;
+    host.Potentiometers = { 40, 200 };
+    host.Now = { 2026, 3, 4, 5, 6, 7, 3 };
     Plc plc(*state, host);
     plc.OnInitialUpdate();
     SetCpu(plc, Cpus[choice % CpuCount]);

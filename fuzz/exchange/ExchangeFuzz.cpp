@@ -6,9 +6,9 @@
 
 #include "exchange/IoExchangeText.h"
 #include "fuzz/support/Check.h"
-#include "fuzz/support/QuietPlcHost.h"
 #include "morvane/links/ExchangeText.h"
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/testing/QuietPlcHost.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +19,7 @@ using namespace quarel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const auto state = std::make_unique<engine::PlcState>();
-    static fuzzing::QuietPlcHost host;
+    static engine::testing::QuietPlcHost host;
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     if (const auto fields = exchange::ReadMorvaneText(text))

@@ -9,7 +9,7 @@
 // Aux1-Aux4 are Extra1-Extra4, Shape is Style, FileText2 is ExtraText, Aux5 is PictureIndex and
 // Counter is StrokeCounter.
 
-#include "morvane/scene/CheckedArray.h"
+#include "base/CheckedArray.h"
 #include "morvane/scene/ElementColumn.h"
 
 #include <string>
@@ -21,8 +21,8 @@ public:
     static constexpr int SlotCount = 100;
     static constexpr int LastSlot = SlotCount - 1;
 
-    using IntColumn = CheckedArray<int, SlotCount>;
-    using TextColumn = CheckedArray<std::string, SlotCount>;
+    using IntColumn = base::CheckedArray<int, SlotCount>;
+    using TextColumn = base::CheckedArray<std::string, SlotCount>;
 
     static constexpr bool HoldsSlot(int slot) { return IntColumn::Holds(slot); }
 

@@ -9,7 +9,7 @@
 // no element of type 14 in the table names it (deleted ones included, since redo can bring them
 // back). When all 100 are taken, TakeIndex gives nothing and the picture is refused.
 
-#include "morvane/scene/CheckedArray.h"
+#include "base/CheckedArray.h"
 #include "morvane/scene/ElementTable.h"
 #include "morvane/scene/UserPicture.h"
 
@@ -42,8 +42,8 @@ public:
     std::optional<int> TakeIndex(const ElementTable& table);
 
 private:
-    CheckedArray<Entry, Capacity> first_;
-    CheckedArray<Entry, Capacity> second_;
+    base::CheckedArray<Entry, Capacity> first_;
+    base::CheckedArray<Entry, Capacity> second_;
 };
 
 } // namespace morvane::scene

@@ -6,8 +6,8 @@
 // carry IB8-IB15 (sent as 0) and QB8-QB15. Every access is checked: reads outside give 0, writes
 // outside are dropped, because the addresses come from settings and scene files.
 
+#include "base/CheckedArray.h"
 #include "morvane/scene/BitImage.h"
-#include "morvane/scene/CheckedArray.h"
 
 namespace morvane::scene {
 
@@ -16,8 +16,8 @@ struct PlantIo {
     static constexpr int PackedByteCount = 8; // the bytes the tick packs and unpacks
     static constexpr int AnalogByteCount = 88; // analog words at byte addresses 0 to 87
 
-    using ByteImage = CheckedArray<int, ByteCount>;
-    using AnalogWords = CheckedArray<int, AnalogByteCount>;
+    using ByteImage = base::CheckedArray<int, ByteCount>;
+    using AnalogWords = base::CheckedArray<int, AnalogByteCount>;
 
     BitImage InputBitImage; // written by sensors and operating elements, sent to the PLC
     BitImage OutputBitImage; // from the PLC, read by the actuators

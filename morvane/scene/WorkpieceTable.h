@@ -14,7 +14,7 @@
 // made its once-only step at the extended and at the retracted end; they live apart from the
 // filling, so a bottle on such an axis keeps its fill state.
 
-#include "morvane/scene/CheckedArray.h"
+#include "base/CheckedArray.h"
 
 namespace morvane::scene {
 
@@ -24,7 +24,7 @@ public:
     static constexpr int EmptyKind = 10;
     static constexpr int NoCarrier = -1;
 
-    using Column = CheckedArray<int, Count>;
+    using Column = base::CheckedArray<int, Count>;
 
     WorkpieceTable() { Empty(); }
 

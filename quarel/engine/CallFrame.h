@@ -3,7 +3,7 @@
 // its own return line, its own copy of the caller's logic stack and, for a call, its own
 // parameter state, so a call or an interrupt inside a routine never disturbs the levels below.
 
-#include "quarel/engine/memory/CheckedArray.h"
+#include "base/CheckedArray.h"
 
 #include <array>
 #include <cstdint>
@@ -29,7 +29,7 @@ struct ParameterReturn {
 };
 
 // ParameterTypeCode of each declared parameter, in declaration order.
-using ParameterTypeTable = CheckedArray<int, 16>;
+using ParameterTypeTable = base::CheckedArray<int, 16>;
 
 struct CallFrame {
     FrameKind Kind = FrameKind::Call;

@@ -6,9 +6,9 @@
 // Where the window code knows a value by another name: ScanCount is its ScanCounter, and
 // PulseOutput::PtoActive its PulseOutputActive.
 
+#include "base/CheckedArray.h"
 #include "quarel/engine/CallFrame.h"
 #include "quarel/engine/memory/BitImage.h"
-#include "quarel/engine/memory/CheckedArray.h"
 #include "quarel/engine/memory/CounterTable.h"
 #include "quarel/engine/memory/ForceTable.h"
 #include "quarel/engine/memory/LineView.h"
@@ -62,11 +62,11 @@ struct InterruptEvent {
 struct InterruptState {
     static constexpr int EventCount = 34;
     int InterruptEnableFlag = 0;
-    CheckedArray<InterruptEvent, EventCount> InterruptTable;
-    CheckedArray<int, 4> EventInputMemory;
-    CheckedArray<int, 2> TimedInterruptCounter;
-    CheckedArray<int, 2> TimerEventPending;
-    CheckedArray<int, 2> TimerEventLatch;
+    base::CheckedArray<InterruptEvent, EventCount> InterruptTable;
+    base::CheckedArray<int, 4> EventInputMemory;
+    base::CheckedArray<int, 2> TimedInterruptCounter;
+    base::CheckedArray<int, 2> TimerEventPending;
+    base::CheckedArray<int, 2> TimerEventLatch;
 };
 
 struct PulseOutput {
@@ -145,15 +145,15 @@ public:
     // Entry 0 is the top; only ever indexed by the fixed positions 0..8.
     std::array<int, 9> LogicStack {};
     // Open calls and interrupt routines, each with its own saved logic stack (CallFrame.h).
-    CheckedArray<CallFrame, 8> CallStack;
+    base::CheckedArray<CallFrame, 8> CallStack;
     int CallDepth = 0;
     // Emptied at the start of every pass from line 0 and by GoRun: no loop can be open there.
-    CheckedArray<LoopEntry, 8> LoopTable;
+    base::CheckedArray<LoopEntry, 8> LoopTable;
     int LoopDepth = 0; // running loops in the table
 
     // Edge memory is kept per program line: the edge instruction on line n compares with the
     // input it saw the last time line n ran.
-    CheckedArray<int, ProgramText::RowCount> EdgeMemory;
+    base::CheckedArray<int, ProgramText::RowCount> EdgeMemory;
     int EdgeCount = 0;
     int EdgeInput = 0;
 
@@ -182,10 +182,10 @@ public:
 
     // ---- State of the services served between lines and of the CPU clock
     InterruptState Interrupts;
-    CheckedArray<PulseOutput, 2> PulseOutputs;
-    CheckedArray<HighSpeedCounter, 6> HighSpeedCounters;
-    CheckedArray<int, 8> CpuClock; // year (2 digits), month, day, hour, minute, second, second, weekday
-    CheckedArray<int, 8> ClockOffsets;
+    base::CheckedArray<PulseOutput, 2> PulseOutputs;
+    base::CheckedArray<HighSpeedCounter, 6> HighSpeedCounters;
+    base::CheckedArray<int, 8> CpuClock; // year (2 digits), month, day, hour, minute, second, second, weekday
+    base::CheckedArray<int, 8> ClockOffsets;
 
     // No call or interrupt routine open: nothing can be open at the start of a pass.
     void ResetCalls() { CallDepth = 0; }

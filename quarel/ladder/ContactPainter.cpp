@@ -1,6 +1,7 @@
 #include "quarel/ladder/ContactPainter.h"
 
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
 
 #include <charconv>
@@ -105,7 +106,11 @@ double ReadReal(const std::string& text)
 // Position within the 24 compares of the LD, A or O group: 6 x size + relation.
 int InGroup(int code)
 {
-    return code >= 164 ? code - 164 : code >= 134 ? code - 134 : code - 104;
+    if (code >= codes::OCompares.First)
+        return code - codes::OCompares.First;
+    if (code >= codes::ACompares.First)
+        return code - codes::ACompares.First;
+    return code - codes::LdCompares.First;
 }
 
 bool Holds(int relation, double a, double b)
@@ -237,7 +242,7 @@ void ContactPainter::DrawCoil(LadderPaintContext& ctx, int x, int y, int line, i
         if (v == 1 && ctx.Plc.PlcRunFlag == 1)
             ctx.Canvas.PowerFlowSquare(x + 20, y + 21, x + 29, y + 30);
     }
-    const bool isCoil = code >= 200 && code <= 205;
+    const bool isCoil = codes::Coils.Holds(code);
     if (isCoil)
         ctx.Canvas.Text(x + 25, y, TextAlignment::Centre, label);
     DrawRail(ctx, x, y);
@@ -245,7 +250,7 @@ void ContactPainter::DrawCoil(LadderPaintContext& ctx, int x, int y, int line, i
     ctx.Canvas.Arc(x + 11, y + 18, x + 30, y + 32, x + 15, y + 18, x + 15, y + 32);
     ctx.Canvas.Arc(x + 20, y + 18, x + 39, y + 32, x + 34, y + 32, x + 34, y + 18);
     ctx.Canvas.Text(x + 24, y + 20, TextAlignment::Centre, CoilSymbol(code));
-    if (code >= 202 && code <= 205)
+    if (codes::SetResetCoils.Holds(code))
         ctx.Canvas.Text(x + 24, y + 35, TextAlignment::Centre, count);
 }
 

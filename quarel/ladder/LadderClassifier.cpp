@@ -1,5 +1,6 @@
 #include "quarel/ladder/LadderClassifier.h"
 
+#include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
 
 #include <algorithm>
@@ -143,13 +144,13 @@ bool LadderClassifier::IsNegatedSubtraction(const ProgramText& program, int h)
 int LadderClassifier::MergingMove(int code)
 {
     if (InList(code, { 240, 243, 246, 249, 300, 303, 270, 273, 276, 279 }))
-        return 230;
+        return codes::Movb;
     if (InList(code, { 241, 244, 247, 250, 290, 292, 294, 295, 297, 298, 301, 304, 337, 338, 271, 274, 277, 280 }))
-        return 231;
+        return codes::Movw;
     if (InList(code, { 242, 245, 248, 251, 291, 293, 296, 299, 302, 305, 272, 275, 278, 281 }))
-        return 232;
-    if (code >= 310 && code <= 313)
-        return 233;
+        return codes::Movd;
+    if (codes::RealArithmetic.Holds(code))
+        return codes::Movr;
     return 0;
 }
 
@@ -161,10 +162,10 @@ bool LadderClassifier::IsMergedWithMove(const ProgramText& program, int h)
     const int moveCode = MergingMove(code);
     if (moveCode == 0 || PrefixCode(move) != moveCode || h <= 0)
         return false;
-    if (code >= 270 && code <= 281)
+    if (codes::Shifts.Holds(code))
         return LadderText::FirstOperand(line, ".,/") == LadderText::SecondOperand(move, ",/");
     const std::string destination = TrimRight(LadderText::SecondOperand(move, ",/"));
-    const bool inPlace = (code >= 240 && code <= 242) || (code >= 300 && code <= 305) || code == 337 || code == 338;
+    const bool inPlace = InAny(code, codes::InPlaceOperations);
     const std::string operand
         = TrimRight(inPlace ? LadderText::FirstOperand(line, ",/") : LadderText::SecondOperand(line, ",/"));
     return !destination.empty() && operand == destination;

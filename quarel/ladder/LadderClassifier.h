@@ -9,6 +9,7 @@
 // 400-402 counters; 500, 501 SR and RS.
 
 #include "quarel/engine/memory/ProgramText.h"
+#include "quarel/ladder/LadderCodes.h"
 
 namespace quarel::ladder {
 
@@ -17,9 +18,9 @@ using engine::ProgramText;
 
 class LadderClassifier {
 public:
-    static constexpr int Filler = 209;
-    static constexpr int SrBox = 500;
-    static constexpr int RsBox = 501;
+    static constexpr int Filler = codes::Filler;
+    static constexpr int SrBox = codes::SrBox;
+    static constexpr int RsBox = codes::RsBox;
 
     // The code the prefix tests give the line (the last test that matches decides).
     static int PrefixCode(LineView line);
@@ -39,7 +40,7 @@ public:
     static bool IsA(LineView line) { return line[0] == 'A' && line[1] != 'L'; }
     static bool IsO(LineView line) { return line[0] == 'O' && line[1] != 'L'; }
 
-    // Codes of the move sizes (230 MOVB .. 233 MOVR) that merge with `code`, or 0.
+    // The code of the move (MOVB .. MOVR) that merges with `code`, or 0.
     static int MergingMove(int code);
 };
 

@@ -1,6 +1,7 @@
 #include "quarel/ladder/LadderPaintPass.h"
 
 #include "quarel/ladder/LadderClassifier.h"
+#include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderPaintContext.h"
 #include "quarel/ladder/LadderPainters.h"
 #include "quarel/ladder/LadderText.h"
@@ -15,15 +16,10 @@ namespace {
 
 constexpr int LastLine = ProgramText::RowCount - 1;
 
-bool InRange(int code, int first, int last)
-{
-    return code >= first && code <= last;
-}
-
 // A box of the previous line: its row and the filler below it.
 bool IsBoxCode(int code)
 {
-    return InRange(code, 206, 346) || InRange(code, 373, 375);
+    return codes::TimersAndBoxes.Holds(code) || codes::InterruptBoxes.Holds(code);
 }
 
 bool ReadsL60(LineView line)
@@ -63,10 +59,10 @@ void LadderPaintPass::Run()
     // Lines before the first heading are laid out as a network of their own from (0, 0).
     ResetNetwork();
     // The empty rows after the last instruction draw nothing and close no network.
-    lastUsed_ = LastLine;
-    while (lastUsed_ >= 0 && Row(lastUsed_)[0] == '\0')
-        --lastUsed_;
-    for (int h = 0; h <= lastUsed_; ++h)
+    lastUsedRow_ = LastLine;
+    while (lastUsedRow_ >= 0 && Row(lastUsedRow_)[0] == '\0')
+        --lastUsedRow_;
+    for (int h = 0; h <= lastUsedRow_; ++h)
         h = PaintLine(h);
 }
 
@@ -77,18 +73,18 @@ void LadderPaintPass::Heading(int h, platform::Colour colour)
 
 void LadderPaintPass::ResetNetwork()
 {
-    cc_ = 0;
-    cr_ = 0;
+    cursorColumn_ = 0;
+    cursorRow_ = 0;
     lookAheadDepth_ = 0;
     lowestBranchRow_ = 0;
     lpsRow_ = 0;
     subtractPatternFlag_ = 0;
     outcome_ = Outcome::None;
     ldSeen_ = false;
-    start_ = {};
-    cur_ = {};
-    top_ = {};
-    bot_ = {};
+    branchStartColumns_ = {};
+    branchEndColumns_ = {};
+    branchTopRows_ = {};
+    branchBottomRows_ = {};
     values_.ClearPins(false);
 }
 
@@ -161,20 +157,20 @@ int LadderPaintPass::PaintLine(int h)
         currentCode_ = LadderClassifier::PrefixCode(line);
     const bool collapse = LadderClassifier::IsNegatedSubtraction(plc_.Program, h);
     if (collapse)
-        currentCode_ = 292;
+        currentCode_ = codes::SubtractInt;
     const bool merged = !continuation && LadderClassifier::IsMergedWithMove(plc_.Program, h);
     if (collapse) {
-        cr_ -= 4;
-        for (int r = cr_ + 1; r <= cr_ + 4; ++r)
-            grid_.Place(cc_, r, 0, 0);
+        cursorRow_ -= 4;
+        for (int r = cursorRow_ + 1; r <= cursorRow_ + 4; ++r)
+            grid_.Place(cursorColumn_, r, 0, 0);
         subtractPatternFlag_ = 1;
-        VWire(cc_, cr_ - 1, cr_ + 1);
+        VWire(cursorColumn_, cursorRow_ - 1, cursorRow_ + 1);
     }
     if (merged)
-        cr_ -= 2;
+        cursorRow_ -= 2;
 
     // A network in which a contact opens right after a jump cannot be drawn.
-    if (InRange(currentCode_, 100, 103) && previousCode_ == 352) {
+    if (codes::LdContacts.Holds(currentCode_) && previousCode_ == codes::Jmp) {
         canvas_.Text(10, cursorY_, TextAlignment::Left, "No valido", Red);
         cursorY_ += 20;
         int k = h;
@@ -230,14 +226,14 @@ void LadderPaintPass::HWire(int row, int columnA, int columnB)
 
 void LadderPaintPass::PushBranch()
 {
-    for (Stack* s : { &start_, &top_, &cur_, &bot_ })
+    for (Stack* s : { &branchStartColumns_, &branchTopRows_, &branchEndColumns_, &branchBottomRows_ })
         for (int k = Depth - 1; k >= 1; --k)
             (*s)[k] = (*s)[k - 1];
 }
 
 void LadderPaintPass::PopBranch()
 {
-    for (Stack* s : { &start_, &top_, &cur_, &bot_ }) {
+    for (Stack* s : { &branchStartColumns_, &branchTopRows_, &branchEndColumns_, &branchBottomRows_ }) {
         for (int k = 0; k < Depth - 1; ++k)
             (*s)[k] = (*s)[k + 1];
         (*s)[Depth - 1] = 0;
@@ -247,21 +243,21 @@ void LadderPaintPass::PopBranch()
 void LadderPaintPass::Advance(int h)
 {
     if (!LadderClassifier::IsO(Row(h + 1))) {
-        ++cc_;
-        ++cur_[0];
+        ++cursorColumn_;
+        ++branchEndColumns_[0];
     }
 }
 
 void LadderPaintPass::Down()
 {
-    cc_ = start_[1];
-    cr_ = bot_[1] + 1;
+    cursorColumn_ = branchStartColumns_[1];
+    cursorRow_ = branchBottomRows_[1] + 1;
 }
 
 void LadderPaintPass::Right()
 {
-    cc_ = cur_[1];
-    cr_ = top_[1];
+    cursorColumn_ = branchEndColumns_[1];
+    cursorRow_ = branchTopRows_[1];
 }
 
 bool LadderPaintPass::Layout(int& h, int code, bool merged)
@@ -269,90 +265,92 @@ bool LadderPaintPass::Layout(int& h, int code, bool merged)
     const LineView line = Row(h);
     const LineView before = Row(h - 1);
 
-    if (code == 1) {
-        HWire(top_[0], cc_ + 2, cc_ + 3);
-        cc_ += 3;
-        start_[0] = cc_;
-        cur_[0] = cc_;
-        cr_ = top_[0];
-        bot_[0] = cr_;
+    if (code == codes::Aeno) {
+        HWire(branchTopRows_[0], cursorColumn_ + 2, cursorColumn_ + 3);
+        cursorColumn_ += 3;
+        branchStartColumns_[0] = cursorColumn_;
+        branchEndColumns_[0] = cursorColumn_;
+        cursorRow_ = branchTopRows_[0];
+        branchBottomRows_[0] = cursorRow_;
         return false;
     }
-    if (InRange(code, 100, 127) && line.StartsWith("LD") && ReadsL60(line)) {
-        ++cc_;
+    if (codes::LdGroup.Holds(code) && line.StartsWith("LD") && ReadsL60(line)) {
+        ++cursorColumn_;
         return false;
     }
-    if (InRange(code, 100, 127)) {
+    if (codes::LdGroup.Holds(code)) {
         LayOutLd(h, code);
         return false;
     }
-    if (InRange(code, 130, 157)) {
+    if (codes::AGroup.Holds(code)) {
         LayOutA(h, code);
         return false;
     }
-    if (InRange(code, 160, 187)) {
+    if (codes::OGroup.Holds(code)) {
         LayOutO(h, code);
         return false;
     }
-    if (InRange(code, 200, 380)) {
-        if (code == 200 && (outcome_ == Outcome::Call || ReadsL60(line))) {
-            cc_ = 0;
-            start_[0] = 0;
+    if (codes::Outputs.Holds(code)) {
+        if (code == codes::Assign && (outcome_ == Outcome::Call || ReadsL60(line))) {
+            cursorColumn_ = 0;
+            branchStartColumns_[0] = 0;
             return false;
         }
         LayOutOutput(h, code, merged);
     }
-    if (InRange(code, 400, 402)) {
-        if (code == 402) {
-            cr_ = top_[2];
-            cc_ = std::max({ cc_, cur_[0], cur_[1], cur_[2] });
-            values_.BoxColumn = cc_;
+    if (codes::Counters.Holds(code)) {
+        if (code == codes::Ctud) {
+            cursorRow_ = branchTopRows_[2];
+            cursorColumn_ = std::max(
+                { cursorColumn_, branchEndColumns_[0], branchEndColumns_[1], branchEndColumns_[2] });
+            values_.BoxColumn = cursorColumn_;
             Place(code, h);
-            values_.BoxInputRows = { top_[2], top_[1], top_[0] };
+            values_.BoxInputRows = { branchTopRows_[2], branchTopRows_[1], branchTopRows_[0] };
         } else {
-            cr_ = top_[1];
-            cc_ = std::max({ cc_, cur_[0], cur_[1] });
-            values_.BoxColumn = cc_;
+            cursorRow_ = branchTopRows_[1];
+            cursorColumn_ = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1] });
+            values_.BoxColumn = cursorColumn_;
             Place(code, h);
-            values_.BoxInputRows = { top_[1], top_[0], 0 };
+            values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], 0 };
         }
-        cr_ = top_[0];
+        cursorRow_ = branchTopRows_[0];
     }
-    if (code == 380) {
-        cr_ = top_[2];
-        cc_ = std::max({ cc_, cur_[0], cur_[1], cur_[2] });
-        values_.BoxColumn = cc_;
-        values_.CallRungColumns = cur_;
-        values_.CallRungRows = top_;
-        cr_ = top_[0];
+    if (code == codes::Call) {
+        cursorRow_ = branchTopRows_[2];
+        cursorColumn_
+            = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1], branchEndColumns_[2] });
+        values_.BoxColumn = cursorColumn_;
+        values_.CallRungColumns = branchEndColumns_;
+        values_.CallRungRows = branchTopRows_;
+        cursorRow_ = branchTopRows_[0];
     }
     bool pattern = false;
     if (line.StartsWith("NOT")) {
         const bool sr = LadderClassifier::IsSrPattern(plc_.Program, h);
         if (sr || LadderClassifier::IsRsPattern(plc_.Program, h)) {
             pattern = true;
-            cr_ = top_[1];
-            cc_ = std::max({ cc_, cur_[0], cur_[1] });
-            values_.BoxColumn = cc_;
-            Place(sr ? LadderClassifier::SrBox : LadderClassifier::RsBox, h);
-            values_.BoxInputRows = { top_[1], top_[0], values_.BoxInputRows[2] };
-            cr_ = top_[0];
-            cc_ = values_.BoxColumn + 3;
-            cr_ = values_.BoxInputRows[0];
+            cursorRow_ = branchTopRows_[1];
+            cursorColumn_ = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1] });
+            values_.BoxColumn = cursorColumn_;
+            Place(sr ? codes::SrBox : codes::RsBox, h);
+            values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], values_.BoxInputRows[2] };
+            cursorRow_ = branchTopRows_[0];
+            cursorColumn_ = values_.BoxColumn + 3;
+            cursorRow_ = values_.BoxInputRows[0];
             const int after = h + (sr ? 4 : 8);
             const LineView following = Row(after);
             if (!(IsNetworkHeading(following) || following.StartsWith("SUBR") || following.StartsWith("INTE")
                     || following.StartsWith("END_") || following.StartsWith("***") || following.StartsWith("AEN")))
-                HWire(cr_, cc_ - 2, cc_);
+                HWire(cursorRow_, cursorColumn_ - 2, cursorColumn_);
             h += sr ? 3 : 7;
         }
     }
-    if (InRange(code, 10, 12) && !pattern) {
+    if (codes::NotAndEdges.Holds(code) && !pattern) {
         LayOutNot(h, code);
         return false;
     }
     if (line.StartsWith("ALD")) {
-        cc_ = std::max(cc_, cur_[0]);
+        cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
         PopBranch();
         return false;
     }
@@ -362,35 +360,35 @@ bool LadderPaintPass::Layout(int& h, int code, bool merged)
     }
     if (line.StartsWith("LPS")) {
         if (before.StartsWith("LPP"))
-            lowestBranchRow_ = cr_;
+            lowestBranchRow_ = cursorRow_;
         if (before.StartsWith("ALD"))
-            cr_ = top_[0];
-        start_[0] = std::max(cur_[0], cc_);
+            cursorRow_ = branchTopRows_[0];
+        branchStartColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
         if (before.StartsWith("ALD"))
-            lowestBranchRow_ = top_[0];
-        lpsRow_ = cr_;
+            lowestBranchRow_ = branchTopRows_[0];
+        lpsRow_ = cursorRow_;
         PushBranch();
     }
     if (line.StartsWith("LRD")) {
-        cr_ = std::max({ cr_, bot_[0], lowestBranchRow_ });
-        start_[0] = start_[1];
-        top_[0] = top_[1];
-        cur_[0] = cur_[1];
-        bot_[0] = bot_[1];
-        cc_ = start_[0];
-        ++cr_;
-        top_[0] = cr_;
-        bot_[0] = cr_;
-        VWire(cc_, lpsRow_, cr_);
+        cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
+        branchStartColumns_[0] = branchStartColumns_[1];
+        branchTopRows_[0] = branchTopRows_[1];
+        branchEndColumns_[0] = branchEndColumns_[1];
+        branchBottomRows_[0] = branchBottomRows_[1];
+        cursorColumn_ = branchStartColumns_[0];
+        ++cursorRow_;
+        branchTopRows_[0] = cursorRow_;
+        branchBottomRows_[0] = cursorRow_;
+        VWire(cursorColumn_, lpsRow_, cursorRow_);
     } else if (line.StartsWith("LPP")) {
         if (!Row(h + 1).StartsWith("LPS"))
-            cr_ = std::max({ cr_, bot_[0], lowestBranchRow_ });
+            cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
         PopBranch();
-        cc_ = start_[0];
-        ++cr_;
-        top_[0] = cr_;
-        bot_[0] = cr_;
-        VWire(cc_, lpsRow_, cr_);
+        cursorColumn_ = branchStartColumns_[0];
+        ++cursorRow_;
+        branchTopRows_[0] = cursorRow_;
+        branchBottomRows_[0] = cursorRow_;
+        VWire(cursorColumn_, lpsRow_, cursorRow_);
     }
     return true;
 }
@@ -398,22 +396,22 @@ bool LadderPaintPass::Layout(int& h, int code, bool merged)
 void LadderPaintPass::LayOutLd(int h, int code)
 {
     if (lookAheadDepth_ == 0) {
-        cc_ = 0;
-        cr_ = 0;
+        cursorColumn_ = 0;
+        cursorRow_ = 0;
         for (int k = 1; k < Depth; ++k) {
-            start_[k] = 0;
-            top_[k] = 0;
+            branchStartColumns_[k] = 0;
+            branchTopRows_[k] = 0;
         }
-        cur_ = {};
-        bot_ = {};
+        branchEndColumns_ = {};
+        branchBottomRows_ = {};
     } else {
-        cur_[0] = std::max(cur_[0], cc_);
-        bot_[0] = std::max(bot_[0], cr_);
+        branchEndColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
+        branchBottomRows_[0] = std::max(branchBottomRows_[0], cursorRow_);
         PushBranch();
         outcome_ = Outcome::None;
         ldSeen_ = false;
         lookAheadDepth_ = 0;
-        for (int k = h + 1; k <= lastUsed_; ++k) {
+        for (int k = h + 1; k <= lastUsedRow_; ++k) {
             const LineView l = Row(k);
             if (l.StartsWith("ALD")) {
                 if (lookAheadDepth_ == 0) {
@@ -434,8 +432,8 @@ void LadderPaintPass::LayOutLd(int h, int code)
                 outcome_ = Outcome::Counter;
                 break;
             } else if (l.StartsWith("CALL")) {
-                ++cr_;
-                cc_ = 0;
+                ++cursorRow_;
+                cursorColumn_ = 0;
                 outcome_ = Outcome::Call;
                 break;
             } else if (LadderClassifier::IsSrPattern(plc_.Program, k)) {
@@ -471,7 +469,7 @@ void LadderPaintPass::LayOutLd(int h, int code)
                 Down();
         }
     }
-    if (InRange(previousCode_, 10, 12) && (stopping || outcome_ == Outcome::Old))
+    if (codes::NotAndEdges.Holds(previousCode_) && (stopping || outcome_ == Outcome::Old))
         Down();
     if (before.StartsWith("ALD")) {
         if (Row(h - 2)[0] == 'O' && outcome_ != Outcome::Ald)
@@ -490,42 +488,42 @@ void LadderPaintPass::LayOutLd(int h, int code)
         }
     }
     if (before.StartsWith("LPS")) {
-        cc_ = start_[0];
-        cr_ = top_[0];
+        cursorColumn_ = branchStartColumns_[0];
+        cursorRow_ = branchTopRows_[0];
     }
 
     Place(code, h);
-    start_[0] = cc_;
-    top_[0] = cr_;
-    cur_[0] = cc_;
-    bot_[0] = cr_;
+    branchStartColumns_[0] = cursorColumn_;
+    branchTopRows_[0] = cursorRow_;
+    branchEndColumns_[0] = cursorColumn_;
+    branchBottomRows_[0] = cursorRow_;
     Advance(h);
     ++lookAheadDepth_;
-    VWire(start_[0], top_[0], top_[1]);
+    VWire(branchStartColumns_[0], branchTopRows_[0], branchTopRows_[1]);
 }
 
 void LadderPaintPass::LayOutA(int h, int code)
 {
     const LineView before = Row(h - 1);
-    if (InRange(previousCode_, 200, 380)) {
-        cc_ = cur_[0];
-        ++cr_;
-        VWire(cc_, cr_, cr_ - 1);
+    if (codes::Outputs.Holds(previousCode_)) {
+        cursorColumn_ = branchEndColumns_[0];
+        ++cursorRow_;
+        VWire(cursorColumn_, cursorRow_, cursorRow_ - 1);
     }
     if (IsBoxCode(previousCode_))
-        VWire(cc_, cr_, cr_ - 2);
+        VWire(cursorColumn_, cursorRow_, cursorRow_ - 2);
     if (LadderClassifier::IsO(before)) {
-        cc_ = cur_[0];
-        cr_ = top_[0];
+        cursorColumn_ = branchEndColumns_[0];
+        cursorRow_ = branchTopRows_[0];
     }
     if (before.StartsWith("ALD")) {
-        bot_[0] = cr_;
-        cr_ = top_[0];
+        branchBottomRows_[0] = cursorRow_;
+        cursorRow_ = branchTopRows_[0];
     }
     if (before.StartsWith("OLD")) {
-        cur_[0] = cc_;
-        bot_[0] = cr_;
-        cr_ = top_[0];
+        branchEndColumns_[0] = cursorColumn_;
+        branchBottomRows_[0] = cursorRow_;
+        cursorRow_ = branchTopRows_[0];
     }
     Place(code, h);
     Advance(h);
@@ -535,118 +533,119 @@ void LadderPaintPass::LayOutO(int h, int code)
 {
     const LineView before = Row(h - 1);
     if (LadderClassifier::IsLd(before)) {
-        lowestBranchRow_ = top_[0];
-        cr_ = top_[0] + 1;
-        ++bot_[0];
-        VWire(start_[0], top_[0], bot_[0]);
-        VWire(cur_[0] + 1, top_[0], bot_[0]);
+        lowestBranchRow_ = branchTopRows_[0];
+        cursorRow_ = branchTopRows_[0] + 1;
+        ++branchBottomRows_[0];
+        VWire(branchStartColumns_[0], branchTopRows_[0], branchBottomRows_[0]);
+        VWire(branchEndColumns_[0] + 1, branchTopRows_[0], branchBottomRows_[0]);
     }
     if (LadderClassifier::IsA(before)) {
-        cur_[0] = cc_;
-        cc_ = start_[0];
-        cr_ = bot_[0] + 1;
-        ++bot_[0];
-        HWire(bot_[0], start_[0] + 1, cur_[0] + 1);
-        VWire(start_[0], top_[0], bot_[0]);
-        VWire(cur_[0] + 1, top_[0], bot_[0]);
+        branchEndColumns_[0] = cursorColumn_;
+        cursorColumn_ = branchStartColumns_[0];
+        cursorRow_ = branchBottomRows_[0] + 1;
+        ++branchBottomRows_[0];
+        HWire(branchBottomRows_[0], branchStartColumns_[0] + 1, branchEndColumns_[0] + 1);
+        VWire(branchStartColumns_[0], branchTopRows_[0], branchBottomRows_[0]);
+        VWire(branchEndColumns_[0] + 1, branchTopRows_[0], branchBottomRows_[0]);
     }
-    if (InRange(previousCode_, 10, 12)) {
-        cur_[0] = cc_;
-        cc_ = start_[0];
-        cr_ = bot_[0] + 1;
-        ++bot_[0];
-        VWire(start_[0], cr_ - 1, cr_);
-        if (start_[0] != cur_[0])
-            HWire(cr_, start_[0] + 1, cur_[0] + 1);
-        VWire(cur_[0] + 1, top_[0], bot_[0]);
+    if (codes::NotAndEdges.Holds(previousCode_)) {
+        branchEndColumns_[0] = cursorColumn_;
+        cursorColumn_ = branchStartColumns_[0];
+        cursorRow_ = branchBottomRows_[0] + 1;
+        ++branchBottomRows_[0];
+        VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
+        if (branchStartColumns_[0] != branchEndColumns_[0])
+            HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0] + 1);
+        VWire(branchEndColumns_[0] + 1, branchTopRows_[0], branchBottomRows_[0]);
     }
     if (LadderClassifier::IsO(before)) {
-        ++cr_;
-        ++bot_[0];
-        VWire(start_[0], cr_ - 1, cr_);
-        if (start_[0] != cur_[0])
-            HWire(cr_, start_[0] + 1, cur_[0] + 1);
-        VWire(cur_[0] + 1, cr_ - 1, cr_);
+        ++cursorRow_;
+        ++branchBottomRows_[0];
+        VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
+        if (branchStartColumns_[0] != branchEndColumns_[0])
+            HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0] + 1);
+        VWire(branchEndColumns_[0] + 1, cursorRow_ - 1, cursorRow_);
     }
     if (before.StartsWith("ALD")) {
-        cur_[0] = cc_;
-        cc_ = start_[1];
-        ++cr_;
-        ++bot_[0];
-        HWire(bot_[0] + 1, start_[0] + 1, cur_[0]);
-        VWire(cur_[0], bot_[0], bot_[0] + 1);
+        branchEndColumns_[0] = cursorColumn_;
+        cursorColumn_ = branchStartColumns_[1];
+        ++cursorRow_;
+        ++branchBottomRows_[0];
+        HWire(branchBottomRows_[0] + 1, branchStartColumns_[0] + 1, branchEndColumns_[0]);
+        VWire(branchEndColumns_[0], branchBottomRows_[0], branchBottomRows_[0] + 1);
     }
     if (before.StartsWith("OLD")) {
-        cc_ = start_[0];
-        ++cr_;
-        ++bot_[0];
-        VWire(start_[0], cr_ - 1, cr_);
-        HWire(cr_, start_[0] + 1, cur_[0]);
-        VWire(cur_[0], cr_ - 1, cr_);
+        cursorColumn_ = branchStartColumns_[0];
+        ++cursorRow_;
+        ++branchBottomRows_[0];
+        VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
+        HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0]);
+        VWire(branchEndColumns_[0], cursorRow_ - 1, cursorRow_);
     }
     Place(code, h);
     Advance(h);
     if (before.StartsWith("OL"))
-        --cur_[0];
+        --branchEndColumns_[0];
     if (before.StartsWith("AL"))
-        --cur_[0];
-    lowestBranchRow_ = bot_[0];
+        --branchEndColumns_[0];
+    lowestBranchRow_ = branchBottomRows_[0];
 }
 
 void LadderPaintPass::LayOutOutput(int h, int code, bool merged)
 {
     const LineView before = Row(h - 1);
-    if (InRange(previousCode_, 200, 380)) {
-        int y = cr_ < 0 ? 0 : cr_;
+    if (codes::Outputs.Holds(previousCode_)) {
+        int y = cursorRow_ < 0 ? 0 : cursorRow_;
         if (IsBoxCode(previousCode_)) {
             if (y != 0 && !merged) {
-                if (code == 373)
+                if (code == codes::Atch)
                     --y;
                 if (subtractPatternFlag_)
                     subtractPatternFlag_ = 0;
                 else
-                    VWire(cc_, y - 1, y + 1);
+                    VWire(cursorColumn_, y - 1, y + 1);
             }
         } else {
-            VWire(cc_, y, y + 1);
+            VWire(cursorColumn_, y, y + 1);
         }
     }
-    if (InRange(previousCode_, 100, 127))
-        cr_ = top_[0];
-    if (InRange(previousCode_, 160, 187)) {
-        cr_ = top_[0];
-        cc_ = cur_[0];
+    if (codes::LdGroup.Holds(previousCode_))
+        cursorRow_ = branchTopRows_[0];
+    if (codes::OGroup.Holds(previousCode_)) {
+        cursorRow_ = branchTopRows_[0];
+        cursorColumn_ = branchEndColumns_[0];
     }
-    if (InRange(previousCode_, 200, 205))
-        ++cr_;
-    if (InRange(previousCode_, 351, 358) || InRange(previousCode_, 370, 372) || previousCode_ == 380) {
-        ++cr_;
-        if (code == 322)
-            --cr_;
+    if (codes::Coils.Holds(previousCode_))
+        ++cursorRow_;
+    if (InAny(previousCode_,
+            { { codes::Next, codes::End }, { codes::Reti, codes::Disi }, { codes::Call, codes::Call } })) {
+        ++cursorRow_;
+        if (code == codes::Hsc)
+            --cursorRow_;
     }
-    if (InRange(previousCode_, 206, 346) || InRange(previousCode_, 371, 375)) {
-        ++cr_;
-        if (code == 373)
-            --cr_;
+    if (InAny(previousCode_, { codes::TimersAndBoxes, { codes::Eni, codes::Cevnt } })) {
+        ++cursorRow_;
+        if (code == codes::Atch)
+            --cursorRow_;
     }
     if (before.StartsWith("OLD"))
-        cr_ = top_[0];
+        cursorRow_ = branchTopRows_[0];
     if (before.StartsWith("ALD"))
-        cr_ = top_[0];
+        cursorRow_ = branchTopRows_[0];
 
     Place(code, h);
-    if (InRange(code, 206, 346) || InRange(code, 373, 375) || code == 350 || code == 361) {
-        ++cr_;
-        grid_.SetCode(cc_, cr_, LadderClassifier::Filler);
+    if (IsBoxCode(code) || code == codes::For || code == codes::Dled) {
+        ++cursorRow_;
+        grid_.SetCode(cursorColumn_, cursorRow_, codes::Filler);
     }
     const LineView next = Row(h + 1);
     const bool newRung = next[0] == 'L' || next[0] == 'A' || next.StartsWith("NO") || next[0] == 'E';
     const bool excluded = next.StartsWith("AND") || next.StartsWith("ORD") || next.StartsWith("ATH ")
         || next.StartsWith("ENCO") || next.StartsWith("END") || next.StartsWith("ENI");
-    if (((InRange(code, 206, 346) && newRung) || InRange(code, 373, 375)) && !excluded && code != 252
-        && code != 253 && code != 317 && code != 318) {
-        ++cr_;
-        grid_.SetCode(cc_, cr_, LadderClassifier::Filler);
+    if (((codes::TimersAndBoxes.Holds(code) && newRung) || codes::InterruptBoxes.Holds(code)) && !excluded
+        && code != codes::Lifo && code != codes::Fifo && code != codes::Tan && code != codes::Ln) {
+        ++cursorRow_;
+        grid_.SetCode(cursorColumn_, cursorRow_, codes::Filler);
     }
 }
 
@@ -654,23 +653,23 @@ void LadderPaintPass::LayOutNot(int h, int code)
 {
     const LineView before = Row(h - 1);
     if (LadderClassifier::IsO(before)) {
-        cc_ = cur_[0];
-        cr_ = top_[0];
+        cursorColumn_ = branchEndColumns_[0];
+        cursorRow_ = branchTopRows_[0];
     }
     if (before.StartsWith("ALD")) {
-        bot_[0] = cr_;
-        cr_ = top_[1];
+        branchBottomRows_[0] = cursorRow_;
+        cursorRow_ = branchTopRows_[1];
     }
     if (before.StartsWith("OLD"))
-        cr_ = top_[1];
+        cursorRow_ = branchTopRows_[1];
     const bool afterContact = before[0] == 'L' || before[0] == 'A' || before[0] == 'O';
-    if (!afterContact && InRange(previousCode_, 200, 380))
-        VWire(cc_, bot_[0], cr_);
+    if (!afterContact && codes::Outputs.Holds(previousCode_))
+        VWire(cursorColumn_, branchBottomRows_[0], cursorRow_);
     if (afterContact)
-        cr_ = top_[0];
-    if (InRange(previousCode_, 200, 380)) {
-        ++cr_;
-        VWire(cc_, bot_[0], cr_);
+        cursorRow_ = branchTopRows_[0];
+    if (codes::Outputs.Holds(previousCode_)) {
+        ++cursorRow_;
+        VWire(cursorColumn_, branchBottomRows_[0], cursorRow_);
     }
     Place(code, h);
     Advance(h);
@@ -678,25 +677,25 @@ void LadderPaintPass::LayOutNot(int h, int code)
 
 void LadderPaintPass::LayOutOld()
 {
-    lowestBranchRow_ = bot_[0];
-    const int t = top_[0];
-    cc_ = std::max(cc_, cur_[0]);
-    cur_[1] = std::max(cur_[1], cur_[0]);
-    cr_ = std::max(cr_, bot_[0]);
-    bot_[1] = std::max(bot_[1], bot_[0]);
-    if (cc_ < cur_[1]) {
-        HWire(top_[0], cur_[1], cc_);
-        cc_ = cur_[1];
+    lowestBranchRow_ = branchBottomRows_[0];
+    const int t = branchTopRows_[0];
+    cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
+    branchEndColumns_[1] = std::max(branchEndColumns_[1], branchEndColumns_[0]);
+    cursorRow_ = std::max(cursorRow_, branchBottomRows_[0]);
+    branchBottomRows_[1] = std::max(branchBottomRows_[1], branchBottomRows_[0]);
+    if (cursorColumn_ < branchEndColumns_[1]) {
+        HWire(branchTopRows_[0], branchEndColumns_[1], cursorColumn_);
+        cursorColumn_ = branchEndColumns_[1];
     }
-    cr_ = std::max(cr_, bot_[1]);
+    cursorRow_ = std::max(cursorRow_, branchBottomRows_[1]);
     PopBranch();
-    VWire(cc_, top_[0], t);
-    if (cc_ > cur_[0])
-        HWire(top_[0], cur_[0], cc_);
-    for (int k = cc_; k >= 1; --k) {
-        if (grid_.Get(k - 1, top_[0]).Code != 0)
+    VWire(cursorColumn_, branchTopRows_[0], t);
+    if (cursorColumn_ > branchEndColumns_[0])
+        HWire(branchTopRows_[0], branchEndColumns_[0], cursorColumn_);
+    for (int k = cursorColumn_; k >= 1; --k) {
+        if (grid_.Get(k - 1, branchTopRows_[0]).Code != 0)
             break;
-        HWire(top_[0], k - 1, k);
+        HWire(branchTopRows_[0], k - 1, k);
     }
 }
 

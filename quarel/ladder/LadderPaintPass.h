@@ -50,7 +50,7 @@ private:
     void Heading(int h, platform::Colour colour);
 
     engine::LineView Row(int h) const { return plc_.Program.RawRow(h); }
-    void Place(int code, int line) { grid_.Place(cc_, cr_, code, line); }
+    void Place(int code, int line) { grid_.Place(cursorColumn_, cursorRow_, code, line); }
     void Advance(int h);
     void Down();
     void Right();
@@ -69,17 +69,23 @@ private:
     int currentCode_ = 0;
     int previousCode_ = 0;
 
-    int cc_ = 0;
-    int cr_ = 0;
-    Stack start_ {};
-    Stack cur_ {};
-    Stack top_ {};
-    Stack bot_ {};
+    // The grid cell the next element goes to.
+    int cursorColumn_ = 0;
+    int cursorRow_ = 0;
+    // The open branches, the innermost at index 0: the column each starts in and has reached,
+    // and the first and last row it uses.
+    Stack branchStartColumns_ {};
+    Stack branchEndColumns_ {};
+    Stack branchTopRows_ {};
+    Stack branchBottomRows_ {};
+    // 0 until the network's first LD; the look-ahead of a later LD counts the LDs it passes.
     int lookAheadDepth_ = 0;
-    int lastUsed_ = 0;
+    // The last program row that is not empty.
+    int lastUsedRow_ = 0;
     Outcome outcome_ = Outcome::None;
     bool ldSeen_ = false;
     int lowestBranchRow_ = 0;
+    // The row of the last LPS, where LRD and LPP hang their wire.
     int lpsRow_ = 0;
     int subtractPatternFlag_ = 0;
 };

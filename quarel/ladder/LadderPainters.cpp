@@ -3,58 +3,61 @@
 #include "quarel/ladder/BoxPainter.h"
 #include "quarel/ladder/CallBoxPainter.h"
 #include "quarel/ladder/ContactPainter.h"
+#include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/TimerCounterPainter.h"
 
-#include <initializer_list>
-#include <utility>
+#include <array>
 
 namespace quarel::ladder {
 
 namespace {
 
-bool In(int code, std::initializer_list<std::pair<int, int>> ranges)
-{
-    for (const auto& [first, last] : ranges)
-        if (code >= first && code <= last)
-            return true;
-    return false;
-}
+// The boxes with one input and one output, and those with two inputs.
+constexpr std::array<CodeRange, 12> UnaryBoxes { { { 230, 233 }, { 237, 239 }, { 252, 253 }, { 260, 263 },
+    { 282, 283 }, { 314, 319 }, { 322, 326 }, { 330, 336 }, { 342, 343 }, { 346, 346 }, { 361, 361 },
+    { 374, 375 } } };
+constexpr std::array<CodeRange, 11> BinaryBoxes { { { 234, 236 }, { 243, 251 }, { 254, 255 }, { 264, 269 },
+    { 284, 299 }, { 310, 313 }, { 320, 321 }, { 327, 328 }, { 339, 341 }, { 344, 345 }, { 373, 373 } } };
+// NEXT, JMP; SCRT to WDR; RETI, ENI, DISI: drawn as coils. LBL and LSCR: a small box.
+constexpr CodeRange ControlCoilsBeforeLabel { 351, 352 };
+constexpr CodeRange ControlCoilsAfterLabel { 355, 360 };
+constexpr CodeRange InterruptCoils { codes::Reti, codes::Disi };
+constexpr CodeRange LabelBoxes { 353, 354 };
+// FND=, FND<>, FND<, FND>.
+constexpr CodeRange TableFinds { 256, 259 };
 
 } // namespace
 
 void LadderPainters::Draw(LadderPaintContext& ctx, int x, int y, int line, int code)
 {
-    if (In(code, { { 100, 103 }, { 130, 133 }, { 160, 163 }, { 11, 12 } }))
+    if (InAny(code, { codes::LdContacts, codes::AContacts, codes::OContacts, codes::Edges }))
         ContactPainter::DrawContact(ctx, x, y, line, code);
-    else if (In(code, { { 104, 127 }, { 134, 157 }, { 164, 187 }, { 10, 10 } }))
+    else if (InAny(
+                 code, { codes::LdCompares, codes::ACompares, codes::OCompares, { codes::Not, codes::Not } }))
         ContactPainter::DrawCompareContact(ctx, x, y, line, code);
-    else if (In(code, { { 200, 205 }, { 351, 352 }, { 355, 360 }, { 370, 372 } }))
+    else if (InAny(code, { codes::Coils, ControlCoilsBeforeLabel, ControlCoilsAfterLabel, InterruptCoils }))
         ContactPainter::DrawCoil(ctx, x, y, line, code);
-    else if (In(code, { { 353, 354 } }))
+    else if (LabelBoxes.Holds(code))
         ContactPainter::DrawLabelBox(ctx, x, y, line, code);
-    else if (In(code, { { 206, 208 } }))
+    else if (codes::Timers.Holds(code))
         TimerCounterPainter::DrawTimerBox(ctx, x, y, line, code);
-    else if (In(code,
-                 { { 230, 233 }, { 237, 239 }, { 252, 253 }, { 260, 263 }, { 282, 283 }, { 314, 319 },
-                     { 322, 326 }, { 330, 336 }, { 342, 343 }, { 346, 346 }, { 361, 361 }, { 374, 375 } }))
+    else if (InAny(code, UnaryBoxes))
         BoxPainter::DrawUnaryBox(ctx, x, y, line, code);
-    else if (In(code,
-                 { { 234, 236 }, { 243, 251 }, { 254, 255 }, { 264, 269 }, { 284, 299 }, { 310, 313 },
-                     { 320, 321 }, { 327, 328 }, { 339, 341 }, { 344, 345 }, { 373, 373 } }))
+    else if (InAny(code, BinaryBoxes))
         BoxPainter::DrawBinaryBox(ctx, x, y, line, code);
-    else if (In(code, { { 240, 242 }, { 300, 305 }, { 337, 338 } }))
+    else if (InAny(code, codes::InPlaceOperations))
         BoxPainter::DrawIncDecBox(ctx, x, y, line, code);
-    else if (In(code, { { 256, 259 } }))
+    else if (TableFinds.Holds(code))
         BoxPainter::DrawTableFindBox(ctx, x, y, line, code);
-    else if (In(code, { { 270, 281 } }))
+    else if (codes::Shifts.Holds(code))
         BoxPainter::DrawShiftBox(ctx, x, y, line, code);
-    else if (code == 306 || code == 329 || code == 350)
+    else if (code == codes::Shrb || code == codes::Sscpy || code == codes::For)
         BoxPainter::DrawThreeInputBox(ctx, x, y, line, code);
-    else if (code == 380)
+    else if (code == codes::Call)
         CallBoxPainter::DrawCallBox(ctx, x, y, line, code);
-    else if (In(code, { { 400, 402 } }))
+    else if (codes::Counters.Holds(code))
         TimerCounterPainter::DrawCounterBox(ctx, x, y, line, code);
-    else if (In(code, { { 500, 501 } }))
+    else if (codes::Bistables.Holds(code))
         TimerCounterPainter::DrawBistableBox(ctx, x, y, line, code);
 }
 

@@ -1,6 +1,6 @@
 #include "quarel/res/PanelPictures.h"
 
-#include "quarel/window/core/PanelLayout.h"
+#include "quarel/panel/PanelLayout.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -3,7 +3,7 @@
 // start addresses. It changes nothing; "Close" ends it.
 
 #include "platform/Dialog.h"
-#include "quarel/window/core/CpuCatalogue.h"
+#include "quarel/panel/CpuCatalogue.h"
 
 #include <array>
 

@@ -4,11 +4,11 @@
 #include "platform/ControlCodes.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
+#include "quarel/panel/CpuCatalogue.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/QuarelTexts.h"
 #include "quarel/window/core/ConfigurationLine.h"
-#include "quarel/window/core/CpuCatalogue.h"
 
 namespace quarel::window {
 

@@ -6,7 +6,7 @@
 
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
-#include "quarel/window/core/CpuCatalogue.h"
+#include "quarel/panel/CpuCatalogue.h"
 #include "quarel/window/core/QuarelState.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "quarel/window/PulseTracePainter.h"
 
 #include "quarel/engine/PulseTraceGeometry.h"
-#include "quarel/window/core/PanelLayout.h"
+#include "quarel/panel/PanelLayout.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include "quarel/window/CModuleConfigDlg.h"
 #include "quarel/window/CQuarelView.h"
 #include "quarel/window/QuarelTexts.h"
-#include "quarel/window/core/PanelLayout.h"
+#include "quarel/panel/PanelLayout.h"
 #include "quarel/window/core/PanelMouse.h"
 
 namespace quarel::window {

@@ -116,6 +116,8 @@ TEST(S7ClientScripted, ConnectFailsOnRefusalsOfEachStep)
     }
 }
 
+// A sanitizer smoke test: it asserts little itself; the address and undefined-behaviour
+// sanitizers of the test build catch a read outside the bytes.
 TEST(S7ClientScripted, RandomRepliesEndInAStatusNeverACrash)
 {
     std::mt19937 random(5);

@@ -82,6 +82,8 @@ TEST(S7Protocol, RepliesAreTakenOnlyWhenEveryLengthAgrees)
     EXPECT_EQ(dt->Payload.size(), 1u);
 }
 
+// A sanitizer smoke test: it asserts little itself; the address and undefined-behaviour
+// sanitizers of the test build catch a read outside the bytes.
 TEST(S7Protocol, RandomAndCutRepliesNeverReadOutsideTheirBytes)
 {
     std::mt19937 random(99);

@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -115,10 +116,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s", Usage);
         return 2;
     }
+    // Opening the scene for a run moves the working folder to the scene's; a relative picture
+    // path means the folder the tool was started in.
+    std::error_code error;
+    const std::string out = std::filesystem::absolute(files[1], error).string();
+    if (error) {
+        std::fprintf(stderr, "%s: %s\n", files[1].c_str(), error.message().c_str());
+        return 2;
+    }
     // QImage's PNG writer wants an application; no window is made.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (ticks > 0)
-        return RenderRunning(argv, ticks, sets, files[0], files[1].c_str());
+        return RenderRunning(argv, ticks, sets, files[0], out.c_str());
     QGuiApplication app(argc, argv);
 
     morvane::scene::MorvaneState state;
@@ -151,5 +160,5 @@ int main(int argc, char** argv)
     morvane::simulation::SimulateElements(context);
     morvane::simulation::SimulateWorkpieces(context);
 
-    return Save(scene, files[1].c_str()) ? 0 : 1;
+    return Save(scene, out.c_str()) ? 0 : 1;
 }

@@ -68,7 +68,7 @@ private:
 
 // Boxes are written out and answered with their default button; the file dialog of Open
 // answers with the runner's file.
-class RunnerDialogs : public platform::MessageBoxHandler, public platform::CommonDialogHandler {
+class RunnerDialogs final : public platform::MessageBoxHandler, public platform::CommonDialogHandler {
 public:
     explicit RunnerDialogs(std::ostream& boxes)
         : boxes_(boxes)

@@ -9,7 +9,7 @@ namespace quarel::engine {
 
 class CallStackOps {
 public:
-    static constexpr int MaxDepth = CheckedArray<CallFrame, 8>::Size;
+    static constexpr int MaxDepth = base::CheckedArray<CallFrame, 8>::Size;
 
     // The next level, fresh, with the logic stack saved into it and cleared; nullptr when all
     // eight levels are open (nothing is saved then).

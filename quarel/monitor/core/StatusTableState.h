@@ -6,7 +6,7 @@
 // Where the view's side knows a value by another name: StatusForcedMarkers is its
 // StatusRowForcedMarks, ReadRequest its StatusReadRequest (and so on for the others).
 
-#include "quarel/engine/memory/CheckedArray.h"
+#include "base/CheckedArray.h"
 
 #include <string>
 
@@ -30,12 +30,12 @@ struct StatusTableState {
     // Row n (1..5) is entry n - 1. The parsed new value of each row, and whether the row has
     // one at all: a write or force acts only on rows whose new-value text is present (not
     // blank) and parsed.
-    engine::CheckedArray<int, StatusRowCount> StatusNewValues;
-    engine::CheckedArray<int, StatusRowCount> NewValuePresent;
+    base::CheckedArray<int, StatusRowCount> StatusNewValues;
+    base::CheckedArray<int, StatusRowCount> NewValuePresent;
     // 1..5: the row whose new-value edit holds (or last held) the focus; 0 none.
     int StatusFocusedRow = 0;
     // 1 draws the padlock beside the row.
-    engine::CheckedArray<int, StatusRowCount> StatusForcedMarkers;
+    base::CheckedArray<int, StatusRowCount> StatusForcedMarkers;
     // 1 while the table refreshes its rows every tick.
     int StatusMonitoringFlag = 0;
     // Width of the row evaluated last: 0 none, 1 bit, 2 byte, 4 word, 8 double word, 3 timer

@@ -6,8 +6,8 @@
 // repaint can ask for them on every paint and a window is never made twice.
 
 #include "quarel/engine/PlcState.h"
+#include "quarel/panel/PanelLayout.h"
 #include "quarel/window/core/PanelControls.h"
-#include "quarel/window/core/PanelLayout.h"
 #include "quarel/window/core/QuarelState.h"
 
 namespace quarel::window {

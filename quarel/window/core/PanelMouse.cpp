@@ -1,8 +1,8 @@
 #include "quarel/window/core/PanelMouse.h"
 
 #include "quarel/engine/memory/BitImage.h"
+#include "quarel/panel/PanelLayout.h"
 #include "quarel/window/core/PanelControlSets.h"
-#include "quarel/window/core/PanelLayout.h"
 
 namespace quarel::window {
 

@@ -4,7 +4,7 @@
 // Points are panel points (the client point plus the scroll position); the geometry is the
 // painter's.
 
-#include "quarel/window/core/CpuCatalogue.h"
+#include "quarel/panel/CpuCatalogue.h"
 #include "quarel/window/core/PanelControls.h"
 #include "quarel/window/core/QuarelState.h"
 

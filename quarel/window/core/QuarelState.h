@@ -7,8 +7,8 @@
 // table). The status table's force request is the engine's ForceTable::ForceRequest, because
 // the scan's output stage reads it.
 
+#include "base/CheckedArray.h"
 #include "quarel/engine/PlcState.h"
-#include "quarel/engine/memory/CheckedArray.h"
 #include "quarel/monitor/core/StatusTableState.h"
 #include "quarel/window/core/ConfigurationLine.h"
 #include "quarel/window/core/DataBlockText.h"
@@ -42,13 +42,13 @@ public:
     // ---- CPU configuration (CpuType and SimulationSpeed are the engine's)
     int CpuAddress = 2;
     // Slots 0..6 in chain order from the CPU; entry 7 is a spare the configuration line keeps.
-    engine::CheckedArray<int, 8> ModuleSlots;
+    base::CheckedArray<int, 8> ModuleSlots;
     int PreviousCpuType = 214;
     int PanelRebuildFlag = 0;
     int ModuleResetRequest = 0;
-    engine::CheckedArray<float, 4> ModuleInputRanges;
-    engine::CheckedArray<int, 4> Em235OutputRanges;
-    engine::CheckedArray<int, 4> Em232OutputRanges;
+    base::CheckedArray<float, 4> ModuleInputRanges;
+    base::CheckedArray<int, 4> Em235OutputRanges;
+    base::CheckedArray<int, 4> Em232OutputRanges;
     int XpOutputRange = 10;
     ConfigurationCells ConfigurationText;
     // The range dialogs' transfer values.
@@ -68,9 +68,9 @@ public:
     int PotSmb28Flag = 0;
     int PotSmb29Flag = 0;
     int XpControlsFlag = 0;
-    engine::CheckedArray<int, 4> InputSetFlags;
-    engine::CheckedArray<int, 4> OutputPartFlags;
-    engine::CheckedArray<int, 4> Em232SetFlags;
+    base::CheckedArray<int, 4> InputSetFlags;
+    base::CheckedArray<int, 4> OutputPartFlags;
+    base::CheckedArray<int, 4> Em232SetFlags;
 
     // ---- Ladder and status table
     int ProgramStatusFlag = 0;

@@ -25,7 +25,7 @@ struct NoPictures : morvane::scene::PictureSource {
     morvane::scene::PictureLoad Load(const std::string&) override
     {
         return { morvane::scene::PictureLoad::Outcome::Loaded,
-            std::make_shared<morvane::scene::UserPicture>() };
+            std::make_shared<morvane::scene::UserPicture>(), {} };
     }
 };
 

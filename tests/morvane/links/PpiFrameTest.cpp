@@ -141,6 +141,8 @@ TEST(PpiFrame, RefusedItemIsAbsentAndTheOtherStillCounts)
     EXPECT_EQ(parsed->AnalogOutput0, 0x0102);
 }
 
+// A sanitizer smoke test: it asserts little itself; the address and undefined-behaviour
+// sanitizers of the test build catch a read outside the bytes.
 TEST(PpiFrame, RandomAndCutRepliesNeverReadOutsideTheirBytes)
 {
     std::mt19937 random(1234);

@@ -206,6 +206,8 @@ TEST(S5Listing, RunsToTheEndOfTheStoreWithoutBe)
     EXPECT_EQ(lines.size(), 503u);
 }
 
+// A sanitizer smoke test: it asserts little itself; the address and undefined-behaviour
+// sanitizers of the test build catch a read outside the bytes.
 TEST(S5BlockFile, RandomAndCutFilesNeverReachOutsideTheirBytes)
 {
     std::mt19937 random(77);

@@ -180,7 +180,7 @@ TEST_F(Blits, RepeatedTransparentBlitsMatchTheDirectStretch)
 {
     Picture("CINTA_1_ON_3", 6, { R, W, G, G, W, B, W, W, B, R, W, W, G, R, W, W, B, W, B, B, W, R, W, G });
     for (const ShrinkRule rule : { ShrinkRule::Drop, ShrinkRule::And }) {
-        for (const auto [x, width, height] : { std::tuple { 0, 3, 2 }, std::tuple { -1, 3, 2 }, std::tuple { 1, 5, 7 } }) {
+        for (const auto& [x, width, height] : { std::tuple { 0, 3, 2 }, std::tuple { -1, 3, 2 }, std::tuple { 1, 5, 7 } }) {
             Image direct(4, 4, Grey);
             Dc directDc(direct);
             directDc.SetStretchBltMode(

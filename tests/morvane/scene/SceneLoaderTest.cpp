@@ -27,10 +27,10 @@ struct FakePictures : PictureSource {
     {
         asked.push_back(path);
         if (path.find("unreadable") != std::string::npos)
-            return { PictureLoad::Outcome::CannotRead, nullptr };
+            return { PictureLoad::Outcome::CannotRead, nullptr, {} };
         if (path.find("missing") != std::string::npos)
-            return { PictureLoad::Outcome::CannotOpen, nullptr };
-        return { PictureLoad::Outcome::Loaded, std::make_shared<NamedPicture>(path) };
+            return { PictureLoad::Outcome::CannotOpen, nullptr, {} };
+        return { PictureLoad::Outcome::Loaded, std::make_shared<NamedPicture>(path), {} };
     }
 };
 

@@ -1,10 +1,17 @@
 # Runs scene-render and checks that it wrote a PNG (or failed as expected).
 #   -DRENDER=<program> -DARGS=<arguments separated by |> -DEXIT=<status> [-DOUT=<png>]
+#   [-DFOLDER=<folder the program starts in>] [-DNOT_OUT=<file that must not be written>]
 string(REPLACE "|" ";" arguments "${ARGS}")
-if(DEFINED OUT)
-  file(REMOVE "${OUT}")
+if(NOT DEFINED FOLDER)
+  set(FOLDER ".")
 endif()
-execute_process(COMMAND "${RENDER}" ${arguments} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+foreach(file IN ITEMS "${OUT}" "${NOT_OUT}")
+  if(file)
+    file(REMOVE "${file}")
+  endif()
+endforeach()
+execute_process(COMMAND "${RENDER}" ${arguments} WORKING_DIRECTORY "${FOLDER}"
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 if(NOT status STREQUAL EXIT)
   message(FATAL_ERROR "exit status ${status}, expected ${EXIT}\nstdout:\n${out}\nstderr:\n${err}")
 endif()
@@ -13,4 +20,7 @@ if(DEFINED OUT)
   if(NOT head STREQUAL "89504e470d0a1a0a")
     message(FATAL_ERROR "${OUT} is not a PNG")
   endif()
+endif()
+if(NOT_OUT AND EXISTS "${NOT_OUT}")
+  message(FATAL_ERROR "the picture went to ${NOT_OUT}")
 endif()

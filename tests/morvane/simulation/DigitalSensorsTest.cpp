@@ -47,8 +47,9 @@ TEST_F(DigitalSensors, TheBandIncludesItsEdgesAndAWorkpieceSpanningIt)
             Workpiece(0, PaperBox, 110, 90, 200, 200);
         Tick();
         EXPECT_EQ(In(0, 0), c.seen ? 1 : 0) << c.kind << " at " << c.x1 << "," << c.y2;
-        if (c.kind == LimitSwitch)
+        if (c.kind == LimitSwitch) {
             EXPECT_EQ(Column(sensor, ElementColumn::Aux4), 10);
+        }
     }
 }
 

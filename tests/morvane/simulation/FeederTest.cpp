@@ -64,8 +64,9 @@ TEST_F(Feeders, EmitsAtOnceAndThenEveryInterval)
         Tick();
         if (Workpieces().NextFeederSlot != before)
             emittedAt.push_back(visit);
-        if (visit == 1)
+        if (visit == 1) {
             EXPECT_EQ(Counter(feeder), 9);
+        }
     }
     EXPECT_EQ(emittedAt, (std::vector<int> { 1, 11, 21 }));
 

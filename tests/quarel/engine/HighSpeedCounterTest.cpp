@@ -28,7 +28,7 @@ protected:
 
     // Sets the counter up in the first scan: control byte, value, preset, HDEF, HSC; its preset,
     // direction and reset events counted in VB0, VB1 and VB2. More main lines may follow.
-    std::vector<std::string> Setup(
+    std::vector<std::string> SetUpCounter(
         int counter, int control, int mode, int value, int preset, const std::vector<std::string>& more = {})
     {
         const int c = ControlBytes[counter];
@@ -103,7 +103,7 @@ TEST_F(HighSpeedCounterTest, ASingleClockCountsRisingEdgesAndRaisesThePresetEven
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Start(Setup(0, c.Control, c.Mode, 0, 3));
+        Start(SetUpCounter(0, c.Control, c.Mode, 0, 3));
         EXPECT_EQ(Edges(0, 0, static_cast<int>(c.Want.size())), c.Want);
     }
 }
@@ -125,12 +125,12 @@ TEST_F(HighSpeedCounterTest, QuadratureCountsFourOrOneAPhaseCycle)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Start(Setup(0, c.Control, 10, 0, 99));
+        Start(SetUpCounter(0, c.Control, 10, 0, 99));
         EXPECT_EQ(Values(0, c.Steps), c.Want);
         EXPECT_EQ(Values(0, c.Steps).back(), 2 * c.Want.back()); // a second cycle
     }
     // A and B changing in one service: one rule counts up, another down.
-    Start(Setup(0, 0xF8, 10, 0, 99));
+    Start(SetUpCounter(0, 0xF8, 10, 0, 99));
     s.InputSwitchImage.Set(0, 0, 1);
     s.InputSwitchImage.Set(0, 1, 1);
     plc.OnTimer();
@@ -140,7 +140,7 @@ TEST_F(HighSpeedCounterTest, QuadratureCountsFourOrOneAPhaseCycle)
 TEST_F(HighSpeedCounterTest, AClosedStartInputHoldsTheCountUntilItOpens)
 {
     // HSC1 in mode 2: clock I0.6, start I1.1, active high.
-    Start(Setup(1, 0xF8, 2, 0, 99));
+    Start(SetUpCounter(1, 0xF8, 2, 0, 99));
     EXPECT_EQ(Values(1, { { 6, 1 }, { 9, 1 }, { 6, 0 }, { 6, 1 }, { 9, 0 }, { 6, 0 }, { 6, 1 }, { 9, 1 } }),
         (std::vector<int> { 0, 1, 1, 2, 2, 2, 2, 2 }));
 }
@@ -164,7 +164,7 @@ TEST_F(HighSpeedCounterTest, AnActiveResetHoldsZeroAndRaisesItsEventOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Start(Setup(0, c.Control, 1, 0, 99));
+        Start(SetUpCounter(0, c.Control, 1, 0, 99));
         EXPECT_EQ(Values(0, c.Steps), c.WantValues);
         EXPECT_EQ(VB(2), c.WantResetEvents);
     }
@@ -176,7 +176,7 @@ TEST_F(HighSpeedCounterTest, TheDirectionEventComesWithTheFirstCountInTheNewDire
     // waits for a count.
     s.InputSwitchImage.ClearRows(0, 16);
     Set({ 1, 1 });
-    RunProgram(Setup(0, 0xF8, 3, 0, 99));
+    RunProgram(SetUpCounter(0, 0xF8, 3, 0, 99));
     EXPECT_EQ(Edges(0, 0, 1), (std::vector<std::vector<int>> { { 1, 0, 0, 0 } }));
     Set({ 1, 0 });
     plc.OnTimer();
@@ -185,7 +185,7 @@ TEST_F(HighSpeedCounterTest, TheDirectionEventComesWithTheFirstCountInTheNewDire
 
     // Mode 6: clocks up on I0.0 and down on I0.1; HSC leaves the direction unknown, so the first
     // count, however late, is a change.
-    Start(Setup(0, 0xF8, 6, 0, 99));
+    Start(SetUpCounter(0, 0xF8, 6, 0, 99));
     Ticks(3);
     EXPECT_EQ(Values(0, { { 0, 1 }, { 0, 0 }, { 0, 1 }, { 1, 1 }, { 0, 0 }, { 0, 1 } }),
         (std::vector<int> { 1, 1, 2, 1, 1, 2 }));
@@ -194,7 +194,7 @@ TEST_F(HighSpeedCounterTest, TheDirectionEventComesWithTheFirstCountInTheNewDire
 
 TEST_F(HighSpeedCounterTest, ModeTwelveFollowsThePulsesOfATrain)
 {
-    Start(Setup(0, 0xF8, 12, 0, 3, { "MOVB 16#85, SMB67", "MOVW +50, SMW68", "MOVD +5, SMD72", "PLS 0" }));
+    Start(SetUpCounter(0, 0xF8, 12, 0, 3, { "MOVB 16#85, SMB67", "MOVW +50, SMW68", "MOVD +5, SMD72", "PLS 0" }));
     std::vector<std::pair<int, int>> seen { { Q(0, 0), HC(0) } };
     for (int tick = 0; tick < 60; ++tick) {
         plc.OnTimer();

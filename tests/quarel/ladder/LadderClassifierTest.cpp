@@ -4,6 +4,7 @@
 #include "quarel/ladder/LadderClassifier.h"
 
 #include <array>
+#include <utility>
 
 namespace laddertest {
 namespace {
@@ -72,6 +73,13 @@ TEST_F(LadderPatternTest, MergeNeedsTheMoveOfTheSizeIntoTheOperationsOwnOperand)
         { "MOVW VW0, VW2   // keep", "-I VW8, VW2", true },
         { "MOVD 16#1234, VD0", "DECD VD0", true },
         { "A I0.0", "+I VW4, VW2", false },
+        // The ends of the shift range and of the operations that work in place.
+        { "MOVB VB0, VB2", "SLB VB2, 3", true },
+        { "MOVD VD0, VD4", "RRD VD4, 1", true },
+        { "MOVB VB0, VB2", "INCB VB2", true },
+        { "MOVD VD0, VD4", "INVD VD4", true },
+        { "MOVW VW0, VW2", "BCDI VW2", true },
+        { "MOVW VW0, VW2", "IBCD VW2", true },
     };
     for (const Case& c : cases) {
         Load({ c.move, c.operation });
@@ -79,6 +87,18 @@ TEST_F(LadderPatternTest, MergeNeedsTheMoveOfTheSizeIntoTheOperationsOwnOperand)
     }
     Load({ "+I VW4, VW2" });
     EXPECT_FALSE(LadderClassifier::IsMergedWithMove(s.Program, 0));
+
+    // The lists of operations each move size merges with: both ends of every run of codes, and
+    // the code one past each end, which merges with no move.
+    const std::pair<int, int> lists[] = {
+        { 239, 0 }, { 240, 230 }, { 251, 232 }, { 252, 0 }, // INVB .. XORD
+        { 269, 0 }, { 270, 230 }, { 281, 232 }, { 282, 0 }, // SLB .. RRD
+        { 289, 0 }, { 290, 231 }, { 305, 232 }, { 306, 0 }, // +I .. DECD
+        { 309, 0 }, { 310, 233 }, { 313, 233 }, { 314, 0 }, // +R .. /R
+        { 336, 0 }, { 337, 231 }, { 338, 231 }, { 339, 0 }, // BCDI, IBCD
+    };
+    for (const auto& [code, move] : lists)
+        EXPECT_EQ(LadderClassifier::MergingMove(code), move) << code;
 }
 
 TEST_F(LadderPatternTest, MultiLinePatterns)

@@ -234,6 +234,8 @@ TEST_F(LadderLayoutTest, ElementsBeyondTheGridAreDroppedWithTheirWires)
     }
 }
 
+// A sanitizer smoke test: it asserts little itself; the address and undefined-behaviour
+// sanitizers of the test build catch a cell or a character read outside the grid or the text.
 TEST_F(LadderLayoutTest, GarbageProgramTextNeverLeavesTheGridOrTheText)
 {
     const char* words[] = { "LD", "LDN", "A", "AN", "O", "ON", "ALD", "OLD", "LPS", "LRD", "LPP", "NOT", "EU",

@@ -14,11 +14,14 @@ TEST(StatusValueFormat, TextsByWidthAndFormat)
         const char* Text; // without the six leading blanks; nullptr for the empty text
     } cases[] = {
         { 200, FormatSigned, 2, "-56" },
+        { 127, FormatSigned, 2, "127" },
+        { 128, FormatSigned, 2, "-128" },
         { 200, FormatUnsigned, 2, "200" },
         { 200, FormatHex, 2, "16#C8" },
         { 200, FormatBinary, 2, "2#11001000" },
         { 65, FormatAscii, 2, "'A'" },
         { 0x8000, FormatSigned, 4, "-32768" },
+        { 0x7FFF, FormatSigned, 4, "32767" },
         { 0x8000, FormatUnsigned, 4, "32768" },
         { 0x8000, FormatBinary, 4, "2#1000000000000000" },
         { 0x12, FormatHex, 4, "16#0012" },
@@ -39,6 +42,8 @@ TEST(StatusValueFormat, TextsByWidthAndFormat)
         { 100 * 256 + 1, FormatBit, 3, "2#1" },
         { 100 * 256 + 1, FormatSigned, 3, "100" },
         { 40000 * 256, FormatSigned, 3, "-25536" },
+        { 32767 * 256 + 1, FormatSigned, 3, "32767" },
+        { 32768 * 256, FormatSigned, 3, "-32768" },
         { 100 * 256 + 1, FormatUnsigned, 3, "100" },
         { 100 * 256 + 1, FormatHex, 3, "16#0064" },
         { 100 * 256 + 1, FormatBinary, 3, "2#0000000001100100" },

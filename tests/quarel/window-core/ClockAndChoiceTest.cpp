@@ -15,7 +15,7 @@ using quarel::window::PartChoice;
 
 namespace {
 
-std::array<int, 8> Values(const quarel::engine::CheckedArray<int, 8>& a)
+std::array<int, 8> Values(const base::CheckedArray<int, 8>& a)
 {
     std::array<int, 8> v {};
     for (int k = 0; k < 8; ++k)

@@ -1,8 +1,9 @@
 #pragma once
 // What the panel's painter drew and which child windows it made, for tests: a canvas that
-// records every call, a set of controls kept by id, and an engine host that asks nothing.
+// records every call and a set of controls kept by id, beside the engine's quiet host.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/testing/QuietPlcHost.h"
 #include "quarel/window/core/PanelCanvas.h"
 #include "quarel/window/core/PanelControls.h"
 #include "quarel/window/core/PanelPainter.h"
@@ -128,39 +129,20 @@ public:
     }
 };
 
-class QuietHost : public quarel::engine::PlcHost {
-public:
-    void SetStatusPane(int, const std::string&) override { }
-    void SetToolbarButton(int, bool) override { }
-    void InvalidateView(bool) override { }
-    quarel::engine::MessageBoxAnswer ShowMessageBox(const quarel::engine::MessageBoxRequest&) override
-    {
-        return quarel::engine::MessageBoxAnswer::Ok;
-    }
-    std::optional<int> PotentiometerPosition(int) override { return std::nullopt; }
-    void SetPotentiometerLabel(int, const std::string&) override { }
-    std::int64_t MonotonicMilliseconds() override { return 0; }
-    quarel::engine::LocalTime LocalNow() override { return {}; }
-    bool OpenClipboard() override { return false; }
-    void CloseClipboard() override { }
-    std::optional<std::string> ReadClipboardText() override { return std::nullopt; }
-    bool WriteClipboardText(const std::string&) override { return false; }
-    void EmptyClipboard() override { }
-    void DrawOutputLamp(int, int, bool) override { }
-    void DrawPulseTrace(const quarel::engine::PulseTraceEvent&) override { }
-};
-
 // A CPU with modules in its slots, painted as the view's first paint does.
 struct Station {
     quarel::engine::PlcState plc;
     QuarelState quarel;
-    QuietHost host;
+    quarel::engine::testing::QuietPlcHost host;
     quarel::engine::Plc engine { plc, host };
     RecordingCanvas canvas;
     RecordingControls controls;
 
     Station(int cpu, std::vector<int> slots = {})
     {
+        // No potentiometer and no clipboard.
+        host.Potentiometers = {};
+        host.ClipboardOpens = false;
         plc.CpuType = cpu;
         quarel.PreviousCpuType = cpu;
         for (std::size_t k = 0; k < slots.size(); ++k)

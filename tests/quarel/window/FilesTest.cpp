@@ -5,7 +5,10 @@
 
 #include "platform/ToolWindowPlace.h"
 #include "platform/testing/ControlPixels.h"
+#include "quarel/window/core/ConfigurationFile.h"
 #include "quarel/window/core/ConfigurationLine.h"
+
+#include <algorithm>
 
 using namespace quareltest;
 using quarel::engine::Area;
@@ -671,3 +674,57 @@ TEST_F(FilesTest, WithoutAllEachChosenPartHasItsOwnFileDialog)
     EXPECT_EQ(Quarel().PanelRebuildFlag, 1);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 0), 1);
 }
+
+namespace {
+
+// Every program under examples/, found when the suite starts.
+std::vector<std::string> ExamplePrograms()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(QUAREL_EXAMPLES))
+        if (entry.path().extension() == ".awl")
+            names.push_back(entry.path().stem().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+class ExampleTest : public FilesTest, public ::testing::WithParamInterface<std::string> { };
+
+} // namespace
+
+// Each example loads as examples/README.md says (Load Program, "All" ticked, "Microwin V3.2,
+// V4.0"), brings its data block and configuration, and stays in RUN.
+TEST_P(ExampleTest, LoadsWithAllAndHoldsRun)
+{
+    const std::filesystem::path stem = std::filesystem::path(QUAREL_EXAMPLES) / GetParam();
+    quarel::window::ConfigurationCells cells {};
+    ASSERT_TRUE(quarel::window::ConfigurationFile::Read(stem.string() + ".cfg", 151, cells));
+    const SimulatorConfiguration wanted = ConfigurationLine::Parse(cells);
+
+    Start();
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(IDC_LOAD_ALL);
+        EXPECT_EQ(user.Target().IsDlgButtonChecked(IDC_MICROWIN_32), 1);
+        user.Click(IDOK);
+    });
+    files.PushFile(stem.string() + ".awl");
+    ASSERT_TRUE(Choose(ID_LOAD_PROGRAM));
+    EXPECT_EQ(BoxTexts(), std::vector<std::string> {});
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Quarel().DataLoadedFlag, 1);
+    EXPECT_EQ(Plc().CpuType, wanted.CpuType);
+
+    boxes.Push(IDYES);
+    ASSERT_TRUE(Choose(ID_PLC_RUN));
+    Ticks(20);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string> { "Place CPU in RUN mode?" });
+    EXPECT_EQ(Plc().PlcRunFlag, 1);
+    EXPECT_EQ(Frame().GetPaneText(1), "RUN");
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleTest, ::testing::ValuesIn(ExamplePrograms()),
+    [](const ::testing::TestParamInfo<std::string>& info) {
+        std::string name = info.param;
+        std::erase(name, '-');
+        return name;
+    });

@@ -7,7 +7,7 @@
 // value (0, -1, a code of the other family, anything a damaged file holds) is an empty slot,
 // for the panel, the mouse, the dialogs and the address allocation alike.
 
-#include "quarel/engine/memory/CheckedArray.h"
+#include "base/CheckedArray.h"
 
 #include <array>
 #include <string>
@@ -66,7 +66,7 @@ struct InformationRow {
 };
 
 // Slots 0..6 in chain order from the CPU, and the spare entry 7.
-using SlotCodes = engine::CheckedArray<int, 8>;
+using SlotCodes = base::CheckedArray<int, 8>;
 
 class CpuCatalogue {
 public:

@@ -4,7 +4,7 @@
 // its switches and lamps stand, and how each module kind is laid out in its slot. Positions
 // are panel pixels (one logical unit per pixel, origin at the panel's top-left corner).
 
-#include "quarel/window/core/CpuCatalogue.h"
+#include "quarel/panel/CpuCatalogue.h"
 
 #include <string_view>
 #include <vector>

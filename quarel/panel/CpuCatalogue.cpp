@@ -1,4 +1,4 @@
-#include "quarel/window/core/CpuCatalogue.h"
+#include "quarel/panel/CpuCatalogue.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace morvane::scene {
+namespace base {
 
 template <typename T, int N> class CheckedArray {
 public:
@@ -38,4 +38,4 @@ private:
     std::array<T, N> items_ {};
 };
 
-} // namespace morvane::scene
+} // namespace base

@@ -1,4 +1,4 @@
-#include "quarel/window/core/PanelLayout.h"
+#include "quarel/panel/PanelLayout.h"
 
 #include <array>
 
