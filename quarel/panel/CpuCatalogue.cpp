@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace quarel::window {
+namespace quarel::panel {
 
 namespace {
 
@@ -198,4 +198,4 @@ std::array<InformationRow, 8> CpuCatalogue::InformationRows(int cpuType, const S
     return rows;
 }
 
-} // namespace quarel::window
+} // namespace quarel::panel

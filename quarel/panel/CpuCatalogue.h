@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-namespace quarel::window {
+namespace quarel::panel {
 
 enum class ModuleKind { Em221, Em222, Em223x4, Em223x8, Em223x16, Em231, Em232, Em235 };
 
@@ -115,4 +115,4 @@ public:
     static std::array<InformationRow, 8> InformationRows(int cpuType, const SlotCodes& slots);
 };
 
-} // namespace quarel::window
+} // namespace quarel::panel

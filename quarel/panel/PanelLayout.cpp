@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace quarel::window {
+namespace quarel::panel {
 
 namespace {
 
@@ -377,4 +377,4 @@ std::vector<IoPoint> PanelLayout::ModuleOutputs(ModuleKind kind, bool family22x)
     return out;
 }
 
-} // namespace quarel::window
+} // namespace quarel::panel

@@ -6,6 +6,8 @@
 
 namespace quarel::window {
 
+using namespace panel;
+
 CCpuInfoDlg::CCpuInfoDlg(platform::App& app, int cpuType, const SlotCodes& slots)
     : Dialog(app, res::CpuInfoTemplate())
     , cpuType_(cpuType)

@@ -12,6 +12,8 @@
 
 namespace quarel::window {
 
+using namespace panel;
+
 CCpuTypeDlg::CCpuTypeDlg(
     platform::App& app, engine::PlcState& plc, QuarelState& quarel, std::function<void()> tearDownPanel)
     : Dialog(app, res::CpuTypeTemplate())

@@ -9,6 +9,8 @@
 
 namespace quarel::window {
 
+using namespace panel;
+
 CModuleConfigDlg::CModuleConfigDlg(platform::App& app, int cpuType, QuarelState& quarel)
     : Dialog(app, res::ModuleConfigTemplate())
     , cpuType_(cpuType)

@@ -19,6 +19,7 @@ using namespace panel_ids;
 using engine::Area;
 using platform::MessageButtons;
 using platform::MessageIcon;
+using namespace panel;
 
 namespace {
 

@@ -11,6 +11,7 @@ namespace quarel::window {
 
 using platform::MessageButtons;
 using platform::MessageIcon;
+using namespace panel;
 
 ViewPanelMouse::ViewPanelMouse(
     CQuarelView& view, platform::App& app, engine::PlcState& plc, QuarelState& quarel)

@@ -6,6 +6,8 @@
 
 namespace quarel::window {
 
+using namespace panel;
+
 namespace {
 
 bool InSwitch(int switchX, int px, int py)

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace quarel::window;
+using namespace quarel::panel;
 
 SlotCodes Slots(std::vector<int> codes)
 {

@@ -16,6 +16,7 @@
 namespace panelcoretest {
 
 using namespace quarel::window;
+using namespace quarel::panel;
 
 struct DrawCall {
     enum class Kind { Picture, Box, Frame, Text };
