@@ -98,6 +98,20 @@ public:
     void DrawPulseTrace(const PulseTraceEvent& event) override { Traces.push_back(event); }
 };
 
+// A family of a test's own, for a chain given to a Plc: its id lies past the engine's.
+constexpr Family OwnFamily(int k)
+{
+    return static_cast<Family>(FamilyCount + k);
+}
+
+// The engine's chain with a test's own places in front of it.
+inline std::vector<ChainPlace> OwnPlacesFirst(std::initializer_list<ChainPlace> own)
+{
+    std::vector<ChainPlace> chain(own);
+    chain.insert(chain.end(), InstructionChain::Places().begin(), InstructionChain::Places().end());
+    return chain;
+}
+
 // "LD I0.0" becomes "LD     I0.0": the mnemonic padded to column 7, as the loaders write it.
 // Block keywords, network headers and comments stay as written.
 inline std::string Row(std::string_view text)

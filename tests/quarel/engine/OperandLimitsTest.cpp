@@ -75,8 +75,8 @@ protected:
         s.ProgramCounter = 0;
         s.LogicStack.fill(1);
         s.Flags = {};
-        for (InstructionFamily family : plc.Dispatch.Chain())
-            family(plc);
+        for (int family = 0; family < FamilyCount; ++family)
+            plc.Dispatch.RunFamily(static_cast<Family>(family));
     }
 
     bool ParameterBoxShown() const
@@ -163,8 +163,9 @@ TEST_F(OperandLimitsTest, BoxesAtAndBeyondTheirAreas)
                 RunHandlers(line);
                 SCOPED_TRACE(line);
                 EXPECT_EQ(s.Flags.UnrecognisedFlag, 0);
-                if (t.SecondChecked || !a.Valid)
+                if (t.SecondChecked || !a.Valid) {
                     EXPECT_EQ(s.Flags.ParameterErrorFlag, valid ? 0 : 1);
+                }
                 if (t.SecondIsDestination && !destinationValid) {
                     // Nothing changed but the flags of SMB1 (and the destination's own area).
                     before.SetCell(Area::SM, 1, s.Memory.Cell(Area::SM, 1));
