@@ -208,6 +208,7 @@ TEST(S5Listing, RunsToTheEndOfTheStoreWithoutBe)
 
 TEST(S5BlockFile, RandomAndCutFilesNeverReachOutsideTheirBytes)
 {
+    // A sanitizer smoke test: only the sanitizers, seeing a read or write out of bounds, fail it.
     std::mt19937 random(77);
     scene::BitImage inputs;
     scene::BitImage outputs;

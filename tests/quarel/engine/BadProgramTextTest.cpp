@@ -49,6 +49,7 @@ std::string RandomLine(std::mt19937& random)
 
 TEST(BadProgramText, RandomLinesRunOnEveryCpuWithinTheAreas)
 {
+    // A sanitizer smoke test: but for its boxes, only the sanitizers fail it, on an access out of bounds.
     std::mt19937 random(2026);
     for (int cpu : { 0, 212, 214, 215, 216, 221, 222, 224, 225, 226, 227 }) {
         auto state = std::make_unique<PlcState>();
@@ -82,6 +83,7 @@ TEST(BadProgramText, RandomLinesRunOnEveryCpuWithinTheAreas)
 
 TEST(BadProgramText, EveryReaderAndStoreStaysInsideOnGarbageOperands)
 {
+    // A sanitizer smoke test: only the sanitizers, seeing a read or write out of bounds, fail it.
     std::mt19937 random(7);
     auto state = std::make_unique<PlcState>();
     PlcState& s = *state;
