@@ -1,7 +1,9 @@
-// Lines with one step, and quiet lines while no service has anything to do, take the
-// interpreter's shortest way; turned off, every line goes through the general frame. Both ways
-// must compute the same, bit for bit: every program the engine's tests load and every input of
-// the engine's fuzz corpus is run both ways, with the same inputs, and the engines compared.
+// Lines with one step take the interpreter's shortest way, and quiet lines an even shorter one
+// while no service (pulse output, high-speed counter, interrupts) has anything to do; turned
+// off, every line goes through the general frame. Both ways must compute the same, bit for bit,
+// with the services idle and with them busy: every program the engine's tests load and every
+// input of the engine's fuzz corpus is run both ways, with the same inputs, and the engines
+// compared.
 
 #include "quarel/engine/EngineFixture.h"
 #include "quarel/window/core/AwlReader.h"
@@ -261,10 +263,14 @@ void Tick(Engine& e, int seed, int tick)
     e.Machine.OnTimer();
 }
 
+// Whether a service is busy before every line: HSC5, enabled in a mode it does not serve,
+// has nothing to do but keeps the pass from taking the quiet lines' way.
+enum class Services { Idle, Busy };
+
 // Runs the program on two engines, one with simple lines and one without, for a fixed number of
 // ticks on its CPU and then on the second. Their memory, boxes and scan counts are compared after
 // every tick, everything at the end of each CPU's ticks; the first difference found.
-std::string RunBothWays(const Program& p)
+std::string RunBothWays(const Program& p, Services services)
 {
     constexpr int FirstTicks = 8;
     constexpr int SecondTicks = 4;
@@ -272,6 +278,11 @@ std::string RunBothWays(const Program& p)
     Engine general;
     general.Machine.Dispatch.Decoded().AllowSimpleLines(false);
     for (Engine* e : { &simple, &general }) {
+        if (services == Services::Busy) {
+            HighSpeedCounter& hsc5 = *e->State->HighSpeedCounters.Find(5);
+            hsc5.HscMode = 21;
+            hsc5.HscEnabled = 1;
+        }
         e->Machine.OnInitialUpdate();
         SetCpu(*e, p.Cpu);
         p.Load(e->State->Program);
@@ -361,16 +372,20 @@ TEST(SimpleLines, EveryEngineTestProgramRunsAlikeBothWays)
 {
     const std::vector<Program> programs = EngineTestPrograms();
     ASSERT_FALSE(programs.empty());
-    for (const Program& p : programs)
-        EXPECT_EQ(RunBothWays(p), "") << p.Name;
+    for (const Program& p : programs) {
+        EXPECT_EQ(RunBothWays(p, Services::Idle), "") << p.Name;
+        EXPECT_EQ(RunBothWays(p, Services::Busy), "") << p.Name << ", services busy";
+    }
 }
 
 TEST(SimpleLines, TheEngineFuzzCorpusRunsAlikeBothWays)
 {
     const std::vector<Program> programs = FuzzCorpus();
     ASSERT_FALSE(programs.empty());
-    for (const Program& p : programs)
-        EXPECT_EQ(RunBothWays(p), "") << p.Name;
+    for (const Program& p : programs) {
+        EXPECT_EQ(RunBothWays(p, Services::Idle), "") << p.Name;
+        EXPECT_EQ(RunBothWays(p, Services::Busy), "") << p.Name << ", services busy";
+    }
 }
 
 } // namespace
