@@ -11,6 +11,12 @@ if(WB_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The sanitizer and fuzzing builds check that every decoded step's handler reads its arguments as
+# the type its decoder wrote (quarel/engine/decode/Step.h); other builds carry no tag.
+if(WB_SANITIZE OR WB_BUILD_FUZZ)
+  add_compile_definitions(WB_CHECK_STEP_ARGS)
+endif()
+
 # The fuzzing build (WB_BUILD_FUZZ, its flags in the top CMakeLists.txt) adds the sanitizer
 # build's libstdc++ checks, and leaves the bounds-checked accessors out of libFuzzer's coverage
 # (fuzz/coverage-ignore.txt).

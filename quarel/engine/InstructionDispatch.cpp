@@ -2,29 +2,14 @@
 
 #include "quarel/engine/ErrorMessages.h"
 #include "quarel/engine/Plc.h"
-#include "quarel/engine/instructions/InstructionChain.h"
 
 namespace quarel::engine {
 
-InstructionDispatch::InstructionDispatch(Plc& plc)
+InstructionDispatch::InstructionDispatch(Plc& plc, std::span<const ChainPlace> chain)
     : plc_(plc)
     , s_(plc.State)
-    , decoded_(plc.State)
+    , decoded_(plc.State, chain)
 {
-    for (const ChainPlace& place : InstructionChain::Places())
-        chain_.push_back(place.Entry);
-}
-
-std::vector<InstructionFamily> InstructionDispatch::Chain() const
-{
-    return chain_;
-}
-
-void InstructionDispatch::ReplaceChain(const std::vector<InstructionFamily>& families)
-{
-    chain_ = families;
-    replaced_ = true;
-    decoded_.AllowSimpleLines(false);
 }
 
 void InstructionDispatch::RunSteps(DecodedLine* line, int firstKey, int lastKey)
@@ -60,19 +45,10 @@ void InstructionDispatch::RunSteps(DecodedLine* line, int firstKey, int lastKey)
 
 void InstructionDispatch::RunFamily(Family family)
 {
-    const int first = static_cast<int>(family) * KeysPerFamily;
+    const int first = decoded_.FirstKey(family);
+    if (first == DecodedProgram::NoPlace)
+        return;
     RunSteps(&decoded_.Line(s_.ProgramCounter), first, first + KeysPerFamily - 1);
-}
-
-void InstructionDispatch::RunReplacedChain()
-{
-    PlcState& s = plc_.State;
-    // Every family sees every line; after one moves ProgramCounter, those after it see the new line.
-    for (const InstructionFamily& family : chain_) {
-        family(plc_);
-        if (s.Flags.ChainEnded)
-            break;
-    }
 }
 
 bool InstructionDispatch::RunPrologue(DecodedLine*& line)

@@ -8,10 +8,11 @@
 #include "quarel/engine/PlcState.h"
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/instructions/InstructionChain.h"
 #include "quarel/engine/instructions/TimeBase.h"
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 namespace quarel::engine {
 
@@ -19,7 +20,8 @@ class Plc;
 
 class InstructionDispatch {
 public:
-    explicit InstructionDispatch(Plc& plc);
+    // The lines run through the chain's places in its order.
+    InstructionDispatch(Plc& plc, std::span<const ChainPlace> chain);
 
     void ExecuteLine() { ExecuteLine(decoded_.Line(s_.ProgramCounter)); }
     // The same for the line at ProgramCounter, already at hand.
@@ -33,12 +35,7 @@ public:
         step.Run(plc_, step);
     }
 
-    // The families the chain calls, in order. Tests replace them to drive the frame with
-    // handlers of their own, which then see every line.
-    std::vector<InstructionFamily> Chain() const;
-    void ReplaceChain(const std::vector<InstructionFamily>& families);
-
-    // One family's steps of the line at ProgramCounter, as its entry point in the chain runs them.
+    // One family's steps of the line at ProgramCounter, without the frame around them.
     void RunFamily(Family family);
 
     // One error box quoting the line at ProgramCounter, then the stop that follows it.
@@ -46,12 +43,9 @@ public:
 
     DecodedProgram& Decoded() { return decoded_; }
 
-    // A test's own chain is in place.
-    bool ChainReplaced() const { return replaced_; }
-
 private:
     static constexpr int KeysPerFamily = 8;
-    static constexpr int LastKey = FamilyCount * KeysPerFamily - 1;
+    static constexpr int LastKey = InstructionChain::MaxPlaces * KeysPerFamily - 1;
 
     // A block keyword or network header before the chain; false when the call ends there. The
     // line may move on to the last title line of a network.
@@ -59,15 +53,11 @@ private:
     // The steps of the line (at ProgramCounter) whose places lie in first..last, in order; after
     // a step moves ProgramCounter, the steps of the line it moved to that come later in the chain.
     void RunSteps(DecodedLine* line, int firstKey, int lastKey);
-    // The chain of a test's own families.
-    void RunReplacedChain();
     void ShowErrorStops();
 
     Plc& plc_;
     PlcState& s_;
     DecodedProgram decoded_;
-    std::vector<InstructionFamily> chain_;
-    bool replaced_ = false;
 };
 
 // Runs before every program line: the common line, with one step and nothing before the chain,
@@ -77,7 +67,6 @@ inline void InstructionDispatch::ExecuteLine(DecodedLine& at)
     PlcState& s = s_;
     TimeBase::StepTimeBase(s);
     DecodedLine* line = &at;
-    // Not while a test's own chain runs: no line is simple then.
     if (line->Simple) {
         Step& step = line->Steps[0];
         const int row = s.ProgramCounter;
@@ -93,9 +82,7 @@ inline void InstructionDispatch::ExecuteLine(DecodedLine& at)
             return;
         if (line->Comment)
             return;
-        if (replaced_)
-            RunReplacedChain();
-        else if (line->StepCount != 0)
+        if (line->StepCount != 0)
             RunSteps(line, 0, LastKey);
     }
     if (s.Flags.AnyError())

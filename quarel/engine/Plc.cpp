@@ -2,7 +2,7 @@
 
 namespace quarel::engine {
 
-Plc::Plc(PlcState& state, PlcHost& host)
+Plc::Plc(PlcState& state, PlcHost& host, std::span<const ChainPlace> chain)
     : State(state)
     , Host(host)
     , Run(*this)
@@ -11,7 +11,7 @@ Plc::Plc(PlcState& state, PlcHost& host)
     , Pulses(*this)
     , Hsc(*this)
     , Irq(*this)
-    , Dispatch(*this)
+    , Dispatch(*this, chain)
     , Driver(*this)
 {
 }

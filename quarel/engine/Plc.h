@@ -9,15 +9,19 @@
 #include "quarel/engine/RunControl.h"
 #include "quarel/engine/ScanDriver.h"
 #include "quarel/engine/instructions/HighSpeedCounters.h"
+#include "quarel/engine/instructions/InstructionChain.h"
 #include "quarel/engine/instructions/Interrupts.h"
 #include "quarel/engine/instructions/PulseOutputs.h"
 #include "quarel/engine/instructions/RealTimeClock.h"
+
+#include <span>
 
 namespace quarel::engine {
 
 class Plc {
 public:
-    Plc(PlcState& state, PlcHost& host);
+    // The chain is the engine's unless a test gives one of its own.
+    Plc(PlcState& state, PlcHost& host, std::span<const ChainPlace> chain = InstructionChain::Places());
     Plc(const Plc&) = delete;
     Plc& operator=(const Plc&) = delete;
 

@@ -194,10 +194,8 @@ void ScanDriver::RunProgramPass()
     DecodedProgram& program = dispatch.Decoded();
     program.KeepCurrent();
     // The services are looked at before every line, but most of the time none has anything to
-    // do: that is known until a line or a service changes one of them. A test's own chain may
-    // change anything.
-    const bool replaced = dispatch.ChainReplaced();
-    bool idle = !replaced && ServicesIdle();
+    // do: that is known until a line or a service changes one of them.
+    bool idle = ServicesIdle();
     servicesChanged_ = false;
     for (;;) {
         DecodedLine* line = &program.LineInPass(s.ProgramCounter);
@@ -223,7 +221,7 @@ void ScanDriver::RunProgramPass()
             ServeBeforeLine();
             if (servicesChanged_) {
                 servicesChanged_ = false;
-                idle = !replaced && ServicesIdle();
+                idle = ServicesIdle();
             }
             if (s.ProgramCounter != due)
                 line = &program.LineInPass(s.ProgramCounter);
@@ -232,7 +230,7 @@ void ScanDriver::RunProgramPass()
         dispatch.ExecuteLine(*line);
         if (servicesChanged_) {
             servicesChanged_ = false;
-            idle = !replaced && ServicesIdle();
+            idle = ServicesIdle();
         }
         ++s.PassLineCount;
         if (s.ScanEndFlag == 1) {

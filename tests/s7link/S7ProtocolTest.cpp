@@ -86,6 +86,7 @@ TEST(S7Protocol, RepliesAreTakenOnlyWhenEveryLengthAgrees)
 // sanitizers of the test build catch a read outside the bytes.
 TEST(S7Protocol, RandomAndCutRepliesNeverReadOutsideTheirBytes)
 {
+    // A sanitizer smoke test: only the sanitizers, seeing a read or write out of bounds, fail it.
     std::mt19937 random(99);
     const Bytes read { 0x32, 0x03, 0x00, 0x00, 0x00, 0x05, 0x00, 0x02, 0x00, 0x06, 0x00, 0x00, 0x04, 0x01,
         0xFF, 0x04, 0x00, 0x10, 0xAB, 0xCD };

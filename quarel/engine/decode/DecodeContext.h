@@ -8,6 +8,7 @@
 #include "quarel/engine/memory/OperandRangeTable.h"
 
 #include <array>
+#include <cstdint>
 
 namespace quarel::engine {
 
@@ -18,9 +19,12 @@ class DecodeContext {
 public:
     // No line matches more than two families (MEND matches two).
     static constexpr int MaxSteps = 4;
+    // Every id a family can have.
+    static constexpr int FamilyIds = 256;
 
+    // firstKeys: the key of each family's first place in the chain, by its id.
     DecodeContext(DecodedProgram& decoded, const ProgramText& program, int row, LineView line, int cpuType,
-        int cpuFamilyLevel)
+        int cpuFamilyLevel, const std::array<std::uint8_t, FamilyIds>& firstKeys)
         : Decoded(decoded)
         , Program(program)
         , Row(row)
@@ -28,6 +32,7 @@ public:
         , CpuType(cpuType)
         , CpuFamilyLevel(cpuFamilyLevel)
         , Ranges(OperandRangeTable::For(cpuType))
+        , firstKeys_(firstKeys)
     {
     }
 
@@ -46,7 +51,7 @@ public:
     {
         Step& step = count_ < MaxSteps ? steps_[count_++] : spare_;
         step.Run = run;
-        step.Key = static_cast<std::uint8_t>(static_cast<int>(family) * 8 + place);
+        step.Key = static_cast<std::uint8_t>(firstKeys_[static_cast<std::uint8_t>(family)] + place);
         step.EndsFamily = endsFamily;
         return step;
     }
@@ -63,6 +68,7 @@ public:
     const Step& StepAt(int i) const { return steps_[static_cast<std::size_t>(i)]; }
 
 private:
+    const std::array<std::uint8_t, FamilyIds>& firstKeys_;
     std::array<Step, MaxSteps> steps_ {};
     Step spare_ {};
     int count_ = 0;

@@ -1,12 +1,11 @@
 #include "quarel/engine/decode/DecodedProgram.h"
 
 #include "quarel/engine/Plc.h"
-#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CallSite.h"
-#include "quarel/engine/instructions/InstructionChain.h"
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace quarel::engine {
 
@@ -80,9 +79,16 @@ LinePrologue PrologueOf(LineView line)
 
 } // namespace
 
-DecodedProgram::DecodedProgram(const PlcState& state)
+DecodedProgram::DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain)
     : s_(state)
+    , chain_(chain.begin(), chain.end())
 {
+    if (chain_.size() > static_cast<std::size_t>(InstructionChain::MaxPlaces))
+        throw std::length_error("a chain of more places than a step's key can tell apart");
+    // A family's place: the first one that names it.
+    firstKeys_.fill(NoPlace);
+    for (std::size_t place = chain_.size(); place-- > 0;)
+        firstKeys_[static_cast<std::uint8_t>(chain_[place].Id)] = static_cast<std::uint8_t>(place * 8);
     nothing_.Run = [](Plc&, Step&) { };
     clearStack_.Run = [](Plc& plc, Step&) { plc.State.LogicStack.fill(0); };
     Restart();
@@ -141,9 +147,9 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
         line.TitleEndRow = pc;
     }
 
-    DecodeContext context(*this, program, row, text, s_.CpuType, s_.CpuFamilyLevel);
+    DecodeContext context(*this, program, row, text, s_.CpuType, s_.CpuFamilyLevel, firstKeys_);
     const char first = text[0];
-    for (const ChainPlace& place : InstructionChain::Places())
+    for (const ChainPlace& place : chain_)
         if (first != '\0' && std::strchr(place.FirstCharacters, first))
             place.Decoder(context);
     line.StepCount = static_cast<std::uint8_t>(context.StepCount());

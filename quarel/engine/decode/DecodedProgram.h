@@ -5,14 +5,18 @@
 // says is worked out here.
 
 #include "quarel/engine/PlcState.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/DecodedLine.h"
 #include "quarel/engine/decode/RoutineDirectory.h"
+#include "quarel/engine/instructions/InstructionChain.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
-#include <string>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace quarel::engine {
@@ -21,7 +25,8 @@ class CallSite;
 
 class DecodedProgram {
 public:
-    explicit DecodedProgram(const PlcState& state);
+    // The lines are decoded through the places of the chain, in its order.
+    DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain);
     ~DecodedProgram();
     DecodedProgram(const DecodedProgram&) = delete;
     DecodedProgram& operator=(const DecodedProgram&) = delete;
@@ -52,13 +57,18 @@ public:
             Restart();
     }
 
-    // Whether a line with one step may take the interpreter's shortest way; not while a test's
-    // own chain runs in place of the families.
+    // Whether a line with one step may take the interpreter's shortest way (on unless turned
+    // off): both ways compute the same.
     void AllowSimpleLines(bool allow)
     {
         simpleLines_ = allow;
         Restart();
     }
+
+    // The key of the first step of the family in the chain (DecodeContext::Add); NoPlace for a
+    // family the chain does not hold.
+    static constexpr int NoPlace = 0xFF;
+    int FirstKey(Family family) const { return firstKeys_[static_cast<std::uint8_t>(family)]; }
 
     // The routine headers of the program.
     const RoutineDirectory& Routines();
@@ -75,6 +85,8 @@ private:
     void Decode(int row, DecodedLine& line);
 
     const PlcState& s_;
+    std::vector<ChainPlace> chain_;
+    std::array<std::uint8_t, DecodeContext::FamilyIds> firstKeys_ {};
     std::uint64_t revision_ = 0;
     int cpuType_ = 0;
     int cpuFamilyLevel_ = 0;

@@ -9,6 +9,12 @@
 #include <new>
 #include <type_traits>
 
+#ifdef WB_CHECK_STEP_ARGS
+#include <cstdio>
+#include <cstdlib>
+#include <typeinfo>
+#endif
+
 namespace quarel::engine {
 
 class Plc;
@@ -31,9 +37,14 @@ struct Step {
     bool Quiet = false;
 
     // The arguments the family's decoder worked out; each family reads back the type it wrote.
+    // The sanitizer build checks that it does (WB_CHECK_STEP_ARGS).
     template <typename T> T& Args()
     {
         CheckArgs<T>();
+#ifdef WB_CHECK_STEP_ARGS
+        if (argsType_ != &ArgsType<T>)
+            ArgsMismatch(argsType_ ? "another type" : "nothing", typeid(T).name());
+#endif
         return *std::launder(reinterpret_cast<T*>(args_));
     }
 
@@ -41,6 +52,9 @@ struct Step {
     {
         CheckArgs<T>();
         new (args_) T(args);
+#ifdef WB_CHECK_STEP_ARGS
+        argsType_ = &ArgsType<T>;
+#endif
     }
 
 private:
@@ -51,6 +65,18 @@ private:
         static_assert(std::is_trivially_copyable_v<T>, "steps are copied byte by byte");
     }
 
+#ifdef WB_CHECK_STEP_ARGS
+    // One address per argument type: the tag SetArgs leaves and Args compares.
+    template <typename T> static constexpr char ArgsType = 0;
+
+    [[noreturn]] static void ArgsMismatch(const char* written, const char* read)
+    {
+        std::fprintf(stderr, "a step's arguments hold %s, read as %s\n", written, read);
+        std::abort();
+    }
+
+    const char* argsType_ = nullptr;
+#endif
     // Written by SetArgs before any read; left unset otherwise, so a block of steps costs
     // nothing to make.
     alignas(8) unsigned char args_[ArgsSize];

@@ -3,8 +3,7 @@
 //
 // Each family has a decoder, which tests a line's text against its own mnemonics (character by
 // character from column 0) once, when the line is first executed, and adds a step for what it
-// does on a match; and an entry point, which runs the family's steps of the line at
-// ProgramCounter. ExecuteLine runs every family's steps of a line in chain order. A step clears
+// does on a match. ExecuteLine runs every family's steps of a line in chain order. A step clears
 // UnrecognisedFlag and may set the error flags; a step that moves ProgramCounter leaves the
 // families after it to act on the line it moved to.
 
@@ -12,10 +11,8 @@
 
 namespace quarel::engine {
 
-class Plc;
 class DecodeContext;
 
-using InstructionFamily = void (*)(Plc&);
 using FamilyDecoder = void (*)(DecodeContext&);
 
 enum class Family : std::uint8_t {
@@ -47,29 +44,8 @@ enum class Family : std::uint8_t {
 
 inline constexpr int FamilyCount = 22;
 
-// The entry points, in chain order.
-void Declarations(Plc& plc);
-void LogicStackContacts(Plc& plc);
-void Coils(Plc& plc);
-void Timers(Plc& plc);
-void Counters(Plc& plc);
-void EdgeContacts(Plc& plc);
-void CompareContacts(Plc& plc);
-void MasterEnd(Plc& plc);
-void ClockInstructions(Plc& plc);
-void Arithmetic(Plc& plc);
-void Moves(Plc& plc);
-void Shifts(Plc& plc);
-void ProgramFlow(Plc& plc);
-void SubroutineCalls(Plc& plc);
-void Loops(Plc& plc);
-void WordLogic(Plc& plc);
-void NumericConversions(Plc& plc);
-void AsciiConversions(Plc& plc);
-void TableInstructions(Plc& plc);
-void InterruptInstructions(Plc& plc);
-void PulseInstruction(Plc& plc);
-void HscInstructions(Plc& plc);
+// A chain given to a Plc in place of the engine's (a test's) may hold families of its own, with
+// ids from FamilyCount on.
 
 // The decoders, in chain order.
 void DecodeDeclarations(DecodeContext& line);

@@ -160,7 +160,6 @@ Location OperandReader::RunElement(const DecodedRun& run, int index, int width) 
     return none;
 }
 
-
 const DecodedOperand& OperandReader::ResolveLeft(DecodedFollowingOperand& d)
 {
     const int column = OperandDecoder::ClampColumn(s_.SecondOperandColumn);
@@ -190,75 +189,6 @@ std::int32_t OperandReader::ReadDwordAt(const DecodedRun& run, int index)
 double OperandReader::ReadRealAt(const DecodedRun& run, int index)
 {
     return BitsToReal(ReadLocation(RunElement(run, index, 4), 4));
-}
-
-int OperandReader::ReadByteOperand1()
-{
-    return static_cast<int>(Read(OperandDecoder::First(s_.CurrentLine(), 1)));
-}
-
-int OperandReader::ReadByteOperand2()
-{
-    return static_cast<int>(
-        Read(OperandDecoder::Second(s_.CurrentLine(), OperandDecoder::ClampColumn(s_.SecondOperandColumn), 1)));
-}
-
-int OperandReader::ReadByteOperand3()
-{
-    return ReadThird(OperandDecoder::ThirdByte(s_.CurrentLine()));
-}
-
-int OperandReader::ReadByteAt(int index)
-{
-    return ReadByteAt(OperandDecoder::Run(s_.CurrentLine(), 1), index);
-}
-
-int OperandReader::ReadWordOperand1()
-{
-    return static_cast<int>(Read(OperandDecoder::First(s_.CurrentLine(), 2)));
-}
-
-int OperandReader::ReadWordOperand2()
-{
-    return static_cast<int>(
-        Read(OperandDecoder::Second(s_.CurrentLine(), OperandDecoder::ClampColumn(s_.SecondOperandColumn), 2)));
-}
-
-int OperandReader::ReadWordAt(int index)
-{
-    return ReadWordAt(OperandDecoder::Run(s_.CurrentLine(), 2), index);
-}
-
-std::int32_t OperandReader::ReadDwordOperand1()
-{
-    return static_cast<std::int32_t>(Read(OperandDecoder::First(s_.CurrentLine(), 4)));
-}
-
-std::int32_t OperandReader::ReadDwordOperand2()
-{
-    return static_cast<std::int32_t>(
-        Read(OperandDecoder::Second(s_.CurrentLine(), OperandDecoder::ClampColumn(s_.SecondOperandColumn), 4)));
-}
-
-std::int32_t OperandReader::ReadDwordAt(int index)
-{
-    return ReadDwordAt(OperandDecoder::Run(s_.CurrentLine(), 4), index);
-}
-
-double OperandReader::ReadRealOperand1()
-{
-    return ReadReal(OperandDecoder::RealFirst(s_.CurrentLine()));
-}
-
-double OperandReader::ReadRealOperand2()
-{
-    return ReadReal(
-        OperandDecoder::RealSecond(s_.CurrentLine(), OperandDecoder::ClampColumn(s_.SecondOperandColumn)));
-}
-
-double OperandReader::ReadRealAt(int index)
-{
-    return ReadRealAt(OperandDecoder::Run(s_.CurrentLine(), 4), index);
 }
 
 } // namespace quarel::engine

@@ -6,9 +6,6 @@
 //
 // A direct operand outside its area raises the parameter error and reads 0; a pointer or a
 // run that leaves its area reads 0 silently.
-//
-// The ...Operand1/2/3 and ...At members decode the line at ProgramCounter on the spot, for
-// callers that hold no decoded line (the instructions hold theirs).
 
 #include "quarel/engine/memory/DecodedOperand.h"
 #include "quarel/engine/memory/Location.h"
@@ -48,20 +45,6 @@ public:
     int ReadWordAt(const DecodedRun& run, int index);
     std::int32_t ReadDwordAt(const DecodedRun& run, int index);
     double ReadRealAt(const DecodedRun& run, int index);
-
-    int ReadByteOperand1();
-    int ReadByteOperand2();
-    int ReadByteOperand3();
-    int ReadByteAt(int index);
-    int ReadWordOperand1();
-    int ReadWordOperand2();
-    int ReadWordAt(int index);
-    std::int32_t ReadDwordOperand1();
-    std::int32_t ReadDwordOperand2();
-    std::int32_t ReadDwordAt(int index);
-    double ReadRealOperand1();
-    double ReadRealOperand2();
-    double ReadRealAt(int index);
 
     // The value of width 1, 2 or 4 bytes at a location, unmasked: big-endian over byte cells,
     // the whole value of an AC, HC or analog cell or of a timer or counter.

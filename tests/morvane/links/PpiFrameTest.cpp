@@ -145,6 +145,7 @@ TEST(PpiFrame, RefusedItemIsAbsentAndTheOtherStillCounts)
 // sanitizers of the test build catch a read outside the bytes.
 TEST(PpiFrame, RandomAndCutRepliesNeverReadOutsideTheirBytes)
 {
+    // A sanitizer smoke test: only the sanitizers, seeing a read or write out of bounds, fail it.
     std::mt19937 random(1234);
     const auto good = testing::FakeS7200::ReadAnswer(1, std::vector<std::uint8_t>(8, 9), 77);
     for (int round = 0; round < 4000; ++round) {

@@ -210,6 +210,7 @@ TEST(S5Listing, RunsToTheEndOfTheStoreWithoutBe)
 // sanitizers of the test build catch a read outside the bytes.
 TEST(S5BlockFile, RandomAndCutFilesNeverReachOutsideTheirBytes)
 {
+    // A sanitizer smoke test: only the sanitizers, seeing a read or write out of bounds, fail it.
     std::mt19937 random(77);
     scene::BitImage inputs;
     scene::BitImage outputs;

@@ -3,6 +3,7 @@
 
 #include "EngineFixture.h"
 
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandStore.h"
 
@@ -48,6 +49,7 @@ std::string RandomLine(std::mt19937& random)
 
 TEST(BadProgramText, RandomLinesRunOnEveryCpuWithinTheAreas)
 {
+    // A sanitizer smoke test: but for its boxes, only the sanitizers fail it, on an access out of bounds.
     std::mt19937 random(2026);
     for (int cpu : { 0, 212, 214, 215, 216, 221, 222, 224, 225, 226, 227 }) {
         auto state = std::make_unique<PlcState>();
@@ -81,6 +83,7 @@ TEST(BadProgramText, RandomLinesRunOnEveryCpuWithinTheAreas)
 
 TEST(BadProgramText, EveryReaderAndStoreStaysInsideOnGarbageOperands)
 {
+    // A sanitizer smoke test: only the sanitizers, seeing a read or write out of bounds, fail it.
     std::mt19937 random(7);
     auto state = std::make_unique<PlcState>();
     PlcState& s = *state;
@@ -94,63 +97,91 @@ TEST(BadProgramText, EveryReaderAndStoreStaysInsideOnGarbageOperands)
         OperandReader reader(s);
         OperandStore store(s);
         const int index = static_cast<int>(random());
+        // Decoded as the instructions decode them; a second operand without a first one is
+        // read at the column an earlier line left.
+        const LineView line = s.CurrentLine();
+        const auto firstOf = [&](int width) { return OperandDecoder::First(line, width); };
+        const auto secondAfter = [&](const DecodedOperand& first, int width) {
+            return OperandDecoder::Following(line, first, width);
+        };
+        const DecodedOperand none;
         switch (random() % 13) {
-        case 0:
-            reader.ReadByteOperand1();
-            reader.ReadByteOperand2();
+        case 0: {
+            const DecodedOperand first = firstOf(1);
+            DecodedFollowingOperand second = secondAfter(first, 1);
+            reader.Read(first);
+            reader.Read(second);
             store.StoreByte(s.SecondOperandNumber, 1);
             break;
-        case 1:
-            reader.ReadWordOperand1();
-            reader.ReadWordOperand2();
+        }
+        case 1: {
+            const DecodedOperand first = firstOf(2);
+            DecodedFollowingOperand second = secondAfter(first, 2);
+            reader.Read(first);
+            reader.Read(second);
             store.StoreWord(s.SecondOperandNumber, 1);
             break;
-        case 2:
-            reader.ReadDwordOperand1();
-            reader.ReadDwordOperand2();
+        }
+        case 2: {
+            const DecodedOperand first = firstOf(4);
+            DecodedFollowingOperand second = secondAfter(first, 4);
+            reader.Read(first);
+            reader.Read(second);
             store.StoreDword(index, 1);
             break;
-        case 3:
-            reader.ReadRealOperand1();
-            reader.ReadRealOperand2();
+        }
+        case 3: {
+            const DecodedOperand first = OperandDecoder::RealFirst(line);
+            DecodedFollowingOperand second = OperandDecoder::Following(line, first, 4, true);
+            reader.ReadReal(first);
+            reader.ReadReal(second);
             store.StoreReal(s.SecondOperandNumber, 1.5);
             break;
+        }
         case 4:
-            reader.ReadByteOperand3();
+            reader.ReadThird(OperandDecoder::ThirdByte(line));
             break;
         case 5:
-            reader.ReadByteOperand1();
-            reader.ReadByteAt(index);
+            reader.Read(firstOf(1));
+            reader.ReadByteAt(OperandDecoder::Run(line, 1), index);
             break;
         case 6:
-            reader.ReadWordOperand1();
-            reader.ReadWordAt(index);
+            reader.Read(firstOf(2));
+            reader.ReadWordAt(OperandDecoder::Run(line, 2), index);
             store.StoreWord(index, 2);
             break;
         case 7:
-            reader.ReadDwordOperand1();
-            reader.ReadDwordAt(index);
+            reader.Read(firstOf(4));
+            reader.ReadDwordAt(OperandDecoder::Run(line, 4), index);
             break;
         case 8:
-            reader.ReadRealOperand1();
-            reader.ReadRealAt(index);
+            reader.ReadReal(OperandDecoder::RealFirst(line));
+            reader.ReadRealAt(OperandDecoder::Run(line, 4), index);
             break;
-        case 9:
-            reader.ReadWordOperand2();
+        case 9: {
+            DecodedFollowingOperand second = secondAfter(none, 2);
+            reader.Read(second);
             store.StoreWord(static_cast<int>(static_cast<unsigned>(s.SecondOperandNumber) + 1000u), 3);
             break;
-        case 10:
-            reader.ReadByteOperand2();
+        }
+        case 10: {
+            DecodedFollowingOperand second = secondAfter(none, 1);
+            reader.Read(second);
             store.StoreByte(index, 4);
             break;
-        case 11:
-            reader.ReadDwordOperand2();
+        }
+        case 11: {
+            DecodedFollowingOperand second = secondAfter(none, 4);
+            reader.Read(second);
             store.StoreDword(static_cast<int>(static_cast<unsigned>(s.SecondOperandNumber) - 3u), 5);
             break;
-        default:
-            reader.ReadRealOperand2();
+        }
+        default: {
+            DecodedFollowingOperand second = OperandDecoder::Following(line, none, 4, true);
+            reader.ReadReal(second);
             store.StoreReal(index, -2.0);
             break;
+        }
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "quarel/engine/ErrorMessages.h"
 #include "quarel/engine/ProcessImage.h"
+#include "quarel/engine/decode/DecodeContext.h"
 
 namespace enginetest {
 namespace {
@@ -115,6 +116,19 @@ TEST_F(BitLogicTest, OperandsOutsideTheCpusRangeRaiseTheParameterError)
         { 214, "LD V4096.0", false },
         { 214, "LD V4097.0", true },
         { 212, "LD V1024.0", true },
+        // Every limit of the smallest CPU, at and one past it.
+        { 212, "LD I7.7", false },
+        { 212, "LD I8.0", true },
+        { 212, "= Q7.7", false },
+        { 212, "= Q8.0", true },
+        { 212, "LD M15.7", false },
+        { 212, "LD M16.0", true },
+        { 212, "LD SM45.7", false },
+        { 212, "LD V1023.7", false },
+        { 212, "LD L0.0", true },
+        { 212, "LD T63", false },
+        { 212, "LD C63", false },
+        { 212, "LD C64", true },
         { 216, "LD L0.0", true },
         { 221, "A L0.0", false },
         { 0, "LD L0.0", true },
@@ -348,30 +362,32 @@ TEST_F(BitLogicTest, EdgesFireOnceAndEachLineKeepsItsOwnMemory)
 }
 
 // A jump of this test's own: "SKIP" passes over the next three rows while M0.0 is on.
-void SkipWhileMarker(Plc& plc)
+constexpr Family Skip = OwnFamily(0);
+
+void RunSkip(Plc& plc, Step&)
 {
-    if (plc.State.CurrentLine().StartsWith("SKIP")) {
-        plc.State.Flags.UnrecognisedFlag = 0;
-        if (plc.State.MarkerBits.Get(0, 0) == 1)
-            plc.State.ProgramCounter += 3;
-    }
+    if (plc.State.MarkerBits.Get(0, 0) == 1)
+        plc.State.ProgramCounter += 3;
+}
+
+void DecodeSkip(DecodeContext& line)
+{
+    if (line.Line.StartsWith("SKIP"))
+        line.Add(Skip, 0, &RunSkip);
 }
 
 TEST_F(BitLogicTest, AnEdgePassedOverDoesNotDisturbTheNext)
 {
-    std::vector<InstructionFamily> chain { &SkipWhileMarker };
-    for (InstructionFamily f : plc.Dispatch.Chain())
-        chain.push_back(f);
-    plc.Dispatch.ReplaceChain(chain);
+    Plc skipping(*state, host, OwnPlacesFirst({ { "SKIP", "S", Skip, &DecodeSkip } }));
     Load({ "SKIP", "LD I0.0", "EU", "NOP", "LD I0.1", "EU", "= Q0.1" });
-    plc.Run.GoRun();
+    skipping.Run.GoRun();
     Switch(0, 0, 1);
-    plc.OnTimer(); // both edge lines run; only I0.0 is on
+    skipping.OnTimer(); // both edge lines run; only I0.0 is on
     Switch(0, 1, 1);
     s.MarkerBits.Set(0, 0, 1);
-    plc.OnTimer(); // the first edge is passed over; the second sees I0.1 rise
+    skipping.OnTimer(); // the first edge is passed over; the second sees I0.1 rise
     EXPECT_EQ(Q(0, 1), 1);
-    plc.OnTimer();
+    skipping.OnTimer();
     EXPECT_EQ(Q(0, 1), 0);
 }
 

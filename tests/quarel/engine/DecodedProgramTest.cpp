@@ -121,5 +121,27 @@ TEST_F(DecodedProgramTest, AnOperandAtAColumnAnEarlierLineLeftFollowsThatColumn)
     EXPECT_TRUE(host.Boxes.empty());
 }
 
+// The sanitizer build tags a step's arguments with their type: a handler that reads another type
+// than its decoder wrote, or arguments never written, stops the program there.
+TEST(StepArguments, AreReadBackAsTheTypeWritten)
+{
+#ifdef WB_CHECK_STEP_ARGS
+    struct Written {
+        int Value;
+    };
+    struct Other {
+        int Value;
+    };
+    Step step;
+    step.SetArgs(Written { 7 });
+    EXPECT_EQ(step.Args<Written>().Value, 7);
+    EXPECT_DEATH(step.Args<Other>(), "a step's arguments hold another type, read as");
+    Step empty;
+    EXPECT_DEATH(empty.Args<Written>(), "a step's arguments hold nothing, read as");
+#else
+    GTEST_SKIP() << "only the sanitizer build checks the arguments' type";
+#endif
+}
+
 } // namespace
 } // namespace enginetest

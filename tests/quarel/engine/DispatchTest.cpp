@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "quarel/engine/ErrorMessages.h"
+#include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/TimeBase.h"
 
 #include <algorithm>
@@ -177,35 +178,45 @@ TEST_F(DispatchTest, TheFiveTextsAreTheProgramsOwn)
 }
 
 // Families of this test's own, to drive the frame.
-void RaiseAllFlags(Plc& plc)
+constexpr Family RaiseAll = OwnFamily(0);
+constexpr Family Jump = OwnFamily(1);
+constexpr Family Return = OwnFamily(2);
+
+// "FOO": all five error flags.
+void DecodeRaiseAll(DecodeContext& line)
 {
-    LineFlags& f = plc.State.Flags;
-    f.ParameterErrorFlag = 1;
-    f.SubroutineErrorFlag = 1;
-    f.GoalErrorFlag = 1;
-    f.NotExecutableFlag = 1;
+    if (line.Line.StartsWith("FOO"))
+        line.Add(RaiseAll, 0, [](Plc& plc, Step&) {
+            LineFlags& f = plc.State.Flags;
+            f.ParameterErrorFlag = 1;
+            f.UnrecognisedFlag = 1;
+            f.SubroutineErrorFlag = 1;
+            f.GoalErrorFlag = 1;
+            f.NotExecutableFlag = 1;
+        });
 }
 
-void MoveToRowTwo(Plc& plc)
+// "JUMP": on to row 2.
+void DecodeJump(DecodeContext& line)
 {
-    if (plc.State.CurrentLine().StartsWith("JUMP")) {
-        plc.State.Flags.UnrecognisedFlag = 0;
-        plc.State.ProgramCounter = 2;
-    }
+    if (line.Line.StartsWith("JUMP"))
+        line.Add(Jump, 0, [](Plc& plc, Step&) { plc.State.ProgramCounter = 2; });
 }
 
-void EndChain(Plc& plc)
+// "RETURN": the chain ends.
+void DecodeReturn(DecodeContext& line)
 {
-    if (plc.State.CurrentLine().StartsWith("RETURN")) {
-        plc.State.Flags.UnrecognisedFlag = 0;
-        plc.State.Flags.ChainEnded = true;
-    }
+    if (line.Line.StartsWith("RETURN"))
+        line.Add(Return, 0, [](Plc& plc, Step&) { plc.State.Flags.ChainEnded = true; });
 }
 
 TEST_F(DispatchTest, SeveralFlagsGiveSeveralBoxesInOrderEachWithItsStop)
 {
-    plc.Dispatch.ReplaceChain({ &RaiseAllFlags });
-    Run({ "FOO 1" });
+    const ChainPlace chain[] = { { "FOO", "F", RaiseAll, &DecodeRaiseAll } };
+    Plc raising(*state, host, chain);
+    Load({ "FOO 1" });
+    raising.Run.GoRun();
+    raising.OnTimer();
     ASSERT_EQ(host.Boxes.size(), 5u);
     const LineError order[] = { LineError::Parameter, LineError::Unrecognised, LineError::Subroutine,
         LineError::Goal, LineError::NotExecutable };
@@ -216,10 +227,13 @@ TEST_F(DispatchTest, SeveralFlagsGiveSeveralBoxesInOrderEachWithItsStop)
 
 TEST_F(DispatchTest, HandlersAfterAMoveTestTheLineMovedTo)
 {
-    plc.Dispatch.ReplaceChain({ &MoveToRowTwo, plc.Dispatch.Chain()[0], &EndChain, plc.Dispatch.Chain()[1] });
+    const std::span<const ChainPlace> engine = InstructionChain::Places();
+    const ChainPlace chain[] = { { "JUMP", "J", Jump, &DecodeJump }, engine[0],
+        { "RETURN", "R", Return, &DecodeReturn }, engine[1] };
+    Plc jumping(*state, host, chain);
     Load({ "JUMP", "= Q0.0", "NOT", "= Q0.1", "RETURN", "= Q0.2" });
     s.ProgramCounter = 0;
-    plc.Dispatch.ExecuteLine(); // JUMP moves to row 2, where the contact family then runs NOT
+    jumping.Dispatch.ExecuteLine(); // JUMP moves to row 2, where the contact family then runs NOT
     EXPECT_EQ(s.ProgramCounter, 2);
     EXPECT_EQ(s.LogicStack[0], 1);
     EXPECT_TRUE(host.Boxes.empty());
@@ -227,10 +241,10 @@ TEST_F(DispatchTest, HandlersAfterAMoveTestTheLineMovedTo)
     // After a family ends the chain, none after it acts; an empty line is not recognised.
     s.Program.SetLine(4, "RETURN");
     s.ProgramCounter = 4;
-    plc.Dispatch.ExecuteLine();
+    jumping.Dispatch.ExecuteLine();
     EXPECT_TRUE(host.Boxes.empty());
     s.Program.SetLine(4, "");
-    plc.Dispatch.ExecuteLine();
+    jumping.Dispatch.ExecuteLine();
     EXPECT_EQ(host.Boxes.size(), 1u);
 }
 

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +28,7 @@ public:
     std::map<int, bool> Toolbar;
     std::vector<bool> Invalidations; // the erase flag of each
     std::vector<MessageBoxRequest> Boxes;
+    bool WatchdogShown = false; // a pass ran to the watchdog's limit since the host was made
     std::array<std::optional<int>, 2> Potentiometers {};
     std::map<int, std::string> PotentiometerLabels;
     std::int64_t NowMs = 0;
@@ -55,6 +61,7 @@ public:
     MessageBoxAnswer ShowMessageBox(const MessageBoxRequest& request) override
     {
         Boxes.push_back(request);
+        WatchdogShown = WatchdogShown || request.Text.starts_with("Watchdog error");
         if (WhileBoxOpen)
             WhileBoxOpen();
         return MessageBoxAnswer::Ok;
@@ -98,6 +105,20 @@ public:
     void DrawPulseTrace(const PulseTraceEvent& event) override { Traces.push_back(event); }
 };
 
+// A family of a test's own, for a chain given to a Plc: its id lies past the engine's.
+constexpr Family OwnFamily(int k)
+{
+    return static_cast<Family>(FamilyCount + k);
+}
+
+// The engine's chain with a test's own places in front of it.
+inline std::vector<ChainPlace> OwnPlacesFirst(std::initializer_list<ChainPlace> own)
+{
+    std::vector<ChainPlace> chain(own);
+    chain.insert(chain.end(), InstructionChain::Places().begin(), InstructionChain::Places().end());
+    return chain;
+}
+
 // "LD I0.0" becomes "LD     I0.0": the mnemonic padded to column 7, as the loaders write it.
 // Block keywords, network headers and comments stay as written.
 inline std::string Row(std::string_view text)
@@ -115,12 +136,57 @@ inline std::string Row(std::string_view text)
     return row;
 }
 
+// With WB_ENGINE_PROGRAMS naming a folder, the programs a test loads are written there with the
+// CPU chosen: a line "@ <CPU code>", then its rows. scripts/gather-engine-programs.sh makes the
+// differential test's list of programs this way (tests/quarel/engine-paths).
+class ProgramRecorder {
+public:
+    void Add(const PlcState& s)
+    {
+        const int rows = std::min(s.Program.EndRow(), s.Program.UsedRows());
+        if (!folder_ || rows == 0)
+            return;
+        std::string record = "@ " + std::to_string(s.CpuType) + "\n";
+        for (int row = 0; row < rows; ++row)
+            record += s.Program.RawRow(row).Text() + "\n";
+        records_.push_back(std::move(record));
+    }
+
+    // Each program in a file named by its text, so a program loaded again is written once. A
+    // test whose passes run to the watchdog's limit writes none: the list is run scan by scan.
+    void Write(const FakeHost& host) const
+    {
+        if (host.WatchdogShown)
+            return;
+        for (const std::string& record : records_) {
+            std::uint64_t hash = 14695981039346656037ull;
+            for (const char c : record)
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            char name[17];
+            std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(hash));
+            std::ofstream(std::string(folder_) + "/" + name, std::ios::binary) << record;
+        }
+    }
+
+private:
+    const char* folder_ = std::getenv("WB_ENGINE_PROGRAMS");
+    std::vector<std::string> records_;
+};
+
 class EngineTest : public ::testing::Test {
 protected:
     std::unique_ptr<PlcState> state = std::make_unique<PlcState>();
     FakeHost host;
     Plc plc { *state, host };
     PlcState& s = *state;
+
+    ProgramRecorder recorder;
+
+    ~EngineTest() override
+    {
+        recorder.Add(s);
+        recorder.Write(host);
+    }
 
     void SetCpu(int code)
     {
@@ -137,6 +203,7 @@ protected:
             s.Program.SetLine(row++, Row(line));
         s.Program.SetLine(row, "***");
         s.ProgramLoadedFlag = 1;
+        recorder.Add(s);
     }
 
     void LoadRaw(const std::vector<std::string>& lines)
@@ -147,6 +214,7 @@ protected:
             s.Program.SetLine(row++, line);
         s.Program.SetLine(row, "***");
         s.ProgramLoadedFlag = 1;
+        recorder.Add(s);
     }
 
     // Puts one line at row 0 and points ProgramCounter at it, for the operand layer.
@@ -156,6 +224,7 @@ protected:
         s.Program.SetLine(0, text);
         s.Program.SetLine(1, "***");
         s.ProgramCounter = 0;
+        recorder.Add(s);
     }
 
     // Executes the lines one after the other as a pass would, without the scan around them.

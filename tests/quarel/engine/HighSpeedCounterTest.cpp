@@ -52,10 +52,15 @@ protected:
                 Interrupt("INT_2:INT2", { "LD SM0.0", "INCB VB2" }) }));
     }
 
-    void Start(const std::vector<std::string>& program)
+    // Counters never defined before; the inputs held on are on from the first scan, so HSC sees
+    // them.
+    void Start(const std::vector<std::string>& program, const std::vector<int>& held = {})
     {
+        s.HighSpeedCounters.Fill({});
         s.Memory.Clear(Area::V, 0, 4);
         s.InputSwitchImage.ClearRows(0, 16);
+        for (int input : held)
+            Set({ input, 1 });
         RunProgram(program);
         EXPECT_TRUE(host.Boxes.empty());
     }
@@ -92,42 +97,70 @@ protected:
 
 TEST_F(HighSpeedCounterTest, ASingleClockCountsRisingEdgesAndRaisesThePresetEvent)
 {
+    const std::vector<std::vector<int>> upToFour { { 1, 0, 0, 0 }, { 2, 0, 0, 0 }, { 3, 1, 0, 0 },
+        { 4, 1, 0, 0 } };
     const struct {
         const char* Name;
+        int Counter, Clock; // the clock input A, byte * 8 + bit
         int Control, Mode;
-        std::vector<std::vector<int>> Want; // HC0, preset, direction and reset events after each edge
+        std::vector<std::vector<int>> Want; // HC, preset, direction and reset events after each edge
+        std::vector<int> Held = {}; // inputs on from the start
     } cases[] = {
-        { "up", 0xF8, 0, { { 1, 0, 0, 0 }, { 2, 0, 0, 0 }, { 3, 1, 0, 0 }, { 4, 1, 0, 0 } } },
-        { "down", 0xF0, 0, { { -1, 0, 0, 0 }, { -2, 0, 0, 0 }, { -3, 0, 0, 0 }, { -4, 0, 0, 0 } } },
-        { "mode 21 counts nothing", 0xF8, 21, { { 0, 0, 0, 0 }, { 0, 0, 0, 0 } } },
+        { "up", 0, 0, 0xF8, 0, upToFour },
+        { "down", 0, 0, 0xF0, 0, { { -1, 0, 0, 0 }, { -2, 0, 0, 0 }, { -3, 0, 0, 0 }, { -4, 0, 0, 0 } } },
+        { "mode 21 counts nothing", 0, 0, 0xF8, 21, { { 0, 0, 0, 0 }, { 0, 0, 0, 0 } } },
+        // Each counter's clock input A.
+        { "HSC1 on I0.6", 1, 6, 0xF8, 0, upToFour },
+        { "HSC2 on I1.2", 2, 10, 0xF8, 0, upToFour },
+        { "HSC3 on I0.1", 3, 1, 0xF8, 0, upToFour },
+        { "HSC4 on I0.3", 4, 3, 0xF8, 0, upToFour },
+        { "HSC5 on I0.4", 5, 4, 0xF8, 0, upToFour },
+        // The direction input B in mode 3: up while it is on, whatever bit 3 says.
+        { "HSC0 up on I0.1", 0, 0, 0xF0, 3, upToFour, { 1 } },
+        { "HSC0 down without I0.1", 0, 0, 0xF8, 3, { { -1, 0, 0, 0 }, { -2, 0, 0, 0 } } },
+        { "HSC1 up on I0.7", 1, 6, 0xF0, 3, upToFour, { 7 } },
+        { "HSC2 up on I1.3", 2, 10, 0xF0, 3, upToFour, { 11 } },
+        { "HSC4 up on I0.4", 4, 3, 0xF0, 3, upToFour, { 4 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Start(SetUpCounter(0, c.Control, c.Mode, 0, 3));
-        EXPECT_EQ(Edges(0, 0, static_cast<int>(c.Want.size())), c.Want);
+        Start(SetUpCounter(c.Counter, c.Control, c.Mode, 0, 3), c.Held);
+        EXPECT_EQ(Edges(c.Counter, c.Clock, static_cast<int>(c.Want.size())), c.Want);
     }
 }
 
 TEST_F(HighSpeedCounterTest, QuadratureCountsFourOrOneAPhaseCycle)
 {
-    const std::vector<Step> aLeads { { 0, 1 }, { 1, 1 }, { 0, 0 }, { 1, 0 } };
-    const std::vector<Step> bLeads { { 1, 1 }, { 0, 1 }, { 1, 0 }, { 0, 0 } };
+    // One phase cycle on inputs A and B, the first named leading.
+    const auto cycle = [](int first, int second) -> std::vector<Step> {
+        return { { first, 1 }, { second, 1 }, { first, 0 }, { second, 0 } };
+    };
+    const std::vector<Step> aLeads = cycle(0, 1);
+    const std::vector<Step> bLeads = cycle(1, 0);
     const struct {
         const char* Name;
+        int Counter;
         int Control;
         std::vector<Step> Steps;
         std::vector<int> Want;
     } cases[] = {
-        { "A leads, four times", 0xF8, aLeads, { 1, 2, 3, 4 } },
-        { "B leads, four times", 0xF8, bLeads, { -1, -2, -3, -4 } },
-        { "A leads, once", 0xFC, aLeads, { 1, 1, 1, 1 } },
-        { "B leads, once", 0xFC, bLeads, { 0, 0, 0, -1 } },
+        { "A leads, four times", 0, 0xF8, aLeads, { 1, 2, 3, 4 } },
+        { "B leads, four times", 0, 0xF8, bLeads, { -1, -2, -3, -4 } },
+        { "A leads, once", 0, 0xFC, aLeads, { 1, 1, 1, 1 } },
+        { "B leads, once", 0, 0xFC, bLeads, { 0, 0, 0, -1 } },
+        // Each counter's A and B.
+        { "HSC1 on I0.6 and I0.7", 1, 0xF8, cycle(6, 7), { 1, 2, 3, 4 } },
+        { "HSC1 on I0.7 and I0.6", 1, 0xF8, cycle(7, 6), { -1, -2, -3, -4 } },
+        { "HSC2 on I1.2 and I1.3", 2, 0xF8, cycle(10, 11), { 1, 2, 3, 4 } },
+        { "HSC2 on I1.3 and I1.2", 2, 0xF8, cycle(11, 10), { -1, -2, -3, -4 } },
+        { "HSC4 on I0.3 and I0.4", 4, 0xF8, cycle(3, 4), { 1, 2, 3, 4 } },
+        { "HSC4 on I0.4 and I0.3", 4, 0xF8, cycle(4, 3), { -1, -2, -3, -4 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Start(SetUpCounter(0, c.Control, 10, 0, 99));
-        EXPECT_EQ(Values(0, c.Steps), c.Want);
-        EXPECT_EQ(Values(0, c.Steps).back(), 2 * c.Want.back()); // a second cycle
+        Start(SetUpCounter(c.Counter, c.Control, 10, 0, 99));
+        EXPECT_EQ(Values(c.Counter, c.Steps), c.Want);
+        EXPECT_EQ(Values(c.Counter, c.Steps).back(), 2 * c.Want.back()); // a second cycle
     }
     // A and B changing in one service: one rule counts up, another down.
     Start(SetUpCounter(0, 0xF8, 10, 0, 99));
@@ -139,33 +172,68 @@ TEST_F(HighSpeedCounterTest, QuadratureCountsFourOrOneAPhaseCycle)
 
 TEST_F(HighSpeedCounterTest, AClosedStartInputHoldsTheCountUntilItOpens)
 {
-    // HSC1 in mode 2: clock I0.6, start I1.1, active high.
-    Start(SetUpCounter(1, 0xF8, 2, 0, 99));
-    EXPECT_EQ(Values(1, { { 6, 1 }, { 9, 1 }, { 6, 0 }, { 6, 1 }, { 9, 0 }, { 6, 0 }, { 6, 1 }, { 9, 1 } }),
-        (std::vector<int> { 0, 1, 1, 2, 2, 2, 2, 2 }));
+    // Clock A and start input: on, start, off, on, stop, off, on, start.
+    const auto steps = [](int clock, int start) -> std::vector<Step> {
+        return { { clock, 1 }, { start, 1 }, { clock, 0 }, { clock, 1 }, { start, 0 }, { clock, 0 },
+            { clock, 1 }, { start, 1 } };
+    };
+    const struct {
+        const char* Name;
+        int Counter, Mode, Control;
+        std::vector<Step> Steps;
+        std::vector<int> Want;
+    } cases[] = {
+        { "HSC1 mode 2, I0.6 started by I1.1", 1, 2, 0xF8, steps(6, 9), { 0, 1, 1, 2, 2, 2, 2, 2 } },
+        { "HSC1 mode 2, start active low", 1, 2, 0xFA, steps(6, 9), { 1, 1, 1, 1, 1, 1, 2, 2 } },
+        { "HSC1 mode 8", 1, 8, 0xF8, steps(6, 9), { 0, 1, 1, 2, 2, 2, 2, 2 } },
+        { "HSC1 mode 1 has no start input", 1, 1, 0xF8, steps(6, 9), { 1, 1, 1, 2, 2, 2, 3, 3 } },
+        { "HSC2 mode 2, I1.2 started by I1.5", 2, 2, 0xF8, steps(10, 13), { 0, 1, 1, 2, 2, 2, 2, 2 } },
+        { "HSC2 mode 5, down without I1.3", 2, 5, 0xF8, steps(10, 13), { 0, -1, -1, -2, -2, -2, -2, -2 } },
+        { "HSC2 mode 11, A alone", 2, 11, 0xF8, steps(10, 13), { 0, 1, 0, 1, 1, 1, 1, 1 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Start(SetUpCounter(c.Counter, c.Control, c.Mode, 0, 99));
+        EXPECT_EQ(Values(c.Counter, c.Steps), c.Want);
+    }
 }
 
 TEST_F(HighSpeedCounterTest, AnActiveResetHoldsZeroAndRaisesItsEventOnce)
 {
-    // HSC0 in mode 1: clock I0.0, reset I0.2.
+    // Clock A counts twice, the reset goes on and holds the value through three edges, goes off,
+    // and A counts again.
+    const auto activeHigh = [](int clock, int reset) -> std::vector<Step> {
+        return { { clock, 1 }, { clock, 0 }, { clock, 1 }, { clock, 0 }, { reset, 1 }, { clock, 1 },
+            { clock, 0 }, { clock, 1 }, { reset, 0 }, { clock, 0 }, { clock, 1 } };
+    };
+    const std::vector<int> held { 1, 1, 2, 2, 0, 0, 0, 0, 0, 0, 1 };
+    const std::vector<int> ignored { 1, 1, 2, 2, 2, 3, 3, 4, 4, 4, 5 };
     const struct {
         const char* Name;
-        int Control;
+        int Counter, Mode, Control;
         std::vector<Step> Steps;
         std::vector<int> WantValues;
         int WantResetEvents;
     } cases[] = {
-        { "active high", 0xF8,
-            { { 0, 1 }, { 0, 0 }, { 0, 1 }, { 0, 0 }, { 2, 1 }, { 0, 1 }, { 0, 0 }, { 0, 1 }, { 2, 0 },
-                { 0, 0 }, { 0, 1 } },
-            { 1, 1, 2, 2, 0, 0, 0, 0, 0, 0, 1 }, 1 },
-        { "active low", 0xF9, { { 0, 1 }, { 0, 0 }, { 2, 1 }, { 0, 1 }, { 0, 0 }, { 2, 0 }, { 0, 1 } },
-            { 0, 0, 0, 1, 1, 0, 0 }, 1 },
+        { "HSC0 mode 1, I0.2 active high", 0, 1, 0xF8, activeHigh(0, 2), held, 1 },
+        { "HSC0 mode 1, I0.2 active low", 0, 1, 0xF9,
+            { { 0, 1 }, { 0, 0 }, { 2, 1 }, { 0, 1 }, { 0, 0 }, { 2, 0 }, { 0, 1 } }, { 0, 0, 0, 1, 1, 0, 0 },
+            1 },
+        // Each counter's reset input, in the modes that have one.
+        { "HSC0 mode 6", 0, 6, 0xF8, activeHigh(0, 2), held, 1 },
+        { "HSC0 mode 0 has none", 0, 0, 0xF8, activeHigh(0, 2), ignored, 0 },
+        { "HSC1 mode 1, I1.0", 1, 1, 0xF8, activeHigh(6, 8), held, 1 },
+        { "HSC1 mode 7", 1, 7, 0xF8, activeHigh(6, 8), held, 1 },
+        { "HSC1 mode 6 has none", 1, 6, 0xF8, activeHigh(6, 8), ignored, 0 },
+        { "HSC2 mode 1, I1.4", 2, 1, 0xF8, activeHigh(10, 12), held, 1 },
+        { "HSC2 mode 6 has none", 2, 6, 0xF8, activeHigh(10, 12), ignored, 0 },
+        { "HSC4 mode 1, I0.5", 4, 1, 0xF8, activeHigh(3, 5), held, 1 },
+        { "HSC4 mode 6", 4, 6, 0xF8, activeHigh(3, 5), held, 1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Start(SetUpCounter(0, c.Control, 1, 0, 99));
-        EXPECT_EQ(Values(0, c.Steps), c.WantValues);
+        Start(SetUpCounter(c.Counter, c.Control, c.Mode, 0, 99));
+        EXPECT_EQ(Values(c.Counter, c.Steps), c.WantValues);
         EXPECT_EQ(VB(2), c.WantResetEvents);
     }
 }
@@ -194,21 +262,34 @@ TEST_F(HighSpeedCounterTest, TheDirectionEventComesWithTheFirstCountInTheNewDire
 
 TEST_F(HighSpeedCounterTest, ModeTwelveFollowsThePulsesOfATrain)
 {
-    Start(SetUpCounter(0, 0xF8, 12, 0, 3, { "MOVB 16#85, SMB67", "MOVW +50, SMW68", "MOVD +5, SMD72", "PLS 0" }));
-    std::vector<std::pair<int, int>> seen { { Q(0, 0), HC(0) } };
-    for (int tick = 0; tick < 60; ++tick) {
-        plc.OnTimer();
-        if (seen.back() != std::pair { Q(0, 0), HC(0) })
-            seen.push_back({ Q(0, 0), HC(0) });
+    // HSC0 follows the train of Q0.0, HSC3 that of Q0.1.
+    const struct {
+        int Counter;
+        int Output;
+    } cases[] = { { 0, 0 }, { 3, 1 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Counter);
+        // The output's control byte, cycle time and pulse count.
+        const auto sm
+            = [&c](const char* size, int first) { return size + std::to_string(first + 10 * c.Output); };
+        Start(SetUpCounter(c.Counter, 0xF8, 12, 0, 3,
+            { "MOVB 16#85, " + sm("SMB", 67), "MOVW +50, " + sm("SMW", 68), "MOVD +5, " + sm("SMD", 72),
+                "PLS " + std::to_string(c.Output) }));
+        std::vector<std::pair<int, int>> seen { { Q(0, c.Output), HC(c.Counter) } };
+        for (int tick = 0; tick < 60; ++tick) {
+            plc.OnTimer();
+            if (seen.back() != std::pair { Q(0, c.Output), HC(c.Counter) })
+                seen.push_back({ Q(0, c.Output), HC(c.Counter) });
+        }
+        // The output and HC: 1 from the start of the train, one more at each of the first four
+        // falling edges, 5 after the train.
+        EXPECT_EQ(seen,
+            (std::vector<std::pair<int, int>> { { 1, 1 }, { 0, 2 }, { 1, 2 }, { 0, 3 }, { 1, 3 }, { 0, 4 },
+                { 1, 4 }, { 0, 5 }, { 1, 5 }, { 0, 5 } }));
+        EXPECT_EQ(s.PulseOutputs.Get(c.Output).PtoActive, 0);
+        // A count is a rising edge of the lamp: the preset 3 is met once, at the third pulse.
+        EXPECT_EQ(VB(0), 1);
     }
-    // Q0.0 and HC0: 1 from the start of the train, one more at each of the first four falling
-    // edges, 5 after the train.
-    EXPECT_EQ(seen,
-        (std::vector<std::pair<int, int>> { { 1, 1 }, { 0, 2 }, { 1, 2 }, { 0, 3 }, { 1, 3 }, { 0, 4 },
-            { 1, 4 }, { 0, 5 }, { 1, 5 }, { 0, 5 } }));
-    EXPECT_EQ(s.PulseOutputs.Get(0).PtoActive, 0);
-    // A count is a rising edge of the lamp: the preset 3 is met once, at the third pulse.
-    EXPECT_EQ(VB(0), 1);
 }
 
 TEST_F(HighSpeedCounterTest, HdefRefusesModesByCounterAndCpu)

@@ -91,22 +91,33 @@ TEST_F(InterruptTest, AnInterruptInsideASubroutineLeavesBothStacksIntact)
 
 TEST_F(InterruptTest, ATimedInterruptComesEveryIntervalOfExecutedLines)
 {
-    std::vector<std::string> main { "LD SM0.0", "ATCH INT_0, 10", "ENI" };
-    main.insert(main.end(), 20, "INCW VW2");
-    const auto program
-        = Program(main, { "INTERRUPT_BLOCK INT_0:INT0", "LD SM0.0", "INCW VW0", "END_INTERRUPT_BLOCK" });
-    // SMB34 = 5: the four lines after ENI run, then every fifth line executed (the routine's
-    // four included) is preceded by the routine, so each of the other sixteen main lines is.
+    // The interval of event 10 is SMB34, that of event 11 SMB35; each ignores the other's byte.
+    // With an interval of 5 the four lines after ENI run, then every fifth line executed (the
+    // routine's four included) is preceded by the routine, so each of the other sixteen main
+    // lines is.
     const struct {
-        int Interval;
+        int Event;
+        int Smb34, Smb35;
         int WantEntries;
-    } cases[] = { { 5, 16 }, { 0, 0 } };
+    } cases[] = {
+        { 10, 5, 0, 16 },
+        { 10, 0, 0, 0 },
+        { 10, 0, 5, 0 },
+        { 11, 0, 5, 16 },
+        { 11, 0, 0, 0 },
+        { 11, 5, 0, 0 },
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Interval);
+        SCOPED_TRACE(
+            ::testing::Message() << "event " << c.Event << ", SMB34 " << c.Smb34 << ", SMB35 " << c.Smb35);
+        std::vector<std::string> main { "LD SM0.0", "ATCH INT_0, " + std::to_string(c.Event), "ENI" };
+        main.insert(main.end(), 20, "INCW VW2");
         s.Memory.Clear(Area::V, 0, 4);
-        LoadProgram(program);
+        LoadProgram(
+            Program(main, { "INTERRUPT_BLOCK INT_0:INT0", "LD SM0.0", "INCW VW0", "END_INTERRUPT_BLOCK" }));
         plc.Run.GoRun();
-        s.Memory.SetCell(Area::SM, 34, c.Interval);
+        s.Memory.SetCell(Area::SM, 34, c.Smb34);
+        s.Memory.SetCell(Area::SM, 35, c.Smb35);
         plc.OnTimer();
         EXPECT_EQ(VW(0), c.WantEntries);
         EXPECT_EQ(VW(2), 20);

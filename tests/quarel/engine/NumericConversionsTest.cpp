@@ -77,9 +77,24 @@ TEST_F(NumericConversionsTest, DecodeEncodeAndSegments)
         { 212, "ENCO VW0, VB2", { 0x00, 0x13 }, 0, { 0x00, 0x13, 0 }, 0 },
         { 212, "ENCO VW0, VB2", { 0x80, 0x00, 9 }, 0, { 0x80, 0x00, 15 }, 0 },
         { 212, "ENCO VW0, VB2", { 0, 0, 9 }, 0, { 0, 0, 0 }, 0 },
+        // SEG: the segments a (bit 0) to g (bit 6) of 0-9, A, b, C, d, E, F; only the low four bits count.
+        { 212, "SEG VB0, VB1", { 0 }, 0, { 0, 0x3F }, 0 },
+        { 212, "SEG VB0, VB1", { 1 }, 0, { 1, 0x06 }, 0 },
+        { 212, "SEG VB0, VB1", { 2 }, 0, { 2, 0x5B }, 0 },
+        { 212, "SEG VB0, VB1", { 3 }, 0, { 3, 0x4F }, 0 },
+        { 212, "SEG VB0, VB1", { 4 }, 0, { 4, 0x66 }, 0 },
         { 212, "SEG VB0, VB1", { 5 }, 0, { 5, 0x6D }, 0 },
+        { 212, "SEG VB0, VB1", { 6 }, 0, { 6, 0x7D }, 0 },
+        { 212, "SEG VB0, VB1", { 7 }, 0, { 7, 0x07 }, 0 },
+        { 212, "SEG VB0, VB1", { 8 }, 0, { 8, 0x7F }, 0 },
+        { 212, "SEG VB0, VB1", { 9 }, 0, { 9, 0x67 }, 0 },
+        { 212, "SEG VB0, VB1", { 10 }, 0, { 10, 0x77 }, 0 },
         { 212, "SEG VB0, VB1", { 0x1B }, 0, { 0x1B, 0x7C }, 0 },
+        { 212, "SEG VB0, VB1", { 12 }, 0, { 12, 0x39 }, 0 },
+        { 212, "SEG VB0, VB1", { 13 }, 0, { 13, 0x5E }, 0 },
+        { 212, "SEG VB0, VB1", { 14 }, 0, { 14, 0x79 }, 0 },
         { 212, "SEG VB0, VB1", { 0x0F }, 0, { 0x0F, 0x71 }, 0 },
+        { 212, "SEG VB0, VB1", { 0xF0 }, 0, { 0xF0, 0x3F }, 0 },
     });
 }
 

@@ -75,8 +75,8 @@ protected:
         s.ProgramCounter = 0;
         s.LogicStack.fill(1);
         s.Flags = {};
-        for (InstructionFamily family : plc.Dispatch.Chain())
-            family(plc);
+        for (int family = 0; family < FamilyCount; ++family)
+            plc.Dispatch.RunFamily(static_cast<Family>(family));
     }
 
     bool ParameterBoxShown() const

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/RealBcd.h"
 
@@ -9,6 +10,11 @@ namespace enginetest {
 namespace {
 
 enum class Reader { B1, B2, B3, W1, W2, D1, D2, R1, R2 };
+
+int WidthOf(Reader r)
+{
+    return r == Reader::B1 || r == Reader::B2 ? 1 : 2;
+}
 
 constexpr int Keep = -12345; // a column or number the case does not check
 
@@ -163,36 +169,44 @@ TEST_F(OperandReaderTest, ReadsEveryFormAndLeavesItsTraces)
         PutLine(st, c.Line);
         if (c.Setup)
             c.Setup(st);
+        // Decoded from the line as an instruction decodes it, the second where the first ends.
+        const LineView line = st.CurrentLine();
+        DecodedOperand first;
+        OperandReader reader(st);
         for (std::size_t i = 0; i < c.Reads.size(); ++i) {
-            OperandReader reader(st);
             double value = 0;
             switch (c.Reads[i]) {
             case Reader::B1:
-                value = reader.ReadByteOperand1();
-                break;
-            case Reader::B2:
-                value = reader.ReadByteOperand2();
-                break;
-            case Reader::B3:
-                value = reader.ReadByteOperand3();
-                break;
             case Reader::W1:
-                value = reader.ReadWordOperand1();
-                break;
-            case Reader::W2:
-                value = reader.ReadWordOperand2();
+                first = OperandDecoder::First(line, WidthOf(c.Reads[i]));
+                value = static_cast<int>(reader.Read(first));
                 break;
             case Reader::D1:
-                value = reader.ReadDwordOperand1();
-                break;
-            case Reader::D2:
-                value = reader.ReadDwordOperand2();
+                first = OperandDecoder::First(line, 4);
+                value = static_cast<std::int32_t>(reader.Read(first));
                 break;
             case Reader::R1:
-                value = reader.ReadRealOperand1();
+                first = OperandDecoder::RealFirst(line);
+                value = reader.ReadReal(first);
                 break;
-            case Reader::R2:
-                value = reader.ReadRealOperand2();
+            case Reader::B2:
+            case Reader::W2: {
+                DecodedFollowingOperand second = OperandDecoder::Following(line, first, WidthOf(c.Reads[i]));
+                value = static_cast<int>(reader.Read(second));
+                break;
+            }
+            case Reader::D2: {
+                DecodedFollowingOperand second = OperandDecoder::Following(line, first, 4);
+                value = static_cast<std::int32_t>(reader.Read(second));
+                break;
+            }
+            case Reader::R2: {
+                DecodedFollowingOperand second = OperandDecoder::Following(line, first, 4, true);
+                value = reader.ReadReal(second);
+                break;
+            }
+            case Reader::B3:
+                value = reader.ReadThird(OperandDecoder::ThirdByte(line));
                 break;
             }
             EXPECT_EQ(value, c.Values[i]) << "read " << i;
@@ -219,9 +233,10 @@ TEST_F(OperandReaderTest, IndexedReadersStepFromTheResolvedOperand)
     OnLine("BMW    VW10, VW100, 3");
     s.Memory.SplitWord(Area::V, 12, 0xA1B2u);
     OperandReader reader(s);
-    reader.ReadWordOperand1();
-    EXPECT_EQ(reader.ReadWordAt(s.FirstOperandNumber + 2), 0xA1B2);
-    EXPECT_EQ(reader.ReadWordAt(10239), 0); // a run leaving the area reads 0 silently
+    reader.Read(OperandDecoder::First(s.CurrentLine(), 2));
+    const DecodedRun words = OperandDecoder::Run(s.CurrentLine(), 2);
+    EXPECT_EQ(reader.ReadWordAt(words, s.FirstOperandNumber + 2), 0xA1B2);
+    EXPECT_EQ(reader.ReadWordAt(words, 10239), 0); // a run leaving the area reads 0 silently
     EXPECT_EQ(s.Flags.ParameterErrorFlag, 0);
 
     // A pointer first operand: the run starts where the pointer led, whatever the stale number.
@@ -229,20 +244,20 @@ TEST_F(OperandReaderTest, IndexedReadersStepFromTheResolvedOperand)
     s.Memory.SplitDword(Area::V, 0, 0x08000020u);
     s.Memory.SetCell(Area::V, 0x21, 55);
     s.FirstOperandNumber = 500;
-    reader.ReadByteOperand1();
-    EXPECT_EQ(reader.ReadByteAt(s.FirstOperandNumber + 1), 55);
+    reader.Read(OperandDecoder::First(s.CurrentLine(), 1));
+    EXPECT_EQ(reader.ReadByteAt(OperandDecoder::Run(s.CurrentLine(), 1), s.FirstOperandNumber + 1), 55);
 
     // A pointer to a timer steps one timer per element.
     OnLine("BMW    *AC0, VW100, 2");
     s.Memory.SetCell(Area::AC, 0, 0x0900004A);
     s.Timers.Find(38)->Current = 777;
-    reader.ReadWordOperand1();
-    EXPECT_EQ(reader.ReadWordAt(s.FirstOperandNumber + 2), 777);
+    reader.Read(OperandDecoder::First(s.CurrentLine(), 2));
+    EXPECT_EQ(reader.ReadWordAt(OperandDecoder::Run(s.CurrentLine(), 2), s.FirstOperandNumber + 2), 777);
 
     OnLine("MOVR   VD8, VD0");
     s.Memory.SplitDword(Area::V, 12, 0xC0200000u);
-    reader.ReadRealOperand1();
-    EXPECT_EQ(reader.ReadRealAt(12), -2.5);
+    reader.ReadReal(OperandDecoder::RealFirst(s.CurrentLine()));
+    EXPECT_EQ(reader.ReadRealAt(OperandDecoder::Run(s.CurrentLine(), 4), 12), -2.5);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandStore.h"
 
@@ -113,23 +114,14 @@ TEST(OperandStore, WritesWhereTheLastOperandWasResolved)
         MemoryImage before = s.Memory;
         OperandReader reader(s);
         OperandStore store(s);
-        const int index = [&] {
-            switch (c.Width) {
-            case 1:
-                reader.ReadByteOperand1();
-                reader.ReadByteOperand2();
-                break;
-            case 2:
-                reader.ReadWordOperand1();
-                reader.ReadWordOperand2();
-                break;
-            default:
-                reader.ReadDwordOperand1();
-                reader.ReadDwordOperand2();
-                break;
-            }
-            return s.SecondOperandNumber + c.Offset;
-        }();
+        // The operands read as the instruction reads them, which leaves the destination's number.
+        const LineView line = s.CurrentLine();
+        const int width = c.Width == 8 ? 4 : c.Width;
+        const DecodedOperand first = OperandDecoder::First(line, width);
+        DecodedFollowingOperand second = OperandDecoder::Following(line, first, width);
+        reader.Read(first);
+        reader.Read(second);
+        const int index = s.SecondOperandNumber + c.Offset;
         switch (c.Width) {
         case 1:
             store.StoreByte(index, static_cast<int>(c.Value));

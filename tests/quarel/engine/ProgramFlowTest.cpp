@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 
 #include "quarel/engine/ErrorMessages.h"
+#include "quarel/engine/decode/DecodeContext.h"
 
 namespace enginetest {
 namespace {
@@ -126,7 +127,7 @@ TEST_F(ProgramFlowTest, JumpsThatFindNoLabelRaiseTheGoalError)
     s.ProgramCounter = 1;
     s.LogicStack[0] = 1;
     s.Flags = {};
-    ProgramFlow(plc);
+    plc.Dispatch.RunFamily(Family::ProgramFlow);
     EXPECT_EQ(s.ProgramCounter, 513);
 }
 
@@ -142,20 +143,19 @@ TEST_F(ProgramFlowTest, ForLoopRunsItsBodyAndLeavesTheIndexOneAbove)
     EXPECT_EQ(s.Timers.Get(96).Current, 1);
     EXPECT_EQ(s.LoopDepth, 0);
 
-    // The body sees the index values 1, 2 and 3.
+    // The body sees the index values 1, 2 and 3: "SEEN" marks VB(200 + index).
+    constexpr Family Seen = OwnFamily(0);
+    const FamilyDecoder decodeSeen = [](DecodeContext& line) {
+        if (line.Line.StartsWith("SEEN"))
+            line.Add(Seen, 0, [](Plc& p, Step&) {
+                p.State.Memory.SetCell(Area::V, 200 + p.State.Memory.Cell(Area::V, 101), 1);
+            });
+    };
+    Plc seeing(*state, host, OwnPlacesFirst({ { "SEEN", "S", Seen, decodeSeen } }));
     std::vector<int> seen;
     Load({ "LD SM0.0", "FOR VW100, +1, +3", "SEEN", "NEXT" });
-    plc.Run.GoRun();
-    std::vector<InstructionFamily> chain { +[](Plc& p) {
-        if (p.State.CurrentLine().StartsWith("SEEN")) {
-            p.State.Flags.UnrecognisedFlag = 0;
-            p.State.Memory.SetCell(Area::V, 200 + p.State.Memory.Cell(Area::V, 101), 1);
-        }
-    } };
-    for (InstructionFamily f : plc.Dispatch.Chain())
-        chain.push_back(f);
-    plc.Dispatch.ReplaceChain(chain);
-    plc.OnTimer();
+    seeing.Run.GoRun();
+    seeing.OnTimer();
     for (int i = 0; i < 6; ++i)
         seen.push_back(s.Memory.Cell(Area::V, 200 + i));
     EXPECT_EQ(seen, (std::vector<int> { 0, 1, 1, 1, 0, 0 }));

@@ -40,14 +40,19 @@ TEST_F(TimersCountersTest, NumbersAndFamiliesAreCheckedPerCpu)
     } cases[] = {
         { 224, "TON T37, +10", Outcome::Runs },
         { 212, "TON T63, +10", Outcome::Runs },
-        { 212, "TON T100, +10", Outcome::Parameter }, // count
+        { 212, "TON T64, +10", Outcome::Parameter }, // count
+        { 212, "TON T100, +10", Outcome::Parameter },
         { 214, "TON T100, +10", Outcome::Runs },
         { 215, "TON T5, +10", Outcome::Parameter }, // family
         { 216, "TON T5, +10", Outcome::Parameter },
         { 224, "TON T5, +10", Outcome::Parameter }, // outside its family on every CPU
+        { 224, "TON T31, +10", Outcome::Parameter },
+        { 224, "TON T64, +10", Outcome::Parameter },
+        { 224, "TON T95, +10", Outcome::Parameter },
         { 0, "TON T255, +10", Outcome::Runs },
         { 224, "TONR T96, +10", Outcome::Parameter },
         { 212, "TONR T31, +10", Outcome::Runs },
+        { 212, "TONR T32, +10", Outcome::Parameter },
         { 212, "TONR T64, +10", Outcome::Parameter },
         { 214, "TONR T64, +10", Outcome::Runs },
         { 214, "TONR T95, +10", Outcome::Runs },
@@ -63,6 +68,7 @@ TEST_F(TimersCountersTest, NumbersAndFamiliesAreCheckedPerCpu)
         { 224, "TON T37", Outcome::Parameter },
         { 224, "TONR T", Outcome::Parameter },
         { 212, "CTU C63, +3", Outcome::Runs },
+        { 212, "CTU C64, +3", Outcome::Parameter },
         { 212, "CTU C100, +3", Outcome::Parameter },
         { 214, "CTUD C127, +3", Outcome::Runs },
         { 214, "CTUD C128, +3", Outcome::Parameter },
@@ -137,6 +143,63 @@ TEST_F(TimersCountersTest, OneMsTimerAdvancesOncePerExecution)
         plc.Run.GoRun();
         Ticks(25);
         EXPECT_EQ(s.Timers.Get(32).Current, 25) << length;
+    }
+}
+
+// Every number at the edges of its family's resolution ranges, in a two-line pass run for 101
+// scans from RUN: a 1-ms timer advances in every scan, a 10-ms one on the ten 10-ms ticks its
+// line meets and a 100-ms one on the single 100-ms tick.
+TEST_F(TimersCountersTest, EachNumberAdvancesAtItsFamilysResolution)
+{
+    const struct {
+        const char* Box;
+        int Number;
+        int Resolution; // ms
+    } cases[] = {
+        { "TON", 32, 1 },
+        { "TON", 33, 10 },
+        { "TON", 36, 10 },
+        { "TON", 37, 100 },
+        { "TON", 63, 100 },
+        { "TON", 96, 1 },
+        { "TON", 97, 10 },
+        { "TON", 100, 10 },
+        { "TON", 101, 100 },
+        { "TON", 255, 100 },
+        { "TOF", 32, 1 },
+        { "TOF", 33, 10 },
+        { "TOF", 36, 10 },
+        { "TOF", 37, 100 },
+        { "TOF", 63, 100 },
+        { "TOF", 96, 1 },
+        { "TOF", 97, 10 },
+        { "TOF", 100, 10 },
+        { "TOF", 101, 100 },
+        { "TOF", 255, 100 },
+        { "TONR", 0, 1 },
+        { "TONR", 1, 10 },
+        { "TONR", 4, 10 },
+        { "TONR", 5, 100 },
+        { "TONR", 31, 100 },
+        { "TONR", 64, 1 },
+        { "TONR", 65, 10 },
+        { "TONR", 68, 10 },
+        { "TONR", 69, 100 },
+        { "TONR", 95, 100 },
+    };
+    SetCpu(224);
+    for (const auto& c : cases) {
+        const std::string box = std::string(c.Box) + " T" + std::to_string(c.Number) + ", +30000";
+        SCOPED_TRACE(box);
+        host.Boxes.clear();
+        // The off-delay times after its input falls, from the second scan on.
+        const bool offDelay = std::string_view(c.Box) == "TOF";
+        Load({ offDelay ? "LD SM0.1" : "LD SM0.0", box });
+        plc.Run.GoRun();
+        Ticks(101);
+        const int advances = c.Resolution == 1 ? (offDelay ? 100 : 101) : c.Resolution == 10 ? 10 : 1;
+        EXPECT_EQ(s.Timers.Get(c.Number).Current, advances);
+        EXPECT_TRUE(host.Boxes.empty());
     }
 }
 
