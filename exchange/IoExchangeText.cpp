@@ -66,7 +66,7 @@ int ReadField(std::string_view text, int column, int width)
         negative = field[pos] == '-';
         ++pos;
     }
-    int value = 0;   // at most 5 digits: cannot overflow
+    int value = 0; // at most 5 digits: cannot overflow
     while (pos < field.size() && field[pos] >= '0' && field[pos] <= '9') {
         value = value * 10 + (field[pos] - '0');
         ++pos;

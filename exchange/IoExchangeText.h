@@ -11,24 +11,26 @@
 namespace exchange {
 
 inline constexpr int IoByteCount = 8;
-inline constexpr int IoWordCount = 16;          // words at even byte addresses 0..30
+inline constexpr int IoWordCount = 16; // words at even byte addresses 0..30
 inline constexpr int QuarelTextLength = 259;
 inline constexpr int MorvaneTextLength = 261;
 inline constexpr int RunDigitColumn = 260;
-inline constexpr int MaxPeerTextLength = 271;   // the rest of a longer text is never looked at
+inline constexpr int MaxPeerTextLength = 271; // the rest of a longer text is never looked at
 inline constexpr std::string_view Tag = "E/S";
 
 // Columns of the first character of each field's value (the blank before it is one less).
+// clang-format off
 constexpr int InputByteColumn(int i) { return 4 + 4 * i; }
 constexpr int AnalogInputColumn(int k) { return 36 + 6 * k; }
 constexpr int OutputByteColumn(int i) { return 132 + 4 * i; }
 constexpr int AnalogOutputColumn(int k) { return 164 + 6 * k; }
+// clang-format on
 
 struct IoImage {
     std::array<int, IoByteCount> InputBytes {};
-    std::array<int, IoWordCount> AnalogInputs {};   // AIW0, AIW2, ... AIW30
+    std::array<int, IoWordCount> AnalogInputs {}; // AIW0, AIW2, ... AIW30
     std::array<int, IoByteCount> OutputBytes {};
-    std::array<int, IoWordCount> AnalogOutputs {};  // AQW0, AQW2, ... AQW30
+    std::array<int, IoWordCount> AnalogOutputs {}; // AQW0, AQW2, ... AQW30
 };
 
 // Quarel's text, 259 characters. A value that does not fit its field is written as its
@@ -40,9 +42,9 @@ std::string WriteMorvaneText(const IoImage& image, bool run);
 
 // What Quarel takes from Morvane's text.
 struct MorvaneFields {
-    std::array<int, IoByteCount> InputBytes {};     // masked to 0..255
+    std::array<int, IoByteCount> InputBytes {}; // masked to 0..255
     std::array<int, IoWordCount> AnalogInputs {};
-    std::optional<bool> RunRequest;                 // column 260: '1' RUN, '0' STOP, else none
+    std::optional<bool> RunRequest; // column 260: '1' RUN, '0' STOP, else none
 };
 
 // What Morvane takes from Quarel's text (values as written, no range checks).

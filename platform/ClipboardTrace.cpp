@@ -20,7 +20,8 @@ std::optional<std::string> ClipboardTrace::ReadText()
     std::optional<std::string> text = inner_->ReadText();
     Trace::Line("clipboard-read-us",
         std::to_string(
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count()));
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                .count()));
     return text;
 }
 
@@ -30,7 +31,8 @@ bool ClipboardTrace::WriteText(std::string_view text)
     const bool done = inner_->WriteText(text);
     Trace::Line("clipboard-write-us",
         std::to_string(
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count()));
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                .count()));
     // A line break would end the trace's line early.
     std::string shown(text);
     for (char& c : shown)

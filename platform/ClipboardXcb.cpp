@@ -199,8 +199,7 @@ struct ClipboardXcb::Impl {
     {
         if (Locked || LockFile < 0)
             return;
-        const auto deadline
-            = Clock::now() + std::chrono::milliseconds(LockStale ? 0 : Options.LockTimeoutMs);
+        const auto deadline = Clock::now() + std::chrono::milliseconds(LockStale ? 0 : Options.LockTimeoutMs);
         const bool inLine = GateFile < 0 || TakeFile(GateFile, deadline);
         Locked = inLine && TakeFile(LockFile, deadline);
         if (inLine && GateFile >= 0)

@@ -77,7 +77,6 @@ std::size_t DecodeUtf8(std::string_view bytes, std::size_t at, char32_t& c)
     return length;
 }
 
-
 bool IsValidUtf8(std::string_view bytes)
 {
     char32_t c = 0;

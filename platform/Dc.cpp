@@ -14,8 +14,8 @@ namespace platform {
 
 namespace {
 
-using internal::I64;
 using internal::FloorDiv;
+using internal::I64;
 
 constexpr std::uint32_t Opaque = 0xFF000000u;
 constexpr std::uint32_t RgbBits = 0x00FFFFFFu;
@@ -296,7 +296,8 @@ void Dc::Changed(I64 left, I64 top, I64 right, I64 bottom)
 {
     if (!changed_)
         return;
-    const Rect area { static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom) };
+    const Rect area { static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+        static_cast<int>(bottom) };
     if (changed_->IsEmpty()) {
         *changed_ = area;
         return;

@@ -9,8 +9,8 @@ namespace platform {
 
 namespace {
 
-using internal::I64;
 using internal::FloorDiv;
+using internal::I64;
 
 constexpr std::uint32_t Opaque = 0xFF000000u;
 constexpr std::uint32_t RgbBits = 0x00FFFFFFu;
@@ -168,7 +168,8 @@ void Dc::StretchFrom(I64 x, I64 y, I64 width, I64 height, const Image& src, I64 
                 continue;
             }
             if (op) {
-                std::copy(row + static_cast<std::ptrdiff_t>(sxFirst), row + static_cast<std::ptrdiff_t>(sxEnd), to);
+                std::copy(
+                    row + static_cast<std::ptrdiff_t>(sxFirst), row + static_cast<std::ptrdiff_t>(sxEnd), to);
                 continue;
             }
             for (I64 sx = sxFirst; sx < sxEnd; ++sx, ++to) {

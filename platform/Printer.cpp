@@ -10,7 +10,8 @@
 
 namespace platform {
 
-PrintResult Printer::PrintImage(const Image& picture, const PrintTarget& target, std::string_view documentName)
+PrintResult Printer::PrintImage(
+    const Image& picture, const PrintTarget& target, std::string_view documentName)
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!target.PdfPath.empty()) {

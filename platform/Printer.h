@@ -26,7 +26,8 @@ class Printer {
 public:
     // One page with the picture, as large as the page's printable area allows, keeping its
     // proportions and never enlarged past a dot of the printer per pixel at 96 pixels an inch.
-    static PrintResult PrintImage(const Image& picture, const PrintTarget& target, std::string_view documentName);
+    static PrintResult PrintImage(
+        const Image& picture, const PrintTarget& target, std::string_view documentName);
 };
 
 } // namespace platform

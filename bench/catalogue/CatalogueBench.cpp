@@ -18,6 +18,7 @@ struct Placed {
 const std::vector<Placed>& Scene()
 {
     static const std::vector<Placed> scene = [] {
+        // clang-format off
         std::vector<Placed> s {
             { "CINTAII_1", 40, 300, 500, 105 }, { "CINTA_1_ON_4", 40, 300, 500, 105 }, { "OBJ_CAJA_0", 50, 240, 40, 40 },
             { "CILII_C_ABA", 200, 120, 30, 170 }, { "CILII_C_ABA_1", 206, 246, 17, 44 }, { "FINAL_CARRERA1_IZQ", 420, 270, 70, 30 },
@@ -28,6 +29,7 @@ const std::vector<Placed>& Scene()
             { "ASCENSOR_2_05", 10, 420, 112, 170 }, { "Taladro_ON", 470, 150, 40, 120 }, { "VENTOSAII_ON", 300, 150, 40, 44 },
             { "OBJ_META_2", 150, 270, 30, 30 }, { "OBJ_PLAS_2", 260, 270, 30, 30 }, { "BOT_ROJ_2", 330, 270, 30, 30 },
         };
+        // clang-format on
         for (int i = 0; i < 8; ++i) {
             s.push_back({ "LED_R_VERDE", 140 + 22 * i, 560, 20, 20 });
             s.push_back({ "PUL_R_ROJO", 140 + 22 * i, 580, 20, 20 });
@@ -59,9 +61,10 @@ void SceneOfStretchedTransparentPictures(benchmark::State& state)
         benchmark::DoNotOptimize(paint.Words().data());
     }
     state.counters["pictures"] = static_cast<double>(Scene().size());
-    state.counters["pictures/s"]
-        = benchmark::Counter(static_cast<double>(Scene().size()) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["pixels/s"] = benchmark::Counter(static_cast<double>(pixels) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["pictures/s"] = benchmark::Counter(
+        static_cast<double>(Scene().size()) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["pixels/s"]
+        = benchmark::Counter(static_cast<double>(pixels) * state.iterations(), benchmark::Counter::kIsRate);
 }
 BENCHMARK(SceneOfStretchedTransparentPictures)->Unit(benchmark::kMicrosecond);
 

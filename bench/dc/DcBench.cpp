@@ -3,8 +3,8 @@
 #include "platform/App.h"
 #include "platform/Dc.h"
 
-#include <cstdlib>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 using namespace platform;
 

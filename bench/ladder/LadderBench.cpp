@@ -28,9 +28,9 @@ public:
 
 std::unique_ptr<engine::PlcState> Program(int networks)
 {
-    static const char* const Network[] = { "LD     I0.0", "O      Q0.0", "AN     I0.1", "=      Q0.0",
-        "TON    T37, +50", "LDW>=  T37, +30", "MOVW   VW10, VW12", "+I     +5, VW12", "LD     SM0.0",
-        "INCW   VW16", "=      M0.1" };
+    static const char* const Network[]
+        = { "LD     I0.0", "O      Q0.0", "AN     I0.1", "=      Q0.0", "TON    T37, +50", "LDW>=  T37, +30",
+              "MOVW   VW10, VW12", "+I     +5, VW12", "LD     SM0.0", "INCW   VW16", "=      M0.1" };
     auto state = std::make_unique<engine::PlcState>();
     int row = 0;
     state->Program.SetLine(row++, "ORGANIZATION_BLOCK MAIN:OB1");

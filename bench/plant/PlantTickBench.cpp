@@ -31,20 +31,27 @@ std::string BusyScene()
         s.Put(T::Feeder, 20, y, 45, y + 25,
             { { ElementColumn::Option, 0 }, { ElementColumn::Aux1, 1 }, { ElementColumn::Area, 1 },
                 { ElementColumn::Byte, 0 }, { ElementColumn::Bit, 4 }, { ElementColumn::Orientation, 3 },
-                { ElementColumn::Speed, 12 }, { ElementColumn::Shape, line % 8 }, { ElementColumn::Variant, line % 8 } });
+                { ElementColumn::Speed, 12 }, { ElementColumn::Shape, line % 8 },
+                { ElementColumn::Variant, line % 8 } });
         s.Put(T::Conveyor, 10, y + 55, 600, y + 70,
             { { ElementColumn::Shape, 1 }, { ElementColumn::Speed, 60 }, { ElementColumn::Orientation, 3 } });
         s.Put(T::SlotSensor, 300, y + 20, 315, y + 35,
-            { { ElementColumn::Bit, line % 8 }, { ElementColumn::Aux4, 20 }, { ElementColumn::Orientation, 3 } });
+            { { ElementColumn::Bit, line % 8 }, { ElementColumn::Aux4, 20 },
+                { ElementColumn::Orientation, 3 } });
         s.Put(T::AnalogSensor, 620, y + 30, 640, y + 50,
             { { ElementColumn::Area, 2 }, { ElementColumn::Byte, 2 * line }, { ElementColumn::Aux3, 1 },
                 { ElementColumn::Aux4, 100 }, { ElementColumn::Orientation, 1 } });
-        s.Put(T::LimitSwitch, 580, y + 35, 598, y + 53, { { ElementColumn::Byte, 1 }, { ElementColumn::Bit, line % 8 } });
-        s.Put(T::Motor, 660, y, 700, y + 40, { { ElementColumn::Shape, 1 }, { ElementColumn::Orientation, 2 } });
-        s.Put(T::Lamp, 720, y, 740, y + 20, { { ElementColumn::Area, 1 }, { ElementColumn::Bit, 1 }, { ElementColumn::Variant, line % 8 } });
-        s.Put(T::Lamp, 750, y, 770, y + 20, { { ElementColumn::Area, 1 }, { ElementColumn::Bit, 2 }, { ElementColumn::Shape, 1 } });
+        s.Put(T::LimitSwitch, 580, y + 35, 598, y + 53,
+            { { ElementColumn::Byte, 1 }, { ElementColumn::Bit, line % 8 } });
+        s.Put(T::Motor, 660, y, 700, y + 40,
+            { { ElementColumn::Shape, 1 }, { ElementColumn::Orientation, 2 } });
+        s.Put(T::Lamp, 720, y, 740, y + 20,
+            { { ElementColumn::Area, 1 }, { ElementColumn::Bit, 1 }, { ElementColumn::Variant, line % 8 } });
+        s.Put(T::Lamp, 750, y, 770, y + 20,
+            { { ElementColumn::Area, 1 }, { ElementColumn::Bit, 2 }, { ElementColumn::Shape, 1 } });
         s.Put(T::SevenSegment, 790, y, 850, y + 30,
-            { { ElementColumn::Area, 1 }, { ElementColumn::Byte, 1 }, { ElementColumn::Aux1, 1 }, { ElementColumn::Aux2, 2 } });
+            { { ElementColumn::Area, 1 }, { ElementColumn::Byte, 1 }, { ElementColumn::Aux1, 1 },
+                { ElementColumn::Aux2, 2 } });
         s.Put(T::GraphicDisplay, 880, y, 900, y + 60, { { ElementColumn::Byte, 2 * line } });
     }
     return s.File(3, 50);

@@ -44,22 +44,28 @@ void BuildScene(morvane::scene::MorvaneState& state)
     const std::string params = ".  0.  0.  0.1.  0.1.0";
     for (int line = 0; line < 4; ++line) {
         const int y = 60 + line * 130;
-        b.Put(Type::Feeder, 40, y - 40, 70, y - 10, { { C::Shape, line % 3 == 0 ? 7 : line }, { C::Variant, 4 } });
+        b.Put(Type::Feeder, 40, y - 40, 70, y - 10,
+            { { C::Shape, line % 3 == 0 ? 7 : line }, { C::Variant, 4 } });
         b.Put(Type::Conveyor, 30, y, 430, y + 40, { { C::Orientation, 3 + line % 2 * 3 } });
         b.Put(Type::Motor, 432, y - 5, 472, y + 40, { { C::Orientation, 2 } });
-        b.Put(Type::ProximitySensor, 150, y - 30, 180, y - 10, { { C::Orientation, 3 }, { C::Aux4, 20 }, { C::Variant, 1 } });
-        b.Put(Type::SlotSensor, 250, y - 35, 265, y - 15, { { C::Orientation, 3 }, { C::Aux4, 50 }, { C::Variant, 1 } });
-        b.Put(Type::ColourSensor, 330, y - 30, 350, y - 10, { { C::Orientation, 3 }, { C::Aux4, 20 }, { C::Variant, 2 } });
+        b.Put(Type::ProximitySensor, 150, y - 30, 180, y - 10,
+            { { C::Orientation, 3 }, { C::Aux4, 20 }, { C::Variant, 1 } });
+        b.Put(Type::SlotSensor, 250, y - 35, 265, y - 15,
+            { { C::Orientation, 3 }, { C::Aux4, 50 }, { C::Variant, 1 } });
+        b.Put(Type::ColourSensor, 330, y - 30, 350, y - 10,
+            { { C::Orientation, 3 }, { C::Aux4, 20 }, { C::Variant, 2 } });
         b.Put(Type::LimitSwitch, 410, y - 30, 430, y - 5, { { C::Orientation, 3 }, { C::Variant, 1 } });
         b.Put(Type::Actuator, 300, y + 50, 340, y + 120,
             { { C::Variant, 13 }, { C::Orientation, 2 }, { C::Option, 1 }, { C::Aux1, 1 } }, params);
-        b.Put(Type::Actuator, 480, y, 680, y + 40, { { C::Variant, 32 }, { C::Option, 2 }, { C::Aux1, 2 } }, params);
+        b.Put(Type::Actuator, 480, y, 680, y + 40, { { C::Variant, 32 }, { C::Option, 2 }, { C::Aux1, 2 } },
+            params);
         b.Put(Type::Lamp, 700, y, 720, y + 20, { { C::Variant, line } });
         b.Put(Type::Lamp, 725, y, 745, y + 20, { { C::Variant, 4 }, { C::Shape, 1 } });
         b.Put(Type::PushButton, 750, y, 780, y + 30, { { C::Variant, 0 } });
         b.Put(Type::PushButton, 785, y, 815, y + 30, { { C::Variant, 4 } });
         b.Put(Type::ToggleSwitch, 820, y, 850, y + 30);
-        b.Put(Type::Caption, 700, y + 40, 0, 0, { { C::Variant, 0x800000 } }, "Line " + std::to_string(line + 1));
+        b.Put(Type::Caption, 700, y + 40, 0, 0, { { C::Variant, 0x800000 } },
+            "Line " + std::to_string(line + 1));
     }
     // 60 so far. The tank farm.
     for (int tank = 0; tank < 3; ++tank) {

@@ -16,7 +16,8 @@ using morvane::scene::MorvaneConfig;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::optional<std::string> bytes(std::in_place, reinterpret_cast<const char*>(data), size < 1024 ? size : 1024);
+    const std::optional<std::string> bytes(
+        std::in_place, reinterpret_cast<const char*>(data), size < 1024 ? size : 1024);
     morvane::scene::SettingsGlobals settings;
     if (MorvaneConfig::Read(bytes, settings) != MorvaneConfig::ReadResult::Read) {
         FUZZ_CHECK(settings == morvane::scene::SettingsGlobals {});

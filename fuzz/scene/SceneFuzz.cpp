@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1 || size > 1200)
         return 0;
     const int choices = data[0];
-    if (fd < 0 || ftruncate(fd, 0) != 0 || pwrite(fd, data + 1, size - 1, 0) != static_cast<ssize_t>(size - 1))
+    if (fd < 0 || ftruncate(fd, 0) != 0
+        || pwrite(fd, data + 1, size - 1, 0) != static_cast<ssize_t>(size - 1))
         std::abort();
 
     const auto state = std::make_unique<scene::MorvaneState>();

@@ -66,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const char request : requests) {
         switch (request) {
+        // clang-format off
         case 'W': table.Commands.WriteRequest = 1; break;
         case 'F': plc->Forces.ForceRequest = 1; break;
         case 'U': table.Commands.UnforceRequest = 1; break;
@@ -73,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 'R': table.Commands.ReadRequest = 1; break;
         case 'M': model.OnStart(); break;
         default: break;
+            // clang-format on
         }
         model.OnTimer(1);
     }

@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int digit = 0;
     for (const char key : keys) {
         switch (key) {
+        // clang-format off
         case '1': model.OnKeyF1(); break;
         case '2': model.OnKeyF2(); break;
         case '3': model.OnKeyF3(); break;
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 'T': model.OnTimer(); break;
         case 'P': model.ParseTd200ParameterBlock(); break;
         case 'R': plc->PlcRunFlag = 1 - plc->PlcRunFlag; break;
+        // clang-format on
         case 'C':
             plc->CpuType = Cpus[digit % 10];
             break;

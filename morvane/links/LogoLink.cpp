@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-
 namespace morvane::links {
 
 using s7link::S7Status;

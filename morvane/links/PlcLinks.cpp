@@ -4,7 +4,8 @@
 
 namespace morvane::links {
 
-PlcLinks::PlcLinks(LinkHost& host, SerialLine& serialLine, scene::LinkState& state, EthernetLinkOptions ethernet)
+PlcLinks::PlcLinks(
+    LinkHost& host, SerialLine& serialLine, scene::LinkState& state, EthernetLinkOptions ethernet)
     : host_(host)
     , state_(state)
     , ppi_(host, serialLine, state)
@@ -51,7 +52,8 @@ bool PlcLinks::ConnectS71500(const IpOctets& address)
     return s71500_.ConnectS71500(address);
 }
 
-void PlcLinks::ExchangeConnected(const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings)
+void PlcLinks::ExchangeConnected(
+    const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings)
 {
     if (kind.LinkLogo == 1) {
         Report(logo_.ExchangeLogo(io));

@@ -14,7 +14,8 @@ namespace morvane::links {
 class PlcLinks {
 public:
     // serialLine: the line the S7-200 link uses (a SerialPort unless a test gives another).
-    PlcLinks(LinkHost& host, SerialLine& serialLine, scene::LinkState& state, EthernetLinkOptions ethernet = {});
+    PlcLinks(
+        LinkHost& host, SerialLine& serialLine, scene::LinkState& state, EthernetLinkOptions ethernet = {});
 
     // Each connect releases every link first, so only the chosen one holds a port or socket.
     // False when the PLC cannot be reached.

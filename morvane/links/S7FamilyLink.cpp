@@ -2,7 +2,6 @@
 
 #include <array>
 
-
 namespace morvane::links {
 
 using s7link::S7Status;
@@ -38,7 +37,8 @@ bool S7FamilyLink::ConnectOnce()
         session_ = options_.MakeSession();
     }
     session_->SetTimeout(options_.TimeoutUs > 0 ? options_.TimeoutUs : S7FamilyTimeoutUs);
-    if (session_->Connect(FormatIpAddress(address_), options_.Port, S7FamilyRack, S7FamilySlot) == S7Status::Ok) {
+    if (session_->Connect(FormatIpAddress(address_), options_.Port, S7FamilyRack, S7FamilySlot)
+        == S7Status::Ok) {
         return true;
     }
     session_->Close();

@@ -22,17 +22,19 @@ void Rod(PictureCanvas& c, double x0, double x1, double cy, double thick)
 }
 
 // A profile bar with bevelled ends over left..right by top..bottom, with `grooves` slots.
-void ProfileBar(PictureCanvas& c, double left, double top, double right, double bottom, Colour fill, int grooves)
+void ProfileBar(
+    PictureCanvas& c, double left, double top, double right, double bottom, Colour fill, int grooves)
 {
     const double h = bottom - top;
     const double t = std::max(1.0, h * 0.03);
     const double bevel = h * 0.08;
-    c.FillPolygon({ { left + bevel, top }, { right - bevel, top }, { right, top + bevel }, { right, bottom - bevel },
-                      { right - bevel, bottom }, { left + bevel, bottom }, { left, bottom - bevel }, { left, top + bevel } },
+    c.FillPolygon({ { left + bevel, top }, { right - bevel, top }, { right, top + bevel },
+                      { right, bottom - bevel }, { right - bevel, bottom }, { left + bevel, bottom },
+                      { left, bottom - bevel }, { left, top + bevel } },
         Outline);
     c.FillPolygon({ { left + bevel, top + t }, { right - bevel, top + t }, { right - t, top + bevel },
-                      { right - t, bottom - bevel }, { right - bevel, bottom - t }, { left + bevel, bottom - t },
-                      { left + t, bottom - bevel }, { left + t, top + bevel } },
+                      { right - t, bottom - bevel }, { right - bevel, bottom - t },
+                      { left + bevel, bottom - t }, { left + t, bottom - bevel }, { left + t, top + bevel } },
         fill);
     c.FillRect(left + t, top + t, right - t, top + h * 0.12, Lighten(fill, 35));
     for (int g = 1; g <= grooves; ++g) {

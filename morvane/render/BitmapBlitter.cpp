@@ -97,8 +97,8 @@ const platform::Image& BitmapBlitter::Stretched(ShrinkRule rule)
     }
     platform::Image image(drawWidth_, drawHeight_);
     platform::Dc dc(image);
-    dc.SetStretchBltMode(rule == ShrinkRule::And ? platform::StretchMode::BlackOnWhite
-                                                 : platform::StretchMode::ColorOnColor);
+    dc.SetStretchBltMode(
+        rule == ShrinkRule::And ? platform::StretchMode::BlackOnWhite : platform::StretchMode::ColorOnColor);
     dc.StretchBlt(0, 0, drawWidth_, drawHeight_, *picture_, 0, 0, bitmapWidth_, bitmapHeight_,
         platform::RasterOp::SrcCopy);
     stretchedPixels_ += pixels;

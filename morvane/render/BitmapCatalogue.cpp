@@ -61,7 +61,8 @@ public:
     // Size of an upright picture: the lying one turned a quarter.
     PictureSpec& AddFacing(std::string name, int w, int h, F family, Facing facing)
     {
-        PictureSpec& s = IsUpright(facing) ? Add(std::move(name), h, w, family) : Add(std::move(name), w, h, family);
+        PictureSpec& s
+            = IsUpright(facing) ? Add(std::move(name), h, w, family) : Add(std::move(name), w, h, family);
         s.facing = facing;
         return s;
     }
@@ -83,8 +84,9 @@ void AddOperatingElements(Builder& b)
     for (int state = 0; state < 2; ++state)
         for (int shape = 0; shape < 2; ++shape)
             for (const ColourWord& c : Colours) {
-                PictureSpec& s = b.Add(std::string(shape == 0 ? "PUL_R_" : "PUL_C_") + c.word + (state ? "_ACT" : ""),
-                    50, 50, F::PushButton);
+                PictureSpec& s
+                    = b.Add(std::string(shape == 0 ? "PUL_R_" : "PUL_C_") + c.word + (state ? "_ACT" : ""),
+                        50, 50, F::PushButton);
                 s.style = shape;
                 s.colour = c.code;
                 s.state = state;
@@ -120,12 +122,15 @@ void AddSensors(Builder& b)
 {
     for (int state = 0; state < 2; ++state)
         for (const SideWord& side : Sides)
-            b.AddFacing(std::string("FC_") + side.word + (state ? "_ACT" : ""), 46, 22, F::LimitSwitch, side.facing)
-                .state = state;
+            b.AddFacing(
+                 std::string("FC_") + side.word + (state ? "_ACT" : ""), 46, 22, F::LimitSwitch, side.facing)
+                .state
+                = state;
     for (int i : { 3, 2, 0, 1 }) // ABA, ARR, DER, IZQ
         for (int state = 0; state < 2; ++state) {
-            PictureSpec& s = b.AddFacing(std::string("FINAL_CARRERA1_") + Sides[i].word + (state ? "_ACT" : ""), 147,
-                49, F::LimitSwitch, Sides[i].facing);
+            PictureSpec& s
+                = b.AddFacing(std::string("FINAL_CARRERA1_") + Sides[i].word + (state ? "_ACT" : ""), 147, 49,
+                    F::LimitSwitch, Sides[i].facing);
             s.style = 1;
             s.state = state;
         }
@@ -137,16 +142,18 @@ void AddSensors(Builder& b)
     for (int kind = 1; kind <= 3; ++kind)
         for (int state = 0; state < 2; ++state)
             for (const SideWord& side : Sides) {
-                PictureSpec& s = b.AddFacing("DETE" + std::to_string(kind) + "_" + side.word + (state ? "_ACT" : ""),
-                    225, 94, F::ProximitySensor, side.facing);
+                PictureSpec& s
+                    = b.AddFacing("DETE" + std::to_string(kind) + "_" + side.word + (state ? "_ACT" : ""),
+                        225, 94, F::ProximitySensor, side.facing);
                 s.style = kind;
                 s.state = state;
             }
     for (int state = 0; state < 2; ++state)
         for (Facing f : { Facing::Right, Facing::Up }) {
-            PictureSpec& s = b.AddFacing(std::string(f == Facing::Right ? "DETE_ANA_DER_IZQ" : "DETE_ANA_ARR_ABA")
-                    + (state ? "_ACT" : ""),
-                40, 40, F::ProximitySensor, f);
+            PictureSpec& s
+                = b.AddFacing(std::string(f == Facing::Right ? "DETE_ANA_DER_IZQ" : "DETE_ANA_ARR_ABA")
+                        + (state ? "_ACT" : ""),
+                    40, 40, F::ProximitySensor, f);
             s.style = 4;
             s.state = state;
         }
@@ -161,8 +168,8 @@ void AddSensors(Builder& b)
         for (int state = 0; state < 2; ++state)
             for (const SideWord& side : Sides) {
                 const Barrier& bar = barriers[static_cast<std::size_t>(style)];
-                PictureSpec& s = b.AddFacing(
-                    std::string(bar.prefix) + side.word + (state ? "_ACT" : ""), bar.w, bar.h, F::LightBarrier, side.facing);
+                PictureSpec& s = b.AddFacing(std::string(bar.prefix) + side.word + (state ? "_ACT" : ""),
+                    bar.w, bar.h, F::LightBarrier, side.facing);
                 s.style = style;
                 s.state = state;
             }
@@ -198,20 +205,23 @@ void AddIndicators(Builder& b)
         const char* name;
         int w, h;
     };
-    constexpr std::array<Bar, 8> bars { { { "BARRA", 30, 40 }, { "BARRA_DES", 14, 21 }, { "BARRA_ACT", 5, 17 },
-        { "BARRA_HOR", 40, 30 }, { "BARRA_DES_HOR", 21, 14 }, { "BARRA_ACT_HOR", 17, 5 }, { "BARRA_CIR", 70, 35 },
-        { "BARRA_NUM", 90, 27 } } };
+    constexpr std::array<Bar, 8> bars { { { "BARRA", 30, 40 }, { "BARRA_DES", 14, 21 },
+        { "BARRA_ACT", 5, 17 }, { "BARRA_HOR", 40, 30 }, { "BARRA_DES_HOR", 21, 14 },
+        { "BARRA_ACT_HOR", 17, 5 }, { "BARRA_CIR", 70, 35 }, { "BARRA_NUM", 90, 27 } } };
     for (int i = 0; i < 8; ++i)
         b.Add(bars[static_cast<std::size_t>(i)].name, bars[static_cast<std::size_t>(i)].w,
              bars[static_cast<std::size_t>(i)].h, F::BarGraph)
-            .style = i;
+            .style
+            = i;
 
-    constexpr std::array<Bar, 6> pots { { { "POTENCI", 30, 40 }, { "POTENCI_CUR", 12, 6 }, { "POTENCI_HOR", 40, 30 },
-        { "POTENCI_CUR_HOR", 6, 12 }, { "POTE_CIR", 35, 35 }, { "POTE_NUM", 90, 27 } } };
+    constexpr std::array<Bar, 6> pots { { { "POTENCI", 30, 40 }, { "POTENCI_CUR", 12, 6 },
+        { "POTENCI_HOR", 40, 30 }, { "POTENCI_CUR_HOR", 6, 12 }, { "POTE_CIR", 35, 35 },
+        { "POTE_NUM", 90, 27 } } };
     for (int i = 0; i < 6; ++i)
         b.Add(pots[static_cast<std::size_t>(i)].name, pots[static_cast<std::size_t>(i)].w,
              pots[static_cast<std::size_t>(i)].h, F::Potentiometer)
-            .style = i;
+            .style
+            = i;
 }
 
 void AddMotors(Builder& b)
@@ -220,7 +230,8 @@ void AddMotors(Builder& b)
     auto series = [&](const std::string& prefix, int w, int h, int style) {
         for (Facing facing : { Facing::Right, Facing::Left })
             for (int k = 1; k <= 4; ++k) {
-                PictureSpec& s = b.Add(prefix + (facing == Facing::Right ? "DER_" : "IZQ_") + std::to_string(k), w, h, F::Motor);
+                PictureSpec& s = b.Add(
+                    prefix + (facing == Facing::Right ? "DER_" : "IZQ_") + std::to_string(k), w, h, F::Motor);
                 s.style = style;
                 s.facing = facing;
                 s.frame = k - 1;
@@ -242,8 +253,8 @@ void AddCylinders(Builder& b)
     for (const SideWord& side : Sides) {
         b.AddFacing(std::string("CIL_C_") + side.word, 160, 42, F::Cylinder, side.facing).style = 0;
         for (int k = 0; k < 11; ++k) {
-            PictureSpec& s = b.AddFacing(
-                std::string("CIL_C_") + side.word + "_" + FrameMark(k + 1), 100, 42, F::Cylinder, side.facing);
+            PictureSpec& s = b.AddFacing(std::string("CIL_C_") + side.word + "_" + FrameMark(k + 1), 100, 42,
+                F::Cylinder, side.facing);
             s.style = 1;
             s.frame = k;
             s.frames = 11;
@@ -266,8 +277,9 @@ void AddCylinders(Builder& b)
 
     auto realistic = [&](const SideWord& side) {
         // The native upright bodies are one pixel shorter than the lying ones for the round body.
-        PictureSpec& body = IsUpright(side.facing) ? b.Add(std::string("CILII_C_") + side.word, 166, 970, F::Cylinder)
-                                                   : b.Add(std::string("CILII_C_") + side.word, 971, 166, F::Cylinder);
+        PictureSpec& body = IsUpright(side.facing)
+            ? b.Add(std::string("CILII_C_") + side.word, 166, 970, F::Cylinder)
+            : b.Add(std::string("CILII_C_") + side.word, 971, 166, F::Cylinder);
         body.facing = side.facing;
         body.style = 2;
         b.AddFacing(std::string("CILII_C_") + side.word + "_1", 115, 49, F::Cylinder, side.facing).style = 4;
@@ -286,9 +298,10 @@ void AddCylinders(Builder& b)
         int style, state;
         Facing facing;
     };
-    constexpr std::array<Mag, 6> mags { { { "SENSOR_MAG_OFF", 1, 0, Facing::Right }, { "SENSOR_MAG_ON", 1, 1, Facing::Right },
-        { "SENSOR_MAG_ANA", 2, 0, Facing::Right }, { "SENSOR_MAG_OFF2", 1, 0, Facing::Up },
-        { "SENSOR_MAG_ON2", 1, 1, Facing::Up }, { "SENSOR_MAG_ANA2", 2, 0, Facing::Up } } };
+    constexpr std::array<Mag, 6> mags { { { "SENSOR_MAG_OFF", 1, 0, Facing::Right },
+        { "SENSOR_MAG_ON", 1, 1, Facing::Right }, { "SENSOR_MAG_ANA", 2, 0, Facing::Right },
+        { "SENSOR_MAG_OFF2", 1, 0, Facing::Up }, { "SENSOR_MAG_ON2", 1, 1, Facing::Up },
+        { "SENSOR_MAG_ANA2", 2, 0, Facing::Up } } };
     for (const Mag& m : mags) {
         PictureSpec& s = m.style == 1 ? b.AddFacing(m.name, 345, 56, F::MagneticSensor, m.facing)
                                       : b.AddFacing(m.name, 797, 60, F::MagneticSensor, m.facing);
@@ -300,8 +313,9 @@ void AddCylinders(Builder& b)
 
     for (Facing f : { Facing::Right, Facing::Up })
         for (int k = 0; k < 11; ++k) {
-            PictureSpec& s = b.AddFacing(std::string(f == Facing::Right ? "CIL_S_HOR_" : "CIL_S_VER_") + FrameMark(k + 1),
-                51, 15, F::PneumaticAxis, f);
+            PictureSpec& s = b.AddFacing(
+                std::string(f == Facing::Right ? "CIL_S_HOR_" : "CIL_S_VER_") + FrameMark(k + 1), 51, 15,
+                F::PneumaticAxis, f);
             s.frame = k;
             s.frames = 11;
         }
@@ -309,12 +323,16 @@ void AddCylinders(Builder& b)
         const char* prefix;
         int bodyW, bodyH, longW, carriageW, style;
     };
-    constexpr std::array<Axis, 2> axes { { { "CILII_S_", 1000, 272, 2000, 444, 1 }, { "CIL_3_S_", 1775, 500, 3550, 472, 4 } } };
+    constexpr std::array<Axis, 2> axes { { { "CILII_S_", 1000, 272, 2000, 444, 1 },
+        { "CIL_3_S_", 1775, 500, 3550, 472, 4 } } };
     for (const Axis& a : axes) {
         b.Add(std::string(a.prefix) + "HOR", a.bodyW, a.bodyH, F::PneumaticAxis).style = a.style;
-        b.Add(std::string(a.prefix) + "HOR_CARRO", a.carriageW, a.bodyH, F::PneumaticAxis).style = a.style + 2;
-        b.AddFacing(std::string(a.prefix) + "VER", a.bodyW, a.bodyH, F::PneumaticAxis, Facing::Up).style = a.style;
-        b.AddFacing(std::string(a.prefix) + "VER_CARRO", a.carriageW, a.bodyH, F::PneumaticAxis, Facing::Up).style
+        b.Add(std::string(a.prefix) + "HOR_CARRO", a.carriageW, a.bodyH, F::PneumaticAxis).style
+            = a.style + 2;
+        b.AddFacing(std::string(a.prefix) + "VER", a.bodyW, a.bodyH, F::PneumaticAxis, Facing::Up).style
+            = a.style;
+        b.AddFacing(std::string(a.prefix) + "VER_CARRO", a.carriageW, a.bodyH, F::PneumaticAxis, Facing::Up)
+            .style
             = a.style + 2;
         b.Add(std::string(a.prefix) + "HOR_LARGO", a.longW, a.bodyH, F::PneumaticAxis).style = a.style + 1;
         b.AddFacing(std::string(a.prefix) + "VER_LARGO", a.longW, a.bodyH, F::PneumaticAxis, Facing::Up).style
@@ -329,9 +347,10 @@ void AddRotary(Builder& b)
             const int frames = style == 0 ? 9 : 17;
             for (int n = 1; n <= frames; ++n) {
                 PictureSpec& s = style == 0
-                    ? b.AddFacing(std::string("GIRO_") + side.word + "_" + std::to_string(n), 50, 30, F::RotaryActuator, side.facing)
-                    : b.AddFacing(std::string("GIROII_") + side.word + "_" + std::to_string(n), 793, 804, F::RotaryActuator,
-                        side.facing);
+                    ? b.AddFacing(std::string("GIRO_") + side.word + "_" + std::to_string(n), 50, 30,
+                        F::RotaryActuator, side.facing)
+                    : b.AddFacing(std::string("GIROII_") + side.word + "_" + std::to_string(n), 793, 804,
+                        F::RotaryActuator, side.facing);
                 s.style = style;
                 s.frame = n - 1;
                 s.frames = frames;
@@ -339,8 +358,8 @@ void AddRotary(Builder& b)
         }
     for (int k = 1; k <= 8; ++k)
         for (int state = 0; state < 2; ++state) {
-            PictureSpec& s = b.AddFacing("SENSOR_GIRO" + std::to_string(k) + (state ? "_ON" : "_OFF"), 105, 177,
-                F::RotarySensor, k <= 4 ? Facing::Right : Facing::Up);
+            PictureSpec& s = b.AddFacing("SENSOR_GIRO" + std::to_string(k) + (state ? "_ON" : "_OFF"), 105,
+                177, F::RotarySensor, k <= 4 ? Facing::Right : Facing::Up);
             // Sizes are given for the picture as it stands: 105 x 177 for 1-4, 177 x 105 for 5-8.
             if (k <= 4) {
                 s.width = 105;
@@ -380,8 +399,9 @@ void AddElectricAxes(Builder& b)
     // style = axis style * 10 + part: 0 body, 1 carriage, 2 rod end, 3 rod.
     auto body = [&](int style, const std::string& suffix, int state, int w, int h) {
         for (int k = 1; k <= 4; ++k) {
-            PictureSpec& s = b.AddFacing("ACT_LINEAL_" + std::to_string(style) + "_" + std::to_string(k) + suffix, w, h,
-                F::ElectricAxis, AxisSideFacing[static_cast<std::size_t>(k - 1)]);
+            PictureSpec& s
+                = b.AddFacing("ACT_LINEAL_" + std::to_string(style) + "_" + std::to_string(k) + suffix, w, h,
+                    F::ElectricAxis, AxisSideFacing[static_cast<std::size_t>(k - 1)]);
             s.style = style * 10;
             s.state = state;
         }
@@ -395,8 +415,9 @@ void AddElectricAxes(Builder& b)
     for (int k = 1; k <= 4; ++k) {
         // The rod end stands across the axis: 83 x 360 for a lying axis.
         const Facing f = AxisSideFacing[static_cast<std::size_t>(k - 1)];
-        PictureSpec& s = IsUpright(f) ? b.Add("ACT_LINEAL_3_" + std::to_string(k) + "_EM", 360, 83, F::ElectricAxis)
-                                      : b.Add("ACT_LINEAL_3_" + std::to_string(k) + "_EM", 83, 360, F::ElectricAxis);
+        PictureSpec& s = IsUpright(f)
+            ? b.Add("ACT_LINEAL_3_" + std::to_string(k) + "_EM", 360, 83, F::ElectricAxis)
+            : b.Add("ACT_LINEAL_3_" + std::to_string(k) + "_EM", 83, 360, F::ElectricAxis);
         s.facing = f;
         s.style = 32;
     }
@@ -411,7 +432,8 @@ void AddProfiles(Builder& b)
     for (int groove = 1; groove <= 3; ++groove)
         for (int finish = 1; finish <= 2; ++finish)
             for (Facing f : { Facing::Right, Facing::Up }) {
-                const std::string name = "ALUMINIO_" + std::to_string(groove) + std::to_string(finish) + (f == Facing::Right ? "H" : "V");
+                const std::string name = "ALUMINIO_" + std::to_string(groove) + std::to_string(finish)
+                    + (f == Facing::Right ? "H" : "V");
                 PictureSpec& s = b.AddFacing(name, 500, groove == 2 ? 316 : 175, F::Profile, f);
                 s.style = groove;
                 s.colour = finish;
@@ -427,12 +449,13 @@ void AddConveyors(Builder& b)
         const int side = orient == 1 ? 0 : 1;
         // The 135 degree belt is the 45 degree one mirrored.
         const Facing facing = orient == 3 ? Facing::Left : Facing::Right;
-        PictureSpec& rest = b.Add("CINTA_" + std::to_string(orient), side ? 70 : 100, side ? 70 : 21, F::Conveyor);
+        PictureSpec& rest
+            = b.Add("CINTA_" + std::to_string(orient), side ? 70 : 100, side ? 70 : 21, F::Conveyor);
         rest.shape = orient;
         rest.facing = facing;
         for (int j = 1; j <= 10; ++j) {
-            PictureSpec& s = b.Add("CINTA_" + std::to_string(orient) + "_ON_" + std::to_string(j), side ? 626 : 733,
-                side ? 626 : 154, F::Conveyor);
+            PictureSpec& s = b.Add("CINTA_" + std::to_string(orient) + "_ON_" + std::to_string(j),
+                side ? 626 : 733, side ? 626 : 154, F::Conveyor);
             s.style = 4;
             s.shape = orient;
             s.facing = facing;
@@ -442,8 +465,9 @@ void AddConveyors(Builder& b)
     }
     for (int style = 1; style <= 2; ++style)
         for (int orient = 1; orient <= 3; ++orient) {
-            PictureSpec& s = b.Add(std::string(style == 1 ? "CINTAII_" : "CINTAIII_") + std::to_string(orient),
-                orient == 1 ? 733 : 626, orient == 1 ? 154 : 626, F::Conveyor);
+            PictureSpec& s
+                = b.Add(std::string(style == 1 ? "CINTAII_" : "CINTAIII_") + std::to_string(orient),
+                    orient == 1 ? 733 : 626, orient == 1 ? 154 : 626, F::Conveyor);
             s.style = style;
             s.shape = orient;
             s.facing = orient == 3 ? Facing::Left : Facing::Right;
@@ -484,7 +508,8 @@ void AddFluids(Builder& b)
 {
     for (int style = 0; style < 2; ++style)
         for (int i = 0; i < 13; ++i) {
-            PictureSpec& s = b.Add(std::string(style == 0 ? "DEP_LIQ_" : "DEP_SOL_") + FrameMark(i), 60, 77, F::Tank);
+            PictureSpec& s
+                = b.Add(std::string(style == 0 ? "DEP_LIQ_" : "DEP_SOL_") + FrameMark(i), 60, 77, F::Tank);
             s.style = style;
             s.frame = i;
             s.frames = 13;
@@ -496,14 +521,17 @@ void AddFluids(Builder& b)
     for (Facing f : { Facing::Right, Facing::Up })
         for (int state = 0; state < 3; ++state) {
             static constexpr std::array<const char*, 3> words { "_DES", "_ACT", "_ACT_1" };
-            PictureSpec& s = b.AddFacing(std::string(f == Facing::Right ? "VAL_HOR" : "VAL_VER") + words[static_cast<std::size_t>(state)],
+            PictureSpec& s = b.AddFacing(std::string(f == Facing::Right ? "VAL_HOR" : "VAL_VER")
+                    + words[static_cast<std::size_t>(state)],
                 31, 40, F::Valve, f);
             s.state = state;
         }
 
     for (Facing f : { Facing::Right, Facing::Up })
         for (int on = 0; on < 2; ++on) {
-            PictureSpec& s = b.Add(std::string(f == Facing::Right ? "TUBO_HOR_" : "TUBO_VER_") + (on ? "ON" : "OFF"), 10, 10, F::Pipe);
+            PictureSpec& s
+                = b.Add(std::string(f == Facing::Right ? "TUBO_HOR_" : "TUBO_VER_") + (on ? "ON" : "OFF"), 10,
+                    10, F::Pipe);
             s.facing = f;
             s.state = on;
         }
@@ -520,16 +548,19 @@ void AddWorkpieces(Builder& b)
 {
     // Styles 0-4: box, sack, grain, metal box, plastic box; state 0 feeder idle, 1 emitting,
     // 2 the workpiece itself.
-    constexpr std::array<const char*, 5> objects { "OBJ_CAJA_", "OBJ_BOLSA_", "OBJ_ARI_", "OBJ_META_", "OBJ_PLAS_" };
+    constexpr std::array<const char*, 5> objects { "OBJ_CAJA_", "OBJ_BOLSA_", "OBJ_ARI_", "OBJ_META_",
+        "OBJ_PLAS_" };
     for (int state = 0; state < 3; ++state)
         for (int i = 0; i < 5; ++i) {
-            PictureSpec& s = b.Add(objects[static_cast<std::size_t>(i)] + std::to_string(state), 30, 30, F::Workpiece);
+            PictureSpec& s
+                = b.Add(objects[static_cast<std::size_t>(i)] + std::to_string(state), 30, 30, F::Workpiece);
             s.style = i;
             s.state = state;
         }
     for (const ColourWord& c : Colours)
         for (int state = 0; state < 3; ++state) {
-            PictureSpec& s = b.Add(std::string("BOT_") + c.shortWord + "_" + std::to_string(state), 30, 30, F::Workpiece);
+            PictureSpec& s = b.Add(
+                std::string("BOT_") + c.shortWord + "_" + std::to_string(state), 30, 30, F::Workpiece);
             s.style = 5;
             s.colour = c.code;
             s.state = state;
@@ -537,7 +568,8 @@ void AddWorkpieces(Builder& b)
     // Bottles and barrels: 0 idle, 1 emitting, 2-6 the workpiece filling up.
     for (int style : { 6, 7 })
         for (int i = 0; i <= 6; ++i) {
-            PictureSpec& s = b.Add(std::string(style == 6 ? "OBJ_BOTELLA_" : "OBJ_BOTE_") + std::to_string(i), 30, 30, F::Workpiece);
+            PictureSpec& s = b.Add(std::string(style == 6 ? "OBJ_BOTELLA_" : "OBJ_BOTE_") + std::to_string(i),
+                30, 30, F::Workpiece);
             s.style = style;
             s.state = i < 2 ? i : 2;
             s.frame = i < 2 ? 0 : i - 2;
@@ -583,11 +615,13 @@ void AddLift(Builder& b)
             add("ASCENSOR_" + std::to_string(floor) + "_" + TwoDigits(k), 240 * (floor - 1) + 10 * k + 5, 0);
     }
 
-    constexpr std::array<std::array<int, 2>, 5> views { { { 672, 659 }, { 572, 544 }, { 535, 720 }, { 535, 344 }, { 535, 183 } } };
+    constexpr std::array<std::array<int, 2>, 5> views { { { 672, 659 }, { 572, 544 }, { 535, 720 },
+        { 535, 344 }, { 535, 183 } } };
     for (int v = 0; v < 5; ++v)
-        b.Add(v == 0 ? std::string("VIVIENDA") : "VIVIENDA_" + std::to_string(v), views[static_cast<std::size_t>(v)][0],
-             views[static_cast<std::size_t>(v)][1], F::Building)
-            .style = v;
+        b.Add(v == 0 ? std::string("VIVIENDA") : "VIVIENDA_" + std::to_string(v),
+             views[static_cast<std::size_t>(v)][0], views[static_cast<std::size_t>(v)][1], F::Building)
+            .style
+            = v;
 }
 
 } // namespace
@@ -633,9 +667,9 @@ bool BitmapCatalogue::RegisterPictures(platform::PictureRegistry& registry) cons
 {
     bool all = true;
     for (const PictureSpec& spec : rows_)
-        all = registry.Register(spec.name, spec.width, spec.height,
-                  [&spec](platform::Dc& dc, int, int) { PaintPicture(dc, spec); })
-            && all;
+        all = registry.Register(spec.name, spec.width, spec.height, [&spec](platform::Dc& dc, int, int) {
+            PaintPicture(dc, spec);
+        }) && all;
     return all;
 }
 

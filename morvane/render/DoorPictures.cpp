@@ -23,7 +23,8 @@ void PaintDoor(PictureCanvas& c, const PictureSpec& s)
         c.FillRect(w * 0.94, h * 0.18, w, h, Outline);
         const double bottom = h * 0.18 + (h * 0.82) * (1 - p);
         for (double y = h * 0.18; y + 1 < bottom; y += std::max(2.0, h * 0.07))
-            c.Box(w * 0.06, y, w * 0.94, std::min(bottom, y + std::max(2.0, h * 0.07)), Rgb(190, 196, 204), Outline, 1);
+            c.Box(w * 0.06, y, w * 0.94, std::min(bottom, y + std::max(2.0, h * 0.07)), Rgb(190, 196, 204),
+                Outline, 1);
         return;
     }
     case 1: {
@@ -91,11 +92,13 @@ void PaintDoor(PictureCanvas& c, const PictureSpec& s)
             const int stripes = 12;
             for (int i = 0; i < stripes; ++i) {
                 const double x0 = w * 0.02 + i * w * 0.96 / stripes;
-                c.FillRect(x0, h * 0.08, x0 + w * 0.96 / stripes, bottom, i % 2 ? Rgb(250, 250, 250) : Rgb(200, 40, 40));
+                c.FillRect(x0, h * 0.08, x0 + w * 0.96 / stripes, bottom,
+                    i % 2 ? Rgb(250, 250, 250) : Rgb(200, 40, 40));
             }
             for (int i = 0; i < stripes; ++i) {
                 const double x0 = w * 0.02 + i * w * 0.96 / stripes;
-                c.FillEllipse(x0 + w * 0.04, bottom, w * 0.04, h * 0.05, i % 2 ? Rgb(250, 250, 250) : Rgb(200, 40, 40));
+                c.FillEllipse(
+                    x0 + w * 0.04, bottom, w * 0.04, h * 0.05, i % 2 ? Rgb(250, 250, 250) : Rgb(200, 40, 40));
             }
             c.FillRect(w * 0.02, h * 0.08, w * 0.025, bottom, Outline);
             c.FillRect(w * 0.975, h * 0.08, w * 0.98, bottom, Outline);

@@ -52,7 +52,8 @@ void PaintTank(PictureCanvas& c, const PictureSpec& s)
     const double wy1 = h - h / 3.6;
     const double t = std::max(1.0, w * 0.02);
     c.FillRect(wx0 - w * 0.1, wy0 - h * 0.05, wx1 + w * 0.1, wy1 + h * 0.1, TankWall);
-    c.FillRect(wx0 - w * 0.1 + t, wy0 - h * 0.05 + t, wx1 + w * 0.1 - t, wy1 + h * 0.1 - t, Rgb(176, 182, 192));
+    c.FillRect(
+        wx0 - w * 0.1 + t, wy0 - h * 0.05 + t, wx1 + w * 0.1 - t, wy1 + h * 0.1 - t, Rgb(176, 182, 192));
     c.FillPolygon({ { wx0 - w * 0.1, wy1 + h * 0.1 }, { wx1 + w * 0.1, wy1 + h * 0.1 }, { w * 0.58, h * 0.9 },
                       { w * 0.42, h * 0.9 } },
         TankWall);
@@ -87,10 +88,14 @@ void PaintValve(PictureCanvas& c, const PictureSpec& s)
     const double mx = w / 2;
     const double my = (y0 + y1) / 2;
     const Colour body = s.state == 0 ? Red : LedGreen;
-    c.FillPolygon({ { mx - w * 0.36, my - h * 0.16 }, { mx, my }, { mx - w * 0.36, my + h * 0.16 } }, Outline);
-    c.FillPolygon({ { mx + w * 0.36, my - h * 0.16 }, { mx, my }, { mx + w * 0.36, my + h * 0.16 } }, Outline);
-    c.FillPolygon({ { mx - w * 0.32, my - h * 0.12 }, { mx - 1.5, my }, { mx - w * 0.32, my + h * 0.12 } }, body);
-    c.FillPolygon({ { mx + w * 0.32, my - h * 0.12 }, { mx + 1.5, my }, { mx + w * 0.32, my + h * 0.12 } }, body);
+    c.FillPolygon(
+        { { mx - w * 0.36, my - h * 0.16 }, { mx, my }, { mx - w * 0.36, my + h * 0.16 } }, Outline);
+    c.FillPolygon(
+        { { mx + w * 0.36, my - h * 0.16 }, { mx, my }, { mx + w * 0.36, my + h * 0.16 } }, Outline);
+    c.FillPolygon(
+        { { mx - w * 0.32, my - h * 0.12 }, { mx - 1.5, my }, { mx - w * 0.32, my + h * 0.12 } }, body);
+    c.FillPolygon(
+        { { mx + w * 0.32, my - h * 0.12 }, { mx + 1.5, my }, { mx + w * 0.32, my + h * 0.12 } }, body);
     c.FillRect(mx - 1, h * 0.22, mx + 1, my, Outline); // stem
     c.Box(w * 0.2, h * 0.02, w * 0.8, h * 0.24, Rgb(160, 166, 176), Outline, 1); // actuator
     c.FillRect(w * 0.3, h * 0.08, w * 0.7, h * 0.18, s.state == 0 ? Red : LedGreen);

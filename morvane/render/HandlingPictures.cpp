@@ -19,13 +19,18 @@ void PaintVacuumCup(PictureCanvas& c, const PictureSpec& s)
     c.Box(w * 0.38, 0, w * 0.62, h * 0.3, Metal, Outline, t); // fitting
     for (int i = 0; i < 3; ++i) { // bellows
         const double y = h * (0.3 + i * 0.12);
-        c.FillPolygon({ { w * 0.3, y }, { w * 0.7, y }, { w * 0.6, y + h * 0.12 }, { w * 0.4, y + h * 0.12 } }, Outline);
+        c.FillPolygon(
+            { { w * 0.3, y }, { w * 0.7, y }, { w * 0.6, y + h * 0.12 }, { w * 0.4, y + h * 0.12 } },
+            Outline);
         c.FillPolygon({ { w * 0.3 + t, y + t }, { w * 0.7 - t, y + t }, { w * 0.6 - t, y + h * 0.12 - t },
                           { w * 0.4 + t, y + h * 0.12 - t } },
             Rgb(60, 62, 70));
     }
-    c.FillPolygon({ { w * 0.36, h * 0.66 }, { w * 0.64, h * 0.66 }, { w * 0.98, h * 0.98 }, { w * 0.02, h * 0.98 } }, Outline);
-    c.FillPolygon({ { w * 0.38, h * 0.68 }, { w * 0.62, h * 0.68 }, { w * 0.94, h * 0.96 }, { w * 0.06, h * 0.96 } },
+    c.FillPolygon(
+        { { w * 0.36, h * 0.66 }, { w * 0.64, h * 0.66 }, { w * 0.98, h * 0.98 }, { w * 0.02, h * 0.98 } },
+        Outline);
+    c.FillPolygon(
+        { { w * 0.38, h * 0.68 }, { w * 0.62, h * 0.68 }, { w * 0.94, h * 0.96 }, { w * 0.06, h * 0.96 } },
         Rgb(70, 72, 80));
     if (s.state) { // suction on: arrows drawn into the cup
         c.FillPolygon({ { w * 0.5, h * 0.72 }, { w * 0.62, h * 0.9 }, { w * 0.38, h * 0.9 } }, LedGreen);
@@ -50,7 +55,8 @@ void PaintGripper(PictureCanvas& c, const PictureSpec& s)
     for (int side : { -1, 1 }) {
         const double inner = w / 2 + side * gap / 2;
         const double outer = inner + side * jawW;
-        c.Box(std::min(inner, outer), bodyBottom + h * 0.04 - t, std::max(inner, outer), h, Steel, Outline, t);
+        c.Box(
+            std::min(inner, outer), bodyBottom + h * 0.04 - t, std::max(inner, outer), h, Steel, Outline, t);
         c.FillRect(std::min(inner, outer) + t, h * 0.85, std::max(inner, outer) - t, h * 0.98, MetalDark);
     }
 }
@@ -149,8 +155,8 @@ void PaintMachine(PictureCanvas& c, const PictureSpec& s)
         Lamp(c, w * 0.3, h * 0.06, w * 0.08, on);
         c.Box(w * 0.3, h * 0.3, w * 0.7, h * 0.5, Metal, Outline, t);
         c.Box(w * 0.42, h * 0.5, w * 0.58, h * 0.62, Steel, Outline, t);
-        c.FillPolygon({ { w * 0.44, h * 0.62 }, { w * 0.56, h * 0.62 }, { w * 0.56, h * 0.92 }, { w * 0.5, h },
-                          { w * 0.44, h * 0.92 } },
+        c.FillPolygon({ { w * 0.44, h * 0.62 }, { w * 0.56, h * 0.62 }, { w * 0.56, h * 0.92 },
+                          { w * 0.5, h }, { w * 0.44, h * 0.92 } },
             Dark);
         for (double y = h * 0.66; y < h * 0.9; y += h * 0.05)
             c.Line(w * 0.44, y, w * 0.56, y + h * 0.025, t, Steel);
@@ -167,8 +173,8 @@ void PaintMachine(PictureCanvas& c, const PictureSpec& s)
         const double r = std::min(w, h) * (second ? 0.38 : 0.36);
         Blade(c, cx, cy, r, on ? 3.75 : 0, on);
         c.FillBand(cx, cy, r * 1.1, r * 0.92, second ? 30 : 0, second ? 150 : 180, MachineGreen);
-        c.Box(second ? w * 0.35 : w * 0.65, second ? 0 : h * 0.05, second ? w * 0.65 : w, second ? h * 0.2 : h * 0.3,
-            MachineGreen, Outline, t);
+        c.Box(second ? w * 0.35 : w * 0.65, second ? 0 : h * 0.05, second ? w * 0.65 : w,
+            second ? h * 0.2 : h * 0.3, MachineGreen, Outline, t);
         Lamp(c, second ? w * 0.5 : w * 0.85, second ? h * 0.1 : h * 0.17, std::min(w, h) * 0.04, on);
         return;
     }
@@ -177,8 +183,10 @@ void PaintMachine(PictureCanvas& c, const PictureSpec& s)
         Lamp(c, w * 0.5, h * 0.09, w * 0.1, on);
         c.Box(w * 0.45, h * 0.18, w * 0.55, h * 0.85, Chrome, Outline, t);
         const double spread = on ? 0.3 : 0.42;
-        c.FillPolygon({ { w * 0.5, h * 0.82 }, { w * (0.5 - spread), h * 0.86 }, { w * 0.5, h * 0.9 } }, Steel);
-        c.FillPolygon({ { w * 0.5, h * 0.82 }, { w * (0.5 + spread), h * 0.86 }, { w * 0.5, h * 0.9 } }, Steel);
+        c.FillPolygon(
+            { { w * 0.5, h * 0.82 }, { w * (0.5 - spread), h * 0.86 }, { w * 0.5, h * 0.9 } }, Steel);
+        c.FillPolygon(
+            { { w * 0.5, h * 0.82 }, { w * (0.5 + spread), h * 0.86 }, { w * 0.5, h * 0.9 } }, Steel);
         c.FillEllipse(w * 0.5, h * 0.86, w * 0.08, h * 0.02, Outline);
         if (on)
             c.FillBand(w * 0.5, h * 0.86, w * 0.48, w * 0.42, 200, 340, Red);

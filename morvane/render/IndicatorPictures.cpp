@@ -57,8 +57,11 @@ void PaintHorn(PictureCanvas& c, const PictureSpec& s)
     const double w = c.W();
     const double h = c.H();
     c.Box(w * 0.05, h * 0.36, w * 0.28, h * 0.64, Dark, Outline, 1);
-    c.FillPolygon({ { w * 0.26, h * 0.36 }, { w * 0.56, h * 0.12 }, { w * 0.56, h * 0.88 }, { w * 0.26, h * 0.64 } }, Outline);
-    c.FillPolygon({ { w * 0.3, h * 0.4 }, { w * 0.52, h * 0.22 }, { w * 0.52, h * 0.78 }, { w * 0.3, h * 0.6 } },
+    c.FillPolygon(
+        { { w * 0.26, h * 0.36 }, { w * 0.56, h * 0.12 }, { w * 0.56, h * 0.88 }, { w * 0.26, h * 0.64 } },
+        Outline);
+    c.FillPolygon(
+        { { w * 0.3, h * 0.4 }, { w * 0.52, h * 0.22 }, { w * 0.52, h * 0.78 }, { w * 0.3, h * 0.6 } },
         s.state ? Rgb(240, 180, 30) : Rgb(150, 150, 156));
     if (s.state)
         for (double r : { 0.2, 0.34 })
@@ -73,8 +76,8 @@ void PaintBarGraph(PictureCanvas& c, const PictureSpec& s)
     case 0: // vertical face; trough x w/7 .. w/2, y h/16 .. 15h/16
     case 1: {
         c.Box(0, 0, w, h, FacePanel, Outline, 1);
-        c.Box(std::floor(w / 7) - 1, std::floor(h / 16) - 1, std::floor(w / 2) + 1, h - std::floor(h / 16) + 1, Trough,
-            Outline, 1);
+        c.Box(std::floor(w / 7) - 1, std::floor(h / 16) - 1, std::floor(w / 2) + 1,
+            h - std::floor(h / 16) + 1, Trough, Outline, 1);
         for (int i = 0; i <= 10; ++i) {
             const double y = h / 16 + i * (h - h / 8) / 10;
             c.Line(w * 0.58, y, i % 5 == 0 ? w * 0.86 : w * 0.74, y, 1, Outline);
@@ -87,7 +90,8 @@ void PaintBarGraph(PictureCanvas& c, const PictureSpec& s)
     case 3: // horizontal face; trough x w/16 .. 15w/16, y h/2 .. 0.86h
     case 4: {
         c.Box(0, 0, w, h, FacePanel, Outline, 1);
-        c.Box(std::floor(w / 16) - 1, std::floor(h / 2) - 1, w - std::floor(w / 16) + 1, h * 0.86 + 1, Trough, Outline, 1);
+        c.Box(std::floor(w / 16) - 1, std::floor(h / 2) - 1, w - std::floor(w / 16) + 1, h * 0.86 + 1, Trough,
+            Outline, 1);
         for (int i = 0; i <= 10; ++i) {
             const double x = w / 16 + i * (w - w / 8) / 10;
             c.Line(x, h * 0.42, x, i % 5 == 0 ? h * 0.12 : h * 0.26, 1, Outline);
@@ -106,8 +110,8 @@ void PaintBarGraph(PictureCanvas& c, const PictureSpec& s)
         for (int i = 0; i <= 12; ++i) {
             const double a = (150 - i * 10) * 3.14159265358979 / 180;
             const double k = i % 6 == 0 ? 0.8 : 0.88;
-            c.Line(cx + rx * k * std::cos(a), cy - ry * k * std::sin(a), cx + rx * std::cos(a), cy - ry * std::sin(a),
-                std::max(1.0, w * 0.015), i >= 10 ? Red : Outline);
+            c.Line(cx + rx * k * std::cos(a), cy - ry * k * std::sin(a), cx + rx * std::cos(a),
+                cy - ry * std::sin(a), std::max(1.0, w * 0.015), i >= 10 ? Red : Outline);
         }
         c.FillEllipse(cx, cy, w * 0.05, h * 0.1, Outline);
         return;
@@ -136,7 +140,8 @@ void PaintPotentiometer(PictureCanvas& c, const PictureSpec& s)
     }
     case 1:
         c.Box(0, 0, w, h, Rgb(70, 72, 80), Outline, 1);
-        c.FillRect(0, h / 2 - std::max(0.5, h * 0.08), w, h / 2 + std::max(0.5, h * 0.08), Rgb(250, 250, 250));
+        c.FillRect(
+            0, h / 2 - std::max(0.5, h * 0.08), w, h / 2 + std::max(0.5, h * 0.08), Rgb(250, 250, 250));
         return;
     case 2: { // horizontal slide: track from w/8 to w - w/8 under the cursor at 0.41h
         c.Box(0, 0, w, h, FacePanel, Outline, 1);
@@ -150,7 +155,8 @@ void PaintPotentiometer(PictureCanvas& c, const PictureSpec& s)
     }
     case 3:
         c.Box(0, 0, w, h, Rgb(70, 72, 80), Outline, 1);
-        c.FillRect(w / 2 - std::max(0.5, w * 0.08), 0, w / 2 + std::max(0.5, w * 0.08), h, Rgb(250, 250, 250));
+        c.FillRect(
+            w / 2 - std::max(0.5, w * 0.08), 0, w / 2 + std::max(0.5, w * 0.08), h, Rgb(250, 250, 250));
         return;
     case 4: { // knob at (0.5w, 0.575h), scale from 225 to -45 degrees
         c.Box(0, 0, w, h, FacePanel, Outline, 1);

@@ -28,7 +28,8 @@ void PaintLift(PictureCanvas& c, const PictureSpec& s)
     auto yOf = [&](double position) { return h - (position - PositionMin) * k; };
 
     c.FillRect(shaftL, roomBottom, shaftR, h, Rgb(226, 228, 232)); // shaft
-    c.Box(shaftL - w * 0.04, 0, shaftR + w * 0.04, roomBottom, Rgb(170, 176, 186), Outline, t); // machine room
+    c.Box(
+        shaftL - w * 0.04, 0, shaftR + w * 0.04, roomBottom, Rgb(170, 176, 186), Outline, t); // machine room
     c.Disc((shaftL + shaftR) / 2, roomBottom * 0.5, roomBottom * 0.3, MotorBlue, Outline, t);
     c.FillRect(shaftL - w * 0.04, roomBottom, shaftL, h, Rgb(150, 150, 150)); // shaft walls
     c.FillRect(shaftR, roomBottom, shaftR + w * 0.04, h, Rgb(150, 150, 150));
@@ -52,8 +53,10 @@ void PaintLift(PictureCanvas& c, const PictureSpec& s)
     const double dm = (dl + dr) / 2;
     const double open = (dm - dl) * s.shape / 8.0 * 0.95;
     c.FillRect(dl, cabTop + (cabBottom - cabTop) * 0.12, dr, cabBottom - t * 1.5, Rgb(90, 80, 60));
-    c.Box(dl, cabTop + (cabBottom - cabTop) * 0.12, dm - open, cabBottom - t * 1.5, Rgb(176, 182, 192), Outline, 1);
-    c.Box(dm + open, cabTop + (cabBottom - cabTop) * 0.12, dr, cabBottom - t * 1.5, Rgb(176, 182, 192), Outline, 1);
+    c.Box(dl, cabTop + (cabBottom - cabTop) * 0.12, dm - open, cabBottom - t * 1.5, Rgb(176, 182, 192),
+        Outline, 1);
+    c.Box(dm + open, cabTop + (cabBottom - cabTop) * 0.12, dr, cabBottom - t * 1.5, Rgb(176, 182, 192),
+        Outline, 1);
 }
 
 void PaintBuilding(PictureCanvas& c, const PictureSpec& s)
@@ -72,7 +75,8 @@ void PaintBuilding(PictureCanvas& c, const PictureSpec& s)
         }
         for (int floor = 0; floor < 3; ++floor) {
             const double y = h - floor * (h * 0.78 / 3);
-            c.FillRect(w * 0.5 - t, y - h * 0.26 + t * 2, w * 0.5 + t, y - h * 0.12, Wall); // inner wall with a door gap
+            c.FillRect(w * 0.5 - t, y - h * 0.26 + t * 2, w * 0.5 + t, y - h * 0.12,
+                Wall); // inner wall with a door gap
         }
         return;
     }

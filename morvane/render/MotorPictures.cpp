@@ -44,7 +44,8 @@ void PaintMotor(PictureCanvas& c, const PictureSpec& s)
     const bool turning = s.frames > 0;
     const bool clockwise = s.facing == Facing::Right;
     // Frame k shows its mark a quarter turn on; realistic left frames are played backwards.
-    const double phase = realistic ? 90 - s.frame * 90.0 : (clockwise ? 90 - s.frame * 90.0 : 90 + s.frame * 90.0);
+    const double phase
+        = realistic ? 90 - s.frame * 90.0 : (clockwise ? 90 - s.frame * 90.0 : 90 + s.frame * 90.0);
     if (!realistic) {
         const double cx = w / 2;
         const double cy = top + mh / 2;
@@ -149,8 +150,9 @@ void PaintConveyor(PictureCanvas& c, const PictureSpec& s)
     c.FillEllipse(g.b.x, g.b.y, g.r, g.r, belt);
     // Inside the belt: the frame between the rollers.
     const double inner = g.r - beltThick;
-    c.FillPolygon({ { g.a.x + nx * inner, g.a.y + ny * inner }, { g.b.x + nx * inner, g.b.y + ny * inner },
-                      { g.b.x - nx * inner, g.b.y - ny * inner }, { g.a.x - nx * inner, g.a.y - ny * inner } },
+    c.FillPolygon(
+        { { g.a.x + nx * inner, g.a.y + ny * inner }, { g.b.x + nx * inner, g.b.y + ny * inner },
+            { g.b.x - nx * inner, g.b.y - ny * inner }, { g.a.x - nx * inner, g.a.y - ny * inner } },
         realistic ? Rgb(150, 156, 166) : Rgb(200, 204, 210));
     for (const Vec& p : { g.a, g.b }) {
         c.Disc(p.x, p.y, inner, realistic ? Metal : Rgb(170, 174, 180), Outline, std::max(1.0, g.r * 0.06));

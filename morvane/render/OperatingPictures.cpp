@@ -14,9 +14,9 @@ void PaintBackgroundTile(PictureCanvas& c, const PictureSpec& s)
 {
     // The background palette, except that tile 1 is not quite black and tile 6 not quite red.
     static constexpr std::array<Colour, 16> Tiles { Rgb(1, 2, 0), Rgb(255, 255, 255), Rgb(128, 128, 128),
-        Rgb(192, 192, 192), Rgb(128, 0, 0), Rgb(252, 0, 0), Rgb(128, 128, 0), Rgb(255, 255, 0), Rgb(0, 128, 0),
-        Rgb(0, 255, 0), Rgb(0, 128, 128), Rgb(0, 255, 255), Rgb(0, 0, 128), Rgb(0, 0, 255), Rgb(128, 0, 128),
-        Rgb(255, 0, 255) };
+        Rgb(192, 192, 192), Rgb(128, 0, 0), Rgb(252, 0, 0), Rgb(128, 128, 0), Rgb(255, 255, 0),
+        Rgb(0, 128, 0), Rgb(0, 255, 0), Rgb(0, 128, 128), Rgb(0, 255, 255), Rgb(0, 0, 128), Rgb(0, 0, 255),
+        Rgb(128, 0, 128), Rgb(255, 0, 255) };
     c.FillRect(0, 0, c.W(), c.H(), Tiles[static_cast<std::size_t>(s.colour) % Tiles.size()]);
 }
 
@@ -63,12 +63,14 @@ void PaintPushButton(PictureCanvas& c, const PictureSpec& s)
     if (s.style == 0) {
         c.Disc(w / 2, h / 2, w * 0.40, Dark, Outline, 1);
         c.Disc(w / 2, h / 2, w * (0.5 - inset), Shade(cap, 70), Outline, 1);
-        c.FillEllipse(w / 2, h / 2, w * (0.5 - inset) - 3, h * (0.5 - inset) - 3, pressed ? Shade(cap, 85) : cap);
+        c.FillEllipse(
+            w / 2, h / 2, w * (0.5 - inset) - 3, h * (0.5 - inset) - 3, pressed ? Shade(cap, 85) : cap);
         if (!pressed)
             c.FillEllipse(w * 0.42, h * 0.40, w * 0.08, h * 0.05, Lighten(cap, 55));
     } else {
         c.Box(w * 0.1, h * 0.1, w * 0.9, h * 0.9, Dark, Outline, 1);
-        c.Box(w * inset, h * inset, w * (1 - inset), h * (1 - inset), pressed ? Shade(cap, 85) : cap, Shade(cap, 60), 2);
+        c.Box(w * inset, h * inset, w * (1 - inset), h * (1 - inset), pressed ? Shade(cap, 85) : cap,
+            Shade(cap, 60), 2);
         if (!pressed)
             c.FillRect(w * inset + 3, h * inset + 3, w * 0.55, h * inset + 5, Lighten(cap, 55));
     }
@@ -90,7 +92,9 @@ void PaintSelector(PictureCanvas& c, const PictureSpec& s)
     // Pointer angles measured from straight up, clockwise.
     static constexpr std::array<double, 2> two { -45, 45 };
     static constexpr std::array<double, 4> four { -60, -20, 20, 60 };
-    auto angleOf = [&](int i) { return positions == 2 ? two[static_cast<std::size_t>(i % 2)] : four[static_cast<std::size_t>(i % 4)]; };
+    auto angleOf = [&](int i) {
+        return positions == 2 ? two[static_cast<std::size_t>(i % 2)] : four[static_cast<std::size_t>(i % 4)];
+    };
     for (int i = 0; i < positions; ++i) {
         const Vec a = PictureCanvas::Polar(cx, cy, w * 0.36, 90 - angleOf(i));
         const Vec b = PictureCanvas::Polar(cx, cy, w * 0.44, 90 - angleOf(i));

@@ -75,7 +75,9 @@ void PictureCanvas::FillPolygon(std::span<const Vec> points, platform::Colour co
             const int xa = std::max(0, static_cast<int>(std::ceil(xs[i] - 0.5)));
             const int xb = std::min(width, static_cast<int>(std::ceil(xs[i + 1] - 0.5)));
             for (int x = xa; x < xb; ++x)
-                words[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = word;
+                words[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
+                    + static_cast<std::size_t>(x)]
+                    = word;
         }
     }
 }
@@ -105,7 +107,8 @@ void PictureCanvas::FillEllipse(double cx, double cy, double rx, double ry, plat
     FillPolygon(pts, colour);
 }
 
-void PictureCanvas::Disc(double cx, double cy, double r, platform::Colour fill, platform::Colour outline, double thickness)
+void PictureCanvas::Disc(
+    double cx, double cy, double r, platform::Colour fill, platform::Colour outline, double thickness)
 {
     FillEllipse(cx, cy, r, r, outline);
     FillEllipse(cx, cy, r - thickness, r - thickness, fill);
@@ -116,8 +119,8 @@ Vec PictureCanvas::Polar(double cx, double cy, double r, double degrees)
     return { cx + r * std::cos(degrees * DegToRad), cy - r * std::sin(degrees * DegToRad) };
 }
 
-void PictureCanvas::FillBand(double cx, double cy, double rOuter, double rInner, double a0, double a1,
-    platform::Colour colour)
+void PictureCanvas::FillBand(
+    double cx, double cy, double rOuter, double rInner, double a0, double a1, platform::Colour colour)
 {
     if (a1 < a0)
         std::swap(a0, a1);
@@ -131,7 +134,8 @@ void PictureCanvas::FillBand(double cx, double cy, double rOuter, double rInner,
     FillPolygon(pts, colour);
 }
 
-void PictureCanvas::Line(double x0, double y0, double x1, double y1, double thickness, platform::Colour colour)
+void PictureCanvas::Line(
+    double x0, double y0, double x1, double y1, double thickness, platform::Colour colour)
 {
     const double dx = x1 - x0;
     const double dy = y1 - y0;
@@ -140,15 +144,16 @@ void PictureCanvas::Line(double x0, double y0, double x1, double y1, double thic
         return;
     const double nx = -dy / len * thickness / 2;
     const double ny = dx / len * thickness / 2;
-    FillPolygon({ { x0 + nx, y0 + ny }, { x1 + nx, y1 + ny }, { x1 - nx, y1 - ny }, { x0 - nx, y0 - ny } }, colour);
+    FillPolygon(
+        { { x0 + nx, y0 + ny }, { x1 + nx, y1 + ny }, { x1 - nx, y1 - ny }, { x0 - nx, y0 - ny } }, colour);
 }
 
-void PictureCanvas::SevenSegment(double left, double top, double right, double bottom, int digit, platform::Colour on,
-    platform::Colour off)
+void PictureCanvas::SevenSegment(double left, double top, double right, double bottom, int digit,
+    platform::Colour on, platform::Colour off)
 {
     // Segments a b c d e f g as bits 0-6.
-    static constexpr unsigned char Patterns[16] = { 0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77,
-        0x7C, 0x39, 0x5E, 0x79, 0x71 };
+    static constexpr unsigned char Patterns[16]
+        = { 0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71 };
     const unsigned pattern = digit >= 0 && digit < 16 ? Patterns[digit] : 0;
     const double w = right - left;
     const double h = bottom - top;

@@ -35,12 +35,14 @@ public:
     // left..right by top..bottom, as real numbers.
     void FillRect(double left, double top, double right, double bottom, platform::Colour colour);
     // A filled rectangle with an outline of the given thickness inside its edge.
-    void Box(double left, double top, double right, double bottom, platform::Colour fill, platform::Colour outline,
-        double thickness);
+    void Box(double left, double top, double right, double bottom, platform::Colour fill,
+        platform::Colour outline, double thickness);
     void FillEllipse(double cx, double cy, double rx, double ry, platform::Colour colour);
-    void Disc(double cx, double cy, double r, platform::Colour fill, platform::Colour outline, double thickness);
+    void Disc(
+        double cx, double cy, double r, platform::Colour fill, platform::Colour outline, double thickness);
     // The band between two radii from angle a0 to a1 in degrees, counterclockwise as seen, 0 to the right.
-    void FillBand(double cx, double cy, double rOuter, double rInner, double a0, double a1, platform::Colour colour);
+    void FillBand(
+        double cx, double cy, double rOuter, double rInner, double a0, double a1, platform::Colour colour);
     void Line(double x0, double y0, double x1, double y1, double thickness, platform::Colour colour);
     // A point at a distance and angle (degrees, counterclockwise, 0 to the right) from a centre.
     static Vec Polar(double cx, double cy, double r, double degrees);

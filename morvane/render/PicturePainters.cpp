@@ -14,6 +14,7 @@ void PaintPicture(platform::Dc& dc, const PictureSpec& s)
     PictureCanvas c(*image, ownGeometry ? Facing::Right : s.facing);
     using F = PictureFamily;
     switch (s.family) {
+    // clang-format off
     case F::BackgroundTile: return PaintBackgroundTile(c, s);
     case F::ToggleSwitch: return PaintToggleSwitch(c, s);
     case F::PushButton: return PaintPushButton(c, s);
@@ -50,6 +51,7 @@ void PaintPicture(platform::Dc& dc, const PictureSpec& s)
     case F::Stop: return PaintStop(c, s);
     case F::Lift: return PaintLift(c, s);
     case F::Building: return PaintBuilding(c, s);
+        // clang-format on
     }
 }
 

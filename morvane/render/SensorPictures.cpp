@@ -86,7 +86,8 @@ void PaintProximitySensor(PictureCanvas& c, const PictureSpec& s)
     c.Box(0, h * 0.1, w, h * 0.9, Rgb(220, 224, 230), Outline, std::max(1.0, h * 0.08));
     c.FillRect(1, h * 0.2, w * 0.14, h * 0.8, Dark);
     c.FillRect(w * 0.86, h * 0.2, w - 1, h * 0.8, Dark);
-    c.FillPolygon({ { w * 0.5, h * 0.22 }, { w * 0.66, h * 0.5 }, { w * 0.5, h * 0.78 }, { w * 0.34, h * 0.5 } },
+    c.FillPolygon(
+        { { w * 0.5, h * 0.22 }, { w * 0.66, h * 0.5 }, { w * 0.5, h * 0.78 }, { w * 0.34, h * 0.5 } },
         on ? Orange : Rgb(150, 150, 150));
 }
 

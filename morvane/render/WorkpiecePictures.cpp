@@ -28,11 +28,12 @@ void DrawObject(PictureCanvas& c, const PictureSpec& s, double l, double t, doub
         c.FillRect(l + w * 0.38, t, l + w * 0.62, t + h * 0.2, Rgb(170, 150, 100));
         return;
     case 2: // heap of grain
-        c.FillPolygon({ { l, b }, { l + w * 0.2, t + h * 0.45 }, { l + w * 0.5, t + h * 0.2 }, { l + w * 0.8, t + h * 0.45 },
-                          { r, b } },
+        c.FillPolygon({ { l, b }, { l + w * 0.2, t + h * 0.45 }, { l + w * 0.5, t + h * 0.2 },
+                          { l + w * 0.8, t + h * 0.45 }, { r, b } },
             Rgb(220, 180, 60));
         for (double x = l + w * 0.25; x < r - w * 0.2; x += w * 0.15)
-            c.FillEllipse(x, t + h * 0.65, std::max(0.8, w * 0.03), std::max(0.8, h * 0.03), Rgb(170, 130, 30));
+            c.FillEllipse(
+                x, t + h * 0.65, std::max(0.8, w * 0.03), std::max(0.8, h * 0.03), Rgb(170, 130, 30));
         return;
     case 3: // steel box
         c.Box(l, t + h * 0.1, r, b, Rgb(150, 156, 166), Outline, o);
@@ -60,7 +61,8 @@ void DrawObject(PictureCanvas& c, const PictureSpec& s, double l, double t, doub
         const double fill = s.frames > 0 ? static_cast<double>(s.frame) / (s.frames - 1) : 0;
         c.Box(l + w * 0.1, t, r - w * 0.1, b, Rgb(196, 200, 208), Outline, o);
         if (s.state == 2 && fill > 0)
-            c.FillRect(l + w * 0.1 + o, b - o - (h - 2 * o) * fill, r - w * 0.1 - o, b - o, Rgb(120, 150, 60));
+            c.FillRect(
+                l + w * 0.1 + o, b - o - (h - 2 * o) * fill, r - w * 0.1 - o, b - o, Rgb(120, 150, 60));
         for (double y : { 0.3, 0.7 })
             c.FillRect(l + w * 0.1, t + h * y - o / 2, r - w * 0.1, t + h * y + o / 2, Outline);
         return;
@@ -74,8 +76,8 @@ void DrawObject(PictureCanvas& c, const PictureSpec& s, double l, double t, doub
         c.FillRect(l + w * 0.7, t + h * 0.32, l + w * 0.8, t + h * 0.6, Rgb(40, 90, 170));
         return;
     default: // car, side view
-        c.FillPolygon({ { l + w * 0.25, t + h * 0.35 }, { l + w * 0.7, t + h * 0.35 }, { l + w * 0.85, t + h * 0.55 },
-                          { l + w * 0.15, t + h * 0.55 } },
+        c.FillPolygon({ { l + w * 0.25, t + h * 0.35 }, { l + w * 0.7, t + h * 0.35 },
+                          { l + w * 0.85, t + h * 0.55 }, { l + w * 0.15, t + h * 0.55 } },
             Rgb(200, 30, 30));
         c.Box(l, t + h * 0.52, r, t + h * 0.8, Rgb(200, 30, 30), Outline, o);
         c.FillRect(l + w * 0.3, t + h * 0.4, l + w * 0.68, t + h * 0.52, Glass);

@@ -10,8 +10,8 @@ using platform::IDC_STATIC;
 
 namespace {
 
-constexpr unsigned ModalStyle = platform::DS_MODALFRAME | platform::WS_POPUP | platform::WS_CAPTION
-    | platform::WS_SYSMENU;
+constexpr unsigned ModalStyle
+    = platform::DS_MODALFRAME | platform::WS_POPUP | platform::WS_CAPTION | platform::WS_SYSMENU;
 // Each radio button is a group of its own; the dialog keeps exactly one of a set chosen.
 constexpr unsigned RadioStyle = platform::WS_GROUP | platform::WS_TABSTOP;
 
@@ -19,9 +19,9 @@ constexpr unsigned RadioStyle = platform::WS_GROUP | platform::WS_TABSTOP;
 
 platform::DialogTemplate SettingsTemplate()
 {
-    static constexpr const char* colourNames[16] = { "Fekete", "Fehér", "Szürke", "Világos Szürke", "Sötét piros",
-        "Piros", "Sötét zöld", "Sárga", "Sötét zöld", "Zöld", "Sötét kék", "Világos kék", "Sötét kék", "Kék",
-        "Bordó", "Lila" };
+    static constexpr const char* colourNames[16]
+        = { "Fekete", "Fehér", "Szürke", "Világos Szürke", "Sötét piros", "Piros", "Sötét zöld", "Sárga",
+              "Sötét zöld", "Zöld", "Sötét kék", "Világos kék", "Sötét kék", "Kék", "Bordó", "Lila" };
     std::vector<platform::ControlTemplate> controls {
         { IDC_STATIC, ControlKind::GroupBox, "Háttérszín beállítás", 7, 7, 150, 102 },
         { IDC_STATIC, ControlKind::GroupBox, "Szimulációs sebesség beállítása", 7, 114, 150, 56 },
@@ -46,8 +46,10 @@ platform::DialogTemplate SettingsTemplate()
     for (int i = 0; i < 4; ++i)
         controls.push_back({ IDC_SETTINGS_PORTS[static_cast<std::size_t>(i)], ControlKind::RadioButton,
             "COM " + std::to_string(i + 1), 178, 29 + i * 11, 56, 10, RadioStyle });
-    controls.push_back({ IDC_SETTINGS_RATES[0], ControlKind::RadioButton, "9.6 Kbits/s", 253, 42, 62, 10, RadioStyle });
-    controls.push_back({ IDC_SETTINGS_RATES[1], ControlKind::RadioButton, "19.2 Kbits/s", 253, 55, 62, 10, RadioStyle });
+    controls.push_back(
+        { IDC_SETTINGS_RATES[0], ControlKind::RadioButton, "9.6 Kbits/s", 253, 42, 62, 10, RadioStyle });
+    controls.push_back(
+        { IDC_SETTINGS_RATES[1], ControlKind::RadioButton, "19.2 Kbits/s", 253, 55, 62, 10, RadioStyle });
     const struct {
         int id;
         const char* text;
@@ -56,16 +58,18 @@ platform::DialogTemplate SettingsTemplate()
         { IDC_SETTINGS_AI0, "AI0", 178, 113 }, { IDC_SETTINGS_QD0, "QD0", 255, 89 },
         { IDC_SETTINGS_QD4, "QD4", 255, 101 }, { IDC_SETTINGS_AQ0, "AQ0", 255, 113 } };
     for (const auto& check : checks)
-        controls.push_back({ check.id, ControlKind::CheckBox, check.text, check.x, check.y, 50, 10,
-            platform::WS_TABSTOP });
+        controls.push_back(
+            { check.id, ControlKind::CheckBox, check.text, check.x, check.y, 50, 10, platform::WS_TABSTOP });
     for (int i = 0; i < 8; ++i)
         controls.push_back({ IDC_SETTINGS_IP[static_cast<std::size_t>(i)], ControlKind::Edit, "",
             186 + (i % 4) * 34, i < 4 ? 150 : 183, 28, 12,
             platform::WS_BORDER | platform::WS_TABSTOP | platform::ES_NUMBER | platform::ES_RIGHT });
-    controls.push_back({ IDC_SETTINGS_SAVE, ControlKind::PushButton, "Mentés", 7, 180, 46, 14, platform::WS_TABSTOP });
+    controls.push_back(
+        { IDC_SETTINGS_SAVE, ControlKind::PushButton, "Mentés", 7, 180, 46, 14, platform::WS_TABSTOP });
     controls.push_back({ platform::IDOK, ControlKind::PushButton, "OK", 59, 180, 46, 14,
         platform::BS_DEFPUSHBUTTON | platform::WS_TABSTOP });
-    controls.push_back({ platform::IDCANCEL, ControlKind::PushButton, "Mégse", 111, 180, 46, 14, platform::WS_TABSTOP });
+    controls.push_back(
+        { platform::IDCANCEL, ControlKind::PushButton, "Mégse", 111, 180, 46, 14, platform::WS_TABSTOP });
     return { "Háttérszín, PLC kommunikáció beállítása", 0, 0, 332, 208, "MS Sans Serif", 8, ModalStyle,
         std::move(controls) };
 }

@@ -14,8 +14,8 @@ inline constexpr int S5ListTemplateId = 609;
 // Settings dialog controls.
 inline constexpr int IDC_SETTINGS_SPEED = 1245;
 // The colour radios in BackgroundColour order 0 to 15.
-inline constexpr std::array<int, 16> IDC_SETTINGS_COLOURS = { 1246, 1247, 1248, 1249, 1250, 1251, 1252, 1253,
-    1041, 1042, 1049, 1050, 1051, 1052, 1053, 1054 };
+inline constexpr std::array<int, 16> IDC_SETTINGS_COLOURS
+    = { 1246, 1247, 1248, 1249, 1250, 1251, 1252, 1253, 1041, 1042, 1049, 1050, 1051, 1052, 1053, 1054 };
 // COM 1 to COM 4.
 inline constexpr std::array<int, 4> IDC_SETTINGS_PORTS = { 1254, 1255, 1256, 1257 };
 // 9.6 and 19.2 kbit/s.

@@ -160,8 +160,8 @@ OperationRepaint ElementOperation::Drag(ScenePoint p)
             continue;
         state_.Io.AnalogInputWords.Set(table.Byte.Get(slot), value);
         if (table.Option.Get(slot) == 2)
-            state_.Edit.RotaryDragPoint
-                = { std::clamp(p.X, r.Left, std::max(r.Left, r.Right)), std::clamp(p.Y, r.Top, std::max(r.Top, r.Bottom)) };
+            state_.Edit.RotaryDragPoint = { std::clamp(p.X, r.Left, std::max(r.Left, r.Right)),
+                std::clamp(p.Y, r.Top, std::max(r.Top, r.Bottom)) };
         repaint.Areas.push_back({ r, false });
     }
     return repaint;
@@ -327,8 +327,8 @@ bool ElementOperation::PotentiometerValue(const MorvaneState& state, int slot, S
         if (span <= 0)
             return false;
         const long long y = std::clamp<long long>(p.Y, high, low);
-        value = static_cast<int>(bipolar ? BipolarWord(static_cast<int>((low - y) * (65536 / span)))
-                                         : (low - y) * (32765 / span));
+        value = static_cast<int>(
+            bipolar ? BipolarWord(static_cast<int>((low - y) * (65536 / span))) : (low - y) * (32765 / span));
         return true;
     }
     case 1: {
@@ -338,8 +338,8 @@ bool ElementOperation::PotentiometerValue(const MorvaneState& state, int slot, S
         if (span <= 0)
             return false;
         const long long x = std::clamp<long long>(p.X, low, high);
-        value = static_cast<int>(bipolar ? BipolarWord(static_cast<int>((x - low) * (65520 / span)))
-                                         : (x - low) * (32765 / span));
+        value = static_cast<int>(
+            bipolar ? BipolarWord(static_cast<int>((x - low) * (65520 / span))) : (x - low) * (32765 / span));
         return true;
     }
     case 2: {
@@ -363,7 +363,8 @@ bool ElementOperation::PotentiometerValue(const MorvaneState& state, int slot, S
         } else if (a >= 0) {
             raw = static_cast<int>((225 - a) * static_cast<float>(k));
         } else {
-            raw = std::fabs(a) > 45 ? (bipolar ? 65520 : 32765) : static_cast<int>((225 + std::fabs(a)) * static_cast<float>(k));
+            raw = std::fabs(a) > 45 ? (bipolar ? 65520 : 32765)
+                                    : static_cast<int>((225 + std::fabs(a)) * static_cast<float>(k));
         }
         value = bipolar ? BipolarWord(raw) : raw;
         return true;

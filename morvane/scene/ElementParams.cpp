@@ -33,8 +33,8 @@ std::string FormatElementParams(const ElementParamFields& fields)
             = std::clamp(fields[static_cast<std::size_t>(k)], wide ? -99 : 0, wide ? 999 : 9);
     }
     char text[32];
-    std::snprintf(text, sizeof text, ".%3d.%3d.%3d.%1d.%3d.%1d.%1d", fitted[0], fitted[1], fitted[2], fitted[3],
-        fitted[4], fitted[5], fitted[6]);
+    std::snprintf(text, sizeof text, ".%3d.%3d.%3d.%1d.%3d.%1d.%1d", fitted[0], fitted[1], fitted[2],
+        fitted[3], fitted[4], fitted[5], fitted[6]);
     return text;
 }
 

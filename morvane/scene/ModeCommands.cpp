@@ -8,9 +8,9 @@ namespace {
 
 bool IsContact(int type)
 {
-    return type == ElementType::ToggleSwitch || type == ElementType::PushButton || type == ElementType::LimitSwitch
-        || type == ElementType::ProximitySensor || type == ElementType::SlotSensor
-        || type == ElementType::ColourSensor;
+    return type == ElementType::ToggleSwitch || type == ElementType::PushButton
+        || type == ElementType::LimitSwitch || type == ElementType::ProximitySensor
+        || type == ElementType::SlotSensor || type == ElementType::ColourSensor;
 }
 
 // The kinds that move while running: RUN saves their rectangles, STOP and Edit restore them.
@@ -58,7 +58,8 @@ void ModeCommands::ContactsAtRest()
     ElementTable& table = state_.Elements;
     for (int slot = 0; slot < ElementTable::SlotCount; ++slot)
         if (table.IsLive(slot) && IsContact(table.Type.Get(slot)))
-            state_.Io.InputBitImage.Set(table.Byte.Get(slot), table.Bit.Get(slot), table.Option.Get(slot) != 0 ? 1 : 0);
+            state_.Io.InputBitImage.Set(
+                table.Byte.Get(slot), table.Bit.Get(slot), table.Option.Get(slot) != 0 ? 1 : 0);
 }
 
 void ModeCommands::ResetSelectorInputs(int slot)
@@ -172,7 +173,8 @@ void ModeCommands::OnConnectPpi()
 
 void ModeCommands::OnConnectEthernet(EthernetPlc plc)
 {
-    static constexpr const char* Connecting[] = { "Conectando LOGO", "Conectando S7-1200", "Conectando S7-1500" };
+    static constexpr const char* Connecting[]
+        = { "Conectando LOGO", "Conectando S7-1200", "Conectando S7-1500" };
     static constexpr const char* Connected[] = { "Conexión LOGO", "Conexión S7-1200", "Conexión S7-1500" };
     static constexpr const char* NotConnected[]
         = { "Sin conexión LOGO", "Sin conexión S7-1200", "Sin conexión S7-1500" };
@@ -246,7 +248,8 @@ void ModeCommands::OnModeSimulation()
 
     state_.BackgroundRepaintFlag = 1;
     host_.InvalidateView(false);
-    host_.SetPaneText(ModePane, state_.Links.S5ProgramFlag == 1 ? ModeTexts::SimulationS5 : ModeTexts::Simulation);
+    host_.SetPaneText(
+        ModePane, state_.Links.S5ProgramFlag == 1 ? ModeTexts::SimulationS5 : ModeTexts::Simulation);
     state_.Modes.ConnectionModeFlag = 0;
     state_.Links.Kind.Clear();
 }

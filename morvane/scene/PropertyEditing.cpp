@@ -25,8 +25,8 @@ std::vector<ElementColumn> Join(std::vector<ElementColumn> a, const std::vector<
 
 std::vector<ElementColumn> ColumnsShownByDialog(int type, int variant)
 {
-    const std::vector<ElementColumn> sensor { C::Area, C::Byte, C::Bit, C::Option, C::Aux3, C::Aux4, C::Orientation,
-        C::Variant };
+    const std::vector<ElementColumn> sensor { C::Area, C::Byte, C::Bit, C::Option, C::Aux3, C::Aux4,
+        C::Orientation, C::Variant };
     const std::vector<ElementColumn> display { C::Area, C::Byte, C::Bit, C::Option, C::Aux1, C::Aux2, C::Aux3,
         C::Aux4, C::Shape };
     const std::vector<ElementColumn> allTexts { C::Aux5, C::ParamText, C::FileText, C::FileText2 };

@@ -30,7 +30,8 @@ int Value(int value)
 bool HoldsPackedAddresses(int type, ElementColumn column)
 {
     return type == ElementType::Lift
-        && (column == ElementColumn::Aux1 || column == ElementColumn::Aux2 || column == ElementColumn::Option);
+        && (column == ElementColumn::Aux1 || column == ElementColumn::Aux2
+            || column == ElementColumn::Option);
 }
 
 // The key and digit counts that the painters and the mouse loop over come from dialogs that allow

@@ -60,11 +60,11 @@ void RunBar(PaintContext& context, const SlotRect& r, bool vertical, bool bipola
         return;
     const int length = bipolar ? (s + 32765) / scale : (s < 0 ? 0 : s) / scale;
     if (vertical)
-        DrawPicture(context, "BARRA_ACT", r.X1 + w / 7, r.Y1 - h / 16 + (h - length), w - (w / 3 + w / 6) - w / 7,
-            length);
+        DrawPicture(context, "BARRA_ACT", r.X1 + w / 7, r.Y1 - h / 16 + (h - length),
+            w - (w / 3 + w / 6) - w / 7, length);
     else
-        DrawPicture(context, "BARRA_ACT_HOR", r.X1 + w / 16, r.Y1 + 2 * (h / 4), length, h - (h / 3 + h / 6) - h / 7,
-            Blit::Opaque);
+        DrawPicture(context, "BARRA_ACT_HOR", r.X1 + w / 16, r.Y1 + 2 * (h / 4), length,
+            h - (h / 3 + h / 6) - h / 7, Blit::Opaque);
 }
 
 void RunMeter(PaintContext& context, const SlotRect& r, bool bipolar, int s)
@@ -94,8 +94,8 @@ void RunSlide(PaintContext& context, const SlotRect& r, bool vertical, bool bipo
         if (scale <= 0)
             return;
         const int height = h / 7;
-        DrawPicture(context, "POTENCI_CUR", r.X1 + w / 5, (r.Y2 - m) - value / scale - height / 2, w / 4 + w / 7,
-            height, Blit::Opaque);
+        DrawPicture(context, "POTENCI_CUR", r.X1 + w / 5, (r.Y2 - m) - value / scale - height / 2,
+            w / 4 + w / 7, height, Blit::Opaque);
     } else {
         const int m = w / 8;
         const int span = (r.X2 - m) - (r.X1 + m);
@@ -103,8 +103,8 @@ void RunSlide(PaintContext& context, const SlotRect& r, bool vertical, bool bipo
         if (scale <= 0)
             return;
         const int height = h / 4 + h / 7;
-        DrawPicture(context, "POTENCI_CUR_HOR", r.X1 + value / scale + w / 19, r.Y1 + Permille(height, 1050), w / 7,
-            height, Blit::Opaque);
+        DrawPicture(context, "POTENCI_CUR_HOR", r.X1 + value / scale + w / 19, r.Y1 + Permille(height, 1050),
+            w / 7, height, Blit::Opaque);
     }
 }
 
@@ -199,6 +199,5 @@ void RunPotentiometer(PaintContext& context, int slot)
         break;
     }
 }
-
 
 } // namespace morvane::simulation

@@ -85,5 +85,4 @@ void RunAnalogSensor(PaintContext& context, int slot)
     PaintRunning(context, slot);
 }
 
-
 } // namespace morvane::simulation

@@ -52,7 +52,8 @@ void RunConveyor(PaintContext& context, int slot)
     const bool forwardUsed = elements.Shape.Get(slot) == 1;
     const bool backwardUsed = elements.Variant.Get(slot) == 1;
     const bool forwardOn = state.Io.OutputBitImage.Get(elements.Byte.Get(slot), elements.Bit.Get(slot)) == 1;
-    const bool backwardOn = state.Io.OutputBitImage.Get(elements.Byte2.Get(slot), elements.Bit2.Get(slot)) == 1;
+    const bool backwardOn
+        = state.Io.OutputBitImage.Get(elements.Byte2.Get(slot), elements.Bit2.Get(slot)) == 1;
     const bool framed = picture >= 0 && picture <= 8;
 
     if (forwardUsed && forwardOn && !(backwardUsed && backwardOn)) {
@@ -72,6 +73,5 @@ void RunConveyor(PaintContext& context, int slot)
         elements.Counter.Set(slot, next < 0 ? 100 : next);
     }
 }
-
 
 } // namespace morvane::simulation

@@ -43,7 +43,8 @@ void Detect(scene::MorvaneState& state, int slot)
     const int targetColour = colourChoice == 8 ? 0 : colourChoice;
     const int distance = elements.Aux4.Get(slot);
     const bool narrowed = kind == scene::ElementType::SlotSensor || kind == scene::ElementType::ColourSensor;
-    const Band band = SensingBand(RectOf(elements, slot), elements.Orientation.Get(slot), distance, narrowed ? 2 : 0);
+    const Band band
+        = SensingBand(RectOf(elements, slot), elements.Orientation.Get(slot), distance, narrowed ? 2 : 0);
     const scene::WorkpieceTable& workpieces = state.Workpieces;
 
     for (int k = 0; k < scene::WorkpieceTable::Count; ++k) {
@@ -110,6 +111,5 @@ void RunColourSensor(PaintContext& context, int slot)
 {
     RunDigitalSensor(context, slot);
 }
-
 
 } // namespace morvane::simulation

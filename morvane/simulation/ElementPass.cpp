@@ -14,7 +14,8 @@ void SimulateElements(PaintContext& context)
     for (int slot = 0; slot < scene::ElementTable::SlotCount; ++slot)
         if (elements.Type.Get(slot) == scene::ElementType::Pipe)
             elements.Counter.Set(slot, 0);
-    for (elements.CurrentSlot = 0; elements.CurrentSlot < scene::ElementTable::SlotCount; ++elements.CurrentSlot) {
+    for (elements.CurrentSlot = 0; elements.CurrentSlot < scene::ElementTable::SlotCount;
+         ++elements.CurrentSlot) {
         const int slot = elements.CurrentSlot;
         if (!elements.IsLive(slot))
             continue;

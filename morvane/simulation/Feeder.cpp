@@ -13,7 +13,6 @@ namespace {
 
 constexpr int Grain = 2;
 
-
 // The first live solid-material tank whose lowest 10 pixels hold the feeder's top edge, over the
 // feeder's whole width; -1 for none.
 int TankAbove(const scene::ElementTable& elements, const SlotRect& r)
@@ -79,7 +78,8 @@ bool FeederSwitchedOn(const scene::MorvaneState& state, int slot)
         return true;
     if (elements.Aux1.Get(slot) != 1)
         return false;
-    const scene::BitImage& bits = elements.Area.Get(slot) != 0 ? state.Io.OutputBitImage : state.Io.InputBitImage;
+    const scene::BitImage& bits
+        = elements.Area.Get(slot) != 0 ? state.Io.OutputBitImage : state.Io.InputBitImage;
     return bits.Get(elements.Byte.Get(slot), elements.Bit.Get(slot)) == 1;
 }
 
@@ -111,6 +111,5 @@ void RunFeeder(PaintContext& context, int slot)
     }
     PaintRunning(context, slot);
 }
-
 
 } // namespace morvane::simulation

@@ -37,7 +37,8 @@ std::string FeederName(const PaintedElement& e, bool emitting)
 void PaintFeeder(PaintContext& context, PaintedElement& element)
 {
     // Running, it shows its emitting picture while it is switched on.
-    DrawOver(context, element, FeederName(element, element.IsRunning() && FeederSwitchedOn(element.State(), element.Slot())));
+    DrawOver(context, element,
+        FeederName(element, element.IsRunning() && FeederSwitchedOn(element.State(), element.Slot())));
 }
 
 void PaintStorageBin(PaintContext& context, PaintedElement& element)

@@ -25,7 +25,8 @@ void RunLed(PaintContext& context, int slot)
     std::string name = round ? "LED_R_INA" : "LED_C_INA";
     if (OutputOn(context.State, slot)) {
         const std::string_view colour = ColourWord(elements.Variant.Get(slot));
-        name = colour.empty() ? std::string() : std::string(round ? "LED_R_" : "LED_C_") + std::string(colour);
+        name
+            = colour.empty() ? std::string() : std::string(round ? "LED_R_" : "LED_C_") + std::string(colour);
     }
     const SlotRect r = RectOf(elements, slot);
     DrawPicture(context, name, r.X1, r.Y1, r.W(), r.H());
@@ -46,7 +47,9 @@ void RunSevenSegment(PaintContext& context, int slot)
         for (int b = 0; b < 4; ++b)
             if (context.State.Io.OutputBitImage.GetAfter(byte, bit, 4 * d + b) == 1)
                 value |= 1 << b;
-        const std::string name = value <= 9 ? "DISPLAY_" + std::to_string(value) : value == 15 ? "DISPLAY_F" : "DISPLAY_0";
+        const std::string name = value <= 9 ? "DISPLAY_" + std::to_string(value)
+            : value == 15                   ? "DISPLAY_F"
+                                            : "DISPLAY_0";
         DrawPicture(context, name, r.X1 + d * width, r.Y1, width, r.H(), Blit::Opaque);
     }
 }
@@ -56,9 +59,8 @@ void RunTextDisplay(PaintContext& context, int slot)
     const scene::ElementTable& elements = context.State.Elements;
     const SlotRect r = RectOf(elements, slot);
     DrawPicture(context, OutputOn(context.State, slot) ? "TEXTO_ON" : "TEXTO_OFF", r.X1, r.Y1, r.W(), r.H());
-    DrawText(context, r.X1 + r.W() / 2, r.Y1 + r.H() / 2 + 5, platform::TextAlign::Center | platform::TextAlign::Baseline,
-        elements.ParamText.Get(slot));
+    DrawText(context, r.X1 + r.W() / 2, r.Y1 + r.H() / 2 + 5,
+        platform::TextAlign::Center | platform::TextAlign::Baseline, elements.ParamText.Get(slot));
 }
-
 
 } // namespace morvane::simulation

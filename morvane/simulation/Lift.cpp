@@ -4,7 +4,6 @@
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
-
 namespace morvane::simulation {
 
 namespace {

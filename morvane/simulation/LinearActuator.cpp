@@ -48,8 +48,8 @@ void MoveNamedElement(scene::ElementTable& elements, int actuator, int j, int or
 
 // A rod pushes a workpiece ahead of its end while it moves or is held out; upwards it holds one
 // 12 pixels above its tip line while it is out at all.
-void PushByRod(scene::WorkpieceTable& workpieces, int k, const SlotRect& a, int orientation, int t, bool extending,
-    int stroke)
+void PushByRod(scene::WorkpieceTable& workpieces, int k, const SlotRect& a, int orientation, int t,
+    bool extending, int stroke)
 {
     int x1 = workpieces.WpX1.Get(k);
     int y1 = workpieces.WpY1.Get(k);
@@ -207,7 +207,8 @@ void PositionSensors(PaintContext& context, int slot, int subtype)
 {
     scene::MorvaneState& state = context.State;
     scene::ElementTable& elements = state.Elements;
-    if (!Subtype::IsCylinder(subtype) && !Subtype::IsPneumaticAxis(subtype) && !Subtype::IsElectricAxis(subtype))
+    if (!Subtype::IsCylinder(subtype) && !Subtype::IsPneumaticAxis(subtype)
+        && !Subtype::IsElectricAxis(subtype))
         return;
     const int stroke = elements.Counter.Get(slot);
     const bool symbol = StrokeLimit(subtype) == 110;
@@ -249,7 +250,8 @@ void RunLinearActuator(PaintContext& context, int slot)
     StrokeSteps steps;
     const bool pneumatic = Subtype::IsCylinder(subtype) || Subtype::IsPneumaticAxis(subtype);
     if (pneumatic) {
-        steps = PneumaticSteps(subtype, elements.Speed.Get(slot), scene::ReadElementParam(elements.ParamText.Get(slot), 1));
+        steps = PneumaticSteps(
+            subtype, elements.Speed.Get(slot), scene::ReadElementParam(elements.ParamText.Get(slot), 1));
     } else if (Subtype::IsElectricAxis(subtype)) {
         const int s = std::max(elements.Speed.Get(slot), 1);
         steps = { s, s };

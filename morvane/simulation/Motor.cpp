@@ -13,7 +13,8 @@ namespace morvane::simulation {
 namespace {
 
 constexpr std::array<const char*, 4> FramePrefixes { "MOTOR_", "MOTOR_V_", "MOTORII_", "MOTOR_VII_" };
-constexpr std::array<const char*, 4> FixedSpeedTexts { "3000 r.p.m.", "1500 r.p.m.", "1000 r.p.m.", "750 r.p.m." };
+constexpr std::array<const char*, 4> FixedSpeedTexts { "3000 r.p.m.", "1500 r.p.m.", "1000 r.p.m.",
+    "750 r.p.m." };
 
 struct Drive {
     bool Converter = false;
@@ -28,8 +29,8 @@ void TurningStep(PaintContext& context, int slot, int style, bool right, const D
     // A counter loaded from a file outside 0-3 wraps into the four frames.
     const int counter = ((elements.Counter.Get(slot) % 4) + 4) % 4;
     const int frame = right || style <= 1 ? counter + 1 : 4 - counter;
-    const std::string name
-        = std::string(FramePrefixes[static_cast<std::size_t>(style)]) + (right ? "DER_" : "IZQ_") + std::to_string(frame);
+    const std::string name = std::string(FramePrefixes[static_cast<std::size_t>(style)])
+        + (right ? "DER_" : "IZQ_") + std::to_string(frame);
     DrawPicture(context, name, r.X1, r.Y1, r.W(), r.H());
     elements.Counter.Set(slot, counter + 1 == 4 ? 0 : counter + 1);
 
@@ -114,6 +115,5 @@ void RunMotor(PaintContext& context, int slot)
         elements.Counter.Set(slot, 0);
     }
 }
-
 
 } // namespace morvane::simulation

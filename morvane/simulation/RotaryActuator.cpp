@@ -36,7 +36,8 @@ void SwingNamedElements(scene::ElementTable& elements, int slot, int angle)
     const SlotRect a = RectOf(elements, slot);
     const int w = a.W();
     const int h = a.H();
-    const float radius = static_cast<float>(std::strtod(elements.FileText.Get(slot).c_str(), nullptr)) * (w / 2);
+    const float radius
+        = static_cast<float>(std::strtod(elements.FileText.Get(slot).c_str(), nullptr)) * (w / 2);
     const double theta = (arm <= 1 ? angle - 175 : angle + 271) * DegreesToRadians;
     const float rc = radius * static_cast<float>(std::cos(theta));
     const float rs = radius * static_cast<float>(std::sin(theta));
@@ -87,7 +88,8 @@ void RunRotaryActuator(PaintContext& context, int slot)
     const int speedOut = elements.Speed.Get(slot);
     const int speedBack = scene::ReadElementParam(elements.ParamText.Get(slot), 1);
     const int forward = symbol ? (speedOut / 10 <= 0 ? 1 : speedOut / 10) : (speedOut <= 5 ? 5 : speedOut);
-    const int backward = symbol ? (speedBack / 10 <= 0 ? 1 : speedBack / 10) : (speedBack <= 0 ? 5 : speedBack);
+    const int backward
+        = symbol ? (speedBack / 10 <= 0 ? 1 : speedBack / 10) : (speedBack <= 0 ? 5 : speedBack);
     int angle = elements.Counter.Get(slot);
 
     const bool wasReturning = elements.RetractLatch.Get(slot) == 1;
@@ -97,7 +99,8 @@ void RunRotaryActuator(PaintContext& context, int slot)
         // The arm at its angle on entry; a symbol arm that swings lays the scene's background
         // under it first.
         PaintedElement element(state, slot, Look::Running);
-        PaintRotaryArm(context, element, symbol && ((angle >= 2 && angle <= 80) || (angle == 0 && wasReturning)));
+        PaintRotaryArm(
+            context, element, symbol && ((angle >= 2 && angle <= 80) || (angle == 0 && wasReturning)));
     }
     SwingNamedElements(elements, slot, angle);
 

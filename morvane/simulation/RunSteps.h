@@ -6,7 +6,6 @@
 
 #include <string>
 
-
 namespace morvane::simulation {
 
 void RunToggleSwitch(PaintContext& context, int slot);

@@ -45,5 +45,4 @@ void RunSoundSignal(PaintContext& context, int slot)
     DrawPicture(context, on ? "SONIDO_ON" : "SONIDO_OFF", r.X1, r.Y1, r.W(), r.H());
 }
 
-
 } // namespace morvane::simulation

@@ -43,8 +43,8 @@ void RunTank(PaintContext& context, int slot)
             word = std::clamp(level * 32760LL / k, 0LL, 32760LL);
         else
             word = level * 65520LL / k + 32768;
-        state.Io.AnalogInputWords.Set(elements.Aux3.Get(slot),
-            static_cast<int>(std::clamp<long long>(word, INT_MIN, INT_MAX)));
+        state.Io.AnalogInputWords.Set(
+            elements.Aux3.Get(slot), static_cast<int>(std::clamp<long long>(word, INT_MIN, INT_MAX)));
     }
     PaintRunning(context, slot);
 }

@@ -216,9 +216,12 @@ void RunPipe(PaintContext& context, int slot)
         if (!elements.IsLive(t))
             continue;
         if (elements.Type.Get(t) == Pipe) {
-            if (PipeRows(p, shape, corner, RectOf(elements, t), elements.Shape.Get(t), elements.Orientation.Get(t)) > 0)
+            if (PipeRows(
+                    p, shape, corner, RectOf(elements, t), elements.Shape.Get(t), elements.Orientation.Get(t))
+                > 0)
                 elements.Counter.Set(t, flow);
-        } else if (IsLiquidTank(elements, t) && (shape == 1 || (shape == 2 && (corner == 2 || corner == 3)))) {
+        } else if (IsLiquidTank(elements, t)
+            && (shape == 1 || (shape == 2 && (corner == 2 || corner == 3)))) {
             const SlotRect tank = RectOf(elements, t);
             const int reach = shape == 1 ? p.X1 : corner == 2 ? p.X1 + 10 : p.X1 - 10;
             if (tank.Y1 <= p.Y2 && p.Y2 <= tank.Y1 + 10 && p.X2 <= tank.X2 && reach >= tank.X1)

@@ -165,9 +165,11 @@ void Conveyors(StepContext& step)
             if (!(box.Y2 >= e.Y1 + (box.X1 - e.X1) - ew / 5 && box.Y1 <= e.Y2 && box.Y2 >= e.Y1))
                 continue;
             if (right)
-                AlongSlope(step, speed, speed, true, [&](const WorkpieceBox& b) { return b.X1 >= e.X1 + ew / 4; });
+                AlongSlope(
+                    step, speed, speed, true, [&](const WorkpieceBox& b) { return b.X1 >= e.X1 + ew / 4; });
             else if (left)
-                AlongSlope(step, -speed, -speed, false, [&](const WorkpieceBox& b) { return b.X1 >= e.X1 + ew / 5; });
+                AlongSlope(step, -speed, -speed, false,
+                    [&](const WorkpieceBox& b) { return b.X1 >= e.X1 + ew / 5; });
             break;
         case 2:
         case 5:
@@ -175,9 +177,11 @@ void Conveyors(StepContext& step)
             if (!(box.Y2 >= e.Y1 + (e.X2 - box.X2) - ew / 5 && box.Y1 <= e.Y2 && box.Y2 >= e.Y1))
                 continue;
             if (right)
-                AlongSlope(step, speed, -speed, true, [&](const WorkpieceBox& b) { return b.X1 <= e.X2 - ew / 5; });
+                AlongSlope(
+                    step, speed, -speed, true, [&](const WorkpieceBox& b) { return b.X1 <= e.X2 - ew / 5; });
             else if (left)
-                AlongSlope(step, -speed, speed, false, [&](const WorkpieceBox& b) { return b.X2 <= e.X2 - ew / 5; });
+                AlongSlope(
+                    step, -speed, speed, false, [&](const WorkpieceBox& b) { return b.X2 <= e.X2 - ew / 5; });
             break;
         default:
             continue;
@@ -219,7 +223,8 @@ void Filling(StepContext& step)
         workpieces.WpFillLevel.Set(k, target);
         if (elements.Byte2.Get(feeder) == 1) {
             for (int sensor = 0; sensor < scene::ElementTable::SlotCount; ++sensor) {
-                if (!elements.IsLive(sensor) || elements.Type.Get(sensor) != scene::ElementType::ProximitySensor
+                if (!elements.IsLive(sensor)
+                    || elements.Type.Get(sensor) != scene::ElementType::ProximitySensor
                     || elements.Aux3.Get(sensor) != 1 || elements.Orientation.Get(sensor) != 3
                     || elements.Aux4.Get(sensor) != 0)
                     continue;
@@ -462,8 +467,9 @@ void SimulateWorkpieces(PaintContext& context)
             Step(state, k);
         const WorkpieceBox box = WorkpieceBox::Of(workpieces, k);
         // One removed in this step is covered by the background tile.
-        const std::string name = workpieces.IsPresent(k) ? WorkpiecePictureName(workpieces, k)
-                                                         : BackgroundTileName(state.Settings.BackgroundColour);
+        const std::string name = workpieces.IsPresent(k)
+            ? WorkpiecePictureName(workpieces, k)
+            : BackgroundTileName(state.Settings.BackgroundColour);
         DrawPicture(context, name, box.X1, box.Y1, box.X2 - box.X1, box.Y2 - box.Y1);
     }
 }

@@ -17,7 +17,8 @@ struct WorkpieceBox {
 
     static WorkpieceBox Of(const scene::WorkpieceTable& workpieces, int k)
     {
-        return { workpieces.WpX1.Get(k), workpieces.WpY1.Get(k), workpieces.WpX2.Get(k), workpieces.WpY2.Get(k) };
+        return { workpieces.WpX1.Get(k), workpieces.WpY1.Get(k), workpieces.WpX2.Get(k),
+            workpieces.WpY2.Get(k) };
     }
     void StoreInto(scene::WorkpieceTable& workpieces, int k) const
     {

@@ -46,7 +46,8 @@ bool CMorvaneApp::InitInstance(std::string_view commandLine)
     hooks_ = std::make_unique<SceneHooks>(state_, pictures_);
     view_->SetHooks(hooks_.get());
     view_->SetClipboard(clipboard_.get());
-    links_ = std::make_unique<MorvaneLinks>(*view_, state_, &settings_, clipboard_.get(), options_.StartFolder);
+    links_
+        = std::make_unique<MorvaneLinks>(*view_, state_, &settings_, clipboard_.get(), options_.StartFolder);
     view_->SetLinks(links_.get());
     frame_->SetView(view_.get());
     frame_->Resize({ 1100, 820 });

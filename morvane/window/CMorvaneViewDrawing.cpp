@@ -207,8 +207,9 @@ void CMorvaneView::DrawingRelease(platform::Point window)
     } else if (IsShapeTool(tool)) {
         if (end.X < start.X || end.Y < start.Y || RefuseWhenFull())
             return;
-        static constexpr int Kinds[] = { scene::ElementType::RectangleOutline, scene::ElementType::EllipseOutline,
-            scene::ElementType::FilledRectangle, scene::ElementType::FilledEllipse };
+        static constexpr int Kinds[]
+            = { scene::ElementType::RectangleOutline, scene::ElementType::EllipseOutline,
+                  scene::ElementType::FilledRectangle, scene::ElementType::FilledEllipse };
         store(Kinds[tool - Tools::Rectangle],
             { start.X + scroll.x, start.Y + scroll.y, end.X + scroll.x, end.Y + scroll.y });
     } else if (tool == Tools::Fill) {
@@ -219,14 +220,16 @@ void CMorvaneView::DrawingRelease(platform::Point window)
         {
             platform::ClientDc dc(*this);
             dc.SelectBrush(platform::Brush::SolidBrush(edit.DrawingColour));
-            dc.ExtFloodFill(window.x, window.y, dc.GetPixel(window.x, window.y), platform::FloodFillType::Surface);
+            dc.ExtFloodFill(
+                window.x, window.y, dc.GetPixel(window.x, window.y), platform::FloodFillType::Surface);
         }
         store(scene::ElementType::FillPoint,
             { start.X + scroll.x, start.Y + scroll.y, start.X + scroll.x, start.Y + scroll.y });
         edit.DrawingTool = Tools::None;
     } else if (tool == Tools::ColourPick) {
-        const platform::Colour picked = Surface().IsEmpty() ? platform::ClrInvalid
-                                                            : platform::ClientDc(*this).GetPixel(start.X, start.Y);
+        const platform::Colour picked = Surface().IsEmpty()
+            ? platform::ClrInvalid
+            : platform::ClientDc(*this).GetPixel(start.X, start.Y);
         if (picked != platform::ClrInvalid)
             edit.DrawingColour = picked;
         edit.DrawingTool = Tools::None;

@@ -92,14 +92,16 @@ bool CMorvaneView::OnSetCursor(platform::Window*, unsigned hitTest, unsigned)
     scene::SelectionState& selection = state_.Edit.Selection;
     selection.HandleHoverFlag = 0;
     if (state_.PlacementKind >= 1 || state_.Edit.DrawingTool >= 1) {
-        SetCursor(hitTest == platform::HTCLIENT ? platform::StandardCursor::Cross : platform::StandardCursor::Arrow);
+        SetCursor(hitTest == platform::HTCLIENT ? platform::StandardCursor::Cross
+                                                : platform::StandardCursor::Arrow);
         return true;
     }
     if (selection.OneSelectedFlag != 1)
         return false;
     // LastPointer holds the scene point plus the scroll offset.
     const platform::Point scroll = GetScrollPosition();
-    const scene::ScenePoint pointer { selection.LastPointer.X - scroll.x, selection.LastPointer.Y - scroll.y };
+    const scene::ScenePoint pointer { selection.LastPointer.X - scroll.x,
+        selection.LastPointer.Y - scroll.y };
     const int zone = scene::CursorZoneAt(selection.SelectionRect, pointer);
     using platform::StandardCursor;
     switch (zone) {

@@ -17,8 +17,8 @@
 namespace morvane::window {
 namespace {
 
-using scene::SceneRect;
 using scene::ScenePoint;
+using scene::SceneRect;
 
 bool NothingArmed(const scene::MorvaneState& state)
 {
@@ -235,7 +235,8 @@ void CMorvaneView::SelectionPress(ScenePoint p)
         }
     }
 
-    const ScenePoint snapped = state_.Edit.GridSnapOff == 0 ? ScenePoint { scene::GridSnap(p.X), scene::GridSnap(p.Y) } : p;
+    const ScenePoint snapped
+        = state_.Edit.GridSnapOff == 0 ? ScenePoint { scene::GridSnap(p.X), scene::GridSnap(p.Y) } : p;
     selection.ClickHitFlag = selection.HitZone >= 1 ? 1 : 0;
     if (caught < 0)
         return;
@@ -259,8 +260,8 @@ void CMorvaneView::SelectionPress(ScenePoint p)
 void CMorvaneView::RubberBandStart(platform::Point window)
 {
     scene::SelectionState& selection = state_.Edit.Selection;
-    if (!EditMode(state_) || !NothingArmed(state_) || selection.SelectAllFlag != 0 || selection.RubberBandFlag != 0
-        || selection.HitZone != 0)
+    if (!EditMode(state_) || !NothingArmed(state_) || selection.SelectAllFlag != 0
+        || selection.RubberBandFlag != 0 || selection.HitZone != 0)
         return;
     if (selection.OneSelectedFlag == 1) {
         // Ctrl kept the selection: no band.
@@ -286,9 +287,11 @@ bool CMorvaneView::SelectionDrag(ScenePoint p)
         return true;
     const int slot = selection.SelectedSlot;
 
-    if (selection.HitZone == scene::Zone::Body && selection.SelectAllFlag == 0 && selection.GroupModeFlag == 0) {
+    if (selection.HitZone == scene::Zone::Body && selection.SelectAllFlag == 0
+        && selection.GroupModeFlag == 0) {
         const SceneRect moved { p.X - selection.DragAnchor.X, p.Y - selection.DragAnchor.Y,
-            p.X - selection.DragAnchor.X + selection.GrabSize.X, p.Y - selection.DragAnchor.Y + selection.GrabSize.Y };
+            p.X - selection.DragAnchor.X + selection.GrabSize.X,
+            p.Y - selection.DragAnchor.Y + selection.GrabSize.Y };
         scene::SetSlotRect(table, slot, moved);
         selection.SelectionRect = moved;
         RepaintScene(PaintArea(table, slot, edit.SelectionPaintRect).Widened(25), false);
@@ -304,7 +307,8 @@ bool CMorvaneView::SelectionDrag(ScenePoint p)
         selection.DragAnchor = p;
         RepaintAll();
     }
-    if (selection.HitZone == scene::Zone::Body && selection.SelectAllFlag == 0 && selection.GroupModeFlag == 1) {
+    if (selection.HitZone == scene::Zone::Body && selection.SelectAllFlag == 0
+        && selection.GroupModeFlag == 1) {
         const int dx = p.X - selection.DragAnchor.X;
         const int dy = p.Y - selection.DragAnchor.Y;
         for (int s = 0; s < scene::ElementTable::SlotCount; ++s)
@@ -342,8 +346,8 @@ void CMorvaneView::RubberBandDrag(platform::Point window)
         return;
     const platform::Point scroll = GetScrollPosition();
     const auto band = [&](ScenePoint end) {
-        return SceneRect { edit.DrawStartPoint.X + scroll.x, edit.DrawStartPoint.Y + scroll.y, end.X + scroll.x,
-            end.Y + scroll.y };
+        return SceneRect { edit.DrawStartPoint.X + scroll.x, edit.DrawStartPoint.Y + scroll.y,
+            end.X + scroll.x, end.Y + scroll.y };
     };
     InvalidateScene(band(edit.DrawEndPoint).Widened(1), false);
     edit.DrawEndPoint = { window.x, window.y };
@@ -369,7 +373,8 @@ void CMorvaneView::RubberBandRelease(ScenePoint p)
     const platform::Point scroll = GetScrollPosition();
     selection.RubberBandFlag = 0;
     selection.GroupFlag = 1;
-    selection.RubberBandRect = { edit.DrawStartPoint.X + scroll.x, edit.DrawStartPoint.Y + scroll.y, p.X, p.Y };
+    selection.RubberBandRect
+        = { edit.DrawStartPoint.X + scroll.x, edit.DrawStartPoint.Y + scroll.y, p.X, p.Y };
     if (edit.CtrlDownFlag != 0)
         return;
     scene::ElementTable& table = state_.Elements;

@@ -240,8 +240,8 @@ void MorvaneLinks::OnImportS5Program()
 
 std::optional<std::string> MorvaneLinks::ChooseS5File(const std::string& initialPath)
 {
-    platform::FileDialog dialog(App(), true, {}, initialPath, platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT,
-        links::S5FileFilter);
+    platform::FileDialog dialog(App(), true, {}, initialPath,
+        platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT, links::S5FileFilter);
     if (dialog.DoModal() != platform::IDOK)
         return std::nullopt;
     return dialog.GetPathName();

@@ -6,7 +6,8 @@ namespace morvane::window {
 
 namespace {
 
-const render::BitmapCatalogue& Registered(const render::BitmapCatalogue& catalogue, platform::PictureRegistry& pictures)
+const render::BitmapCatalogue& Registered(
+    const render::BitmapCatalogue& catalogue, platform::PictureRegistry& pictures)
 {
     catalogue.RegisterPictures(pictures);
     return catalogue;

@@ -2,8 +2,8 @@
 // Where the scene painter, the plant simulation and the timer tick plug into the view. The
 // view's paint composes the visible part of the scene off-screen and calls the four passes in
 // this order. Timer 1 runs the links' exchange (MorvaneLinks), then OnTimerTick, and then, in
-// RUN, allows the plant's step and repaints (simulation::AllowPlantStep). These do nothing until the painter and the simulation
-// take their place (they reach the state through their own references).
+// RUN, allows the plant's step and repaints (simulation::AllowPlantStep). These do nothing until the painter
+// and the simulation take their place (they reach the state through their own references).
 
 namespace platform {
 class Dc;

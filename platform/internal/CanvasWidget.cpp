@@ -300,8 +300,9 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event)
     if (Trace::Enabled()) {
         const QPoint at = event->position().toPoint();
         const QPoint screen = event->globalPosition().toPoint();
-        Trace::Line("press", std::to_string(at.x()) + " " + std::to_string(at.y()) + " " + std::to_string(screen.x())
-                + " " + std::to_string(screen.y()));
+        Trace::Line("press",
+            std::to_string(at.x()) + " " + std::to_string(at.y()) + " " + std::to_string(screen.x()) + " "
+                + std::to_string(screen.y()));
     }
     if (event->button() == Qt::LeftButton)
         window_.OnLButtonDown(flags, PointOf(event));

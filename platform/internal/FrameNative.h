@@ -12,8 +12,8 @@
 #include <QToolBar>
 
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace platform {

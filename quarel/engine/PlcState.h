@@ -37,7 +37,9 @@ struct LineFlags {
     // Any of the five error flags is set.
     bool AnyError() const
     {
-        return (ParameterErrorFlag | UnrecognisedFlag | SubroutineErrorFlag | GoalErrorFlag | NotExecutableFlag) != 0;
+        return (ParameterErrorFlag | UnrecognisedFlag | SubroutineErrorFlag | GoalErrorFlag
+                   | NotExecutableFlag)
+            != 0;
     }
 };
 

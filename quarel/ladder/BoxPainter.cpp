@@ -18,6 +18,7 @@ struct BinaryBox {
     const char* output; // nullptr: no output
 };
 
+// clang-format off
 constexpr BinaryBox BinaryBoxes[] = {
     { 234, "BLKMOV_B", "IN", "N", "OUT" }, { 235, "BLKMOV_W", "IN", "N", "OUT" },
     { 236, "BLKMOV_D", "IN", "N", "OUT" }, { 243, "WAND_B", "IN1", "IN2", "OUT" },
@@ -44,6 +45,7 @@ constexpr BinaryBox BinaryBoxes[] = {
     { 344, "ATH", "IN", "LEN", "OUT" }, { 345, "HTA", "IN", "LEN", "OUT" },
     { 373, "ATCH", "INT", "EVNT", nullptr },
 };
+// clang-format on
 
 struct UnaryBox {
     int code;
@@ -52,6 +54,7 @@ struct UnaryBox {
     const char* output; // nullptr: no output
 };
 
+// clang-format off
 constexpr UnaryBox UnaryBoxes[] = {
     { 230, "MOV_B", "IN", "OUT" }, { 231, "MOV_W", "IN", "OUT" }, { 232, "MOV_DW", "IN", "OUT" },
     { 233, "MOV_R", "IN", "OUT" }, { 237, "SWAP", "IN", nullptr }, { 238, "MOV_BIR", "IN", "OUT" },
@@ -67,6 +70,7 @@ constexpr UnaryBox UnaryBoxes[] = {
     { 342, "DECO", "IN", "OUT" }, { 343, "ENCO", "IN", "OUT" }, { 346, "SEG", "IN", "OUT" },
     { 361, "DIAG_LED", "IN", nullptr }, { 374, "DTCH", "EVNT", nullptr }, { 375, "CLR_EVENT", "EVNT", nullptr },
 };
+// clang-format on
 
 const char* IncDecTitle(int code)
 {
@@ -96,8 +100,8 @@ const char* IncDecTitle(int code)
     }
 }
 
-constexpr const char* ShiftTitles[12] = { "SHL_B", "SHL_W", "SHL_D", "SHR_B", "SHR_W", "SHR_D", "ROL_B", "ROL_W",
-    "ROL_D", "ROR_B", "ROR_W", "ROR_D" };
+constexpr const char* ShiftTitles[12] = { "SHL_B", "SHL_W", "SHL_D", "SHR_B", "SHR_W", "SHR_D", "ROL_B",
+    "ROL_W", "ROL_D", "ROR_B", "ROR_W", "ROR_D" };
 
 template <typename Table> const auto* Find(const Table& table, int code)
 {
@@ -107,7 +111,8 @@ template <typename Table> const auto* Find(const Table& table, int code)
     return static_cast<decltype(&table[0])>(nullptr);
 }
 
-std::string Label(LadderPaintContext& ctx, const std::string& text, int code, bool aiw = true, bool aqw = true)
+std::string Label(
+    LadderPaintContext& ctx, const std::string& text, int code, bool aiw = true, bool aqw = true)
 {
     if (!ctx.ProgramStatus)
         return text;

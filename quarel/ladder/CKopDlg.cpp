@@ -12,8 +12,8 @@ namespace quarel::ladder {
 
 using namespace platform;
 
-CKopDlg::CKopDlg(App& app, const engine::PlcState& plc, std::function<int()> programStatus,
-    std::function<void()> onClose)
+CKopDlg::CKopDlg(
+    App& app, const engine::PlcState& plc, std::function<int()> programStatus, std::function<void()> onClose)
     : Dialog(app, KopTemplate())
     , plc_(plc)
     , programStatus_(std::move(programStatus))

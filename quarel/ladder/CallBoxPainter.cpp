@@ -141,13 +141,15 @@ void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line
         const int r = t + 50 * v.CallRungRows[d];
         const int cx = v.CallRungColumns[d];
         c.Line(50 * cx + 10, r + 25, x0 + 48, r + 25);
-        c.Text(x0 + 50, r + 20, TextAlignment::Left, j == 0 ? std::string("EN") : CutName(call.PowerPins[j - 1].Name));
+        c.Text(x0 + 50, r + 20, TextAlignment::Left,
+            j == 0 ? std::string("EN") : CutName(call.PowerPins[j - 1].Name));
     }
     const LiveOperands live = ctx.Live();
     for (int n = 0; n < pins; ++n) {
         const Parameter& p = call.DataPins[n];
         const int yy = y + 40 + 15 * n;
-        const std::string label = ctx.ProgramStatus ? live.FormatParamValue(p.Actual, p.Type) + "=" + p.Actual : p.Actual;
+        const std::string label
+            = ctx.ProgramStatus ? live.FormatParamValue(p.Actual, p.Type) + "=" + p.Actual : p.Actual;
         if (p.Output) {
             c.Line(x0 + 102, yy, x0 + 106, yy);
             c.Text(x0 + 100, yy - 5, TextAlignment::Right, CutName(p.Name));

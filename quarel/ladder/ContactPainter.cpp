@@ -191,7 +191,8 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
                 if (value.Kind == LiveOperands::Width::None)
                     continue;
                 v[i] = value.Number;
-                if (realCompare && value.Kind == LiveOperands::Width::Dword && !LadderText::HasForm(*ops[i], "HC")) {
+                if (realCompare && value.Kind == LiveOperands::Width::Dword
+                    && !LadderText::HasForm(*ops[i], "HC")) {
                     const auto pattern = static_cast<std::uint32_t>(value.Number);
                     r[i] = engine::BitsToReal(pattern);
                     *labels[i] = LiveOperands::RealText(pattern) + "=" + *ops[i];
@@ -201,8 +202,9 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
             }
             if (ctx.ShowsPowerFlow()) {
                 const int relation = inGroup % 6;
-                const bool holds = realCompare ? Holds(relation, r[0], r[1])
-                                               : Holds(relation, static_cast<double>(v[0]), static_cast<double>(v[1]));
+                const bool holds = realCompare
+                    ? Holds(relation, r[0], r[1])
+                    : Holds(relation, static_cast<double>(v[0]), static_cast<double>(v[1]));
                 if (holds)
                     ctx.Canvas.PowerFlowSquare(x + 17, y + 21, x + 34, y + 30);
             }

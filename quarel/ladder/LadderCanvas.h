@@ -23,7 +23,8 @@ public:
         = 0;
     // The outline of the ellipse in the box, counterclockwise from the radial through the start
     // point to the radial through the end point.
-    virtual void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) = 0;
+    virtual void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
+        = 0;
     // The power-flow mark of a conducting element, filled in its own colour.
     virtual void PowerFlowSquare(int left, int top, int right, int bottom) = 0;
 };

@@ -19,6 +19,7 @@ struct Prefix {
 };
 
 // The prefix tests in the order they run; '.' in a compare entry stands for the size letter.
+// clang-format off
 constexpr std::array Prefixes = std::to_array<Prefix>({
     { "AENO", 1 },
     { "NOT", 10 }, { "EU", 11 }, { "ED", 12 },
@@ -58,6 +59,7 @@ constexpr std::array Prefixes = std::to_array<Prefix>({
     { "CALL", 380 },
     { "CTU ", 400 }, { "CTD ", 401 }, { "CTUD", 402 },
 });
+// clang-format on
 
 constexpr std::string_view SizeLetters = "BWDR";
 constexpr std::array<std::string_view, 6> Relations { "= ", "<>", ">=", "<=", "> ", "< " };
@@ -145,7 +147,8 @@ int LadderClassifier::MergingMove(int code)
 {
     if (InList(code, { 240, 243, 246, 249, 300, 303, 270, 273, 276, 279 }))
         return codes::Movb;
-    if (InList(code, { 241, 244, 247, 250, 290, 292, 294, 295, 297, 298, 301, 304, 337, 338, 271, 274, 277, 280 }))
+    if (InList(code,
+            { 241, 244, 247, 250, 290, 292, 294, 295, 297, 298, 301, 304, 337, 338, 271, 274, 277, 280 }))
         return codes::Movw;
     if (InList(code, { 242, 245, 248, 251, 291, 293, 296, 299, 302, 305, 272, 275, 278, 281 }))
         return codes::Movd;

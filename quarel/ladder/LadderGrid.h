@@ -19,7 +19,10 @@ public:
 
     static bool Holds(int column, int row) { return column >= 0 && column < Size && row >= 0 && row < Size; }
 
-    LadderCell Get(int column, int row) const { return Holds(column, row) ? cells_[column][row] : LadderCell {}; }
+    LadderCell Get(int column, int row) const
+    {
+        return Holds(column, row) ? cells_[column][row] : LadderCell {};
+    }
 
     void Place(int column, int row, int code, int line)
     {

@@ -35,8 +35,8 @@ bool IsNetworkHeading(LineView line)
 // The row after a network's last instruction that has the network drawn.
 bool ClosesNetwork(LineView next)
 {
-    return IsNetworkHeading(next) || next.StartsWith("SUBR") || next.StartsWith("INTE") || next.StartsWith("END_")
-        || next.StartsWith("***");
+    return IsNetworkHeading(next) || next.StartsWith("SUBR") || next.StartsWith("INTE")
+        || next.StartsWith("END_") || next.StartsWith("***");
 }
 
 } // namespace
@@ -100,7 +100,8 @@ int LadderPaintPass::PaintLine(int h)
             DrawNetwork();
         return h;
     }
-    if (line.StartsWith("//") || line.StartsWith("TITL") || line.StartsWith("BEGI") || line.StartsWith("END_"))
+    if (line.StartsWith("//") || line.StartsWith("TITL") || line.StartsWith("BEGI")
+        || line.StartsWith("END_"))
         return h;
     const bool continuation = line[0] == ' ' && line[1] == ' ';
     if (!continuation) {
@@ -132,7 +133,8 @@ int LadderPaintPass::PaintLine(int h)
         cursorY_ += 20;
         return h;
     }
-    if (line.StartsWith("VAR_INP") || line.StartsWith("VAR_IN_") || line.StartsWith("VAR_OUT") || line.Equals("VAR")) {
+    if (line.StartsWith("VAR_INP") || line.StartsWith("VAR_IN_") || line.StartsWith("VAR_OUT")
+        || line.Equals("VAR")) {
         while (h <= LastLine && !Row(h).StartsWith("END_VAR")) {
             Heading(h, platform::Black);
             cursorY_ += 10;
@@ -340,7 +342,8 @@ bool LadderPaintPass::Layout(int& h, int code, bool merged)
             const int after = h + (sr ? 4 : 8);
             const LineView following = Row(after);
             if (!(IsNetworkHeading(following) || following.StartsWith("SUBR") || following.StartsWith("INTE")
-                    || following.StartsWith("END_") || following.StartsWith("***") || following.StartsWith("AEN")))
+                    || following.StartsWith("END_") || following.StartsWith("***")
+                    || following.StartsWith("AEN")))
                 HWire(cursorRow_, cursorColumn_ - 2, cursorColumn_);
             h += sr ? 3 : 7;
         }

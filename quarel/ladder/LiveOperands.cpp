@@ -6,9 +6,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <tuple>
 #include <utility>
-#include <string_view>
 
 namespace quarel::ladder {
 
@@ -70,8 +70,8 @@ bool BitForm(std::string_view text, std::string_view letters, int maxDigits, int
     while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
         ++pos;
     const std::size_t digits = pos - first;
-    if (digits < 1 || digits > static_cast<std::size_t>(maxDigits) || pos + 1 >= text.size() || text[pos] != '.'
-        || text[pos + 1] < '0' || text[pos + 1] > '9')
+    if (digits < 1 || digits > static_cast<std::size_t>(maxDigits) || pos + 1 >= text.size()
+        || text[pos] != '.' || text[pos + 1] < '0' || text[pos + 1] > '9')
         return false;
     byte = LadderText::ParseByteNumber(text, static_cast<int>(first));
     bit = text[pos + 1] - '0';
@@ -87,10 +87,12 @@ int LiveOperands::ReadLiveBit(std::string_view text) const
         int last;
     };
     // Tried in this order: SM before S, and S needs a digit right after its letter.
+    // clang-format off
     static constexpr std::array<BitArea, 9> Forms { {
         { "V", 10239 }, { "L", 60 }, { "I", 7 }, { "Q", 7 }, { "M", 31 }, { "SM", 194 }, { "S", 31 },
         { "T", 255 }, { "C", 255 },
     } };
+    // clang-format on
     for (const BitArea& f : Forms) {
         if (!LadderText::HasForm(text, f.letters))
             continue;
@@ -160,11 +162,13 @@ LiveOperands::Value LiveOperands::ReadValue(std::string_view text, bool aiw, boo
     }
     int value = 0;
     if (LadderText::HasForm(text, "T"))
-        return TimerValue(LadderText::ParseByteNumber(text, 1), value) ? Value { Width::Word, Signed16Int(value) }
-                                                                       : Value {};
+        return TimerValue(LadderText::ParseByteNumber(text, 1), value)
+            ? Value { Width::Word, Signed16Int(value) }
+            : Value {};
     if (LadderText::HasForm(text, "C"))
-        return CounterValue(LadderText::ParseByteNumber(text, 1), value) ? Value { Width::Word, Signed16Int(value) }
-                                                                         : Value {};
+        return CounterValue(LadderText::ParseByteNumber(text, 1), value)
+            ? Value { Width::Word, Signed16Int(value) }
+            : Value {};
     for (const auto& [letters, area, allowed] : { std::tuple { std::string_view("AIW"), Area::AIW, aiw },
              std::tuple { std::string_view("AQW"), Area::AQW, aqw } }) {
         if (!allowed || !LadderText::HasForm(text, letters))
@@ -186,7 +190,8 @@ LiveOperands::Value LiveOperands::ReadValue(std::string_view text, bool aiw, boo
 std::string LiveOperands::FormatE(double value)
 {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
+    const auto result
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
     std::string text(buffer, result.ptr);
     for (char& c : text)
         if (c == 'e')
@@ -222,9 +227,11 @@ std::string LiveOperands::FormatParamValue(std::string_view text, int type) cons
         std::string_view letters;
         int digits;
     };
+    // clang-format off
     static constexpr std::array<BitArea, 7> BitForms { {
         { "V", 5 }, { "I", 2 }, { "Q", 2 }, { "M", 2 }, { "SM", 3 }, { "S", 2 }, { "L", 2 },
     } };
+    // clang-format on
     for (const BitArea& f : BitForms) {
         int byte = 0;
         int bit = 0;
@@ -234,11 +241,16 @@ std::string LiveOperands::FormatParamValue(std::string_view text, int type) cons
             return {};
         switch (f.letters[0]) {
         case 'I':
-            return engine::BitImage<16>::Holds(byte, bit) ? std::to_string(plc_.InputSwitchImage.Get(byte, bit)) : "";
+            return engine::BitImage<16>::Holds(byte, bit)
+                ? std::to_string(plc_.InputSwitchImage.Get(byte, bit))
+                : "";
         case 'Q':
-            return engine::BitImage<16>::Holds(byte, bit) ? std::to_string(plc_.OutputLampImage.Get(byte, bit)) : "";
+            return engine::BitImage<16>::Holds(byte, bit)
+                ? std::to_string(plc_.OutputLampImage.Get(byte, bit))
+                : "";
         case 'M':
-            return engine::BitImage<32>::Holds(byte, bit) ? std::to_string(plc_.MarkerBits.Get(byte, bit)) : "";
+            return engine::BitImage<32>::Holds(byte, bit) ? std::to_string(plc_.MarkerBits.Get(byte, bit))
+                                                          : "";
         default: {
             const Area area = f.letters == "V" ? Area::V
                 : f.letters == "SM"            ? Area::SM
@@ -270,14 +282,15 @@ std::string LiveOperands::FormatParamValue(std::string_view text, int type) cons
     }
     int value = 0;
     if (LadderText::HasForm(text, "T"))
-        return TimerValue(LadderText::ParseByteNumber(text, 1), value) ? std::to_string(asInt ? Signed16Int(value) : value)
-                                                                       : "";
+        return TimerValue(LadderText::ParseByteNumber(text, 1), value)
+            ? std::to_string(asInt ? Signed16Int(value) : value)
+            : "";
     if (LadderText::HasForm(text, "C"))
         return CounterValue(LadderText::ParseByteNumber(text, 1), value)
             ? std::to_string(asInt ? Signed16Int(value) : value)
             : "";
-    for (const auto& [letters, area] :
-        { std::pair { std::string_view("AIW"), Area::AIW }, std::pair { std::string_view("AQW"), Area::AQW } }) {
+    for (const auto& [letters, area] : { std::pair { std::string_view("AIW"), Area::AIW },
+             std::pair { std::string_view("AQW"), Area::AQW } }) {
         if (!LadderText::HasForm(text, letters))
             continue;
         const int n = LadderText::ParseByteNumber(text, 3);

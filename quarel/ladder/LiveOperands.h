@@ -36,7 +36,8 @@ public:
 
     // "%d=%s", "%E=%s", "NAN=%s" or "0.000000=%s" for a readable operand, else the text itself.
     // `realBox` shows double words as reals.
-    std::string LiveOperandLabel(std::string_view operand, bool realBox, bool aiw = true, bool aqw = true) const;
+    std::string LiveOperandLabel(
+        std::string_view operand, bool realBox, bool aiw = true, bool aqw = true) const;
 
     // A CALL pin's value text by its declared type (1 BOOL .. 8 STRING, 0 none); empty when the
     // operand names nothing readable.
@@ -55,7 +56,10 @@ public:
     // "%E" of a double, independent of the locale.
     static std::string FormatE(double value);
     // Codes whose double-word operands show as reals.
-    static bool IsRealBox(int code) { return code == 233 || (code >= 310 && code <= 319) || code == 334 || code == 335; }
+    static bool IsRealBox(int code)
+    {
+        return code == 233 || (code >= 310 && code <= 319) || code == 334 || code == 335;
+    }
 
 private:
     const engine::PlcState& plc_;

@@ -22,18 +22,20 @@ constexpr std::array<CpuModel, 11> CpuTable { {
 } };
 
 constexpr std::array<ModuleType, 8> ModuleTable { {
-    { ModuleKind::Em221, 1075, "EM221 (8 I)", 221, 21, "EM221 Inp. Digi.", "8 Inputs", "8 Inputs", 1, 0, 0, 0 },
-    { ModuleKind::Em222, 1068, "EM222 (8 Q)", 222, 22, "EM222 Out. Digi.", "8 Outputs", "8 Outputs", 0, 1, 0, 0 },
+    { ModuleKind::Em221, 1075, "EM221 (8 I)", 221, 21, "EM221 Inp. Digi.", "8 Inputs", "8 Inputs", 1, 0, 0,
+        0 },
+    { ModuleKind::Em222, 1068, "EM222 (8 Q)", 222, 22, "EM222 Out. Digi.", "8 Outputs", "8 Outputs", 0, 1, 0,
+        0 },
     { ModuleKind::Em223x4, 1067, "EM223 (4 I /  4 Q)", 2234, 234, "EM223 I/O Digi.", "4 Inputs / 4 Outputs",
         "4 Inputs / 4 Outputs", 1, 1, 0, 0 },
     { ModuleKind::Em223x8, 1070, "EM223 (8 I /  8 Q)", 2238, 238, "EM223 I/O Digi.", "8 Inputs / 8 Outputs",
         "8 Inputs / 8 Outputs", 1, 1, 0, 0 },
-    { ModuleKind::Em223x16, 1069, "EM223 (16 I / 16 Q)", 22316, 2316, "EM223 I/O Digi.", "16 Inputs / 16 Outputs",
-        "16 Inputs / 16 Outputs", 2, 2, 0, 0 },
+    { ModuleKind::Em223x16, 1069, "EM223 (16 I / 16 Q)", 22316, 2316, "EM223 I/O Digi.",
+        "16 Inputs / 16 Outputs", "16 Inputs / 16 Outputs", 2, 2, 0, 0 },
     { ModuleKind::Em231, 1071, "EM231", 231, 31, "EM231 Inp. Ana.", "3 Inputs", "4 Inputs", 0, 0, 8, 0 },
     { ModuleKind::Em232, 1076, "EM232", 232, 32, "EM232 Out. Ana.", "2 Outputs", "2 Outputs", 0, 0, 0, 4 },
-    { ModuleKind::Em235, 1072, "EM235", 235, 35, "EM235 I/O Ana.", "3 Inputs / 1 Output", "4 Inputs / 1 Output", 0,
-        0, 8, 4 },
+    { ModuleKind::Em235, 1072, "EM235", 235, 35, "EM235 I/O Ana.", "3 Inputs / 1 Output",
+        "4 Inputs / 1 Output", 0, 0, 8, 4 },
 } };
 
 std::string Format(const char* format, int a, int b = 0)

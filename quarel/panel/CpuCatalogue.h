@@ -43,7 +43,10 @@ struct ModuleType {
     int AiwStep;
     int AqwStep;
 
-    bool IsAnalog() const { return Kind == ModuleKind::Em231 || Kind == ModuleKind::Em232 || Kind == ModuleKind::Em235; }
+    bool IsAnalog() const
+    {
+        return Kind == ModuleKind::Em231 || Kind == ModuleKind::Em232 || Kind == ModuleKind::Em235;
+    }
     bool HasAnalogInputs() const { return Kind == ModuleKind::Em231 || Kind == ModuleKind::Em235; }
     int CodeFor(bool family22x) const { return family22x ? Code22x : Code21x; }
 };

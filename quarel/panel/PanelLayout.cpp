@@ -10,7 +10,8 @@ constexpr std::string_view Row1 = "0  1  2  3      4  5  6  7";
 constexpr std::string_view Row2 = "0  1  2  3      4  5";
 constexpr std::string_view Row3 = "0  1  2  3  4  5  6  7      0  1  2  3  4  5";
 constexpr std::string_view Row4 = "0  1  2  3  4  5  6  7                          0  1  2  3  4  5";
-constexpr std::string_view Row5 = "0  1  2  3  4  5  6  7  0  1  2  3  4      5  6  7  0  1  2  3  4  5  6  7";
+constexpr std::string_view Row5
+    = "0  1  2  3  4  5  6  7  0  1  2  3  4      5  6  7  0  1  2  3  4  5  6  7";
 
 constexpr std::array<CpuPanelRow, 11> CpuRows { {
     { 212, "212", "SWBOARD1", 44, Row1, 64, 40, 174, false, 235, 488, 356 },
@@ -240,7 +241,8 @@ std::vector<SlotPlace> PanelLayout::Slots(int cpuType, const SlotCodes& slots)
         place.AnalogInputIndex = place.Module && place.Module->HasAnalogInputs() ? analogInputs++ : -1;
         place.Em232Index = place.Module && place.Module->Kind == ModuleKind::Em232 ? em232s++ : -1;
         places.push_back(place);
-        place.X += place.Module ? Module(place.Module->Kind, family22x).Advance : EmptySlot(family22x).Advance;
+        place.X
+            += place.Module ? Module(place.Module->Kind, family22x).Advance : EmptySlot(family22x).Advance;
         place.LampX += WalkAdvance(place.Module, family22x);
         place.Before = CpuCatalogue::Advanced(place.Before, place.Module);
     }

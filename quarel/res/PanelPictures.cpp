@@ -64,8 +64,8 @@ void Text(Dc& dc, int x, int y, const std::string& text, Colour colour, int heig
 void Terminals(Dc& dc, int width, int top)
 {
     Box(dc, 2, top, width - 2, top + TerminalHeight, Cover, CoverDark);
-    Fill(dc, 3, top + (top == 0 ? TerminalHeight - 4 : 1), width - 3, top + (top == 0 ? TerminalHeight - 1 : 4),
-        CoverDark);
+    Fill(dc, 3, top + (top == 0 ? TerminalHeight - 4 : 1), width - 3,
+        top + (top == 0 ? TerminalHeight - 1 : 4), CoverDark);
     for (int x = 10; x + 8 < width - 4; x += 14) {
         Box(dc, x, top + 7, x + 9, top + 16, Screw, CoverDark);
         Fill(dc, x + 2, top + 11, x + 7, top + 12, CoverDark);
@@ -114,7 +114,8 @@ bool IsRow(const std::vector<IoPoint>& group)
 // A dark field behind lamps, with a bezel for each lamp (the panel draws the lamp itself), the
 // bit numbers beside them (under a row, left of a column) and the byte's name over them.
 // A module does not know its byte numbers (the panel labels them), so its fields show the letter.
-void LampField(Dc& dc, const std::vector<IoPoint>& lamps, int dx, int dy, const char* letter, bool byteNumbers)
+void LampField(
+    Dc& dc, const std::vector<IoPoint>& lamps, int dx, int dy, const char* letter, bool byteNumbers)
 {
     for (const std::vector<IoPoint>& group : LampGroups(lamps)) {
         int l = 1 << 20, t = 1 << 20, r = -(1 << 20), b = -(1 << 20);
@@ -138,8 +139,11 @@ void LampField(Dc& dc, const std::vector<IoPoint>& lamps, int dx, int dy, const 
                 Text(dc, p.LampX + dx - 8, p.LampY + dy - 2, digit, FrontText, 9, false);
         }
         const IoPoint& first = group.front();
-        const auto name = [&](const IoPoint& p) { return byteNumbers ? letter + std::to_string(p.Byte) : std::string(letter); };
-        Text(dc, first.LampX + dx - (row ? 1 : 7), first.LampY + dy - (row ? 16 : 17), name(first), FrontText, 10);
+        const auto name = [&](const IoPoint& p) {
+            return byteNumbers ? letter + std::to_string(p.Byte) : std::string(letter);
+        };
+        Text(dc, first.LampX + dx - (row ? 1 : 7), first.LampY + dy - (row ? 16 : 17), name(first), FrontText,
+            10);
         for (const IoPoint& p : group)
             if (!row && p.Bit == 0 && p.Byte != first.Byte) {
                 Fill(dc, l - 12, p.LampY + dy - 5, r + 4, p.LampY + dy - 4, Bezel);
@@ -176,7 +180,8 @@ void CpuPicture(Dc& dc, int code, int width, const std::string& model)
 
     // The status lamps, RUN over STOP, with their names on the 21X fronts.
     const int statusLeft = family22x ? lamp - 6 : lamp - 38;
-    Box(dc, statusLeft, PanelLayout::RunLampY + dy - 6, lamp + 13, PanelLayout::StopLampY + dy + 13, Front, Bezel);
+    Box(dc, statusLeft, PanelLayout::RunLampY + dy - 6, lamp + 13, PanelLayout::StopLampY + dy + 13, Front,
+        Bezel);
     for (int y : { PanelLayout::RunLampY, PanelLayout::StopLampY })
         Fill(dc, lamp - 1, y + dy - 1, lamp + 8, y + dy + 8, Bezel);
     if (!family22x) {
@@ -224,8 +229,8 @@ void CpuPicture(Dc& dc, int code, int width, const std::string& model)
         Text(dc, titleX, titleY + 50, "AI 0  AI 2  AQ 0", Ink, 10);
 }
 
-void ModulePicture(Dc& dc, ModuleKind kind, bool family22x, int width, const std::string& name,
-    const std::string& io)
+void ModulePicture(
+    Dc& dc, ModuleKind kind, bool family22x, int width, const std::string& name, const std::string& io)
 {
     Housing(dc, width);
     const panel::ModuleType& module = CpuCatalogue::Module(kind);
@@ -270,7 +275,8 @@ void ModulePicture(Dc& dc, ModuleKind kind, bool family22x, int width, const std
         Box(dc, 12, top, std::min(width - 16, 12 + 88), top + 30, Front, Bezel);
         for (int k = 0; k < 6; ++k) {
             Fill(dc, 18 + 13 * k, top + 6, 26 + 13 * k, top + 24, Bezel);
-            Fill(dc, 19 + 13 * k, k % 2 ? top + 7 : top + 15, 25 + 13 * k, k % 2 ? top + 15 : top + 23, Screw);
+            Fill(
+                dc, 19 + 13 * k, k % 2 ? top + 7 : top + 15, 25 + 13 * k, k % 2 ? top + 15 : top + 23, Screw);
         }
         if (width > 150) {
             for (int k = 0; k < 2; ++k) {
@@ -390,19 +396,30 @@ void RegisterPanelPictures(PictureRegistry& pictures)
         pictures.Register(module.name, module.width, PictureHeight, [module](Dc& dc, int width, int) {
             const panel::ModuleType& type = CpuCatalogue::Module(module.kind);
             const std::string name = std::string(type.Name).substr(0, 5);
-            ModulePicture(dc, module.kind, module.family22x, width, name, module.family22x ? type.IoText22x : type.IoText21x);
+            ModulePicture(dc, module.kind, module.family22x, width, name,
+                module.family22x ? type.IoText22x : type.IoText21x);
         });
     }
 
-    pictures.Register("SWBOARD1", 192, 72, [](Dc& dc, int w, int) { SwitchBoard(dc, w, { { 12, 86 }, { 92, 166 } }); });
-    pictures.Register("SWBOARD2", 289, 72, [](Dc& dc, int w, int) { SwitchBoard(dc, w, { { 12, 150 }, { 156, 264 } }); });
-    pictures.Register("SWBOARD3", 447, 72, [](Dc& dc, int w, int) { SwitchBoard(dc, w, { { 12, 230 }, { 237, 423 } }); });
+    pictures.Register("SWBOARD1", 192, 72, [](Dc& dc, int w, int) {
+        SwitchBoard(dc, w, { { 12, 86 }, { 92, 166 } });
+    });
+    pictures.Register("SWBOARD2", 289, 72, [](Dc& dc, int w, int) {
+        SwitchBoard(dc, w, { { 12, 150 }, { 156, 264 } });
+    });
+    pictures.Register("SWBOARD3", 447, 72, [](Dc& dc, int w, int) {
+        SwitchBoard(dc, w, { { 12, 230 }, { 237, 423 } });
+    });
     pictures.Register("INT_OFF", 15, 25, [](Dc& dc, int, int) { Switch(dc, false); });
     pictures.Register("INT_ON", 15, 25, [](Dc& dc, int, int) { Switch(dc, true); });
-    pictures.Register("LED_OFF", 7, 7, [](Dc& dc, int, int) { Lamp(dc, Rgb(70, 84, 76), Rgb(96, 112, 104)); });
-    pictures.Register("LED_ON", 7, 7, [](Dc& dc, int, int) { Lamp(dc, Rgb(40, 220, 80), Rgb(200, 255, 210)); });
-    pictures.Register("LED_ROJO", 7, 7, [](Dc& dc, int, int) { Lamp(dc, Rgb(230, 40, 40), Rgb(255, 190, 190)); });
-    pictures.Register("LED_NARANJA", 7, 7, [](Dc& dc, int, int) { Lamp(dc, Rgb(250, 150, 20), Rgb(255, 220, 160)); });
+    pictures.Register(
+        "LED_OFF", 7, 7, [](Dc& dc, int, int) { Lamp(dc, Rgb(70, 84, 76), Rgb(96, 112, 104)); });
+    pictures.Register(
+        "LED_ON", 7, 7, [](Dc& dc, int, int) { Lamp(dc, Rgb(40, 220, 80), Rgb(200, 255, 210)); });
+    pictures.Register(
+        "LED_ROJO", 7, 7, [](Dc& dc, int, int) { Lamp(dc, Rgb(230, 40, 40), Rgb(255, 190, 190)); });
+    pictures.Register(
+        "LED_NARANJA", 7, 7, [](Dc& dc, int, int) { Lamp(dc, Rgb(250, 150, 20), Rgb(255, 220, 160)); });
     pictures.Register("ETI_STOP", 45, 18, [](Dc& dc, int, int) { StatusLabel(dc, false); });
     pictures.Register("ETI_RUN", 45, 18, [](Dc& dc, int, int) { StatusLabel(dc, true); });
 }

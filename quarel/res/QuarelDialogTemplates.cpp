@@ -157,13 +157,13 @@ DialogTemplate CpuTypeTemplate()
     DialogTemplate t { "CPU Type", 0, 0, 300, 100, "MS Sans Serif", 8, ModalStyle,
         {
             { IDC_STATIC, K::Static,
-                "Select or Read CPU type to be used (If you would like the software to be limited to the", 7, 7,
-                286, 8 },
+                "Select or Read CPU type to be used (If you would like the software to be limited to the", 7,
+                7, 286, 8 },
             { IDC_STATIC, K::Static, "options available to a pre-existing CPU type)", 7, 16, 286, 8 },
             { IDC_STATIC, K::Static, "CPU type:", 7, 38, 40, 8 },
             { IDC_CPU_COMBO, K::ComboBox, "", 50, 36, 90, 150, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
-                { "None", "CPU 212", "CPU 214", "CPU 215", "CPU 216", "CPU 221", "CPU 222", "CPU 224", "CPU 224XP",
-                    "CPU 226", "CPU226XM" } },
+                { "None", "CPU 212", "CPU 214", "CPU 215", "CPU 216", "CPU 221", "CPU 222", "CPU 224",
+                    "CPU 224XP", "CPU 226", "CPU226XM" } },
             { IDC_READ_CPU_TYPE, K::PushButton, "Read type of CPU", 150, 35, 80, 14, WS_TABSTOP },
             { IDC_STATIC, K::Static, "CPU :", 7, 58, 40, 8 },
             { IDC_CPU_ADDRESS, K::Edit, "", 50, 56, 30, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP },
@@ -180,8 +180,9 @@ DialogTemplate CpuInfoTemplate()
             { IDC_STATIC, K::Static, "Inputs/Outputs", 135, 7, 100, 8, SS_CENTER },
             { IDC_STATIC, K::Static, "Initial Address", 240, 7, 83, 8, SS_CENTER },
         } };
-    static constexpr const char* Rows[8]
-        = { "CPU:", "Module 0:", "Module 1:", "Module 2:", "Module 3:", "Module 4:", "Module 5:", "Module 6:" };
+    static constexpr const char* Rows[8] = {
+        "CPU:", "Module 0:", "Module 1:", "Module 2:", "Module 3:", "Module 4:", "Module 5:", "Module 6:"
+    };
     for (int row = 0; row < 8; ++row) {
         const int y = 18 + 16 * row;
         t.controls.push_back({ IDC_STATIC, K::Static, Rows[row], 7, y + 2, 42, 8 });
@@ -236,8 +237,8 @@ void AddRadioGroup(DialogTemplate& t, const char* title, int x, int y, int width
         const int column = index / rows;
         const int row = index % rows;
         const unsigned style = WS_TABSTOP | (index == 0 ? WS_GROUP : 0);
-        t.controls.push_back(
-            { id, K::AutoRadioButton, text, x + 7 + column * columnWidth, y + 12 + 13 * row, columnWidth - 4, 10, style });
+        t.controls.push_back({ id, K::AutoRadioButton, text, x + 7 + column * columnWidth, y + 12 + 13 * row,
+            columnWidth - 4, 10, style });
         ++index;
     }
 }
@@ -256,7 +257,8 @@ DialogTemplate Em231Template()
 DialogTemplate Em232Template()
 {
     DialogTemplate t { "Configuration EM232", 0, 0, 180, 75, "MS Sans Serif", 8, ModalStyle };
-    AddRadioGroup(t, "Analog Exit", 7, 7, 166, { { IDC_OUTPUT_10V, "± 10 V" }, { IDC_OUTPUT_20MA, "0 to 20 mA" } });
+    AddRadioGroup(
+        t, "Analog Exit", 7, 7, 166, { { IDC_OUTPUT_10V, "± 10 V" }, { IDC_OUTPUT_20MA, "0 to 20 mA" } });
     AddAcceptCancel(t);
     return t;
 }
@@ -274,7 +276,8 @@ DialogTemplate Em235Template()
             { IDC_EM235_INPUT_RANGES[12], "± 1 V" }, { IDC_EM235_INPUT_RANGES[13], "± 2,5 V" },
             { IDC_EM235_INPUT_RANGES[14], "± 5 V" }, { IDC_EM235_INPUT_RANGES[15], "± 10 V" } },
         2);
-    AddRadioGroup(t, "Analog Exit", 7, 128, 236, { { IDC_OUTPUT_10V, "± 10 V" }, { IDC_OUTPUT_20MA, "0 to 20 mA" } }, 2);
+    AddRadioGroup(t, "Analog Exit", 7, 128, 236,
+        { { IDC_OUTPUT_10V, "± 10 V" }, { IDC_OUTPUT_20MA, "0 to 20 mA" } }, 2);
     AddAcceptCancel(t);
     return t;
 }

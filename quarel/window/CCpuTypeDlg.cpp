@@ -28,7 +28,9 @@ CCpuTypeDlg::CCpuTypeDlg(
 int CCpuTypeDlg::CodeOfEntry(int index)
 {
     const auto& models = CpuCatalogue::Models();
-    return index >= 0 && index < static_cast<int>(models.size()) ? models[static_cast<std::size_t>(index)].Code : -1;
+    return index >= 0 && index < static_cast<int>(models.size())
+        ? models[static_cast<std::size_t>(index)].Code
+        : -1;
 }
 
 int CCpuTypeDlg::EntryOfCode(int cpuType)
@@ -103,7 +105,8 @@ void CCpuTypeDlg::OnOK()
         plc_.CpuType = quarel_.PreviousCpuType;
         quarel_.PanelRebuildFlag = 0;
     };
-    const auto holdsModule = [this](int slot) { return CpuCatalogue::ModuleOfCode(quarel_.ModuleSlots.Get(slot)); };
+    const auto holdsModule
+        = [this](int slot) { return CpuCatalogue::ModuleOfCode(quarel_.ModuleSlots.Get(slot)); };
 
     if (plc_.CpuType == 221 && holdsModule(0)) {
         if (Ask(texts::Cpu221NoModules))

@@ -12,7 +12,8 @@ CEm235Dlg::CEm235Dlg(platform::App& app, QuarelState& quarel)
 {
     static constexpr std::array<int, 16> InputIds = [] {
         std::array<int, 16> ids {};
-        std::copy(std::begin(res::IDC_EM235_INPUT_RANGES), std::end(res::IDC_EM235_INPUT_RANGES), ids.begin());
+        std::copy(
+            std::begin(res::IDC_EM235_INPUT_RANGES), std::end(res::IDC_EM235_INPUT_RANGES), ids.begin());
         return ids;
     }();
     static constexpr std::array<int, 2> OutputIds { res::IDC_OUTPUT_10V, res::IDC_OUTPUT_20MA };

@@ -67,7 +67,8 @@ bool CModuleConfigDlg::OnInitDialog()
 
 void CModuleConfigDlg::OnNone()
 {
-    const ModuleType* current = CpuCatalogue::ModuleOfCode(quarel_.ModuleSlots.Get(quarel_.CurrentModuleSlot));
+    const ModuleType* current
+        = CpuCatalogue::ModuleOfCode(quarel_.ModuleSlots.Get(quarel_.CurrentModuleSlot));
     quarel_.RemovedModuleIsAnalog = current && current->IsAnalog() ? 1 : 0;
     quarel_.ModuleDialogResult = -1;
     SelectOnly(-1);
@@ -85,7 +86,8 @@ void CModuleConfigDlg::OnModuleRadio(ModuleKind kind)
 {
     const ModuleType& module = CpuCatalogue::Module(kind);
     const bool quiet = kind == ModuleKind::Em221 || kind == ModuleKind::Em222;
-    const platform::MessageIcon icon = quiet ? platform::MessageIcon::Exclamation : platform::MessageIcon::Stop;
+    const platform::MessageIcon icon
+        = quiet ? platform::MessageIcon::Exclamation : platform::MessageIcon::Stop;
     const SlotCodes& slots = quarel_.ModuleSlots;
     if (module.IsAnalog()) {
         if (CpuCatalogue::AnalogModuleCount(cpuType_, slots) >= 4) {

@@ -14,7 +14,8 @@ platform::Image PanelPicture::CutToDrawn(const platform::Image& panel)
     const std::uint32_t white = platform::Image::ToWord(platform::White);
     for (int y = 0; y < panel.Height(); ++y)
         for (int x = 0; x < panel.Width(); ++x)
-            if (words[static_cast<std::size_t>(y) * static_cast<std::size_t>(panel.Width()) + static_cast<std::size_t>(x)]
+            if (words[static_cast<std::size_t>(y) * static_cast<std::size_t>(panel.Width())
+                    + static_cast<std::size_t>(x)]
                 != white) {
                 right = std::max(right, x + 1);
                 bottom = std::max(bottom, y + 1);

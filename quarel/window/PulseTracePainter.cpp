@@ -26,7 +26,8 @@ void PulseTracePainter::Draw(platform::Dc& dc, int cpuType, const PulseTraceEven
             dc.MoveTo(x, y(PulseTraceGeometry::EdgeTopY));
             dc.LineTo(x, y(PulseTraceGeometry::EdgeEndY));
         } else {
-            const int level = y(event.Level == 1 ? PulseTraceGeometry::HighLevelY : PulseTraceGeometry::LowLevelY);
+            const int level
+                = y(event.Level == 1 ? PulseTraceGeometry::HighLevelY : PulseTraceGeometry::LowLevelY);
             dc.MoveTo(x, level);
             dc.LineTo(x + 1, level);
         }

@@ -33,20 +33,20 @@ inline constexpr const char* CannotOpenData = "The file cannot open to read data
 inline constexpr const char* CannotOpenConfiguration = "The configuration file cannot open";
 inline constexpr const char* CannotWriteConfiguration
     = "You cannot record the configuration of the simulator";
-inline constexpr const char* Cpu221NoModules
-    = "The CPU 221 cannot have amplification modules\nDoes want to change the type of eliminated CPU the modules?";
-inline constexpr const char* TooManyModules
-    = "The number of amplification modules exceeds the one allowed for the selected CPU\nDoes want to change the "
-      "type of eliminated CPU the modules that exceed?";
-inline constexpr const char* TooManyDigital21x
-    = "The number of digital amplification modules exceeds the one allowed for the CPUs 21X\nDoes want to change "
-      "the type of eliminated CPU the amplification modules?";
+inline constexpr const char* Cpu221NoModules = "The CPU 221 cannot have amplification modules\nDoes want to "
+                                               "change the type of eliminated CPU the modules?";
+inline constexpr const char* TooManyModules = "The number of amplification modules exceeds the one allowed "
+                                              "for the selected CPU\nDoes want to change the "
+                                              "type of eliminated CPU the modules that exceed?";
+inline constexpr const char* TooManyDigital21x = "The number of digital amplification modules exceeds the "
+                                                 "one allowed for the CPUs 21X\nDoes want to change "
+                                                 "the type of eliminated CPU the amplification modules?";
 inline constexpr const char* MissingPrecedentModule
     = "Is not possible to add more modules since lack the precedent module";
 inline constexpr const char* LaterModulesExist
     = "Is not possible to eliminate the module since later modules they exist";
-inline constexpr const char* NoMoreDigitalModules
-    = "It is not possible to add more digital modules.\nAlone 5 digital modules can be used,\nwith the CPUs 21X";
+inline constexpr const char* NoMoreDigitalModules = "It is not possible to add more digital modules.\nAlone "
+                                                    "5 digital modules can be used,\nwith the CPUs 21X";
 inline constexpr const char* NoMoreAnalogModules
     = "It is not possible to add more analog modules.\nAlone 4 analog modules can be used";
 inline constexpr const char* NoExpansionModule = "It is not possible to add an expansion module";

@@ -27,9 +27,8 @@ protected:
     template <typename T, std::size_t N>
     void AddGroup(const std::array<int, N>& ids, const std::array<T, N>& codes, T& transfer, int& index)
     {
-        groups_.push_back({ ids[0], &index, [&codes, &transfer, &index] {
-                               index = RangeCodes::IndexOf(codes, transfer, index);
-                           } });
+        groups_.push_back({ ids[0], &index,
+            [&codes, &transfer, &index] { index = RangeCodes::IndexOf(codes, transfer, index); } });
         for (std::size_t k = 0; k < N; ++k)
             MapCommand(ids[k], [this, &codes, &transfer, &index, k] {
                 index = static_cast<int>(k);

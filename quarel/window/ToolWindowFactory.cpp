@@ -27,8 +27,9 @@ std::unique_ptr<platform::Window> CreateLadderWindow(
     const ToolWindowContext& context, std::optional<platform::Rect> place)
 {
     QuarelState& quarel = context.Quarel;
-    auto window = std::make_unique<ladder::CKopDlg>(context.App, context.Plc,
-        [&quarel] { return quarel.ProgramStatusFlag; }, Uncheck(context, res::ID_VIEW_PROGRAM_KOP));
+    auto window = std::make_unique<ladder::CKopDlg>(
+        context.App, context.Plc, [&quarel] { return quarel.ProgramStatusFlag; },
+        Uncheck(context, res::ID_VIEW_PROGRAM_KOP));
     platform::OpenAsToolWindow(*window, LadderReadableSize, place);
     return window;
 }
@@ -44,8 +45,9 @@ std::unique_ptr<platform::Window> CreateStatusTableWindow(const ToolWindowContex
 std::unique_ptr<platform::Window> CreateTd200Window(const ToolWindowContext& context)
 {
     QuarelState& quarel = context.Quarel;
-    auto window = std::make_unique<monitor::CTd200Dlg>(context.App, context.Plc,
-        [&quarel] { return quarel.CpuAddress; }, Uncheck(context, res::ID_VIEW_TD200));
+    auto window = std::make_unique<monitor::CTd200Dlg>(
+        context.App, context.Plc, [&quarel] { return quarel.CpuAddress; },
+        Uncheck(context, res::ID_VIEW_TD200));
     platform::OpenAsToolWindow(*window, {});
     return window;
 }

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -19,9 +19,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using platform::CodePage;
 using platform::ClipboardXcb;
 using platform::ClipboardXcbOptions;
+using platform::CodePage;
 
 // Starts a child with its standard input and output on pipes; its errors go nowhere.
 pid_t Spawn(const std::vector<std::string>& args, int& input, int& output)
@@ -182,8 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ClipboardXcbOutsideTextTest,
     ::testing::Values(OutsideText { "Ascii", "E/S   1   2", CodePage::Windows1252, "E/S   1   2" },
         OutsideText { "Utf8Kept", "LD I0.0\n= Q0.0 \xC3\xA9\xE2\x82\xAC", CodePage::Windows1250,
             "LD I0.0\n= Q0.0 \xC3\xA9\xE2\x82\xAC" },
-        OutsideText {
-            "Windows1252", "\x80 caf\xE9", CodePage::Windows1252, "\xE2\x82\xAC caf\xC3\xA9" },
+        OutsideText { "Windows1252", "\x80 caf\xE9", CodePage::Windows1252, "\xE2\x82\xAC caf\xC3\xA9" },
         OutsideText { "Windows1250", "\x8A\xEC", CodePage::Windows1250, "\xC5\xA0\xC4\x9B" }),
     [](const ::testing::TestParamInfo<OutsideText>& info) { return std::string(info.param.Name); });
 

@@ -59,11 +59,11 @@ TEST(IoExchangeText, ValuesThatDoNotFitAreWrittenAsTheirLowBits)
         const char* wordField;
     };
     const Case cases[] = {
-        {256, 100000, "   0", " 34464"},
-        {-1, -10000, " 255", " 55536"},
-        {300, -32768, "  44", " 32768"},
-        {255, 99999, " 255", " 99999"},
-        {0, -9999, "   0", " -9999"},
+        { 256, 100000, "   0", " 34464" },
+        { -1, -10000, " 255", " 55536" },
+        { 300, -32768, "  44", " 32768" },
+        { 255, 99999, " 255", " 99999" },
+        { 0, -9999, "   0", " -9999" },
     };
     for (const Case& c : cases) {
         IoImage image;
@@ -86,7 +86,7 @@ TEST(IoExchangeText, QuarelReadsInputsAndRunDigitFromMorvane)
     IoImage image;
     image.InputBytes[0] = 12;
     image.AnalogInputs[1] = 16000;
-    image.OutputBytes[0] = 99;   // Morvane echoes outputs; Quarel must not take them
+    image.OutputBytes[0] = 99; // Morvane echoes outputs; Quarel must not take them
     const auto fields = ReadMorvaneText(WriteMorvaneText(image, true));
     ASSERT_TRUE(fields);
     EXPECT_EQ(fields->InputBytes[0], 12);
@@ -114,7 +114,7 @@ TEST(IoExchangeText, MorvaneReadsOutputsFromQuarel)
     IoImage image;
     image.OutputBytes[0] = 5;
     image.AnalogOutputs[0] = 500;
-    image.InputBytes[0] = 77;   // Quarel's inputs are not Morvane's to take
+    image.InputBytes[0] = 77; // Quarel's inputs are not Morvane's to take
     const auto fields = ReadQuarelText(WriteQuarelText(image));
     ASSERT_TRUE(fields);
     EXPECT_EQ(fields->OutputBytes[0], 5);
@@ -168,7 +168,7 @@ TEST(IoExchangeText, ShortTextReadsMissingFieldsAsZero)
 
 TEST(IoExchangeText, ForeignTextsAreIgnored)
 {
-    for (const char* foreign : {"", "E/", "e/s   1", "Hello world", " E/S   1"}) {
+    for (const char* foreign : { "", "E/", "e/s   1", "Hello world", " E/S   1" }) {
         EXPECT_FALSE(ReadMorvaneText(foreign)) << foreign;
         EXPECT_FALSE(ReadQuarelText(foreign)) << foreign;
     }

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 Nanos Now()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -256,8 +257,8 @@ std::vector<ExchangeWrite> ExchangeWrites(const std::vector<TraceLine>& trace, N
     return writes;
 }
 
-std::vector<int> TicksToFollow(const std::vector<ExchangeWrite>& sender, const std::vector<ExchangeWrite>& receiver,
-    int ExchangeWrite::*field, int bit)
+std::vector<int> TicksToFollow(const std::vector<ExchangeWrite>& sender,
+    const std::vector<ExchangeWrite>& receiver, int ExchangeWrite::*field, int bit)
 {
     std::vector<int> ticks;
     for (std::size_t i = 1; i < sender.size(); ++i) {
@@ -310,7 +311,8 @@ bool RunningPair::Start()
     fs::create_directories(root / "runtime");
     fs::permissions(root / "runtime", fs::perms::owner_all);
     for (const char* name : { "conveyor.awl", "conveyor.db1", "conveyor.cfg" })
-        fs::copy_file(examples / name, root / "quarel" / "examples" / name, fs::copy_options::overwrite_existing);
+        fs::copy_file(
+            examples / name, root / "quarel" / "examples" / name, fs::copy_options::overwrite_existing);
     fs::copy_file(examples / "conveyor-line.sim", scenePath_, fs::copy_options::overwrite_existing);
     std::ofstream(root / "morvane" / "config.cfg", std::ios::binary)
         << morvane::scene::MorvaneConfig::Write(morvane::scene::SettingsGlobals {});
@@ -325,13 +327,15 @@ bool RunningPair::Start()
     // Side by side on a 1600 x 900 screen, as run.sh places them.
     quarel_ = std::make_unique<Child>(std::vector<std::string> { QUAREL_PROGRAM, "-geometry", "790x820+0+0" },
         (root / "quarel").string(), environment(quarelTrace_), (root / "quarel.log").string());
-    morvane_ = std::make_unique<Child>(std::vector<std::string> { MORVANE_PROGRAM, "-geometry", "790x820+800+0" },
-        (root / "morvane").string(), environment(morvaneTrace_), (root / "morvane.log").string());
+    morvane_
+        = std::make_unique<Child>(std::vector<std::string> { MORVANE_PROGRAM, "-geometry", "790x820+800+0" },
+            (root / "morvane").string(), environment(morvaneTrace_), (root / "morvane.log").string());
     if (!quarel_->Started() || !morvane_->Started())
         return Fail("the programs did not start");
 
     // Each splash ends with a first message in pane 0.
-    if (!WaitForTrace(quarelTrace_, "pane", "0 ", 0, 60000) || !WaitForTrace(morvaneTrace_, "pane", "0 ", 0, 60000))
+    if (!WaitForTrace(quarelTrace_, "pane", "0 ", 0, 60000)
+        || !WaitForTrace(morvaneTrace_, "pane", "0 ", 0, 60000))
         return Fail("no splash ended");
     const auto quarel = desktop_.WaitForWindow(" - Quarel$", 10000);
     const auto morvane = desktop_.WaitForWindow("^Morvane", 10000);
@@ -374,7 +378,8 @@ bool RunningPair::LoadScene()
     desktop_.Focus(*open);
     desktop_.Type("examples/conveyor-line.sim");
     desktop_.Keys({ "Return" });
-    for (int i = 0; i < 50 && desktop_.WindowName(morvaneWindow_).find("conveyor-line.sim") == std::string::npos; ++i)
+    for (int i = 0;
+         i < 50 && desktop_.WindowName(morvaneWindow_).find("conveyor-line.sim") == std::string::npos; ++i)
         SleepMs(100);
     if (desktop_.WindowName(morvaneWindow_).find("conveyor-line.sim") == std::string::npos)
         return Fail("Morvane did not open the scene");

@@ -30,8 +30,8 @@ std::vector<TraceLine> ReadTrace(const std::string& path);
 // (SIGTERM) with the object if it still runs.
 class Child {
 public:
-    Child(const std::vector<std::string>& argv, const std::string& folder, const std::vector<std::string>& environment,
-        const std::string& outputPath);
+    Child(const std::vector<std::string>& argv, const std::string& folder,
+        const std::vector<std::string>& environment, const std::string& outputPath);
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
@@ -72,8 +72,8 @@ private:
 };
 
 // A line of `kind` traced at or after `since` whose details begin with `prefix`.
-std::optional<TraceLine> WaitForTrace(const std::string& path, const std::string& kind, const std::string& prefix,
-    Nanos since, int timeoutMs);
+std::optional<TraceLine> WaitForTrace(
+    const std::string& path, const std::string& kind, const std::string& prefix, Nanos since, int timeoutMs);
 
 // What one program wrote to the clipboard on one tick: IB0, QB0 and, in Morvane's text, the
 // RUN digit.
@@ -88,8 +88,8 @@ std::vector<ExchangeWrite> ExchangeWrites(const std::vector<TraceLine>& trace, N
 // For every change of a bit in the sender's writes, how many of the receiver's writes (its
 // ticks) after it came before one showing the new value, that one included; -1 for a change
 // the receiver never showed.
-std::vector<int> TicksToFollow(const std::vector<ExchangeWrite>& sender, const std::vector<ExchangeWrite>& receiver,
-    int ExchangeWrite::*field, int bit);
+std::vector<int> TicksToFollow(const std::vector<ExchangeWrite>& sender,
+    const std::vector<ExchangeWrite>& receiver, int ExchangeWrite::*field, int bit);
 
 // Both programs running the example pair in Szimuláció and RUN.
 class RunningPair {

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 
@@ -57,7 +57,8 @@ protected:
 TEST(RunScript, GivesMorvaneTheDefaultConfiguration)
 {
     const std::string script = ReadFile(fs::path(WB_SOURCE_DIR) / "scripts" / "run.sh");
-    EXPECT_NE(script.find(morvane::scene::MorvaneConfig::Write(morvane::scene::SettingsGlobals {})), std::string::npos);
+    EXPECT_NE(script.find(morvane::scene::MorvaneConfig::Write(morvane::scene::SettingsGlobals {})),
+        std::string::npos);
 }
 
 TEST_F(PairTest, TheStartButtonRunsTheBeltThroughQuarel)
@@ -91,7 +92,8 @@ TEST_F(PairTest, TheStartButtonRunsTheBeltThroughQuarel)
     // Leállítás stops Quarel too; then Szerkesztés.
     const Nanos stopAt = Now();
     pair->ModeMenu(4);
-    EXPECT_TRUE(WaitForTrace(pair->QuarelTrace(), "pane", "1 STOP-Int", stopAt, 10000)) << "Quarel still runs";
+    EXPECT_TRUE(WaitForTrace(pair->QuarelTrace(), "pane", "1 STOP-Int", stopAt, 10000))
+        << "Quarel still runs";
     ASSERT_TRUE(WaitForTrace(pair->MorvaneTrace(), "pane", "2 Stop", stopAt, 10000));
     pair->ModeMenu(0);
     ASSERT_TRUE(WaitForTrace(pair->MorvaneTrace(), "pane", "1 Szerkesztés", stopAt, 10000));
@@ -134,7 +136,8 @@ TEST_F(PairTest, TheStartButtonRunsTheBeltThroughQuarel)
     morvane::scene::SceneText original, afterEdit;
     ASSERT_EQ(morvane::scene::SceneFile::Read(ReadFile(pair->ScenePath()), original),
         morvane::scene::SceneFile::ReadResult::Read);
-    ASSERT_EQ(morvane::scene::SceneFile::Read(ReadFile(edited), afterEdit), morvane::scene::SceneFile::ReadResult::Read);
+    ASSERT_EQ(morvane::scene::SceneFile::Read(ReadFile(edited), afterEdit),
+        morvane::scene::SceneFile::ReadResult::Read);
     ASSERT_EQ(afterEdit.Records.size(), original.Records.size());
     for (std::size_t i = 0; i < original.Records.size(); ++i) {
         const auto& o = original.Records[i];
@@ -239,17 +242,20 @@ TEST_F(PairTest, DISABLED_TenMinuteSoak)
         count(TicksToFollow(sentBefore(quarelWrites), morvaneWrites, &ExchangeWrite::OutputByte0, bit));
 
     // Memory after the first minute (caches and pictures made) against the end.
-    const Sample& settled = *std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.Second >= 60; });
+    const Sample& settled
+        = *std::find_if(samples.begin(), samples.end(), [](const Sample& s) { return s.Second >= 60; });
     const Sample& middle = samples[samples.size() / 2];
     const Sample& last = samples.back();
-    std::cout << "soak seconds=" << duration << " quarel.rss.kb=" << settled.Quarel << "->" << middle.Quarel << "->"
-              << last.Quarel << " morvane.rss.kb=" << settled.Morvane << "->" << middle.Morvane << "->"
-              << last.Morvane << " (t=" << settled.Second << "," << middle.Second << "," << last.Second << " s)"
+    std::cout << "soak seconds=" << duration << " quarel.rss.kb=" << settled.Quarel << "->" << middle.Quarel
+              << "->" << last.Quarel << " morvane.rss.kb=" << settled.Morvane << "->" << middle.Morvane
+              << "->" << last.Morvane << " (t=" << settled.Second << "," << middle.Second << ","
+              << last.Second << " s)"
               << " quarel.tick.max.us=" << quarel.Tick << " morvane.tick.max.us=" << morvane.Tick
               << " quarel.tick.without.clipboard.max.us=" << quarel.Own
-              << " morvane.tick.without.clipboard.max.us=" << morvane.Own << " quarel.ticks.over.50ms="
-              << quarel.Over50ms << "/" << quarel.Ticks << " morvane.ticks.over.50ms=" << morvane.Over50ms << "/"
-              << morvane.Ticks << " without.clipboard=" << quarel.OwnOver50ms << "," << morvane.OwnOver50ms
+              << " morvane.tick.without.clipboard.max.us=" << morvane.Own
+              << " quarel.ticks.over.50ms=" << quarel.Over50ms << "/" << quarel.Ticks
+              << " morvane.ticks.over.50ms=" << morvane.Over50ms << "/" << morvane.Ticks
+              << " without.clipboard=" << quarel.OwnOver50ms << "," << morvane.OwnOver50ms
               << " bit.changes=" << changes << " texts.lost=" << lost << "\n";
     for (const Sample& s : samples)
         std::cout << "rss t=" << s.Second << " quarel=" << s.Quarel << " morvane=" << s.Morvane << "\n";

@@ -9,8 +9,8 @@
 
 namespace {
 
-using platform::TextFromOutside;
 using platform::CodePage;
+using platform::TextFromOutside;
 
 // The C library's converter, as an independent reading of the code pages.
 std::optional<std::string> Iconv(const char* codePage, std::string bytes)
@@ -32,15 +32,14 @@ std::optional<std::string> Iconv(const char* codePage, std::string bytes)
 
 TEST(ClipboardText, EveryHighByteDecodesAsTheCodePageSays)
 {
-    for (const auto& [codePage, name] : { std::pair { CodePage::Windows1252, "CP1252" },
-             std::pair { CodePage::Windows1250, "CP1250" } }) {
+    for (const auto& [codePage, name] :
+        { std::pair { CodePage::Windows1252, "CP1252" }, std::pair { CodePage::Windows1250, "CP1250" } }) {
         for (int byte = 0x80; byte <= 0xFF; ++byte) {
             const std::string in(1, static_cast<char>(byte));
             const std::optional<std::string> expected = Iconv(name, in);
             // Bytes the code page leaves undefined become the control character of that value.
             const std::string control = { static_cast<char>(0xC2), static_cast<char>(byte) };
-            EXPECT_EQ(TextFromOutside(in, codePage), expected.value_or(control))
-                << name << " byte " << byte;
+            EXPECT_EQ(TextFromOutside(in, codePage), expected.value_or(control)) << name << " byte " << byte;
         }
     }
 }

@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-
 using namespace platform;
 using namespace platform::testing;
 
@@ -135,7 +134,6 @@ struct CommandTest : ::testing::Test {
         app.ProcessEvents();
     }
 };
-
 
 } // namespace
 
@@ -307,7 +305,8 @@ TEST_F(CommandTest, TheToolbarLayoutIsSavedAndRestoredThroughTheSettingsStore)
     Settings store("Morvane", scratch.path().toStdString());
     frame.ShowToolbar(1, false);
     frame.SaveBarState(store, "AjustesDeBarrasDeHerrmientas");
-    ASSERT_TRUE(Settings("Morvane", scratch.path().toStdString()).LoadBarState("AjustesDeBarrasDeHerrmientas"));
+    ASSERT_TRUE(
+        Settings("Morvane", scratch.path().toStdString()).LoadBarState("AjustesDeBarrasDeHerrmientas"));
 
     Frame next(app, "Morvane");
     next.AddToolbar(Main, pictures);

@@ -3,11 +3,11 @@
 #include <array>
 
 #include "S7PeerProcess.h"
-#include "morvane/links/RecordingLinkHost.h"
 #include "morvane/links/LinkHost.h"
 #include "morvane/links/LinkTexts.h"
 #include "morvane/links/LogoLink.h"
 #include "morvane/links/PlcLinks.h"
+#include "morvane/links/RecordingLinkHost.h"
 #include "morvane/links/S71200Link.h"
 #include "morvane/links/S71500Link.h"
 #include "morvane/links/SerialPort.h"
@@ -176,8 +176,8 @@ TEST_F(S7PeerTest, AnEthernetPlcThatStopsAnsweringIsReportedLostUntilItAnswersAg
         PlcLinks links(host, unused, state, options);
         const IpOctets here { 127, 0, 0, 1 };
         ASSERT_TRUE(c.kind.LinkLogo == 1 ? links.ConnectLogo(here)
-                : c.kind.LinkS71200 == 1   ? links.ConnectS71200(here)
-                                           : links.ConnectS71500(here))
+                : c.kind.LinkS71200 == 1 ? links.ConnectS71200(here)
+                                         : links.ConnectS71500(here))
             << c.name;
         host.SetPaneText(MessagePane, PlcLinkUpText); // as RUN shows it
         PlantIo io;
@@ -189,7 +189,8 @@ TEST_F(S7PeerTest, AnEthernetPlcThatStopsAnsweringIsReportedLostUntilItAnswersAg
             EXPECT_EQ(io.OutputByteImage.Get(0), outputsFromPlc ? 0x21 : 0) << c.name << " " << when;
             EXPECT_EQ(io.OutputByteImage.Get(c.lastByte), outputsFromPlc ? 0x21 + c.lastByte : 0)
                 << c.name << " " << when;
-            EXPECT_EQ(io.AnalogOutputWords.Get(c.word), outputsFromPlc ? c.wordValue : 0) << c.name << " " << when;
+            EXPECT_EQ(io.AnalogOutputWords.Get(c.word), outputsFromPlc ? c.wordValue : 0)
+                << c.name << " " << when;
         };
         tick(PlcLinkUpText, true, "answering");
 

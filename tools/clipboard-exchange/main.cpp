@@ -2,8 +2,8 @@
 //
 //   clipboard-exchange pair --period-a US --period-b US --seconds S [--phase-b US] [--logs DIR]
 //       starts its own Xvfb and two peers on it, and prints what each peer saw and how long
-//       each clipboard operation blocked (max, p99, median), as key=value lines (a.* and b.*). With --logs the
-//       peers' tick logs are kept in DIR/a.log and DIR/b.log.
+//       each clipboard operation blocked (max, p99, median), as key=value lines (a.* and b.*). With --logs
+//       the peers' tick logs are kept in DIR/a.log and DIR/b.log.
 //   clipboard-exchange peer --role quarel|morvane --period US --epoch NS --seconds S [--phase US]
 //       one peer: on every tick of its grid it reads the other's text, then writes its own
 //       with the tick's sequence number in it, and at the end prints its log.

@@ -53,7 +53,6 @@ int Fail(const std::string& message)
     return 2;
 }
 
-
 // The harness's host, with the panel's potentiometers, and the lamps and traces the engine
 // draws between paints drawn on the picture.
 class RenderHost : public stlrun::HarnessHost {
@@ -78,13 +77,15 @@ public:
     }
     void SetPotentiometerLabel(int index, const std::string& text) override
     {
-        controls_.SetText(index == 0 ? window::panel_ids::PotReadout28 : window::panel_ids::PotReadout29, text);
+        controls_.SetText(
+            index == 0 ? window::panel_ids::PotReadout28 : window::panel_ids::PotReadout29, text);
     }
     void DrawOutputLamp(int byte, int bit, bool on) override
     {
         if (!State)
             return;
-        if (const auto lamp = window::PanelPainter::OutputLamp(State->CpuType, quarel_.ModuleSlots, byte, bit))
+        if (const auto lamp
+            = window::PanelPainter::OutputLamp(State->CpuType, quarel_.ModuleSlots, byte, bit))
             window::DcPanelCanvas(dc_, pictures_).Picture(on ? "LED_ON" : "LED_OFF", lamp->X, lamp->Y);
     }
     void DrawPulseTrace(const engine::PulseTraceEvent& event) override
@@ -123,7 +124,8 @@ int main(int argc, char** argv)
                 awl = value;
             } else if (arg == "--ticks") {
                 const auto n = stlrun::ParseValue(value);
-                if (!n || *n < 0 || *n > 1000000 || value.find_first_not_of("0123456789") != std::string::npos)
+                if (!n || *n < 0 || *n > 1000000
+                    || value.find_first_not_of("0123456789") != std::string::npos)
                     return Fail("bad number of ticks " + value);
                 ticks = *n;
             } else {
@@ -144,11 +146,13 @@ int main(int argc, char** argv)
 
     auto plcState = std::make_unique<engine::PlcState>();
     auto quarel = std::make_unique<window::QuarelState>();
-    if (!window::ConfigurationFile::Read(files[0], window::ConfigurationLine::Length, quarel->ConfigurationText)
+    if (!window::ConfigurationFile::Read(
+            files[0], window::ConfigurationLine::Length, quarel->ConfigurationText)
         || !window::ConfigurationLine::HasHeader(quarel->ConfigurationText))
         return Fail("cannot read the configuration " + files[0]);
     quarel->PreviousCpuType = plcState->CpuType;
-    window::ApplyConfiguration(window::ConfigurationLine::Parse(quarel->ConfigurationText), *plcState, *quarel);
+    window::ApplyConfiguration(
+        window::ConfigurationLine::Parse(quarel->ConfigurationText), *plcState, *quarel);
     quarel->PanelRebuildFlag = 1;
 
     platform::PictureRegistry pictures;

@@ -118,7 +118,8 @@ int ContactSheet(const char* path, int cell, int from, int count)
         Dc pictureDc(picture);
         morvane::render::PaintPicture(pictureDc, spec);
         const int inner = cell - 8;
-        const double fit = std::min(static_cast<double>(inner) / spec.width, static_cast<double>(inner) / spec.height);
+        const double fit
+            = std::min(static_cast<double>(inner) / spec.width, static_cast<double>(inner) / spec.height);
         const int w = std::max(1, static_cast<int>(spec.width * fit));
         const int h = std::max(1, static_cast<int>(spec.height * fit));
         Image cellImage(cell - 2, cell - 2);
@@ -127,14 +128,16 @@ int ContactSheet(const char* path, int cell, int from, int count)
                 cellImage.SetPixel(x, y, ((x / 6 + y / 6) % 2) ? Rgb(170, 170, 176) : Rgb(205, 205, 210));
         Dc cellDc(cellImage);
         cellDc.SetStretchBltMode(StretchMode::ColorOnColor);
-        cellDc.StretchBltWhiteTransparent((cellImage.Width() - w) / 2, (cellImage.Height() - h) / 2, w, h, picture, 0, 0,
-            spec.width, spec.height);
+        cellDc.StretchBltWhiteTransparent((cellImage.Width() - w) / 2, (cellImage.Height() - h) / 2, w, h,
+            picture, 0, 0, spec.width, spec.height);
         const int cx = (i % columns) * cell;
         const int cy = (i / columns) * (cell + label);
         painter.drawImage(cx + 1, cy + 1, ToQImage(cellImage, 1));
         painter.setPen(Qt::white);
-        painter.drawText(QRect(cx, cy + cell, cell, label), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
-            QString::fromStdString(spec.name + " " + std::to_string(spec.width) + "x" + std::to_string(spec.height)));
+        painter.drawText(QRect(cx, cy + cell, cell, label),
+            Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
+            QString::fromStdString(
+                spec.name + " " + std::to_string(spec.width) + "x" + std::to_string(spec.height)));
     }
     painter.end();
     if (!sheet.save(QString::fromLocal8Bit(path), "PNG")) {

@@ -184,7 +184,8 @@ std::optional<PrintItem> ParsePrint(const std::string& text)
     } else if (text.size() > 1 && text[0] == 'W') {
         static constexpr std::string_view Fields[] = { "kind", "x1", "y1", "x2", "y2", "held" };
         const std::size_t dot = text.find('.');
-        const auto index = dot == std::string::npos ? std::nullopt : Unsigned(std::string_view(text).substr(1, dot - 1));
+        const auto index
+            = dot == std::string::npos ? std::nullopt : Unsigned(std::string_view(text).substr(1, dot - 1));
         if (!index || *index > 99)
             return std::nullopt;
         a = *index;
@@ -213,7 +214,8 @@ std::optional<RunArguments> ParseArguments(const std::vector<std::string>& args,
             run.Each = true;
             continue;
         }
-        if (arg == "--ticks" || arg == "--set" || arg == "--press" || arg == "--release" || arg == "--print") {
+        if (arg == "--ticks" || arg == "--set" || arg == "--press" || arg == "--release"
+            || arg == "--print") {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";
                 return std::nullopt;

@@ -26,7 +26,16 @@ struct MouseItem {
 };
 
 struct PrintItem {
-    enum class Target { InputBit, InputByte, AnalogInput, OutputBit, OutputByte, AnalogOutput, Element, Workpiece };
+    enum class Target {
+        InputBit,
+        InputByte,
+        AnalogInput,
+        OutputBit,
+        OutputByte,
+        AnalogOutput,
+        Element,
+        Workpiece
+    };
     std::string Text; // as given, printed before the value
     Target What = Target::InputBit;
     int Index = 0;

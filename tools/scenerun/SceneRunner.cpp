@@ -41,7 +41,8 @@ int DefaultButton(platform::MessageButtons buttons)
 class RunnerHooks : public morvane::window::SceneHooks {
 public:
     RunnerHooks(morvane::scene::MorvaneState& state, platform::PictureRegistry& pictures,
-        const std::array<int, 8>& outputBytes, const std::array<int, SceneRunner::AnalogOutputBytes>& analogOutputs)
+        const std::array<int, 8>& outputBytes,
+        const std::array<int, SceneRunner::AnalogOutputBytes>& analogOutputs)
         : SceneHooks(state, pictures, false)
         , state_(state)
         , outputBytes_(outputBytes)
@@ -96,7 +97,8 @@ public:
         return DefaultButton(request.Buttons);
     }
 
-    std::optional<std::string> ShowFileDialog(const platform::FileDialogRequest&, platform::ModalLoop&) override
+    std::optional<std::string> ShowFileDialog(
+        const platform::FileDialogRequest&, platform::ModalLoop&) override
     {
         return path;
     }
@@ -164,7 +166,8 @@ void SceneRunner::SetOutputByte(int b, int value)
 
 int SceneRunner::OutputByte(int b) const
 {
-    return b >= 0 && b < static_cast<int>(outputBytes_.size()) ? outputBytes_[static_cast<std::size_t>(b)] : 0;
+    return b >= 0 && b < static_cast<int>(outputBytes_.size()) ? outputBytes_[static_cast<std::size_t>(b)]
+                                                               : 0;
 }
 
 void SceneRunner::SetAnalogOutput(int address, int value)

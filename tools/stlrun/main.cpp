@@ -34,7 +34,6 @@ int Fail(const std::string& message)
     return 2;
 }
 
-
 struct PrintItem {
     std::string Text;
     stlrun::HarnessOperand Operand;

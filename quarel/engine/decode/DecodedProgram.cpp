@@ -65,7 +65,7 @@ LinePrologue PrologueOf(LineView line)
         return line.Equals("BEGIN") ? LinePrologue::Keyword : LinePrologue::None;
     case 'E':
         return line.Equals("END_ORGANIZATION_BLOCK") || line.StartsWith("END_SU") ? LinePrologue::Keyword
-                                                                                 : LinePrologue::None;
+                                                                                  : LinePrologue::None;
     case 'S':
         return line.StartsWith("SUBROU") ? LinePrologue::Keyword : LinePrologue::None;
     case 'I':
@@ -89,7 +89,7 @@ DecodedProgram::DecodedProgram(const PlcState& state, std::span<const ChainPlace
     firstKeys_.fill(NoPlace);
     for (std::size_t place = chain_.size(); place-- > 0;)
         firstKeys_[static_cast<std::uint8_t>(chain_[place].Id)] = static_cast<std::uint8_t>(place * 8);
-    nothing_.Run = [](Plc&, Step&) { };
+    nothing_.Run = [](Plc&, Step&) {};
     clearStack_.Run = [](Plc& plc, Step&) { plc.State.LogicStack.fill(0); };
     Restart();
 }

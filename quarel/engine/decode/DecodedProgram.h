@@ -53,7 +53,8 @@ public:
     // Forgets what no longer holds after a change of the text or the CPU.
     void KeepCurrent()
     {
-        if (s_.Program.Revision() != revision_ || s_.CpuType != cpuType_ || s_.CpuFamilyLevel != cpuFamilyLevel_)
+        if (s_.Program.Revision() != revision_ || s_.CpuType != cpuType_
+            || s_.CpuFamilyLevel != cpuFamilyLevel_)
             Restart();
     }
 

@@ -11,8 +11,8 @@
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 
 #include <cmath>
@@ -293,7 +293,9 @@ void DecodeAsciiConversions(DecodeContext& c)
         return;
     AsciiArgs a {};
     a.Kind = member->Kind;
-    const int width = (a.Kind == AsciiKind::Ath || a.Kind == AsciiKind::Hta) ? 1 : a.Kind == AsciiKind::Ita ? 2 : 4;
+    const int width = (a.Kind == AsciiKind::Ath || a.Kind == AsciiKind::Hta) ? 1
+        : a.Kind == AsciiKind::Ita                                           ? 2
+                                                                             : 4;
     if (a.Kind == AsciiKind::Rta)
         a.Operands.RealFirst(line);
     else

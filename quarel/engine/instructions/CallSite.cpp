@@ -25,7 +25,8 @@ const DecodedActual& CallSite::Actual(int column, int typeCode)
     for (const Entry& entry : actuals_)
         if (entry.Column == column && entry.TypeCode == typeCode)
             return entry.Actual;
-    actuals_.push_back({ column, typeCode, ParameterTransfer::DecodeActual(LineView(text_.data()), column, typeCode) });
+    actuals_.push_back(
+        { column, typeCode, ParameterTransfer::DecodeActual(LineView(text_.data()), column, typeCode) });
     return actuals_.back().Actual;
 }
 

@@ -15,11 +15,23 @@ public:
     explicit CallSite(LineView line);
 
     // The first column at or after the given one holding a ',' or the end of the line.
-    int NextComma(int column) const { return Inside(column) ? nextComma_[static_cast<std::size_t>(column)] : column; }
+    int NextComma(int column) const
+    {
+        return Inside(column) ? nextComma_[static_cast<std::size_t>(column)] : column;
+    }
     // The same for a ':', a blank or a ',': where the routine's name ends.
-    int NameEnd(int column) const { return Inside(column) ? nameEnd_[static_cast<std::size_t>(column)] : column; }
-    bool IsComma(int column) const { return Inside(column) && text_[static_cast<std::size_t>(column)] == ','; }
-    bool IsEnd(int column) const { return !Inside(column) || text_[static_cast<std::size_t>(column)] == '\0'; }
+    int NameEnd(int column) const
+    {
+        return Inside(column) ? nameEnd_[static_cast<std::size_t>(column)] : column;
+    }
+    bool IsComma(int column) const
+    {
+        return Inside(column) && text_[static_cast<std::size_t>(column)] == ',';
+    }
+    bool IsEnd(int column) const
+    {
+        return !Inside(column) || text_[static_cast<std::size_t>(column)] == '\0';
+    }
 
     // The actual standing at the column, taken as a parameter of the type.
     const DecodedActual& Actual(int column, int typeCode);

@@ -179,7 +179,8 @@ void DecodeCompareContacts(DecodeContext& c)
     const bool newerRelation
         = a.Holds == Relation::NotEqual || a.Holds == Relation::Greater || a.Holds == Relation::Less;
     Step& step = c.Add(Family::CompareContacts, 0, run, a);
-    step.NotExecutable = (width == 'R' && c.Lacks(CpuGate::Level1)) || (newerRelation && c.Lacks(CpuGate::Cpu22x));
+    step.NotExecutable
+        = (width == 'R' && c.Lacks(CpuGate::Level1)) || (newerRelation && c.Lacks(CpuGate::Cpu22x));
     step.Quiet = a.Operands.Fixed();
 }
 

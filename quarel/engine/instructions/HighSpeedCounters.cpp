@@ -299,7 +299,8 @@ void DecodeHscInstructions(DecodeContext& c)
     if (!define && !line.StartsWith("HSC "))
         return;
     const char digit = line[7];
-    const HscArgs a { digit >= '0' && digit <= '5' ? digit - '0' : -1, define ? HighSpeedCounters::ModeOf(line) : 0 };
+    const HscArgs a { digit >= '0' && digit <= '5' ? digit - '0' : -1,
+        define ? HighSpeedCounters::ModeOf(line) : 0 };
     c.Add(Family::HscInstructions, 0, define ? &RunDefine : &RunEnable, a);
 }
 

@@ -273,7 +273,8 @@ void DecodeInterruptInstructions(DecodeContext& c)
     case 'A':
         if (line.StartsWith("ATCH")) {
             // The routine's name from column 7, the event after the first comma.
-            const int nameEnd = OperandScanner::FindColumn(line, 7, [](char ch) { return ch == ':' || ch == ','; });
+            const int nameEnd
+                = OperandScanner::FindColumn(line, 7, [](char ch) { return ch == ':' || ch == ','; });
             const int comma = OperandScanner::FindColumn(line, 0, [](char ch) { return ch == ','; });
             const int event = line[comma] == ',' ? OperandScanner::ScanByteNumber(line, comma + 1) : 0;
             const AttachArgs a { event, &c.Decoded.Keep(RoutineName::Slice(line, 7, nameEnd)) };

@@ -195,13 +195,11 @@ void DecodeLogicStackContacts(DecodeContext& c)
     case 'A':
         if (line.StartsWith("ALD"))
             c.Add(F, 0, &RunAndLoad).Quiet = true;
-        else if (line.StartsWith("AENO"))
-        {
+        else if (line.StartsWith("AENO")) {
             Step& step = c.Add(F);
             step.NotExecutable = c.CpuType < 221;
             step.Quiet = true;
-        }
-        else if (line.StartsWith("A "))
+        } else if (line.StartsWith("A "))
             AddContact<Combine::And, false, Source::Operand>(c);
         else if (line.StartsWith("AN "))
             AddContact<Combine::And, true, Source::Operand>(c);

@@ -7,8 +7,8 @@
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
-#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 
 #include <cstdint>

@@ -272,8 +272,8 @@ DecodedActual ParameterTransfer::DecodeActual(LineView line, int column, int typ
         // The readers take the actual as a second operand at the column.
         const int at = OperandDecoder::ClampColumn(column);
         actual.What = DecodedActual::Kind::Memory;
-        actual.PassRead
-            = typeCode == Code::Real ? OperandDecoder::RealSecond(line, at) : OperandDecoder::Second(line, at, width);
+        actual.PassRead = typeCode == Code::Real ? OperandDecoder::RealSecond(line, at)
+                                                 : OperandDecoder::Second(line, at, width);
         actual.ReturnRead = OperandDecoder::Second(line, at, width);
     } else if (IsConstantActual(line, column)) {
         actual.What = DecodedActual::Kind::Constant;
@@ -314,7 +314,8 @@ void ParameterTransfer::PassInputParameter(int typeCode)
         // The read leaves its traces as a second operand read at CallerColumn.
         s_.SecondOperandColumn = frame_.CallerColumn;
         OperandReader reader(s_);
-        value = typeCode == Code::Real ? RealToBits(reader.ReadReal(actual.PassRead)) : reader.Read(actual.PassRead);
+        value = typeCode == Code::Real ? RealToBits(reader.ReadReal(actual.PassRead))
+                                       : reader.Read(actual.PassRead);
     }
     AlignCursor();
     // Parameters that would reach past L63 are not written.

@@ -136,8 +136,8 @@ void DecodeSubroutineCalls(DecodeContext& c)
 {
     const LineView line = c.Line;
     if (line[0] == 'C' && line.StartsWith("CALL")) {
-        const int nameEnd
-            = OperandScanner::FindColumn(line, 7, [](char ch) { return ch == ':' || ch == ' ' || ch == ','; });
+        const int nameEnd = OperandScanner::FindColumn(
+            line, 7, [](char ch) { return ch == ':' || ch == ' ' || ch == ','; });
         CallArgs a {};
         a.Row = c.Decoded.Routines().FindSubroutine(
             RoutineName::Slice(line, 7, nameEnd), CallLineLimit(c.CpuType), a.Found);

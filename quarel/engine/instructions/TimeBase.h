@@ -34,7 +34,8 @@ private:
     static constexpr std::array<Tick, 103> Ticks = [] {
         std::array<Tick, 103> ticks {};
         for (int k = 0; k <= 101; ++k)
-            ticks[static_cast<std::size_t>(k)] = { k >= 10 && k <= 100 && k % 10 == 0 ? 1 : 0, k == 100 ? 1 : 0 };
+            ticks[static_cast<std::size_t>(k)]
+                = { k >= 10 && k <= 100 && k % 10 == 0 ? 1 : 0, k == 100 ? 1 : 0 };
         ticks[102] = { 0, 0 };
         return ticks;
     }();

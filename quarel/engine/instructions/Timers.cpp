@@ -151,7 +151,8 @@ void DecodeTimers(DecodeContext& c)
     a.Box = BoxNumber::Decode(line);
     const int n = a.Box.Number;
     a.Resolution = Resolution(a.Kind, n);
-    const bool inFamily = a.Kind == TimerKind::Retentive ? InRetentiveFamily(n, c.CpuType) : InOnDelayFamily(n);
+    const bool inFamily
+        = a.Kind == TimerKind::Retentive ? InRetentiveFamily(n, c.CpuType) : InOnDelayFamily(n);
     a.ParameterError = n < 0 || n >= BoxNumber::CountFor(c.CpuType) || !inFamily;
     Step& step = c.Add(Family::Timers, 0, &RunTimer, a);
     step.NotExecutable = a.Kind == TimerKind::OffDelay && c.Lacks(CpuGate::Cpu22x);

@@ -40,7 +40,8 @@ public:
     ForcedValue Get(ForcedArea area, int index) const
     {
         const auto& v = values_[static_cast<int>(area)];
-        return index >= 0 && index < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(index)] : ForcedValue {};
+        return index >= 0 && index < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(index)]
+                                                                : ForcedValue {};
     }
     void Set(ForcedArea area, int index, ForcedValue value);
 

@@ -65,7 +65,8 @@ public:
         if (!Holds(area, n, 2))
             return 0;
         const int* c = &cells_[Offset(area) + n];
-        return ((static_cast<std::uint32_t>(c[0]) << 8) | (static_cast<std::uint32_t>(c[1]) & 0xFFu)) & 0xFFFFu;
+        return ((static_cast<std::uint32_t>(c[0]) << 8) | (static_cast<std::uint32_t>(c[1]) & 0xFFu))
+            & 0xFFFFu;
     }
     std::uint32_t AssembleDword(Area area, int n) const
     {

@@ -111,7 +111,8 @@ void SetPointer(DecodedOperand& d, char registerLetter, int n)
         reg = Location::Cells(Area::AC, n);
     else
         return;
-    const bool exists = IsByteArea(reg.Where) ? MemoryImage::Holds(reg.Where, n, 4) : MemoryImage::Holds(reg.Where, n);
+    const bool exists
+        = IsByteArea(reg.Where) ? MemoryImage::Holds(reg.Where, n, 4) : MemoryImage::Holds(reg.Where, n);
     if (!exists) {
         d.Fault = true;
         return;
@@ -195,7 +196,8 @@ DecodedOperand OperandDecoder::First(LineView line, int width)
         else if (width == 2)
             value = (static_cast<std::uint32_t>(line.Code(8)) << 8) + line.Code(9);
         else
-            value = (static_cast<std::uint32_t>(line.Code(8)) << 24) | (static_cast<std::uint32_t>(line.Code(9)) << 16)
+            value = (static_cast<std::uint32_t>(line.Code(8)) << 24)
+                | (static_cast<std::uint32_t>(line.Code(9)) << 16)
                 | (static_cast<std::uint32_t>(line.Code(10)) << 8) | line.Code(11);
         SetConstant(d, value);
         SetNumber(d, Slot::First, n);
@@ -406,7 +408,8 @@ DecodedOperand Real(LineView line, bool first, int p)
             SetNumber(d, numberSlot, n);
         }
         if (first)
-            SetColumn(d, Slot::Second, Scanner::FindColumn(line, column, [](char ch) { return ch == ','; }) + 2);
+            SetColumn(
+                d, Slot::Second, Scanner::FindColumn(line, column, [](char ch) { return ch == ','; }) + 2);
     }
     return d;
 }
@@ -497,7 +500,8 @@ DecodedFollowingOperand OperandDecoder::Following(
     return d;
 }
 
-DecodedFollowingOperand OperandDecoder::Following(LineView line, const DecodedOperand& earlier, int width, bool real)
+DecodedFollowingOperand OperandDecoder::Following(
+    LineView line, const DecodedOperand& earlier, int width, bool real)
 {
     DecodedFollowingOperand first;
     first.Operand = earlier;

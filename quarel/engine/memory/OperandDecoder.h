@@ -24,9 +24,10 @@ public:
 
     // A second operand read at the column the earlier read leaves in the slot (Second for
     // SecondOperandColumn, Third for ThirdOperandColumn, which the caller then copies over).
+    static DecodedFollowingOperand Following(LineView line, const DecodedFollowingOperand& earlier,
+        DecodedOperand::Slot slot, int width, bool real = false);
     static DecodedFollowingOperand Following(
-        LineView line, const DecodedFollowingOperand& earlier, DecodedOperand::Slot slot, int width, bool real = false);
-    static DecodedFollowingOperand Following(LineView line, const DecodedOperand& earlier, int width, bool real = false);
+        LineView line, const DecodedOperand& earlier, int width, bool real = false);
     // A second operand read at a column the instruction sets itself.
     static DecodedFollowingOperand At(LineView line, int column, int width, bool real = false);
 

@@ -166,7 +166,8 @@ const DecodedOperand& OperandReader::ResolveLeft(DecodedFollowingOperand& d)
     if (column != d.Column) {
         d.Column = column;
         const LineView line = s_.CurrentLine();
-        d.Operand = d.Real ? OperandDecoder::RealSecond(line, column) : OperandDecoder::Second(line, column, d.Width);
+        d.Operand = d.Real ? OperandDecoder::RealSecond(line, column)
+                           : OperandDecoder::Second(line, column, d.Width);
     }
     return d.Operand;
 }

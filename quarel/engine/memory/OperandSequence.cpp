@@ -57,7 +57,6 @@ OperandSequence::Access AccessTo(const DecodedOperand& d, int width)
 
 } // namespace
 
-
 int OperandSequence::Add(Action action)
 {
     const int place = count_ < MaxActions ? count_++ : MaxActions - 1;
@@ -201,8 +200,6 @@ void OperandSequence::Seal()
     }
 }
 
-
-
 void OperandSequence::RunSlowly(PlcState& s, Values& values)
 {
     if (fixed_) {
@@ -216,8 +213,8 @@ void OperandSequence::RunSlowly(PlcState& s, Values& values)
             case Action::Real: {
                 const DecodedOperand& d = reads_[i].Operand;
                 values.Real[i] = d.From == Source::Constant ? d.RealValue
-                    : d.From == Source::Memory             ? BitsToReal(ReadKnown(s, i))
-                                                           : 0.0;
+                    : d.From == Source::Memory              ? BitsToReal(ReadKnown(s, i))
+                                                            : 0.0;
                 break;
             }
             case Action::SetColumn:

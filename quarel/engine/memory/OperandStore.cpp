@@ -79,13 +79,9 @@ void OperandStore::StoreElsewhere(int index, int width, std::uint32_t value)
         width, value);
 }
 
-
-
-
 void OperandStore::StoreReal(int index, double value)
 {
     Store(index, 4, RealToBits(value));
 }
-
 
 } // namespace quarel::engine

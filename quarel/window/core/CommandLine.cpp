@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 #include <cctype>
+#include <string_view>
 
 namespace quarel::window {
 
@@ -15,14 +15,15 @@ std::string Lower(std::string text)
     return text;
 }
 
-constexpr std::array<std::string_view, 9> SwitchWords { "p", "pt", "dde", "automation", "embedding", "register",
-    "regserver", "unregister", "unregserver" };
+constexpr std::array<std::string_view, 9> SwitchWords { "p", "pt", "dde", "automation", "embedding",
+    "register", "regserver", "unregister", "unregserver" };
 
 } // namespace
 
 bool CommandLine::PrintsToPdf() const
 {
-    return What == Command::PrintTo && Printer.size() > 4 && Lower(Printer.substr(Printer.size() - 4)) == ".pdf";
+    return What == Command::PrintTo && Printer.size() > 4
+        && Lower(Printer.substr(Printer.size() - 4)) == ".pdf";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args)
@@ -33,7 +34,9 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
         const std::string flag = arg.size() > 1 ? Lower(arg.substr(1)) : std::string();
         // A "/" starts a switch only when a switch's word follows: here it also starts paths.
         const bool isSwitch = arg.size() > 1
-            && (arg[0] == '-' || (arg[0] == '/' && std::find(SwitchWords.begin(), SwitchWords.end(), flag) != SwitchWords.end()));
+            && (arg[0] == '-'
+                || (arg[0] == '/'
+                    && std::find(SwitchWords.begin(), SwitchWords.end(), flag) != SwitchWords.end()));
         if (isSwitch) {
             if (flag == "p")
                 line.What = Command::Print;

@@ -106,7 +106,8 @@ void PanelControlSets::DestroyXpControls()
 {
     if (quarel_.XpControlsFlag != 1)
         return;
-    for (int id : { XpInput0, XpInput1, XpInputReadout0, XpInputReadout1, XpConfigure, XpOutputBar, XpOutputReadout })
+    for (int id :
+        { XpInput0, XpInput1, XpInputReadout0, XpInputReadout1, XpConfigure, XpOutputBar, XpOutputReadout })
         controls_.Destroy(id);
     quarel_.XpControlsFlag = 0;
 }
@@ -169,7 +170,8 @@ void PanelControlSets::CreateInputSet(int cpuType, int j, int x, ModuleKind kind
         }
         quarel_.OutputPartFlags.Set(j, 1);
     }
-    const PanelRect button = family22x ? PanelRect { x + 61, 460, x + 153, 490 } : PanelRect { x + 88, 330, x + 180, 360 };
+    const PanelRect button
+        = family22x ? PanelRect { x + 61, 460, x + 153, 490 } : PanelRect { x + 88, 330, x + 180, 360 };
     controls_.Create(PanelControlKind::Button, FirstInputModuleButton + j, button, ConfigureCaption);
     quarel_.InputSetFlags.Set(j, 1);
 }
@@ -183,13 +185,15 @@ void PanelControlSets::CreateEm232Set(int k, int x, bool family22x)
         MakeReadout(readout, { x + 59, 260, x + 134, 275 });
         MakeBar(bar + 1, { x + 4, 360, x + 134, 376 });
         MakeReadout(readout + 1, { x + 59, 340, x + 134, 356 });
-        controls_.Create(PanelControlKind::Button, FirstEm232Button + k, { x + 23, 400, x + 115, 430 }, ConfigureCaption);
+        controls_.Create(
+            PanelControlKind::Button, FirstEm232Button + k, { x + 23, 400, x + 115, 430 }, ConfigureCaption);
     } else {
         MakeBar(bar, { x + 55, 260, x + 185, 276 });
         MakeReadout(readout, { x + 190, 260, x + 265, 275 });
         MakeBar(bar + 1, { x + 55, 294, x + 185, 310 });
         MakeReadout(readout + 1, { x + 190, 293, x + 265, 309 });
-        controls_.Create(PanelControlKind::Button, FirstEm232Button + k, { x + 88, 330, x + 180, 360 }, ConfigureCaption);
+        controls_.Create(
+            PanelControlKind::Button, FirstEm232Button + k, { x + 88, 330, x + 180, 360 }, ConfigureCaption);
     }
     quarel_.Em232SetFlags.Set(k, 1);
 }

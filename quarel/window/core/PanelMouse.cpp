@@ -79,7 +79,8 @@ ModuleChange PanelMouse::Apply(int cpuType, QuarelState& quarel, PanelControls& 
     const ModuleType* current = CpuCatalogue::ModuleOn(cpuType, quarel.ModuleSlots.Get(slot));
     if (choice == -1) {
         const int next = slot + 1;
-        if (next < CpuCatalogue::UsedSlots(cpuType) && CpuCatalogue::ModuleOn(cpuType, quarel.ModuleSlots.Get(next)))
+        if (next < CpuCatalogue::UsedSlots(cpuType)
+            && CpuCatalogue::ModuleOn(cpuType, quarel.ModuleSlots.Get(next)))
             return ModuleChange::LaterModulesExist;
         if (quarel.RemovedModuleIsAnalog == 1) {
             if (current)

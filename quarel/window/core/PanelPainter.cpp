@@ -30,7 +30,8 @@ int BitOf(const engine::BitImage<16>& image, int byte, int bit)
 
 } // namespace
 
-PanelPainter::PanelPainter(engine::Plc& plc, QuarelState& quarel, PanelCanvas& canvas, PanelControls& controls)
+PanelPainter::PanelPainter(
+    engine::Plc& plc, QuarelState& quarel, PanelCanvas& canvas, PanelControls& controls)
     : plc_(plc)
     , state_(plc.State)
     , quarel_(quarel)
@@ -68,8 +69,8 @@ void PanelPainter::FullRepaint()
     quarel_.NextInputByte = 0;
     quarel_.NextOutputByte = 0;
 
-    canvas_.Picture(
-        state_.PlcRunFlag != 0 ? "ETI_RUN" : "ETI_STOP", PanelLayout::CpuX, row ? row->StatusLabelY : PanelLayout::BoardY);
+    canvas_.Picture(state_.PlcRunFlag != 0 ? "ETI_RUN" : "ETI_STOP", PanelLayout::CpuX,
+        row ? row->StatusLabelY : PanelLayout::BoardY);
     if (row) {
         canvas_.Picture(row->Picture, PanelLayout::CpuX, PanelLayout::CpuY);
         canvas_.Picture(row->SwitchBoard, row->BoardX, PanelLayout::BoardY);
@@ -128,8 +129,8 @@ void PanelPainter::DrawSlot(const SlotPlace& place, bool family22x, int& analogI
 {
     const int x = place.X;
     canvas_.Frame(x, PanelLayout::SlotTop, x + (family22x ? 138 : 270), PanelLayout::SlotBottom);
-    const ModulePanelRow layout
-        = place.Module ? PanelLayout::Module(place.Module->Kind, family22x) : PanelLayout::EmptySlot(family22x);
+    const ModulePanelRow layout = place.Module ? PanelLayout::Module(place.Module->Kind, family22x)
+                                               : PanelLayout::EmptySlot(family22x);
     if (const ModuleType* module = place.Module) {
         canvas_.Picture(layout.Picture, x, PanelLayout::SlotTop);
         for (int offset : layout.BitNumbersX)
@@ -188,7 +189,8 @@ void PanelPainter::DrawIoLamps()
     const auto& lamps = state_.OutputLampImage;
     const std::vector<IoPoint> inputs = PanelLayout::CpuInputs(cpu);
     for (const IoPoint& in : inputs)
-        canvas_.Picture(BitOf(switches, in.Byte, in.Bit) ? "INT_ON" : "INT_OFF", in.SwitchX, PanelLayout::SwitchY);
+        canvas_.Picture(
+            BitOf(switches, in.Byte, in.Bit) ? "INT_ON" : "INT_OFF", in.SwitchX, PanelLayout::SwitchY);
     for (const IoPoint& in : inputs)
         canvas_.Picture(BitOf(switches, in.Byte, in.Bit) ? "LED_ON" : "LED_OFF", in.LampX, in.LampY);
     for (const IoPoint& out : PanelLayout::CpuOutputs(cpu)) {
@@ -216,9 +218,11 @@ void PanelPainter::DrawIoLamps()
             canvas_.Picture(BitOf(switches, n + in.Byte, in.Bit) ? "INT_ON" : "INT_OFF", x + in.SwitchX,
                 PanelLayout::SwitchY);
         for (const IoPoint& in : moduleInputs)
-            canvas_.Picture(BitOf(switches, n + in.Byte, in.Bit) ? "LED_ON" : "LED_OFF", x + in.LampX, in.LampY);
+            canvas_.Picture(
+                BitOf(switches, n + in.Byte, in.Bit) ? "LED_ON" : "LED_OFF", x + in.LampX, in.LampY);
         for (const IoPoint& out : PanelLayout::ModuleOutputs(module->Kind, family22x))
-            canvas_.Picture(BitOf(lamps, m + out.Byte, out.Bit) ? "LED_ON" : "LED_OFF", x + out.LampX, out.LampY);
+            canvas_.Picture(
+                BitOf(lamps, m + out.Byte, out.Bit) ? "LED_ON" : "LED_OFF", x + out.LampX, out.LampY);
         quarel_.NextInputByte += module->InputBytes;
         quarel_.NextOutputByte += module->OutputBytes;
     }

@@ -35,7 +35,8 @@ public:
 
     // Where the lamp of output Q byte.bit stands on the panel: on the CPU or on a module;
     // nothing when the panel shows no lamp for it.
-    static std::optional<PanelPoint> OutputLamp(int cpuType, const panel::SlotCodes& slots, int byte, int bit);
+    static std::optional<PanelPoint> OutputLamp(
+        int cpuType, const panel::SlotCodes& slots, int byte, int bit);
 
 private:
     void FullRepaint();

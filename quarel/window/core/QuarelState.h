@@ -17,7 +17,6 @@
 
 namespace quarel::window {
 
-
 class QuarelState {
 public:
     QuarelState();

@@ -180,11 +180,12 @@ TEST_F(Blits, RepeatedTransparentBlitsMatchTheDirectStretch)
 {
     Picture("CINTA_1_ON_3", 6, { R, W, G, G, W, B, W, W, B, R, W, W, G, R, W, W, B, W, B, B, W, R, W, G });
     for (const ShrinkRule rule : { ShrinkRule::Drop, ShrinkRule::And }) {
-        for (const auto& [x, width, height] : { std::tuple { 0, 3, 2 }, std::tuple { -1, 3, 2 }, std::tuple { 1, 5, 7 } }) {
+        for (const auto& [x, width, height] :
+            { std::tuple { 0, 3, 2 }, std::tuple { -1, 3, 2 }, std::tuple { 1, 5, 7 } }) {
             Image direct(4, 4, Grey);
             Dc directDc(direct);
-            directDc.SetStretchBltMode(
-                rule == ShrinkRule::And ? platform::StretchMode::BlackOnWhite : platform::StretchMode::ColorOnColor);
+            directDc.SetStretchBltMode(rule == ShrinkRule::And ? platform::StretchMode::BlackOnWhite
+                                                               : platform::StretchMode::ColorOnColor);
             Image source(6, 4);
             Dc sourceDc(source);
             blitter.SelectBitmap("CINTA_1_ON_3");
@@ -198,7 +199,8 @@ TEST_F(Blits, RepeatedTransparentBlitsMatchTheDirectStretch)
                 blitter.DrawBitmapTransparent(dc, x, 1, rule);
                 for (int yy = 0; yy < 4; ++yy)
                     for (int xx = 0; xx < 4; ++xx)
-                        EXPECT_EQ(target.Pixel(xx, yy), direct.Pixel(xx, yy)) << xx << "," << yy << " " << width;
+                        EXPECT_EQ(target.Pixel(xx, yy), direct.Pixel(xx, yy))
+                            << xx << "," << yy << " " << width;
             }
         }
     }

@@ -36,18 +36,20 @@ TEST(BitmapCatalogue, FamiliesStandInTableOrder)
     const struct {
         const char* name;
         int row;
-    } starts[] = { { "FONDO_1", 0 }, { "F1U", 16 }, { "F2U", 18 }, { "F3U", 52 }, { "F4U", 60 }, { "PRESELECTOR", 61 },
-        { "FC_DER", 74 }, { "DETE_DER_IZQ", 90 }, { "BARRE_E_DER", 122 }, { "LED_R_INA", 162 }, { "POTENCI", 205 },
-        { "MOTOR", 211 }, { "CIL_C_DER", 247 }, { "GIRO_DER_1", 359 }, { "Taladro_OFF", 479 },
-        { "ACT_LINEAL_1_1", 493 }, { "ALUMINIO_11H", 517 }, { "F20D", 529 }, { "PUERTA_0", 569 }, { "DEP_LIQ_0", 657 },
-        { "VAL_HOR_DES", 686 }, { "TUBO_HOR_OFF", 692 }, { "OBJ_CAJA_0", 704 }, { "TOPE_H", 763 },
-        { "ASCENSOR_0_01", 766 }, { "VIVIENDA", 879 }, { "VIVIENDA_4", 883 } };
+    } starts[] = { { "FONDO_1", 0 }, { "F1U", 16 }, { "F2U", 18 }, { "F3U", 52 }, { "F4U", 60 },
+        { "PRESELECTOR", 61 }, { "FC_DER", 74 }, { "DETE_DER_IZQ", 90 }, { "BARRE_E_DER", 122 },
+        { "LED_R_INA", 162 }, { "POTENCI", 205 }, { "MOTOR", 211 }, { "CIL_C_DER", 247 },
+        { "GIRO_DER_1", 359 }, { "Taladro_OFF", 479 }, { "ACT_LINEAL_1_1", 493 }, { "ALUMINIO_11H", 517 },
+        { "F20D", 529 }, { "PUERTA_0", 569 }, { "DEP_LIQ_0", 657 }, { "VAL_HOR_DES", 686 },
+        { "TUBO_HOR_OFF", 692 }, { "OBJ_CAJA_0", 704 }, { "TOPE_H", 763 }, { "ASCENSOR_0_01", 766 },
+        { "VIVIENDA", 879 }, { "VIVIENDA_4", 883 } };
     for (const auto& s : starts)
         EXPECT_EQ(Catalogue().IndexOf(s.name), s.row) << s.name;
 }
 
 TEST(BitmapCatalogue, NamesAndNativeSizes)
 {
+    // clang-format off
     const struct {
         const char* name;
         int width, height;
@@ -82,6 +84,7 @@ TEST(BitmapCatalogue, NamesAndNativeSizes)
         { "F14D", 11, 15 }, { "F20D", 100, 21 }, { "PRESE_ARR_ACT", 22, 30 }, { "PRESE_ABA_ACT", 22, 30 },
         { "ACT_LINEAL_2_1_ON", 1308, 191 }, { "ACT_LINEAL_2_4_ON", 191, 1308 },
     };
+    // clang-format on
     for (const auto& c : cases) {
         const PictureSpec* spec = Catalogue().Find(c.name);
         ASSERT_NE(spec, nullptr) << c.name;
@@ -92,10 +95,11 @@ TEST(BitmapCatalogue, NamesAndNativeSizes)
 
 TEST(BitmapCatalogue, MatchesWholeNamesExactlyAndByCase)
 {
-    for (const char* name : { "deposito_2", "DEPOSITO_2", "Deposito_2 ", "Deposito", "", "FONDO_0", "FONDO_17",
-             "CIL_C_DER_C", "CIL_C_DER_0", "CIL_C_DER_10", "PERSIANA_H", "BARRERA_D", "ASCENSOR_1_24", "ASCENSOR_1_1",
-             "ASCENSOR_4_05", "ASCENSOR_0_00", "CINTA_1_ON_0", "CINTA_1_ON_11", "GIRO_DER_10", "GIROII_DER_18",
-             "taladro_OFF", "TALADRO_OFF", "PUL_R_VERDE_ACT_", "LED_R_INA_ACT", "DETE4_DER", "SENSOR_GIRO9_ON" })
+    for (const char* name : { "deposito_2", "DEPOSITO_2", "Deposito_2 ", "Deposito", "", "FONDO_0",
+             "FONDO_17", "CIL_C_DER_C", "CIL_C_DER_0", "CIL_C_DER_10", "PERSIANA_H", "BARRERA_D",
+             "ASCENSOR_1_24", "ASCENSOR_1_1", "ASCENSOR_4_05", "ASCENSOR_0_00", "CINTA_1_ON_0",
+             "CINTA_1_ON_11", "GIRO_DER_10", "GIROII_DER_18", "taladro_OFF", "TALADRO_OFF",
+             "PUL_R_VERDE_ACT_", "LED_R_INA_ACT", "DETE4_DER", "SENSOR_GIRO9_ON" })
         EXPECT_FALSE(Catalogue().IndexOf(name).has_value()) << '"' << name << '"';
     EXPECT_NE(Catalogue().IndexOf("Deposito_2"), Catalogue().IndexOf("DEPOSITO_2_LIQ"));
 }

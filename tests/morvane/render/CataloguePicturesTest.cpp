@@ -63,7 +63,8 @@ TEST(CataloguePictures, BackgroundTilesHoldThePaletteColours)
 {
     const Colour expected[16] = { Rgb(1, 2, 0), Rgb(255, 255, 255), Rgb(128, 128, 128), Rgb(192, 192, 192),
         Rgb(128, 0, 0), Rgb(252, 0, 0), Rgb(128, 128, 0), Rgb(255, 255, 0), Rgb(0, 128, 0), Rgb(0, 255, 0),
-        Rgb(0, 128, 128), Rgb(0, 255, 255), Rgb(0, 0, 128), Rgb(0, 0, 255), Rgb(128, 0, 128), Rgb(255, 0, 255) };
+        Rgb(0, 128, 128), Rgb(0, 255, 255), Rgb(0, 0, 128), Rgb(0, 0, 255), Rgb(128, 0, 128),
+        Rgb(255, 0, 255) };
     for (int n = 1; n <= 16; ++n) {
         const Image tile = Draw(("FONDO_" + std::to_string(n)).c_str());
         for (std::uint32_t w : tile.Words())
@@ -79,7 +80,8 @@ TEST(CataloguePictures, DirectionsAreMirrorsAndQuarterTurnsOfOneDrawing)
         const char* left;
         const char* up;
         const char* down;
-    } sets[] = { { "FC_DER", "FC_IZQ", "FC_ARR", "FC_ABA" }, { "BARRE_E_DER_ACT", "BARRE_E_IZQ_ACT", "BARRE_E_ARR_ACT", "BARRE_E_ABA_ACT" },
+    } sets[] = { { "FC_DER", "FC_IZQ", "FC_ARR", "FC_ABA" },
+        { "BARRE_E_DER_ACT", "BARRE_E_IZQ_ACT", "BARRE_E_ARR_ACT", "BARRE_E_ABA_ACT" },
         { "CIL_C_DER_5", "CIL_C_IZQ_5", "CIL_C_ARR_5", "CIL_C_ABA_5" } };
     for (const auto& s : sets) {
         const Image r = Draw(s.right);
@@ -188,9 +190,10 @@ TEST(CataloguePictures, RodFramesGoOutFromRodInToRodOut)
 TEST(CataloguePictures, FramesOfASeriesDiffer)
 {
     const char* series[][2] = { { "CINTA_1_ON_1", "CINTA_1_ON_2" }, { "GIRO_DER_1", "GIRO_DER_9" },
-        { "ASCENSOR_1_00_0", "ASCENSOR_1_00_8" }, { "ASCENSOR_1_01", "ASCENSOR_2_01" }, { "PERSIANA_0", "PERSIANA_G" },
-        { "DEP_LIQ_0", "DEP_LIQ_B" }, { "MOTOR_DER_1", "MOTOR_DER_2" }, { "PUL_R_ROJO", "PUL_R_ROJO_ACT" },
-        { "DISPLAY_1", "DISPLAY_7" }, { "SELECTOR_4_1", "SELECTOR_4_4" }, { "OBJ_BOTELLA_2", "OBJ_BOTELLA_6" } };
+        { "ASCENSOR_1_00_0", "ASCENSOR_1_00_8" }, { "ASCENSOR_1_01", "ASCENSOR_2_01" },
+        { "PERSIANA_0", "PERSIANA_G" }, { "DEP_LIQ_0", "DEP_LIQ_B" }, { "MOTOR_DER_1", "MOTOR_DER_2" },
+        { "PUL_R_ROJO", "PUL_R_ROJO_ACT" }, { "DISPLAY_1", "DISPLAY_7" }, { "SELECTOR_4_1", "SELECTOR_4_4" },
+        { "OBJ_BOTELLA_2", "OBJ_BOTELLA_6" } };
     for (const auto& pair : series)
         EXPECT_NE(Draw(pair[0]), Draw(pair[1])) << pair[0] << " / " << pair[1];
 }

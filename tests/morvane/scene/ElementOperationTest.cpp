@@ -95,14 +95,9 @@ TEST_F(Operating, SelectorsStepThroughTheirPositions)
         std::string bits;
     };
     const std::vector<Case> cases {
-        { 1, 0, "0", true, 0, "1" },
-        { 1, 0, "1", false, 0, "0" },
-        { 2, 0, "01", true, 0, "10" },
-        { 2, 0, "10", false, 0, "01" },
-        { 3, 2, "001", true, 0, "100" },
-        { 3, 0, "100", false, 2, "001" },
-        { 4, 3, "0001", true, 0, "1000" },
-        { 4, 3, "0001", false, 2, "0010" },
+        { 1, 0, "0", true, 0, "1" }, { 1, 0, "1", false, 0, "0" }, { 2, 0, "01", true, 0, "10" },
+        { 2, 0, "10", false, 0, "01" }, { 3, 2, "001", true, 0, "100" }, { 3, 0, "100", false, 2, "001" },
+        { 4, 3, "0001", true, 0, "1000" }, { 4, 3, "0001", false, 2, "0010" },
         { 4, 9, "0000", false, 3, "0001" }, // a position from a file outside the switch
     };
     for (const Case& c : cases) {

@@ -45,13 +45,15 @@ struct RecordingLinks : ModeLinks {
     bool Run(MorvaneState& state) override
     {
         calls.push_back("run step " + std::to_string(state.Links.PpiStep) + " run "
-            + std::to_string(state.Links.PpiRunRequest) + " stop " + std::to_string(state.Links.PpiStopRequest));
+            + std::to_string(state.Links.PpiRunRequest) + " stop "
+            + std::to_string(state.Links.PpiStopRequest));
         return runConfirmed;
     }
     void Stop(MorvaneState& state) override
     {
         calls.push_back("stop step " + std::to_string(state.Links.PpiStep) + " run "
-            + std::to_string(state.Links.PpiRunRequest) + " stop " + std::to_string(state.Links.PpiStopRequest));
+            + std::to_string(state.Links.PpiRunRequest) + " stop "
+            + std::to_string(state.Links.PpiStopRequest));
     }
     void ResetS5Memory() override { calls.push_back("reset s5"); }
 };

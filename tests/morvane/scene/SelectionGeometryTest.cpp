@@ -31,14 +31,11 @@ TEST(SelectionGeometry, ADiagonalLineIsCaughtWithinFourDegrees)
         bool on;
     };
     const std::vector<Case> cases {
-        { 1, { 50, 50 }, true },
-        { 1, { 50, 53 }, true }, // 46.7 degrees
+        { 1, { 50, 50 }, true }, { 1, { 50, 53 }, true }, // 46.7 degrees
         { 1, { 50, 58 }, false }, // 49.2 degrees
-        { 1, { 90, 10 }, false },
-        { 3, { 60, 60 }, true },
+        { 1, { 90, 10 }, false }, { 3, { 60, 60 }, true },
         { 2, { 50, 50 }, true }, // bottom-left to top-right passes the middle too
-        { 2, { 10, 10 }, false },
-        { 4, { 90, 10 }, true },
+        { 2, { 10, 10 }, false }, { 4, { 90, 10 }, true },
         { 1, { 0, 0 }, false }, // at the start no angle can be formed
         { 7, { 90, 10 }, true }, // an unknown code has no angle to miss
     };
@@ -97,12 +94,14 @@ TEST(SelectionGeometry, ResizeFollowsTheHandleAndItsGuards)
         { "left edge", { 100, 100, 160, 120 }, Zone::Left, { 120, 105 }, true, { 60, 100, 160, 120 } },
         { "left edge past the right", { 100, 100, 160, 120 }, Zone::Left, { 150, 105 }, false,
             { 100, 100, 160, 120 } },
-        { "top of a flat line", { 100, 100, 160, 100 }, Zone::Top, { 120, 80 }, false, { 100, 100, 160, 100 } },
+        { "top of a flat line", { 100, 100, 160, 100 }, Zone::Top, { 120, 80 }, false,
+            { 100, 100, 160, 100 } },
         { "corner of a flat line", { 100, 100, 160, 100 }, Zone::BottomRight, { 200, 150 }, false,
             { 100, 100, 160, 100 } },
         { "right edge of a flat line", { 100, 100, 160, 100 }, Zone::Right, { 200, 150 }, true,
             { 100, 100, 200, 100 } },
-        { "bottom-right", { 100, 100, 160, 120 }, Zone::BottomRight, { 200, 150 }, true, { 100, 100, 200, 165 } },
+        { "bottom-right", { 100, 100, 160, 120 }, Zone::BottomRight, { 200, 150 }, true,
+            { 100, 100, 200, 165 } },
     };
     for (const Case& c : cases) {
         ElementTable t;

@@ -44,10 +44,9 @@ TEST_F(AnalogSensor, DistanceScalesByRangeAndSide)
         int x1, y1; // the workpiece, 20 x 20
         int want;
     };
-    for (const Case c : {
-             // Right, 100: factor 327.
-             Case { 0, 100, 0, 170, 100, 16350 }, Case { 0, 100, 0, 220, 100, 0 }, Case { 0, 100, 0, 120, 100, 32700 },
-             Case { 0, 100, 0, 110, 100, 32760 },
+    for (const Case c : { // Right, 100: factor 327.
+             Case { 0, 100, 0, 170, 100, 16350 }, Case { 0, 100, 0, 220, 100, 0 },
+             Case { 0, 100, 0, 120, 100, 32700 }, Case { 0, 100, 0, 110, 100, 32760 },
              // Down, 100: 32720 / 100 is 327 as well; the band runs from y 120 to 220.
              Case { 3, 100, 0, 100, 170, 16350 },
              // Range 7: 4680 per pixel on the sides, 4674 up and down.
@@ -59,7 +58,8 @@ TEST_F(AnalogSensor, DistanceScalesByRangeAndSide)
              Case { 0, 100, 1, 120, 100, 98268 },
              // Left and up measure from the far end too.
              Case { 1, 100, 0, 30, 100, 16350 }, Case { 2, 100, 0, 100, 30, 16350 } }) {
-        EXPECT_EQ(OnePass(c.side, c.range, 1, c.bipolar, [&] { Workpiece(0, PaperBox, c.x1, c.y1, c.x1 + 20, c.y1 + 20); }),
+        EXPECT_EQ(OnePass(c.side, c.range, 1, c.bipolar,
+                      [&] { Workpiece(0, PaperBox, c.x1, c.y1, c.x1 + 20, c.y1 + 20); }),
             c.want)
             << "side " << c.side << " range " << c.range << " at " << c.x1 << "," << c.y1;
     }
@@ -128,24 +128,27 @@ TEST_F(AnalogSensor, AnInductiveSensorNeitherRaisesNorClearsForOtherMaterial)
 // gives 0.
 TEST_F(AnalogSensor, AWorkpieceElsewhereDoesNotUndoTheOneInFront)
 {
-    EXPECT_EQ(OnePass(0, 100, 1, 0, [&] {
-        Workpiece(0, PaperBox, 170, 100, 190, 120);
-        Workpiece(1, PaperBox, 600, 280, 620, 300);
-    }),
+    EXPECT_EQ(OnePass(0, 100, 1, 0,
+                  [&] {
+                      Workpiece(0, PaperBox, 170, 100, 190, 120);
+                      Workpiece(1, PaperBox, 600, 280, 620, 300);
+                  }),
         16350);
-    EXPECT_EQ(OnePass(0, 100, 1, 0, [&] {
-        State().Io.AnalogInputWords.Set(4, 999);
-        Workpiece(1, PaperBox, 600, 280, 620, 300);
-    }),
+    EXPECT_EQ(OnePass(0, 100, 1, 0,
+                  [&] {
+                      State().Io.AnalogInputWords.Set(4, 999);
+                      Workpiece(1, PaperBox, 600, 280, 620, 300);
+                  }),
         0);
 }
 
 TEST_F(AnalogSensor, NoRangeOrNoWorkpieceKeepsTheWord)
 {
-    EXPECT_EQ(OnePass(0, 0, 1, 0, [&] {
-        State().Io.AnalogInputWords.Set(4, 999);
-        Workpiece(0, PaperBox, 120, 100, 140, 120);
-    }),
+    EXPECT_EQ(OnePass(0, 0, 1, 0,
+                  [&] {
+                      State().Io.AnalogInputWords.Set(4, 999);
+                      Workpiece(0, PaperBox, 120, 100, 140, 120);
+                  }),
         999);
     EXPECT_EQ(OnePass(0, 100, 1, 0, [&] { State().Io.AnalogInputWords.Set(4, 999); }), 999);
 }

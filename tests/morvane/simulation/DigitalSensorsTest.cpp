@@ -22,7 +22,10 @@ protected:
     }
     // A workpiece x from x1 to x1 + 20, y from y2 - 20 to y2: on the bin when y2 is 300, falling
     // after the pass otherwise (so one pass is what a test looks at then).
-    void Box(int k, int kind, int x1, int y2, int colour = 0) { Workpiece(k, kind, x1, y2 - 20, x1 + 20, y2, colour); }
+    void Box(int k, int kind, int x1, int y2, int colour = 0)
+    {
+        Workpiece(k, kind, x1, y2 - 20, x1 + 20, y2, colour);
+    }
 };
 
 } // namespace
@@ -34,10 +37,11 @@ TEST_F(DigitalSensors, TheBandIncludesItsEdgesAndAWorkpieceSpanningIt)
         bool seen;
     };
     // Limit switch: always 10 deep, full height. Light barrier: narrowed by 2 across the beam.
-    for (const Case c : { Case { LimitSwitch, 500, 130, 110, true }, Case { LimitSwitch, 500, 131, 110, false },
-             Case { LimitSwitch, 0, 100, 110, true }, Case { ProximitySensor, 40, 160, 100, true },
-             Case { ProximitySensor, 40, 161, 100, false }, Case { SlotSensor, 40, 130, 101, false },
-             Case { SlotSensor, 40, 130, 102, true }, Case { SlotSensor, 5, 110, 200, true } }) {
+    for (const Case c :
+        { Case { LimitSwitch, 500, 130, 110, true }, Case { LimitSwitch, 500, 131, 110, false },
+            Case { LimitSwitch, 0, 100, 110, true }, Case { ProximitySensor, 40, 160, 100, true },
+            Case { ProximitySensor, 40, 161, 100, false }, Case { SlotSensor, 40, 130, 101, false },
+            Case { SlotSensor, 40, 130, 102, true }, Case { SlotSensor, 5, 110, 200, true } }) {
         NewScene();
         const int sensor
             = PutSensor(c.kind, { { ElementColumn::Aux4, c.distance }, { ElementColumn::Aux3, 1 } });
@@ -67,13 +71,15 @@ TEST_F(DigitalSensors, WhatEachKindConsiders)
              Case { "capacitive sees any", ProximitySensor, 1, 0, PlasticBox, 0, 1 },
              Case { "red among other colours: rest", ColourSensor, 0, 4, ColouredBox, 2, 0 },
              Case { "red sees red", ColourSensor, 0, 4, ColouredBox, 4, 1 },
-             Case { "colour recognition without coloured boxes writes nothing", ColourSensor, 0, 4, PaperBox, 0, -1 },
+             Case { "colour recognition without coloured boxes writes nothing", ColourSensor, 0, 4, PaperBox,
+                 0, -1 },
              Case { "black is colour 0", ColourSensor, 0, 8, ColouredBox, 0, 1 },
              Case { "without recognition any workpiece", ColourSensor, 0, 0, PaperBox, 0, 1 },
          }) {
         NewScene();
         const int sensor = PutSensor(c.kind,
-            { { ElementColumn::Aux3, c.sensing }, { ElementColumn::Aux4, 30 }, { ElementColumn::Shape, c.colour } });
+            { { ElementColumn::Aux3, c.sensing }, { ElementColumn::Aux4, 30 },
+                { ElementColumn::Shape, c.colour } });
         Start();
         SetIn(0, 0, 5); // a value no pass writes, to see an untouched bit
         Box(0, c.workpiece, 125, 110, c.workpieceColour);
@@ -121,7 +127,8 @@ TEST_F(DigitalSensors, TheFirstWorkpieceInTheBandDecidesWhateverComesBefore)
 
 TEST_F(DigitalSensors, AManualPressHoldsUntilItsReleaseExceptUnderColourRecognition)
 {
-    const int sensor = PutSensor(ProximitySensor, { { ElementColumn::Aux3, 1 }, { ElementColumn::Aux4, 30 } });
+    const int sensor
+        = PutSensor(ProximitySensor, { { ElementColumn::Aux3, 1 }, { ElementColumn::Aux4, 30 } });
     Start();
     Box(0, PaperBox, 500, 300); // outside the band
     // The press: bit and latch set.

@@ -44,8 +44,7 @@ TEST_F(Drives, AConverterMotorTurnsByItsWord)
         int used, bipolar, word, right;
         int wantCounter; // after one pass from 0
     };
-    for (const Case c : {
-             Case { "unipolar word 0 runs at the minimum", 1, 0, 0, 1, 1 },
+    for (const Case c : { Case { "unipolar word 0 runs at the minimum", 1, 0, 0, 1, 1 },
              Case { "unipolar without its output stands", 1, 0, 16380, 0, 0 },
              Case { "bipolar negative turns left", 11, 1, 65536 - 16380, 0, 1 },
              Case { "bipolar negative with the right output only in use stands", 1, 1, 65536 - 16380, 0, 0 },
@@ -54,8 +53,9 @@ TEST_F(Drives, AConverterMotorTurnsByItsWord)
         NewScene();
         // Converter word AQW6, 5 to 50 Hz, rated 3000 r.p.m.
         const int motor = Put(Motor, 100, 100, 120, 130,
-            { { ElementColumn::Orientation, 1 }, { ElementColumn::Variant, 6 }, { ElementColumn::Option, c.bipolar },
-                { ElementColumn::Aux3, 5 }, { ElementColumn::Aux4, 50 }, { ElementColumn::Shape, c.used } });
+            { { ElementColumn::Orientation, 1 }, { ElementColumn::Variant, 6 },
+                { ElementColumn::Option, c.bipolar }, { ElementColumn::Aux3, 5 }, { ElementColumn::Aux4, 50 },
+                { ElementColumn::Shape, c.used } });
         Start();
         Aqw(6, c.word);
         Q(0, 0, c.right);

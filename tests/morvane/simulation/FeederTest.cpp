@@ -34,8 +34,8 @@ TEST_F(Feeders, ANewWorkpieceTakesTheFeedersSizeAgainstItsSide)
     struct Case {
         int side, x1, y1, x2, y2;
     };
-    for (const Case c : { Case { 0, 130, 100, 160, 130 }, Case { 1, 70, 100, 100, 130 }, Case { 2, 100, 70, 130, 100 },
-             Case { 3, 100, 130, 130, 160 } }) {
+    for (const Case c : { Case { 0, 130, 100, 160, 130 }, Case { 1, 70, 100, 100, 130 },
+             Case { 2, 100, 70, 130, 100 }, Case { 3, 100, 130, 130, 160 } }) {
         NewScene();
         PutFeeder(c.side, 10, 6);
         Start();
@@ -84,8 +84,8 @@ TEST_F(Feeders, TheUsersClickOrAnInputSwitchesItToo)
 {
     const int byHand = Put(Feeder, 100, 100, 130, 130, { { ElementColumn::Speed, 5 } });
     const int byInput = Put(Feeder, 300, 100, 330, 130,
-        { { ElementColumn::Aux1, 1 }, { ElementColumn::Area, 0 }, { ElementColumn::Byte, 1 }, { ElementColumn::Bit, 2 },
-            { ElementColumn::Speed, 5 } });
+        { { ElementColumn::Aux1, 1 }, { ElementColumn::Area, 0 }, { ElementColumn::Byte, 1 },
+            { ElementColumn::Bit, 2 }, { ElementColumn::Speed, 5 } });
     Start();
     EXPECT_EQ(Column(byHand, ElementColumn::Option), 0); // cleared by Simulation
     Elements().Option.Set(byHand, 1);
@@ -115,7 +115,8 @@ TEST_F(Feeders, TheRingOfWorkpiecesWrapsAndOverwrites)
         Q(0, 0, 1);
         Tick(2);
         EXPECT_EQ(Workpieces().NextFeederSlot, c.wantNext) << c.start;
-        EXPECT_EQ((std::vector<int> { Workpieces().WpKind.Get(98), Workpieces().WpKind.Get(99), Workpieces().WpKind.Get(0) }),
+        EXPECT_EQ((std::vector<int> {
+                      Workpieces().WpKind.Get(98), Workpieces().WpKind.Get(99), Workpieces().WpKind.Get(0) }),
             c.wantKinds)
             << c.start;
     }

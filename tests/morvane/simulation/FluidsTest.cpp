@@ -13,7 +13,8 @@ class Fluids : public PlantFixture {
 protected:
     // A first-version liquid tank of capacity 1000 with its three switches on I0.0 (maximum),
     // I0.1 (middle), I0.2 (minimum) and its level as AIW6.
-    int PutTank(int x1, int y1, int x2, int y2, const char* capacity = "1000", int style = 0, const char* range = "0")
+    int PutTank(
+        int x1, int y1, int x2, int y2, const char* capacity = "1000", int style = 0, const char* range = "0")
     {
         const int slot = Put(Tank, x1, y1, x2, y2,
             { { ElementColumn::Shape, style }, { ElementColumn::Variant, 1 }, { ElementColumn::Speed, 1 },
@@ -26,7 +27,8 @@ protected:
     // A vertical valve on Q0.0, flow 10.
     int PutValve(int x1, int y1, Columns more = {})
     {
-        const int slot = Put(Valve, x1, y1, x1 + 40, y1 + 30, { { ElementColumn::Shape, 1 }, { ElementColumn::Aux1, 10 } });
+        const int slot = Put(
+            Valve, x1, y1, x1 + 40, y1 + 30, { { ElementColumn::Shape, 1 }, { ElementColumn::Aux1, 10 } });
         for (const auto& [column, value] : more)
             scene.Set(column, slot, value);
         return slot;
@@ -47,9 +49,10 @@ TEST_F(Fluids, ATankReportsItsLevel)
     };
     for (const Case c : { Case { 0, "1000", "0", 0, 0, 0, 0, 0 }, Case { 0, "1000", "1", 0, 0, 0, 0, 32768 },
              Case { 1, "1000", "0", 1, 0, 0, 1, 32 }, Case { 500, "1000", "0", 500, 0, 1, 1, 16380 },
-             Case { 1000, "1000", "0", 1000, 1, 1, 1, 32760 }, Case { 1200, "1000", "0", 1000, 1, 1, 1, 32760 },
-             Case { 500, "1000", "1", 500, 0, 1, 1, 65528 }, Case { 1000, "1000", "1", 1000, 1, 1, 1, 98288 },
-             Case { 1, "1000", "1", 1, 0, 0, 1, 32833 }, Case { 9999, "10000", "0", 9999, 0, 1, 1, 32756 },
+             Case { 1000, "1000", "0", 1000, 1, 1, 1, 32760 },
+             Case { 1200, "1000", "0", 1000, 1, 1, 1, 32760 }, Case { 500, "1000", "1", 500, 0, 1, 1, 65528 },
+             Case { 1000, "1000", "1", 1000, 1, 1, 1, 98288 }, Case { 1, "1000", "1", 1, 0, 0, 1, 32833 },
+             Case { 9999, "10000", "0", 9999, 0, 1, 1, 32756 },
              Case { 10000, "10000", "0", 10000, 1, 1, 1, 32760 }, Case { 2, "3", "1", 2, 0, 1, 1, 76448 },
              Case { 5, "0", "0", 0, 1, 1, 0, 0 }, Case { 5, "0", "1", 0, 1, 1, 0, 32768 },
              Case { 5, "-5", "0", 0, 1, 1, 0, 0 } }) {
@@ -115,7 +118,9 @@ TEST_F(Fluids, AHandOpenedValveAndAnAnalogOne)
     // Flow 10 taken at RUN; unipolar word 0 gives 0.0003 (closed), 2949 gives 0.9003, 32767 gives 10.
     for (const Case c : { Case { 0, 0, 0 }, Case { 2949, 0, 1 }, Case { 32767, 0, 11 }, Case { 0, 1, 6 } }) {
         NewScene();
-        const int valve = PutValve(100, 100, { { ElementColumn::Variant, 1 }, { ElementColumn::Aux3, 4 }, { ElementColumn::Option, c.bipolar } });
+        const int valve = PutValve(100, 100,
+            { { ElementColumn::Variant, 1 }, { ElementColumn::Aux3, 4 },
+                { ElementColumn::Option, c.bipolar } });
         Start();
         Aqw(4, c.word);
         Tick();
@@ -135,10 +140,12 @@ TEST_F(Fluids, PipesPassTheFlowInSlotOrderAndIntoTheTankBelow)
 {
     // A fed horizontal valve (110, 290, 140, 330) and horizontal pipes to its right, then a
     // corner (orientation 2: left and bottom legs) and a vertical pipe down into a tank.
-    const int valve = Put(Valve, 110, 290, 140, 330, { { ElementColumn::Aux1, 10 }, { ElementColumn::Aux2, 1 } });
+    const int valve
+        = Put(Valve, 110, 290, 140, 330, { { ElementColumn::Aux1, 10 }, { ElementColumn::Aux2, 1 } });
     const int first = Put(Pipe, 140, 310, 300, 320);
     const int second = Put(Pipe, 300, 310, 400, 320);
-    const int corner = Put(Pipe, 400, 310, 420, 330, { { ElementColumn::Shape, 2 }, { ElementColumn::Orientation, 2 } });
+    const int corner
+        = Put(Pipe, 400, 310, 420, 330, { { ElementColumn::Shape, 2 }, { ElementColumn::Orientation, 2 } });
     const int down = Put(Pipe, 410, 330, 420, 405, { { ElementColumn::Shape, 1 } });
     const int tank = PutTank(380, 400, 500, 600);
     Start();
@@ -162,7 +169,8 @@ TEST_F(Fluids, APipeFedOnlyByALaterSlotStaysEmpty)
 {
     const int right = Put(Pipe, 100, 0, 200, 10);
     const int left = Put(Pipe, 0, 0, 100, 10);
-    Put(Valve, -30, -20, 0, 20, { { ElementColumn::Aux1, 10 }, { ElementColumn::Aux2, 1 }, { ElementColumn::Speed, 0 } });
+    Put(Valve, -30, -20, 0, 20,
+        { { ElementColumn::Aux1, 10 }, { ElementColumn::Aux2, 1 }, { ElementColumn::Speed, 0 } });
     Start();
     Q(0, 0, 1);
     const painttest::Blits drawn = TickDrawing();

@@ -156,7 +156,8 @@ TEST_F(Handling, AGrippersCounterTimesItsSensors)
 
 TEST_F(Handling, MachinesRunByTheirValve)
 {
-    const int mono = Put(Actuator, 10, 10, 60, 60, { { ElementColumn::Variant, Machine }, { ElementColumn::Bit2, 1 } });
+    const int mono
+        = Put(Actuator, 10, 10, 60, 60, { { ElementColumn::Variant, Machine }, { ElementColumn::Bit2, 1 } });
     const int bi = Put(Actuator, 100, 10, 150, 60,
         { { ElementColumn::Variant, Machine }, { ElementColumn::Area, 1 }, { ElementColumn::Bit2, 1 } });
     Start();
@@ -186,7 +187,8 @@ TEST_F(Handling, ARotaryActuatorTurnsByItsValveAndStepsAndSwingsItsElement)
     // end sensor on I0.1.
     const int arm = Put(Actuator, 400, 400, 500, 460,
         { { ElementColumn::Variant, 210 }, { ElementColumn::Area, 1 }, { ElementColumn::Speed, 100 },
-            { ElementColumn::Bit2, 1 }, { ElementColumn::Option, 1 }, { ElementColumn::Aux1, 1 }, { ElementColumn::Aux5, 1 } });
+            { ElementColumn::Bit2, 1 }, { ElementColumn::Option, 1 }, { ElementColumn::Aux1, 1 },
+            { ElementColumn::Aux5, 1 } });
     Text(arm, ElementColumn::FileText, "1.0");
     Text(arm, ElementColumn::FileText2, "Load");
     Text(arm, ElementColumn::ParamText, morvane::scene::FormatElementParams({ 70, 0, 0, 0, 0, 0, 0 }));
@@ -235,16 +237,19 @@ TEST_F(Handling, RotaryStepsAndPositioningValves)
         std::vector<std::pair<int, int>> outputs;
         std::vector<int> want;
     };
-    for (const Case& c : std::vector<Case> {
-             { "realistic: at least 5 out, 3 back as it is", 230, 2, 3, 3, { { 1, 0 }, { 0, 1 }, { 0, 0 } }, { 5, 0, 0 } },
+    for (const Case& c : std::vector<Case> { { "realistic: at least 5 out, 3 back as it is", 230, 2, 3, 3,
+                                                 { { 1, 0 }, { 0, 1 }, { 0, 0 } }, { 5, 0, 0 } },
              { "realistic from 100 at 100 a visit clamps at 170", 230, 1, 100, 0, { { 1, 0 } }, { 170 } },
-             { "monostable turns home without its output", 210, 0, 100, 100, { { 1, 0 }, { 0, 0 } }, { 10, 0 } },
-             { "positioning stops where it is", 230, 2, 20, 20, { { 1, 0 }, { 0, 0 }, { 1, 1 } }, { 20, 20, 20 } } }) {
+             { "monostable turns home without its output", 210, 0, 100, 100, { { 1, 0 }, { 0, 0 } },
+                 { 10, 0 } },
+             { "positioning stops where it is", 230, 2, 20, 20, { { 1, 0 }, { 0, 0 }, { 1, 1 } },
+                 { 20, 20, 20 } } }) {
         NewScene();
         const int arm = Put(Actuator, 100, 100, 200, 160,
-            { { ElementColumn::Variant, c.subtype }, { ElementColumn::Area, c.valve }, { ElementColumn::Speed, c.speed },
-                { ElementColumn::Bit2, 1 } });
-        Text(arm, ElementColumn::ParamText, morvane::scene::FormatElementParams({ c.back, 0, 0, 0, 0, 0, 0 }));
+            { { ElementColumn::Variant, c.subtype }, { ElementColumn::Area, c.valve },
+                { ElementColumn::Speed, c.speed }, { ElementColumn::Bit2, 1 } });
+        Text(
+            arm, ElementColumn::ParamText, morvane::scene::FormatElementParams({ c.back, 0, 0, 0, 0, 0, 0 }));
         Start();
         if (c.want.front() == 170)
             Elements().Counter.Set(arm, 100);

@@ -29,8 +29,8 @@ protected:
         return Put(morvane::scene::ElementType::Lift, 100, 100, 212, 405,
             { { ElementColumn::Bit2, 1 }, { ElementColumn::Area, 0 }, { ElementColumn::Orientation, 2 },
                 { ElementColumn::Aux3, 0 }, { ElementColumn::Shape, 3 }, { ElementColumn::Aux1, c1900 },
-                { ElementColumn::Aux2, c2000 }, { ElementColumn::Option, c1800 }, { ElementColumn::Speed, speedSetting },
-                { ElementColumn::Variant, converterWord } });
+                { ElementColumn::Aux2, c2000 }, { ElementColumn::Option, c1800 },
+                { ElementColumn::Speed, speedSetting }, { ElementColumn::Variant, converterWord } });
     }
 };
 

@@ -19,8 +19,8 @@ protected:
     int PutActuator(int subtype, int valve, int speedOut, int speedBack = 0, Columns more = {})
     {
         const int slot = Put(Actuator, 100, 100, 260, 142,
-            { { ElementColumn::Variant, subtype }, { ElementColumn::Area, valve }, { ElementColumn::Speed, speedOut },
-                { ElementColumn::Bit2, 1 } });
+            { { ElementColumn::Variant, subtype }, { ElementColumn::Area, valve },
+                { ElementColumn::Speed, speedOut }, { ElementColumn::Bit2, 1 } });
         for (const auto& [column, value] : more)
             scene.Set(column, slot, value);
         Params(slot, { speedBack, 0, 0, 0, 0, 0, 0 });
@@ -68,17 +68,19 @@ TEST_F(LinearActuators, ValveKinds)
         std::vector<std::pair<int, int>> outputs; // extend, retract per tick
         std::vector<int> want;
     };
-    for (const Case& c : std::vector<Case> {
-             { "monostable: out, then back by its spring, also with both on", 13, 0,
-                 { { 1, 0 }, { 1, 0 }, { 0, 0 }, { 1, 1 } }, { 5, 10, 7, 4 } },
-             { "bistable: a pulse runs it out", 13, 1, { { 1, 0 }, { 0, 0 }, { 1, 1 }, { 0, 0 } }, { 5, 10, 15, 20 } },
-             { "bistable reversing: a step out and a step back in one visit", 13, 1,
-                 { { 1, 0 }, { 0, 1 }, { 0, 0 } }, { 5, 7, 4 } },
-             { "middle position stops with both off", 14, 2, { { 1, 0 }, { 0, 0 }, { 1, 1 }, { 0, 1 } }, { 3, 3, 3, 0 } },
-             { "middle position on a cylinder keeps its latches, like bistable", 13, 2,
-                 { { 1, 0 }, { 0, 0 } }, { 5, 10 } },
-             { "electric: stands with both off or both on", 30, 0, { { 1, 0 }, { 0, 0 }, { 1, 1 }, { 0, 1 } },
-                 { 3, 3, 3, 0 } } }) {
+    for (const Case& c :
+        std::vector<Case> { { "monostable: out, then back by its spring, also with both on", 13, 0,
+                                { { 1, 0 }, { 1, 0 }, { 0, 0 }, { 1, 1 } }, { 5, 10, 7, 4 } },
+            { "bistable: a pulse runs it out", 13, 1, { { 1, 0 }, { 0, 0 }, { 1, 1 }, { 0, 0 } },
+                { 5, 10, 15, 20 } },
+            { "bistable reversing: a step out and a step back in one visit", 13, 1,
+                { { 1, 0 }, { 0, 1 }, { 0, 0 } }, { 5, 7, 4 } },
+            { "middle position stops with both off", 14, 2, { { 1, 0 }, { 0, 0 }, { 1, 1 }, { 0, 1 } },
+                { 3, 3, 3, 0 } },
+            { "middle position on a cylinder keeps its latches, like bistable", 13, 2, { { 1, 0 }, { 0, 0 } },
+                { 5, 10 } },
+            { "electric: stands with both off or both on", 30, 0, { { 1, 0 }, { 0, 0 }, { 1, 1 }, { 0, 1 } },
+                { 3, 3, 3, 0 } } }) {
         NewScene();
         const int slot = PutActuator(c.subtype, c.valve, 3, 3);
         Start();
@@ -147,8 +149,9 @@ TEST_F(LinearActuators, AnOutputAtItsDefaultAddressIsReadToo)
 TEST_F(LinearActuators, EndAndMiddleSensorsFollowTheUpdatedStroke)
 {
     // End sensor 1 on I0.0, end sensor 2 on I0.1, middle sensor on I0.2.
-    const Columns sensors { { ElementColumn::Option, 1 }, { ElementColumn::Aux1, 1 }, { ElementColumn::Aux2, 0 },
-        { ElementColumn::Aux4, 0 }, { ElementColumn::Aux3, 0 }, { ElementColumn::Aux5, 1 } };
+    const Columns sensors { { ElementColumn::Option, 1 }, { ElementColumn::Aux1, 1 },
+        { ElementColumn::Aux2, 0 }, { ElementColumn::Aux4, 0 }, { ElementColumn::Aux3, 0 },
+        { ElementColumn::Aux5, 1 } };
     const int symbol = PutActuator(11, 1, 10, 10, sensors);
     Params(symbol, { 10, 0, 2, 1, 0, 0, 0 });
     Start();
@@ -179,8 +182,8 @@ TEST_F(LinearActuators, WindowsOfTheRealisticAndElectricStrokes)
         int rest, far, middle;
     };
     // A bistable realistic cylinder standing still (both latches cleared) at each stroke.
-    for (const Case c : { Case { 10, 1, 0, 0 }, Case { 11, 0, 0, 0 }, Case { 150, 0, 0, 1 }, Case { 200, 0, 0, 1 },
-             Case { 201, 0, 0, 0 }, Case { 339, 0, 0, 0 }, Case { 340, 0, 1, 0 } }) {
+    for (const Case c : { Case { 10, 1, 0, 0 }, Case { 11, 0, 0, 0 }, Case { 150, 0, 0, 1 },
+             Case { 200, 0, 0, 1 }, Case { 201, 0, 0, 0 }, Case { 339, 0, 0, 0 }, Case { 340, 0, 1, 0 } }) {
         NewScene();
         const int slot = PutActuator(32, 0, 1, 0,
             { { ElementColumn::Option, 2 }, { ElementColumn::Aux1, 2 }, { ElementColumn::Aux5, 1 } });
@@ -198,8 +201,7 @@ TEST_F(LinearActuators, SensorsSharingAnInputAndSensorsNotFitted)
 {
     // End sensor 1 fitted on I0.0, end sensor 2 and the middle sensor also on I0.0: the last
     // written (the middle sensor) decides. End sensor 2 on I1.0 with code 0 is never written.
-    const int slot = PutActuator(13, 1, 1, 0,
-        { { ElementColumn::Option, 1 }, { ElementColumn::Aux1, 1 } });
+    const int slot = PutActuator(13, 1, 1, 0, { { ElementColumn::Option, 1 }, { ElementColumn::Aux1, 1 } });
     Params(slot, { 0, 0, 0, 1, 0, 0, 0 });
     const int other = PutActuator(13, 1, 1, 0, { { ElementColumn::Aux1, 0 }, { ElementColumn::Aux3, 1 } });
     Start();
@@ -222,8 +224,10 @@ TEST_F(LinearActuators, TheAnalogPositionWord)
         int address, want;
     };
     for (const Case c : { Case { 11, 110, ".  0.  0.  0.0. 12.1.0", 12, 10230 },
-             Case { 11, 110, ".  0.  0.  0.0. 12.1.1", 12, 53338 }, Case { 30, 350, ".  0.  0.  0.0.  0.1.0", 0, 32550 },
-             Case { 30, 350, ".  0.  0.  0.0.  4.0.0", 4, 777 }, Case { 30, 350, ".  0.  0.  0.0.  4. .0", 4, 777 } }) {
+             Case { 11, 110, ".  0.  0.  0.0. 12.1.1", 12, 53338 },
+             Case { 30, 350, ".  0.  0.  0.0.  0.1.0", 0, 32550 },
+             Case { 30, 350, ".  0.  0.  0.0.  4.0.0", 4, 777 },
+             Case { 30, 350, ".  0.  0.  0.0.  4. .0", 4, 777 } }) {
         NewScene();
         const int slot = PutActuator(c.subtype, 1, 0);
         Text(slot, ElementColumn::ParamText, c.params);
@@ -300,7 +304,8 @@ TEST_F(LinearActuators, AnAxisCarriesTheWorkpiecesOnItsCarriage)
 {
     // A short realistic axis 200 wide with a middle-position valve: d = 18, t = stroke x 4 / 17.
     const int axis = Put(Actuator, 100, 100, 300, 154,
-        { { ElementColumn::Variant, 14 }, { ElementColumn::Area, 2 }, { ElementColumn::Speed, 17 }, { ElementColumn::Bit2, 1 } });
+        { { ElementColumn::Variant, 14 }, { ElementColumn::Area, 2 }, { ElementColumn::Speed, 17 },
+            { ElementColumn::Bit2, 1 } });
     Params(axis, { 17, 0, 0, 0, 0, 0, 0 });
     Start();
     Workpiece(0, PaperBox, 120, 80, 140, 100); // on the carriage
@@ -344,7 +349,8 @@ TEST_F(LinearActuators, AnElectricAxisCarriesAndItsRodPushes)
     // Style 3 on side 3 pushes down while it moves out.
     NewScene();
     Put(Actuator, 100, 100, 150, 300,
-        { { ElementColumn::Variant, 34 }, { ElementColumn::Speed, 50 }, { ElementColumn::Orientation, 3 }, { ElementColumn::Bit2, 1 } });
+        { { ElementColumn::Variant, 34 }, { ElementColumn::Speed, 50 }, { ElementColumn::Orientation, 3 },
+            { ElementColumn::Bit2, 1 } });
     Put(StorageBin, 0, 340, 1000, 350);
     Start();
     Workpiece(0, PaperBox, 110, 300, 130, 320);

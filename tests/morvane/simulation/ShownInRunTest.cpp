@@ -24,8 +24,10 @@ TEST_F(ShownInRun, ContactsShowTheirInputs)
     // A normally closed toggle switch on I0.0, a square black push button on I0.1, a normally
     // closed round red one on I0.2, a four-way selector from I1.0.
     Put(ToggleSwitch, 10, 10, 40, 40, { { ElementColumn::Option, 1 } });
-    Put(PushButton, 50, 10, 80, 40, { { ElementColumn::Bit, 1 }, { ElementColumn::Variant, 1 }, { ElementColumn::Shape, 1 } });
-    Put(PushButton, 90, 10, 120, 40, { { ElementColumn::Bit, 2 }, { ElementColumn::Variant, 4 }, { ElementColumn::Option, 1 } });
+    Put(PushButton, 50, 10, 80, 40,
+        { { ElementColumn::Bit, 1 }, { ElementColumn::Variant, 1 }, { ElementColumn::Shape, 1 } });
+    Put(PushButton, 90, 10, 120, 40,
+        { { ElementColumn::Bit, 2 }, { ElementColumn::Variant, 4 }, { ElementColumn::Option, 1 } });
     Put(SelectorSwitch, 130, 10, 160, 40, { { ElementColumn::Byte, 1 }, { ElementColumn::Option, 4 } });
     Start();
     EXPECT_EQ(In(0, 0), 1); // the closed contact at rest
@@ -54,9 +56,11 @@ TEST_F(ShownInRun, ContactsShowTheirInputs)
 TEST_F(ShownInRun, KeypadsAndThumbwheelsReadConsecutiveInputs)
 {
     // A 2 x 2 keypad from I0.6 and a two-digit thumbwheel from I2.4.
-    Put(Keypad, 10, 10, 50, 50, { { ElementColumn::Bit, 6 }, { ElementColumn::Aux1, 2 }, { ElementColumn::Aux2, 2 } });
+    Put(Keypad, 10, 10, 50, 50,
+        { { ElementColumn::Bit, 6 }, { ElementColumn::Aux1, 2 }, { ElementColumn::Aux2, 2 } });
     Put(BcdSwitch, 100, 10, 140, 40,
-        { { ElementColumn::Byte, 2 }, { ElementColumn::Bit, 4 }, { ElementColumn::Aux1, 1 }, { ElementColumn::Aux2, 2 } });
+        { { ElementColumn::Byte, 2 }, { ElementColumn::Bit, 4 }, { ElementColumn::Aux1, 1 },
+            { ElementColumn::Aux2, 2 } });
     Start();
     SetIn(1, 0, 1); // the third key
     // Digit 1 from I2.4-I2.7: 1, 0, 0, 1 is 9; digit 2 from I3.0-I3.3: 0, 1, 0, 1 is 10.
@@ -77,10 +81,13 @@ TEST_F(ShownInRun, LampsAndDisplaysShowTheOutputs)
 {
     // A red round LED on Q0.0, a square one on Q0.1, two digits from Q0.6, a text display on Q1.7.
     Put(Lamp, 10, 10, 25, 25, { { ElementColumn::Area, 1 }, { ElementColumn::Variant, 4 } });
-    Put(Lamp, 30, 10, 45, 25, { { ElementColumn::Area, 1 }, { ElementColumn::Bit, 1 }, { ElementColumn::Shape, 1 } });
+    Put(Lamp, 30, 10, 45, 25,
+        { { ElementColumn::Area, 1 }, { ElementColumn::Bit, 1 }, { ElementColumn::Shape, 1 } });
     Put(SevenSegment, 100, 10, 123, 40,
-        { { ElementColumn::Area, 1 }, { ElementColumn::Bit, 6 }, { ElementColumn::Aux1, 1 }, { ElementColumn::Aux2, 2 } });
-    const int text = Put(TextDisplay, 200, 10, 300, 40, { { ElementColumn::Area, 1 }, { ElementColumn::Byte, 1 }, { ElementColumn::Bit, 7 } });
+        { { ElementColumn::Area, 1 }, { ElementColumn::Bit, 6 }, { ElementColumn::Aux1, 1 },
+            { ElementColumn::Aux2, 2 } });
+    const int text = Put(TextDisplay, 200, 10, 300, 40,
+        { { ElementColumn::Area, 1 }, { ElementColumn::Byte, 1 }, { ElementColumn::Bit, 7 } });
     Text(text, ElementColumn::ParamText, "Hello");
     Put(Sound, 400, 10, 425, 35, { { ElementColumn::Byte, 1 }, { ElementColumn::Bit, 7 } });
     Start();
@@ -129,13 +136,15 @@ TEST_F(ShownInRun, NumberDisplaysScaleTheirWord)
         int bipolar, rawUpper, rawLower, valueUpper, valueLower, unit, word;
         const char* want;
     };
-    for (const Case c : { Case { 1, 0, 0, 0, 0, 0, 65535, "   -1" }, Case { 0, 0, 0, 0, 0, 0, 65535, "    0" },
-             Case { 0, 27648, 0, 100, 0, 37, 13824, "50.00%" }, Case { 0, 100, 100, 7, 3, 0, 50, " 7.00" } }) {
+    for (const Case c :
+        { Case { 1, 0, 0, 0, 0, 0, 65535, "   -1" }, Case { 0, 0, 0, 0, 0, 0, 65535, "    0" },
+            Case { 0, 27648, 0, 100, 0, 37, 13824, "50.00%" }, Case { 0, 100, 100, 7, 3, 0, 50, " 7.00" } }) {
         NewScene();
         const int slot = Put(GraphicDisplay, 10, 10, 100, 37,
-            { { ElementColumn::Option, 3 }, { ElementColumn::Shape, c.bipolar }, { ElementColumn::Area, c.rawUpper },
-                { ElementColumn::Bit, c.rawLower }, { ElementColumn::Aux3, c.valueUpper },
-                { ElementColumn::Aux4, c.valueLower }, { ElementColumn::Aux1, c.unit } });
+            { { ElementColumn::Option, 3 }, { ElementColumn::Shape, c.bipolar },
+                { ElementColumn::Area, c.rawUpper }, { ElementColumn::Bit, c.rawLower },
+                { ElementColumn::Aux3, c.valueUpper }, { ElementColumn::Aux4, c.valueLower },
+                { ElementColumn::Aux1, c.unit } });
         Start();
         EXPECT_EQ(morvane::simulation::NumberText(State().Elements, slot, c.word), c.want) << c.want;
     }
@@ -144,7 +153,8 @@ TEST_F(ShownInRun, NumberDisplaysScaleTheirWord)
 TEST_F(ShownInRun, AMotorPlaysItsFramesAndShowsTheStandingMotorWhenItStops)
 {
     // A realistic fixed-speed motor, right on Q0.0, left on Q0.1.
-    Put(Motor, 10, 10, 50, 50, { { ElementColumn::Bit2, 1 }, { ElementColumn::Shape, 11 }, { ElementColumn::Orientation, 2 } });
+    Put(Motor, 10, 10, 50, 50,
+        { { ElementColumn::Bit2, 1 }, { ElementColumn::Shape, 11 }, { ElementColumn::Orientation, 2 } });
     Start();
     Q(0, 0, 1);
     EXPECT_THAT(NamesAt(TickDrawing(), 10, 10), ElementsAre("MOTORII", "MOTORII_DER_1"));
@@ -161,7 +171,8 @@ TEST_F(ShownInRun, ABeltShowsTheFrameOfItsCounter)
 {
     // Symbol belts forward on Q0.0, slider 35: horizontal, then at 135 degrees.
     Put(Conveyor, 100, 100, 200, 121, { { ElementColumn::Shape, 1 }, { ElementColumn::Speed, 35 } });
-    Put(Conveyor, 300, 100, 370, 170, { { ElementColumn::Shape, 1 }, { ElementColumn::Speed, 35 }, { ElementColumn::Orientation, 2 } });
+    Put(Conveyor, 300, 100, 370, 170,
+        { { ElementColumn::Shape, 1 }, { ElementColumn::Speed, 35 }, { ElementColumn::Orientation, 2 } });
     Start();
     Q(0, 0, 1);
     const morvane::render::BlitKind And = morvane::render::BlitKind::TransparentAnd;
@@ -176,8 +187,9 @@ TEST_F(ShownInRun, ABeltShowsTheFrameOfItsCounter)
         }
     }
     // Counters 0, 3, 6, 9 show frame 1, 12 frame 2.
-    EXPECT_EQ(seen, (std::vector<std::string> { "CINTA_1_ON_1", "CINTA_1_ON_1", "CINTA_1_ON_1", "CINTA_1_ON_1",
-                        "CINTA_1_ON_2" }));
+    EXPECT_EQ(seen,
+        (std::vector<std::string> {
+            "CINTA_1_ON_1", "CINTA_1_ON_1", "CINTA_1_ON_1", "CINTA_1_ON_1", "CINTA_1_ON_2" }));
 }
 
 TEST_F(ShownInRun, AFeederShowsItsEmittingPictureWhileOn)
@@ -241,10 +253,12 @@ TEST_F(ShownInRun, ACustomElementShowsItsSecondPictureWhileItsBitIsOn)
     State().Pictures.SetFirst(5, OnePixel(0, 0, 255));
     State().Pictures.SetSecond(5, OnePixel(0, 255, 0));
     using morvane::render::BlitKind;
-    EXPECT_THAT(TickDrawing(), Contains(morvane::render::BlitRecord { "picture 5", 10, 10, 40, 40, BlitKind::UserPicture }));
+    EXPECT_THAT(TickDrawing(),
+        Contains(morvane::render::BlitRecord { "picture 5", 10, 10, 40, 40, BlitKind::UserPicture }));
     Q(0, 2, 1);
     Elements().X2.Set(1, 90); // stretched by someone: it goes back to its RUN-start width
     const painttest::Blits drawn = TickDrawing();
-    EXPECT_THAT(drawn, Contains(morvane::render::BlitRecord { "picture 5 second", 10, 10, 40, 40, BlitKind::UserPicture }));
+    EXPECT_THAT(drawn,
+        Contains(morvane::render::BlitRecord { "picture 5 second", 10, 10, 40, 40, BlitKind::UserPicture }));
     EXPECT_EQ(runner->Picture().Pixel(30, 30), platform::Rgb(0, 255, 0));
 }

@@ -53,7 +53,10 @@ protected:
         context.Sound = nullptr;
         return played;
     }
-    Bytes Played(int kind, int output, const std::string& file = {}) { return PlayedByPass(kind, output, 1, file)[0]; }
+    Bytes Played(int kind, int output, const std::string& file = {})
+    {
+        return PlayedByPass(kind, output, 1, file)[0];
+    }
 
     static Bytes Beep(platform::BeepType type)
     {

@@ -87,9 +87,10 @@ TEST_F(WorkpiecePass, StorageBinsHoldOrSlideTheirWorkpieces)
 
 TEST_F(WorkpiecePass, AProfileHoldsOrSwallowsByItsSettings)
 {
-    const int holds = Put(Actuator, 100, 300, 200, 320, { { ElementColumn::Variant, 50 }, { ElementColumn::Aux4, 1 } });
-    const int swallows
-        = Put(Actuator, 300, 300, 400, 320, { { ElementColumn::Variant, 51 }, { ElementColumn::Orientation, 1 } });
+    const int holds
+        = Put(Actuator, 100, 300, 200, 320, { { ElementColumn::Variant, 50 }, { ElementColumn::Aux4, 1 } });
+    const int swallows = Put(
+        Actuator, 300, 300, 400, 320, { { ElementColumn::Variant, 51 }, { ElementColumn::Orientation, 1 } });
     const int neither = Put(Actuator, 500, 300, 600, 320, { { ElementColumn::Variant, 52 } });
     Start();
     Workpiece(0, PaperBox, 150, 290, 170, 310);
@@ -236,7 +237,8 @@ TEST_F(WorkpiecePass, WorkpiecesArePaintedByKindColourAndFilling)
 TEST_F(WorkpiecePass, ASymbolCylinderPushesByTheTensOfItsStroke)
 {
     // Symbol cylinder (11) 190 wide facing right, k = 10; monostable on Q0.0 with step 10.
-    const int cylinder = Put(Actuator, 100, 100, 290, 142, { { ElementColumn::Variant, 11 }, { ElementColumn::Speed, 100 }, { ElementColumn::Bit2, 1 } });
+    const int cylinder = Put(Actuator, 100, 100, 290, 142,
+        { { ElementColumn::Variant, 11 }, { ElementColumn::Speed, 100 }, { ElementColumn::Bit2, 1 } });
     Put(StorageBin, 0, 142, 1000, 152);
     Start();
     Workpiece(0, PaperBox, 295, 122, 315, 142);
@@ -252,7 +254,9 @@ TEST_F(WorkpiecePass, ASymbolCylinderPushesByTheTensOfItsStroke)
 TEST_F(WorkpiecePass, ASymbolAxisCarriesItsWorkpieceStepByStep)
 {
     // Symbol axis (12) 200 wide, orientation 0: a = 23, k = (200 - 46 - 35) / 10 = 11. Bistable.
-    Put(Actuator, 100, 100, 300, 130, { { ElementColumn::Variant, 12 }, { ElementColumn::Area, 1 }, { ElementColumn::Speed, 100 }, { ElementColumn::Bit2, 1 } });
+    Put(Actuator, 100, 100, 300, 130,
+        { { ElementColumn::Variant, 12 }, { ElementColumn::Area, 1 }, { ElementColumn::Speed, 100 },
+            { ElementColumn::Bit2, 1 } });
     Start();
     Workpiece(0, PaperBox, 110, 100, 130, 120);
     Tick();
@@ -275,8 +279,8 @@ TEST_F(WorkpiecePass, ABottleOnAMonostableSymbolAxisKeepsItsFillingWhileTheAxisM
         int level, target, filled;
         const char* picture;
     };
-    for (const Case c : { Case { "empty", 0, 0, 0, "OBJ_BOTELLA_2" }, Case { "half full", 2, 4, 0, "OBJ_BOTELLA_4" },
-             Case { "full", 4, 4, 1, "OBJ_BOTELLA_6" } }) {
+    for (const Case c : { Case { "empty", 0, 0, 0, "OBJ_BOTELLA_2" },
+             Case { "half full", 2, 4, 0, "OBJ_BOTELLA_4" }, Case { "full", 4, 4, 1, "OBJ_BOTELLA_6" } }) {
         NewScene();
         Put(Actuator, 100, 100, 300, 130,
             { { ElementColumn::Variant, 12 }, { ElementColumn::Area, 0 }, { ElementColumn::Speed, 100 },
@@ -299,8 +303,8 @@ TEST_F(WorkpiecePass, ABottleOnAMonostableSymbolAxisKeepsItsFillingWhileTheAxisM
         // Each end gives its extra step once per arrival: back at the start (139) and out at
         // the far end (260).
         EXPECT_EQ(x1,
-            (std::vector<int> { 150, 139, 139, 139, 150, 161, 172, 183, 194, 205, 216, 227, 238, 249, 260, 260, 249,
-                238, 227, 216, 205, 194, 183, 172, 161, 150, 139, 139, 139, 139 }))
+            (std::vector<int> { 150, 139, 139, 139, 150, 161, 172, 183, 194, 205, 216, 227, 238, 249, 260,
+                260, 249, 238, 227, 216, 205, 194, 183, 172, 161, 150, 139, 139, 139, 139 }))
             << c.name;
     }
 }

@@ -12,8 +12,8 @@
 
 using namespace morvanetest;
 using namespace platform::testing;
-using morvane::scene::SceneRect;
 using morvane::scene::PropertyDialog;
+using morvane::scene::SceneRect;
 namespace ElementType = morvane::scene::ElementType;
 namespace Id = morvane::scene::CommandId;
 

@@ -67,8 +67,8 @@ TEST_F(LinksFromCommands, TheS7200RunsStopsExchangesAndIsSaidGoodbye)
     Io().InputBitImage.Set(0, 3, 1);
     plc.SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
     Tick();
-    const std::vector<Telegram> exchange { PpiWriteJob(PpiWriteArea::Inputs0To3, { 9, 0, 0, 0 }), PpiPoll(1, 0x5C),
-        PpiReadJob(), PpiPoll(1, 0x5C) };
+    const std::vector<Telegram> exchange { PpiWriteJob(PpiWriteArea::Inputs0To3, { 9, 0, 0, 0 }),
+        PpiPoll(1, 0x5C), PpiReadJob(), PpiPoll(1, 0x5C) };
     EXPECT_EQ(plc.Telegrams(), exchange);
     EXPECT_EQ(Io().OutputBitImage.Pack(0), 5);
 

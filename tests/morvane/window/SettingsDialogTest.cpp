@@ -30,7 +30,8 @@ TEST_F(SettingsDialogTest, SaveWritesTheWholeLineAndKeepsTheDialogOpen)
     dialogs.Push([&](DialogDriver& user) {
         user.Click(Res::IDC_SETTINGS_SAVE);
         EXPECT_FALSE(user.Target().GetDlgItem(platform::IDOK).GetWindowText().empty()); // still open
-        EXPECT_EQ(Config(), "Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*  0*  0*  0*  0*  0*  0*  0*  0$$$");
+        EXPECT_EQ(
+            Config(), "Morvane*  1* 50*  1*  0*  1*  0*  1*  0*  0*  0*  0*  0*  0*  0*  0*  0*  0*  0$$$");
         // Colour 15 and speed 100 keep their columns; "Mégse" then keeps what was saved.
         user.Click(Res::IDC_SETTINGS_COLOURS[15]);
         user.DragThumb(Res::IDC_SETTINGS_SPEED, 100);

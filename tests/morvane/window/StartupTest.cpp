@@ -4,17 +4,16 @@
 #include "morvane/scene/CommandIds.h"
 #include "morvane/window/CS5ListDlg.h"
 #include "morvane/window/InitComServer.h"
-#include "platform/Settings.h"
 #include "platform/Dc.h"
 #include "platform/Dialog.h"
 #include "platform/InputCodes.h"
 #include "platform/MessageBoxHandler.h"
 #include "platform/PictureRegistry.h"
+#include "platform/Settings.h"
 #include "platform/TimerScheduler.h"
 #include "platform/ToolWindowPlace.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
-
 
 using namespace morvanetest;
 using namespace platform::testing;

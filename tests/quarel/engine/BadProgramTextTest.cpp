@@ -24,9 +24,10 @@ std::string RandomLine(std::mt19937& random)
         "MOVR", "BMB", "BMW", "BMD", "SWAP", "SLB", "SRW", "RRD", "RLW", "SHRB", "ANDB", "ORW", "XORD",
         "INVB", "INVD", "BTI", "ITB", "ITD", "DTI", "DTR", "ROUND", "TRUNC", "BCDI", "IBCD", "DECO", "ENCO",
         "SEG", "ATH", "HTA", "ITA", "DTA", "RTA", "FILL", "ATT", "FIFO", "LIFO", "FND=", "FND<>", "FND<",
-        "FND>", "TODR", "TODWX", "CALL", "SUBROUTINE_BLOCK ", "END_SUBROUTINE_BLOCK", "VAR_INPUT", "VAR_IN_OUT",
-        "VAR_OUTPUT", "VAR", "END_VAR", "X:BOOL;", "Y:INT;", "Z:REAL;", "RET", "CRET", "RETI", "CRETI", "ENI",
-        "DISI", "ATCH", "DTCH", "INTERRUPT_BLOCK ", "END_INTERRUPT_BLOCK", "PLS", "HDEF", "HSC" };
+        "FND>", "TODR", "TODWX", "CALL", "SUBROUTINE_BLOCK ", "END_SUBROUTINE_BLOCK", "VAR_INPUT",
+        "VAR_IN_OUT", "VAR_OUTPUT", "VAR", "END_VAR", "X:BOOL;", "Y:INT;", "Z:REAL;", "RET", "CRET", "RETI",
+        "CRETI", "ENI", "DISI", "ATCH", "DTCH", "INTERRUPT_BLOCK ", "END_INTERRUPT_BLOCK", "PLS", "HDEF",
+        "HSC" };
     static const char* areas[] = { "I", "Q", "M", "V", "L", "SM", "S", "T", "C", "AC", "VB", "VW", "VD",
         "*VD", "*AC", "&VB", "16#", "2#", "'", "-", "+", "AIW", "HC", "SBR", "INT_", "" };
     static const char* numbers[] = { "0", "7", "15", "16", "17", "63", "64", "255", "256", "10239", "10240",

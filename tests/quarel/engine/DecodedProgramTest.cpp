@@ -56,7 +56,8 @@ TEST_F(DecodedProgramTest, LoadingPastingAndErasingReplaceWhatRuns)
     EXPECT_EQ(s.Memory.AssembleWord(Area::V, 0), 9u);
     s.Program.SetLine(1, "");
     plc.OnTimer();
-    EXPECT_EQ(TakeBoxes(host), (std::vector<std::string> { ErrorMessages::Format(LineError::Unrecognised, "") }));
+    EXPECT_EQ(
+        TakeBoxes(host), (std::vector<std::string> { ErrorMessages::Format(LineError::Unrecognised, "") }));
 
     Run({ "LD SM0.0", "MOVW +11, VW2" });
     EXPECT_EQ(s.Memory.AssembleWord(Area::V, 2), 11u);
@@ -67,7 +68,8 @@ TEST_F(DecodedProgramTest, LoadingPastingAndErasingReplaceWhatRuns)
     s.Program.SetLine(0, "LD     SM0.0");
     plc.Run.GoRun();
     plc.OnTimer();
-    EXPECT_EQ(TakeBoxes(host), (std::vector<std::string> { ErrorMessages::Format(LineError::Unrecognised, "") }));
+    EXPECT_EQ(
+        TakeBoxes(host), (std::vector<std::string> { ErrorMessages::Format(LineError::Unrecognised, "") }));
 }
 
 TEST_F(DecodedProgramTest, SearchesFollowTheRoutinesAndLabelsTheTextHasNow)

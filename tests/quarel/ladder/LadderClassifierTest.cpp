@@ -26,6 +26,7 @@ struct CodeCase {
 
 TEST(LadderClassifier, PrefixTestsGiveEachLineItsCode)
 {
+    // clang-format off
     const CodeCase cases[] = {
         { "LD     I0.0", 100 }, { "LD I0.0", 0 }, { "LDN    I0.0", 101 }, { "LDI    I0.0", 102 },
         { "LDNI   I0.0", 103 }, { "LDB=   VB0, 10", 104 }, { "LDW<>  VW0, 1", 111 }, { "LDR<   VD0, 1.0", 127 },
@@ -45,6 +46,7 @@ TEST(LadderClassifier, PrefixTestsGiveEachLineItsCode)
         { "INCW   VW2", 301 }, { "SLB    VB20, 3", 270 }, { "RRD    VD0, 1", 281 }, { "FOR    VW0, +1, +10", 350 },
         { "NEXT", 351 }, { "JMP    1", 352 }, { "LBL    1", 353 }, { "CRET", 357 }, { "", 0 }, { "  LD   I0.0", 0 },
     };
+    // clang-format on
     for (const CodeCase& c : cases)
         EXPECT_EQ(Classify(c.line), c.code) << c.line;
 }
@@ -83,7 +85,8 @@ TEST_F(LadderPatternTest, MergeNeedsTheMoveOfTheSizeIntoTheOperationsOwnOperand)
     };
     for (const Case& c : cases) {
         Load({ c.move, c.operation });
-        EXPECT_EQ(LadderClassifier::IsMergedWithMove(s.Program, 1), c.merged) << c.move << " / " << c.operation;
+        EXPECT_EQ(LadderClassifier::IsMergedWithMove(s.Program, 1), c.merged)
+            << c.move << " / " << c.operation;
     }
     Load({ "+I VW4, VW2" });
     EXPECT_FALSE(LadderClassifier::IsMergedWithMove(s.Program, 0));

@@ -7,7 +7,6 @@
 namespace laddertest {
 namespace {
 
-
 class LadderLayoutTest : public LadderTest { };
 
 TEST_F(LadderLayoutTest, HeadingsAndNetworksStackDownTheWindow)
@@ -81,7 +80,8 @@ TEST_F(LadderLayoutTest, BranchesOfAStackPointGoBelowTheLowestRowUsed)
 
 TEST_F(LadderLayoutTest, OutputsStackInTheirColumnAndBoxesTakeAFiller)
 {
-    Load({ "NETWORK 1", "LD I0.0", "= Q0.0", "= Q0.1", "NETWORK 2", "LD I0.0", "TON T37, +100", "NETWORK 3" });
+    Load(
+        { "NETWORK 1", "LD I0.0", "= Q0.0", "= Q0.1", "NETWORK 2", "LD I0.0", "TON T37, +100", "NETWORK 3" });
     Paint();
     EXPECT_EQ(Code(0, 1, 0), 200);
     EXPECT_EQ(Code(0, 1, 1), 200);
@@ -178,8 +178,8 @@ TEST_F(LadderLayoutTest, DeclarationBlocksAndEmptyNetworks)
     Paint();
     EXPECT_TRUE(canvas.Has("text L 10,30 #0000ff SUBROUTINE_BLOCK SBR_0:SBR0"));
     EXPECT_EQ(canvas.Only("text L 10,"),
-        (std::vector<std::string> { "text L 10,30 #0000ff SUBROUTINE_BLOCK SBR_0:SBR0", "text L 10,50 VAR_INPUT",
-            "text L 10,60 a:BOOL;", "text L 10,70 b:INT;", "text L 10,80 c:INT;",
+        (std::vector<std::string> { "text L 10,30 #0000ff SUBROUTINE_BLOCK SBR_0:SBR0",
+            "text L 10,50 VAR_INPUT", "text L 10,60 a:BOOL;", "text L 10,70 b:INT;", "text L 10,80 c:INT;",
             "text L 10,100 #008000 NETWORK 1", "text L 10,170 #008000 NETWORK 2" }));
     // A block without END_VAR ends with the program text.
     LoadRaw({ "VAR_INPUT", "a:BOOL;" });
@@ -189,10 +189,11 @@ TEST_F(LadderLayoutTest, DeclarationBlocksAndEmptyNetworks)
 
 TEST_F(LadderLayoutTest, ACallBoxMovesTheNextHeadingDownByItsHeightInEveryPaint)
 {
-    Load({ "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "NETWORK 1", "LD I0.0", "CALL SBR_0, I0.1, VW10, VD20, Q0.0",
-        "NETWORK 2", "LD I0.0", "= Q0.1", "END_ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT",
-        "Start:BOOL;", "Value:INT;", "END_VAR", "VAR_IN_OUT", "Total:DINT;", "END_VAR", "VAR_OUTPUT",
-        "Done:BOOL;", "END_VAR", "BEGIN", "NETWORK 1", "LD Start", "= Done", "END_SUBROUTINE_BLOCK" });
+    Load({ "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "NETWORK 1", "LD I0.0",
+        "CALL SBR_0, I0.1, VW10, VD20, Q0.0", "NETWORK 2", "LD I0.0", "= Q0.1", "END_ORGANIZATION_BLOCK",
+        "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "Start:BOOL;", "Value:INT;", "END_VAR", "VAR_IN_OUT",
+        "Total:DINT;", "END_VAR", "VAR_OUTPUT", "Done:BOOL;", "END_VAR", "BEGIN", "NETWORK 1", "LD Start",
+        "= Done", "END_SUBROUTINE_BLOCK" });
     Paint();
     EXPECT_TRUE(canvas.Has("text L 10,190 #008000 NETWORK 2"));
     const std::vector<std::string> first = canvas.Calls;

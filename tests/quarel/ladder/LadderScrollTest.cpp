@@ -1,6 +1,6 @@
 // The scroll bars' steps and clamps.
-#include "platform/InputCodes.h"
 #include "quarel/ladder/LadderScroll.h"
+#include "platform/InputCodes.h"
 
 #include <gtest/gtest.h>
 

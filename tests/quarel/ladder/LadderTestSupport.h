@@ -45,7 +45,10 @@ public:
         Calls.push_back(entry + " " + std::string(text));
     }
 
-    bool Has(const std::string& call) const { return std::find(Calls.begin(), Calls.end(), call) != Calls.end(); }
+    bool Has(const std::string& call) const
+    {
+        return std::find(Calls.begin(), Calls.end(), call) != Calls.end();
+    }
     int Count(const std::string& prefix) const
     {
         return static_cast<int>(std::count_if(

@@ -18,8 +18,8 @@ protected:
 
 TEST_F(LiveLadderTest, LabelsAndPowerFlowFollowTheScan)
 {
-    Run({ "NETWORK 1", "LD I0.0", "= Q0.0", "NETWORK 2", "LD SM0.0", "INCW VW10", "NETWORK 3", "LDW>= VW10, 3",
-            "= Q0.1" },
+    Run({ "NETWORK 1", "LD I0.0", "= Q0.0", "NETWORK 2", "LD SM0.0", "INCW VW10", "NETWORK 3",
+            "LDW>= VW10, 3", "= Q0.1" },
         1);
     Switch(0, 0, 1);
     Ticks(1);

@@ -33,6 +33,7 @@ TEST_F(LiveOperandsTest, BitsOfContactsAndCoils)
     s.Memory.SetCell(Area::S, 0, 4);
     s.Timers.Find(37)->Done = 1;
     s.Counters.Find(5)->Done = 1;
+    // clang-format off
     const std::pair<const char*, int> cases[] = {
         { "I0.3", 1 }, { "I0.4", 0 }, { "Q0.1", 1 }, { "M10.7", 1 }, { "V100.2", 1 }, { "V100.1", 0 },
         { "V10239.7", 1 }, { "L60.0", 1 }, { "L61.0", 0 }, { "SM0.1", 1 }, { "S0.2", 1 }, { "S0.1", 0 },
@@ -40,6 +41,7 @@ TEST_F(LiveOperandsTest, BitsOfContactsAndCoils)
         { "V10240.0", 0 }, { "V100", 0 }, { "I0.9", 0 }, { "T256", 0 }, { "AC0", 0 }, { "16#FF", 0 }, { "", 0 },
         { "V99999999999.0", 0 }, { "V-1.0", 0 },
     };
+    // clang-format on
     for (const auto& [operand, bit] : cases)
         EXPECT_EQ(live.ReadLiveBit(operand), bit) << operand;
 }
@@ -69,6 +71,7 @@ TEST_F(LiveOperandsTest, BoxLabelsByForm)
         bool real;
         const char* label;
     };
+    // clang-format off
     const Case cases[] = {
         { "VW0", false, "-32768=VW0" }, { "VW2", false, "32767=VW2" }, { "VB0", false, "128=VB0" },
         { "VD10", false, "-1=VD10" }, { "VD20", true, "-1.500000E+00=VD20" }, { "VD20", false, "-1077936128=VD20" },
@@ -85,6 +88,7 @@ TEST_F(LiveOperandsTest, BoxLabelsByForm)
         { "T256", false, "T256" }, { "C999", false, "C999" }, { "AIW36", false, "AIW36" }, { "HC6", false, "HC6" },
         { "IB16", false, "IB16" }, { "VB", false, "VB" },
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(live.LiveOperandLabel(c.operand, c.real), c.label) << c.operand;
     EXPECT_EQ(live.LiveOperandLabel("AIW4", false, false, true), "AIW4");
@@ -108,6 +112,7 @@ TEST_F(LiveOperandsTest, CallPinValuesFollowTheDeclaredType)
         int type;
         const char* text;
     };
+    // clang-format off
     const Case cases[] = {
         { "VW10", 3, "65534" }, { "VW10", 4, "-2" }, { "VD20", 7, "1.500000E+00" }, { "VD20", 6, "1069547520" },
         { "VD24", 7, "-2.500000E+00" }, { "VD40", 7, "0.000000" }, { "VD32", 5, "4294967295" }, { "VD32", 6, "-1" },
@@ -117,6 +122,7 @@ TEST_F(LiveOperandsTest, CallPinValuesFollowTheDeclaredType)
         { "100", 4, "" }, { "LB10", 2, "" }, { "AC1", 6, "" }, { "", 1, "" }, { "I16.0", 1, "" },
         { "V100.8", 1, "" }, { "L70.0", 1, "" }, { "VW10239", 3, "" }, { "T256", 4, "" }, { "V123456.0", 1, "" },
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(live.FormatParamValue(c.operand, c.type), c.text) << c.operand << " " << c.type;
 }

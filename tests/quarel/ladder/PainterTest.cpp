@@ -58,8 +58,8 @@ TEST_F(PainterTest, ContactLabelsAndPowerFlow)
     Load({ "LDN I0.0" });
     Cell(0, 10);
     EXPECT_EQ(canvas.Calls,
-        (std::vector<std::string> { "text C 35,0 I0.0", "line 10,0-10,50", "line 10,25-28,25", "line 42,25-60,25",
-            "line 28,18-28,32", "line 42,18-42,32", "text C 36,20 /" }));
+        (std::vector<std::string> { "text C 35,0 I0.0", "line 10,0-10,50", "line 10,25-28,25",
+            "line 42,25-60,25", "line 28,18-28,32", "line 42,18-42,32", "text C 36,20 /" }));
     Load({ "EU" });
     s.PlcRunFlag = 1;
     Cell(0, 60, true);
@@ -121,7 +121,8 @@ TEST_F(PainterTest, CoilsFlowCoilsAndLabelBoxes)
     Cell(0, 60, true);
     EXPECT_EQ(canvas.Calls,
         (std::vector<std::string> { "square 80,21-89,30", "text C 85,0 1=V1000.0", "line 60,25-72,25",
-            "arc 71,18-90,32 75,18-75,32", "arc 80,18-99,32 94,32-94,18", "text C 84,20 S", "text C 84,35 8" }));
+            "arc 71,18-90,32 75,18-75,32", "arc 80,18-99,32 94,32-94,18", "text C 84,20 S",
+            "text C 84,35 8" }));
     Cell(1, 60, true);
     EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 84,20 JMP" });
     EXPECT_EQ(canvas.Count("square"), 0);
@@ -132,8 +133,8 @@ TEST_F(PainterTest, CoilsFlowCoilsAndLabelBoxes)
     EXPECT_TRUE(canvas.Has("text C 84,20 RET"));
     Cell(4, 10, true);
     EXPECT_EQ(canvas.Calls,
-        (std::vector<std::string> { "text C 35,0 3", "line 10,0-10,50", "line 10,25-28,25", "box 15,15-55,45",
-            "text C 35,20 LBL" }));
+        (std::vector<std::string> {
+            "text C 35,0 3", "line 10,0-10,50", "line 10,25-28,25", "box 15,15-55,45", "text C 35,20 LBL" }));
     Cell(5, 60, true);
     EXPECT_TRUE(canvas.Has("text C 85,0 S0.1"));
     EXPECT_TRUE(canvas.Has("text C 85,20 SCR"));
@@ -172,7 +173,8 @@ TEST_F(PainterTest, TwoInputBoxesCutTheirOperands)
     s.Memory.SplitDword(Area::V, 0, quarel::engine::RealToBits(-2.5));
     EXPECT_EQ(labels(7)[0], "R 102,45 -2.500000E+00=VD0");
     EXPECT_EQ(labels(8)[0], "R 102,45 -1071644672=VD0");
-    EXPECT_EQ(labels(10), (std::vector<std::string> { "R 102,45 0=VW2", "L 168,45 0=VW4", "R 102,65 0=VW4" }));
+    EXPECT_EQ(
+        labels(10), (std::vector<std::string> { "R 102,45 0=VW2", "L 168,45 0=VW4", "R 102,65 0=VW4" }));
     EXPECT_EQ(labels(11), (std::vector<std::string> { "R 102,45 1234567", "L 168,45 ", "R 102,65 " }));
 }
 
@@ -270,8 +272,8 @@ TEST_F(PainterTest, ThreeInputAndTableFindBoxesShowPlainOperands)
     EXPECT_TRUE(canvas.Has("text L 112,65 FINAL"));
     Cell(2, 60, true);
     EXPECT_EQ(canvas.Only("text R"),
-        (std::vector<std::string> { "text R 102,35 VW200", "text R 102,45  VW100", "text R 102,55  AC0",
-            "text R 102,65 2" }));
+        (std::vector<std::string> {
+            "text R 102,35 VW200", "text R 102,45  VW100", "text R 102,55  AC0", "text R 102,65 2" }));
     EXPECT_TRUE(canvas.Has("text C 135,7 TBL_FIN"));
     Cell(3);
     EXPECT_TRUE(canvas.Has("line 162,50-165,50"));
@@ -370,8 +372,8 @@ TEST_F(PainterTest, CallBoxesReadTheSubroutinesDeclarations)
 
     Cell(3, 60, false, 380); // no such subroutine: EN only, no pins
     EXPECT_EQ(canvas.Calls,
-        (std::vector<std::string> { "text C 135,50 SBR_9", "box 108,65-162,45", "line 60,125-108,125",
-            "text L 110,120 EN" }));
+        (std::vector<std::string> {
+            "text C 135,50 SBR_9", "box 108,65-162,45", "line 60,125-108,125", "text L 110,120 EN" }));
     EXPECT_EQ(values.CallExtraHeight, 45);
 }
 

@@ -21,7 +21,8 @@ TEST(CommandLine, ThePrintSwitchesAndTheirParameters)
         { { "station.cfg" }, Command::Open, "station.cfg", "", false },
         { { "/p", "station.cfg" }, Command::Print, "station.cfg", "", false },
         { { "-P", "station.cfg" }, Command::Print, "station.cfg", "", false },
-        { { "/pt", "station.cfg", "Office", "driver", "port" }, Command::PrintTo, "station.cfg", "Office", false },
+        { { "/pt", "station.cfg", "Office", "driver", "port" }, Command::PrintTo, "station.cfg", "Office",
+            false },
         { { "/PT", "x", "/tmp/panel.PDF" }, Command::PrintTo, "x", "/tmp/panel.PDF", true },
         // A path is no switch, unknown switches mean nothing.
         { { "/home/me/station.cfg", "-embedding" }, Command::Open, "/home/me/station.cfg", "", false },

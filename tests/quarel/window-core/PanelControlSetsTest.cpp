@@ -149,8 +149,8 @@ TEST(PanelControlSets, DestroyingTheAnalogControlsLeavesThePotentiometersAndTheC
     s.Paint();
     PanelControlSets(s.quarel, s.controls).DestroyAnalogControls();
     EXPECT_EQ(s.controls.Ids(),
-        (std::vector<int> { XpInput0, XpInput1, XpOutputBar, XpInputReadout0, XpInputReadout1, XpOutputReadout,
-            XpConfigure, PotReadout28, PotSlider28, PotSlider29, PotReadout29 }));
+        (std::vector<int> { XpInput0, XpInput1, XpOutputBar, XpInputReadout0, XpInputReadout1,
+            XpOutputReadout, XpConfigure, PotReadout28, PotSlider28, PotSlider29, PotReadout29 }));
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(s.quarel.InputSetFlags.Get(k), 0);
         EXPECT_EQ(s.quarel.OutputPartFlags.Get(k), 0);

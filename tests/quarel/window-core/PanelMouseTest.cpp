@@ -106,13 +106,15 @@ TEST(PanelMouse, TheModuleDialogsAnswerKeepsTheChainWhole)
         std::vector<int> after;
     };
     const std::vector<Case> cases {
-        { "add a digital module", 214, { 221, 222 }, 2, 221, 0, 3, 3, ModuleChange::Changed, { 221, 222, 221 } },
-        { "remove a module before another", 214, { 221, 222 }, 0, -1, 0, 3, 2, ModuleChange::LaterModulesExist,
-            { 221, 222 } },
+        { "add a digital module", 214, { 221, 222 }, 2, 221, 0, 3, 3, ModuleChange::Changed,
+            { 221, 222, 221 } },
+        { "remove a module before another", 214, { 221, 222 }, 0, -1, 0, 3, 2,
+            ModuleChange::LaterModulesExist, { 221, 222 } },
         { "remove the last module", 214, { 221, 222 }, 1, -1, 0, 3, 3, ModuleChange::Changed, { 221 } },
         { "Accept on a filled slot", 214, { 221, 222 }, 1, 222, 0, 3, 3, ModuleChange::None, { 221, 222 } },
         { "a refused choice", 214, { 221 }, 1, 0, 0, 3, 2, ModuleChange::None, { 221 } },
-        { "a fifth analog module", 224, { 31, 32, 35, 31 }, 4, 32, 0, 2, 2, ModuleChange::None, { 31, 32, 35, 31 } },
+        { "a fifth analog module", 224, { 31, 32, 35, 31 }, 4, 32, 0, 2, 2, ModuleChange::None,
+            { 31, 32, 35, 31 } },
         { "digital bytes past 8", 214, { 22316, 22316, 22316 }, 3, 221, 0, 9, 8, ModuleChange::None,
             { 22316, 22316, 22316 } },
         { "a code of the other family", 224, {}, 0, 221, 0, 2, 2, ModuleChange::None, {} },

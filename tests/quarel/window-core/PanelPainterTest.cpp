@@ -85,8 +85,8 @@ TEST(PanelPainter, AFullChainOfModulesStandsSlotBySlot)
     };
     const std::vector<Chain> chains {
         { 214, { 221, 222, 2234, 2238, 22316, 231, 235 },
-            { { "EM221", 596 }, { "EM222", 867 }, { "EM223_4", 1138 }, { "EM223_8", 1409 }, { "EM223_16", 1680 },
-                { "EM231", 2162 }, { "EM235", 2433 } } },
+            { { "EM221", 596 }, { "EM222", 867 }, { "EM223_4", 1138 }, { "EM223_8", 1409 },
+                { "EM223_16", 1680 }, { "EM231", 2162 }, { "EM235", 2433 } } },
         { 224, { 21, 22, 234, 238, 2316, 31, 32 },
             { { "EM21", 375 }, { "EM22", 515 }, { "EM23_4", 655 }, { "EM23_8", 795 }, { "EM23_16", 1010 },
                 { "EM31", 1426 }, { "EM32", 1641 } } },
@@ -126,17 +126,20 @@ TEST(PanelPainter, EveryModuleKindPrintsItsSlotNumberAtItsOwnPlace)
         int code;
         int numberX;
     };
+    // clang-format off
     const Case cases[] {
         { 214, 221, 130 }, { 214, 222, 130 }, { 214, 2234, 130 }, { 214, 2238, 130 }, { 214, 22316, 235 },
         { 214, 231, 130 }, { 214, 232, 130 }, { 214, 235, 130 }, { 214, 0, 130 },
         { 224, 21, 66 }, { 224, 22, 66 }, { 224, 234, 66 }, { 224, 238, 100 }, { 224, 2316, 198 },
         { 224, 31, 100 }, { 224, 32, 66 }, { 224, 35, 100 }, { 224, 0, 66 },
     };
+    // clang-format on
     for (const Case& c : cases) {
         Station s(c.cpu, { c.code });
         s.Paint();
         const int firstSlot = c.cpu == 214 ? 596 : 375;
-        EXPECT_TRUE(s.canvas.HasText("0", firstSlot + c.numberX, 25)) << "CPU " << c.cpu << ", module " << c.code;
+        EXPECT_TRUE(s.canvas.HasText("0", firstSlot + c.numberX, 25))
+            << "CPU " << c.cpu << ", module " << c.code;
     }
 }
 
@@ -172,7 +175,8 @@ TEST(PanelPainter, AddressLabelsCountTheBytesAndWords)
 
     Station xp(225, { 35 });
     xp.Paint();
-    EXPECT_EQ(xp.canvas.Texts("AI"), (std::vector<std::string> { "AI 0", "AI 2", "AI 4", "AI 6", "AI 8", "AI 10" }));
+    EXPECT_EQ(xp.canvas.Texts("AI"),
+        (std::vector<std::string> { "AI 0", "AI 2", "AI 4", "AI 6", "AI 8", "AI 10" }));
     EXPECT_EQ(xp.canvas.Texts("AQ"), (std::vector<std::string> { "AQ 0", "AQ 4" }));
     EXPECT_TRUE(xp.canvas.HasText("AQ 4", 433 + 46, 420));
 }

@@ -36,8 +36,14 @@ public:
     {
         Calls.push_back({ DrawCall::Kind::Picture, std::string(name), x, y });
     }
-    void Box(int l, int t, int r, int b) override { Calls.push_back({ DrawCall::Kind::Box, {}, l, t, r, b }); }
-    void Frame(int l, int t, int r, int b) override { Calls.push_back({ DrawCall::Kind::Frame, {}, l, t, r, b }); }
+    void Box(int l, int t, int r, int b) override
+    {
+        Calls.push_back({ DrawCall::Kind::Box, {}, l, t, r, b });
+    }
+    void Frame(int l, int t, int r, int b) override
+    {
+        Calls.push_back({ DrawCall::Kind::Frame, {}, l, t, r, b });
+    }
     void Text(int x, int y, std::string_view text) override
     {
         Calls.push_back({ DrawCall::Kind::Text, std::string(text), x, y });

@@ -76,7 +76,8 @@ TEST_F(PanelDialogsTest, AKindIsTakenOnlyForAnEmptySlotAndWithinTheLimits)
     for (int k = 0; k < 4; ++k)
         state.ModuleSlots.Set(k, 31);
     ClickModules(224, 4, { Em232 });
-    EXPECT_EQ(boxes.Shown().back().Text, "It is not possible to add more analog modules.\nAlone 4 analog modules can be used");
+    EXPECT_EQ(boxes.Shown().back().Text,
+        "It is not possible to add more analog modules.\nAlone 4 analog modules can be used");
     EXPECT_EQ(state.ModuleDialogResult, 0);
     ClickModules(224, 3, { None });
     EXPECT_EQ(state.RemovedModuleIsAnalog, 1);

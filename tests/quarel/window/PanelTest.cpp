@@ -44,7 +44,10 @@ public:
     }
 
     // The colour a picture shows at its own (x, y).
-    platform::Colour PictureAt(const char* name, int x, int y) { return quarel->Pictures().Find(name)->Pixel(x, y); }
+    platform::Colour PictureAt(const char* name, int x, int y)
+    {
+        return quarel->Pictures().Find(name)->Pixel(x, y);
+    }
 
     bool LampLit(int x, int y) { return PixelAt(x + 4, y + 4) == PictureAt("LED_ON", 4, 4); }
 
@@ -76,7 +79,8 @@ TEST_F(PanelTest, TheCpuTypeDialogChangesTheCpuAndAsksBeforeModulesGo)
     EXPECT_TRUE(Choose(ID_CPU_TYPE));
     EXPECT_EQ(boxes.Shown().back().Caption, "Change CPU");
     EXPECT_EQ(boxes.Shown().back().Text,
-        "The CPU 221 cannot have amplification modules\nDoes want to change the type of eliminated CPU the modules?");
+        "The CPU 221 cannot have amplification modules\nDoes want to change the type of eliminated CPU the "
+        "modules?");
     Settle();
     EXPECT_EQ(Plc().CpuType, 224);
     EXPECT_EQ(Quarel().ModuleSlots.Get(0), 21);
@@ -105,7 +109,8 @@ TEST_F(PanelTest, ChangingFamilyConvertsTheModulesOrEmptiesTooManyDigitalOnes)
     boxes.Push(IDYES);
     Choose(ID_CPU_TYPE);
     EXPECT_EQ(boxes.Shown().back().Text,
-        "The number of digital amplification modules exceeds the one allowed for the CPUs 21X\nDoes want to change "
+        "The number of digital amplification modules exceeds the one allowed for the CPUs 21X\nDoes want to "
+        "change "
         "the type of eliminated CPU the amplification modules?");
     Settle();
     EXPECT_EQ(Plc().CpuType, 214);
@@ -236,7 +241,8 @@ TEST_F(PanelTest, CpuInformationListsTheStationAndConfigurationWaitsForStop)
         user.Click(IDOK);
     });
     EXPECT_TRUE(Choose(ID_CPU_INFORMATION));
-    EXPECT_EQ(starts, (std::vector<std::string> { "I0.0 / Q0.0", "I2.0", "I3.0 / Q2.0", "AIW0 / AQW0", "Q3.0" }));
+    EXPECT_EQ(
+        starts, (std::vector<std::string> { "I0.0 / Q0.0", "I2.0", "I3.0 / Q2.0", "AIW0 / AQW0", "Q3.0" }));
 
     PasteProgram(AlwaysOn);
     Run();
@@ -285,7 +291,8 @@ TEST_F(PanelTest, ADoubleClickOnTheCpuOrASlotConfiguresTheStation)
     Settle();
     View().ScrollToPosition({ 0, 0 });
     Settle();
-    EXPECT_EQ(boxes.Shown().back().Text, "Is not possible to add more modules since lack the precedent module");
+    EXPECT_EQ(
+        boxes.Shown().back().Text, "Is not possible to add more modules since lack the precedent module");
     EXPECT_EQ(boxes.Shown().back().Caption, "Configure Modules");
 
     // None on slot 0, before the EM235: refused after Accept.
@@ -296,7 +303,8 @@ TEST_F(PanelTest, ADoubleClickOnTheCpuOrASlotConfiguresTheStation)
     });
     mouse.DoubleClick(View(), MouseButton::Left, { 375 + 20, 100 });
     Settle();
-    EXPECT_EQ(boxes.Shown().back().Text, "Is not possible to eliminate the module since later modules they exist");
+    EXPECT_EQ(
+        boxes.Shown().back().Text, "Is not possible to eliminate the module since later modules they exist");
     EXPECT_EQ(Quarel().ModuleSlots.Get(0), 21);
 
     // None on the EM235 at the end: gone with its windows.
@@ -327,7 +335,8 @@ TEST_F(PanelTest, TheModuleDialogRefusesWhatTheLimitsDoNotAllow)
     Settle();
     ASSERT_FALSE(boxes.Shown().empty());
     EXPECT_EQ(boxes.Shown().back().Text,
-        "It is not possible to add more digital modules.\nAlone 5 digital modules can be used,\nwith the CPUs 21X");
+        "It is not possible to add more digital modules.\nAlone 5 digital modules can be used,\nwith the "
+        "CPUs 21X");
     EXPECT_EQ(boxes.Shown().back().Icon, platform::MessageIcon::Exclamation);
     EXPECT_EQ(Quarel().ModuleDialogResult, 0);
     EXPECT_EQ(Quarel().ModuleSlots.Get(5), 0);
@@ -365,9 +374,9 @@ TEST_F(PanelTest, SwitchesFollowTheMouse)
 TEST_F(PanelTest, TheRunningExampleLightsItsLamps)
 {
     StartWith(214);
-    PasteProgram(
-        "LD     I0.0\r\nO      Q0.0\r\nA      I0.1\r\n=      Q0.0\r\nLD     Q0.0\r\nA      SM0.5\r\n=      Q0.2\r\n"
-        "MEND\r\n");
+    PasteProgram("LD     I0.0\r\nO      Q0.0\r\nA      I0.1\r\n=      Q0.0\r\nLD     Q0.0\r\nA      "
+                 "SM0.5\r\n=      Q0.2\r\n"
+                 "MEND\r\n");
     Run();
     Ticks(2);
     Settle();
@@ -531,8 +540,9 @@ TEST_F(PanelTest, DeleteProgramRepaintsTheWholeStationWhenItChanged)
 TEST_F(PanelTest, StopEndsAPulseTrainsHoldOnItsLamp)
 {
     StartWith(224);
-    PasteProgram("LD     SM0.1\r\nMOVB   16#8D, SMB67\r\nMOVW   +10, SMW68\r\nMOVD   +100000, SMD72\r\nPLS    0\r\n"
-                 "MEND\r\n");
+    PasteProgram(
+        "LD     SM0.1\r\nMOVB   16#8D, SMB67\r\nMOVW   +10, SMW68\r\nMOVD   +100000, SMD72\r\nPLS    0\r\n"
+        "MEND\r\n");
     Run();
     Ticks(3);
     ASSERT_EQ(Plc().PulseOutputs.Get(0).PtoActive, 1);
@@ -565,7 +575,9 @@ TEST_F(PanelTest, ThePrintSwitchesPrintThePanelOnOnePageAndEnd)
     c.CpuType = 224;
     c.ModuleSlots[0] = 21;
     WriteFile("config.cfg", quarel::window::ConfigurationLine::Format(c));
-    dialogs.Push([](DialogDriver& user) { InputInjector().Click(user.Target(), MouseButton::Left, { 30, 30 }); });
+    dialogs.Push([](DialogDriver& user) {
+        InputInjector().Click(user.Target(), MouseButton::Left, { 30, 30 });
+    });
     quarel = std::make_unique<CQuarelApp>(app, Services());
     const std::string pdf = Path("panel.pdf");
     EXPECT_FALSE(quarel->InitInstance({ "/pt", "station", pdf }));
@@ -575,7 +587,8 @@ TEST_F(PanelTest, ThePrintSwitchesPrintThePanelOnOnePageAndEnd)
     const std::string bytes = ReadFile("panel.pdf");
     ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);
     std::size_t pages = 0;
-    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+    for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
+         at = bytes.find("/Type /Page", at + 1))
         pages += bytes.compare(at, 12, "/Type /Pages") == 0 ? 0 : 1;
     EXPECT_EQ(pages, 1u);
     // The panel goes in as one picture: the configured CPU and its module, cut to what they cover.
@@ -585,13 +598,16 @@ TEST_F(PanelTest, ThePrintSwitchesPrintThePanelOnOnePageAndEnd)
     // No such printer: the user is told and the program ends all the same.
     quarel.reset();
     app.ProcessEvents();
-    dialogs.Push([](DialogDriver& user) { InputInjector().Click(user.Target(), MouseButton::Left, { 30, 30 }); });
+    dialogs.Push([](DialogDriver& user) {
+        InputInjector().Click(user.Target(), MouseButton::Left, { 30, 30 });
+    });
     quarel = std::make_unique<CQuarelApp>(app, Services());
     EXPECT_FALSE(quarel->InitInstance({ "/pt", "station", "No printer of this name" }));
     EXPECT_EQ(quarel->ExitCode(), 1);
     ASSERT_FALSE(boxes.Shown().empty());
     EXPECT_EQ(boxes.Shown().back().Text,
-        "There is no printer named \"No printer of this name\", so the panel cannot be printed.\nName an installed "
+        "There is no printer named \"No printer of this name\", so the panel cannot be printed.\nName an "
+        "installed "
         "printer, or a file whose name ends in \".pdf\".");
 }
 
