@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordingLinkHost.h"
+#include "RecordingS7Session.h"
+#include "morvane/links/LinkTexts.h"
 #include "morvane/links/PlcLinks.h"
 #include "morvane/links/PpiFrame.h"
 
@@ -153,6 +155,66 @@ TEST_F(PlcLinksTest, TheClosingSequenceGoesOnlyToAnOpenSerialPort)
     wire.events.clear();
     links.PpiEndSession();
     EXPECT_TRUE(wire.events.empty());
+}
+
+TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAgain)
+{
+    // Silent or closed, the PLC is reported as the S7-200 link reports it and the outputs it
+    // drives go to 0; a reply that breaks the framing changes neither; the first answer brings
+    // the established text back.
+    using s7link::S7Status;
+    const struct {
+        const char* name;
+        scene::LinkKind kind;
+        bool (PlcLinks::*connect)(const IpOctets&);
+    } models[] = {
+        { "LOGO", { 0, 1, 0, 0 }, &PlcLinks::ConnectLogo },
+        { "S7-1200", { 0, 0, 1, 0 }, &PlcLinks::ConnectS71200 },
+        { "S7-1500", { 0, 0, 0, 1 }, &PlcLinks::ConnectS71500 },
+    };
+    enum Outputs { FromPlc, Zero, Kept };
+    const struct {
+        const char* when;
+        std::deque<S7Status> connectResults, answers;
+        const char* pane;
+        int linkErrorFlag;
+        Outputs qb0;
+    } ticks[] = {
+        { "answering", {}, {}, PlcLinkUpText, 0, FromPlc },
+        { "silent", {}, { S7Status::Timeout }, PlcLostText, 1, Zero },
+        { "still silent", {}, { S7Status::Ok, S7Status::Timeout }, PlcLostText, 1, Zero },
+        { "answering again", {}, {}, PlcLinkUpText, 0, FromPlc },
+        { "closed", {}, { S7Status::Closed }, PlcLostText, 1, Zero },
+        { "not listening", { S7Status::ConnectFailed }, {}, PlcLostText, 1, Zero },
+        { "a broken reply", {}, { S7Status::BadReply }, PlcLostText, 1, Kept },
+        { "listening again", {}, {}, PlcLinkUpText, 0, FromPlc },
+    };
+    for (const auto& m : models) {
+        testing::S7Wire wire;
+        EthernetLinkOptions options;
+        options.MakeSession = [&wire] { return std::make_unique<testing::RecordingS7Session>(wire); };
+        testing::RecordingLinkHost host;
+        Wire serialWire;
+        RecordingLine line { serialWire };
+        scene::LinkState state;
+        PlcLinks links { host, line, state, options };
+        ASSERT_TRUE((links.*m.connect)({ 10, 0, 0, 1 })) << m.name;
+        host.SetPaneText(MessagePane, PlcLinkUpText); // as RUN shows it
+        const scene::SettingsGlobals settings;
+        PlantIo io;
+        for (const auto& t : ticks) {
+            wire.connectResults = t.connectResults;
+            wire.answers = t.answers;
+            io.OutputByteImage.Set(0, 0xEE);
+            links.ExchangeConnected(m.kind, io, settings);
+            EXPECT_EQ(host.panes[MessagePane], t.pane) << m.name << ", " << t.when;
+            EXPECT_EQ(state.LinkErrorFlag, t.linkErrorFlag) << m.name << ", " << t.when;
+            const int qb0 = io.OutputByteImage.Get(0);
+            const bool fromPlc = qb0 != 0xEE && qb0 != 0; // the fake's reads give no 0 first
+            EXPECT_TRUE(t.qb0 == FromPlc ? fromPlc : qb0 == (t.qb0 == Zero ? 0 : 0xEE))
+                << m.name << ", " << t.when << ": QB0 " << qb0;
+        }
+    }
 }
 
 } // namespace
