@@ -1,0 +1,147 @@
+#include "morvane/links/IsoTcpLink.h"
+
+#include <array>
+#include <cmath>
+
+namespace morvane::links {
+
+using s7link::S7Status;
+
+namespace {
+
+// Every area is reached as block 0 (the LOGO's VM is data block 0).
+constexpr int Block = 0;
+constexpr int AnalogWords = 4;
+
+std::array<std::uint8_t, 2> HighLow(int word)
+{
+    return { static_cast<std::uint8_t>((word >> 8) & 0xFF), static_cast<std::uint8_t>(word & 0xFF) };
+}
+
+} // namespace
+
+IsoTcpLink::IsoTcpLink(const IsoTcpModel& model, EthernetLinkOptions options)
+    : model_(model)
+    , options_(std::move(options))
+{
+    if (!options_.MakeSession) {
+        options_.MakeSession = MakeS7Client;
+    }
+}
+
+void IsoTcpLink::Disconnect()
+{
+    linked_ = false;
+    if (session_) {
+        session_->Close();
+    }
+}
+
+bool IsoTcpLink::ConnectOnce()
+{
+    if (!session_) {
+        session_ = options_.MakeSession();
+    }
+    session_->SetTimeout(options_.TimeoutUs > 0 ? options_.TimeoutUs : model_.TimeoutUs);
+    if (session_->Connect(FormatIpAddress(address_), options_.Port, model_.Rack, model_.Slot)
+        == S7Status::Ok) {
+        return true;
+    }
+    session_->Close();
+    return false;
+}
+
+bool IsoTcpLink::Connect(const IpOctets& address)
+{
+    Disconnect();
+    address_ = address;
+    for (int attempt = 0; attempt < model_.ConnectAttempts && !linked_; ++attempt) {
+        linked_ = ConnectOnce();
+    }
+    return linked_;
+}
+
+int IsoTcpLink::ToPlc(int plantWord) const
+{
+    if (model_.AnalogScale == 0) {
+        return plantWord & 0xFFFF;
+    }
+    const double scaled = std::trunc(plantWord * model_.AnalogScale);
+    return scaled >= model_.AnalogTop ? model_.AnalogTop : scaled <= 0 ? 0 : static_cast<int>(scaled);
+}
+
+int IsoTcpLink::ToPlant(int plcWord) const
+{
+    return model_.AnalogScale == 0 ? plcWord : static_cast<int>(plcWord / model_.AnalogScale);
+}
+
+PlcAnswer IsoTcpLink::Exchange(PlantIo& io)
+{
+    if (!linked_) {
+        return PlcAnswer::NotLinked;
+    }
+    // The first failure of the line itself; the rest of the exchange waits for the next tick.
+    S7Status lineFailure = IsConnected() || ConnectOnce() ? S7Status::Ok : S7Status::NotConnected;
+    const auto done = [&](S7Status status) {
+        if (s7link::IsTransportFailure(status)) {
+            lineFailure = status;
+        }
+        return status == S7Status::Ok;
+    };
+    const auto lineUp = [&] { return lineFailure == S7Status::Ok; };
+    auto& plc = *session_;
+    const IsoTcpModel& m = model_;
+
+    for (int k = 0; k < m.InputBytes && lineUp(); ++k) {
+        const int value = k < PlantIo::PackedByteCount ? io.InputByte(k) & 0xFF : 0;
+        const std::array<std::uint8_t, 1> byte { static_cast<std::uint8_t>(value) };
+        done(plc.WriteBytes(m.InputArea, Block, k, byte));
+    }
+    for (int i = 0; i < AnalogWords && lineUp(); ++i) {
+        const int value = ToPlc(io.AnalogInput(m.PlantInputWordBase + 2 * i));
+        done(plc.WriteBytes(m.InputArea, Block, m.InputWordStart + 2 * i, HighLow(value)));
+    }
+    for (const OutputByteRead& read : m.OutputByteReads) {
+        if (lineUp() && done(plc.ReadBytes(s7link::AreaOutputs, Block, read.Start, read.Length))) {
+            for (int k = read.Start; k < read.Start + read.Used; ++k) {
+                io.SetOutputByte(k, plc.GetU8());
+            }
+        }
+    }
+    for (int i = 0; i < AnalogWords && lineUp(); ++i) {
+        if (done(plc.ReadBytes(m.OutputWordArea, Block, m.OutputWordStart + 2 * i, 2))) {
+            io.SetAnalogOutput(m.PlantOutputWordBase + 2 * i, ToPlant(plc.GetU16()));
+        }
+    }
+
+    const PlcAnswer answer = AnswerAfter(lineFailure);
+    if (answer == PlcAnswer::Lost) {
+        for (const OutputByteRead& read : m.OutputByteReads) {
+            for (int k = read.Start; k < read.Start + read.Used; ++k) {
+                io.SetOutputByte(k, 0);
+            }
+        }
+        for (int i = 0; i < AnalogWords; ++i) {
+            io.SetAnalogOutput(m.PlantOutputWordBase + 2 * i, 0);
+        }
+    }
+    return answer;
+}
+
+bool IsoTcpLink::Run()
+{
+    bool answered = IsConnected();
+    if (answered && model_.StartsOnRun) {
+        answered = !s7link::IsTransportFailure(session_->Start());
+    }
+    return answered;
+}
+
+void IsoTcpLink::Stop()
+{
+    if (IsConnected()) {
+        session_->Stop();
+    }
+}
+
+} // namespace morvane::links
