@@ -1,7 +1,8 @@
 #include "morvane/res/MorvaneResources.h"
 
+#include "morvane/res/IconCanvas.h"
+#include "morvane/res/PlacementIcons.h"
 #include "morvane/scene/CommandIds.h"
-#include "morvane/scene/PlaceCommands.h"
 #include "platform/Dc.h"
 #include "platform/PictureRegistry.h"
 
@@ -19,11 +20,11 @@ using platform::Colour;
 using platform::Dc;
 using platform::PenStyle;
 using platform::Rgb;
-using namespace morvane::scene::IconStyle;
+using namespace IconStyle;
 namespace Id = morvane::scene::CommandId;
 
 // The strokes of the pictures on a device context.
-class Sketch final : public scene::IconCanvas {
+class Sketch final : public IconCanvas {
 public:
     explicit Sketch(Dc& dc)
         : dc_(dc)
@@ -92,10 +93,10 @@ private:
     Dc& dc_;
 };
 
-using Painter = std::function<void(scene::IconCanvas&)>;
+using Painter = std::function<void(IconCanvas&)>;
 
 // A page with a folded corner.
-void Page(scene::IconCanvas& s, int l, int t, int r, int b)
+void Page(IconCanvas& s, int l, int t, int r, int b)
 {
     s.Box(l, t, r, b, Paper);
     s.Triangle(r - 5, t, r - 1, t, r - 1, t + 4, Face);
@@ -104,7 +105,7 @@ void Page(scene::IconCanvas& s, int l, int t, int r, int b)
     s.Line(r - 5, t, r - 1, t + 4);
 }
 
-void PlcBox(scene::IconCanvas& s, std::string_view label, Colour body, Colour text = White)
+void PlcBox(IconCanvas& s, std::string_view label, Colour body, Colour text = White)
 {
     s.Box(2, 5, 23, 20, body);
     s.Fill(4, 7, 21, 10, Rgb(60, 60, 60));
@@ -112,7 +113,7 @@ void PlcBox(scene::IconCanvas& s, std::string_view label, Colour body, Colour te
     s.Fill(4, 17, 8, 19, Green);
 }
 
-void Grid(scene::IconCanvas& s)
+void Grid(IconCanvas& s)
 {
     for (int y = 3; y <= 21; y += 6)
         for (int x = 3; x <= 21; x += 6)
@@ -123,9 +124,9 @@ const std::vector<std::pair<int, Painter>>& ButtonPainters()
 {
     static const std::vector<std::pair<int, Painter>> painters {
         // Main bar: file, edit, modes.
-        { Id::FileNew, [](scene::IconCanvas& s) { Page(s, 5, 2, 20, 23); } },
+        { Id::FileNew, [](IconCanvas& s) { Page(s, 5, 2, 20, 23); } },
         { Id::FileOpen,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Box(2, 7, 20, 21, Rgb(220, 170, 60));
                 s.Box(2, 5, 10, 8, Rgb(220, 170, 60));
                 s.Triangle(5, 11, 23, 11, 20, 21, Yellow);
@@ -133,73 +134,73 @@ const std::vector<std::pair<int, Painter>>& ButtonPainters()
                 s.Line(23, 11, 20, 21);
             } },
         { Id::FileSave,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Box(3, 3, 22, 22, Blue);
                 s.Box(7, 3, 18, 10, Steel);
                 s.Fill(14, 4, 16, 9, Blue);
                 s.Box(6, 13, 19, 22, Paper);
             } },
         { Id::EditCut,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Line(8, 3, 15, 15, Ink, 2);
                 s.Line(17, 3, 10, 15, Ink, 2);
                 s.Ring(3, 14, 10, 21, Red, 2);
                 s.Ring(15, 14, 22, 21, Red, 2);
             } },
         { Id::EditCopy,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 Page(s, 3, 2, 15, 17);
                 Page(s, 10, 8, 22, 23);
             } },
         { Id::EditPaste,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Box(3, 4, 18, 22, Brown);
                 s.Box(7, 2, 14, 6, Steel);
                 Page(s, 10, 9, 22, 23);
             } },
         { Id::EditUndo,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Arc(13, 14, 7, 180, 0, Blue, 2);
                 s.Arc(13, 14, 7, 0, 270, Blue, 2);
                 s.ArrowHead(6, 12, 0, 1, Blue);
             } },
         { Id::EditRedo,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Arc(12, 14, 7, 270, 180, Blue, 2);
                 s.ArrowHead(19, 12, 0, 1, Blue);
             } },
         { Id::RotateLeft,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Box(9, 9, 19, 21, Steel);
                 s.Arc(12, 12, 8, 20, 160, Green, 2);
                 s.ArrowHead(4, 13, 0, 1, Green);
             } },
         { Id::RotateRight,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Box(6, 9, 16, 21, Steel);
                 s.Arc(13, 12, 8, 20, 160, Green, 2);
                 s.ArrowHead(21, 13, 0, 1, Green);
             } },
         { Id::GridOn,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 Grid(s);
                 s.Line(12, 6, 12, 18, Green, 2);
                 s.Line(6, 12, 18, 12, Green, 2);
             } },
         { Id::GridOff,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 Grid(s);
                 s.Line(4, 4, 20, 20, Red, 2);
                 s.Line(20, 4, 4, 20, Red, 2);
             } },
         { Id::ModeEdit,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Line(6, 19, 18, 7, Orange, 4);
                 s.Triangle(3, 22, 5, 16, 9, 20, Paper);
                 s.Fill(18, 4, 22, 8, Red);
             } },
         { Id::ModeSimulation,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Box(2, 4, 23, 18, Screen);
                 s.Line(4, 14, 8, 14, Trace);
                 s.Line(8, 14, 8, 7, Trace);
@@ -209,14 +210,14 @@ const std::vector<std::pair<int, Painter>>& ButtonPainters()
                 s.Fill(9, 18, 16, 21, DarkSteel);
                 s.Fill(6, 21, 19, 23, DarkSteel);
             } },
-        { Id::ConnectLogo, [](scene::IconCanvas& s) { PlcBox(s, "LOGO", Rgb(220, 220, 210), Ink); } },
-        { Id::ConnectPpi, [](scene::IconCanvas& s) { PlcBox(s, "200", Rgb(60, 120, 160)); } },
-        { Id::ConnectS71200, [](scene::IconCanvas& s) { PlcBox(s, "1200", Rgb(40, 140, 140)); } },
-        { Id::ConnectS71500, [](scene::IconCanvas& s) { PlcBox(s, "1500", Rgb(30, 90, 110)); } },
-        { Id::Run, [](scene::IconCanvas& s) { s.Triangle(6, 3, 6, 21, 21, 12, Green); } },
-        { Id::Stop, [](scene::IconCanvas& s) { s.Box(5, 5, 20, 20, Red); } },
+        { Id::ConnectLogo, [](IconCanvas& s) { PlcBox(s, "LOGO", Rgb(220, 220, 210), Ink); } },
+        { Id::ConnectPpi, [](IconCanvas& s) { PlcBox(s, "200", Rgb(60, 120, 160)); } },
+        { Id::ConnectS71200, [](IconCanvas& s) { PlcBox(s, "1200", Rgb(40, 140, 140)); } },
+        { Id::ConnectS71500, [](IconCanvas& s) { PlcBox(s, "1500", Rgb(30, 90, 110)); } },
+        { Id::Run, [](IconCanvas& s) { s.Triangle(6, 3, 6, 21, 21, 12, Green); } },
+        { Id::Stop, [](IconCanvas& s) { s.Box(5, 5, 20, 20, Red); } },
         { Id::DigitalAnalyzer,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Box(1, 3, 24, 22, Screen);
                 for (int row = 0; row < 2; ++row) {
                     const int base = 11 + row * 8;
@@ -228,7 +229,7 @@ const std::vector<std::pair<int, Painter>>& ButtonPainters()
                 }
             } },
         { Id::AnalogAnalyzer,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Box(1, 3, 24, 22, Screen);
                 int px = 3, py = 12;
                 for (int x = 4; x <= 21; ++x) {
@@ -239,38 +240,38 @@ const std::vector<std::pair<int, Painter>>& ButtonPainters()
                 }
             } },
         { Id::AppAbout,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Disc(3, 3, 22, 22, Blue);
                 s.Text(12, 4, "?", White, 15);
             } },
 
         // Drawing tools.
         { Id::Refresh,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Arc(12, 12, 8, 30, 170, Green, 2);
                 s.Arc(12, 12, 8, 210, 350, Green, 2);
                 s.ArrowHead(5, 14, 0, 1, Green);
                 s.ArrowHead(19, 10, 0, -1, Green);
             } },
-        { Id::DrawLine, [](scene::IconCanvas& s) { s.Line(4, 20, 20, 4, Ink, 2); } },
-        { Id::DrawRectangle, [](scene::IconCanvas& s) { s.Outline(4, 6, 21, 19, Ink, 2); } },
-        { Id::DrawEllipse, [](scene::IconCanvas& s) { s.Ring(3, 6, 22, 19, Ink, 2); } },
-        { Id::DrawFilledRectangle, [](scene::IconCanvas& s) { s.Box(4, 6, 21, 19, Blue); } },
-        { Id::DrawFilledEllipse, [](scene::IconCanvas& s) { s.Disc(3, 6, 22, 19, Blue); } },
+        { Id::DrawLine, [](IconCanvas& s) { s.Line(4, 20, 20, 4, Ink, 2); } },
+        { Id::DrawRectangle, [](IconCanvas& s) { s.Outline(4, 6, 21, 19, Ink, 2); } },
+        { Id::DrawEllipse, [](IconCanvas& s) { s.Ring(3, 6, 22, 19, Ink, 2); } },
+        { Id::DrawFilledRectangle, [](IconCanvas& s) { s.Box(4, 6, 21, 19, Blue); } },
+        { Id::DrawFilledEllipse, [](IconCanvas& s) { s.Disc(3, 6, 22, 19, Blue); } },
         { Id::DrawFill,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Box(5, 8, 16, 20, Steel);
                 s.Line(8, 8, 12, 3, Ink);
                 s.Triangle(16, 10, 22, 16, 16, 20, Blue);
                 s.Fill(19, 18, 22, 23, Blue);
             } },
         { Id::DrawColourPick,
-            [](scene::IconCanvas& s) {
+            [](IconCanvas& s) {
                 s.Line(5, 20, 16, 9, Steel, 3);
                 s.Disc(14, 3, 22, 11, Ink);
                 s.Fill(3, 20, 6, 23, Red);
             } },
-        { Id::DrawText, [](scene::IconCanvas& s) { s.Text(12, 2, "A", Ink, 18); } },
+        { Id::DrawText, [](IconCanvas& s) { s.Text(12, 2, "A", Ink, 18); } },
     };
     return painters;
 }
@@ -348,8 +349,8 @@ void RegisterPictures(platform::PictureRegistry& pictures)
     };
     for (const auto& [id, painter] : ButtonPainters())
         registerButton(id, painter);
-    for (const scene::PlaceCommand& place : scene::PlaceCommands())
-        registerButton(place.Command, place.Icon);
+    for (const PlacementIcon& icon : PlacementIcons())
+        registerButton(icon.Command, icon.Paint);
     for (const auto& [id, colour] : Swatches())
         pictures.Register(ButtonPicture(id), 16, 15, [colour = colour](Dc& dc, int w, int h) {
             Sketch s(dc);

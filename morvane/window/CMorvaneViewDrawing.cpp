@@ -185,6 +185,10 @@ void CMorvaneView::DrawingRelease(platform::Point window)
     const platform::Point scroll = GetScrollPosition();
     const ScenePoint start = edit.DrawStartPoint;
     const ScenePoint end = edit.DrawEndPoint;
+    // A click with a line or shape tool (after the grid, no drag) would store an object nobody
+    // can see or select.
+    if ((tool == Tools::Line || IsShapeTool(tool)) && end == start)
+        return;
     scene::ElementTable& table = state_.Elements;
     const auto store = [&](int type, const scene::SceneRect& rect) {
         const int slot = table.ElementCount;

@@ -68,21 +68,24 @@ void CMorvaneView::OnFileOpen()
         scene::ClearScene(state_, 0);
     }
 
-    // A file that is refused never becomes the scene's file, so no Save writes over it.
+    // A file that is refused never becomes the scene's file, so no Save writes over it, and
+    // the title does not name it.
     const std::string path = dialog.GetPathName();
     state_.ScenePath = scene::UntitledScenePath;
     switch (ReadSceneFile(state_, path, *pictures_, *this)) {
     case SceneFileRead::CannotOpen:
         Message(CannotOpenSceneText);
+        SetTitle("Morvane");
         return;
     case SceneFileRead::NotASceneFile:
         Message(NotASceneFileText);
+        SetTitle("Morvane");
         break;
     case SceneFileRead::Read:
         state_.ScenePath = path;
+        SetTitle(TitleFor(path));
         break;
     }
-    SetTitle(TitleFor(path));
     EndOfOpen();
 }
 

@@ -18,7 +18,6 @@ TEST(PlaceCommands, EveryCommandArmsAPlantKindThroughItsOwnDialog)
         EXPECT_TRUE(IsPlantKind(c.Kind)) << c.Command;
         EXPECT_FALSE(c.Tooltip.empty()) << c.Command;
         EXPECT_TRUE(c.Toolbar == 538 || c.Toolbar == 540) << c.Command;
-        EXPECT_NE(c.Icon, nullptr) << c.Command;
         onIoBar += c.Toolbar == 538;
         EXPECT_EQ(FindPlaceCommand(c.Command), &c);
     }

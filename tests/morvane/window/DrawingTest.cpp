@@ -61,17 +61,11 @@ TEST_F(Drawing, LinesAndShapesShowTheirOutlineAndStayArmed)
     EXPECT_EQ(Pixel(200, 220), Red);
     EXPECT_EQ(Pixel(230, 220), White) << "an outline only";
 
-    // Dragged up and left, a shape shows nothing and is stored at the press point.
+    // Dragged up and left, a shape shows nothing and stores nothing.
     Drag({ 300, 300 }, { 280, 280 });
-    EXPECT_EQ(T().Type.Get(2), ElementType::RectangleOutline);
-    EXPECT_EQ(morvane::scene::SlotRect(T(), 2), (SceneRect { 300, 300, 300, 300 }));
+    EXPECT_EQ(T().ElementCount, 2);
     EXPECT_EQ(Pixel(290, 290), White);
-
-    // A click with the line tool makes a line of no length.
-    ASSERT_TRUE(Frame().OnCommand(Id::DrawLine));
-    input.Click(View(), MouseButton::Left, { 500, 100 });
-    EXPECT_EQ(morvane::scene::SlotRect(T(), 3), (SceneRect { 500, 100, 500, 100 }));
-    EXPECT_EQ(T().Area.Get(3), 1);
+    EXPECT_EQ(State().Edit.DrawingTool, Tools::Rectangle);
 
     // The wheel disarms the tool: the next drag draws a selection band.
     input.Wheel(View(), -120, { 300, 300 });
@@ -79,6 +73,56 @@ TEST_F(Drawing, LinesAndShapesShowTheirOutlineAndStayArmed)
     input.MouseDown(View(), MouseButton::Left, { 600, 100 });
     EXPECT_EQ(State().Edit.Selection.RubberBandFlag, 1);
     input.MouseUp(View(), MouseButton::Left, { 600, 100 });
+}
+
+TEST_F(Drawing, AClickWithALineOrShapeToolStoresNothing)
+{
+    // A click meant to deselect must leave no invisible object behind; the fill acts on a click.
+    struct Case {
+        int Command;
+        int Tool;
+        int Stored; // the kind a click stores, 0 for none
+    };
+    const Case cases[] = { { Id::DrawLine, Tools::Line, 0 }, { Id::DrawRectangle, Tools::Rectangle, 0 },
+        { Id::DrawEllipse, Tools::Ellipse, 0 }, { Id::DrawFilledRectangle, Tools::FilledRectangle, 0 },
+        { Id::DrawFilledEllipse, Tools::FilledEllipse, 0 },
+        { Id::DrawFill, Tools::Fill, ElementType::FillPoint } };
+    for (const int gridOff : { 1, 0 }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Command << (gridOff == 1 ? " free" : " on the grid"));
+            State().Edit.GridSnapOff = gridOff;
+            ASSERT_TRUE(Frame().OnCommand(c.Command));
+            const int count = T().ElementCount;
+            if (gridOff == 1) {
+                input.Click(View(), MouseButton::Left, { 500, 100 });
+            } else {
+                // A press and a release that the grid puts on one point.
+                input.MouseDown(View(), MouseButton::Left, { 501, 102 });
+                input.MouseMove(View(), { 508, 107 }, platform::MK_LBUTTON);
+                input.MouseUp(View(), MouseButton::Left, { 508, 107 });
+            }
+            if (c.Stored == 0) {
+                EXPECT_EQ(T().ElementCount, count);
+                EXPECT_EQ(T().Type.Get(count), 0);
+                EXPECT_EQ(State().Edit.DrawingTool, c.Tool) << "the tool stays armed";
+            } else {
+                EXPECT_EQ(T().ElementCount, count + 1);
+                EXPECT_EQ(T().Type.Get(count), c.Stored);
+            }
+        }
+    }
+    // A drag back to where it started is a click too; a drag away still draws.
+    State().Edit.GridSnapOff = 1;
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawLine));
+    const int count = T().ElementCount;
+    input.MouseDown(View(), MouseButton::Left, { 300, 300 });
+    input.MouseMove(View(), { 340, 320 }, platform::MK_LBUTTON);
+    input.MouseMove(View(), { 300, 300 }, platform::MK_LBUTTON);
+    input.MouseUp(View(), MouseButton::Left, { 300, 300 });
+    EXPECT_EQ(T().ElementCount, count);
+    Drag({ 300, 300 }, { 300, 340 });
+    EXPECT_EQ(T().Type.Get(count), ElementType::Line);
+    EXPECT_EQ(morvane::scene::SlotRect(T(), count), (SceneRect { 300, 300, 300, 340 }));
 }
 
 TEST_F(Drawing, FillAndColourPickActOnTheWindowOnce)

@@ -10,6 +10,9 @@
 #include "platform/TimerScheduler.h"
 #include "platform/testing/InputInjector.h"
 
+#include <array>
+#include <string_view>
+
 using namespace morvanetest;
 using namespace platform::testing;
 using morvane::scene::PropertyDialog;
@@ -199,39 +202,104 @@ TEST_F(Editing, KeysNudgeCutAndDisarm)
 
 TEST_F(Editing, UndoAndRedoStepOverThePlacementOrder)
 {
-    Add(ElementType::Lamp, { 0, 0, 20, 20 });
-    Add(ElementType::Lamp, { 30, 0, 50, 20 });
-    Add(ElementType::Lamp, { 60, 0, 80, 20 });
-    ASSERT_TRUE(Command(Id::EditUndo));
-    ASSERT_TRUE(Command(Id::EditUndo));
-    EXPECT_EQ(T().ElementCount, 1);
-    EXPECT_EQ(T().Deleted.Get(1), 1);
-    EXPECT_EQ(T().Deleted.Get(2), 1);
-
-    // A fourth element takes the second one's slot; Redo brings the third back behind it.
-    properties.PushOk();
-    ASSERT_TRUE(Command(Id::PlaceLamp));
-    input.Click(View(), MouseButton::Left, { 300, 300 });
-    EXPECT_EQ(T().ElementCount, 2);
-    EXPECT_EQ(T().X1.Get(1), 300);
-    ASSERT_TRUE(Command(Id::EditRedo));
-    EXPECT_EQ(T().ElementCount, 3);
-    EXPECT_EQ(T().Deleted.Get(2), 0);
-    ASSERT_TRUE(Command(Id::EditRedo));
-    EXPECT_EQ(T().ElementCount, 3) << "nothing more to bring back";
-
-    // Nothing while an element is selected.
-    input.Click(View(), MouseButton::Left, { 65, 5 });
-    ASSERT_EQ(Selection().OneSelectedFlag, 1);
-    ASSERT_TRUE(Command(Id::EditUndo));
-    EXPECT_EQ(T().ElementCount, 3);
-
-    // Down to nothing: the count stays at 0 and slot 0 is marked.
-    input.Click(View(), MouseButton::Left, { 700, 500 });
-    for (int n = 0; n < 4; ++n)
-        ASSERT_TRUE(Command(Id::EditUndo));
-    EXPECT_EQ(T().ElementCount, 0);
-    EXPECT_EQ(T().Deleted.Get(0), 1);
+    // Each script is played on a fresh scene with the user's own keys and mouse:
+    //   P  draw the next line with the line tool (the n-th one from x = 60 n)
+    //   C  click with the rectangle tool (stores nothing)
+    //   U  Ctrl+Z          R  Ctrl+Y
+    //   A  select all and cut everything
+    //   S  select the last line shown     X  Delete (cuts the selection)
+    //   M  simulation mode
+    // The outcome: the count, and which line each of the first five slots shows (0: none).
+    struct Case {
+        const char* Script;
+        int Count;
+        std::array<int, 5> Shown;
+    };
+    const Case cases[] = {
+        { "PPPUU", 1, { 1, 0, 0, 0, 0 } },
+        { "PPPUURR", 3, { 1, 2, 3, 0, 0 } },
+        { "PPPUURRR", 3, { 1, 2, 3, 0, 0 } }, // nothing more to bring back
+        // A line drawn after Undo takes the second one's slot; Redo brings the third back behind it.
+        { "PPPUUP", 2, { 1, 4, 0, 0, 0 } },
+        { "PPPUUPR", 3, { 1, 4, 3, 0, 0 } },
+        // Down to nothing: the count stays at 0 and slot 0 is marked.
+        { "PPUUUU", 0, { 0, 0, 0, 0, 0 } },
+        { "PPUUUR", 1, { 1, 0, 0, 0, 0 } },
+        // Cut of everything leaves the count at 0; Redo brings the lines back one by one.
+        { "PPPA", 0, { 0, 0, 0, 0, 0 } },
+        { "PPPAR", 1, { 1, 0, 0, 0, 0 } },
+        { "PPPARRRR", 3, { 1, 2, 3, 0, 0 } },
+        { "PPPAU", 0, { 0, 0, 0, 0, 0 } },
+        // A cut is not undone: Undo marks the cut slot again and lowers the count, and Redo then
+        // brings the cut line back with the others.
+        { "PPPSXUU", 1, { 1, 0, 0, 0, 0 } },
+        { "PPPSXUUR", 2, { 1, 2, 0, 0, 0 } },
+        { "PPPSXUURR", 3, { 1, 2, 3, 0, 0 } },
+        // Nothing while a line is selected or outside edit mode.
+        { "PPPSU", 3, { 1, 2, 3, 0, 0 } },
+        { "PPPUSR", 2, { 1, 2, 0, 0, 0 } },
+        { "PPPMU", 3, { 1, 2, 3, 0, 0 } },
+        // Clicks with a shape tool leave nothing for Undo to step over.
+        { "PPPCCCCCUU", 1, { 1, 0, 0, 0, 0 } },
+        { "PPPCCUURR", 3, { 1, 2, 3, 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Script);
+        morvane.reset();
+        Start();
+        State().Edit.GridSnapOff = 1;
+        int drawn = 0;
+        for (const char* step = c.Script; *step != '\0'; ++step) {
+            switch (*step) {
+            case 'P':
+                ++drawn;
+                ASSERT_TRUE(Command(Id::DrawLine));
+                Drag({ 60 * drawn, 100 }, { 60 * drawn + 40, 140 });
+                break;
+            case 'C':
+                ASSERT_TRUE(Command(Id::DrawRectangle));
+                input.Click(View(), MouseButton::Left, { 500, 400 });
+                break;
+            case 'U':
+                input.KeyDown(View(), 'Z', platform::MK_CONTROL, "\x1a");
+                input.KeyUp(View(), 'Z', platform::MK_CONTROL);
+                break;
+            case 'R':
+                input.KeyDown(View(), 'Y', platform::MK_CONTROL, "\x19");
+                input.KeyUp(View(), 'Y', platform::MK_CONTROL);
+                break;
+            case 'A':
+                ASSERT_TRUE(Command(Id::SelectAll));
+                ASSERT_TRUE(Command(Id::EditCut));
+                break;
+            case 'S': {
+                int last = 4;
+                while (last > 0 && !T().IsLive(last))
+                    --last;
+                ASSERT_TRUE(Command(Id::Refresh));
+                input.Click(View(), MouseButton::Left, { T().X1.Get(last) + 20, 120 });
+                ASSERT_EQ(Selection().OneSelectedFlag, 1);
+                break;
+            }
+            case 'X':
+                input.KeyDown(View(), platform::VK_DELETE);
+                input.KeyUp(View(), platform::VK_DELETE);
+                break;
+            case 'M':
+                ASSERT_TRUE(Command(Id::ModeSimulation));
+                break;
+            default:
+                FAIL() << *step;
+            }
+        }
+        EXPECT_EQ(T().ElementCount, c.Count);
+        std::array<int, 5> shown {};
+        for (int slot = 0; slot < 5; ++slot)
+            shown[static_cast<std::size_t>(slot)] = T().IsLive(slot) ? T().X1.Get(slot) / 60 : 0;
+        EXPECT_EQ(shown, c.Shown);
+        if (c.Count == 0 && std::string_view(c.Script).back() == 'U')
+            EXPECT_EQ(T().Deleted.Get(0), 1);
+    }
 }
 
 TEST_F(Editing, TheKeysTheMenusNameWorkBesideTheirOwnBindings)

@@ -160,7 +160,7 @@ TEST_F(SceneFiles, OpeningOverElementsAsksToSaveFirst)
     EXPECT_EQ(boxes.Shown().size(), 3u);
 }
 
-TEST_F(SceneFiles, AFileWithoutTheHeaderClearsTheSceneAndShowsItsPath)
+TEST_F(SceneFiles, AFileWithoutTheHeaderClearsTheScene)
 {
     PlaceLamp("H1");
     const std::string foreign = Path("notes.sim");
@@ -172,7 +172,6 @@ TEST_F(SceneFiles, AFileWithoutTheHeaderClearsTheSceneAndShowsItsPath)
     EXPECT_FALSE(State().Elements.HasAnyType());
     EXPECT_EQ(State().Settings.SceneSpeed, 0);
     EXPECT_EQ(State().Settings.BackgroundColour, 1);
-    EXPECT_EQ(Frame().GetWindowText(), "Morvane - [" + foreign + "]");
 }
 
 TEST_F(SceneFiles, AFileThatOpenRefusesIsNeverSavedOver)
@@ -183,10 +182,13 @@ TEST_F(SceneFiles, AFileThatOpenRefusesIsNeverSavedOver)
     const std::string saved = Path("saved.sim");
     for (const std::string& refused : { foreign, missing }) {
         SCOPED_TRACE(refused);
-        PlaceLamp("H1");
+        Open(ExampleScene());
+        ASSERT_EQ(Frame().GetWindowText(), "Morvane - [" + ExampleScene() + "]");
         boxes.Push(platform::IDNO);
         Open(refused);
         EXPECT_FALSE(State().Elements.HasAnyType());
+        // The title names no file, as after New.
+        EXPECT_EQ(Frame().GetWindowText(), "Morvane");
         // Save asks for a name; the refused file keeps what it held.
         const std::size_t asked = files.FileRequests().size();
         files.PushFile(saved);

@@ -1,10 +1,10 @@
-#include "morvane/scene/IconCanvas.h"
+#include "morvane/res/IconCanvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace morvane::scene {
+namespace morvane::res {
 
 void IconCanvas::Triangle(int x1, int y1, int x2, int y2, int x3, int y3, IconColour c)
 {
@@ -44,4 +44,4 @@ void IconCanvas::ArrowHead(int x, int y, int dx, int dy, IconColour c)
         Triangle(x - 3, y, x + 3, y, x, y - 3, c);
 }
 
-} // namespace morvane::scene
+} // namespace morvane::res

@@ -1,12 +1,11 @@
 #pragma once
 // What a toolbar button's picture is drawn with: a few strokes in the picture's own pixels and
-// the flat style's colours. The placement table holds painters that draw through it; the
-// resources draw the strokes on a device context.
+// the flat style's colours, drawn on a device context by the pictures' registration.
 
 #include <cstdint>
 #include <string_view>
 
-namespace morvane::scene {
+namespace morvane::res {
 
 // 0x00BBGGRR, red in the low byte, as the drawing code stores colours.
 using IconColour = std::uint32_t;
@@ -93,4 +92,4 @@ private:
 // What draws one button's picture.
 using IconPainter = void (*)(IconCanvas& canvas);
 
-} // namespace morvane::scene
+} // namespace morvane::res
