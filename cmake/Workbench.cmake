@@ -12,7 +12,8 @@ if(WB_SANITIZE)
 endif()
 
 # The sanitizer and fuzzing builds check that every decoded step's handler reads its arguments as
-# the type its decoder wrote (quarel/engine/decode/Step.h); other builds carry no tag.
+# the type its decoder wrote (quarel/engine/decode/Step.h), and that no line's decoders make more
+# steps than a line holds (DecodeContext.h); other builds carry no tag.
 if(WB_SANITIZE OR WB_BUILD_FUZZ)
   add_compile_definitions(WB_CHECK_STEP_ARGS)
 endif()
