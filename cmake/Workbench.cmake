@@ -12,7 +12,8 @@ if(WB_SANITIZE)
 endif()
 
 # The sanitizer and fuzzing builds check that every decoded step's handler reads its arguments as
-# the type its decoder wrote (quarel/engine/decode/Step.h); other builds carry no tag.
+# the type its decoder wrote (quarel/engine/decode/Step.h), and that no line's decoders make more
+# steps than a line holds (DecodeContext.h); other builds carry no tag.
 if(WB_SANITIZE OR WB_BUILD_FUZZ)
   add_compile_definitions(WB_CHECK_STEP_ARGS)
 endif()
@@ -58,11 +59,12 @@ function(wb_library name folder)
   endif()
 endfunction()
 
-# wb_test(name folder [QT] [SERIAL] [DEPS libs...]): one GoogleTest binary from the folder's *.cpp files,
-# each test case registered with CTest. QT tests get the offscreen platform; SERIAL tests run
-# with no other test beside them (their timing is what they check).
+# wb_test(name folder [QT] [SERIAL] [DEPS libs...] [FIXTURES names...]): one GoogleTest binary
+# from the folder's *.cpp files, each test case registered with CTest. QT tests get the offscreen
+# platform; SERIAL tests run with no other test beside them (their timing is what they check).
+# Every test case requires the CTest FIXTURES given, so selecting one runs their setup first.
 function(wb_test name folder)
-  cmake_parse_arguments(ARG "QT;RECURSE;SERIAL" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "QT;RECURSE;SERIAL" "" "DEPS;ENV;FIXTURES" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   else()
@@ -85,8 +87,12 @@ function(wb_test name folder)
   if(ARG_SERIAL)
     set(serial TRUE)
   endif()
+  set(fixtures)
+  if(ARG_FIXTURES)
+    set(fixtures FIXTURES_REQUIRED "${ARG_FIXTURES}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 RUN_SERIAL ${serial})
+                       PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 RUN_SERIAL ${serial} ${fixtures})
 endfunction()
 
 # wb_s7_peer(target): gives a test binary the S7 server its link tests talk to, the npm package

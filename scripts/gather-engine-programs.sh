@@ -1,37 +1,23 @@
 #!/usr/bin/env bash
 # Gathers every program the engine's tests load, with the CPU it was loaded for, into the list the
-# differential test runs (tests/quarel/engine-paths/programs.txt). Run it after adding or changing
-# engine tests, and commit what it changed. Takes the build folder (default build/test).
-# With --check it changes nothing and fails when the committed list is not current (a test runs
-# it so).
+# differential test runs (test_engine_paths). CTest runs it before that test and writes the list
+# into the build tree (tests/quarel/engine-paths/CMakeLists.txt), so a new engine test's programs
+# are run both ways with no further step. Takes the engine's test program and the list to write
+# (defaults: those of build/test).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-check=0
-if [ "${1:-}" = --check ]; then
-    check=1
-    shift
-fi
-build=${1:-"$root/build/test"}
-committed="$root/tests/quarel/engine-paths/programs.txt"
-list=$committed
-[ $check -eq 1 ] && list=$(mktemp)
+engineTests=${1:-"$root/build/test/tests/quarel/engine/test_engine"}
+list=${2:-"$root/build/test/tests/quarel/engine-paths/programs.txt"}
 
-[ $check -eq 1 ] || cmake --build "$build" --target test_engine
 records=$(mktemp -d)
-trap 'rm -rf "$records"; [ $check -eq 0 ] || rm -f "$list"' EXIT
-WB_ENGINE_PROGRAMS="$records" "$build/tests/quarel/engine/test_engine" --gtest_brief=1 >/dev/null
+partial="$list.partial.$$"
+trap 'rm -rf "$records" "$partial"' EXIT
+WB_ENGINE_PROGRAMS="$records" "$engineTests" --gtest_brief=1 >/dev/null
+# Written whole and then moved, so a reader never sees half a list.
 {
     echo "# The programs the engine's tests load, each after a line \"@ <CPU code>\"; made by"
     echo "# scripts/gather-engine-programs.sh, not by hand."
     find "$records" -type f | LC_ALL=C sort | xargs cat
-} >"$list"
-if [ $check -eq 1 ]; then
-    if ! cmp -s "$list" "$committed"; then
-        echo "The engine's tests load other programs than $committed lists:"
-        diff "$committed" "$list" | head -n 20
-        echo "Run scripts/gather-engine-programs.sh and commit the list."
-        exit 1
-    fi
-    exit 0
-fi
+} >"$partial"
+mv "$partial" "$list"
 echo "$(grep -c '^@ ' "$list") programs in $list"

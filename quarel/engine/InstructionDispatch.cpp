@@ -43,14 +43,6 @@ void InstructionDispatch::RunSteps(DecodedLine* line, int firstKey, int lastKey)
     }
 }
 
-void InstructionDispatch::RunFamily(Family family)
-{
-    const int first = decoded_.FirstKey(family);
-    if (first == DecodedProgram::NoPlace)
-        return;
-    RunSteps(&decoded_.Line(s_.ProgramCounter), first, first + KeysPerFamily - 1);
-}
-
 bool InstructionDispatch::RunPrologue(DecodedLine*& line)
 {
     PlcState& s = s_;

@@ -35,9 +35,6 @@ public:
         step.Run(plc_, step);
     }
 
-    // One family's steps of the line at ProgramCounter, without the frame around them.
-    void RunFamily(Family family);
-
     // One error box quoting the line at ProgramCounter, then the stop that follows it.
     void ShowErrorStop(LineError error);
 

@@ -10,6 +10,11 @@
 #include <array>
 #include <cstdint>
 
+#ifdef WB_CHECK_STEP_ARGS
+#include <cstdio>
+#include <cstdlib>
+#endif
+
 namespace quarel::engine {
 
 class DecodedProgram;
@@ -49,6 +54,8 @@ public:
     // A step of the family at the given place within it; the chain runs steps by their places.
     Step& Add(Family family, int place = 0, Step::RunFunction run = nullptr, bool endsFamily = true)
     {
+        if (count_ == MaxSteps)
+            TooManySteps(Row);
         Step& step = count_ < MaxSteps ? steps_[count_++] : spare_;
         step.Run = run;
         step.Key = static_cast<std::uint8_t>(firstKeys_[static_cast<std::uint8_t>(family)] + place);
@@ -68,6 +75,17 @@ public:
     const Step& StepAt(int i) const { return steps_[static_cast<std::size_t>(i)]; }
 
 private:
+    // A decoder's slip: the checking build stops there; the others drop the step, unrun, into
+    // spare_.
+    static void TooManySteps(int row)
+    {
+#ifdef WB_CHECK_STEP_ARGS
+        std::fprintf(
+            stderr, "the decoders made more steps of row %d than a line holds (%d)\n", row, MaxSteps);
+        std::abort();
+#endif
+    }
+
     const std::array<std::uint8_t, FamilyIds>& firstKeys_;
     std::array<Step, MaxSteps> steps_ {};
     Step spare_ {};

@@ -4,8 +4,8 @@
 #include "quarel/engine/instructions/CallSite.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
-#include <stdexcept>
 
 namespace quarel::engine {
 
@@ -83,8 +83,8 @@ DecodedProgram::DecodedProgram(const PlcState& state, std::span<const ChainPlace
     : s_(state)
     , chain_(chain.begin(), chain.end())
 {
-    if (chain_.size() > static_cast<std::size_t>(InstructionChain::MaxPlaces))
-        throw std::length_error("a chain of more places than a step's key can tell apart");
+    assert(chain_.size() <= static_cast<std::size_t>(InstructionChain::MaxPlaces)
+        && "a chain of more places than a step's key tells apart");
     // A family's place: the first one that names it.
     firstKeys_.fill(NoPlace);
     for (std::size_t place = chain_.size(); place-- > 0;)

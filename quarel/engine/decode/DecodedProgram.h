@@ -66,10 +66,8 @@ public:
         Restart();
     }
 
-    // The key of the first step of the family in the chain (DecodeContext::Add); NoPlace for a
-    // family the chain does not hold.
+    // The first key (DecodeContext::Add) of a family the chain does not hold.
     static constexpr int NoPlace = 0xFF;
-    int FirstKey(Family family) const { return firstKeys_[static_cast<std::uint8_t>(family)]; }
 
     // The routine headers of the program.
     const RoutineDirectory& Routines();

@@ -371,7 +371,7 @@ std::vector<Program> FuzzCorpus()
 TEST(SimpleLines, EveryEngineTestProgramRunsAlikeBothWays)
 {
     const std::vector<Program> programs = EngineTestPrograms();
-    ASSERT_FALSE(programs.empty());
+    ASSERT_FALSE(programs.empty()) << ENGINE_PROGRAMS << " lists no programs: CTest gathers them first";
     for (const Program& p : programs) {
         EXPECT_EQ(RunBothWays(p, Services::Idle), "") << p.Name;
         EXPECT_EQ(RunBothWays(p, Services::Busy), "") << p.Name << ", services busy";

@@ -36,6 +36,7 @@ TEST_F(ArithmeticTest, SignedOverflowAndTheSignOfTheStoredValue)
     // from what is stored. What is stored is the same either way.
     RunCases({
         { 224, "+I VW0, VW2", { 0xFF, 0xFF, 0, 1 }, 0, { 0xFF, 0xFF, 0, 0 }, 0x01 }, // -1 + 1
+        { 224, "+I VW0, VW2", { 0, 1, 0x7F, 0xFE }, 0, { 0, 1, 0x7F, 0xFF }, 0x00 }, // 32766 + 1
         { 224, "+I VW0, VW2", { 0, 1, 0x7F, 0xFF }, 0, { 0, 1, 0x80, 0 }, 0x06 }, // 32767 + 1
         { 224, "+I VW0, VW2", { 0xB1, 0xE0, 0xB1, 0xE0 }, 0, { 0xB1, 0xE0, 0x63, 0xC0 }, 0x02 }, // -20000 * 2
         { 224, "-I VW0, VW2", { 0, 1, 0x80, 0 }, 0, { 0, 1, 0x7F, 0xFF }, 0x02 }, // -32768 - 1

@@ -145,5 +145,56 @@ TEST(StepArguments, AreReadBackAsTheTypeWritten)
 #endif
 }
 
+// A line holds four steps (MEND, the most any line makes, makes two). The checking build stops
+// at a fifth, which would otherwise be dropped unrun.
+TEST(DecodedSteps, ALineHoldsFourStepsAndAFifthIsRefused)
+{
+    constexpr Family Marks = OwnFamily(0);
+    // "MARK n": n steps of one family, each marking VB(its key).
+    const FamilyDecoder decodeMarks = [](DecodeContext& line) {
+        if (!line.Line.StartsWith("MARK"))
+            return;
+        const int steps = line.Line[7] - '0';
+        for (int place = 0; place < steps; ++place)
+            line.Add(
+                Marks, place, [](Plc& p, Step& step) { p.State.Memory.SetCell(Area::V, step.Key, 1); },
+                place == steps - 1);
+    };
+    const std::vector<ChainPlace> chain = OwnPlacesFirst({ { "MARK", "M", Marks, decodeMarks } });
+    const auto state = std::make_unique<PlcState>();
+    FakeHost host;
+    Plc plc(*state, host, chain);
+    const auto run = [&](std::string_view line) {
+        state->Program.Clear();
+        state->Program.SetLine(0, Row(line));
+        state->Program.SetLine(1, "***");
+        state->ProgramCounter = 0;
+        plc.Dispatch.ExecuteLine();
+    };
+
+    run("MARK 4");
+    std::vector<int> marked;
+    for (int i = 0; i < 5; ++i)
+        marked.push_back(state->Memory.Cell(Area::V, i));
+    EXPECT_EQ(marked, (std::vector<int> { 1, 1, 1, 1, 0 }));
+    EXPECT_TRUE(host.Boxes.empty());
+#ifdef WB_CHECK_STEP_ARGS
+    EXPECT_DEATH(run("MARK 5"), "the decoders made more steps of row 0 than a line holds");
+#endif
+}
+
+// A step's key tells 32 places apart: a longer chain is a slip in the code that makes it.
+TEST(HandlerChain, OfMorePlacesThanAKeyTellsApartIsRefused)
+{
+    std::vector<ChainPlace> chain(InstructionChain::MaxPlaces, InstructionChain::Places()[0]);
+    const auto state = std::make_unique<PlcState>();
+    FakeHost host;
+    Plc longest(*state, host, chain);
+#ifndef NDEBUG
+    chain.push_back(chain[0]);
+    EXPECT_DEATH(Plc(*state, host, chain), "a chain of more places than a step's key tells apart");
+#endif
+}
+
 } // namespace
 } // namespace enginetest

@@ -6,6 +6,8 @@
 
 #include "quarel/engine/ErrorMessages.h"
 
+#include <optional>
+
 namespace enginetest {
 namespace {
 
@@ -66,17 +68,30 @@ protected:
         plc.Dispatch.ExecuteLine();
     }
 
-    // The line through the handler chain alone, without the error stops, whose memory reset
-    // would hide a stray write.
+    // The line as the scan runs it. An error stop's memory reset would hide a stray write: the
+    // memory and the flags are those the line left when the stop's first box opened.
     void RunHandlers(const std::string& text)
     {
         s.Program.SetLine(0, Row(text));
         s.Program.SetLine(1, "***");
         s.ProgramCounter = 0;
+        s.PlcRunFlag = 1;
         s.LogicStack.fill(1);
-        s.Flags = {};
-        for (int family = 0; family < FamilyCount; ++family)
-            plc.Dispatch.RunFamily(static_cast<Family>(family));
+        host.Boxes.clear();
+        std::optional<MemoryImage> memory;
+        LineFlags flags;
+        host.WhileBoxOpen = [&] {
+            if (!memory) {
+                memory = s.Memory;
+                flags = s.Flags;
+            }
+        };
+        plc.Dispatch.ExecuteLine();
+        host.WhileBoxOpen = nullptr;
+        if (memory) {
+            s.Memory = *memory;
+            s.Flags = flags;
+        }
     }
 
     bool ParameterBoxShown() const

@@ -126,9 +126,10 @@ TEST_F(ProgramFlowTest, JumpsThatFindNoLabelRaiseTheGoalError)
     LoadRaw(beyond512);
     s.ProgramCounter = 1;
     s.LogicStack[0] = 1;
-    s.Flags = {};
-    plc.Dispatch.RunFamily(Family::ProgramFlow);
-    EXPECT_EQ(s.ProgramCounter, 513);
+    int stoppedAt = -1;
+    host.WhileBoxOpen = [&] { stoppedAt = s.ProgramCounter; };
+    plc.Dispatch.ExecuteLine();
+    EXPECT_EQ(stoppedAt, 513);
 }
 
 TEST_F(ProgramFlowTest, ForLoopRunsItsBodyAndLeavesTheIndexOneAbove)

@@ -105,6 +105,7 @@ TEST(AwlReader, MicrowinV31LinesGetTheOperandAtColumn7AndOneComma)
         { "TITLE=Start and stop", "TITLE=Start and stop" },
         { "/I VW0 VW2", "/I     VW0 VW2" }, // rows beginning "/" get no comma
         { "LD " + std::string(40, 'x'), "LD     " + std::string(27, 'x') }, // 34 characters
+        { "ABCDEF " + std::string(40, 'x'), "ABCDEF " + std::string(27, 'x') }, // the blank at column 6
         { "MOVD VD100 " + std::string(30, 'y'), "MOVD   VD100, " + std::string(21, 'y') }, // 35
         { "***", "***" },
     };
