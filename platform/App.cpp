@@ -137,6 +137,7 @@ struct App::Impl final : public ModalLoop {
     internal::QtCommonDialogs realCommonDialogs;
     CommonDialogHandler* commonDialogs = &realCommonDialogs;
     PictureRegistry* pictures = nullptr;
+    std::string fileDialogFolder;
     Frame* mainFrame = nullptr;
     QTimer idle;
     std::map<int, std::function<void()>> idleHandlers;
@@ -266,6 +267,16 @@ void App::SetPictures(PictureRegistry* pictures)
 PictureRegistry* App::Pictures() const
 {
     return impl_->pictures;
+}
+
+const std::string& App::FileDialogFolder() const
+{
+    return impl_->fileDialogFolder;
+}
+
+void App::SetFileDialogFolder(std::string folder)
+{
+    impl_->fileDialogFolder = std::move(folder);
 }
 
 int App::AddIdleHandler(std::function<void()> handler)

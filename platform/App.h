@@ -68,6 +68,11 @@ public:
     void SetPictures(PictureRegistry* pictures);
     PictureRegistry* Pictures() const;
 
+    // The folder where the program's last file dialog chose a file (empty before the first);
+    // the next file dialog opens there. It lasts as long as the program runs.
+    const std::string& FileDialogFolder() const;
+    void SetFileDialogFolder(std::string folder);
+
     // Idle processing: once the event queue has emptied after input, a command or a timer
     // tick, every idle handler runs (the frames refresh their toolbar states there).
     int AddIdleHandler(std::function<void()> handler);

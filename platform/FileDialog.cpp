@@ -27,6 +27,12 @@ FileDialog::FileDialog(App& app, bool openFileDialog, std::string_view defaultEx
 
 int FileDialog::DoModal()
 {
+    std::error_code error;
+    // Unless told otherwise it opens where the last one chose a file, else in the current
+    // folder; never in a folder some other run or program left behind.
+    if (request_.initialFolder.empty())
+        request_.initialFolder
+            = app_.FileDialogFolder().empty() ? fs::current_path(error).string() : app_.FileDialogFolder();
     for (;;) {
         const std::optional<std::string> answer = app_.CommonDialogs().ShowFileDialog(request_, app_.Modal());
         if (!answer)
@@ -36,7 +42,6 @@ int FileDialog::DoModal()
             continue; // no name: the dialog stays
         if (!request_.defaultExtension.empty() && !path.has_extension())
             path += "." + request_.defaultExtension;
-        std::error_code error;
         if (path.is_relative()) {
             const fs::path base
                 = request_.initialFolder.empty() ? fs::current_path(error) : fs::path(request_.initialFolder);
@@ -64,6 +69,7 @@ int FileDialog::DoModal()
                 continue;
         }
         path_ = shown;
+        app_.SetFileDialogFolder(path.parent_path().string());
         // As on the original, the chosen folder becomes the current one (programs find bare file
         // names there later).
         if (!(request_.flags & OFN_NOCHANGEDIR))

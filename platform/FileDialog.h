@@ -2,6 +2,9 @@
 // The open and save dialogs. The filter is the programs' "Text (*.txt)|*.txt|All (*.*)|*.*||";
 // a default extension is added to a typed name that has none (no default: the name is used as
 // typed). A confirmed choice makes its folder the current directory unless OFN_NOCHANGEDIR.
+// A dialog opens in the folder where the program's last file dialog chose a file (the current
+// folder before the first), unless its request names a folder; a folder in the initial file
+// name goes before both.
 //
 //     FileDialog dialog(app, true, {}, {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter);
 //     if (dialog.DoModal() == IDOK) Load(dialog.GetPathName());

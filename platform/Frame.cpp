@@ -13,6 +13,7 @@
 #include "platform/internal/QtImage.h"
 #include "platform/internal/WindowNative.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -33,6 +34,13 @@ namespace {
 QString ToQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A modeless top-level window the frame owns.
+bool IsToolWindowOf(const QWidget* window, const QWidget* main)
+{
+    return window && main && window != main && window->isWindow() && !window->isModal()
+        && window->parentWidget() && window->parentWidget()->window() == main;
 }
 
 } // namespace
@@ -402,7 +410,7 @@ void Frame::SetStrings(const StringTable& strings)
             native_->ApplyStrings(action, id);
 }
 
-void Frame::SetAccelerators(const AcceleratorTable& accelerators)
+void Frame::SetAccelerators(const AcceleratorTable& accelerators, AcceleratorReach reach)
 {
     for (const auto& shortcut : native_->shortcuts)
         delete shortcut.data();
@@ -422,10 +430,24 @@ void Frame::SetAccelerators(const AcceleratorTable& accelerators)
             modifiers |= Qt::AltModifier;
         auto* shortcut = new QShortcut(
             QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key))), native_->main);
-        shortcut->setContext(Qt::WindowShortcut);
         shortcut->setAutoRepeat(true);
         const int command = entry.command;
-        QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, command] { OnCommand(command); });
+        if (reach == AcceleratorReach::Frame) {
+            shortcut->setContext(Qt::WindowShortcut);
+            QObject::connect(
+                shortcut, &QShortcut::activated, shortcut, [this, command] { OnCommand(command); });
+        } else {
+            // Taken in every window of the program but those a modal dialog blocks; the frame
+            // then leaves out other windows, and keys pressed while a menu or list is open.
+            shortcut->setContext(Qt::ApplicationShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, command] {
+                const QWidget* active = QApplication::activeWindow();
+                if (QApplication::activePopupWidget()
+                    || (active != native_->main && !IsToolWindowOf(active, native_->main)))
+                    return;
+                OnCommand(command);
+            });
+        }
         native_->shortcuts.push_back(shortcut);
     }
 }

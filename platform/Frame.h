@@ -34,6 +34,11 @@ namespace internal {
 struct FrameNative;
 }
 
+// Where the frame's keys work: while the frame is the active window, or also while one of the
+// modeless windows it owns (its tool windows) is. A modal dialog keeps them either way, and a
+// key that a focused text field edits with (Ctrl+A selects its text) stays with the field.
+enum class AcceleratorReach { Frame, FrameAndToolWindows };
+
 // A status-bar pane: its id, its width in pixels (0: it takes the room left) and first text.
 struct StatusPane {
     int id = 0;
@@ -76,7 +81,8 @@ public:
     // Prompts and tooltips of the commands, and the idle text of pane 0 (AFX_IDS_IDLEMESSAGE).
     void SetStrings(const StringTable& strings);
     // Keys bound to commands; they are taken before the view sees them.
-    void SetAccelerators(const AcceleratorTable& accelerators);
+    void SetAccelerators(
+        const AcceleratorTable& accelerators, AcceleratorReach reach = AcceleratorReach::Frame);
 
     // The layout of the toolbars (docking, shown or hidden) as an opaque blob, and back; false
     // when the blob does not fit this frame's bars.

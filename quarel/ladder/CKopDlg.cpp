@@ -3,10 +3,13 @@
 #include "platform/App.h"
 #include "platform/ControlCodes.h"
 #include "platform/Frame.h"
+#include "platform/InputCodes.h"
 #include "quarel/ladder/DcLadderCanvas.h"
 #include "quarel/ladder/KopTemplate.h"
 #include "quarel/ladder/LadderPaintPass.h"
 #include "quarel/ladder/LadderScroll.h"
+
+#include <cstdlib>
 
 namespace quarel::ladder {
 
@@ -60,6 +63,21 @@ void CKopDlg::OnVScroll(unsigned code, int position, int)
         SetScrollPos(SB_VERT, VScrollOffset);
         Invalidate(true);
     }
+}
+
+bool CKopDlg::OnMouseWheel(unsigned flags, int delta, Point)
+{
+    wheelRest_ += delta;
+    const int notches = wheelRest_ / WHEEL_DELTA;
+    wheelRest_ -= notches * WHEEL_DELTA;
+    // Away from the user is up, or left.
+    for (int k = 0; k < std::abs(notches); ++k) {
+        if (flags & MK_SHIFT)
+            OnHScroll(notches > 0 ? SB_PAGELEFT : SB_PAGERIGHT, 0, 0);
+        else
+            OnVScroll(notches > 0 ? SB_PAGEUP : SB_PAGEDOWN, 0, 0);
+    }
+    return true;
 }
 
 void CKopDlg::OnClose()

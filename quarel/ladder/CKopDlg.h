@@ -40,6 +40,9 @@ public:
     void OnPaint(platform::Dc& dc) override;
     void OnHScroll(unsigned code, int position, int controlId) override;
     void OnVScroll(unsigned code, int position, int controlId) override;
+    // Each notch of the wheel is a page step of the vertical bar, or with Shift of the
+    // horizontal one, through the bars' own handlers.
+    bool OnMouseWheel(unsigned flags, int delta, platform::Point point) override;
     void OnClose() override;
     void OnTimer(int id) override;
 
@@ -49,6 +52,8 @@ private:
     const engine::PlcState& plc_;
     std::function<int()> programStatus_;
     std::function<void()> onClose_;
+    // What the wheel turned short of a whole notch.
+    int wheelRest_ = 0;
 };
 
 } // namespace quarel::ladder

@@ -56,7 +56,9 @@ void LadderPaintPass::Run()
     grid_.Empty();
     currentCode_ = 0;
     previousCode_ = 0;
-    // Lines before the first heading are laid out as a network of their own from (0, 0).
+    headed_ = false;
+    rungDrawn_ = false;
+    // Lines before the first heading start a rung of their own at (0, 0).
     ResetNetwork();
     // The empty rows after the last instruction draw nothing and close no network.
     lastUsedRow_ = LastLine;
@@ -85,7 +87,35 @@ void LadderPaintPass::ResetNetwork()
     branchEndColumns_ = {};
     branchTopRows_ = {};
     branchBottomRows_ = {};
+    rungHasOutput_ = false;
     values_.ClearPins(false);
+}
+
+bool LadderPaintPass::OpensUnheadedRung(LineView line) const
+{
+    return !headed_ && rungHasOutput_ && codes::LdGroup.Holds(LadderClassifier::PrefixCode(line));
+}
+
+void LadderPaintPass::BeginUnheadedRung()
+{
+    if (!rungDrawn_)
+        DrawNetwork();
+    cursorY_ += values_.CallExtraHeight;
+    values_.CallExtraHeight = 0;
+    grid_.Empty();
+    cursorY_ += 20;
+    values_.NetworkTopY = cursorY_;
+    // As after a heading line, which has no code of its own.
+    previousCode_ = 0;
+    ResetNetwork();
+}
+
+void LadderPaintPass::Place(int code, int line)
+{
+    grid_.Place(cursorColumn_, cursorRow_, code, line);
+    rungDrawn_ = false;
+    if (InAny(code, { codes::Outputs, codes::Counters, codes::Bistables }))
+        rungHasOutput_ = true;
 }
 
 int LadderPaintPass::PaintLine(int h)
@@ -110,11 +140,13 @@ int LadderPaintPass::PaintLine(int h)
     }
 
     if (line.StartsWith("ORGAN")) {
+        headed_ = false;
         Heading(h, Red);
         cursorY_ += 20;
         return h;
     }
     if (line.StartsWith("SUBRO")) {
+        headed_ = false;
         cursorY_ += values_.CallExtraHeight;
         values_.CallExtraHeight = 0;
         cursorY_ += 20;
@@ -128,6 +160,7 @@ int LadderPaintPass::PaintLine(int h)
         return h;
     }
     if (line.StartsWith("INTER")) {
+        headed_ = false;
         cursorY_ += 20;
         Heading(h, Red);
         cursorY_ += 20;
@@ -153,10 +186,14 @@ int LadderPaintPass::PaintLine(int h)
         cursorY_ += 20;
         values_.NetworkTopY = cursorY_;
         ResetNetwork();
+        headed_ = true;
     }
 
     if (!continuation && !line.StartsWith("END_VAR"))
         currentCode_ = LadderClassifier::PrefixCode(line);
+    // A program typed without NETWORK lines still shows its rungs apart.
+    if (!continuation && OpensUnheadedRung(line))
+        BeginUnheadedRung();
     const bool collapse = LadderClassifier::IsNegatedSubtraction(plc_.Program, h);
     if (collapse)
         currentCode_ = codes::SubtractInt;
@@ -191,6 +228,7 @@ int LadderPaintPass::PaintLine(int h)
 
 void LadderPaintPass::DrawNetwork()
 {
+    rungDrawn_ = true;
     values_.NetworkTopY = cursorY_;
     if (OnNetwork)
         OnNetwork(grid_, cursorY_);
@@ -343,7 +381,7 @@ bool LadderPaintPass::Layout(int& h, int code, bool merged)
             const LineView following = Row(after);
             if (!(IsNetworkHeading(following) || following.StartsWith("SUBR") || following.StartsWith("INTE")
                     || following.StartsWith("END_") || following.StartsWith("***")
-                    || following.StartsWith("AEN")))
+                    || following.StartsWith("AEN") || OpensUnheadedRung(following)))
                 HWire(cursorRow_, cursorColumn_ - 2, cursorColumn_);
             h += sr ? 3 : 7;
         }
@@ -642,7 +680,8 @@ void LadderPaintPass::LayOutOutput(int h, int code, bool merged)
         grid_.SetCode(cursorColumn_, cursorRow_, codes::Filler);
     }
     const LineView next = Row(h + 1);
-    const bool newRung = next[0] == 'L' || next[0] == 'A' || next.StartsWith("NO") || next[0] == 'E';
+    const bool newRung = (next[0] == 'L' || next[0] == 'A' || next.StartsWith("NO") || next[0] == 'E')
+        && !OpensUnheadedRung(next);
     const bool excluded = next.StartsWith("AND") || next.StartsWith("ORD") || next.StartsWith("ATH ")
         || next.StartsWith("ENCO") || next.StartsWith("END") || next.StartsWith("ENI");
     if (((codes::TimersAndBoxes.Holds(code) && newRung) || codes::InterruptBoxes.Holds(code)) && !excluded

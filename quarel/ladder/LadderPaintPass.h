@@ -47,10 +47,14 @@ private:
     void LayOutOld();
     void DrawNetwork();
     void ResetNetwork();
+    // Before a block's first NETWORK heading, an LD after a coil or box begins the next rung,
+    // placed as a heading would place it but with no heading drawn.
+    bool OpensUnheadedRung(engine::LineView line) const;
+    void BeginUnheadedRung();
     void Heading(int h, platform::Colour colour);
 
     engine::LineView Row(int h) const { return plc_.Program.RawRow(h); }
-    void Place(int code, int line) { grid_.Place(cursorColumn_, cursorRow_, code, line); }
+    void Place(int code, int line);
     void Advance(int h);
     void Down();
     void Right();
@@ -88,6 +92,12 @@ private:
     // The row of the last LPS, where LRD and LPP hang their wire.
     int lpsRow_ = 0;
     int subtractPatternFlag_ = 0;
+    // A NETWORK heading has been met in the current block.
+    bool headed_ = false;
+    // A coil or box has been placed since the rung began.
+    bool rungHasOutput_ = false;
+    // The grid has been drawn and nothing placed since.
+    bool rungDrawn_ = false;
 };
 
 } // namespace quarel::ladder

@@ -22,7 +22,8 @@ CMainFrame::CMainFrame(
     AddToolbar(res::QuarelToolbar(), pictures);
     SetStatusPanes(res::QuarelStatusPanes());
     SetStrings(res::QuarelStrings());
-    SetAccelerators(res::QuarelAccelerators());
+    // The keys the menus name work from the tool windows too (after a load the ladder is active).
+    SetAccelerators(res::QuarelAccelerators(), platform::AcceleratorReach::FrameAndToolWindows);
 }
 
 void CMainFrame::OnClose()

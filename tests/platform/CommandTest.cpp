@@ -5,16 +5,23 @@
 
 #include "platform/AcceleratorTable.h"
 #include "platform/CommandTable.h"
+#include "platform/Control.h"
+#include "platform/ControlCodes.h"
+#include "platform/Dialog.h"
 #include "platform/Frame.h"
 #include "platform/InputCodes.h"
 #include "platform/ModalLoop.h"
 #include "platform/PictureRegistry.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
+#include "platform/internal/ControlNative.h"
+#include "platform/testing/DialogDriver.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
+#include "platform/testing/ScriptedDialogs.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -275,6 +282,59 @@ TEST_F(CommandTest, AcceleratorsRunEnabledCommandsBeforeTheViewSeesTheKey)
     input.KeyDown(view, 'L', MK_CONTROL, "\x0c");
     EXPECT_EQ(plc.ran, (std::vector<std::string> { "undo" }));
     EXPECT_TRUE(view.Only("keydown 76").empty());
+}
+
+// A frame that opts in takes its keys in its tool windows too; a text field keeps the keys it
+// edits with, a modal dialog keeps them all, and a frame that does not opt in is unchanged.
+TEST_F(CommandTest, KeysReachTheFrameFromItsToolWindowsWhenItAsks)
+{
+    constexpr int IdField = 1000;
+    const DialogTemplate tool { "Tool", 0, 0, 120, 40, "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
+        { { IdField, ControlKind::Edit, "I0.0", 5, 5, 60, 12, WS_TABSTOP } } };
+    Dialog window(app, tool);
+    ASSERT_TRUE(window.Create());
+    window.ShowWindow(true);
+    app.ProcessEvents();
+    const auto selected = [&] {
+        auto* field = qobject_cast<QLineEdit*>(window.GetDlgItem(IdField).Native()->widget.data());
+        return field ? field->selectedText().toStdString() : std::string("?");
+    };
+
+    for (const AcceleratorReach reach : { AcceleratorReach::Frame, AcceleratorReach::FrameAndToolWindows }) {
+        const bool reaches = reach == AcceleratorReach::FrameAndToolWindows;
+        SCOPED_TRACE(reaches ? "tool windows too" : "frame only");
+        frame.SetAccelerators({ { 'Z', FCONTROL, IdUndo }, { 'A', FCONTROL, IdLoad } }, reach);
+        plc.ran.clear();
+        InputInjector input;
+        // From the frame, as ever.
+        input.KeyDown(view, 'Z', MK_CONTROL, "\x1a");
+        EXPECT_EQ(plc.ran, (std::vector<std::string> { "undo" }));
+        // From the tool window's own surface.
+        input.KeyDown(window, 'A', MK_CONTROL, "\x01");
+        EXPECT_EQ(plc.ran.size(), reaches ? 2u : 1u);
+        // In its text field Ctrl+A selects the field's text and runs nothing.
+        DialogDriver driver(window, app.Modal());
+        window.GetDlgItem(IdField).SetSel(-1, 0);
+        const std::size_t before = plc.ran.size();
+        driver.PressKey(IdField, 'A', MK_CONTROL);
+        EXPECT_EQ(selected(), "I0.0");
+        EXPECT_EQ(plc.ran.size(), before);
+    }
+
+    // Under a modal dialog the keys are the dialog's.
+    ScriptedDialogs dialogs;
+    app.SetDialogHandler(&dialogs);
+    Dialog modal(app, tool);
+    const std::size_t ranBefore = plc.ran.size();
+    dialogs.Push([&](DialogDriver& user) {
+        user.PressKey(IdField, 'A', MK_CONTROL);
+        InputInjector().KeyDown(user.Target(), 'Z', MK_CONTROL, "\x1a");
+        InputInjector().KeyDown(window, 'Z', MK_CONTROL, "\x1a");
+        user.Click(IDCANCEL);
+    });
+    modal.DoModal();
+    app.SetDialogHandler(nullptr);
+    EXPECT_EQ(plc.ran.size(), ranBefore);
 }
 
 TEST_F(CommandTest, TheBarsOwnCommandsShowAndHideThemWithACheckMark)

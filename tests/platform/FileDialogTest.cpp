@@ -11,6 +11,10 @@
 #include "platform/testing/ScriptedCommonDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -109,6 +113,90 @@ TEST_F(FileDialogTest, TheRequestIsRecordedAndTheChosenFolderBecomesTheCurrentOn
     FileDialog keep(app, true, {}, {}, OFN_NOCHANGEDIR);
     ASSERT_EQ(keep.DoModal(), IDOK);
     EXPECT_EQ(fs::current_path(), scratch / "scenes");
+}
+
+TEST_F(FileDialogTest, ADialogOpensWhereTheProgramsLastDialogChoseAFile)
+{
+    fs::create_directories(scratch / "other");
+    // The first opens in the current folder, not where a dialog of another run was left.
+    dialogs.PushFile("scenes/line.awl");
+    FileDialog first(app, true);
+    ASSERT_EQ(first.DoModal(), IDOK);
+    EXPECT_EQ(dialogs.FileRequests().back().initialFolder, scratch.string());
+
+    // The next opens where that one chose, and a bare name is taken there.
+    dialogs.PushFile("next.awl");
+    FileDialog second(app, true);
+    ASSERT_EQ(second.DoModal(), IDOK);
+    EXPECT_EQ(dialogs.FileRequests().back().initialFolder, (scratch / "scenes").string());
+    EXPECT_EQ(second.GetPathName(), (scratch / "scenes" / "next.awl").string());
+
+    // Also after a dialog that keeps the current folder; and a dialog told where to open, or
+    // a cancelled one, changes nothing.
+    dialogs.PushFile((scratch / "other" / "kept.txt").string());
+    FileDialog keep(app, false, {}, {}, OFN_NOCHANGEDIR);
+    ASSERT_EQ(keep.DoModal(), IDOK);
+    EXPECT_EQ(fs::current_path(), scratch / "scenes");
+    dialogs.PushFileCancel();
+    FileDialog told(app, true);
+    told.Request().initialFolder = scratch.string();
+    EXPECT_EQ(told.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialogs.FileRequests().back().initialFolder, scratch.string());
+    dialogs.PushFile("last.txt");
+    FileDialog third(app, false);
+    ASSERT_EQ(third.DoModal(), IDOK);
+    EXPECT_EQ(dialogs.FileRequests().back().initialFolder, (scratch / "other").string());
+    EXPECT_EQ(third.GetPathName(), (scratch / "other" / "last.txt").string());
+
+    // Nothing outlives the program: another run starts in its current folder again.
+    ManualClock otherClock;
+    App another { "Morvane", otherClock };
+    another.SetCommonDialogHandler(&dialogs);
+    dialogs.PushFileCancel();
+    FileDialog fresh(another, true);
+    fresh.DoModal();
+    EXPECT_EQ(dialogs.FileRequests().back().initialFolder, fs::current_path().string());
+}
+
+// The same with the toolkit's own dialog, which keeps a folder of its own across dialogs and
+// runs unless it is told where to open.
+TEST_F(FileDialogTest, TheToolkitsDialogOpensWhereTheLastOneChose)
+{
+    app.SetCommonDialogHandler(nullptr);
+    Touch(scratch / "scenes" / "line.awl");
+    std::vector<std::string> shownIn;
+    // Acts on the dialog once it is up: notes its folder, then types `typed` into its name
+    // field and opens it, or cancels.
+    const auto answer = [&shownIn](std::string typed) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, typed, &shownIn] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            shownIn.push_back(dialog->directory().absolutePath().toStdString());
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            if (typed.empty() || !name) {
+                dialog->reject();
+                return;
+            }
+            name->setText(QString::fromStdString(typed));
+            static_cast<QDialog*>(dialog)->accept(); // Open, as the button does
+        });
+        poll->start(10);
+    };
+    // A user types the folder with the name, so the dialog itself never goes there.
+    answer("scenes/line.awl");
+    FileDialog first(app, true, {}, {}, OFN_FILEMUSTEXIST, ProgramFilter);
+    ASSERT_EQ(first.DoModal(), IDOK);
+    EXPECT_EQ(first.GetPathName(), (scratch / "scenes" / "line.awl").string());
+    answer({});
+    FileDialog second(app, true, {}, {}, OFN_FILEMUSTEXIST, ProgramFilter);
+    EXPECT_EQ(second.DoModal(), IDCANCEL);
+    ASSERT_EQ(shownIn.size(), 2u);
+    EXPECT_EQ(shownIn[0], scratch.string());
+    EXPECT_EQ(shownIn[1], (scratch / "scenes").string());
 }
 
 TEST_F(FileDialogTest, ADefaultExtensionIsAddedOnlyToANameWithoutOne)

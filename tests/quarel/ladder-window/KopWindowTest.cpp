@@ -1,10 +1,12 @@
-// The ladder window on the platform: hidden at first, scrolled by its own bars, refreshed by
-// timer 4 while program status is on, hidden on close, and its drawing on the surface.
+// The ladder window on the platform: hidden at first, scrolled by its own bars and the wheel,
+// refreshed by timer 4 while program status is on, hidden on close, and its drawing on the
+// surface.
 #include "platform/App.h"
 #include "platform/ControlCodes.h"
 #include "platform/Dc.h"
 #include "platform/InputCodes.h"
 #include "platform/TimerScheduler.h"
+#include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "quarel/ladder/CKopDlg.h"
 #include "quarel/ladder/DcLadderCanvas.h"
@@ -16,6 +18,7 @@
 namespace {
 
 using namespace platform;
+using platform::testing::InputInjector;
 using platform::testing::ManualClock;
 using quarel::engine::PlcState;
 using quarel::ladder::CKopDlg;
@@ -87,6 +90,44 @@ TEST_F(KopWindowTest, ScrollBarsMoveTheDrawing)
     EXPECT_EQ(kop.GetScrollPos(SB_VERT), 10000);
     kop.OnVScroll(SB_THUMBPOSITION, 400, 0);
     EXPECT_EQ(kop.VScrollOffset, 10000);
+}
+
+TEST_F(KopWindowTest, TheWheelScrollsAPagePerNotchThroughTheBarsHandlers)
+{
+    Show();
+    InputInjector input;
+    const Point over { 100, 100 };
+    // Towards the user: down; the bar follows and the drawing is repainted.
+    input.Wheel(kop, -WHEEL_DELTA, over);
+    EXPECT_EQ(kop.VScrollOffset, 50);
+    EXPECT_EQ(kop.GetScrollPos(SB_VERT), 50);
+    EXPECT_TRUE(kop.HasPendingPaint());
+    input.Wheel(kop, -3 * WHEEL_DELTA, over);
+    EXPECT_EQ(kop.VScrollOffset, 200);
+    input.Wheel(kop, WHEEL_DELTA, over);
+    EXPECT_EQ(kop.VScrollOffset, 150);
+    // A wheel that turns in smaller steps moves once they make a notch.
+    input.Wheel(kop, -60, over);
+    EXPECT_EQ(kop.VScrollOffset, 150);
+    input.Wheel(kop, -60, over);
+    EXPECT_EQ(kop.VScrollOffset, 200);
+    // The page moves' limits: 0 at the top, 10000 at the bottom.
+    input.Wheel(kop, 10 * WHEEL_DELTA, over);
+    EXPECT_EQ(kop.VScrollOffset, 0);
+    kop.OnVScroll(SB_THUMBTRACK, 9980, 0);
+    input.Wheel(kop, -2 * WHEEL_DELTA, over);
+    EXPECT_EQ(kop.VScrollOffset, 10000);
+
+    // With Shift it scrolls across; the first step replaces the start offset, as the bar's do.
+    EXPECT_EQ(kop.HScrollOffset, -10);
+    input.Wheel(kop, -WHEEL_DELTA, over, MK_SHIFT);
+    EXPECT_EQ(kop.HScrollOffset, 50);
+    EXPECT_EQ(kop.GetScrollPos(SB_HORZ), 50);
+    EXPECT_EQ(kop.VScrollOffset, 10000);
+    input.Wheel(kop, -30 * WHEEL_DELTA, over, MK_SHIFT);
+    EXPECT_EQ(kop.HScrollOffset, 1000);
+    input.Wheel(kop, WHEEL_DELTA, over, MK_SHIFT);
+    EXPECT_EQ(kop.HScrollOffset, 950);
 }
 
 TEST_F(KopWindowTest, ClosingHidesAndTakesTheMarkOff)

@@ -211,6 +211,119 @@ TEST_F(LadderLayoutTest, LinesWithoutAHeadingStartAtTheTopLeftCell)
     EXPECT_EQ(Code(0, 1, 0), 200);
 }
 
+// Text without NETWORK lines (a student's own, pasted): an LD after a coil or box opens the next
+// rung, 20 pixels below the last, where a heading would stand but with none drawn.
+TEST_F(LadderLayoutTest, WithoutHeadingsAnLdAfterACoilOrBoxOpensTheNextRung)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> lines;
+        std::vector<int> tops; // of the networks drawn
+        // The cell (column, row) of each network that holds its rung's first line, and that line.
+        std::vector<int> firstLines;
+    };
+    const Case cases[] = {
+        { "two coils", { "LD I0.0", "= Q0.5", "LD SM0.5", "= Q0.6" }, { 10, 80 }, { 0, 2 } },
+        { "negated and compare contacts",
+            { "LD I0.0", "= Q0.0", "LDN I0.1", "= Q0.1", "LDW= VW0, +5", "S Q0.2, 1" }, { 10, 80, 150 },
+            { 0, 2, 4 } },
+        { "a timer box takes its filler row", { "LD I0.0", "TON T37, +100", "LDN T37", "= Q0.0" },
+            { 10, 130 }, { 0, 2 } },
+        { "a counter's inputs stay with it", { "LD I0.0", "LD I0.1", "CTU C0, +10", "LD C0", "= Q0.0" },
+            { 10, 130 }, { 0, 3 } },
+        { "a block before the coil stays", { "LD I0.0", "LD I0.1", "A I0.2", "OLD", "= Q0.0" }, { 10 },
+            { 0 } },
+        { "parameters of a CALL stay",
+            { "LD I0.0", "= L60.0", "LD I0.1", "= L63.7", "LD L60.0", "CALL SBR0, L63.7" }, { 10 }, { 0 } },
+        // A contact after a jump opens a rung of its own, so nothing is refused.
+        { "after a jump", { "LD I0.0", "JMP 1", "LD I0.1", "= Q0.0" }, { 10, 80 }, { 0, 2 } },
+        // Under a heading the lines stay one network, as they always did.
+        { "headed", { "NETWORK 1", "LD I0.0", "= Q0.5", "LD SM0.5", "= Q0.6" }, { 30 }, { 1 } },
+    };
+    for (const Case& c : cases) {
+        s.Program.Clear();
+        int row = 0;
+        for (std::string_view line : c.lines)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+        Paint();
+        ASSERT_EQ(networks.size(), c.tops.size()) << c.name;
+        for (std::size_t n = 0; n < c.tops.size(); ++n) {
+            EXPECT_EQ(networks[n].Top, c.tops[n]) << c.name << " network " << n;
+            EXPECT_EQ(LineOf(static_cast<int>(n), 0, 0), c.firstLines[n]) << c.name << " network " << n;
+        }
+        EXPECT_FALSE(canvas.Has("text L 10,30 #0000ff No valido")) << c.name;
+        if (std::string_view(c.name) != "headed") {
+            EXPECT_EQ(canvas.Count("text L 10,"), 0) << c.name;
+        }
+    }
+
+    // The picture: each coil on its own rung, Q0.5 included.
+    Load({ "LD I0.0", "= Q0.5", "LD SM0.5", "= Q0.6" });
+    Paint();
+    EXPECT_EQ(Code(0, 1, 0), 200);
+    EXPECT_EQ(LineOf(0, 1, 0), 1);
+    EXPECT_EQ(Code(0, 1, 0 + 1), 0);
+    EXPECT_EQ(Code(1, 0, 0), 100);
+    EXPECT_EQ(Code(1, 1, 0), 200);
+    EXPECT_EQ(LineOf(1, 1, 0), 3);
+    EXPECT_EQ(cursorY, 80 + 50);
+}
+
+TEST_F(LadderLayoutTest, AnUnheadedRungDrawsAsItWouldWithNothingAfterIt)
+{
+    const std::vector<std::vector<std::string_view>> rungs {
+        { "LD I0.0", "= Q0.0", "= Q0.1" }, { "LD I0.0", "TON T37, +100" },
+        { "LD I0.0", "A I0.1", "MOVW VW0, VW2" },
+        { "LD I0.0", "LD I0.1", "NOT", "A Q0.0", "OLD", "= Q0.0" }, // SR
+    };
+    for (const auto& rung : rungs) {
+        s.Program.Clear();
+        int row = 0;
+        for (std::string_view line : rung)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+        Paint();
+        const std::vector<std::string> alone = canvas.Calls;
+        s.Program.SetLine(row++, enginetest::Row("LD I0.7"));
+        s.Program.SetLine(row++, enginetest::Row("= Q1.0"));
+        s.Program.SetLine(row, "***");
+        Paint();
+        ASSERT_EQ(networks.size(), 2u) << rung.back();
+        ASSERT_GE(canvas.Calls.size(), alone.size());
+        EXPECT_EQ(std::vector<std::string>(canvas.Calls.begin(), canvas.Calls.begin() + alone.size()), alone)
+            << rung.back();
+    }
+}
+
+TEST_F(LadderLayoutTest, EachBlockSplitsItsLinesUntilItsFirstHeading)
+{
+    // A subroutine and an interrupt routine typed without headings after a headed main block:
+    // every rung drawn once, in order, none on top of another.
+    Load({ "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "NETWORK 1", "LD I0.0", "= Q0.0", "LD I0.1", "= Q0.1",
+        "END_ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK SBR_0:SBR0", "BEGIN", "LD I1.0", "= Q1.0", "LD I1.1",
+        "= Q1.1", "END_SUBROUTINE_BLOCK", "INTERRUPT_BLOCK INT_0:INT0", "BEGIN", "LD I2.0", "= Q2.0",
+        "END_INTERRUPT_BLOCK" });
+    Paint();
+    ASSERT_EQ(networks.size(), 4u);
+    // The headed network keeps both rungs together: the second LD is nested, as before.
+    EXPECT_EQ(networks[0].Top, 50);
+    EXPECT_EQ(LineOf(1, 0, 0), 10);
+    EXPECT_EQ(LineOf(2, 0, 0), 12);
+    EXPECT_EQ(networks[2].Top, networks[1].Top + 50 + 20);
+    // The interrupt block's rung stands below its heading on a grid of its own.
+    EXPECT_EQ(LineOf(3, 0, 0), 17);
+    EXPECT_EQ(Code(3, 0, 1), 0);
+    EXPECT_GT(networks[3].Top, networks[2].Top + 50);
+    std::vector<int> lines;
+    for (const NetworkShot& shot : networks)
+        for (int column = 0; column < 3; ++column)
+            if (shot.Grid.Get(column, 0).Code != 0)
+                lines.push_back(shot.Grid.Get(column, 0).Line);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), 11), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), 18), 1);
+}
+
 TEST_F(LadderLayoutTest, ElementsBeyondTheGridAreDroppedWithTheirWires)
 {
     std::vector<std::string> lines { "NETWORK 1", "LD     I0.0" };

@@ -133,6 +133,50 @@ TEST_F(CommandsTest, TheKeysTheProgramMenuNamesRunTheirCommandsInStop)
     EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
 }
 
+// After a load the ladder window is the active one: the keys work there as in the main window,
+// and in every other tool window, while a text field keeps Ctrl+A for selecting its text.
+TEST_F(CommandsTest, TheKeysTheMenusNameWorkFromTheToolWindowsButNotInsideATextField)
+{
+    constexpr const char* DeleteQuestion
+        = "There is a program being run already\nWould you want delete the memory of the PLC?";
+    constexpr const char* LoadQuestion
+        = "There is a program being run already\nWould you like to load a new one?";
+    Start();
+    PasteProgram(AlwaysOn);
+    platform::Window* ladder = View().LadderWindow();
+    ASSERT_NE(ladder, nullptr);
+    ASSERT_TRUE(ladder->IsWindowVisible());
+    InputInjector keys;
+    boxes.Push(IDNO);
+    keys.KeyDown(*ladder, 'N', platform::MK_CONTROL, "\x0e");
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown().back().Text, DeleteQuestion);
+    boxes.Push(IDNO);
+    keys.KeyDown(*ladder, 'A', platform::MK_CONTROL, "\x01");
+    EXPECT_EQ(boxes.Shown().back().Text, LoadQuestion);
+    ASSERT_NE(View().ProgramListing(), nullptr);
+    boxes.Push(IDNO);
+    keys.KeyDown(*View().ProgramListing(), 'N', platform::MK_CONTROL, "\x0e");
+    EXPECT_EQ(boxes.Shown().back().Text, DeleteQuestion);
+
+    Choose(ID_VIEW_STATE_TABLE);
+    auto* table = dynamic_cast<quarel::monitor::CStatusTableDlg*>(View().StateTableWindow());
+    ASSERT_NE(table, nullptr);
+    platform::testing::DialogDriver user(*table, app.Modal());
+    const int address = quarel::monitor::StatusRows[0].Address;
+    user.Type(address, "VW100");
+    const std::size_t shown = boxes.Shown().size();
+    user.PressKey(address, 'A', platform::MK_CONTROL);
+    EXPECT_EQ(boxes.Shown().size(), shown);
+    EXPECT_EQ(table->GetDlgItemText(address), "VW100");
+    // A key the field does not edit with is the program's.
+    boxes.Push(IDNO);
+    user.PressKey(address, 'N', platform::MK_CONTROL);
+    EXPECT_EQ(boxes.Shown().size(), shown + 1);
+    EXPECT_EQ(boxes.Shown().back().Text, DeleteQuestion);
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+}
+
 TEST_F(CommandsTest, TheConfigurationDialogsRefuseInRunAndTheClockRefusesCpu212)
 {
     Start();

@@ -675,6 +675,52 @@ TEST_F(FilesTest, WithoutAllEachChosenPartHasItsOwnFileDialog)
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 0), 1);
 }
 
+// After a load from a folder the next dialog opens there, so the next file's bare name is
+// enough; the folder is kept for this run only and config.cfg is neither moved nor written.
+TEST_F(FilesTest, EachFileDialogOpensWhereTheLastOneChoseAFile)
+{
+    Start();
+    WriteFile("examples/latch.awl", Latch);
+    WriteFile("examples/always.awl", AlwaysOn);
+    WriteFile("examples/values.db1", LatchData);
+    WriteFile("examples/plant.cfg", ConfigurationLine::Format(Cpu224()));
+    const std::string examples = Path("examples");
+
+    PushLoadChoice({});
+    files.PushFile(Path("examples/latch.awl"));
+    View().OnLoadProgram();
+    ASSERT_EQ(Plc().ProgramLoadedFlag, 1);
+    ASSERT_EQ(files.FileRequests().size(), 1u);
+    EXPECT_EQ(files.FileRequests()[0].initialFolder, startedIn.string());
+
+    boxes.Push(IDYES);
+    PushLoadChoice({});
+    files.PushFile("always.awl");
+    View().OnLoadProgram();
+    EXPECT_EQ(files.FileRequests().back().initialFolder, examples);
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "LD     SM0.0");
+
+    // The data block's and the configuration's dialogs do the same.
+    boxes.Push(IDYES);
+    PushLoadChoice({ IDC_LOAD_LOGIC, IDC_LOAD_DATA });
+    files.PushFile("values.db1");
+    View().OnLoadProgram();
+    EXPECT_EQ(files.FileRequests().back().initialFolder, examples);
+    EXPECT_EQ(Quarel().DataLoadedFlag, 1);
+    files.PushFile("plant.cfg");
+    Choose(ID_LOAD_CONFIGURATION);
+    EXPECT_EQ(files.FileRequests().back().initialFolder, examples);
+    EXPECT_EQ(Plc().CpuType, 224);
+    files.PushFile("saved.cfg");
+    Choose(ID_SAVE_CONFIGURATION);
+    EXPECT_EQ(files.FileRequests().back().initialFolder, examples);
+    EXPECT_TRUE(std::filesystem::exists(folder / "examples" / "saved.cfg"));
+
+    EXPECT_EQ(boxes.Shown().size(), 2u); // the two "load a new one?" questions, no failure
+    EXPECT_FALSE(std::filesystem::exists(folder / "config.cfg"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "examples" / "config.cfg"));
+}
+
 namespace {
 
 // Every program under examples/, found when the suite starts.
