@@ -258,7 +258,7 @@ TEST_F(LadderLayoutTest, WithoutHeadingsAnLdAfterACoilOrBoxOpensTheNextRung)
         }
     }
 
-    // The picture: each coil on its own rung, Q0.5 included.
+    // Each coil on its own rung, Q0.5 included.
     Load({ "LD I0.0", "= Q0.5", "LD SM0.5", "= Q0.6" });
     Paint();
     EXPECT_EQ(Code(0, 1, 0), 200);
