@@ -339,6 +339,12 @@ void CQuarelView::ShowToolWindow(platform::Window* window, int commandId)
     CheckCommand(commandId, true);
 }
 
+void CQuarelView::BringToFront(platform::Window* window)
+{
+    if (window)
+        window->BringWindowToTop();
+}
+
 void CQuarelView::ShowProgramListing()
 {
     ShowToolWindow(programList_.get(), ID_VIEW_PROGRAM_AWL);
@@ -375,10 +381,9 @@ void CQuarelView::EmptyDataListing()
 
 void CQuarelView::ShowLadder()
 {
-    if (ladder_) {
-        ladder_->ShowWindow(true);
+    ShowToolWindow(ladder_.get(), ID_VIEW_PROGRAM_KOP);
+    if (ladder_)
         ladder_->Invalidate(true);
-    }
 }
 
 void CQuarelView::ReplaceLadder()
@@ -391,6 +396,7 @@ void CQuarelView::ReplaceLadder()
 void CQuarelView::OnViewProgramAwl()
 {
     ShowProgramListing();
+    BringToFront(programList_.get());
     if (plc_.ProgramLoadedFlag == 1)
         RefillProgramListing();
 }
@@ -398,12 +404,13 @@ void CQuarelView::OnViewProgramAwl()
 void CQuarelView::OnViewProgramKop()
 {
     ShowLadder();
-    CheckCommand(ID_VIEW_PROGRAM_KOP, true);
+    BringToFront(ladder_.get());
 }
 
 void CQuarelView::OnViewData()
 {
     ShowDataListing();
+    BringToFront(dataList_.get());
     if (quarel_.DataLoadedFlag == 1)
         RefillDataListing();
 }
@@ -411,11 +418,13 @@ void CQuarelView::OnViewData()
 void CQuarelView::OnViewStateTable()
 {
     ShowToolWindow(stateTable_.get(), ID_VIEW_STATE_TABLE);
+    BringToFront(stateTable_.get());
 }
 
 void CQuarelView::OnViewTd200()
 {
     ShowToolWindow(td200_.get(), ID_VIEW_TD200);
+    BringToFront(td200_.get());
 }
 
 // ---- Forces, clipboard modes and status requests

@@ -148,6 +148,8 @@ private:
     platform::Frame* Frame() const;
     // A tool window shown and its View item checked.
     void ShowToolWindow(platform::Window* window, int commandId);
+    // What a View command adds: the window it shows may be open already, behind another.
+    void BringToFront(platform::Window* window);
     int Ask(std::string_view text, std::string_view caption, platform::MessageButtons buttons,
         platform::MessageIcon icon);
     bool InRun() const { return plc_.PlcRunFlag == 1; }

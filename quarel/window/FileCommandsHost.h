@@ -18,7 +18,8 @@ public:
     virtual void RefillDataListing() = 0;
     virtual void EmptyDataListing() = 0;
 
-    // The ladder window: shown and drawn again; made anew where the user put the old one.
+    // The ladder window: shown with its View item checked and drawn again; made anew where the
+    // user put the old one.
     virtual void ShowLadder() = 0;
     virtual void ReplaceLadder() = 0;
 

@@ -134,7 +134,6 @@ void ViewFileCommands::PasteProgram()
     ReportCutProgram(result.Cut);
     view_.ShowProgramListing();
     view_.ShowLadder();
-    view_.CheckCommand(res::ID_VIEW_PROGRAM_KOP, true);
     view_.RefillProgramListing();
     plc_.PlcRunFlag = 0;
     plc_.FullRepaintFlag = 1;

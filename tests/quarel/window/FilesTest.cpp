@@ -98,6 +98,7 @@ TEST_F(FilesTest, LoadProgramWithAllReadsTheCompanionsFromTheProgramsFolder)
     EXPECT_TRUE(View().ProgramListing()->IsWindowVisible());
     EXPECT_TRUE(View().LadderWindow()->IsWindowVisible());
     EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_AWL));
+    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP)); // the View items show what is open
 
     EXPECT_EQ(Quarel().DataLoadedFlag, 1);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 2), 3);
