@@ -382,6 +382,11 @@ void CQuarelView::EmptyDataListing()
 void CQuarelView::ShowLadder()
 {
     ShowToolWindow(ladder_.get(), ID_VIEW_PROGRAM_KOP);
+    RedrawLadder();
+}
+
+void CQuarelView::RedrawLadder()
+{
     if (ladder_)
         ladder_->Invalidate(true);
 }

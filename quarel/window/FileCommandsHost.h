@@ -18,9 +18,11 @@ public:
     virtual void RefillDataListing() = 0;
     virtual void EmptyDataListing() = 0;
 
-    // The ladder window: shown with its View item checked and drawn again; made anew where the
-    // user put the old one.
+    // The ladder window: shown with its View item checked and drawn again; drawn again (it draws
+    // the program text on every paint, so a changed program needs it); made anew where the user
+    // put the old one.
     virtual void ShowLadder() = 0;
+    virtual void RedrawLadder() = 0;
     virtual void ReplaceLadder() = 0;
 
     virtual void CheckCommand(int id, bool checked) = 0;

@@ -186,6 +186,7 @@ void ViewFileCommands::AskAndErase()
         quarel_.ProgramTitle.clear();
         quarel_.PanelRebuildFlag = 1;
         plc_.ProgramLoadedFlag = 0;
+        view_.RedrawLadder(); // or it goes on showing the program until something covers it
     }
     if (quarel_.DataLoadedFlag == 1 && (parts.All == 1 || parts.DataBlock == 1)) {
         view_.EmptyDataListing();

@@ -3,6 +3,7 @@
 // loading configuration files.
 #include "AppFixture.h"
 
+#include "platform/Image.h"
 #include "platform/ToolWindowPlace.h"
 #include "platform/testing/ControlPixels.h"
 #include "quarel/window/core/ConfigurationFile.h"
@@ -52,6 +53,13 @@ public:
         PushLoadChoice(Quarel().LoadChoiceAll == 1 ? std::vector<int> {} : std::vector<int> { IDC_LOAD_ALL });
         files.PushFile(programPath);
         View().OnLoadProgram();
+    }
+
+    // Lets pending paints run.
+    void Settle()
+    {
+        for (int k = 0; k < 3; ++k)
+            app.ProcessEvents();
     }
 
     void WriteLatchFiles(const std::string& stem)
@@ -448,6 +456,30 @@ TEST_F(FilesTest, DeleteProgramErasesTheChosenParts)
     Choose(ID_DELETE_PROGRAM);
     EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
     EXPECT_EQ(Plc().DialogOpenFlag, 0);
+}
+
+TEST_F(FilesTest, DeleteProgramDrawsTheShownLadderAfreshWithoutTheProgram)
+{
+    Start();
+    Choose(ID_VIEW_PROGRAM_KOP);
+    platform::Window& ladder = *View().LadderWindow();
+    Settle();
+    const platform::Image empty = ladder.Surface();
+    PasteProgram(AlwaysOn);
+    Settle();
+    ASSERT_FALSE(ladder.Surface() == empty); // the rung
+
+    // Program status is off, so nothing else repaints the ladder.
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(IDC_ERASE_ALL);
+        user.Click(IDC_ERASE_LOGIC);
+        user.Click(IDOK);
+    });
+    Choose(ID_DELETE_PROGRAM);
+    ASSERT_EQ(Plc().ProgramLoadedFlag, 0);
+    Settle();
+    EXPECT_TRUE(ladder.Surface() == empty);
 }
 
 TEST_F(FilesTest, DeleteProgramInRunStopsWithoutClearingMemoryOrErasesNothing)
