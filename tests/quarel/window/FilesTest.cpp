@@ -3,6 +3,7 @@
 // loading configuration files.
 #include "AppFixture.h"
 
+#include "exchange/IoExchangeText.h"
 #include "platform/Image.h"
 #include "platform/ToolWindowPlace.h"
 #include "platform/testing/ControlPixels.h"
@@ -507,6 +508,43 @@ TEST_F(FilesTest, DeleteProgramInRunStopsWithoutClearingMemoryOrErasesNothing)
     EXPECT_EQ(Plc().Memory.Cell(Area::M, 0), 5);
     EXPECT_EQ(Quarel().ProgramTitle, "");
     EXPECT_EQ(View().ProgramListing()->List().GetCount(), 0);
+}
+
+// The plant's analog values on a CPU without modules go on working: only the last values of
+// the inputs that went are taken, once.
+TEST_F(FilesTest, DeleteProgramSends0ForTheAnalogInputsOfAModuleItRemoves)
+{
+    SimulatorConfiguration em235;
+    em235.CpuType = 224;
+    em235.ModuleSlots[0] = 35;
+    WriteFile("config.cfg", ConfigurationLine::Format(em235));
+    Start();
+    PasteProgram(AlwaysOn);
+    Choose(ID_EXPORT_IO);
+    Plc().Memory.SetCell(Area::AIW, 0, 16424); // the module's first scroll bar, moved in RUN
+    Ticks(2);
+    const auto sent = [this] {
+        return exchange::ReadField(
+            quarel->Clipboard().ReadText().value_or(""), exchange::AnalogInputColumn(0), 5);
+    };
+    ASSERT_EQ(sent(), 16424);
+
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) { user.Click(IDOK); }); // all of it
+    Choose(ID_DELETE_PROGRAM);
+    ASSERT_EQ(Quarel().ModuleSlots.Get(0), 0);
+    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 0), 0);
+    Ticks(2);
+    EXPECT_EQ(sent(), 0);
+
+    // A plant's value through the exchange stays.
+    Choose(ID_INTERCHANGE_IO);
+    exchange::IoImage plant;
+    plant.AnalogInputs[0] = 300;
+    quarel->Clipboard().WriteText(exchange::WriteMorvaneText(plant, false));
+    Ticks(3);
+    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 0), 300);
+    EXPECT_EQ(sent(), 300);
 }
 
 TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)
