@@ -6,6 +6,7 @@
 #include "exchange/IoExchangeText.h"
 #include "platform/Image.h"
 #include "platform/ToolWindowPlace.h"
+#include "platform/testing/ActiveWindow.h"
 #include "platform/testing/ControlPixels.h"
 #include "quarel/window/core/ConfigurationFile.h"
 #include "quarel/window/core/ConfigurationLine.h"
@@ -799,3 +800,64 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleTest, ::testing::ValuesIn(ExampleProgr
         std::erase(name, '-');
         return name;
     });
+
+// examples/README.md followed as written, from the conveyor pair through the clipboard exchange
+// to the ladder examples. What it must say before them, it says in the program's own words: the
+// end button by its tooltip, STOP by its menu item.
+TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
+{
+    std::ifstream in(std::string(QUAREL_EXAMPLES) + "/README.md", std::ios::binary);
+    const std::string readme { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    const std::size_t ladderExamples = readme.find("## Ladder examples");
+    ASSERT_NE(ladderExamples, std::string::npos);
+    const std::string before = readme.substr(0, ladderExamples);
+    const std::string examples = QUAREL_EXAMPLES;
+
+    Start();
+    LoadAll(examples + "/conveyor.awl");
+    Choose(ID_INTERCHANGE_IO);
+    Ticks(2);
+    quarel->Clipboard().WriteText(exchange::WriteMorvaneText({}, true)); // Morvane's "Indítás"
+    Ticks(2);
+    ASSERT_EQ(Frame().GetPaneText(1), "RUN-Int");
+    InputInjector mouse;
+    mouse.Click(View(), MouseButton::Left, { 60, 297 }); // I0.0: the inputs are Morvane's
+    EXPECT_EQ(Plc().InputSwitchImage.Get(0, 0), 0);
+
+    const std::string endButton = ToolbarButtonTooltip(Frame(), 0, ID_END_INTERCHANGE_IO);
+    ASSERT_FALSE(endButton.empty());
+    EXPECT_NE(before.find('"' + endButton + '"'), std::string::npos) << endButton;
+    EXPECT_FALSE(IsMenuItemEnabled(Frame(), ID_INTERCHANGE_IO));
+    ASSERT_TRUE(ClickToolbarButton(Frame(), 0, ID_END_INTERCHANGE_IO));
+    Ticks(2);
+    EXPECT_EQ(Frame().GetPaneText(1), "STOP");
+    mouse.Click(View(), MouseButton::Left, { 60, 297 });
+    EXPECT_EQ(Plc().InputSwitchImage.Get(0, 0), 1);
+
+    // Each ladder example in turn: All, RUN, the KOP window with the status button pressed.
+    EXPECT_NE(before.find(R"("&PLC" > "&STOP")"), std::string::npos);
+    for (const char* example : { "ladder-live", "ladder-tour" }) {
+        if (Plc().PlcRunFlag == 1) {
+            EXPECT_FALSE(IsMenuItemEnabled(Frame(), ID_LOAD_PROGRAM)) << example;
+            boxes.Push(IDYES);
+            ASSERT_TRUE(Choose(ID_PLC_STOP));
+        }
+        ASSERT_TRUE(IsMenuItemEnabled(Frame(), ID_LOAD_PROGRAM)) << example;
+        LoadAll(examples + "/" + example + ".awl");
+        EXPECT_EQ(Plc().CpuType, 224) << example;
+        boxes.Push(IDYES);
+        ASSERT_TRUE(Choose(ID_PLC_RUN));
+        ASSERT_TRUE(Choose(ID_VIEW_PROGRAM_KOP));
+        app.ProcessEvents();
+        EXPECT_TRUE(IsActiveWindow(*View().LadderWindow())) << example; // not behind the data listing
+        EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP)) << example;
+        if (Quarel().ProgramStatusFlag == 0)
+            ASSERT_TRUE(ClickToolbarButton(Frame(), 0, ID_STATE_PROGRAM));
+        Ticks(20);
+        EXPECT_EQ(Frame().GetPaneText(1), "RUN") << example;
+    }
+    const std::string loadAgain = "There is a program being run already\nWould you like to load a new one?";
+    EXPECT_EQ(BoxTexts(),
+        (std::vector<std::string> { loadAgain, "Place CPU in RUN mode?", "Place CPU in STOP mode?", loadAgain,
+            "Place CPU in RUN mode?" }));
+}
