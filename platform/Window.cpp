@@ -194,6 +194,15 @@ void Window::SetFocus()
     native_->canvas->setFocus(Qt::OtherFocusReason);
 }
 
+void Window::BringWindowToTop()
+{
+    if (!native_->outer)
+        return;
+    QWidget* window = native_->outer->window();
+    window->raise();
+    window->activateWindow();
+}
+
 void Window::Invalidate(bool erase)
 {
     native_->AddPending(GetClientRect(), erase);

@@ -51,6 +51,8 @@ public:
     Rect GetClientRect() const;
     // Gives the keyboard to this window.
     void SetFocus();
+    // Puts a top-level window in front of the program's other windows and makes it the active one.
+    void BringWindowToTop();
 
     // Painting. Rectangles are in client pixels.
     void Invalidate(bool erase = true);

@@ -167,6 +167,9 @@ void ClipboardExchange::EndExchange()
     s.PlcRunFlag = 0;
     plc_.Host.SetToolbarButton(InterchangeCommandId, false);
     EmptyClipboard();
+    // The panel shows the PLC's state, as the status pane does: its RUN lamp and label go.
+    s.FullRepaintFlag = 1;
+    plc_.Host.InvalidateView(false);
 }
 
 } // namespace quarel::engine

@@ -34,7 +34,7 @@ public:
     // The Interchange command: exchange mode on (export off, the clipboard emptied) or off.
     void SwitchExchange();
     // The End Interchange command: exchange off and the PLC out of RUN, without clearing the
-    // memory; the clipboard is emptied.
+    // memory; the clipboard is emptied and the panel repainted.
     void EndExchange();
 
     // The failure texts of the two steps.

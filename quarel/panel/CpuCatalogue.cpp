@@ -154,6 +154,23 @@ IoCounters CpuCatalogue::CountersBefore(int cpuType, const SlotCodes& slots, int
     return counters;
 }
 
+std::vector<int> CpuCatalogue::AnalogInputWords(int cpuType, const SlotCodes& slots)
+{
+    std::vector<int> words;
+    if (cpuType == 225)
+        words = { 0, 2 };
+    const int channels = Is22x(cpuType) ? 4 : 3;
+    IoCounters counters = FirstCounters(cpuType);
+    for (int slot = 0; slot < UsedSlots(cpuType); ++slot) {
+        const ModuleType* module = ModuleOn(cpuType, slots.Get(slot));
+        if (module && module->HasAnalogInputs())
+            for (int c = 0; c < channels; ++c)
+                words.push_back(counters.AnalogInput + 2 * c);
+        counters = Advanced(counters, module);
+    }
+    return words;
+}
+
 std::string CpuCatalogue::StartText(const ModuleType& module, const IoCounters& at)
 {
     switch (module.Kind) {

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace quarel::panel {
 
@@ -111,6 +112,9 @@ public:
     static IoCounters CountersBefore(int cpuType, const SlotCodes& slots, int slot);
     // The counters once a module passed.
     static IoCounters Advanced(const IoCounters& counters, const ModuleType* module);
+    // The AIW byte addresses of the analog inputs the station offers: the CPU 224 XP's AIW0 and
+    // AIW2, then the channels of each EM231 and EM235 (3 on a 21X CPU, 4 on a 22X).
+    static std::vector<int> AnalogInputWords(int cpuType, const SlotCodes& slots);
 
     // The module's start address text ("I2.0", "I3.0 / Q2.0", "AIW0 / AQW0" ...).
     static std::string StartText(const ModuleType& module, const IoCounters& at);

@@ -108,6 +108,22 @@ platform::Frame* CQuarelView::Frame() const
     return app_.MainFrame();
 }
 
+void CQuarelView::CloseMainWindow()
+{
+    if (platform::Frame* frame = Frame())
+        frame->DestroyWindow();
+}
+
+void CQuarelView::GoStop()
+{
+    engine_.Run.GoStop();
+}
+
+platform::Point CQuarelView::ScrollPosition() const
+{
+    return GetScrollPosition();
+}
+
 void CQuarelView::CheckCommand(int id, bool checked)
 {
     if (platform::Frame* frame = Frame())
@@ -316,10 +332,39 @@ void CQuarelView::ReadStartupConfiguration()
 
 // ---- Tool windows
 
+void CQuarelView::ShowToolWindow(platform::Window* window, int commandId)
+{
+    if (window)
+        window->ShowWindow(true);
+    CheckCommand(commandId, true);
+}
+
+void CQuarelView::BringToFront(platform::Window* window)
+{
+    if (window)
+        window->BringWindowToTop();
+}
+
+void CQuarelView::ShowProgramListing()
+{
+    ShowToolWindow(programList_.get(), ID_VIEW_PROGRAM_AWL);
+}
+
 void CQuarelView::RefillProgramListing()
 {
     if (programList_)
         programList_->Refill(plc_.Program);
+}
+
+void CQuarelView::EmptyProgramListing()
+{
+    if (programList_)
+        programList_->Empty();
+}
+
+void CQuarelView::ShowDataListing()
+{
+    ShowToolWindow(dataList_.get(), ID_VIEW_DATA);
 }
 
 void CQuarelView::RefillDataListing()
@@ -328,52 +373,63 @@ void CQuarelView::RefillDataListing()
         dataList_->Refill(quarel_.DataBlock);
 }
 
-void CQuarelView::OnViewProgramAwl()
+void CQuarelView::EmptyDataListing()
 {
-    if (programList_)
-        programList_->ShowWindow(true);
-    CheckCommand(ID_VIEW_PROGRAM_AWL, true);
-    if (plc_.ProgramLoadedFlag == 1)
-        RefillProgramListing();
+    if (dataList_)
+        dataList_->Empty();
 }
 
-void CQuarelView::ReplaceLadderWindow()
+void CQuarelView::ShowLadder()
+{
+    ShowToolWindow(ladder_.get(), ID_VIEW_PROGRAM_KOP);
+    RedrawLadder();
+}
+
+void CQuarelView::RedrawLadder()
+{
+    if (ladder_)
+        ladder_->Invalidate(true);
+}
+
+void CQuarelView::ReplaceLadder()
 {
     const std::optional<platform::Rect> place = ladder_ ? platform::ToolWindowPlace(*ladder_) : std::nullopt;
     ladder_.reset();
     ladder_ = CreateLadderWindow(ToolContext(), place);
 }
 
+void CQuarelView::OnViewProgramAwl()
+{
+    ShowProgramListing();
+    BringToFront(programList_.get());
+    if (plc_.ProgramLoadedFlag == 1)
+        RefillProgramListing();
+}
+
 void CQuarelView::OnViewProgramKop()
 {
-    if (ladder_) {
-        ladder_->ShowWindow(true);
-        ladder_->Invalidate(true);
-    }
-    CheckCommand(ID_VIEW_PROGRAM_KOP, true);
+    ShowLadder();
+    BringToFront(ladder_.get());
 }
 
 void CQuarelView::OnViewData()
 {
-    if (dataList_)
-        dataList_->ShowWindow(true);
-    CheckCommand(ID_VIEW_DATA, true);
+    ShowDataListing();
+    BringToFront(dataList_.get());
     if (quarel_.DataLoadedFlag == 1)
         RefillDataListing();
 }
 
 void CQuarelView::OnViewStateTable()
 {
-    if (stateTable_)
-        stateTable_->ShowWindow(true);
-    CheckCommand(ID_VIEW_STATE_TABLE, true);
+    ShowToolWindow(stateTable_.get(), ID_VIEW_STATE_TABLE);
+    BringToFront(stateTable_.get());
 }
 
 void CQuarelView::OnViewTd200()
 {
-    if (td200_)
-        td200_->ShowWindow(true);
-    CheckCommand(ID_VIEW_TD200, true);
+    ShowToolWindow(td200_.get(), ID_VIEW_TD200);
+    BringToFront(td200_.get());
 }
 
 // ---- Forces, clipboard modes and status requests

@@ -4,7 +4,8 @@
 // command. The PLC's memory, program and run state are the engine's PlcState; the window's own
 // values are QuarelState. Three collaborators of its own do the larger jobs behind its handlers:
 // the file commands (ViewFileCommands), the mouse on the panel (ViewPanelMouse) and the panel's
-// analog controls (ViewAnalogControls).
+// analog controls (ViewAnalogControls); the first two reach back only through the narrow
+// interfaces the view implements for them (FileCommandsHost, PanelMouseHost).
 
 #include "platform/App.h"
 #include "platform/Clipboard.h"
@@ -17,6 +18,8 @@
 #include "quarel/engine/PlcHost.h"
 #include "quarel/window/CDataListDlg.h"
 #include "quarel/window/CProgramListDlg.h"
+#include "quarel/window/FileCommandsHost.h"
+#include "quarel/window/PanelMouseHost.h"
 #include "quarel/window/QuarelServices.h"
 #include "quarel/window/ToolWindowFactory.h"
 #include "quarel/window/ViewAnalogControls.h"
@@ -34,7 +37,10 @@
 
 namespace quarel::window {
 
-class CQuarelView : public platform::ScrollView, public engine::PlcHost {
+class CQuarelView : public platform::ScrollView,
+                    public engine::PlcHost,
+                    private FileCommandsHost,
+                    private PanelMouseHost {
 public:
     CQuarelView(platform::App& app, engine::PlcState& plc, QuarelState& quarel,
         platform::Clipboard& clipboard, platform::PictureRegistry& pictures, const QuarelServices& services);
@@ -44,13 +50,11 @@ public:
     // interrupts, STOP checked. Runs once, before the frame is shown.
     void OnInitialUpdate();
 
-    engine::Plc& Engine() { return engine_; }
     CProgramListDlg* ProgramListing() const { return programList_.get(); }
     CDataListDlg* DataListing() const { return dataList_.get(); }
     platform::Window* LadderWindow() const { return ladder_.get(); }
     platform::Window* StateTableWindow() const { return stateTable_.get(); }
     platform::Window* Td200Window() const { return td200_.get(); }
-    PanelControls& PanelWindows() { return panelControls_; }
 
     // ---- Window messages
     void OnDraw(platform::Dc& dc) override;
@@ -103,23 +107,11 @@ public:
     // config.cfg in the start folder, read at the first paint; a missing file or another
     // program's line keeps the values as they are.
     void ReadStartupConfiguration();
-    void RefillProgramListing();
-    void RefillDataListing();
-
-    // ---- What the collaborators use
-    platform::Frame* Frame() const;
-    void CheckCommand(int id, bool checked);
-    // Tears down the panel's analog controls before a configuration changes.
-    void DestroyAnalogControls();
-    // The CPU type dialog; its answer (IDOK repaints the view).
-    int RunCpuTypeDialog();
-    // A new ladder window in place of the old one, where the user put the old one.
-    void ReplaceLadderWindow();
 
     // ---- engine::PlcHost
     void SetStatusPane(int pane, const std::string& text) override;
     void SetToolbarButton(int commandId, bool pressed) override;
-    void InvalidateView(bool erase) override;
+    void InvalidateView(bool erase) override; // the collaborators' too
     engine::MessageBoxAnswer ShowMessageBox(const engine::MessageBoxRequest& request) override;
     std::optional<int> PotentiometerPosition(int index) override;
     void SetPotentiometerLabel(int index, const std::string& text) override;
@@ -134,7 +126,31 @@ public:
     void DrawPulseTrace(const engine::PulseTraceEvent& event) override;
 
 private:
+    // ---- FileCommandsHost
+    void ShowProgramListing() override;
+    void RefillProgramListing() override;
+    void EmptyProgramListing() override;
+    void ShowDataListing() override;
+    void RefillDataListing() override;
+    void EmptyDataListing() override;
+    void ShowLadder() override;
+    void RedrawLadder() override;
+    void ReplaceLadder() override;
+    void CheckCommand(int id, bool checked) override;
+    void DestroyAnalogControls() override;
+    void GoStop() override;
+    void CloseMainWindow() override;
+
+    // ---- PanelMouseHost
+    platform::Point ScrollPosition() const override;
+    int RunCpuTypeDialog() override;
+
     void BindCommands();
+    platform::Frame* Frame() const;
+    // A tool window shown and its View item checked.
+    void ShowToolWindow(platform::Window* window, int commandId);
+    // What a View command adds: the window it shows may be open already, behind another.
+    void BringToFront(platform::Window* window);
     int Ask(std::string_view text, std::string_view caption, platform::MessageButtons buttons,
         platform::MessageIcon icon);
     bool InRun() const { return plc_.PlcRunFlag == 1; }
@@ -168,7 +184,7 @@ private:
     std::array<std::optional<std::string>, 4> pendingPanes_;
     ViewPanelControls panelControls_ { *this };
     ViewFileCommands files_ { *this, app_, plc_, quarel_, clipboard_, services_ };
-    ViewPanelMouse mouse_ { *this, app_, plc_, quarel_ };
+    ViewPanelMouse mouse_ { *this, app_, plc_, quarel_, panelControls_ };
     ViewAnalogControls analog_ { *this, app_, plc_, quarel_, panelControls_ };
 };
 

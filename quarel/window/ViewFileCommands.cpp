@@ -2,13 +2,9 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileDialog.h"
-#include "platform/Frame.h"
 #include "quarel/res/QuarelIds.h"
-#include "quarel/window/CDataListDlg.h"
 #include "quarel/window/CEraseCpuDlg.h"
 #include "quarel/window/CLoadCpuDlg.h"
-#include "quarel/window/CProgramListDlg.h"
-#include "quarel/window/CQuarelView.h"
 #include "quarel/window/DialogOpenGuard.h"
 #include "quarel/window/QuarelTexts.h"
 #include "quarel/window/core/AwlReader.h"
@@ -21,7 +17,6 @@
 
 namespace quarel::window {
 
-using namespace res;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
@@ -46,7 +41,7 @@ std::string PastedText(std::optional<std::string> text)
 
 } // namespace
 
-ViewFileCommands::ViewFileCommands(CQuarelView& view, platform::App& app, engine::PlcState& plc,
+ViewFileCommands::ViewFileCommands(FileCommandsHost& view, platform::App& app, engine::PlcState& plc,
     QuarelState& quarel, platform::Clipboard& clipboard, const QuarelServices& services)
     : view_(view)
     , app_(app)
@@ -93,23 +88,11 @@ void ViewFileCommands::ReportCutProgram(bool cut)
         Ask(texts::ProgramCut, {}, MessageButtons::Ok, MessageIcon::Exclamation);
 }
 
-void ViewFileCommands::ShowProgramWindows()
-{
-    if (CProgramListDlg* listing = view_.ProgramListing())
-        listing->ShowWindow(true);
-    if (platform::Window* ladder = view_.LadderWindow()) {
-        ladder->ShowWindow(true);
-        ladder->Invalidate(true);
-    }
-}
-
 void ViewFileCommands::TakeDataBlock(std::string_view text, bool fromFile)
 {
     Db1Reader::ReadDb1Text(text, fromFile, quarel_.DataBlock, plc_.Memory);
     quarel_.DataLoadedFlag = 1;
-    if (CDataListDlg* listing = view_.DataListing())
-        listing->ShowWindow(true);
-    view_.CheckCommand(ID_VIEW_DATA, true);
+    view_.ShowDataListing();
     view_.RefillDataListing();
     plc_.PlcRunFlag = 0;
     plc_.FullRepaintFlag = 1;
@@ -123,7 +106,7 @@ bool ViewFileCommands::ConfirmPaste(bool loaded, const char* loadAgain, const ch
     if (loaded) {
         if (Ask(loadAgain, {}, MessageButtons::YesNo, MessageIcon::Stop) != platform::IDYES) {
             plc_.FullRepaintFlag = 1;
-            view_.Invalidate(false);
+            view_.InvalidateView(false);
             return false;
         }
     }
@@ -135,7 +118,7 @@ bool ViewFileCommands::ConfirmPaste(bool loaded, const char* loadAgain, const ch
             return true;
         if (Ask(texts::PlaceInStop, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
             == platform::IDYES) {
-            view_.Engine().Run.GoStop();
+            view_.GoStop();
             return true;
         }
     }
@@ -149,9 +132,8 @@ void ViewFileCommands::PasteProgram()
     const AwlLoadResult result = AwlReader::PasteAwlText(text, plc_.Program);
     plc_.ProgramLoadedFlag = 1;
     ReportCutProgram(result.Cut);
-    ShowProgramWindows();
-    view_.CheckCommand(ID_VIEW_PROGRAM_KOP, true);
-    view_.CheckCommand(ID_VIEW_PROGRAM_AWL, true);
+    view_.ShowProgramListing();
+    view_.ShowLadder();
     view_.RefillProgramListing();
     plc_.PlcRunFlag = 0;
     plc_.FullRepaintFlag = 1;
@@ -177,7 +159,7 @@ void ViewFileCommands::DeleteProgram()
     const auto before = station();
     AskAndErase();
     plc_.FullRepaintFlag = 1;
-    view_.Invalidate(station() != before);
+    view_.InvalidateView(station() != before);
 }
 
 void ViewFileCommands::AskAndErase()
@@ -194,21 +176,20 @@ void ViewFileCommands::AskAndErase()
             return;
         // Unlike GoStop, memory, timers and counters stay.
         plc_.PlcRunFlag = 0;
-        view_.CheckCommand(ID_PLC_RUN, false);
-        view_.CheckCommand(ID_PLC_STOP, true);
+        view_.CheckCommand(res::ID_PLC_RUN, false);
+        view_.CheckCommand(res::ID_PLC_STOP, true);
     }
     const PartChoice& parts = dialog.Choice;
     if (plc_.ProgramLoadedFlag == 1 && (parts.All == 1 || parts.LogicBlock == 1)) {
-        if (CProgramListDlg* listing = view_.ProgramListing())
-            listing->Empty();
+        view_.EmptyProgramListing();
         plc_.Program.Clear();
         quarel_.ProgramTitle.clear();
         quarel_.PanelRebuildFlag = 1;
         plc_.ProgramLoadedFlag = 0;
+        view_.RedrawLadder(); // or it goes on showing the program until something covers it
     }
     if (quarel_.DataLoadedFlag == 1 && (parts.All == 1 || parts.DataBlock == 1)) {
-        if (CDataListDlg* listing = view_.DataListing())
-            listing->Empty();
+        view_.EmptyDataListing();
         quarel_.DataBlock.Clear();
         quarel_.DataLoadedFlag = 0;
     }
@@ -234,7 +215,7 @@ void ViewFileCommands::LoadProgram()
         dialogOpen.Close();
         if (answer != platform::IDYES) {
             plc_.FullRepaintFlag = 1;
-            view_.Invalidate(false);
+            view_.InvalidateView(false);
             choose = false;
         }
     }
@@ -247,7 +228,7 @@ void ViewFileCommands::LoadProgram()
             if (Ask(texts::PlaceInStop, texts::StopCaption, MessageButtons::YesNo, MessageIcon::Question)
                 != platform::IDYES)
                 continue; // the dialog again, with the choices just made
-            view_.Engine().Run.GoStop();
+            view_.GoStop();
         }
         all = dialog.Choice.All == 1;
         loadProgram = all || dialog.Choice.LogicBlock == 1;
@@ -272,23 +253,17 @@ void ViewFileCommands::LoadProgram()
             // A program that fails its end check leaves an empty one, which the listing shows.
             plc_.ProgramLoadedFlag = result.Loaded ? 1 : 0;
             if (!result.Loaded) {
-                if (CProgramListDlg* listing = view_.ProgramListing())
-                    listing->Empty();
+                view_.EmptyProgramListing();
                 Ask(texts::NotAnAwlProgram, texts::ErrorLoadingProgram, MessageButtons::Ok,
                     MessageIcon::Exclamation);
             }
             ReportCutProgram(result.Cut);
 
-            if (CProgramListDlg* listing = view_.ProgramListing())
-                listing->ShowWindow(true);
+            view_.ShowProgramListing();
             if (quarel_.KopRecreateFlag == 1)
-                view_.ReplaceLadderWindow();
-            if (platform::Window* ladder = view_.LadderWindow()) {
-                ladder->ShowWindow(true);
-                ladder->Invalidate(true);
-            }
+                view_.ReplaceLadder();
+            view_.ShowLadder();
             quarel_.KopRecreateFlag = 1;
-            view_.CheckCommand(ID_VIEW_PROGRAM_AWL, true);
             if (plc_.ProgramLoadedFlag == 1)
                 view_.RefillProgramListing();
             plc_.PlcRunFlag = 0;
@@ -326,7 +301,7 @@ void ViewFileCommands::LoadProgram()
             quarel_.PanelRebuildFlag = 1;
         }
     }
-    view_.Invalidate(true);
+    view_.InvalidateView(true);
 }
 
 // ---- Configuration files
@@ -356,7 +331,7 @@ void ViewFileCommands::LoadConfiguration()
     plc_.FullRepaintFlag = 1;
     quarel_.PanelRebuildFlag = 1;
     dialogOpen.Close();
-    view_.Invalidate(true);
+    view_.InvalidateView(true);
 }
 
 void ViewFileCommands::SaveConfiguration()
@@ -381,8 +356,7 @@ void ViewFileCommands::AppExit()
     // A config.cfg that cannot be written is passed over in silence.
     ConfigurationFile::Write(
         StartupConfigurationPath(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_)));
-    if (platform::Frame* frame = view_.Frame())
-        frame->DestroyWindow();
+    view_.CloseMainWindow();
 }
 
 } // namespace quarel::window

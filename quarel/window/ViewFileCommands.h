@@ -8,6 +8,7 @@
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
 #include "quarel/engine/PlcState.h"
+#include "quarel/window/FileCommandsHost.h"
 #include "quarel/window/QuarelServices.h"
 #include "quarel/window/core/QuarelState.h"
 
@@ -17,11 +18,9 @@
 
 namespace quarel::window {
 
-class CQuarelView;
-
 class ViewFileCommands {
 public:
-    ViewFileCommands(CQuarelView& view, platform::App& app, engine::PlcState& plc, QuarelState& quarel,
+    ViewFileCommands(FileCommandsHost& view, platform::App& app, engine::PlcState& plc, QuarelState& quarel,
         platform::Clipboard& clipboard, const QuarelServices& services);
 
     void DeleteProgram();
@@ -41,7 +40,6 @@ private:
     bool ConfirmPaste(bool loaded, const char* loadAgain, const char* pasteQuestion);
     // Delete Program's question, dialog and STOP question, then the parts chosen.
     void AskAndErase();
-    void ShowProgramWindows();
     void TakeDataBlock(std::string_view text, bool fromFile);
     std::optional<std::string> ChooseFile(const char* filter);
     std::string CompanionPath(std::string_view extension) const;
@@ -51,7 +49,7 @@ private:
         platform::MessageIcon icon);
     bool InRun() const { return plc_.PlcRunFlag == 1; }
 
-    CQuarelView& view_;
+    FileCommandsHost& view_;
     platform::App& app_;
     engine::PlcState& plc_;
     QuarelState& quarel_;

@@ -3,7 +3,6 @@
 #include "platform/MessageBox.h"
 #include "quarel/panel/PanelLayout.h"
 #include "quarel/window/CModuleConfigDlg.h"
-#include "quarel/window/CQuarelView.h"
 #include "quarel/window/QuarelTexts.h"
 #include "quarel/window/core/PanelMouse.h"
 
@@ -13,18 +12,19 @@ using platform::MessageButtons;
 using platform::MessageIcon;
 using namespace panel;
 
-ViewPanelMouse::ViewPanelMouse(
-    CQuarelView& view, platform::App& app, engine::PlcState& plc, QuarelState& quarel)
+ViewPanelMouse::ViewPanelMouse(PanelMouseHost& view, platform::App& app, engine::PlcState& plc,
+    QuarelState& quarel, PanelControls& controls)
     : view_(view)
     , app_(app)
     , plc_(plc)
     , quarel_(quarel)
+    , controls_(controls)
 {
 }
 
 platform::Point ViewPanelMouse::PanelPoint(platform::Point client) const
 {
-    const platform::Point scroll = view_.GetScrollPosition();
+    const platform::Point scroll = view_.ScrollPosition();
     return { client.x + scroll.x, client.y + scroll.y };
 }
 
@@ -42,7 +42,7 @@ void ViewPanelMouse::ClickSwitch(platform::Point client, bool toggle)
     }
     // The switch and its lamp show at the next paint, which draws only them.
     plc_.FullRepaintFlag = 0;
-    view_.Invalidate(false);
+    view_.InvalidateView(false);
 }
 
 void ViewPanelMouse::DoubleClick(platform::Point client)
@@ -71,7 +71,7 @@ void ViewPanelMouse::DoubleClick(platform::Point client)
     }
     if (changed) {
         plc_.FullRepaintFlag = 1;
-        view_.Invalidate(true);
+        view_.InvalidateView(true);
     }
 }
 
@@ -82,8 +82,7 @@ void ViewPanelMouse::ConfigureSlot(int slot)
     CModuleConfigDlg dialog(app_, plc_.CpuType, quarel_);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    if (PanelMouse::Apply(plc_.CpuType, quarel_, view_.PanelWindows(), slot)
-        == ModuleChange::LaterModulesExist)
+    if (PanelMouse::Apply(plc_.CpuType, quarel_, controls_, slot) == ModuleChange::LaterModulesExist)
         app_.MessageBox(
             texts::LaterModulesExist, texts::ConfigureModulesCaption, MessageButtons::Ok, MessageIcon::Stop);
 }

@@ -7,15 +7,16 @@
 #include "platform/App.h"
 #include "platform/Geometry.h"
 #include "quarel/engine/PlcState.h"
+#include "quarel/window/PanelMouseHost.h"
+#include "quarel/window/core/PanelControls.h"
 #include "quarel/window/core/QuarelState.h"
 
 namespace quarel::window {
 
-class CQuarelView;
-
 class ViewPanelMouse {
 public:
-    ViewPanelMouse(CQuarelView& view, platform::App& app, engine::PlcState& plc, QuarelState& quarel);
+    ViewPanelMouse(PanelMouseHost& view, platform::App& app, engine::PlcState& plc, QuarelState& quarel,
+        PanelControls& controls);
 
     // `client` is a point of the view's client area.
     void ClickSwitch(platform::Point client, bool toggle);
@@ -25,10 +26,11 @@ private:
     platform::Point PanelPoint(platform::Point client) const;
     void ConfigureSlot(int slot);
 
-    CQuarelView& view_;
+    PanelMouseHost& view_;
     platform::App& app_;
     engine::PlcState& plc_;
     QuarelState& quarel_;
+    PanelControls& controls_;
 };
 
 } // namespace quarel::window

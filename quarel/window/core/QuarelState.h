@@ -86,7 +86,8 @@ public:
 // The values the configuration line carries, as they stand.
 SimulatorConfiguration CurrentConfiguration(const engine::PlcState& plc, const QuarelState& quarel);
 
-// Stores every field of a configuration line into the program's values.
+// Stores every field of a configuration line into the program's values. Here and in
+// ResetConfiguration, the AIW cells of the analog inputs the new station no longer has become 0.
 void ApplyConfiguration(
     const SimulatorConfiguration& configuration, engine::PlcState& plc, QuarelState& quarel);
 

@@ -1,15 +1,19 @@
 // The configuration line: its fixed columns both ways, short and foreign files, and files
-// written without being cut short.
+// written without being cut short; what a configuration change does to the analog inputs.
 #include "quarel/window/core/ConfigurationFile.h"
 #include "quarel/window/core/ConfigurationLine.h"
+#include "quarel/window/core/QuarelState.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
+using quarel::engine::Area;
 using quarel::window::ConfigurationCells;
 using quarel::window::ConfigurationFile;
 using quarel::window::ConfigurationLine;
@@ -139,4 +143,63 @@ TEST(ConfigurationFile, ReadsCellsWithEndOfFileMarksAndWritesWithoutCuttingTheFi
     EXPECT_EQ(cells[150], -1);
 
     EXPECT_FALSE(ConfigurationFile::Write(folder.path.string(), line)); // a folder
+}
+
+// Erasing the configuration, or applying one (Load configuration, Read type of CPU), takes the
+// last values of the analog inputs the new station no longer has; every other AIW cell keeps
+// what the panel or the plant wrote.
+TEST(ConfigurationChange, TheAnalogInputsItTakesAwayRead0)
+{
+    struct Station {
+        int cpu;
+        std::vector<int> slots;
+    };
+    struct Case {
+        const char* what;
+        Station before;
+        std::optional<Station> after; // nothing: the erase command's reset
+        std::vector<int> cleared; // AIW byte addresses
+    };
+    const Case cases[] {
+        { "erase: an EM235 of a CPU 224 goes", { 224, { 35 } }, std::nullopt, { 0, 2, 4, 6 } },
+        { "erase: nothing analog to take", { 214, { 221 } }, std::nullopt, {} },
+        { "the same station again", { 224, { 31, 35 } }, Station { 224, { 31, 35 } }, {} },
+        { "the second of two modules goes", { 224, { 31, 35 } }, Station { 224, { 31 } }, { 8, 10, 12, 14 } },
+        { "the first goes: the second takes its addresses", { 224, { 31, 35 } }, Station { 224, { 35 } },
+            { 8, 10, 12, 14 } },
+        { "a CPU 224 XP keeps its own two", { 225, { 31 } }, Station { 225, {} }, { 4, 6, 8, 10 } },
+        { "a CPU 224 XP becomes a CPU 224", { 225, {} }, Station { 224, {} }, { 0, 2 } },
+        { "a 21X EM231 has three channels", { 214, { 231 } }, Station { 214, {} }, { 0, 2, 4 } },
+        { "a CPU 221 uses no slot", { 224, { 31 } }, Station { 221, { 31 } }, { 0, 2, 4, 6 } },
+        { "a code of the other family is no module", { 214, { 31 } }, Station { 214, {} }, {} },
+    };
+    for (const Case& c : cases) {
+        quarel::engine::PlcState plc;
+        quarel::window::QuarelState quarel;
+        plc.CpuType = c.before.cpu;
+        for (std::size_t k = 0; k < c.before.slots.size(); ++k)
+            quarel.ModuleSlots.Set(static_cast<int>(k), c.before.slots[k]);
+        for (int word = 0; word < 36; word += 2)
+            plc.Memory.SetCell(Area::AIW, word, 100 + word);
+
+        if (c.after) {
+            SimulatorConfiguration next;
+            next.CpuType = c.after->cpu;
+            for (std::size_t k = 0; k < c.after->slots.size(); ++k)
+                next.ModuleSlots[k] = c.after->slots[k];
+            quarel::window::ApplyConfiguration(next, plc, quarel);
+        } else {
+            quarel::window::ResetConfiguration(plc, quarel);
+        }
+
+        std::vector<int> cleared;
+        for (int word = 0; word < 36; word += 2) {
+            const int value = plc.Memory.Cell(Area::AIW, word);
+            if (value == 0)
+                cleared.push_back(word);
+            else
+                EXPECT_EQ(value, 100 + word) << c.what << ": AIW" << word;
+        }
+        EXPECT_EQ(cleared, c.cleared) << c.what;
+    }
 }

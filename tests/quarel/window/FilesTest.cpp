@@ -3,7 +3,10 @@
 // loading configuration files.
 #include "AppFixture.h"
 
+#include "exchange/IoExchangeText.h"
+#include "platform/Image.h"
 #include "platform/ToolWindowPlace.h"
+#include "platform/testing/ActiveWindow.h"
 #include "platform/testing/ControlPixels.h"
 #include "quarel/window/core/ConfigurationFile.h"
 #include "quarel/window/core/ConfigurationLine.h"
@@ -54,6 +57,13 @@ public:
         View().OnLoadProgram();
     }
 
+    // Lets pending paints run.
+    void Settle()
+    {
+        for (int k = 0; k < 3; ++k)
+            app.ProcessEvents();
+    }
+
     void WriteLatchFiles(const std::string& stem)
     {
         WriteFile(stem + ".awl", Latch);
@@ -98,6 +108,7 @@ TEST_F(FilesTest, LoadProgramWithAllReadsTheCompanionsFromTheProgramsFolder)
     EXPECT_TRUE(View().ProgramListing()->IsWindowVisible());
     EXPECT_TRUE(View().LadderWindow()->IsWindowVisible());
     EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_AWL));
+    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP)); // the View items show what is open
 
     EXPECT_EQ(Quarel().DataLoadedFlag, 1);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 2), 3);
@@ -449,6 +460,30 @@ TEST_F(FilesTest, DeleteProgramErasesTheChosenParts)
     EXPECT_EQ(Plc().DialogOpenFlag, 0);
 }
 
+TEST_F(FilesTest, DeleteProgramDrawsTheShownLadderAfreshWithoutTheProgram)
+{
+    Start();
+    Choose(ID_VIEW_PROGRAM_KOP);
+    platform::Window& ladder = *View().LadderWindow();
+    Settle();
+    const platform::Image empty = ladder.Surface();
+    PasteProgram(AlwaysOn);
+    Settle();
+    ASSERT_FALSE(ladder.Surface() == empty); // the rung
+
+    // Program status is off, so nothing else repaints the ladder.
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(IDC_ERASE_ALL);
+        user.Click(IDC_ERASE_LOGIC);
+        user.Click(IDOK);
+    });
+    Choose(ID_DELETE_PROGRAM);
+    ASSERT_EQ(Plc().ProgramLoadedFlag, 0);
+    Settle();
+    EXPECT_TRUE(ladder.Surface() == empty);
+}
+
 TEST_F(FilesTest, DeleteProgramInRunStopsWithoutClearingMemoryOrErasesNothing)
 {
     Start();
@@ -474,6 +509,43 @@ TEST_F(FilesTest, DeleteProgramInRunStopsWithoutClearingMemoryOrErasesNothing)
     EXPECT_EQ(Plc().Memory.Cell(Area::M, 0), 5);
     EXPECT_EQ(Quarel().ProgramTitle, "");
     EXPECT_EQ(View().ProgramListing()->List().GetCount(), 0);
+}
+
+// The plant's analog values on a CPU without modules go on working: only the last values of
+// the inputs that went are taken, once.
+TEST_F(FilesTest, DeleteProgramSends0ForTheAnalogInputsOfAModuleItRemoves)
+{
+    SimulatorConfiguration em235;
+    em235.CpuType = 224;
+    em235.ModuleSlots[0] = 35;
+    WriteFile("config.cfg", ConfigurationLine::Format(em235));
+    Start();
+    PasteProgram(AlwaysOn);
+    Choose(ID_EXPORT_IO);
+    Plc().Memory.SetCell(Area::AIW, 0, 16424); // the module's first scroll bar, moved in RUN
+    Ticks(2);
+    const auto sent = [this] {
+        return exchange::ReadField(
+            quarel->Clipboard().ReadText().value_or(""), exchange::AnalogInputColumn(0), 5);
+    };
+    ASSERT_EQ(sent(), 16424);
+
+    boxes.Push(IDYES);
+    dialogs.Push([](DialogDriver& user) { user.Click(IDOK); }); // all of it
+    Choose(ID_DELETE_PROGRAM);
+    ASSERT_EQ(Quarel().ModuleSlots.Get(0), 0);
+    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 0), 0);
+    Ticks(2);
+    EXPECT_EQ(sent(), 0);
+
+    // A plant's value through the exchange stays.
+    Choose(ID_INTERCHANGE_IO);
+    exchange::IoImage plant;
+    plant.AnalogInputs[0] = 300;
+    quarel->Clipboard().WriteText(exchange::WriteMorvaneText(plant, false));
+    Ticks(3);
+    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 0), 300);
+    EXPECT_EQ(sent(), 300);
 }
 
 TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)
@@ -774,3 +846,64 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleTest, ::testing::ValuesIn(ExampleProgr
         std::erase(name, '-');
         return name;
     });
+
+// examples/README.md followed as written, from the conveyor pair through the clipboard exchange
+// to the ladder examples. What it must say before them, it says in the program's own words: the
+// end button by its tooltip, STOP by its menu item.
+TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
+{
+    std::ifstream in(std::string(QUAREL_EXAMPLES) + "/README.md", std::ios::binary);
+    const std::string readme { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    const std::size_t ladderExamples = readme.find("## Ladder examples");
+    ASSERT_NE(ladderExamples, std::string::npos);
+    const std::string before = readme.substr(0, ladderExamples);
+    const std::string examples = QUAREL_EXAMPLES;
+
+    Start();
+    LoadAll(examples + "/conveyor.awl");
+    Choose(ID_INTERCHANGE_IO);
+    Ticks(2);
+    quarel->Clipboard().WriteText(exchange::WriteMorvaneText({}, true)); // Morvane's "Indítás"
+    Ticks(2);
+    ASSERT_EQ(Frame().GetPaneText(1), "RUN-Int");
+    InputInjector mouse;
+    mouse.Click(View(), MouseButton::Left, { 60, 297 }); // I0.0: the inputs are Morvane's
+    EXPECT_EQ(Plc().InputSwitchImage.Get(0, 0), 0);
+
+    const std::string endButton = ToolbarButtonTooltip(Frame(), 0, ID_END_INTERCHANGE_IO);
+    ASSERT_FALSE(endButton.empty());
+    EXPECT_NE(before.find('"' + endButton + '"'), std::string::npos) << endButton;
+    EXPECT_FALSE(IsMenuItemEnabled(Frame(), ID_INTERCHANGE_IO));
+    ASSERT_TRUE(ClickToolbarButton(Frame(), 0, ID_END_INTERCHANGE_IO));
+    Ticks(2);
+    EXPECT_EQ(Frame().GetPaneText(1), "STOP");
+    mouse.Click(View(), MouseButton::Left, { 60, 297 });
+    EXPECT_EQ(Plc().InputSwitchImage.Get(0, 0), 1);
+
+    // Each ladder example in turn: All, RUN, the KOP window with the status button pressed.
+    EXPECT_NE(before.find(R"("&PLC" > "&STOP")"), std::string::npos);
+    for (const char* example : { "ladder-live", "ladder-tour" }) {
+        if (Plc().PlcRunFlag == 1) {
+            EXPECT_FALSE(IsMenuItemEnabled(Frame(), ID_LOAD_PROGRAM)) << example;
+            boxes.Push(IDYES);
+            ASSERT_TRUE(Choose(ID_PLC_STOP));
+        }
+        ASSERT_TRUE(IsMenuItemEnabled(Frame(), ID_LOAD_PROGRAM)) << example;
+        LoadAll(examples + "/" + example + ".awl");
+        EXPECT_EQ(Plc().CpuType, 224) << example;
+        boxes.Push(IDYES);
+        ASSERT_TRUE(Choose(ID_PLC_RUN));
+        ASSERT_TRUE(Choose(ID_VIEW_PROGRAM_KOP));
+        app.ProcessEvents();
+        EXPECT_TRUE(IsActiveWindow(*View().LadderWindow())) << example; // not behind the data listing
+        EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP)) << example;
+        if (Quarel().ProgramStatusFlag == 0)
+            ASSERT_TRUE(ClickToolbarButton(Frame(), 0, ID_STATE_PROGRAM));
+        Ticks(20);
+        EXPECT_EQ(Frame().GetPaneText(1), "RUN") << example;
+    }
+    const std::string loadAgain = "There is a program being run already\nWould you like to load a new one?";
+    EXPECT_EQ(BoxTexts(),
+        (std::vector<std::string> { loadAgain, "Place CPU in RUN mode?", "Place CPU in STOP mode?", loadAgain,
+            "Place CPU in RUN mode?" }));
+}

@@ -7,6 +7,7 @@
 #include "platform/ControlCodes.h"
 #include "platform/InputCodes.h"
 #include "quarel/engine/PulseTraceGeometry.h"
+#include "quarel/panel/PanelLayout.h"
 #include "quarel/window/CCpuInfoDlg.h"
 #include "quarel/window/core/ConfigurationLine.h"
 #include "quarel/window/core/PanelControlSets.h"
@@ -50,6 +51,17 @@ public:
     }
 
     bool LampLit(int x, int y) { return PixelAt(x + 4, y + 4) == PictureAt("LED_ON", 4, 4); }
+
+    // Every pixel of the picture, drawn with its corner at panel (x, y).
+    bool Shows(const char* name, int x, int y)
+    {
+        const platform::Image& picture = *quarel->Pictures().Find(name);
+        for (int py = 0; py < picture.Height(); ++py)
+            for (int px = 0; px < picture.Width(); ++px)
+                if (PixelAt(x + px, y + py) != picture.Pixel(px, py))
+                    return false;
+        return true;
+    }
 
     std::vector<int> Slots()
     {
@@ -411,6 +423,30 @@ TEST_F(PanelTest, PotentiometersGoIntoSmb28AndSmb29)
     EXPECT_EQ(Plc().Memory.Cell(Area::SM, 29), 17);
     EXPECT_EQ(View().GetDlgItemText(PotReadout28), "200");
     EXPECT_EQ(View().GetDlgItemText(PotReadout29), "17");
+}
+
+TEST_F(PanelTest, EndingTheExchangeShowsThePlcsStopOnThePanelAsInTheStatusPane)
+{
+    using quarel::panel::PanelLayout;
+    StartWith(214);
+    const int lamps = PanelLayout::Cpu(214)->LampColumn;
+    const int label = PanelLayout::Cpu(214)->StatusLabelY;
+    PasteProgram(AlwaysOn);
+    Choose(ID_INTERCHANGE_IO);
+    Run();
+    Ticks(2);
+    Settle();
+    ASSERT_EQ(Frame().GetPaneText(1), "RUN-Int");
+    ASSERT_TRUE(Shows("LED_ON", lamps, PanelLayout::RunLampY));
+    ASSERT_TRUE(Shows("ETI_RUN", PanelLayout::CpuX, label));
+
+    EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_END_INTERCHANGE_IO));
+    Ticks(2);
+    Settle();
+    EXPECT_EQ(Frame().GetPaneText(1), "STOP");
+    EXPECT_TRUE(Shows("LED_OFF", lamps, PanelLayout::RunLampY));
+    EXPECT_TRUE(Shows("LED_NARANJA", lamps, PanelLayout::StopLampY));
+    EXPECT_TRUE(Shows("ETI_STOP", PanelLayout::CpuX, label));
 }
 
 TEST_F(PanelTest, AnalogScrollBarsWriteTheirWordsInRunOnly)

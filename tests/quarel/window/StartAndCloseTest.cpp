@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 
 #include "platform/TimerScheduler.h"
+#include "platform/testing/ActiveWindow.h"
 #include "quarel/window/core/ConfigurationLine.h"
 
 using namespace quareltest;
@@ -170,6 +171,28 @@ TEST_F(StartTest, ToolWindowsShowWithTheirMarksAndTheCloseBoxHidesThem)
     }
     // The same objects throughout.
     EXPECT_EQ(View().LadderWindow(), cases[2].window);
+}
+
+TEST_F(StartTest, AViewCommandBringsItsToolWindowToTheFrontWhenItIsOpenAlready)
+{
+    Start();
+    const std::pair<int, platform::Window*> windows[] = {
+        { ID_VIEW_PROGRAM_AWL, View().ProgramListing() },
+        { ID_VIEW_PROGRAM_KOP, View().LadderWindow() },
+        { ID_VIEW_DATA, View().DataListing() },
+        { ID_VIEW_STATE_TABLE, View().StateTableWindow() },
+        { ID_VIEW_TD200, View().Td200Window() },
+    };
+    for (const auto& [command, window] : windows)
+        ASSERT_TRUE(Choose(command)) << command;
+    app.ProcessEvents();
+    // All five open, the TD 200 in front: each command in turn brings its own forward.
+    for (const auto& [command, window] : windows) {
+        ASSERT_TRUE(Choose(command)) << command;
+        app.ProcessEvents();
+        EXPECT_TRUE(IsActiveWindow(*window)) << command;
+        EXPECT_TRUE(Frame().IsCommandChecked(command)) << command;
+    }
 }
 
 TEST_F(StartTest, TheListingsShowTheLinesBeforeTheirEndRowsAndKeepThemWhileNothingIsLoaded)

@@ -1,0 +1,17 @@
+#include "platform/testing/ActiveWindow.h"
+
+#include "platform/Window.h"
+#include "platform/internal/WindowNative.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace platform::testing {
+
+bool IsActiveWindow(const Window& window)
+{
+    const QWidget* outer = window.Native().outer;
+    return outer != nullptr && QApplication::activeWindow() == outer->window();
+}
+
+} // namespace platform::testing
