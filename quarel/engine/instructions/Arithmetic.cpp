@@ -2,7 +2,10 @@
 // destination ("+I IN1, OUT" writes IN1 + OUT to OUT). Integer results wrap in 32 bits and reach
 // the store as computed. The flags of SMB1 read words and double words as signed numbers, as the
 // PLC does: SM1.1 when the true result does not fit the width, SM1.0 and SM1.2 from the value the
-// width keeps.
+// width keeps. A real result that is not a number, infinite or too large for a real (what the
+// real store writes as infinity) sets SM1.1 and clears SM1.0 and SM1.2. The divisions write SM1.3
+// each time they act: a division by zero sets it, stores nothing and leaves SM1.0..SM1.2; any
+// other division clears it.
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
@@ -142,9 +145,19 @@ void DwordFlags(PlcState& s, std::int64_t result)
     ResultFlags::Set(s, kept == 0, result < INT32_MIN || result > INT32_MAX, kept < 0);
 }
 
+// A real result the real store cannot keep: not a number, infinite, or of magnitude 2^128 or more
+// (stored as the infinity pattern).
+bool RealOverflows(double result)
+{
+    return !(std::fabs(result) < 0x1p128);
+}
+
 void RealFlags(PlcState& s, double result)
 {
-    ResultFlags::Set(s, result == 0.0, false, result < 0.0);
+    if (RealOverflows(result))
+        ResultFlags::Set(s, false, true, false);
+    else
+        ResultFlags::Set(s, result == 0.0, false, result < 0.0);
 }
 
 struct ArithmeticArgs {
@@ -182,6 +195,7 @@ void WordBox(PlcState& s, ArithmeticArgs& a)
         }
         result = SignedWord(out) / SignedWord(in1);
         trueResult = result;
+        ResultFlags::ClearDivideByZero(s);
         break;
     }
     OperandStore(s).StoreWord(s.SecondOperandNumber, result);
@@ -220,6 +234,7 @@ void DwordBox(PlcState& s, ArithmeticArgs& a)
         }
         result = out / in1;
         trueResult = result;
+        ResultFlags::ClearDivideByZero(s);
         break;
     }
     OperandStore(s).StoreDword(s.SecondOperandNumber, result);
@@ -242,6 +257,7 @@ void MixedBox(PlcState& s, ArithmeticArgs& a)
             ResultFlags::SetDivideByZero(s);
             return;
         }
+        ResultFlags::ClearDivideByZero(s);
         const int quotient = low / in1;
         const int remainder = low % in1;
         result = Wrap(((static_cast<std::uint32_t>(remainder) & 0xFFFFu) << 16)
@@ -269,6 +285,12 @@ void RealBox(PlcState& s, ArithmeticArgs& a)
         result = in * out;
         break;
     case Op::DivReal:
+        // By 0.0 or -0.0: as the integer divisions by zero.
+        if (in == 0.0) {
+            ResultFlags::SetDivideByZero(s);
+            return;
+        }
+        ResultFlags::ClearDivideByZero(s);
         result = out / in;
         break;
     case Op::Sqrt:

@@ -2,14 +2,15 @@
 // characters into nibbles, HTA unpacks nibbles into characters, and ITA, DTA and RTA write an
 // integer, a double integer or a real as a right-aligned field. The input is read again at the
 // first operand's number after the readers have located it; characters are stored one byte at a
-// time from the second operand on. Only ATH writes a special-memory bit: SM1.7 for a character
-// that is not hexadecimal.
+// time from the second operand on. Only ATH writes a special-memory bit: SM1.7, set for a
+// character that is not hexadecimal and cleared when it meets none.
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
+#include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandSequence.h"
@@ -191,7 +192,7 @@ private:
 
     // Characters two to a byte, the first in the high nibble; an odd count leaves the low nibble
     // of the last byte as it was. The first character that is not hexadecimal ends the
-    // conversion and sets SM1.7.
+    // conversion and sets SM1.7; a conversion that meets none clears it.
     void HexToBytes(int len)
     {
         const int count = Length(len);
@@ -199,7 +200,7 @@ private:
         for (int i = 0; i < count; ++i) {
             const int nibble = HexValue(reader_.ReadByteAt(*run_, in_ + i));
             if (nibble < 0) {
-                s_.Memory.SetCellBit(Area::SM, 1, 7, 1);
+                ResultFlags::Report(s_, ResultFlags::IllegalCharacter, true);
                 return;
             }
             if (i % 2 == 1)
@@ -210,6 +211,7 @@ private:
                 packed = nibble << 4;
             store_.StoreByte(out_ + i / 2, packed);
         }
+        ResultFlags::Report(s_, ResultFlags::IllegalCharacter, false);
     }
 
     // The byte a store at OUT + position would replace.

@@ -1,12 +1,14 @@
 // Conversions between byte, word, double-word and real values, between binary and BCD, and the
-// bit-pattern conversions DECO, ENCO and SEG. The members only ever set SM1.1 and SM1.6; they
-// never clear a flag.
+// bit-pattern conversions DECO, ENCO and SEG. ITB, DTI, ROUND and TRUNC report a value that does
+// not fit in SM1.1, BCDI and IBCD an invalid BCD value in SM1.6: each writes its bit every time
+// it acts, 1 on the failure and 0 otherwise, and leaves the other bits of SMB1.
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
+#include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
 #include "quarel/engine/memory/RealBcd.h"
@@ -47,9 +49,6 @@ constexpr Member Members[] = {
 constexpr int SegmentPatterns[16]
     = { 0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x67, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71 };
 
-constexpr int Sm1Overflow = 1;
-constexpr int Sm1BcdInvalid = 6;
-
 // A real as a double integer, or nothing when it lies outside the double-integer range.
 std::optional<std::int32_t> ToDoubleInteger(double value)
 {
@@ -67,9 +66,13 @@ int LowestSetBit(int value)
     return 0;
 }
 
-void SetSm1(PlcState& s, int bit)
+// A BCD word: every nibble a decimal digit.
+bool IsBcd(int value)
 {
-    s.Memory.SetCellBit(Area::SM, 1, bit, 1);
+    for (int shift = 0; shift < 16; shift += 4)
+        if (((value >> shift) & 15) > 9)
+            return false;
+    return true;
 }
 
 struct ConversionArgs {
@@ -96,8 +99,7 @@ void RunConversion(Plc& plc, Step& step)
     case Conversion::Itb: {
         const int value = in();
         store.StoreByte(s.SecondOperandNumber, value);
-        if (value > 255)
-            SetSm1(s, Sm1Overflow);
+        ResultFlags::Report(s, ResultFlags::Overflow, value > 255);
         break;
     }
     case Conversion::Itd: {
@@ -106,10 +108,10 @@ void RunConversion(Plc& plc, Step& step)
         break;
     }
     case Conversion::Dti: {
+        // The word keeps the low 16 bits; SM1.1 when IN is no signed 16-bit number.
         const int value = in();
         store.StoreWord(s.SecondOperandNumber, value);
-        if (value > 65535)
-            SetSm1(s, Sm1Overflow);
+        ResultFlags::Report(s, ResultFlags::Overflow, value < -32768 || value > 32767);
         break;
     }
     case Conversion::Dtr: {
@@ -125,23 +127,27 @@ void RunConversion(Plc& plc, Step& step)
             = ToDoubleInteger(a.Kind == Conversion::Round ? std::round(value) : std::trunc(value));
         if (result)
             store.StoreDword(s.SecondOperandNumber, *result);
-        else
-            SetSm1(s, Sm1Overflow);
+        ResultFlags::Report(s, ResultFlags::Overflow, !result);
         break;
     }
     case Conversion::Bcdi: {
+        // A word with a nibble above 9 is no BCD: it stays as it is and SM1.6 reports it.
         const int value = in();
-        int result = BcdToInt(value);
-        if (result == 0)
-            result = value;
-        store.StoreWord(s.FirstOperandNumber, result);
-        if (result > 0x9999)
-            SetSm1(s, Sm1BcdInvalid);
+        const bool valid = IsBcd(value);
+        if (valid)
+            store.StoreWord(s.FirstOperandNumber, BcdToInt(value));
+        ResultFlags::Report(s, ResultFlags::InvalidBcd, !valid);
         break;
     }
-    case Conversion::Ibcd:
-        store.StoreWord(s.FirstOperandNumber, IntToBcd(in()));
+    case Conversion::Ibcd: {
+        // Four BCD digits hold 0..9999; a larger value stays as it is and SM1.6 reports it.
+        const int value = in();
+        const bool valid = value >= 0 && value <= 9999;
+        if (valid)
+            store.StoreWord(s.FirstOperandNumber, IntToBcd(value));
+        ResultFlags::Report(s, ResultFlags::InvalidBcd, !valid);
         break;
+    }
     case Conversion::Deco: {
         const int value = in();
         store.StoreWord(s.SecondOperandNumber, 1 << (value & 15));

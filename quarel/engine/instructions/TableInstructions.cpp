@@ -2,14 +2,23 @@
 // word table in a byte area: TL (the entries it may hold) at TBL, EC (the entries in use) at
 // TBL + 2 and entry k at TBL + 4 + 2k. A table whose TBL names no byte area (a timer, counter,
 // accumulator or constant) has nothing to work on and is left alone. Words past the end of
-// the table's area read 0 and are not written. No special-memory bit is written.
+// the table's area read 0 and are not written.
+//
+// The tables report as the PLC does, each time they act on a table: ATT writes SM1.4 (1 when the
+// table is full, 0 when it adds), FIFO and LIFO write SM1.5 (1 when the table is empty, 0 when
+// they take an entry); FIFO and LIFO leave SM1.5 when they refuse a table holding more entries
+// than its length. FND searches the EC entries in use and gives EC when none is a hit; it reads
+// its pattern and its index as written, whatever the pattern's form: the index two columns after
+// the line's second comma, where the third byte operand is read (OperandDecoder::ThirdByte).
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
+#include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/memory/OperandScanner.h"
 #include "quarel/engine/memory/OperandStore.h"
 
 #include <cstdint>
@@ -77,7 +86,8 @@ struct TableArgs {
     DecodedOperand In1;
     DecodedFollowingOperand In2;
     DecodedOperand Count; // FILL
-    DecodedFollowingOperand Start; // FND: at the column IN2 leaves for a third operand
+    DecodedFollowingOperand Start; // FND: INDX, at StartColumn
+    int StartColumn = 0;
 };
 
 void Fill(PlcState& s, TableArgs& a)
@@ -106,11 +116,14 @@ void AddToTable(PlcState& s, TableArgs& a)
         length = MaxEntries;
     // Only while there is room, so FIFO and LIFO can empty every table ATT fills.
     const int count = table.EntryCount();
-    if (count >= length)
+    if (count >= length) {
+        ResultFlags::Report(s, ResultFlags::TableFull, true);
         return;
+    }
     OperandStore store(s);
     store.StoreWord(s.SecondOperandNumber + 4 + 2 * count, data);
     store.StoreWord(s.SecondOperandNumber + 2, count + 1);
+    ResultFlags::Report(s, ResultFlags::TableFull, false);
 }
 
 void TakeFromTable(PlcState& s, TableArgs& a, bool oldest)
@@ -123,7 +136,11 @@ void TakeFromTable(PlcState& s, TableArgs& a, bool oldest)
     if (length > MaxEntries)
         length = MaxEntries;
     const int count = table.EntryCount();
-    if (count < 1 || count > length)
+    if (count < 1) {
+        ResultFlags::Report(s, ResultFlags::TableEmpty, true);
+        return;
+    }
+    if (count > length)
         return;
     reader.Read(a.In2);
     OperandStore(s).StoreWord(s.SecondOperandNumber, table.Entry(oldest ? 0 : count - 1));
@@ -131,28 +148,35 @@ void TakeFromTable(PlcState& s, TableArgs& a, bool oldest)
         for (int k = 1; k <= count; ++k)
             table.SetEntry(k - 1, table.Entry(k));
     table.SetEntryCount(count - 1);
+    ResultFlags::Report(s, ResultFlags::TableEmpty, false);
 }
 
+// The entries in use from INDX on: the index of the first hit, or EC when there is none (also
+// when INDX is EC or more). TL plays no part.
 void FindInTable(PlcState& s, TableArgs& a)
 {
     OperandReader reader(s);
-    const int length = static_cast<int>(reader.Read(a.In1));
+    reader.Read(a.In1);
     Table table(s, s.FirstOperandLocation);
     const int pattern = static_cast<int>(reader.Read(a.In2));
-    s.SecondOperandColumn = s.ThirdOperandColumn;
-    int i = static_cast<int>(reader.Read(a.Start));
+    s.SecondOperandColumn = a.StartColumn;
+    const int start = static_cast<int>(reader.Read(a.Start));
     if (!table.Usable())
         return;
-    for (; i <= length; ++i) {
+    const int count = table.EntryCount();
+    int found = count;
+    for (int i = start; i < count; ++i) {
         const int entry = table.Entry(i);
         const bool hit = a.Kind == TableKind::FindEqual ? pattern == entry
             : a.Kind == TableKind::FindUnequal          ? pattern != entry
             : a.Kind == TableKind::FindLess             ? pattern < entry
                                                         : pattern > entry;
-        if (hit)
+        if (hit) {
+            found = i;
             break;
+        }
     }
-    OperandStore(s).StoreWord(s.SecondOperandNumber, i);
+    OperandStore(s).StoreWord(s.SecondOperandNumber, found);
 }
 
 void RunTable(Plc& plc, Step& step)
@@ -180,6 +204,20 @@ void RunTable(Plc& plc, Step& step)
     }
 }
 
+// FND's pattern at column c: 16# and 1 to 4 digits, ended by its comma or by the end of the text.
+// (The second-operand word reader ends 16# digits only at the end of the text.)
+void EndHexPatternAtComma(LineView line, int c, DecodedOperand& pattern)
+{
+    if (line[c] != '1' || line[c + 1] != '6' || line[c + 2] != '#')
+        return;
+    const int end = OperandScanner::LastTerminator(line, c + 4, c + 7, true, true);
+    if (end < 0)
+        return;
+    pattern.From = DecodedOperand::Source::Constant;
+    pattern.RealValue = 0.0;
+    pattern.Value = OperandScanner::ConvertBase(line, c + 3, end, 16);
+}
+
 } // namespace
 
 void DecodeTableInstructions(DecodeContext& c)
@@ -192,10 +230,14 @@ void DecodeTableInstructions(DecodeContext& c)
     a.Kind = member->Kind;
     a.In1 = OperandDecoder::First(line, 2);
     a.In2 = OperandDecoder::Following(line, a.In1, 2);
-    if (a.Kind == TableKind::Fill)
+    if (a.Kind == TableKind::Fill) {
         a.Count = OperandDecoder::ThirdByte(line);
-    else
-        a.Start = OperandDecoder::Following(line, a.In2, DecodedOperand::Slot::Third, 2);
+    } else if (a.Kind != TableKind::Att && a.Kind != TableKind::Fifo && a.Kind != TableKind::Lifo) {
+        if (a.In2.Known)
+            EndHexPatternAtComma(line, OperandDecoder::ClampColumn(a.In1.Column), a.In2.Operand);
+        a.StartColumn = OperandDecoder::ThirdColumn(line);
+        a.Start = OperandDecoder::At(line, a.StartColumn, 2);
+    }
     c.Add(Family::TableInstructions, 0, &RunTable, a);
 }
 

@@ -426,15 +426,20 @@ DecodedOperand OperandDecoder::RealSecond(LineView line, int column)
     return Real(line, false, column);
 }
 
-DecodedOperand OperandDecoder::ThirdByte(LineView line)
+int OperandDecoder::ThirdColumn(LineView line)
 {
-    DecodedOperand d;
-    d.SetsLetters = false;
     auto stop = [](char c) { return c == ',' || c == '/'; };
     int k = Scanner::FindColumn(line, 0, stop);
     if (line[k] != '\0')
         k = Scanner::FindColumn(line, k + 1, stop);
-    const int t = k + 2;
+    return k + 2;
+}
+
+DecodedOperand OperandDecoder::ThirdByte(LineView line)
+{
+    DecodedOperand d;
+    d.SetsLetters = false;
+    const int t = ThirdColumn(line);
     const char l1 = line[t];
     const char l2 = line[t + 1];
 

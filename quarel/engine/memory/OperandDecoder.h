@@ -20,6 +20,9 @@ public:
     static DecodedOperand RealFirst(LineView line);
     static DecodedOperand RealSecond(LineView line, int column);
     static DecodedOperand ThirdByte(LineView line);
+    // Where ThirdByte reads the third operand: two columns after the line's second comma (a '/'
+    // or the end of the text ends the search for either comma).
+    static int ThirdColumn(LineView line);
     static DecodedRun Run(LineView line, int width);
 
     // A second operand read at the column the earlier read leaves in the slot (Second for

@@ -95,11 +95,12 @@ TEST_F(ArithmeticTest, RealResultsAndFunctions)
         { 224, "SIN VD0, VD4", { 0, 0, 0, 0 }, 0, { 0, 0, 0, 0, 0, 0, 0, 0 }, 0x01 },
         { 224, "COS VD0, VD4", { 0, 0, 0, 0 }, 0, { 0, 0, 0, 0, 0x3F, 0x80, 0, 0 }, 0 },
         { 224, "TAN VD0, VD4", { 0, 0, 0, 0 }, 0, { 0, 0, 0, 0, 0, 0, 0, 0 }, 0x01 },
-        // Results that are not finite: the store makes infinity of an infinite value and 0 of NaN.
-        { 224, "LN VD0, VD4", { 0, 0, 0, 0 }, 0, { 0, 0, 0, 0, 0xFF, 0x80, 0, 0 }, 0x04 },
+        // Results that are not finite: the store makes infinity of an infinite value and 0 of NaN,
+        // and SM1.1 reports them. A division by 0.0 stores nothing and sets SM1.3.
+        { 224, "LN VD0, VD4", { 0, 0, 0, 0 }, 0, { 0, 0, 0, 0, 0xFF, 0x80, 0, 0 }, 0x02 },
         { 224, "SQRT VD0, VD4", { 0xBF, 0x80, 0, 0, 1, 1, 1, 1 }, 0x07, { 0xBF, 0x80, 0, 0, 0, 0, 0, 0 },
-            0x00 },
-        { 224, "/R VD0, VD4", { 0, 0, 0, 0, 0x3F, 0x80, 0, 0 }, 0, { 0, 0, 0, 0, 0x7F, 0x80, 0, 0 }, 0x00 },
+            0x02 },
+        { 224, "/R VD0, VD4", { 0, 0, 0, 0, 0x3F, 0x80, 0, 0 }, 0, { 0, 0, 0, 0, 0x3F, 0x80, 0, 0 }, 0x08 },
     });
 }
 
@@ -149,6 +150,99 @@ TEST_F(ArithmeticTest, AccumulatorsKeepWholeResults)
     EXPECT_EQ(s.Memory.Cell(Area::AC, 1), -2);
     EXPECT_EQ(s.Memory.Cell(Area::AC, 2), 65536);
     EXPECT_EQ(s.Memory.Cell(Area::AC, 3), 1);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+// E27: real arithmetic reports its failures as the PLC does.
+TEST_F(ArithmeticTest, RealFailuresAreReported)
+{
+    RunCases({
+        // A divisor of 0.0, of either sign: SM1.3, nothing stored, SM1.0..SM1.2 left as they were.
+        { 214, "/R VD0, VD4", { 0, 0, 0, 0, 0x3F, 0x80, 0, 0 }, 0x05, { 0, 0, 0, 0, 0x3F, 0x80, 0, 0 },
+            0x0D },
+        { 214, "/R 0.0, VD4", { 0, 0, 0, 0, 0x3F, 0x80, 0, 0 }, 0x02, { 0, 0, 0, 0, 0x3F, 0x80, 0, 0 },
+            0x0A },
+        { 214, "/R -0.0, VD4", { 0, 0, 0, 0, 0xBF, 0x80, 0, 0 }, 0x04, { 0, 0, 0, 0, 0xBF, 0x80, 0, 0 },
+            0x0C },
+        { 214, "/R 0.0, VD4", { 0, 0, 0, 0, 0, 0, 0, 0 }, 0xF0, { 0, 0, 0, 0, 0, 0, 0, 0 }, 0xF8 }, // 0 / 0
+        // A result of magnitude 2^128 or more (stored as infinity) sets SM1.1 and clears SM1.0 and
+        // SM1.2: 3.0E38 x 10.0, -3.0E38 x 10.0, 2^127 x 2.0.
+        { 214, "*R VD0, VD4", { 0x41, 0x20, 0, 0, 0x7F, 0x61, 0xB1, 0xE6 }, 0x05,
+            { 0x41, 0x20, 0, 0, 0x7F, 0x80, 0, 0 }, 0x02 },
+        { 214, "*R VD0, VD4", { 0x41, 0x20, 0, 0, 0xFF, 0x61, 0xB1, 0xE6 }, 0x0C,
+            { 0x41, 0x20, 0, 0, 0xFF, 0x80, 0, 0 }, 0x0A },
+        { 214, "*R VD0, VD4", { 0x40, 0, 0, 0, 0x7F, 0, 0, 0 }, 0, { 0x40, 0, 0, 0, 0x7F, 0x80, 0, 0 },
+            0x02 },
+        // Below 2^128 a result fits, though above the largest real: the store cuts it to that.
+        { 214, "*R VD0, VD4", { 0x3F, 0x80, 0, 0, 0x7F, 0x7F, 0xFF, 0xFF }, 0x02,
+            { 0x3F, 0x80, 0, 0, 0x7F, 0x7F, 0xFF, 0xFF }, 0x00 },
+        { 214, "*R 1.00000005, VD4", { 0, 0, 0, 0, 0x7F, 0x7F, 0xFF, 0xFF }, 0x02,
+            { 0, 0, 0, 0, 0x7F, 0x7F, 0xFF, 0xFF }, 0x00 },
+        // 3.0E38 + 3.0E38; -3.0E38 - 3.0E38; the infinity pattern (read as 2^128) + 0.
+        { 214, "+R VD0, VD4", { 0x7F, 0x61, 0xB1, 0xE6, 0x7F, 0x61, 0xB1, 0xE6 }, 0,
+            { 0x7F, 0x61, 0xB1, 0xE6, 0x7F, 0x80, 0, 0 }, 0x02 },
+        { 214, "-R VD0, VD4", { 0x7F, 0x61, 0xB1, 0xE6, 0xFF, 0x61, 0xB1, 0xE6 }, 0x04,
+            { 0x7F, 0x61, 0xB1, 0xE6, 0xFF, 0x80, 0, 0 }, 0x02 },
+        { 214, "+R VD0, VD4", { 0x7F, 0x80, 0, 0, 0, 0, 0, 0 }, 0, { 0x7F, 0x80, 0, 0, 0x7F, 0x80, 0, 0 },
+            0x02 },
+        // Not a number (stored as 0) and infinite results of the functions.
+        { 214, "SQRT VD0, VD4", { 0xBF, 0x80, 0, 0, 1, 1, 1, 1 }, 0x0D, { 0xBF, 0x80, 0, 0, 0, 0, 0, 0 },
+            0x0A },
+        { 224, "LN VD0, VD4", { 0xBF, 0x80, 0, 0, 1, 1, 1, 1 }, 0x01, { 0xBF, 0x80, 0, 0, 0, 0, 0, 0 },
+            0x02 },
+        { 224, "LN VD0, VD4", { 0, 0, 0, 0, 1, 1, 1, 1 }, 0x04, { 0, 0, 0, 0, 0xFF, 0x80, 0, 0 }, 0x02 },
+        { 224, "EXP VD0, VD4", { 0x42, 0xC8, 0, 0 }, 0, { 0x42, 0xC8, 0, 0, 0x7F, 0x80, 0, 0 },
+            0x02 }, // e^100
+        { 224, "EXP VD0, VD4", { 0xC2, 0xC8, 0, 0 }, 0, { 0xC2, 0xC8, 0, 0, 0, 0x80, 0, 0 }, 0x00 }, // e^-100
+        // Results that fit set no SM1.1, and clear one set before.
+        { 214, "SQRT VD0, VD4", { 0x41, 0x80, 0, 0 }, 0x02, { 0x41, 0x80, 0, 0, 0x40, 0x80, 0, 0 }, 0x00 },
+        { 224, "SIN VD0, VD4", { 0, 0, 0, 0, 1, 1, 1, 1 }, 0x02, { 0, 0, 0, 0, 0, 0, 0, 0 }, 0x01 },
+    });
+}
+
+// E28 with E4 and E27: a division writes SM1.3 each time it acts, 1 by zero and 0 otherwise.
+// Other arithmetic leaves it.
+TEST_F(ArithmeticTest, DivisionsWriteSm13EachTimeTheyAct)
+{
+    RunCases({
+        { 224, "/I VW0, VW2", { 0, 2, 0, 7 }, 0x08, { 0, 2, 0, 3 }, 0x00 },
+        { 214, "DIV VW0, VD2", { 0, 3, 0, 0, 0, 6 }, 0xF8, { 0, 3, 0, 0, 0, 2 }, 0xF0 },
+        { 224, "/D VD0, VD4", { 0, 0, 0, 2, 0, 0, 0, 9 }, 0x0F, { 0, 0, 0, 2, 0, 0, 0, 4 }, 0x00 },
+        { 214, "/R VD0, VD4", { 0x40, 0, 0, 0, 0x3F, 0x80, 0, 0 }, 0x08, { 0x40, 0, 0, 0, 0x3F, 0, 0, 0 },
+            0x00 },
+        { 224, "+I VW0, VW2", { 0, 2, 0, 7 }, 0x08, { 0, 2, 0, 9 }, 0x08 },
+        { 214, "MUL VW0, VD2", { 0, 3, 0, 0, 0, 6 }, 0x08, { 0, 3, 0, 0, 0, 18 }, 0x08 },
+        { 214, "*R VD0, VD4", { 0x40, 0, 0, 0, 0x3F, 0x80, 0, 0 }, 0x08, { 0x40, 0, 0, 0, 0x40, 0, 0, 0 },
+            0x08 },
+        { 214, "SQRT VD0, VD4", { 0, 0, 0, 0 }, 0x08, { 0, 0, 0, 0, 0, 0, 0, 0 }, 0x09 },
+    });
+
+    // A division by 0, then one that is not: SM1.3 set, then cleared.
+    const struct {
+        int Cpu;
+        const char* ByZero;
+        const char* NotByZero;
+    } pairs[] = {
+        { 224, "/I VW0, VW10", "/I VW14, VW10" },
+        { 214, "DIV VW0, VD10", "DIV VW14, VD10" },
+        { 224, "/D VD0, VD10", "/D VD4, VD10" },
+        { 214, "/R VD0, VD10", "/R VD4, VD10" },
+    };
+    for (const auto& p : pairs) {
+        SetCpu(p.Cpu);
+        s.Memory.Clear(Area::V, 0, 16);
+        s.Memory.SplitDword(Area::V, 4, 0x40000000); // 2^30 as a double word, 2.0 as a real
+        s.Memory.SplitDword(Area::V, 10, 0x41000000); // 8.0 as a real
+        s.Memory.SplitWord(Area::V, 14, 2);
+        s.Memory.SetCell(Area::SM, 1, 0);
+        s.LogicStack[0] = 1;
+        Exec({ p.ByZero });
+        EXPECT_EQ(Sm(1), 0x08) << p.ByZero;
+        EXPECT_EQ(s.Memory.AssembleDword(Area::V, 10), 0x41000000u) << p.ByZero;
+        Exec({ p.NotByZero });
+        EXPECT_EQ(Sm(1) & 0x08, 0) << p.NotByZero;
+        EXPECT_NE(s.Memory.AssembleDword(Area::V, 10), 0x41000000u) << p.NotByZero;
+    }
     EXPECT_TRUE(host.Boxes.empty());
 }
 

@@ -154,6 +154,54 @@ TEST_F(AsciiConversionsTest, HexadecimalTextKeepsAnUnfilledNibbleAndFlagsAnIlleg
     EXPECT_TRUE(host.Boxes.empty());
 }
 
+// E28 with E26: ATH writes SM1.7 each time it acts: set by an illegal character, cleared by a
+// conversion that meets none. The other bits of SMB1 stay; HTA and the number fields write none.
+TEST_F(AsciiConversionsTest, AthWritesSm17EachTimeItActs)
+{
+    const struct {
+        const char* Line;
+        std::string In;
+        int Smb1Before;
+        int WantSmb1;
+    } cases[] = {
+        { "ATH VB0, VB10, 4", "12ab", 0x80, 0x00 },
+        { "ATH VB0, VB10, 4", "12ab", 0xFF, 0x7F },
+        { "ATH VB0, VB10, 3", "123", 0x87, 0x07 },
+        { "ATH VB0, VB10, 0", "", 0x80, 0x00 }, // nothing to convert: nothing illegal
+        { "ATH VB0, VB10, 2", "1G", 0x7F, 0xFF },
+        { "ATH VB0, VB10, 2", "G1", 0x80, 0x80 },
+        { "HTA VB0, VB10, 2", "\x12", 0x80, 0x80 },
+        { "ITA VW0, VB10, 0", "\x12\x34", 0x80, 0x80 },
+    };
+    SetCpu(224);
+    for (const auto& c : cases) {
+        s.Memory.Clear(Area::V, 0, 16);
+        for (std::size_t i = 0; i < c.In.size(); ++i)
+            s.Memory.SetCell(Area::V, static_cast<int>(i), static_cast<unsigned char>(c.In[i]));
+        s.Memory.SetCell(Area::SM, 1, c.Smb1Before);
+        s.LogicStack[0] = 1;
+        Exec({ c.Line });
+        EXPECT_EQ(Sm(1), c.WantSmb1) << c.Line << " " << c.In;
+    }
+
+    // An illegal character, then a text without one: SM1.7 set, then cleared.
+    s.Memory.Clear(Area::V, 0, 16);
+    for (int i = 0; i < 4; ++i)
+        s.Memory.SetCell(Area::V, i, "G123"[i]);
+    s.Memory.SetCell(Area::SM, 1, 0);
+    Exec({ "ATH VB0, VB10, 2" });
+    EXPECT_EQ(Sm(1), 0x80);
+    Exec({ "ATH VB2, VB10, 2" });
+    EXPECT_EQ(Sm(1), 0x00);
+    EXPECT_EQ(s.Memory.Cell(Area::V, 10), 0x23);
+    // Disabled, it writes nothing.
+    s.Memory.SetCell(Area::SM, 1, 0x80);
+    s.LogicStack[0] = 0;
+    Exec({ "ATH VB2, VB10, 2" });
+    EXPECT_EQ(Sm(1), 0x80);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
 TEST_F(AsciiConversionsTest, RunsStopAt255CharactersAndFollowAPointedOutput)
 {
     SetCpu(224);

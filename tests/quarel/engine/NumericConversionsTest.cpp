@@ -11,17 +11,17 @@ TEST_F(NumericConversionsTest, IntegerWidthsAndTheirOverflowFlag)
 {
     RunCases({
         { 215, "BTI VB0, VW2", { 200 }, 0, { 200, 0, 0, 200 }, 0 },
-        // The byte keeps its low eight bits and SM1.1 reports the rest; no member clears it.
+        // The byte keeps its low eight bits and SM1.1 reports the rest; an ITB that fits clears it.
         { 224, "ITB VW0, VB2", { 0x01, 0x2C }, 0, { 0x01, 0x2C, 0x2C }, 0x02 },
-        { 224, "ITB VW0, VB2", { 0, 5 }, 0x02, { 0, 5, 5 }, 0x02 },
+        { 224, "ITB VW0, VB2", { 0, 5 }, 0x02, { 0, 5, 5 }, 0x00 },
         { 224, "ITB VW0, VB2", { 0, 255 }, 0, { 0, 255, 255 }, 0 },
         // ITD extends the sign of the word.
         { 224, "ITD VW0, VD2", { 0xFF, 0xFF }, 0, { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF }, 0 },
         { 224, "ITD VW0, VD2", { 0x7F, 0xFF }, 0, { 0x7F, 0xFF, 0, 0, 0x7F, 0xFF }, 0 },
-        // DTI keeps the low word; only a value above 65535 sets SM1.1, a negative one never.
+        // DTI keeps the low word; SM1.1 when the value is no signed 16-bit number.
         { 224, "DTI VD0, VW4", { 0, 1, 0x11, 0x70 }, 0, { 0, 1, 0x11, 0x70, 0x11, 0x70 }, 0x02 },
         { 224, "DTI VD0, VW4", { 0xFF, 0xFF, 0xFF, 0xFF }, 0, { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF }, 0 },
-        { 224, "DTI VD0, VW4", { 0, 0, 0xFF, 0xFF }, 0, { 0, 0, 0xFF, 0xFF, 0xFF, 0xFF }, 0 },
+        { 224, "DTI VD0, VW4", { 0, 0, 0xFF, 0xFF }, 0, { 0, 0, 0xFF, 0xFF, 0xFF, 0xFF }, 0x02 },
         { 214, "DTR VD0, VD4", { 0, 0, 0, 5 }, 0, { 0, 0, 0, 5, 0x40, 0xA0, 0, 0 }, 0 },
         { 214, "DTR VD0, VD4", { 0xFF, 0xFF, 0xFF, 0xFF }, 0, { 0xFF, 0xFF, 0xFF, 0xFF, 0xBF, 0x80, 0, 0 },
             0 },
@@ -54,13 +54,14 @@ TEST_F(NumericConversionsTest, BcdBothWays)
 {
     RunCases({
         { 212, "BCDI VW0", { 0x12, 0x34 }, 0, { 0x04, 0xD2 }, 0 },
-        { 212, "BCDI VW0", { 0x12, 0xAB }, 0, { 0, 12 }, 0 },
         { 212, "BCDI VW0", { 0, 0 }, 0, { 0, 0 }, 0 },
-        // A result of 0 writes the input back; from 16#A000 on that sets SM1.6.
+        // A nibble above 9 is no BCD: the word stays as it is and SM1.6 reports it.
+        { 212, "BCDI VW0", { 0x12, 0xAB }, 0, { 0x12, 0xAB }, 0x40 },
         { 212, "BCDI VW0", { 0xAB, 0xCD }, 0, { 0xAB, 0xCD }, 0x40 },
-        { 212, "BCDI VW0", { 0x0A, 0x00 }, 0, { 0x0A, 0x00 }, 0 },
+        { 212, "BCDI VW0", { 0x0A, 0x00 }, 0, { 0x0A, 0x00 }, 0x40 },
         { 212, "IBCD VW0", { 0x04, 0xD2 }, 0, { 0x12, 0x34 }, 0 },
-        { 212, "IBCD VW0", { 0x30, 0x39 }, 0, { 0x12, 0x34 }, 0 },
+        // Four BCD digits hold at most 9999: 12345 stays as it is and SM1.6 reports it.
+        { 212, "IBCD VW0", { 0x30, 0x39 }, 0, { 0x30, 0x39 }, 0x40 },
         // Through a pointer the result goes back where the pointer led.
         { 212, "IBCD *VD4", { 0x04, 0xD2, 0, 0, 0x08, 0, 0, 0 }, 0, { 0x12, 0x34, 0, 0, 0x08, 0, 0, 0 }, 0 },
     });
@@ -134,6 +135,86 @@ TEST_F(NumericConversionsTest, CpuGatesHoldEvenWithTheBoxDisabled)
         EXPECT_EQ(s.Memory.Cell(Area::V, 3), 9) << c.Line;
         EXPECT_EQ(Sm(1), 0) << c.Line;
     }
+}
+
+// E29: the conversions report invalid values.
+TEST_F(NumericConversionsTest, InvalidValuesAreReported)
+{
+    RunCases({
+        // DTI: SM1.1 outside -32768..32767; the word keeps the low 16 bits either way.
+        { 224, "DTI VD0, VW4", { 0, 0, 0x7F, 0xFF }, 0, { 0, 0, 0x7F, 0xFF, 0x7F, 0xFF }, 0 }, // 32767
+        { 224, "DTI VD0, VW4", { 0, 0, 0x80, 0 }, 0, { 0, 0, 0x80, 0, 0x80, 0 }, 0x02 }, // 32768
+        { 224, "DTI VD0, VW4", { 0, 0, 0x9C, 0x40 }, 0, { 0, 0, 0x9C, 0x40, 0x9C, 0x40 }, 0x02 }, // 40000
+        { 224, "DTI VD0, VW4", { 0xFF, 0xFF, 0x80, 0 }, 0, { 0xFF, 0xFF, 0x80, 0, 0x80, 0 }, 0 }, // -32768
+        { 224, "DTI VD0, VW4", { 0xFF, 0xFF, 0x7F, 0xFF }, 0, { 0xFF, 0xFF, 0x7F, 0xFF, 0x7F, 0xFF },
+            0x02 }, // -32769
+        { 224, "DTI VD0, VW4", { 0xFF, 0xFE, 0xEE, 0x90 }, 0, { 0xFF, 0xFE, 0xEE, 0x90, 0xEE, 0x90 },
+            0x02 }, // -70000
+        { 224, "DTI VD0, VW4", { 0x80, 0, 0, 0 }, 0, { 0x80, 0, 0, 0, 0, 0 }, 0x02 }, // -2^31
+        { 224, "DTI 40000, VW4", {}, 0, { 0, 0, 0, 0, 0x9C, 0x40 }, 0x02 },
+        { 224, "DTI -5, VW4", {}, 0, { 0, 0, 0, 0, 0xFF, 0xFB }, 0 },
+        // BCDI: every nibble must be a decimal digit.
+        { 212, "BCDI VW0", { 0x99, 0x99 }, 0, { 0x27, 0x0F }, 0 },
+        { 212, "BCDI VW0", { 0, 0x09 }, 0, { 0, 9 }, 0 },
+        { 212, "BCDI VW0", { 0, 0x0A }, 0, { 0, 0x0A }, 0x40 },
+        { 212, "BCDI VW0", { 0x9F, 0x99 }, 0, { 0x9F, 0x99 }, 0x40 },
+        { 212, "BCDI VW0", { 0xF0, 0 }, 0, { 0xF0, 0 }, 0x40 },
+        // IBCD: 0..9999.
+        { 212, "IBCD VW0", { 0, 0 }, 0, { 0, 0 }, 0 },
+        { 212, "IBCD VW0", { 0x27, 0x0F }, 0, { 0x99, 0x99 }, 0 }, // 9999
+        { 212, "IBCD VW0", { 0x27, 0x10 }, 0, { 0x27, 0x10 }, 0x40 }, // 10000
+        { 212, "IBCD VW0", { 0xFF, 0xFF }, 0, { 0xFF, 0xFF }, 0x40 }, // 65535 (-1 as a word)
+        // Through a pointer an invalid value is left where the pointer leads.
+        { 212, "BCDI *VD4", { 0x12, 0xAB, 0, 0, 0x08, 0, 0, 0 }, 0, { 0x12, 0xAB, 0, 0, 0x08, 0, 0, 0 },
+            0x40 },
+        { 212, "IBCD *VD4", { 0x30, 0x39, 0, 0, 0x08, 0, 0, 0 }, 0, { 0x30, 0x39, 0, 0, 0x08, 0, 0, 0 },
+            0x40 },
+    });
+}
+
+// E28: ITB, DTI, ROUND and TRUNC write SM1.1, BCDI and IBCD SM1.6, each time they act: 1 on the
+// failure, 0 otherwise. Every other bit of SMB1 stays; the other conversions write none.
+TEST_F(NumericConversionsTest, ConversionsWriteTheirStatusBitEachTime)
+{
+    RunCases({
+        { 224, "ITB VW0, VB2", { 0, 5 }, 0xFF, { 0, 5, 5 }, 0xFD },
+        { 224, "ITB VW0, VB2", { 0x01, 0x2C }, 0xFD, { 0x01, 0x2C, 0x2C }, 0xFF },
+        { 224, "DTI VD0, VW4", { 0, 0, 0, 7 }, 0xFF, { 0, 0, 0, 7, 0, 7 }, 0xFD },
+        { 224, "DTI VD0, VW4", { 0, 1, 0, 0 }, 0x40, { 0, 1, 0, 0, 0, 0 }, 0x42 },
+        { 224, "ROUND 2.5, VD0", {}, 0xFF, { 0, 0, 0, 3 }, 0xFD },
+        { 224, "ROUND 3.0E9, VD0", { 1, 2, 3, 4 }, 0x40, { 1, 2, 3, 4 }, 0x42 },
+        { 214, "TRUNC -2.7, VD0", {}, 0x02, { 0xFF, 0xFF, 0xFF, 0xFE }, 0 },
+        { 214, "TRUNC 3.0E9, VD0", { 1, 2, 3, 4 }, 0, { 1, 2, 3, 4 }, 0x02 },
+        { 212, "BCDI VW0", { 0x12, 0x34 }, 0xFF, { 0x04, 0xD2 }, 0xBF },
+        { 212, "BCDI VW0", { 0x12, 0xAB }, 0x02, { 0x12, 0xAB }, 0x42 },
+        { 212, "IBCD VW0", { 0x04, 0xD2 }, 0x40, { 0x12, 0x34 }, 0 },
+        { 212, "IBCD VW0", { 0x30, 0x39 }, 0xBF, { 0x30, 0x39 }, 0xFF },
+        // Members that report nothing leave every bit.
+        { 215, "BTI VB0, VW2", { 200 }, 0xFF, { 200, 0, 0, 200 }, 0xFF },
+        { 224, "ITD VW0, VD2", { 0xFF, 0xFF }, 0x42, { 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF }, 0x42 },
+        { 214, "DTR VD0, VD4", { 0, 0, 0, 5 }, 0x42, { 0, 0, 0, 5, 0x40, 0xA0, 0, 0 }, 0x42 },
+        { 212, "DECO VB0, VW2", { 3 }, 0x42, { 3, 0, 0, 8 }, 0x42 },
+        { 212, "ENCO VW0, VB2", { 0, 0 }, 0x42, { 0, 0, 0 }, 0x42 },
+        { 212, "SEG VB0, VB1", { 5 }, 0x42, { 5, 0x6D }, 0x42 },
+    });
+
+    // ITB of 300 then ITB of 5: SM1.1 set, then cleared.
+    SetCpu(224);
+    s.Memory.SplitWord(Area::V, 0, 300);
+    s.Memory.SplitWord(Area::V, 2, 5);
+    s.Memory.SetCell(Area::SM, 1, 0);
+    s.LogicStack[0] = 1;
+    Exec({ "ITB VW0, VB10" });
+    EXPECT_EQ(Sm(1), 0x02);
+    Exec({ "ITB VW2, VB10" });
+    EXPECT_EQ(Sm(1), 0x00);
+    EXPECT_EQ(s.Memory.Cell(Area::V, 10), 5);
+    // A disabled box writes no bit.
+    s.Memory.SetCell(Area::SM, 1, 0x42);
+    s.LogicStack[0] = 0;
+    Exec({ "ITB VW2, VB10", "DTI VD0, VW10", "ROUND 2.0, VD10", "TRUNC 2.0, VD10", "BCDI VW2", "IBCD VW2" });
+    EXPECT_EQ(Sm(1), 0x42);
+    EXPECT_TRUE(host.Boxes.empty());
 }
 
 } // namespace

@@ -73,16 +73,23 @@ TEST_F(TableInstructionsTest, TablesThatCannotTakeOrGiveAreLeftAlone)
 {
     const char* lines[] = { "ATT 5, VW200", "FIFO VW200, VW300", "LIFO VW200, VW300" };
     for (const char* line : lines) {
-        // More entries than the table holds; then an empty table for FIFO and LIFO.
+        // More entries than the table holds; then an empty table for FIFO and LIFO. ATT reports
+        // the full table in SM1.4, FIFO and LIFO the empty one in SM1.5; FIFO and LIFO leave
+        // SM1.5 as it was for a table holding more entries than its length.
         for (const int count : { 7, 0 }) {
             Table(5, { 1, 2, 3, 4, 5, 6, 7 });
             SetCount(count);
             SetVW(300, 999);
-            const MemoryImage before = s.Memory;
+            s.Memory.SetCell(Area::SM, 1, 0);
+            MemoryImage want = s.Memory;
             Exec({ line });
             if (count == 0 && line[0] == 'A')
                 continue;
-            EXPECT_TRUE(s.Memory == before) << line << " with " << count << " entries";
+            if (line[0] == 'A')
+                want.SetCell(Area::SM, 1, 0x10);
+            else if (count == 0)
+                want.SetCell(Area::SM, 1, 0x20);
+            EXPECT_TRUE(s.Memory == want) << line << " with " << count << " entries";
         }
     }
     // A table length above 99 counts as 99.
@@ -95,26 +102,247 @@ TEST_F(TableInstructionsTest, TablesThatCannotTakeOrGiveAreLeftAlone)
 
 TEST_F(TableInstructionsTest, FindTheFirstEntryInRelationToThePattern)
 {
+    // TL = 3, EC = 3, entries 10, 20, 30, and 0 in the word after them. The search covers the
+    // entries in use and gives EC when none is a hit.
     const struct {
         const char* Line;
         int Index;
         int Want;
     } cases[] = {
-        { "FND= VW200, 20, VW300", 0, 1 },
-        { "FND= VW200, 20, VW300", 2, 4 }, // no hit in entries 2 and 3: TL + 1
-        { "FND= VW200, 20, VW300", 9, 9 }, // already past TL: unchanged
-        { "FND= VW200, 0, VW300", 1, 3 }, // entry TL (the word after the table) is searched too
+        { "FND= VW200, 20, VW300", 0, 1 }, { "FND= VW200, 20, VW300", 2, 3 }, // no hit in entry 2: EC
+        { "FND= VW200, 20, VW300", 9, 3 }, // already past the entries: EC
+        { "FND= VW200, 0, VW300", 1, 3 }, // the word after the entries is not searched
         { "FND<> VW200, 10, VW300", 0, 1 },
         { "FND< VW200, 15, VW300", 0, 1 }, // the first entry greater than the pattern
-        { "FND> VW200, 15, VW300", 1, 3 }, // the first entry smaller than the pattern
+        { "FND> VW200, 15, VW300", 1, 3 }, // no entry from 1 on is smaller than the pattern
         { "FND< VW200, VW206, VW300", 0, 2 }, // the pattern from memory: entry 1
     };
     for (const auto& c : cases) {
-        Table(3, { 10, 20, 30, 0 });
+        Table(3, { 10, 20, 30 });
+        SetVW(210, 0);
         SetVW(300, c.Index);
         Exec({ c.Line });
         EXPECT_EQ(VW(300), c.Want) << c.Line << " from " << c.Index;
     }
+}
+
+// E28: ATT writes SM1.4 and FIFO and LIFO SM1.5 each time they act on a table: 1 when they
+// refuse a full or an empty table, 0 when they add or take an entry. The other bits of SMB1 stay.
+TEST_F(TableInstructionsTest, FullAndEmptyTablesAreReported)
+{
+    // FIFO on an empty table, then a FIFO that takes an entry: SM1.5 set, then cleared.
+    Table(3, {});
+    SetVW(300, 999);
+    s.Memory.SetCell(Area::SM, 1, 0);
+    Exec({ "FIFO VW200, VW300" });
+    EXPECT_EQ(Sm(1), 0x20);
+    EXPECT_EQ(VW(300), 999);
+    Exec({ "ATT 11, VW200" });
+    EXPECT_EQ(Sm(1), 0x20);
+    Exec({ "FIFO VW200, VW300" });
+    EXPECT_EQ(Sm(1), 0x00);
+    EXPECT_EQ(VW(300), 11);
+
+    // The same with LIFO.
+    s.Memory.SetCell(Area::SM, 1, 0xCF);
+    Exec({ "LIFO VW200, VW300" });
+    EXPECT_EQ(Sm(1), 0xEF);
+    Exec({ "ATT 22, VW200", "LIFO VW200, VW300" });
+    EXPECT_EQ(Sm(1), 0xCF);
+    EXPECT_EQ(VW(300), 22);
+
+    // ATT on a full table, then an ATT that adds: SM1.4 set, then cleared.
+    Table(2, { 1, 2 });
+    s.Memory.SetCell(Area::SM, 1, 0);
+    Exec({ "ATT 3, VW200" });
+    EXPECT_EQ(Sm(1), 0x10);
+    EXPECT_EQ(Words(200, 5), (std::vector<int> { 2, 2, 1, 2, 0 }));
+    Exec({ "FIFO VW200, VW300" });
+    EXPECT_EQ(Sm(1), 0x10);
+    Exec({ "ATT 3, VW200" });
+    EXPECT_EQ(Sm(1), 0x00);
+    EXPECT_EQ(Words(200, 4), (std::vector<int> { 2, 2, 2, 3 }));
+
+    const struct {
+        int Length;
+        int Count;
+        const char* Line;
+        int Smb1Before;
+        int WantSmb1;
+    } cases[] = {
+        { 500, 99, "ATT 5, VW200", 0, 0x10 }, // a length above 99 counts as 99
+        { 500, 98, "ATT 5, VW200", 0x10, 0 },
+        { 5, 7, "ATT 5, VW200", 0xEF, 0xFF }, // more entries than the length: full
+        { 0, 0, "ATT 5, VW200", 0, 0x10 },
+        { 5, 7, "FIFO VW200, VW300", 0x20, 0x20 }, // refused, SM1.5 as it was
+        { 5, 7, "FIFO VW200, VW300", 0x00, 0x00 },
+        { 5, 7, "LIFO VW200, VW300", 0x20, 0x20 },
+        { 5, 7, "LIFO VW200, VW300", 0xDF, 0xDF },
+        { 0, 0, "FIFO VW200, VW300", 0xDF, 0xFF },
+        { 0, 0, "LIFO VW200, VW300", 0, 0x20 },
+        { 5, 1, "FIFO VW200, VW300", 0xFF, 0xDF },
+        { 5, 5, "LIFO VW200, VW300", 0x20, 0 },
+        // FIFO, LIFO and ATT report nothing else, and FND and FILL report nothing.
+        { 5, 5, "ATT 5, VW200", 0x20, 0x30 },
+        { 5, 0, "FIFO VW200, VW300", 0x10, 0x30 },
+        { 5, 0, "FND= VW200, 5, VW300", 0x30, 0x30 },
+        { 5, 0, "FILL 5, VW300, 2", 0xFF, 0xFF },
+    };
+    for (const auto& c : cases) {
+        Table(c.Length, { 1, 2, 3, 4, 5, 6, 7 });
+        SetCount(c.Count);
+        s.Memory.SetCell(Area::SM, 1, c.Smb1Before);
+        Exec({ c.Line });
+        EXPECT_EQ(Sm(1), c.WantSmb1) << c.Line << " TL " << c.Length << " EC " << c.Count;
+    }
+
+    // Disabled, or without a table to work on, nothing is written.
+    Table(3, {});
+    s.Memory.SetCell(Area::SM, 1, 0);
+    s.LogicStack[0] = 0;
+    Exec({ "ATT 5, VW200", "FIFO VW200, VW300" });
+    EXPECT_EQ(Sm(1), 0);
+    s.LogicStack[0] = 1;
+    Exec({ "ATT 5, T5", "FIFO AC1, VW0", "LIFO 3, VW0" });
+    EXPECT_EQ(Sm(1), 0);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+// E30: FND searches the EC entries in use, from INDX while i < EC, and gives EC when none is a
+// hit; TL plays no part.
+TEST_F(TableInstructionsTest, FindSearchesTheEntriesInUse)
+{
+    const struct {
+        const char* Line;
+        int Length;
+        int Count;
+        int Index;
+        int Want;
+    } cases[] = {
+        // The table's words: 10, 20, 30, then 20 and 40 in entries no longer in use.
+        { "FND= VW200, 20, VW300", 5, 3, 2, 3 }, // no hit: EC
+        { "FND= VW200, 40, VW300", 5, 3, 0, 3 }, // a stale entry equal to the pattern is not found
+        { "FND= VW200, 20, VW300", 5, 3, 10, 3 }, // INDX past EC
+        { "FND= VW200, 20, VW300", 5, 3, 3, 3 }, // INDX at EC
+        { "FND= VW200, 20, VW300", 5, 4, 2, 3 }, // in use again: found
+        { "FND= VW200, 20, VW300", 5, 0, 0, 0 }, // an empty table
+        { "FND= VW200, 20, VW300", 1, 2, 0, 1 }, // EC above TL: the entries in use count
+        { "FND= VW200, 30, VW300", 0, 3, 0, 2 }, // TL 0
+        { "FND<> VW200, 10, VW300", 5, 1, 0, 1 },
+        { "FND< VW200, 30, VW300", 5, 3, 0, 3 },
+        { "FND> VW200, 10, VW300", 5, 3, 0, 3 },
+        { "FND< VW200, 30, VW300", 5, 5, 0, 4 },
+        { "FND> VW200, 15, VW300", 5, 5, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        Table(c.Length, { 10, 20, 30, 20, 40 });
+        SetCount(c.Count);
+        SetVW(300, c.Index);
+        Exec({ c.Line });
+        EXPECT_EQ(VW(300), c.Want) << c.Line << " TL " << c.Length << " EC " << c.Count << " from "
+                                   << c.Index;
+    }
+
+    // EC is an unsigned word: 40000 entries, the hit in entry 5.
+    Table(3, { 1, 2, 3, 4, 5, 6 });
+    SetCount(40000);
+    SetVW(300, 0);
+    Exec({ "FND= VW200, 6, VW300" });
+    EXPECT_EQ(VW(300), 5);
+    // A table at the end of V: the entries past the area read 0, and the search ends at EC.
+    SetVW(10234, 3);
+    SetVW(10236, 2);
+    SetVW(10238, 7);
+    SetVW(300, 0);
+    Exec({ "FND= VW10234, 9, VW300" });
+    EXPECT_EQ(VW(300), 2);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
+// E31: FND reads its pattern and its index as written, whatever the pattern's form: a 16#
+// pattern ends at its comma, and INDX is read two columns after the line's second comma.
+TEST_F(TableInstructionsTest, FindReadsItsPatternAndIndexAsWritten)
+{
+    const struct {
+        const char* Line;
+        int Want; // at VW60
+        int Index = 0; // VW60 before
+    } cases[] = {
+        { "FND= VW400, 16#1020, VW60", 1 },
+        { "FND= VW400, 16#20, VW60", 3 },
+        { "FND= VW400, 16#7, VW60", 2 },
+        { "FND= VW400, 16#abcd, VW60", 4 }, // EC: no hit
+        { "FND<> VW400, 16#5, VW60", 1 },
+        { "FND< VW400, 16#1000, VW60", 1 },
+        { "FND> VW400, 16#8, VW60", 2, 1 }, // from entry 1 on: 7
+        { "FND= VW400, 2#1000000100000, VW60", 1 },
+        { "FND= VW400, 2#111, VW60", 2 },
+        { "FND<> VW400, 2#101, VW60", 1 },
+        { "FND= VW400, *VD0, VW60", 1 }, // VD0 points to VW100, which holds 16#1020
+        { "FND= VW400, *AC1, VW60", 3 }, // AC1 points to VW104, which holds 16#20
+        { "FND= VW400, 4128, VW60", 1 },
+        { "FND= VW400, VW104, VW60", 3 },
+        { "FND= VW400, 16#1020, VW60 // a note, with a comma", 1 },
+    };
+    for (const auto& c : cases) {
+        // The table at VW400: TL 5, EC 4, entries 5, 16#1020, 7, 16#20, and 16#ABCD past them.
+        SetVW(400, 5);
+        SetVW(402, 4);
+        SetVW(404, 5);
+        SetVW(406, 0x1020);
+        SetVW(408, 7);
+        SetVW(410, 0x20);
+        SetVW(412, 0xABCD);
+        s.Memory.SplitDword(Area::V, 0, 0x08000064); // &VB100
+        s.Memory.SetCell(Area::AC, 1, 0x08000068); // &VB104
+        SetVW(100, 0x1020);
+        SetVW(104, 0x20);
+        SetVW(60, c.Index);
+        MemoryImage want = s.Memory;
+        want.SplitWord(Area::V, 60, static_cast<std::uint32_t>(c.Want));
+        // A line before it leaves the column for a third operand elsewhere.
+        Exec({ "MOVW VW10, VW12", c.Line });
+        EXPECT_TRUE(s.Memory == want) << c.Line << ": VW60 = " << VW(60);
+        EXPECT_TRUE(host.Boxes.empty()) << c.Line;
+    }
+
+    // INDX in an accumulator, through a pointer, and in another area; the index read as given.
+    const struct {
+        const char* Line;
+        int Cells; // where the index lands: 0 AC0, 1 VW60, 2 MW4
+        int Want;
+    } indexes[] = {
+        { "FND= VW400, 16#1020, AC0", 0, 1 },
+        { "FND= VW400, 16#1020, *VD4", 1, 1 },
+        { "FND= VW400, 2#111, MW4", 2, 2 },
+        { "FND= VW400, *VD0, *VD4", 1, 1 },
+    };
+    for (const auto& c : indexes) {
+        SetVW(400, 5);
+        SetVW(402, 4);
+        SetVW(404, 5);
+        SetVW(406, 0x1020);
+        SetVW(408, 7);
+        SetVW(410, 0x20);
+        s.Memory.SplitDword(Area::V, 0, 0x08000064); // &VB100
+        s.Memory.SplitDword(Area::V, 4, 0x0800003C); // &VB60
+        SetVW(100, 0x1020);
+        s.Memory.SetCell(Area::AC, 0, 0);
+        SetVW(60, 0);
+        s.Memory.SplitWord(Area::M, 4, 0);
+        Exec({ c.Line });
+        const int got = c.Cells == 0 ? s.Memory.Cell(Area::AC, 0)
+            : c.Cells == 1           ? VW(60)
+                                     : static_cast<int>(s.Memory.AssembleWord(Area::M, 4));
+        EXPECT_EQ(got, c.Want) << c.Line;
+    }
+
+    // FILL's count keeps its rule: a 16# count ends only at the end of the text.
+    SetVW(200, 0x5555);
+    SetVW(202, 0x5555);
+    Exec({ "FILL 0, VW200, 16#1" });
+    EXPECT_EQ(Words(200, 2), (std::vector<int> { 0, 0x5555 }));
+    EXPECT_TRUE(host.Boxes.empty());
 }
 
 TEST_F(TableInstructionsTest, FillWritesUpTo255Words)
