@@ -153,7 +153,7 @@ TEST_F(ArithmeticTest, AccumulatorsKeepWholeResults)
     EXPECT_TRUE(host.Boxes.empty());
 }
 
-// E27: real arithmetic reports its failures as the PLC does.
+// Real arithmetic reports its failures as the PLC does.
 TEST_F(ArithmeticTest, RealFailuresAreReported)
 {
     RunCases({
@@ -200,7 +200,7 @@ TEST_F(ArithmeticTest, RealFailuresAreReported)
     });
 }
 
-// E28 with E4 and E27: a division writes SM1.3 each time it acts, 1 by zero and 0 otherwise.
+// A division writes SM1.3 each time it acts, 1 by zero and 0 otherwise.
 // Other arithmetic leaves it.
 TEST_F(ArithmeticTest, DivisionsWriteSm13EachTimeTheyAct)
 {

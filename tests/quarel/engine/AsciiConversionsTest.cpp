@@ -154,7 +154,7 @@ TEST_F(AsciiConversionsTest, HexadecimalTextKeepsAnUnfilledNibbleAndFlagsAnIlleg
     EXPECT_TRUE(host.Boxes.empty());
 }
 
-// E28 with E26: ATH writes SM1.7 each time it acts: set by an illegal character, cleared by a
+// ATH writes SM1.7 each time it acts: set by an illegal character, cleared by a
 // conversion that meets none. The other bits of SMB1 stay; HTA and the number fields write none.
 TEST_F(AsciiConversionsTest, AthWritesSm17EachTimeItActs)
 {

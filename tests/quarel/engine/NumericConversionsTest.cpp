@@ -137,7 +137,7 @@ TEST_F(NumericConversionsTest, CpuGatesHoldEvenWithTheBoxDisabled)
     }
 }
 
-// E29: the conversions report invalid values.
+// The conversions report invalid values.
 TEST_F(NumericConversionsTest, InvalidValuesAreReported)
 {
     RunCases({
@@ -172,7 +172,7 @@ TEST_F(NumericConversionsTest, InvalidValuesAreReported)
     });
 }
 
-// E28: ITB, DTI, ROUND and TRUNC write SM1.1, BCDI and IBCD SM1.6, each time they act: 1 on the
+// ITB, DTI, ROUND and TRUNC write SM1.1, BCDI and IBCD SM1.6, each time they act: 1 on the
 // failure, 0 otherwise. Every other bit of SMB1 stays; the other conversions write none.
 TEST_F(NumericConversionsTest, ConversionsWriteTheirStatusBitEachTime)
 {

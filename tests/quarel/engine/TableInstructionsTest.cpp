@@ -126,7 +126,7 @@ TEST_F(TableInstructionsTest, FindTheFirstEntryInRelationToThePattern)
     }
 }
 
-// E28: ATT writes SM1.4 and FIFO and LIFO SM1.5 each time they act on a table: 1 when they
+// ATT writes SM1.4 and FIFO and LIFO SM1.5 each time they act on a table: 1 when they
 // refuse a full or an empty table, 0 when they add or take an entry. The other bits of SMB1 stay.
 TEST_F(TableInstructionsTest, FullAndEmptyTablesAreReported)
 {
@@ -208,7 +208,7 @@ TEST_F(TableInstructionsTest, FullAndEmptyTablesAreReported)
     EXPECT_TRUE(host.Boxes.empty());
 }
 
-// E30: FND searches the EC entries in use, from INDX while i < EC, and gives EC when none is a
+// FND searches the EC entries in use, from INDX while i < EC, and gives EC when none is a
 // hit; TL plays no part.
 TEST_F(TableInstructionsTest, FindSearchesTheEntriesInUse)
 {
@@ -259,7 +259,7 @@ TEST_F(TableInstructionsTest, FindSearchesTheEntriesInUse)
     EXPECT_TRUE(host.Boxes.empty());
 }
 
-// E31: FND reads its pattern and its index as written, whatever the pattern's form: a 16#
+// FND reads its pattern and its index as written, whatever the pattern's form: a 16#
 // pattern ends at its comma, and INDX is read two columns after the line's second comma.
 TEST_F(TableInstructionsTest, FindReadsItsPatternAndIndexAsWritten)
 {
