@@ -297,8 +297,9 @@ TEST_F(Editing, UndoAndRedoStepOverThePlacementOrder)
         for (int slot = 0; slot < 5; ++slot)
             shown[static_cast<std::size_t>(slot)] = T().IsLive(slot) ? T().X1.Get(slot) / 60 : 0;
         EXPECT_EQ(shown, c.Shown);
-        if (c.Count == 0 && std::string_view(c.Script).back() == 'U')
+        if (c.Count == 0 && std::string_view(c.Script).back() == 'U') {
             EXPECT_EQ(T().Deleted.Get(0), 1);
+        }
     }
 }
 

@@ -897,8 +897,9 @@ TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
         app.ProcessEvents();
         EXPECT_TRUE(IsActiveWindow(*View().LadderWindow())) << example; // not behind the data listing
         EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP)) << example;
-        if (Quarel().ProgramStatusFlag == 0)
+        if (Quarel().ProgramStatusFlag == 0) {
             ASSERT_TRUE(ClickToolbarButton(Frame(), 0, ID_STATE_PROGRAM));
+        }
         Ticks(20);
         EXPECT_EQ(Frame().GetPaneText(1), "RUN") << example;
     }
