@@ -64,12 +64,14 @@ Dialog::Dialog(App& app, const DialogTemplate& dialogTemplate)
     native.controlPoints = template_.fontSize;
     if (template_.style & WS_HSCROLL) {
         native.hBar = internal::MakeDrivenScrollBar(
-            Qt::Horizontal, box, [this](unsigned code, int position) { OnHScroll(code, position, 0); });
+            Qt::Horizontal, box, [this](unsigned code, int position) { OnHScroll(code, position, 0); },
+            native.canvas);
         internal::WatchBarCursor(*this, native.hBar, HTHSCROLL);
     }
     if (template_.style & WS_VSCROLL) {
         native.vBar = internal::MakeDrivenScrollBar(
-            Qt::Vertical, box, [this](unsigned code, int position) { OnVScroll(code, position, 0); });
+            Qt::Vertical, box, [this](unsigned code, int position) { OnVScroll(code, position, 0); },
+            native.canvas);
         internal::WatchBarCursor(*this, native.vBar, HTVSCROLL);
     }
     SetBackgroundColour(DialogFace);

@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -159,9 +161,11 @@ private:
 
 class DrivenScrollBar : public QScrollBar {
 public:
-    DrivenScrollBar(Qt::Orientation orientation, std::function<void()> released, QWidget* parent)
+    DrivenScrollBar(
+        Qt::Orientation orientation, std::function<void()> released, QWidget* wheelTarget, QWidget* parent)
         : QScrollBar(orientation, parent)
         , released_(std::move(released))
+        , wheelTarget_(wheelTarget)
     {
     }
 
@@ -171,9 +175,23 @@ protected:
         QScrollBar::mouseReleaseEvent(event);
         released_();
     }
+    // The bar does not move itself; the wheel goes where the window takes it.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (!wheelTarget_) {
+            QScrollBar::wheelEvent(event);
+            return;
+        }
+        const QPointF local = wheelTarget_->mapFromGlobal(event->globalPosition());
+        QWheelEvent passed(local, event->globalPosition(), event->pixelDelta(), event->angleDelta(),
+            event->buttons(), event->modifiers(), event->phase(), event->inverted());
+        QCoreApplication::sendEvent(wheelTarget_, &passed);
+        event->accept();
+    }
 
 private:
     std::function<void()> released_;
+    QPointer<QWidget> wheelTarget_;
 };
 
 // The two arrows of an up-down control. Each press steps once; the release ends the scroll.
@@ -625,8 +643,8 @@ void Notify(Window& owner, int id, int code)
     owner.OnCommand(id, code);
 }
 
-QScrollBar* MakeDrivenScrollBar(
-    Qt::Orientation orientation, QWidget* parent, std::function<void(unsigned code, int position)> deliver)
+QScrollBar* MakeDrivenScrollBar(Qt::Orientation orientation, QWidget* parent,
+    std::function<void(unsigned code, int position)> deliver, QWidget* wheelTarget)
 {
     auto pending = std::make_shared<bool>(false);
     auto* bar = new DrivenScrollBar(
@@ -637,7 +655,7 @@ QScrollBar* MakeDrivenScrollBar(
             *pending = false;
             deliver(SB_ENDSCROLL, 0);
         },
-        parent);
+        wheelTarget, parent);
     // The value is the program's position; a dragged thumb only shows where it is dragged.
     bar->setTracking(false);
     QPointer<QScrollBar> guard(bar);

@@ -32,8 +32,10 @@ void Notify(Window& owner, int id, int code);
 // A scroll bar that moves only when the program sets it: line, page and end actions are
 // reported and the bar stays; a dragged thumb reports its track and release positions and goes
 // back to the program's position; the release of a line or page press reports SB_ENDSCROLL.
-QScrollBar* MakeDrivenScrollBar(
-    Qt::Orientation orientation, QWidget* parent, std::function<void(unsigned code, int position)> deliver);
+// A wheel over the bar goes to `wheelTarget` when there is one (a window's own bar passes it to
+// the window).
+QScrollBar* MakeDrivenScrollBar(Qt::Orientation orientation, QWidget* parent,
+    std::function<void(unsigned code, int position)> deliver, QWidget* wheelTarget = nullptr);
 
 // The text a static shows: "&x" shows "x", "&&" shows "&".
 QString WithoutMnemonics(std::string_view text);

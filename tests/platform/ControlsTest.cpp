@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,11 @@ struct Panel : Dialog {
     {
         log.push_back(
             "v " + std::to_string(id) + " " + std::to_string(code) + " " + std::to_string(position));
+    }
+    bool OnMouseWheel(unsigned flags, int delta, Point) override
+    {
+        log.push_back("wheel " + std::to_string(flags) + " " + std::to_string(delta));
+        return true;
     }
     std::vector<std::string> Take()
     {
@@ -524,6 +530,17 @@ TEST_F(ControlsTest, ADialogsOwnScrollBarsMoveOnlyWhenSet)
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(ladder.GetScrollPos(SB_VERT), 500);
     EXPECT_EQ(ladder.Take(), (Log { "v 0 1 0" }));
+
+    // A wheel over either bar is the window's, as over its drawing.
+    for (QScrollBar* over : { ladder.Native().vBar.data(), ladder.Native().hBar.data() }) {
+        const QPointF middle(over->width() / 2.0, over->height() / 2.0);
+        QWheelEvent wheel(middle, over->mapToGlobal(middle), QPoint(), QPoint(0, -WHEEL_DELTA), Qt::NoButton,
+            Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    }
+    EXPECT_EQ(ladder.GetScrollPos(SB_VERT), 500);
+    const std::string shifted = "wheel " + std::to_string(MK_SHIFT) + " " + std::to_string(-WHEEL_DELTA);
+    EXPECT_EQ(ladder.Take(), (Log { shifted, shifted }));
 }
 
 TEST_F(ControlsTest, ControlsOnAViewSendCommandsAndScrollWithIt)
