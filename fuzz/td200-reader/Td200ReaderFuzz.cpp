@@ -8,6 +8,7 @@
 // for the block (a number 0-999; 0 otherwise), then the DB1 text.
 
 #include "fuzz/support/Check.h"
+#include "fuzz/support/Td200Input.h"
 #include "quarel/engine/PlcState.h"
 #include "quarel/monitor/core/Td200Model.h"
 #include "quarel/monitor/core/Td200ParameterBlock.h"
@@ -22,15 +23,13 @@ using namespace quarel;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static constexpr int Cpus[] = { 212, 214, 215, 216, 221, 222, 224, 225, 226, 227 };
     static const auto plc = std::make_unique<engine::PlcState>();
     static const auto rows = std::make_unique<window::DataBlockText>();
-    std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::size_t end = text.find('\n');
-    const std::string_view choices = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    const auto [choices, text] = fuzzing::SplitTd200Input(data, size);
 
-    plc->CpuType = !choices.empty() && choices[0] >= '0' && choices[0] <= '9' ? Cpus[choices[0] - '0'] : 224;
+    plc->CpuType = !choices.empty() && choices[0] >= '0' && choices[0] <= '9'
+        ? fuzzing::Td200Cpus[choices[0] - '0']
+        : 224;
     int blockAddress = 0;
     if (choices.size() > 1)
         std::from_chars(choices.data() + 1, choices.data() + choices.size(), blockAddress);
