@@ -20,10 +20,14 @@ endif()
 
 # The fuzzing build (WB_BUILD_FUZZ, its flags in the top CMakeLists.txt) adds the sanitizer
 # build's libstdc++ checks, and leaves the bounds-checked accessors out of libFuzzer's coverage
-# (fuzz/coverage-ignore.txt).
+# (fuzz/coverage-ignore.txt). The compiler is given a copy named after the list's content: ninja
+# and ccache see only the command line, and an edit of the list must rebuild every object.
 if(WB_BUILD_FUZZ)
-  add_compile_options(-fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
-                      -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage-ignore.txt)
+  file(SHA1 ${CMAKE_SOURCE_DIR}/fuzz/coverage-ignore.txt WB_COVERAGE_IGNORE_HASH)
+  string(SUBSTRING ${WB_COVERAGE_IGNORE_HASH} 0 12 WB_COVERAGE_IGNORE_HASH)
+  set(WB_COVERAGE_IGNORE ${CMAKE_BINARY_DIR}/coverage-ignore-${WB_COVERAGE_IGNORE_HASH}.txt)
+  configure_file(${CMAKE_SOURCE_DIR}/fuzz/coverage-ignore.txt ${WB_COVERAGE_IGNORE} COPYONLY)
+  add_compile_options(-fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -fsanitize-coverage-ignorelist=${WB_COVERAGE_IGNORE})
 endif()
 
 set(WB_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/lsan.supp)

@@ -3,53 +3,24 @@
 // view in edit mode and, when the input asks, a few steps of the plant in RUN.
 //
 // Input: a byte of choices (bit 0: RUN; the byte also sets the PLC's outputs in RUN), then the
-// file's bytes. A file that names a picture ending in ".bmp" gets a small picture;
-// "bad.bmp" one that does not read; any other name does not open.
+// file's bytes, read as fuzz/support/SceneInput.h says.
 
-#include "fuzz/support/SmallBitmap.h"
+#include "fuzz/support/SceneInput.h"
 #include "fuzz/support/Toolkit.h"
 #include "morvane/render/BitmapBlitter.h"
 #include "morvane/render/BitmapCatalogue.h"
-#include "morvane/render/CDIB.h"
 #include "morvane/scene/BackgroundPalette.h"
 #include "morvane/scene/ModeCommands.h"
-#include "morvane/scene/SceneLoader.h"
 #include "morvane/simulation/PlantTick.h"
 #include "morvane/simulation/ScenePasses.h"
-#include "morvane/window/SceneFileReading.h"
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 using namespace morvane;
 
 namespace {
-
-class FakePictures : public scene::PictureSource {
-public:
-    scene::PictureLoad Load(const std::string& path) override
-    {
-        using Outcome = scene::PictureLoad::Outcome;
-        if (path.ends_with("bad.bmp"))
-            return { Outcome::CannotRead, nullptr, render::CDIB::ReadErrorText };
-        if (!path.ends_with(".bmp"))
-            return { Outcome::CannotOpen, nullptr, {} };
-        auto picture = std::make_shared<render::CDIB>();
-        if (!picture->Read(fuzzing::SmallBitmap()))
-            std::abort();
-        return { Outcome::Loaded, std::move(picture), {} };
-    }
-};
-
-class QuietMessages : public scene::MessageSink {
-public:
-    void Message(std::string_view) override { }
-};
 
 struct Painter {
     render::BitmapCatalogue Catalogue;
@@ -72,22 +43,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const int fd = memfd_create("scene", 0);
-    static const std::string path = "/proc/self/fd/" + std::to_string(fd);
     static Painter painter;
     // A dozen records are enough to reach every path; larger scenes only slow the search down.
     if (size < 1 || size > 1200)
         return 0;
     const int choices = data[0];
-    if (fd < 0 || ftruncate(fd, 0) != 0
-        || pwrite(fd, data + 1, size - 1, 0) != static_cast<ssize_t>(size - 1))
-        std::abort();
-
     const auto state = std::make_unique<scene::MorvaneState>();
-    FakePictures pictures;
-    QuietMessages messages;
-    scene::ClearScene(*state, 50);
-    if (window::ReadSceneFile(*state, path, pictures, messages) != window::SceneFileRead::Read)
+    if (fuzzing::ReadScene(*state, data + 1, size - 1) != window::SceneFileRead::Read)
         return 0;
 
     // The view's paint, on a small window at the scene's origin: elements beyond it run their

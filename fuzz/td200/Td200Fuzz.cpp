@@ -6,6 +6,7 @@
 // CPU), then the DB1 text.
 
 #include "fuzz/support/Check.h"
+#include "fuzz/support/Td200Input.h"
 #include "quarel/engine/PlcState.h"
 #include "quarel/monitor/core/Td200CellPlan.h"
 #include "quarel/monitor/core/Td200Model.h"
@@ -19,13 +20,9 @@ using namespace quarel;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static constexpr int Cpus[] = { 212, 214, 215, 216, 221, 222, 224, 225, 226, 227 };
     static const auto plc = std::make_unique<engine::PlcState>();
     static const auto rows = std::make_unique<window::DataBlockText>();
-    std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::size_t end = text.find('\n');
-    const std::string_view keys = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    const auto [keys, text] = fuzzing::SplitTd200Input(data, size);
 
     window::Db1Reader::ReadDb1Text(text, true, *rows, plc->Memory);
     plc->CpuType = 224;
@@ -51,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 'R': plc->PlcRunFlag = 1 - plc->PlcRunFlag; break;
         // clang-format on
         case 'C':
-            plc->CpuType = Cpus[digit % 10];
+            plc->CpuType = fuzzing::Td200Cpus[digit % 10];
             break;
         default:
             if (key >= '0' && key <= '9')
