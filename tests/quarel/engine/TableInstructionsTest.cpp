@@ -263,6 +263,17 @@ TEST_F(TableInstructionsTest, FindSearchesTheEntriesInUse)
 // pattern ends at its comma, and INDX is read two columns after the line's second comma.
 TEST_F(TableInstructionsTest, FindReadsItsPatternAndIndexAsWritten)
 {
+    // The table at VW400: TL 5, EC 4, entries 5, 16#1020, 7, 16#20; VD0 points to VW100.
+    const auto setTable = [&] {
+        SetVW(400, 5);
+        SetVW(402, 4);
+        SetVW(404, 5);
+        SetVW(406, 0x1020);
+        SetVW(408, 7);
+        SetVW(410, 0x20);
+        s.Memory.SplitDword(Area::V, 0, 0x08000064); // &VB100
+        SetVW(100, 0x1020);
+    };
     const struct {
         const char* Line;
         int Want; // at VW60
@@ -285,17 +296,9 @@ TEST_F(TableInstructionsTest, FindReadsItsPatternAndIndexAsWritten)
         { "FND= VW400, 16#1020, VW60 // a note, with a comma", 1 },
     };
     for (const auto& c : cases) {
-        // The table at VW400: TL 5, EC 4, entries 5, 16#1020, 7, 16#20, and 16#ABCD past them.
-        SetVW(400, 5);
-        SetVW(402, 4);
-        SetVW(404, 5);
-        SetVW(406, 0x1020);
-        SetVW(408, 7);
-        SetVW(410, 0x20);
-        SetVW(412, 0xABCD);
-        s.Memory.SplitDword(Area::V, 0, 0x08000064); // &VB100
+        setTable();
+        SetVW(412, 0xABCD); // past the entries in use
         s.Memory.SetCell(Area::AC, 1, 0x08000068); // &VB104
-        SetVW(100, 0x1020);
         SetVW(104, 0x20);
         SetVW(60, c.Index);
         MemoryImage want = s.Memory;
@@ -318,15 +321,8 @@ TEST_F(TableInstructionsTest, FindReadsItsPatternAndIndexAsWritten)
         { "FND= VW400, *VD0, *VD4", 1, 1 },
     };
     for (const auto& c : indexes) {
-        SetVW(400, 5);
-        SetVW(402, 4);
-        SetVW(404, 5);
-        SetVW(406, 0x1020);
-        SetVW(408, 7);
-        SetVW(410, 0x20);
-        s.Memory.SplitDword(Area::V, 0, 0x08000064); // &VB100
+        setTable();
         s.Memory.SplitDword(Area::V, 4, 0x0800003C); // &VB60
-        SetVW(100, 0x1020);
         s.Memory.SetCell(Area::AC, 0, 0);
         SetVW(60, 0);
         s.Memory.SplitWord(Area::M, 4, 0);
