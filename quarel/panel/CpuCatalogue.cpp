@@ -157,10 +157,11 @@ IoCounters CpuCatalogue::CountersBefore(int cpuType, const SlotCodes& slots, int
 std::vector<int> CpuCatalogue::AnalogInputWords(int cpuType, const SlotCodes& slots)
 {
     std::vector<int> words;
-    if (cpuType == 225)
-        words = { 0, 2 };
-    const int channels = Is22x(cpuType) ? 4 : 3;
     IoCounters counters = FirstCounters(cpuType);
+    // The CPU's own inputs come before the modules'.
+    for (int word = 0; word < counters.AnalogInput; word += 2)
+        words.push_back(word);
+    const int channels = Is22x(cpuType) ? 4 : 3;
     for (int slot = 0; slot < UsedSlots(cpuType); ++slot) {
         const ModuleType* module = ModuleOn(cpuType, slots.Get(slot));
         if (module && module->HasAnalogInputs())
