@@ -242,6 +242,22 @@ TEST_F(EthernetLinkTest, S71500MapsThePlantsFirstWordsAndAsksEightOutputBytes)
     EXPECT_EQ(plc.calls[20].Length, 8);
 }
 
+TEST_F(EthernetLinkTest, S71500TakesOnlyQB0ToQB3FromItsEightByteRead)
+{
+    // The second read refused, QB4-QB7 keep their values though the first read brought
+    // output bytes 4-7 too.
+    S71500Link link(Options());
+    link.ConnectS71500({ 127, 0, 0, 1 });
+    for (int k = 0; k < 8; ++k) {
+        plc.memory[{ Outputs, k }] = static_cast<std::uint8_t>(0x30 + k);
+        io.OutputByteImage.Set(k, 0x55);
+    }
+    plc.failures[{ Outputs, 4 }] = S7Status::ItemRefused;
+    EXPECT_EQ(link.ExchangeS71500(io), PlcAnswer::Answered);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(io.OutputByteImage.Get(k), k < 4 ? 0x30 + k : 0x55) << k;
+}
+
 TEST_F(EthernetLinkTest, ALineFailureEndsTheTicksExchange)
 {
     // The fourth request fails. A dead line ends the exchange: no answer at all is a lost PLC
