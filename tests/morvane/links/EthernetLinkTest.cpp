@@ -150,7 +150,7 @@ TEST_F(EthernetLinkTest, LogoScalesAnalogInputsToItsRangeAndBack)
     io.AnalogInputWords.Set(0, 32767);
     io.AnalogInputWords.Set(2, 16384);
     io.AnalogInputWords.Set(4, 32);
-    io.AnalogInputWords.Set(6, -5);
+    io.AnalogInputWords.Set(6, -100); // -3.05 before the clamp
     plc.memory[{ Outputs, 0 }] = 0x81;
     plc.memory[{ Outputs, 2 }] = 0x42;
     plc.SetWord(Vm, 1072, 500);
