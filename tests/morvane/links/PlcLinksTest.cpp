@@ -110,7 +110,7 @@ protected:
 
 TEST_F(PlcLinksTest, TheTickExchangesInItsFixedOrder)
 {
-    links.ConnectLogo({ 1, 1, 1, 1 });
+    links.ConnectEthernet(EthernetPlc::Logo, { 1, 1, 1, 1 });
     links.Ppi().OpenSerialPort("/dev/pts/x", 0); // as if both were chosen
     wire.events.clear();
     links.ExchangeConnected({ 1, 1, 0, 0 }, io, settings);
@@ -124,17 +124,17 @@ TEST_F(PlcLinksTest, TheTickExchangesInItsFixedOrder)
 TEST_F(PlcLinksTest, EachConnectReleasesTheOtherLinks)
 {
     EXPECT_TRUE(links.ConnectPpi("/dev/pts/x", 0));
-    links.ConnectS71200({ 1, 1, 1, 1 });
-    links.ConnectLogo({ 1, 1, 1, 1 });
+    links.ConnectEthernet(EthernetPlc::S71200, { 1, 1, 1, 1 });
+    links.ConnectEthernet(EthernetPlc::Logo, { 1, 1, 1, 1 });
     EXPECT_EQ(wire.events, (std::vector<std::string> { "serial closed", "s7 closed" }));
     EXPECT_FALSE(links.Ppi().IsPortOpen());
-    EXPECT_FALSE(links.S71200().IsConnected());
-    EXPECT_TRUE(links.Logo().IsConnected());
+    EXPECT_FALSE(links.Ethernet(EthernetPlc::S71200).IsConnected());
+    EXPECT_TRUE(links.Ethernet(EthernetPlc::Logo).IsConnected());
 }
 
 TEST_F(PlcLinksTest, RunAndStopReachEachChosenPlc)
 {
-    links.ConnectS71500({ 1, 1, 1, 1 });
+    links.ConnectEthernet(EthernetPlc::S71500, { 1, 1, 1, 1 });
     wire.events.clear();
     EXPECT_TRUE(links.Run({ 0, 0, 0, 1 }));
     links.Stop({ 0, 0, 0, 1 });
@@ -178,11 +178,11 @@ struct RecordedPlcLinks {
 const struct EthernetModel {
     const char* name;
     scene::LinkKind kind;
-    bool (PlcLinks::*connect)(const IpOctets&);
+    EthernetPlc plc;
 } EthernetModels[] = {
-    { "LOGO", { 0, 1, 0, 0 }, &PlcLinks::ConnectLogo },
-    { "S7-1200", { 0, 0, 1, 0 }, &PlcLinks::ConnectS71200 },
-    { "S7-1500", { 0, 0, 0, 1 }, &PlcLinks::ConnectS71500 },
+    { "LOGO", { 0, 1, 0, 0 }, EthernetPlc::Logo },
+    { "S7-1200", { 0, 0, 1, 0 }, EthernetPlc::S71200 },
+    { "S7-1500", { 0, 0, 0, 1 }, EthernetPlc::S71500 },
 };
 
 TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAgain)
@@ -210,7 +210,7 @@ TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAga
     };
     for (const auto& m : EthernetModels) {
         RecordedPlcLinks r;
-        ASSERT_TRUE((r.links.*m.connect)({ 10, 0, 0, 1 })) << m.name;
+        ASSERT_TRUE(r.links.ConnectEthernet(m.plc, { 10, 0, 0, 1 })) << m.name;
         r.host.SetPaneText(MessagePane, PlcLinkUpText); // as RUN shows it
         const scene::SettingsGlobals settings;
         PlantIo io;
@@ -235,7 +235,7 @@ TEST(PlcLinksLostPlc, AnAnsweredTickLeavesAnotherMessageAsItIs)
     // since only a PLC that was lost brings the established text back.
     for (const auto& m : EthernetModels) {
         RecordedPlcLinks r;
-        ASSERT_TRUE((r.links.*m.connect)({ 10, 0, 0, 1 })) << m.name;
+        ASSERT_TRUE(r.links.ConnectEthernet(m.plc, { 10, 0, 0, 1 })) << m.name;
         r.host.SetPaneText(MessagePane, CommErrorText);
         const scene::SettingsGlobals settings;
         PlantIo io;
