@@ -5,9 +5,7 @@
 // Input: a byte of choices (bits 0-1: 0 S7-1200, 1 S7-1500, else LOGO; bits 2-3: exchanges
 // 0-3; bit 4 RUN; bit 5 STOP), then the byte stream the peer sends.
 
-#include "morvane/links/LogoLink.h"
-#include "morvane/links/S71200Link.h"
-#include "morvane/links/S71500Link.h"
+#include "morvane/links/IsoTcpModels.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -111,33 +109,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int a = 0; a < scene::PlantIo::AnalogByteCount; a += 2)
         io.AnalogInputWords.Set(a, a * 371);
 
-    const auto drive = [&](auto& link, auto connect, auto exchange) {
-        if (!(link.*connect)(loopback))
-            return;
+    const links::IsoTcpModel* const models[]
+        = { &links::S71200Model, &links::S71500Model, &links::LogoModel, &links::LogoModel };
+    links::IsoTcpLink link(*models[choices & 3], options);
+    if (link.Connect(loopback)) {
         for (int k = 0; k < exchanges; ++k)
-            (link.*exchange)(io);
+            link.Exchange(io);
         if (choices & 0x10)
             link.Run();
         if (choices & 0x20)
             link.Stop();
         link.Disconnect();
-    };
-    switch (choices & 3) {
-    case 0: {
-        links::S71200Link link(options);
-        drive(link, &links::S71200Link::ConnectS71200, &links::S71200Link::ExchangeS71200);
-        break;
-    }
-    case 1: {
-        links::S71500Link link(options);
-        drive(link, &links::S71500Link::ConnectS71500, &links::S71500Link::ExchangeS71500);
-        break;
-    }
-    default: {
-        links::LogoLink link(options);
-        drive(link, &links::LogoLink::ConnectLogo, &links::LogoLink::ExchangeLogo);
-        break;
-    }
     }
     return 0;
 }

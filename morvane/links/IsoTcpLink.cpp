@@ -42,8 +42,8 @@ bool IsoTcpLink::ConnectOnce()
     if (!session_) {
         session_ = options_.MakeSession();
     }
-    session_->SetTimeout(options_.TimeoutUs > 0 ? options_.TimeoutUs : model_.TimeoutUs);
-    if (session_->Connect(FormatIpAddress(address_), options_.Port, model_.Rack, model_.Slot)
+    session_->SetTimeout(options_.TimeoutUs > 0 ? options_.TimeoutUs : model_.Plc.TimeoutUs);
+    if (session_->Connect(FormatIpAddress(address_), options_.Port, model_.Plc.Rack, model_.Plc.Slot)
         == S7Status::Ok) {
         return true;
     }
@@ -55,7 +55,7 @@ bool IsoTcpLink::Connect(const IpOctets& address)
 {
     Disconnect();
     address_ = address;
-    for (int attempt = 0; attempt < model_.ConnectAttempts && !linked_; ++attempt) {
+    for (int attempt = 0; attempt < model_.Plc.ConnectAttempts && !linked_; ++attempt) {
         linked_ = ConnectOnce();
     }
     return linked_;
@@ -63,16 +63,18 @@ bool IsoTcpLink::Connect(const IpOctets& address)
 
 int IsoTcpLink::ToPlc(int plantWord) const
 {
-    if (model_.AnalogScale == 0) {
+    const AnalogScaling& scaling = model_.Scaling;
+    if (scaling.Factor == 0) {
         return plantWord & 0xFFFF;
     }
-    const double scaled = std::trunc(plantWord * model_.AnalogScale);
-    return scaled >= model_.AnalogTop ? model_.AnalogTop : scaled <= 0 ? 0 : static_cast<int>(scaled);
+    const double scaled = std::trunc(plantWord * scaling.Factor);
+    return scaled >= scaling.Top ? scaling.Top : scaled <= 0 ? 0 : static_cast<int>(scaled);
 }
 
 int IsoTcpLink::ToPlant(int plcWord) const
 {
-    return model_.AnalogScale == 0 ? plcWord : static_cast<int>(plcWord / model_.AnalogScale);
+    const double factor = model_.Scaling.Factor;
+    return factor == 0 ? plcWord : static_cast<int>(plcWord / factor);
 }
 
 PlcAnswer IsoTcpLink::Exchange(PlantIo& io)
@@ -92,14 +94,14 @@ PlcAnswer IsoTcpLink::Exchange(PlantIo& io)
     auto& plc = *session_;
     const IsoTcpModel& m = model_;
 
-    for (int k = 0; k < m.InputBytes && lineUp(); ++k) {
+    for (int k = 0; k < m.InputBytes.Count && lineUp(); ++k) {
         const int value = k < PlantIo::PackedByteCount ? io.InputByte(k) & 0xFF : 0;
         const std::array<std::uint8_t, 1> byte { static_cast<std::uint8_t>(value) };
-        done(plc.WriteBytes(m.InputArea, Block, k, byte));
+        done(plc.WriteBytes(m.InputBytes.Area, Block, k, byte));
     }
     for (int i = 0; i < AnalogWords && lineUp(); ++i) {
-        const int value = ToPlc(io.AnalogInput(m.PlantInputWordBase + 2 * i));
-        done(plc.WriteBytes(m.InputArea, Block, m.InputWordStart + 2 * i, HighLow(value)));
+        const int value = ToPlc(io.AnalogInput(m.InputWords.PlantBase + 2 * i));
+        done(plc.WriteBytes(m.InputWords.Area, Block, m.InputWords.Start + 2 * i, HighLow(value)));
     }
     for (const OutputByteRead& read : m.OutputByteReads) {
         if (lineUp() && done(plc.ReadBytes(s7link::AreaOutputs, Block, read.Start, read.Length))) {
@@ -109,8 +111,8 @@ PlcAnswer IsoTcpLink::Exchange(PlantIo& io)
         }
     }
     for (int i = 0; i < AnalogWords && lineUp(); ++i) {
-        if (done(plc.ReadBytes(m.OutputWordArea, Block, m.OutputWordStart + 2 * i, 2))) {
-            io.SetAnalogOutput(m.PlantOutputWordBase + 2 * i, ToPlant(plc.GetU16()));
+        if (done(plc.ReadBytes(m.OutputWords.Area, Block, m.OutputWords.Start + 2 * i, 2))) {
+            io.SetAnalogOutput(m.OutputWords.PlantBase + 2 * i, ToPlant(plc.GetU16()));
         }
     }
 
@@ -122,7 +124,7 @@ PlcAnswer IsoTcpLink::Exchange(PlantIo& io)
             }
         }
         for (int i = 0; i < AnalogWords; ++i) {
-            io.SetAnalogOutput(m.PlantOutputWordBase + 2 * i, 0);
+            io.SetAnalogOutput(m.OutputWords.PlantBase + 2 * i, 0);
         }
     }
     return answer;
@@ -131,7 +133,7 @@ PlcAnswer IsoTcpLink::Exchange(PlantIo& io)
 bool IsoTcpLink::Run()
 {
     bool answered = IsConnected();
-    if (answered && model_.StartsOnRun) {
+    if (answered && model_.Plc.StartsOnRun) {
         answered = !s7link::IsTransportFailure(session_->Start());
     }
     return answered;

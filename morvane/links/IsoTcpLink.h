@@ -1,8 +1,8 @@
 #pragma once
 // One PLC over ISO-on-TCP: the LOGO, the S7-1200 and the S7-1500 are one link whose model
-// (LogoLink.h, S71200Link.h, S71500Link.h) says where the plant's bytes and words go, how
-// analog values are scaled, and how it connects and starts. A PLC that stops answering is
-// reported lost, the outputs it drives go to 0, and each tick asks it again.
+// (IsoTcpModels.h) says where the plant's bytes and words go, how analog values are scaled,
+// and how it connects and starts. A PLC that stops answering is reported lost, the outputs it
+// drives go to 0, and each tick asks it again.
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +14,36 @@
 
 namespace morvane::links {
 
+// How the PLC is reached, and whether RUN sends it a start.
+struct IsoTcpPlc {
+    int Rack;
+    int Slot;
+    int TimeoutUs; // what a reply may take, unless the options say otherwise
+    int ConnectAttempts;
+    bool StartsOnRun;
+};
+
+// Count input bytes from byte 0 of Area, one write each; the plant's bytes past its eight go as 0.
+struct InputByteWrites {
+    std::uint8_t Area;
+    int Count;
+};
+
+// Four analog words: plant word PlantBase + 2i is the PLC's word Start + 2i of Area.
+struct AnalogWordsAt {
+    std::uint8_t Area;
+    int Start;
+    int PlantBase;
+};
+
+// Factor 0: words pass raw (their low 16 bits). Otherwise a plant word times Factor, truncated
+// and cut to 0..Top, is the PLC's value, and a PLC value divided by Factor, truncated, is the
+// plant's word.
+struct AnalogScaling {
+    double Factor = 0;
+    int Top = 0;
+};
+
 // Length bytes asked from output byte Start; the first Used of them land in QB(Start)...
 struct OutputByteRead {
     int Start;
@@ -22,30 +52,12 @@ struct OutputByteRead {
 };
 
 struct IsoTcpModel {
-    int Rack;
-    int Slot;
-    int TimeoutUs; // what a reply may take, unless the options say otherwise
-    int ConnectAttempts;
-    bool StartsOnRun; // RUN sends a start to the PLC
-
-    // Input bytes 0.. one write each; the plant's bytes past its eight go as 0.
-    std::uint8_t InputArea;
-    int InputBytes;
-    // Four analog input words, plant AIW(PlantInputWordBase)... to words InputWordStart... of
-    // the input area.
-    int InputWordStart;
-    int PlantInputWordBase;
-    // 0: words pass raw (their low 16 bits). Otherwise a plant word times AnalogScale,
-    // truncated and cut to 0..AnalogTop, is the PLC's value, and a PLC value divided by it,
-    // truncated, is the plant's word.
-    double AnalogScale;
-    int AnalogTop;
-
+    IsoTcpPlc Plc;
+    InputByteWrites InputBytes;
+    AnalogWordsAt InputWords;
+    AnalogScaling Scaling {}; // words pass raw unless a model scales them
     std::span<const OutputByteRead> OutputByteReads;
-    // Four analog output words read from OutputWordStart... into plant AQW(PlantOutputWordBase)...
-    std::uint8_t OutputWordArea;
-    int OutputWordStart;
-    int PlantOutputWordBase;
+    AnalogWordsAt OutputWords;
 };
 
 class IsoTcpLink {

@@ -4,22 +4,35 @@
 
 namespace morvane::links {
 
+namespace {
+
+constexpr EthernetPlc EthernetPlcs[] = { EthernetPlc::Logo, EthernetPlc::S71200, EthernetPlc::S71500 };
+
+bool Chosen(const scene::LinkKind& kind, EthernetPlc plc)
+{
+    // The LinkKind field of each EthernetPlc.
+    constexpr int scene::LinkKind::*Fields[]
+        = { &scene::LinkKind::LinkLogo, &scene::LinkKind::LinkS71200, &scene::LinkKind::LinkS71500 };
+    return kind.*Fields[static_cast<std::size_t>(plc)] == 1;
+}
+
+} // namespace
+
 PlcLinks::PlcLinks(
     LinkHost& host, SerialLine& serialLine, scene::LinkState& state, EthernetLinkOptions ethernet)
     : host_(host)
     , state_(state)
     , ppi_(host, serialLine, state)
-    , logo_(ethernet)
-    , s71200_(ethernet)
-    , s71500_(ethernet)
+    , ethernet_ { IsoTcpLink(LogoModel, ethernet), IsoTcpLink(S71200Model, ethernet),
+        IsoTcpLink(S71500Model, ethernet) }
 {
 }
 
 void PlcLinks::CloseSockets()
 {
-    logo_.Disconnect();
-    s71200_.Disconnect();
-    s71500_.Disconnect();
+    for (IsoTcpLink& link : ethernet_) {
+        link.Disconnect();
+    }
 }
 
 void PlcLinks::ReleaseAll()
@@ -34,39 +47,26 @@ bool PlcLinks::ConnectPpi(const std::string& portPath, int baudFlag)
     return ppi_.OpenSerialPort(portPath, baudFlag);
 }
 
-bool PlcLinks::ConnectLogo(const IpOctets& address)
+bool PlcLinks::ConnectEthernet(EthernetPlc plc, const IpOctets& address)
 {
     ReleaseAll();
-    return logo_.ConnectLogo(address);
-}
-
-bool PlcLinks::ConnectS71200(const IpOctets& address)
-{
-    ReleaseAll();
-    return s71200_.ConnectS71200(address);
-}
-
-bool PlcLinks::ConnectS71500(const IpOctets& address)
-{
-    ReleaseAll();
-    return s71500_.ConnectS71500(address);
+    return Ethernet(plc).Connect(address);
 }
 
 void PlcLinks::ExchangeConnected(
     const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings)
 {
-    if (kind.LinkLogo == 1) {
-        Report(logo_.ExchangeLogo(io));
-    }
+    const auto exchange = [&](EthernetPlc plc) {
+        if (Chosen(kind, plc)) {
+            Report(Ethernet(plc).Exchange(io));
+        }
+    };
+    exchange(EthernetPlc::Logo);
     if (kind.LinkPpi == 1) {
         ppi_.ExchangePpi(io, settings);
     }
-    if (kind.LinkS71200 == 1) {
-        Report(s71200_.ExchangeS71200(io));
-    }
-    if (kind.LinkS71500 == 1) {
-        Report(s71500_.ExchangeS71500(io));
-    }
+    exchange(EthernetPlc::S71200);
+    exchange(EthernetPlc::S71500);
 }
 
 void PlcLinks::Report(PlcAnswer answer)
@@ -85,16 +85,12 @@ bool PlcLinks::Run(const scene::LinkKind& kind)
 {
     bool confirmed = true;
     if (kind.LinkPpi == 1) {
-        confirmed = ppi_.StartRunStop(true) && confirmed;
+        confirmed = ppi_.StartRunStop(true);
     }
-    if (kind.LinkLogo == 1) {
-        confirmed = logo_.Run() && confirmed;
-    }
-    if (kind.LinkS71200 == 1) {
-        confirmed = s71200_.Run() && confirmed;
-    }
-    if (kind.LinkS71500 == 1) {
-        confirmed = s71500_.Run() && confirmed;
+    for (const EthernetPlc plc : EthernetPlcs) {
+        if (Chosen(kind, plc)) {
+            confirmed = Ethernet(plc).Run() && confirmed;
+        }
     }
     return confirmed;
 }
@@ -104,14 +100,10 @@ void PlcLinks::Stop(const scene::LinkKind& kind)
     if (kind.LinkPpi == 1) {
         ppi_.StartRunStop(false);
     }
-    if (kind.LinkLogo == 1) {
-        logo_.Stop();
-    }
-    if (kind.LinkS71200 == 1) {
-        s71200_.Stop();
-    }
-    if (kind.LinkS71500 == 1) {
-        s71500_.Stop();
+    for (const EthernetPlc plc : EthernetPlcs) {
+        if (Chosen(kind, plc)) {
+            Ethernet(plc).Stop();
+        }
     }
 }
 

@@ -3,13 +3,16 @@
 // STOP and mode commands do with them. Which link is chosen is the scene's LinkKind; the tick
 // packs the input bits before ExchangeConnected and unpacks the outputs after it.
 
-#include "morvane/links/LogoLink.h"
+#include <array>
+
+#include "morvane/links/IsoTcpModels.h"
 #include "morvane/links/PpiLink.h"
-#include "morvane/links/S71200Link.h"
-#include "morvane/links/S71500Link.h"
 #include "morvane/scene/LinkState.h"
+#include "morvane/scene/ModeLinks.h"
 
 namespace morvane::links {
+
+using scene::EthernetPlc;
 
 class PlcLinks {
 public:
@@ -20,9 +23,7 @@ public:
     // Each connect releases every link first, so only the chosen one holds a port or socket.
     // False when the PLC cannot be reached.
     bool ConnectPpi(const std::string& portPath, int baudFlag);
-    bool ConnectLogo(const IpOctets& address);
-    bool ConnectS71200(const IpOctets& address);
-    bool ConnectS71500(const IpOctets& address);
+    bool ConnectEthernet(EthernetPlc plc, const IpOctets& address);
 
     // One exchange per chosen link in the fixed order LOGO, S7-200, S7-1200, S7-1500. An
     // Ethernet PLC that stops answering is reported as the S7-200 is: "Error comunicación..."
@@ -41,9 +42,7 @@ public:
     void CloseSockets();
 
     PpiLink& Ppi() { return ppi_; }
-    LogoLink& Logo() { return logo_; }
-    S71200Link& S71200() { return s71200_; }
-    S71500Link& S71500() { return s71500_; }
+    IsoTcpLink& Ethernet(EthernetPlc plc) { return ethernet_[static_cast<std::size_t>(plc)]; }
 
 private:
     void ReleaseAll();
@@ -53,9 +52,8 @@ private:
     scene::LinkState& state_;
 
     PpiLink ppi_;
-    LogoLink logo_;
-    S71200Link s71200_;
-    S71500Link s71500_;
+    // By EthernetPlc.
+    std::array<IsoTcpLink, 3> ethernet_;
 };
 
 } // namespace morvane::links

@@ -147,15 +147,10 @@ bool MorvaneLinks::OpenSerialPort(scene::MorvaneState& state)
 
 bool MorvaneLinks::ConnectEthernet(scene::EthernetPlc plc, scene::MorvaneState& state)
 {
-    switch (plc) {
-    case scene::EthernetPlc::Logo:
-        return plcs_.ConnectLogo(state.Settings.LogoIpAddress);
-    case scene::EthernetPlc::S71200:
-        return plcs_.ConnectS71200(state.Settings.S7IpAddress);
-    case scene::EthernetPlc::S71500:
-        return plcs_.ConnectS71500(state.Settings.S7IpAddress);
-    }
-    return false;
+    // The S7-1200 and the S7-1500 share one address.
+    const links::IpOctets& address
+        = plc == scene::EthernetPlc::Logo ? state.Settings.LogoIpAddress : state.Settings.S7IpAddress;
+    return plcs_.ConnectEthernet(plc, address);
 }
 
 void MorvaneLinks::PpiEndSession(scene::MorvaneState&)

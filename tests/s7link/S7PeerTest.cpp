@@ -3,13 +3,11 @@
 #include <array>
 
 #include "S7PeerProcess.h"
+#include "morvane/links/IsoTcpModels.h"
 #include "morvane/links/LinkHost.h"
 #include "morvane/links/LinkTexts.h"
-#include "morvane/links/LogoLink.h"
 #include "morvane/links/PlcLinks.h"
 #include "morvane/links/RecordingLinkHost.h"
-#include "morvane/links/S71200Link.h"
-#include "morvane/links/S71500Link.h"
 #include "morvane/links/SerialPort.h"
 #include "s7link/S7Client.h"
 
@@ -96,9 +94,9 @@ TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
         io.InputByteImage.Set(k, k + 1);
     io.AnalogInputWords.Set(64, 0x1234);
     io.AnalogInputWords.Set(0, 0x0BCD);
-    S71200Link s71200(options);
-    ASSERT_TRUE(s71200.ConnectS71200({ 127, 0, 0, 1 }));
-    s71200.ExchangeS71200(io);
+    IsoTcpLink s71200(S71200Model, options);
+    ASSERT_TRUE(s71200.Connect({ 127, 0, 0, 1 }));
+    s71200.Exchange(io);
     EXPECT_EQ(
         Read(AreaInputs, 0, 0, 16), (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(Read(AreaInputs, 0, 64, 2), (std::vector<int> { 0x12, 0x34 }));
@@ -109,9 +107,9 @@ TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
 
     PlantIo other;
     other.AnalogInputWords.Set(0, 0x0BCD);
-    S71500Link s71500(options);
-    s71500.ConnectS71500({ 127, 0, 0, 1 });
-    s71500.ExchangeS71500(other);
+    IsoTcpLink s71500(S71500Model, options);
+    s71500.Connect({ 127, 0, 0, 1 });
+    s71500.Exchange(other);
     EXPECT_EQ(Read(AreaInputs, 0, 64, 2), (std::vector<int> { 0x0B, 0xCD }));
     EXPECT_EQ(other.AnalogOutputWords.Get(0), 0x0102);
     EXPECT_EQ(other.OutputByteImage.Get(3), 0xA3);
@@ -133,9 +131,9 @@ TEST_F(S7PeerTest, LogoExchangesThroughItsVariableMemory)
     io.InputByteImage.Set(2, 0x33);
     io.AnalogInputWords.Set(0, 32767);
     io.AnalogInputWords.Set(2, 16384);
-    LogoLink logo(options);
-    ASSERT_TRUE(logo.ConnectLogo({ 127, 0, 0, 1 }));
-    logo.ExchangeLogo(io);
+    IsoTcpLink logo(LogoModel, options);
+    ASSERT_TRUE(logo.Connect({ 127, 0, 0, 1 }));
+    logo.Exchange(io);
     EXPECT_EQ(Read(AreaDataBlocks, 0, 0, 3), (std::vector<int> { 0x11, 0x22, 0x33 }));
     EXPECT_EQ(Read(AreaDataBlocks, 0, 10, 4), (std::vector<int> { 0x03, 0xE8, 0x01, 0xF4 }));
     EXPECT_EQ(io.OutputByteImage.Get(2), 0x07);
@@ -159,14 +157,15 @@ TEST_F(S7PeerTest, AnEthernetPlcThatStopsAnsweringIsReportedLostUntilItAnswersAg
 
     const struct {
         const char* name;
+        EthernetPlc plc;
         morvane::scene::LinkKind kind;
         int lastByte; // the output bytes it drives are QB0 to this one
         int word; // the output word it fills from the PLC's first one, and that value
         int wordValue;
     } cases[] = {
-        { "LOGO", { 0, 1, 0, 0 }, 2, 0, 16383 },
-        { "S7-1200", { 0, 0, 1, 0 }, 7, 80, 0x0102 },
-        { "S7-1500", { 0, 0, 0, 1 }, 7, 0, 0x0102 },
+        { "LOGO", EthernetPlc::Logo, { 0, 1, 0, 0 }, 2, 0, 16383 },
+        { "S7-1200", EthernetPlc::S71200, { 0, 0, 1, 0 }, 7, 80, 0x0102 },
+        { "S7-1500", EthernetPlc::S71500, { 0, 0, 0, 1 }, 7, 0, 0x0102 },
     };
     for (const auto& c : cases) {
         morvane::links::testing::RecordingLinkHost host;
@@ -175,10 +174,7 @@ TEST_F(S7PeerTest, AnEthernetPlcThatStopsAnsweringIsReportedLostUntilItAnswersAg
         state.Kind = c.kind;
         PlcLinks links(host, unused, state, options);
         const IpOctets here { 127, 0, 0, 1 };
-        ASSERT_TRUE(c.kind.LinkLogo == 1 ? links.ConnectLogo(here)
-                : c.kind.LinkS71200 == 1 ? links.ConnectS71200(here)
-                                         : links.ConnectS71500(here))
-            << c.name;
+        ASSERT_TRUE(links.ConnectEthernet(c.plc, here)) << c.name;
         host.SetPaneText(MessagePane, PlcLinkUpText); // as RUN shows it
         PlantIo io;
         const morvane::scene::SettingsGlobals settings;
@@ -213,12 +209,12 @@ TEST(S7PeerAbsent, LinksToNobodyDoNotConnect)
     using namespace morvane::links;
     EthernetLinkOptions options;
     options.Port = testing::FreeLoopbackPort();
-    S71200Link link(options);
-    EXPECT_FALSE(link.ConnectS71200({ 127, 0, 0, 1 }));
+    IsoTcpLink link(S71200Model, options);
+    EXPECT_FALSE(link.Connect({ 127, 0, 0, 1 }));
     EXPECT_FALSE(link.IsConnected());
     PlantIo io;
     io.OutputByteImage.Set(0, 3);
-    link.ExchangeS71200(io); // nothing to talk to: nothing changes
+    link.Exchange(io); // nothing to talk to: nothing changes
     EXPECT_EQ(io.OutputByteImage.Get(0), 3);
 }
 

@@ -3,9 +3,7 @@
 #include <deque>
 #include <map>
 
-#include "morvane/links/LogoLink.h"
-#include "morvane/links/S71200Link.h"
-#include "morvane/links/S71500Link.h"
+#include "morvane/links/IsoTcpModels.h"
 
 namespace morvane::links {
 namespace {
@@ -137,8 +135,8 @@ protected:
 
 TEST_F(EthernetLinkTest, LogoScalesAnalogInputsToItsRangeAndBack)
 {
-    LogoLink logo(Options());
-    ASSERT_TRUE(logo.ConnectLogo({ 192, 168, 0, 3 }));
+    IsoTcpLink logo(LogoModel, Options());
+    ASSERT_TRUE(logo.Connect({ 192, 168, 0, 3 }));
     EXPECT_EQ(plc.address, "192.168.0.3");
     EXPECT_EQ(plc.port, 102);
     EXPECT_EQ(plc.rack, 1);
@@ -150,12 +148,12 @@ TEST_F(EthernetLinkTest, LogoScalesAnalogInputsToItsRangeAndBack)
     io.AnalogInputWords.Set(0, 32767);
     io.AnalogInputWords.Set(2, 16384);
     io.AnalogInputWords.Set(4, 32);
-    io.AnalogInputWords.Set(6, -5);
+    io.AnalogInputWords.Set(6, -100); // -3.05 before the clamp
     plc.memory[{ Outputs, 0 }] = 0x81;
     plc.memory[{ Outputs, 2 }] = 0x42;
     plc.SetWord(Vm, 1072, 500);
     plc.SetWord(Vm, 1078, 1000);
-    logo.ExchangeLogo(io);
+    logo.Exchange(io);
 
     EXPECT_EQ(plc.At(Vm, 0), 0xA5);
     EXPECT_EQ(plc.At(Vm, 2), 7);
@@ -173,15 +171,15 @@ TEST_F(EthernetLinkTest, LogoScalesAnalogInputsToItsRangeAndBack)
 
 TEST_F(EthernetLinkTest, FailedLogoReadsKeepTheirOutputs)
 {
-    LogoLink logo(Options());
-    logo.ConnectLogo({ 10, 0, 0, 1 });
+    IsoTcpLink logo(LogoModel, Options());
+    logo.Connect({ 10, 0, 0, 1 });
     for (int k = 0; k < 8; ++k)
         io.OutputByteImage.Set(k, k + 1);
     io.AnalogOutputWords.Set(2, 99);
     plc.failures[{ Outputs, 0 }] = S7Status::ItemRefused;
     plc.failures[{ Vm, 1074 }] = S7Status::PlcError;
     plc.SetWord(Vm, 1072, 100);
-    logo.ExchangeLogo(io);
+    logo.Exchange(io);
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(io.OutputByteImage.Get(k), k < 8 ? k + 1 : 0) << k;
     EXPECT_EQ(io.AnalogOutputWords.Get(0), 3276); // the PLC answered the others
@@ -190,8 +188,8 @@ TEST_F(EthernetLinkTest, FailedLogoReadsKeepTheirOutputs)
 
 TEST_F(EthernetLinkTest, S71200SendsItsInputsAndNothingForBytesTheScenesLack)
 {
-    S71200Link link(Options());
-    link.ConnectS71200({ 127, 0, 0, 1 });
+    IsoTcpLink link(S71200Model, Options());
+    link.Connect({ 127, 0, 0, 1 });
     EXPECT_EQ(plc.rack, 0);
     EXPECT_EQ(plc.slot, 1);
     EXPECT_EQ(plc.timeoutUs, 50000);
@@ -204,7 +202,7 @@ TEST_F(EthernetLinkTest, S71200SendsItsInputsAndNothingForBytesTheScenesLack)
     io.AnalogInputWords.Set(0, 0x7777);
     plc.SetWord(Outputs, 80, 0xBEEF);
     plc.SetWord(Outputs, 86, 42);
-    link.ExchangeS71200(io);
+    link.Exchange(io);
 
     EXPECT_EQ(plc.At(Inputs, 0), 1);
     EXPECT_EQ(plc.At(Inputs, 7), 8);
@@ -225,14 +223,14 @@ TEST_F(EthernetLinkTest, S71200SendsItsInputsAndNothingForBytesTheScenesLack)
 
 TEST_F(EthernetLinkTest, S71500MapsThePlantsFirstWordsAndAsksEightOutputBytes)
 {
-    S71500Link link(Options());
-    link.ConnectS71500({ 127, 0, 0, 1 });
+    IsoTcpLink link(S71500Model, Options());
+    link.Connect({ 127, 0, 0, 1 });
     io.AnalogInputWords.Set(0, 0x0102);
     io.AnalogInputWords.Set(64, 0x0909);
     plc.SetWord(Outputs, 80, 777);
     plc.memory[{ Outputs, 3 }] = 9;
     plc.memory[{ Outputs, 4 }] = 10;
-    link.ExchangeS71500(io);
+    link.Exchange(io);
     EXPECT_EQ(plc.Word(Inputs, 64), 0x0102);
     EXPECT_EQ(io.AnalogOutputWords.Get(0), 777);
     EXPECT_EQ(io.AnalogOutputWords.Get(80), 0);
@@ -240,6 +238,22 @@ TEST_F(EthernetLinkTest, S71500MapsThePlantsFirstWordsAndAsksEightOutputBytes)
     EXPECT_EQ(io.OutputByteImage.Get(4), 10);
     EXPECT_EQ(plc.calls[20].Kind, 'R');
     EXPECT_EQ(plc.calls[20].Length, 8);
+}
+
+TEST_F(EthernetLinkTest, S71500TakesOnlyQB0ToQB3FromItsEightByteRead)
+{
+    // The second read refused, QB4-QB7 keep their values though the first read brought
+    // output bytes 4-7 too.
+    IsoTcpLink link(S71500Model, Options());
+    link.Connect({ 127, 0, 0, 1 });
+    for (int k = 0; k < 8; ++k) {
+        plc.memory[{ Outputs, k }] = static_cast<std::uint8_t>(0x30 + k);
+        io.OutputByteImage.Set(k, 0x55);
+    }
+    plc.failures[{ Outputs, 4 }] = S7Status::ItemRefused;
+    EXPECT_EQ(link.Exchange(io), PlcAnswer::Answered);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(io.OutputByteImage.Get(k), k < 4 ? 0x30 + k : 0x55) << k;
 }
 
 TEST_F(EthernetLinkTest, ALineFailureEndsTheTicksExchange)
@@ -260,14 +274,14 @@ TEST_F(EthernetLinkTest, ALineFailureEndsTheTicksExchange)
         { S7Status::ItemRefused, 26, PlcAnswer::Answered, 9 },
         { S7Status::PlcError, 26, PlcAnswer::Answered, 9 },
     };
-    S71200Link link(Options());
-    link.ConnectS71200({ 127, 0, 0, 1 });
+    IsoTcpLink link(S71200Model, Options());
+    link.Connect({ 127, 0, 0, 1 });
     plc.memory[{ Outputs, 0 }] = 9;
     for (const auto& c : cases) {
         plc.calls.clear();
         plc.failures = { { { Inputs, 3 }, c.failure } };
         io.OutputByteImage.Set(0, 5);
-        EXPECT_EQ(link.ExchangeS71200(io), c.answer) << static_cast<int>(c.failure);
+        EXPECT_EQ(link.Exchange(io), c.answer) << static_cast<int>(c.failure);
         EXPECT_EQ(plc.calls.size(), c.calls) << static_cast<int>(c.failure);
         EXPECT_EQ(io.OutputByteImage.Get(0), c.qb0) << static_cast<int>(c.failure);
     }
@@ -278,14 +292,14 @@ TEST_F(EthernetLinkTest, ALostPlcIsAskedAgainAndItsClosedConnectionOpenedAgain)
     // Silent, the LOGO leaves the outputs it drives at 0 and nothing else; the next tick asks
     // again. Once its connection has closed, the tick connects first; a link never connected
     // exchanges nothing.
-    LogoLink logo(Options());
-    logo.ConnectLogo({ 10, 0, 0, 1 });
+    IsoTcpLink logo(LogoModel, Options());
+    logo.Connect({ 10, 0, 0, 1 });
     for (int k = 0; k < 8; ++k)
         io.OutputByteImage.Set(k, 7);
     io.AnalogOutputWords.Set(6, 99);
     io.AnalogOutputWords.Set(8, 99);
     plc.failures[{ Vm, 0 }] = S7Status::Timeout;
-    EXPECT_EQ(logo.ExchangeLogo(io), PlcAnswer::Lost);
+    EXPECT_EQ(logo.Exchange(io), PlcAnswer::Lost);
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(io.OutputByteImage.Get(k), k < 3 ? 0 : 7) << k;
     EXPECT_EQ(io.AnalogOutputWords.Get(6), 0);
@@ -293,25 +307,25 @@ TEST_F(EthernetLinkTest, ALostPlcIsAskedAgainAndItsClosedConnectionOpenedAgain)
 
     plc.failures.clear();
     plc.memory[{ Outputs, 0 }] = 0x81;
-    EXPECT_EQ(logo.ExchangeLogo(io), PlcAnswer::Answered);
+    EXPECT_EQ(logo.Exchange(io), PlcAnswer::Answered);
     EXPECT_EQ(io.OutputByteImage.Get(0), 0x81);
     EXPECT_EQ(plc.connects, 1);
 
     // The connection closes: each tick connects again, once, before it asks.
-    S71500Link s71500(Options());
-    s71500.ConnectS71500({ 10, 0, 0, 2 });
+    IsoTcpLink s71500(S71500Model, Options());
+    s71500.Connect({ 10, 0, 0, 2 });
     plc.failures[{ Inputs, 0 }] = S7Status::Closed;
-    EXPECT_EQ(s71500.ExchangeS71500(io), PlcAnswer::Lost);
+    EXPECT_EQ(s71500.Exchange(io), PlcAnswer::Lost);
     EXPECT_FALSE(s71500.IsConnected());
     plc.failures.clear();
     plc.calls.clear();
     plc.connectResults = { S7Status::ConnectFailed };
     const int connects = plc.connects;
-    EXPECT_EQ(s71500.ExchangeS71500(io), PlcAnswer::Lost);
+    EXPECT_EQ(s71500.Exchange(io), PlcAnswer::Lost);
     EXPECT_EQ(plc.connects, connects + 1);
     EXPECT_TRUE(plc.calls.empty());
     EXPECT_EQ(io.OutputByteImage.Get(0), 0);
-    EXPECT_EQ(s71500.ExchangeS71500(io), PlcAnswer::Answered);
+    EXPECT_EQ(s71500.Exchange(io), PlcAnswer::Answered);
     EXPECT_EQ(plc.connects, connects + 2);
     EXPECT_EQ(plc.address, "10.0.0.2");
     EXPECT_EQ(io.OutputByteImage.Get(0), 0x81);
@@ -319,7 +333,7 @@ TEST_F(EthernetLinkTest, ALostPlcIsAskedAgainAndItsClosedConnectionOpenedAgain)
     // A link whose connect failed, or that was disconnected, exchanges nothing.
     s71500.Disconnect();
     plc.calls.clear();
-    EXPECT_EQ(s71500.ExchangeS71500(io), PlcAnswer::NotLinked);
+    EXPECT_EQ(s71500.Exchange(io), PlcAnswer::NotLinked);
     EXPECT_TRUE(plc.calls.empty());
     EXPECT_EQ(io.OutputByteImage.Get(0), 0x81);
 }
@@ -340,27 +354,27 @@ TEST_F(EthernetLinkTest, ConnectsTryAsOftenAsTheirModelSays)
         fresh.connectResults = c.results;
         EthernetLinkOptions options;
         options.MakeSession = [&fresh] { return std::make_unique<FakeSession>(fresh); };
-        S71200Link link(options);
-        EXPECT_EQ(link.ConnectS71200({ 1, 2, 3, 4 }), c.connected) << c.name;
+        IsoTcpLink link(S71200Model, options);
+        EXPECT_EQ(link.Connect({ 1, 2, 3, 4 }), c.connected) << c.name;
         EXPECT_EQ(fresh.connects, c.expectedConnects) << c.name;
         EXPECT_EQ(link.IsConnected(), c.connected) << c.name;
     }
 
     plc.connectResults = { S7Status::ConnectFailed, S7Status::ConnectFailed };
-    LogoLink logo(Options());
-    EXPECT_FALSE(logo.ConnectLogo({ 1, 2, 3, 4 }));
+    IsoTcpLink logo(LogoModel, Options());
+    EXPECT_FALSE(logo.Connect({ 1, 2, 3, 4 }));
     EXPECT_EQ(plc.connects, 1);
 
     plc.connectResults = { S7Status::ConnectFailed, S7Status::ConnectFailed };
-    S71500Link s71500(Options());
-    EXPECT_FALSE(s71500.ConnectS71500({ 1, 2, 3, 4 }));
+    IsoTcpLink s71500(S71500Model, Options());
+    EXPECT_FALSE(s71500.Connect({ 1, 2, 3, 4 }));
     EXPECT_EQ(plc.connects, 3);
 }
 
 TEST_F(EthernetLinkTest, RunIsConfirmedOnlyWhenThePlcAnswered)
 {
-    LogoLink logo(Options());
-    logo.ConnectLogo({ 1, 2, 3, 4 });
+    IsoTcpLink logo(LogoModel, Options());
+    logo.Connect({ 1, 2, 3, 4 });
     EXPECT_TRUE(logo.Run());
     EXPECT_EQ(plc.starts, 1);
 
@@ -372,8 +386,8 @@ TEST_F(EthernetLinkTest, RunIsConfirmedOnlyWhenThePlcAnswered)
     logo.Stop();
     EXPECT_EQ(plc.stops, 1);
 
-    S71200Link s71200(Options());
-    s71200.ConnectS71200({ 1, 2, 3, 4 });
+    IsoTcpLink s71200(S71200Model, Options());
+    s71200.Connect({ 1, 2, 3, 4 });
     EXPECT_TRUE(s71200.Run());
     EXPECT_EQ(plc.starts, 3); // no start for the S7-1200
     s71200.Disconnect();

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingS7Session.h"
-#include "morvane/links/LogoLink.h"
-#include "morvane/links/S71200Link.h"
-#include "morvane/links/S71500Link.h"
+#include "morvane/links/IsoTcpModels.h"
 
 namespace morvane::links {
 namespace {
@@ -52,13 +50,12 @@ std::string Outputs(const PlantIo& io)
 // exchange; RUN and STOP; an exchange whose every item is refused; a reply that times out, a line that
 // closes, a reconnect refused, a reconnect whose first reply breaks the framing, a RUN on the broken line; a
 // disconnect and an exchange after it. Every call on the session and what the link made of it, in order.
-template <class Link, bool (Link::*Connect)(const IpOctets&), PlcAnswer (Link::*Exchange)(PlantIo&)>
-std::string Transcript()
+std::string Transcript(const IsoTcpModel& model)
 {
     S7Wire wire;
     EthernetLinkOptions options;
     options.MakeSession = [&wire] { return std::make_unique<testing::RecordingS7Session>(wire); };
-    Link link(options);
+    IsoTcpLink link(model, options);
 
     PlantIo io;
     for (int k = 0; k < PlantIo::ByteCount; ++k)
@@ -69,11 +66,11 @@ std::string Transcript()
         io.AnalogInputWords.Set(address, value);
 
     const auto note = [&](const std::string& line) { wire.lines.push_back("-- " + line); };
-    const auto connect = [&] { note((link.*Connect)({ 192, 168, 0, 7 }) ? "connected" : "not connected"); };
+    const auto connect = [&] { note(link.Connect({ 192, 168, 0, 7 }) ? "connected" : "not connected"); };
     const auto exchange = [&] {
         io.OutputByteImage.Fill(UntouchedByte);
         io.AnalogOutputWords.Fill(UntouchedWord);
-        const PlcAnswer answer = (link.*Exchange)(io);
+        const PlcAnswer answer = link.Exchange(io);
         note(std::string(AnswerName(answer)) + " " + Outputs(io));
     };
     const auto run = [&] { note(link.Run() ? "run confirmed" : "run not confirmed"); };
@@ -339,18 +336,16 @@ close
 TEST(IsoTcpRequests, EachModelSendsItsRequestsByteForByte)
 {
     const struct {
-        const char* model;
-        std::string (*transcript)();
+        const char* name;
+        const IsoTcpModel& model;
         const char* expected;
     } cases[] = {
-        { "LOGO", Transcript<LogoLink, &LogoLink::ConnectLogo, &LogoLink::ExchangeLogo>, LogoRequests },
-        { "S7-1200", Transcript<S71200Link, &S71200Link::ConnectS71200, &S71200Link::ExchangeS71200>,
-            S71200Requests },
-        { "S7-1500", Transcript<S71500Link, &S71500Link::ConnectS71500, &S71500Link::ExchangeS71500>,
-            S71500Requests },
+        { "LOGO", LogoModel, LogoRequests },
+        { "S7-1200", S71200Model, S71200Requests },
+        { "S7-1500", S71500Model, S71500Requests },
     };
     for (const auto& c : cases) {
-        EXPECT_EQ("\n" + c.transcript(), c.expected) << c.model;
+        EXPECT_EQ("\n" + Transcript(c.model), c.expected) << c.name;
     }
 }
 

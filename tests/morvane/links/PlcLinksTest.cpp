@@ -110,7 +110,7 @@ protected:
 
 TEST_F(PlcLinksTest, TheTickExchangesInItsFixedOrder)
 {
-    links.ConnectLogo({ 1, 1, 1, 1 });
+    links.ConnectEthernet(EthernetPlc::Logo, { 1, 1, 1, 1 });
     links.Ppi().OpenSerialPort("/dev/pts/x", 0); // as if both were chosen
     wire.events.clear();
     links.ExchangeConnected({ 1, 1, 0, 0 }, io, settings);
@@ -124,17 +124,17 @@ TEST_F(PlcLinksTest, TheTickExchangesInItsFixedOrder)
 TEST_F(PlcLinksTest, EachConnectReleasesTheOtherLinks)
 {
     EXPECT_TRUE(links.ConnectPpi("/dev/pts/x", 0));
-    links.ConnectS71200({ 1, 1, 1, 1 });
-    links.ConnectLogo({ 1, 1, 1, 1 });
+    links.ConnectEthernet(EthernetPlc::S71200, { 1, 1, 1, 1 });
+    links.ConnectEthernet(EthernetPlc::Logo, { 1, 1, 1, 1 });
     EXPECT_EQ(wire.events, (std::vector<std::string> { "serial closed", "s7 closed" }));
     EXPECT_FALSE(links.Ppi().IsPortOpen());
-    EXPECT_FALSE(links.S71200().IsConnected());
-    EXPECT_TRUE(links.Logo().IsConnected());
+    EXPECT_FALSE(links.Ethernet(EthernetPlc::S71200).IsConnected());
+    EXPECT_TRUE(links.Ethernet(EthernetPlc::Logo).IsConnected());
 }
 
 TEST_F(PlcLinksTest, RunAndStopReachEachChosenPlc)
 {
-    links.ConnectS71500({ 1, 1, 1, 1 });
+    links.ConnectEthernet(EthernetPlc::S71500, { 1, 1, 1, 1 });
     wire.events.clear();
     EXPECT_TRUE(links.Run({ 0, 0, 0, 1 }));
     links.Stop({ 0, 0, 0, 1 });
@@ -157,21 +157,40 @@ TEST_F(PlcLinksTest, TheClosingSequenceGoesOnlyToAnOpenSerialPort)
     EXPECT_TRUE(wire.events.empty());
 }
 
+// PlcLinks whose Ethernet links talk to a recording session.
+struct RecordedPlcLinks {
+    static EthernetLinkOptions RecordingOn(testing::S7Wire& wire)
+    {
+        EthernetLinkOptions options;
+        options.MakeSession = [&wire] { return std::make_unique<testing::RecordingS7Session>(wire); };
+        return options;
+    }
+
+    testing::S7Wire wire;
+    testing::RecordingLinkHost host;
+    Wire serialWire;
+    RecordingLine line { serialWire };
+    scene::LinkState state;
+    PlcLinks links { host, line, state, RecordingOn(wire) };
+};
+
+// The Ethernet models as the scene chooses them.
+const struct EthernetModel {
+    const char* name;
+    scene::LinkKind kind;
+    EthernetPlc plc;
+} EthernetModels[] = {
+    { "LOGO", { 0, 1, 0, 0 }, EthernetPlc::Logo },
+    { "S7-1200", { 0, 0, 1, 0 }, EthernetPlc::S71200 },
+    { "S7-1500", { 0, 0, 0, 1 }, EthernetPlc::S71500 },
+};
+
 TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAgain)
 {
     // Silent or closed, the PLC is reported as the S7-200 link reports it and the outputs it
     // drives go to 0; a reply that breaks the framing changes neither; the first answer brings
     // the established text back.
     using s7link::S7Status;
-    const struct {
-        const char* name;
-        scene::LinkKind kind;
-        bool (PlcLinks::*connect)(const IpOctets&);
-    } models[] = {
-        { "LOGO", { 0, 1, 0, 0 }, &PlcLinks::ConnectLogo },
-        { "S7-1200", { 0, 0, 1, 0 }, &PlcLinks::ConnectS71200 },
-        { "S7-1500", { 0, 0, 0, 1 }, &PlcLinks::ConnectS71500 },
-    };
     enum Outputs { FromPlc, Zero, Kept };
     const struct {
         const char* when;
@@ -189,31 +208,42 @@ TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAga
         { "a broken reply", {}, { S7Status::BadReply }, PlcLostText, 1, Kept },
         { "listening again", {}, {}, PlcLinkUpText, 0, FromPlc },
     };
-    for (const auto& m : models) {
-        testing::S7Wire wire;
-        EthernetLinkOptions options;
-        options.MakeSession = [&wire] { return std::make_unique<testing::RecordingS7Session>(wire); };
-        testing::RecordingLinkHost host;
-        Wire serialWire;
-        RecordingLine line { serialWire };
-        scene::LinkState state;
-        PlcLinks links { host, line, state, options };
-        ASSERT_TRUE((links.*m.connect)({ 10, 0, 0, 1 })) << m.name;
-        host.SetPaneText(MessagePane, PlcLinkUpText); // as RUN shows it
+    for (const auto& m : EthernetModels) {
+        RecordedPlcLinks r;
+        ASSERT_TRUE(r.links.ConnectEthernet(m.plc, { 10, 0, 0, 1 })) << m.name;
+        r.host.SetPaneText(MessagePane, PlcLinkUpText); // as RUN shows it
         const scene::SettingsGlobals settings;
         PlantIo io;
         for (const auto& t : ticks) {
-            wire.connectResults = t.connectResults;
-            wire.answers = t.answers;
+            r.wire.connectResults = t.connectResults;
+            r.wire.answers = t.answers;
             io.OutputByteImage.Set(0, 0xEE);
-            links.ExchangeConnected(m.kind, io, settings);
-            EXPECT_EQ(host.panes[MessagePane], t.pane) << m.name << ", " << t.when;
-            EXPECT_EQ(state.LinkErrorFlag, t.linkErrorFlag) << m.name << ", " << t.when;
+            r.links.ExchangeConnected(m.kind, io, settings);
+            EXPECT_EQ(r.host.panes[MessagePane], t.pane) << m.name << ", " << t.when;
+            EXPECT_EQ(r.state.LinkErrorFlag, t.linkErrorFlag) << m.name << ", " << t.when;
             const int qb0 = io.OutputByteImage.Get(0);
             const bool fromPlc = qb0 != 0xEE && qb0 != 0; // the fake's reads give no 0 first
             EXPECT_TRUE(t.qb0 == FromPlc ? fromPlc : qb0 == (t.qb0 == Zero ? 0 : 0xEE))
                 << m.name << ", " << t.when << ": QB0 " << qb0;
         }
+    }
+}
+
+TEST(PlcLinksLostPlc, AnAnsweredTickLeavesAnotherMessageAsItIs)
+{
+    // A RUN that was not confirmed shows "Error comunicación"; ticks the PLC answers keep it,
+    // since only a PLC that was lost brings the established text back.
+    for (const auto& m : EthernetModels) {
+        RecordedPlcLinks r;
+        ASSERT_TRUE(r.links.ConnectEthernet(m.plc, { 10, 0, 0, 1 })) << m.name;
+        r.host.SetPaneText(MessagePane, CommErrorText);
+        const scene::SettingsGlobals settings;
+        PlantIo io;
+        for (int tick = 0; tick < 2; ++tick)
+            r.links.ExchangeConnected(m.kind, io, settings);
+        EXPECT_EQ(r.host.panes[MessagePane], CommErrorText) << m.name;
+        EXPECT_EQ(r.state.LinkErrorFlag, 0) << m.name;
+        EXPECT_NE(io.OutputByteImage.Get(0), 0) << m.name << ": the PLC answered";
     }
 }
 

@@ -148,9 +148,9 @@ TEST_F(EthernetFromCommands, EachEthernetPlcConnectsExchangesAndCloses)
         Command(Id::Stop);
         Command(Id::ModeEdit);
         EXPECT_EQ(State().Modes.EditModeFlag, 1);
-        EXPECT_FALSE(morvane->Links()->Plcs().Logo().IsConnected());
-        EXPECT_FALSE(morvane->Links()->Plcs().S71200().IsConnected());
-        EXPECT_FALSE(morvane->Links()->Plcs().S71500().IsConnected());
+        using morvane::scene::EthernetPlc;
+        for (const auto plc : { EthernetPlc::Logo, EthernetPlc::S71200, EthernetPlc::S71500 })
+            EXPECT_FALSE(morvane->Links()->Plcs().Ethernet(plc).IsConnected());
         const std::uint8_t zero[] = { 0 };
         ASSERT_EQ(probe.WriteBytes(c.inputArea, 0, 0, zero), s7link::S7Status::Ok);
     }
