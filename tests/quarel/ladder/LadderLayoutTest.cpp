@@ -322,6 +322,25 @@ TEST_F(LadderLayoutTest, EachBlockSplitsItsLinesUntilItsFirstHeading)
                 lines.push_back(shot.Grid.Get(column, 0).Line);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), 11), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), 18), 1);
+
+    // An interrupt routine typed without headings right after a headed subroutine: its heading
+    // starts the block afresh, so its rungs do not join the subroutine's grid and the contact
+    // after its jump opens a rung of its own instead of being refused.
+    Load({ "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "NETWORK 1", "LD I0.0", "= Q0.0", "END_ORGANIZATION_BLOCK",
+        "SUBROUTINE_BLOCK SBR_0:SBR0", "BEGIN", "NETWORK 1", "LD I1.0", "= Q1.0", "END_SUBROUTINE_BLOCK",
+        "INTERRUPT_BLOCK INT_0:INT0", "BEGIN", "LD I2.0", "JMP 1", "LD I2.1", "= Q2.1",
+        "END_INTERRUPT_BLOCK" });
+    Paint();
+    EXPECT_EQ(canvas.Count("text L 10,"), 5) << "no refusal"; // the three blocks and two networks
+    ASSERT_EQ(networks.size(), 4u);
+    EXPECT_EQ(LineOf(1, 0, 0), 9);
+    EXPECT_EQ(Code(1, 0, 1), 0);
+    EXPECT_EQ(LineOf(2, 0, 0), 14);
+    EXPECT_EQ(LineOf(2, 1, 0), 15);
+    EXPECT_EQ(Code(2, 0, 1), 0);
+    EXPECT_EQ(LineOf(3, 0, 0), 16);
+    EXPECT_EQ(LineOf(3, 1, 0), 17);
+    EXPECT_EQ(networks[3].Top, networks[2].Top + 50 + 20);
 }
 
 TEST_F(LadderLayoutTest, ElementsBeyondTheGridAreDroppedWithTheirWires)
