@@ -593,6 +593,19 @@ TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)
     EXPECT_EQ(Plc().DialogOpenFlag, 0);
 }
 
+TEST_F(FilesTest, AProgramPastedWithSingleBlanksRunsAsItIsWritten)
+{
+    Start();
+    PasteProgram("LD I0.0\r\n= Q0.5\r\nLDN I0.1\r\n= Q0.6\r\n");
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "=      Q0.5");
+    Plc().InputSwitchImage.Set(0, 0, 1);
+    Plc().InputSwitchImage.Set(0, 1, 1);
+    Run();
+    Ticks(5);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 5), 1);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 6), 0);
+}
+
 TEST_F(FilesTest, AProgramTooLongForTheMemoryIsCutAndTheUserIsTold)
 {
     Start();
