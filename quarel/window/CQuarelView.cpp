@@ -458,6 +458,9 @@ void CQuarelView::OnEndInterchangeIO()
 void CQuarelView::OnStateProgram()
 {
     quarel_.ProgramStatusFlag = 1 - quarel_.ProgramStatusFlag;
+    // The ladder repaints itself only while status is on: its last live values would stay.
+    if (quarel_.ProgramStatusFlag == 0)
+        RedrawLadder();
 }
 
 void CQuarelView::OnStatusRead()
