@@ -6,6 +6,7 @@
 #include "platform/Dc.h"
 #include "platform/MonotonicClock.h"
 #include "platform/ToolWindowPlace.h"
+#include "quarel/ladder/CKopDlg.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CAboutBoxDlg.h"
 #include "quarel/window/CClockDlg.h"
@@ -383,6 +384,13 @@ void CQuarelView::ShowLadder()
 {
     ShowToolWindow(ladder_.get(), ID_VIEW_PROGRAM_KOP);
     RedrawLadder();
+}
+
+void CQuarelView::ShowLadderFromTop()
+{
+    if (auto* kop = dynamic_cast<ladder::CKopDlg*>(ladder_.get()))
+        kop->ScrollHome();
+    ShowLadder();
 }
 
 void CQuarelView::RedrawLadder()
