@@ -36,6 +36,15 @@ bool CKopDlg::OnInitDialog()
     return true;
 }
 
+void CKopDlg::ScrollHome()
+{
+    HScrollOffset = -10;
+    VScrollOffset = 0;
+    SetScrollPos(SB_HORZ, 0);
+    SetScrollPos(SB_VERT, 0);
+    Invalidate(true);
+}
+
 void CKopDlg::OnPaint(Dc& dc)
 {
     DcLadderCanvas canvas(dc, HScrollOffset, VScrollOffset);

@@ -36,6 +36,10 @@ public:
     int HScrollOffset = 0;
     int VScrollOffset = 0;
 
+    // Back to the top left of the drawing, at the offsets a new window starts with, and drawn
+    // again: a program that replaced the one shown is seen from its start.
+    void ScrollHome();
+
     bool OnInitDialog() override;
     void OnPaint(platform::Dc& dc) override;
     void OnHScroll(unsigned code, int position, int controlId) override;

@@ -87,16 +87,53 @@ void LadderPaintPass::ResetNetwork()
     branchEndColumns_ = {};
     branchTopRows_ = {};
     branchBottomRows_ = {};
-    rungHasOutput_ = false;
+    afterOutput_ = false;
     values_.ClearPins(false);
 }
 
-bool LadderPaintPass::OpensUnheadedRung(LineView line) const
+bool LadderPaintPass::OpensRung(int h) const
 {
-    return !headed_ && rungHasOutput_ && codes::LdGroup.Holds(LadderClassifier::PrefixCode(line));
+    return afterOutput_ && codes::LdGroup.Holds(LadderClassifier::PrefixCode(Row(h))) && !JoinsLogicBefore(h);
 }
 
-void LadderPaintPass::BeginUnheadedRung()
+bool LadderPaintPass::JoinsLogicBefore(int h) const
+{
+    // The stack levels above the logic before the LD, the LD's own included.
+    int depth = 1;
+    bool afterOutput = false;
+    for (int k = h + 1; k <= lastUsedRow_; ++k) {
+        const LineView line = Row(k);
+        if (line[0] == ' ' && line[1] == ' ')
+            continue;
+        if (ClosesNetwork(line))
+            return false;
+        const int code = LadderClassifier::PrefixCode(line);
+        if (codes::LdGroup.Holds(code)) {
+            if (afterOutput && depth == 1)
+                return false; // the next chain begins
+            ++depth;
+        } else if (line.StartsWith("ALD") || line.StartsWith("OLD") || line.StartsWith("LPP")) {
+            if (--depth == 0)
+                return true;
+        } else if (line.StartsWith("LPS")) {
+            ++depth;
+        } else if (codes::Counters.Holds(code)) {
+            const int inputs = code == codes::Ctud ? 3 : 2;
+            if (depth < inputs)
+                return true;
+            depth -= inputs - 1;
+        }
+        afterOutput = InAny(code, { codes::Outputs, codes::Counters });
+    }
+    return false;
+}
+
+bool LadderPaintPass::RefusedAfterJump() const
+{
+    return codes::LdContacts.Holds(currentCode_) && previousCode_ == codes::Jmp;
+}
+
+void LadderPaintPass::BeginRung()
 {
     if (!rungDrawn_)
         DrawNetwork();
@@ -115,7 +152,7 @@ void LadderPaintPass::Place(int code, int line)
     grid_.Place(cursorColumn_, cursorRow_, code, line);
     rungDrawn_ = false;
     if (InAny(code, { codes::Outputs, codes::Counters, codes::Bistables }))
-        rungHasOutput_ = true;
+        afterOutput_ = true;
 }
 
 int LadderPaintPass::PaintLine(int h)
@@ -191,9 +228,14 @@ int LadderPaintPass::PaintLine(int h)
 
     if (!continuation && !line.StartsWith("END_VAR"))
         currentCode_ = LadderClassifier::PrefixCode(line);
-    // A program typed without NETWORK lines still shows its rungs apart.
-    if (!continuation && OpensUnheadedRung(line))
-        BeginUnheadedRung();
+    // Two logic chains in one network, or in text typed without NETWORK lines, show as two
+    // rungs. Under a heading a contact right after a jump is refused instead; before a block's
+    // first heading the refusal's skip would take the rest of the block with it.
+    if (!continuation) {
+        if (OpensRung(h) && !(headed_ && RefusedAfterJump()))
+            BeginRung();
+        afterOutput_ = false;
+    }
     const bool collapse = LadderClassifier::IsNegatedSubtraction(plc_.Program, h);
     if (collapse)
         currentCode_ = codes::SubtractInt;
@@ -209,7 +251,7 @@ int LadderPaintPass::PaintLine(int h)
         cursorRow_ -= 2;
 
     // A network in which a contact opens right after a jump cannot be drawn.
-    if (codes::LdContacts.Holds(currentCode_) && previousCode_ == codes::Jmp) {
+    if (RefusedAfterJump()) {
         canvas_.Text(10, cursorY_, TextAlignment::Left, "No valido", Red);
         cursorY_ += 20;
         int k = h;
@@ -381,7 +423,7 @@ bool LadderPaintPass::Layout(int& h, int code, bool merged)
             const LineView following = Row(after);
             if (!(IsNetworkHeading(following) || following.StartsWith("SUBR") || following.StartsWith("INTE")
                     || following.StartsWith("END_") || following.StartsWith("***")
-                    || following.StartsWith("AEN") || OpensUnheadedRung(following)))
+                    || following.StartsWith("AEN") || OpensRung(after)))
                 HWire(cursorRow_, cursorColumn_ - 2, cursorColumn_);
             h += sr ? 3 : 7;
         }
@@ -680,8 +722,8 @@ void LadderPaintPass::LayOutOutput(int h, int code, bool merged)
         grid_.SetCode(cursorColumn_, cursorRow_, codes::Filler);
     }
     const LineView next = Row(h + 1);
-    const bool newRung = (next[0] == 'L' || next[0] == 'A' || next.StartsWith("NO") || next[0] == 'E')
-        && !OpensUnheadedRung(next);
+    const bool newRung
+        = (next[0] == 'L' || next[0] == 'A' || next.StartsWith("NO") || next[0] == 'E') && !OpensRung(h + 1);
     const bool excluded = next.StartsWith("AND") || next.StartsWith("ORD") || next.StartsWith("ATH ")
         || next.StartsWith("ENCO") || next.StartsWith("END") || next.StartsWith("ENI");
     if (((codes::TimersAndBoxes.Holds(code) && newRung) || codes::InterruptBoxes.Holds(code)) && !excluded

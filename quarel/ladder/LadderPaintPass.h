@@ -47,10 +47,14 @@ private:
     void LayOutOld();
     void DrawNetwork();
     void ResetNetwork();
-    // Before a block's first NETWORK heading, an LD after a coil or box begins the next rung,
-    // placed as a heading would place it but with no heading drawn.
-    bool OpensUnheadedRung(engine::LineView line) const;
-    void BeginUnheadedRung();
+    // An LD group line right after a coil or box begins the next rung, placed as a heading would
+    // place it but with no heading drawn, unless what it opens is later joined to the logic
+    // before it (an ALD, OLD or counter that reaches below it).
+    bool OpensRung(int h) const;
+    bool JoinsLogicBefore(int h) const;
+    void BeginRung();
+    // The current line is an LD contact right after a jump: a network that cannot be drawn.
+    bool RefusedAfterJump() const;
     void Heading(int h, platform::Colour colour);
 
     engine::LineView Row(int h) const { return plc_.Program.RawRow(h); }
@@ -94,8 +98,8 @@ private:
     int subtractPatternFlag_ = 0;
     // A NETWORK heading has been met in the current block.
     bool headed_ = false;
-    // A coil or box has been placed since the rung began.
-    bool rungHasOutput_ = false;
+    // The line before placed a coil or box.
+    bool afterOutput_ = false;
     // The grid has been drawn and nothing placed since.
     bool rungDrawn_ = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/Dc.h"
 #include "platform/MonotonicClock.h"
 #include "platform/ToolWindowPlace.h"
+#include "quarel/ladder/CKopDlg.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CAboutBoxDlg.h"
 #include "quarel/window/CClockDlg.h"
@@ -385,6 +386,13 @@ void CQuarelView::ShowLadder()
     RedrawLadder();
 }
 
+void CQuarelView::ShowLadderFromTop()
+{
+    if (auto* kop = dynamic_cast<ladder::CKopDlg*>(ladder_.get()))
+        kop->ScrollHome();
+    ShowLadder();
+}
+
 void CQuarelView::RedrawLadder()
 {
     if (ladder_)
@@ -458,6 +466,9 @@ void CQuarelView::OnEndInterchangeIO()
 void CQuarelView::OnStateProgram()
 {
     quarel_.ProgramStatusFlag = 1 - quarel_.ProgramStatusFlag;
+    // The ladder repaints itself only while status is on: its last live values would stay.
+    if (quarel_.ProgramStatusFlag == 0)
+        RedrawLadder();
 }
 
 void CQuarelView::OnStatusRead()

@@ -134,6 +134,7 @@ private:
     void RefillDataListing() override;
     void EmptyDataListing() override;
     void ShowLadder() override;
+    void ShowLadderFromTop() override;
     void RedrawLadder() override;
     void ReplaceLadder() override;
     void CheckCommand(int id, bool checked) override;

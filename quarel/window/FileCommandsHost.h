@@ -22,6 +22,8 @@ public:
     // the program text on every paint, so a changed program needs it); made anew where the user
     // put the old one.
     virtual void ShowLadder() = 0;
+    // Shown as ShowLadder shows it, scrolled back to the top of the drawing.
+    virtual void ShowLadderFromTop() = 0;
     virtual void RedrawLadder() = 0;
     virtual void ReplaceLadder() = 0;
 

@@ -133,7 +133,8 @@ void ViewFileCommands::PasteProgram()
     plc_.ProgramLoadedFlag = 1;
     ReportCutProgram(result.Cut);
     view_.ShowProgramListing();
-    view_.ShowLadder();
+    // The new program from its start, as after a load, or a short one could lie above the view.
+    view_.ShowLadderFromTop();
     view_.RefillProgramListing();
     plc_.PlcRunFlag = 0;
     plc_.FullRepaintFlag = 1;

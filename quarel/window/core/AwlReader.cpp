@@ -132,7 +132,7 @@ AwlLoadResult Store(
 }
 
 // Pass A: the first blank within columns 0-6 is widened so that what follows starts at column 7.
-void OperandToColumn7(std::string& row)
+void OperandToColumn7(std::string& row, std::size_t limit)
 {
     if (row == "BEGIN")
         return;
@@ -140,7 +140,20 @@ void OperandToColumn7(std::string& row)
     if (k == std::string::npos || k > 6)
         return;
     row = row.substr(0, k) + std::string(7 - k, ' ') + row.substr(k + 1);
-    CutText(row, 34);
+    CutText(row, limit);
+}
+
+// A pasted line typed with single blanks ("LD I0.0") would have the interpreter read its
+// operand from the wrong column: it is laid out as pass A lays a line out. Lines already in
+// columns (the first blank followed by another) and comment lines stay as they are, and nothing
+// is cut but at the row's end.
+void PastedOperandToColumn7(std::string& row)
+{
+    if (row.starts_with("//"))
+        return;
+    const std::size_t k = row.find(' ');
+    if (k < 7 && k + 1 < row.size() && row[k + 1] != ' ')
+        OperandToColumn7(row, AwlReader::MaxLineLength);
 }
 
 // Pass B: one comma before the blank that separates the first two operands.
@@ -180,13 +193,15 @@ AwlLoadResult AwlReader::ReadAwlText(std::string_view text, bool reformatV31, en
 AwlLoadResult AwlReader::PasteAwlText(std::string_view text, engine::ProgramText& program)
 {
     SplitLines split = SplitPaste(LineEnds::WithCrLf(text));
+    for (std::string& row : split.Lines)
+        PastedOperandToColumn7(row);
     return Store(std::move(split.Lines), true, split.Count > MaxLines, false, program);
 }
 
 void AwlReader::ReformatV31(std::vector<std::string>& rows)
 {
     for (std::string& row : rows)
-        OperandToColumn7(row);
+        OperandToColumn7(row, 34);
     for (std::string& row : rows)
         CommaBetweenOperands(row);
 }

@@ -211,19 +211,21 @@ TEST_F(LadderLayoutTest, LinesWithoutAHeadingStartAtTheTopLeftCell)
     EXPECT_EQ(Code(0, 1, 0), 200);
 }
 
-// Text without NETWORK lines (a student's own, pasted): an LD after a coil or box opens the next
-// rung, 20 pixels below the last, where a heading would stand but with none drawn.
-TEST_F(LadderLayoutTest, WithoutHeadingsAnLdAfterACoilOrBoxOpensTheNextRung)
+// Two logic chains in one network, or in text typed without NETWORK lines (a student's own,
+// pasted): an LD right after a coil or box opens the next rung, 20 pixels below the last, where a
+// heading would stand but with none drawn. An LD whose logic is later joined to what came before
+// it stays in the rung.
+TEST_F(LadderLayoutTest, AnLdAfterACoilOrBoxOpensTheNextRung)
 {
     struct Case {
         const char* name;
         std::vector<std::string_view> lines;
-        std::vector<int> tops; // of the networks drawn
-        // The cell (column, row) of each network that holds its rung's first line, and that line.
+        std::vector<int> tops; // of the networks drawn, without a heading
+        // The line in cell (0, 0) of each network: its rung's first line.
         std::vector<int> firstLines;
     };
     const Case cases[] = {
-        { "two coils", { "LD I0.0", "= Q0.5", "LD SM0.5", "= Q0.6" }, { 10, 80 }, { 0, 2 } },
+        { "two coils", { "LD I0.2", "= Q0.2", "LD I0.3", "= Q0.3" }, { 10, 80 }, { 0, 2 } },
         { "negated and compare contacts",
             { "LD I0.0", "= Q0.0", "LDN I0.1", "= Q0.1", "LDW= VW0, +5", "S Q0.2, 1" }, { 10, 80, 150 },
             { 0, 2, 4 } },
@@ -231,43 +233,65 @@ TEST_F(LadderLayoutTest, WithoutHeadingsAnLdAfterACoilOrBoxOpensTheNextRung)
             { 10, 130 }, { 0, 2 } },
         { "a counter's inputs stay with it", { "LD I0.0", "LD I0.1", "CTU C0, +10", "LD C0", "= Q0.0" },
             { 10, 130 }, { 0, 3 } },
+        { "a bistable pattern ends a rung",
+            { "LD I0.3", "LD I0.4", "NOT", "A M0.0", "OLD", "= M0.0", "LD M0.0", "= Q0.0" }, { 10, 130 },
+            { 0, 6 } },
         { "a block before the coil stays", { "LD I0.0", "LD I0.1", "A I0.2", "OLD", "= Q0.0" }, { 10 },
             { 0 } },
         { "parameters of a CALL stay",
             { "LD I0.0", "= L60.0", "LD I0.1", "= L63.7", "LD L60.0", "CALL SBR0, L63.7" }, { 10 }, { 0 } },
-        // A contact after a jump opens a rung of its own, so nothing is refused.
-        { "after a jump", { "LD I0.0", "JMP 1", "LD I0.1", "= Q0.0" }, { 10, 80 }, { 0, 2 } },
-        // Under a heading the lines stay one network, as they always did.
-        { "headed", { "NETWORK 1", "LD I0.0", "= Q0.5", "LD SM0.5", "= Q0.6" }, { 30 }, { 1 } },
+        // Logic after a coil that an ALD, an OLD or a counter joins to the logic before it.
+        { "a block joined in series after a coil",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.1" }, { 10 }, { 0 } },
+        { "a counter's reset after a coil", { "LD I0.0", "= M0.0", "LD I0.1", "CTU C0, +10" }, { 10 },
+            { 0 } },
+        { "a block after a stack point's coil",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "LD I0.2", "O I0.3", "ALD", "= Q0.1" }, { 10 },
+            { 0 } },
+        { "an ALD joins the chain just before it",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "= Q0.1", "LD I0.2", "O I0.3", "ALD", "= Q0.2" }, { 10, 80 },
+            { 0, 2 } },
     };
     for (const Case& c : cases) {
-        s.Program.Clear();
-        int row = 0;
-        for (std::string_view line : c.lines)
-            s.Program.SetLine(row++, enginetest::Row(line));
-        s.Program.SetLine(row, "***");
-        Paint();
-        ASSERT_EQ(networks.size(), c.tops.size()) << c.name;
-        for (std::size_t n = 0; n < c.tops.size(); ++n) {
-            EXPECT_EQ(networks[n].Top, c.tops[n]) << c.name << " network " << n;
-            EXPECT_EQ(LineOf(static_cast<int>(n), 0, 0), c.firstLines[n]) << c.name << " network " << n;
-        }
-        EXPECT_FALSE(canvas.Has("text L 10,30 #0000ff No valido")) << c.name;
-        if (std::string_view(c.name) != "headed") {
-            EXPECT_EQ(canvas.Count("text L 10,"), 0) << c.name;
+        for (const bool headed : { false, true }) {
+            const std::string name = std::string(c.name) + (headed ? " under a heading" : "");
+            s.Program.Clear();
+            int row = 0;
+            if (headed)
+                s.Program.SetLine(row++, "NETWORK 1");
+            for (std::string_view line : c.lines)
+                s.Program.SetLine(row++, enginetest::Row(line));
+            s.Program.SetLine(row, "***");
+            Paint();
+            ASSERT_EQ(networks.size(), c.tops.size()) << name;
+            for (std::size_t n = 0; n < c.tops.size(); ++n) {
+                EXPECT_EQ(networks[n].Top, c.tops[n] + (headed ? 20 : 0)) << name << " network " << n;
+                EXPECT_EQ(LineOf(static_cast<int>(n), 0, 0), c.firstLines[n] + (headed ? 1 : 0))
+                    << name << " network " << n;
+            }
+            EXPECT_EQ(canvas.Count("text L 10,"), headed ? 1 : 0) << name;
         }
     }
 
     // Each coil on its own rung, Q0.5 included.
-    Load({ "LD I0.0", "= Q0.5", "LD SM0.5", "= Q0.6" });
+    Load({ "NETWORK 1", "LD I0.0", "= Q0.5", "LD SM0.5", "= Q0.6" });
     Paint();
     EXPECT_EQ(Code(0, 1, 0), 200);
-    EXPECT_EQ(LineOf(0, 1, 0), 1);
+    EXPECT_EQ(LineOf(0, 1, 0), 2);
     EXPECT_EQ(Code(0, 1, 0 + 1), 0);
     EXPECT_EQ(Code(1, 0, 0), 100);
     EXPECT_EQ(Code(1, 1, 0), 200);
-    EXPECT_EQ(LineOf(1, 1, 0), 3);
-    EXPECT_EQ(cursorY, 80 + 50);
+    EXPECT_EQ(LineOf(1, 1, 0), 4);
+    EXPECT_EQ(cursorY, 100 + 50);
+
+    // A contact after a jump: without a heading it opens a rung of its own; under one the
+    // network is refused, as any network with a contact right after a jump is.
+    Load({ "LD I0.0", "JMP 1", "LD I0.1", "= Q0.0" });
+    Paint();
+    ASSERT_EQ(networks.size(), 2u);
+    EXPECT_EQ(networks[1].Top, 80);
+    EXPECT_EQ(LineOf(1, 0, 0), 2);
+    EXPECT_EQ(canvas.Count("text L 10,"), 0);
 }
 
 TEST_F(LadderLayoutTest, AnUnheadedRungDrawsAsItWouldWithNothingAfterIt)
@@ -296,7 +320,7 @@ TEST_F(LadderLayoutTest, AnUnheadedRungDrawsAsItWouldWithNothingAfterIt)
     }
 }
 
-TEST_F(LadderLayoutTest, EachBlockSplitsItsLinesUntilItsFirstHeading)
+TEST_F(LadderLayoutTest, EveryBlockSplitsItsChainsIntoRungs)
 {
     // A subroutine and an interrupt routine typed without headings after a headed main block:
     // every rung drawn once, in order, none on top of another.
@@ -305,23 +329,44 @@ TEST_F(LadderLayoutTest, EachBlockSplitsItsLinesUntilItsFirstHeading)
         "= Q1.1", "END_SUBROUTINE_BLOCK", "INTERRUPT_BLOCK INT_0:INT0", "BEGIN", "LD I2.0", "= Q2.0",
         "END_INTERRUPT_BLOCK" });
     Paint();
-    ASSERT_EQ(networks.size(), 4u);
-    // The headed network keeps both rungs together: the second LD is nested, as before.
+    ASSERT_EQ(networks.size(), 5u);
     EXPECT_EQ(networks[0].Top, 50);
-    EXPECT_EQ(LineOf(1, 0, 0), 10);
-    EXPECT_EQ(LineOf(2, 0, 0), 12);
-    EXPECT_EQ(networks[2].Top, networks[1].Top + 50 + 20);
+    EXPECT_EQ(LineOf(0, 0, 0), 3);
+    EXPECT_EQ(LineOf(1, 0, 0), 5);
+    EXPECT_EQ(networks[1].Top, networks[0].Top + 50 + 20);
+    EXPECT_EQ(LineOf(2, 0, 0), 10);
+    EXPECT_EQ(LineOf(3, 0, 0), 12);
+    EXPECT_EQ(networks[3].Top, networks[2].Top + 50 + 20);
     // The interrupt block's rung stands below its heading on a grid of its own.
-    EXPECT_EQ(LineOf(3, 0, 0), 17);
-    EXPECT_EQ(Code(3, 0, 1), 0);
-    EXPECT_GT(networks[3].Top, networks[2].Top + 50);
+    EXPECT_EQ(LineOf(4, 0, 0), 17);
+    EXPECT_EQ(Code(4, 0, 1), 0);
+    EXPECT_GT(networks[4].Top, networks[3].Top + 50);
     std::vector<int> lines;
     for (const NetworkShot& shot : networks)
         for (int column = 0; column < 3; ++column)
             if (shot.Grid.Get(column, 0).Code != 0)
                 lines.push_back(shot.Grid.Get(column, 0).Line);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), 11), 1);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), 18), 1);
+    for (int line : { 4, 6, 11, 13, 18 })
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line;
+
+    // An interrupt routine typed without headings right after a headed subroutine: its heading
+    // starts the block afresh, so its rungs do not join the subroutine's grid and the contact
+    // after its jump opens a rung of its own instead of being refused.
+    Load({ "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "NETWORK 1", "LD I0.0", "= Q0.0", "END_ORGANIZATION_BLOCK",
+        "SUBROUTINE_BLOCK SBR_0:SBR0", "BEGIN", "NETWORK 1", "LD I1.0", "= Q1.0", "END_SUBROUTINE_BLOCK",
+        "INTERRUPT_BLOCK INT_0:INT0", "BEGIN", "LD I2.0", "JMP 1", "LD I2.1", "= Q2.1",
+        "END_INTERRUPT_BLOCK" });
+    Paint();
+    EXPECT_EQ(canvas.Count("text L 10,"), 5) << "no refusal"; // the three blocks and two networks
+    ASSERT_EQ(networks.size(), 4u);
+    EXPECT_EQ(LineOf(1, 0, 0), 9);
+    EXPECT_EQ(Code(1, 0, 1), 0);
+    EXPECT_EQ(LineOf(2, 0, 0), 14);
+    EXPECT_EQ(LineOf(2, 1, 0), 15);
+    EXPECT_EQ(Code(2, 0, 1), 0);
+    EXPECT_EQ(LineOf(3, 0, 0), 16);
+    EXPECT_EQ(LineOf(3, 1, 0), 17);
+    EXPECT_EQ(networks[3].Top, networks[2].Top + 50 + 20);
 }
 
 TEST_F(LadderLayoutTest, ElementsBeyondTheGridAreDroppedWithTheirWires)

@@ -81,7 +81,7 @@ TEST(AwlReader, PastedTextKeepsTabsBlanksAndCommentsAndAlwaysLoads)
             { "LD     I0.0", "=      Q0.0", "***" } },
         { "unfinished last line is dropped", "LD     I0.0\r\n=      Q0.0", true, { "LD     I0.0", "***" } },
         { "empty clipboard", "", true, { "***" } },
-        { "no reformat", "LD I0.0\r\n", true, { "LD I0.0", "***" } },
+        { "no V3.1 comma", "MOVB 10 VB0\r\n", true, { "MOVB   10 VB0", "***" } },
     };
     for (const FileCase& c : cases) {
         ProgramText program;
@@ -89,6 +89,42 @@ TEST(AwlReader, PastedTextKeepsTabsBlanksAndCommentsAndAlwaysLoads)
         EXPECT_TRUE(result.Loaded) << c.name;
         EXPECT_EQ(Rows(program), c.rows) << c.name;
     }
+}
+
+// Text a student typed with single blanks: the interpreter reads the operand at column 7.
+TEST(AwlReader, APastedLineTypedWithSingleBlanksGetsItsOperandAtColumn7)
+{
+    const std::string longCall = "CALL SBR0, I0.0, VW10, VD20, Q0.0, M0.0, M0.1";
+    const std::pair<std::string, std::string> cases[] = {
+        { "LD I0.0", "LD     I0.0" },
+        { "= Q0.5", "=      Q0.5" },
+        { "LDW= VW0, +5", "LDW=   VW0, +5" },
+        { "MOVB 10 VB0", "MOVB   10 VB0" },
+        { longCall, "CALL   " + longCall.substr(5) }, // not cut at 34
+        { "LD " + std::string(246, 'x'), "LD     " + std::string(242, 'x') }, // the row's 249
+        // Already in columns, or no single blank before column 7: as pasted.
+        { "LD     I0.0", "LD     I0.0" },
+        { "LD  I0.0", "LD  I0.0" },
+        { "  LD\tI0.0", "  LD\tI0.0" },
+        { "LD\tI0.0", "LD\tI0.0" },
+        { "// a note", "// a note" },
+        { "LD ", "LD " },
+        { "ABCDEF x", "ABCDEF x" },
+        { "NETWORK 1", "NETWORK 1" },
+        { "Network 1 // start", "Network 1 // start" },
+        { "ORGANIZATION_BLOCK MAIN:OB1", "ORGANIZATION_BLOCK MAIN:OB1" },
+        { "TITLE=Start and stop", "TITLE=Start and stop" },
+    };
+    for (const auto& [pasted, stored] : cases) {
+        ProgramText program;
+        AwlReader::PasteAwlText(pasted + "\r\n", program);
+        EXPECT_EQ(Rows(program), (std::vector<std::string> { stored, "***" })) << pasted;
+    }
+
+    // A file is read as before.
+    ProgramText program;
+    AwlReader::ReadAwlText("LD I0.0\r\nMEND\r\n", false, program);
+    EXPECT_EQ(program.RawRow(0).Text(), "LD I0.0");
 }
 
 TEST(AwlReader, MicrowinV31LinesGetTheOperandAtColumn7AndOneComma)

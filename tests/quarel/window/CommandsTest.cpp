@@ -7,6 +7,7 @@
 #include "quarel/monitor/MonitorTemplates.h"
 
 #include "platform/ControlCodes.h"
+#include "platform/Image.h"
 
 using namespace quareltest;
 using quarel::engine::Area;
@@ -430,6 +431,29 @@ TEST_F(CommandsTest, ProgramStatusAndTheStatusRequestsSetTheirFlags)
     EXPECT_EQ(Quarel().StatusTable.Commands.WriteRequest, 1);
     EXPECT_EQ(Plc().Forces.ForceRequest, 1);
     EXPECT_EQ(Quarel().StatusTable.Commands.UnforceRequest, 1);
+}
+
+TEST_F(CommandsTest, TurningProgramStatusOffDrawsTheLadderWithoutLiveValues)
+{
+    Start();
+    PasteProgram(AlwaysOn);
+    const auto settle = [this] {
+        for (int k = 0; k < 3; ++k)
+            app.ProcessEvents();
+    };
+    settle();
+    platform::Window& ladder = *View().LadderWindow();
+    const platform::Image still = ladder.Surface();
+    Run();
+    ASSERT_TRUE(ClickToolbarButton(Frame(), 0, ID_STATE_PROGRAM));
+    Ticks(50); // past the ladder's next refresh
+    settle();
+    ASSERT_FALSE(ladder.Surface() == still); // the power flow and the live value
+
+    // Nothing else repaints the ladder while status is off.
+    ClickToolbarButton(Frame(), 0, ID_STATE_PROGRAM);
+    settle();
+    EXPECT_TRUE(ladder.Surface() == still);
 }
 
 TEST_F(CommandsTest, AnErasedViewInRunIsPaintedWhole)

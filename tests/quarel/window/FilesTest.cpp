@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 
 #include "exchange/IoExchangeText.h"
+#include "platform/ControlCodes.h"
 #include "platform/Image.h"
 #include "platform/ToolWindowPlace.h"
 #include "platform/testing/ActiveWindow.h"
@@ -591,6 +592,41 @@ TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)
     EXPECT_EQ(Plc().Program.RawRow(0).Text(), "  LD\tI0.0");
     EXPECT_EQ(Plc().PlcRunFlag, 1);
     EXPECT_EQ(Plc().DialogOpenFlag, 0);
+}
+
+TEST_F(FilesTest, APastedProgramIsShownFromTheTopOfTheLadder)
+{
+    Start();
+    PasteProgram(AlwaysOn);
+    Settle();
+    platform::Window& ladder = *View().LadderWindow();
+    const platform::Image fromTop = ladder.Surface();
+
+    std::string longProgram;
+    for (int n = 1; n <= 40; ++n)
+        longProgram += "NETWORK " + std::to_string(n) + "\r\nLD     I0.0\r\n=      Q0.0\r\n";
+    PasteProgram(longProgram);
+    // The user wheels down the long program, then pastes a short one.
+    InputInjector().Wheel(ladder, -10 * platform::WHEEL_DELTA, { 100, 100 });
+    ASSERT_EQ(ladder.GetScrollPos(platform::SB_VERT), 500);
+    Settle();
+    PasteProgram(AlwaysOn);
+    Settle();
+    EXPECT_EQ(ladder.GetScrollPos(platform::SB_VERT), 0);
+    EXPECT_TRUE(ladder.Surface() == fromTop);
+}
+
+TEST_F(FilesTest, AProgramPastedWithSingleBlanksRunsAsItIsWritten)
+{
+    Start();
+    PasteProgram("LD I0.0\r\n= Q0.5\r\nLDN I0.1\r\n= Q0.6\r\n");
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "=      Q0.5");
+    Plc().InputSwitchImage.Set(0, 0, 1);
+    Plc().InputSwitchImage.Set(0, 1, 1);
+    Run();
+    Ticks(5);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 5), 1);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 6), 0);
 }
 
 TEST_F(FilesTest, AProgramTooLongForTheMemoryIsCutAndTheUserIsTold)
