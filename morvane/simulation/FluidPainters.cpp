@@ -3,6 +3,7 @@
 #include "morvane/simulation/ElementPainters.h"
 #include "morvane/simulation/PenAndBrush.h"
 #include "morvane/simulation/PictureDraw.h"
+#include "morvane/simulation/RunSupport.h"
 
 #include "morvane/render/BitmapCatalogue.h"
 #include "morvane/scene/SceneFile.h"
@@ -45,10 +46,8 @@ char LevelMark(double level, double capacity)
 
 void DrawTankText(PaintContext& context, const PaintedElement& element, int level)
 {
-    platform::Dc& dc = context.Dc;
-    dc.SetBkMode(platform::BkMode::Transparent);
-    dc.SetTextAlign(platform::TextAlign::Left | platform::TextAlign::Top);
-    dc.TextOut(element.X1(), element.Y2(), std::to_string(level));
+    DrawText(context, element.X1(), element.Y2(), platform::TextAlign::Left | platform::TextAlign::Top,
+        std::to_string(level));
 }
 
 // A second-version tank's material: a rectangle in its colour from the tank's floor up to the

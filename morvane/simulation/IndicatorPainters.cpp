@@ -2,6 +2,7 @@
 // and potentiometers.
 #include "morvane/simulation/ElementPainters.h"
 #include "morvane/simulation/PictureDraw.h"
+#include "morvane/simulation/RunSupport.h"
 
 #include "morvane/render/CDIB.h"
 
@@ -68,11 +69,8 @@ void PaintSevenSegment(PaintContext& context, PaintedElement& element)
 void PaintTextDisplay(PaintContext& context, PaintedElement& element)
 {
     DrawOver(context, element, "TEXTO_OFF");
-    platform::Dc& dc = context.Dc;
-    dc.SetBkMode(platform::BkMode::Transparent);
-    dc.SetTextAlign(platform::TextAlign::Center | platform::TextAlign::Baseline);
-    dc.TextOut(Plus(element.X1(), element.W() / 2), Plus(element.Y1(), element.H() / 2 + 5LL),
-        element.Text(C::ParamText));
+    DrawText(context, Plus(element.X1(), element.W() / 2), Plus(element.Y1(), element.H() / 2 + 5LL),
+        platform::TextAlign::Center | platform::TextAlign::Baseline, element.Text(C::ParamText));
 }
 
 void PaintUserPicture(PaintContext& context, PaintedElement& element)

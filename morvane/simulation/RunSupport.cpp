@@ -31,6 +31,7 @@ std::string BackgroundTileName(int backgroundColour)
 void DrawText(PaintContext& context, int x, int y, unsigned align, std::string_view text)
 {
     context.Dc.SetBkMode(platform::BkMode::Transparent);
+    context.Dc.SetTextColor(platform::Black);
     context.Dc.SetTextAlign(align);
     context.Dc.TextOut(x, y, text);
 }

@@ -34,7 +34,8 @@ constexpr int SignedWord(int word)
 // The background tile of the scene's colour ("FONDO_1" to "FONDO_16"); none for a colour outside.
 std::string BackgroundTileName(int backgroundColour);
 
-// Text in the target's font, transparent, with the alignment given (TA_* flags of platform::Dc).
+// Text in the target's font, black and transparent, with the alignment given (TA_* flags of
+// platform::Dc): a caption drawn before it leaves its own colour behind in the target.
 void DrawText(PaintContext& context, int x, int y, unsigned align, std::string_view text);
 
 // The element of `slot` drawn by its family's painter as it runs: the picture its columns and

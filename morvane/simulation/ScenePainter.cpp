@@ -52,6 +52,15 @@ long long CharacterCount(const std::string& text)
     return count;
 }
 
+// A caption's rectangle is its text's: 8 pixels a character, 17 high.
+void FitCaptionRect(ElementTable& table, int slot)
+{
+    const int x1 = table.X1.Get(slot);
+    const int y1 = table.Y1.Get(slot);
+    table.X2.Set(slot, Plus(x1, 8 * CharacterCount(table.ParamText.Get(slot))));
+    table.Y2.Set(slot, Plus(y1, 17));
+}
+
 void DrawDrawingObject(PaintContext& context, int slot)
 {
     platform::Dc& dc = context.Dc;
@@ -119,9 +128,7 @@ void DrawDrawingObject(PaintContext& context, int slot)
     }
     case scene::ElementType::Caption: {
         const std::string text = table.ParamText.Get(slot);
-        // The caption's rectangle is the text's: 8 pixels a character, 17 high.
-        table.X2.Set(slot, Plus(x1, 8 * CharacterCount(text)));
-        table.Y2.Set(slot, Plus(y1, 17));
+        FitCaptionRect(table, slot);
         dc.SetBkMode(platform::BkMode::Transparent);
         dc.SetTextAlign(platform::TextAlign::Left | platform::TextAlign::Top);
         dc.SetTextColor(colour);
@@ -160,6 +167,29 @@ void DrawScene(PaintContext& context)
         DrawElementFrame(dc, r.Left, r.Top, r.Right, r.Bottom);
     }
 
+    const auto framedInGroup = [&](int slot) {
+        return state.Modes.RunFlag != 1 && state.PlacementKind == 0
+            && (selection.SelectAllFlag == 1
+                || (selection.RubberBandFlag == 0 && selection.GroupFlag == 1
+                    && table.GroupMark.Get(slot) == 1));
+    };
+    const auto frameSlot = [&](int slot) {
+        DrawElementFrame(dc, table.X1.Get(slot), table.Y1.Get(slot), table.X2.Get(slot), table.Y2.Get(slot));
+    };
+    // Drawing objects in a group are framed before any of them is drawn, as the single frame
+    // is: drawn after, the frame's white inside would hide them. A fill is framed after its
+    // fill, which would otherwise only fill its own frame.
+    const auto framedFirst = [&](int slot) {
+        const int type = table.Type.Get(slot);
+        return type >= 1000 && type != scene::ElementType::FillPoint;
+    };
+    for (int slot = 0; slot < ElementTable::SlotCount; ++slot)
+        if (table.IsLive(slot) && framedFirst(slot) && framedInGroup(slot)) {
+            if (table.Type.Get(slot) == scene::ElementType::Caption)
+                FitCaptionRect(table, slot);
+            frameSlot(slot);
+        }
+
     for (table.CurrentSlot = 0; table.CurrentSlot < ElementTable::SlotCount; ++table.CurrentSlot) {
         const int slot = table.CurrentSlot;
         if (table.Type.Get(slot) >= 1000 && table.Deleted.Get(slot) == 0)
@@ -173,13 +203,8 @@ void DrawScene(PaintContext& context)
         const int slot = table.CurrentSlot;
         if (!table.IsLive(slot))
             continue;
-        const bool frameEach = state.PlacementKind == 0
-            && (selection.SelectAllFlag == 1
-                || (selection.RubberBandFlag == 0 && selection.GroupFlag == 1
-                    && table.GroupMark.Get(slot) == 1));
-        if (frameEach)
-            DrawElementFrame(
-                dc, table.X1.Get(slot), table.Y1.Get(slot), table.X2.Get(slot), table.Y2.Get(slot));
+        if (!framedFirst(slot) && framedInGroup(slot))
+            frameSlot(slot);
         if (const ElementFamily* family = FamilyOf(table.Type.Get(slot), table.Variant.Get(slot));
             family && family->Paint) {
             PaintedElement element(state, slot, Look::Rest);

@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view NewQuestion = "Kilépés a dokumentumból!\n\nÚj üres lapot akar létrehozni?";
 constexpr std::string_view SaveFirstQuestion = "Szeretné menteni a betöltés előtt?";
 constexpr std::string_view CannotWrite = "No se puede guardar el programa de simulación";
+// The speed of a scene that New empties.
+constexpr int NewSceneSpeed = 50;
 
 std::string TitleFor(const std::string& path)
 {
@@ -37,7 +39,7 @@ void CMorvaneView::OnFileNew()
     if (hadElements
         && GetApp().MessageBox(NewQuestion, {}, platform::MessageButtons::YesNo, platform::MessageIcon::Stop)
             == platform::IDYES) {
-        scene::ClearScene(state_, 50);
+        scene::ClearScene(state_, NewSceneSpeed);
         SetTitle("Morvane");
     }
     if (!hadElements)
@@ -57,7 +59,8 @@ void CMorvaneView::OnFileOpen()
         EndOfOpen();
         return;
     }
-    if (state_.Elements.HasAnyType()) {
+    const bool hadElements = state_.Elements.HasAnyType();
+    if (hadElements) {
         const int answer = GetApp().MessageBox(SaveFirstQuestion, "Morvane",
             platform::MessageButtons::YesNoCancel, platform::MessageIcon::Exclamation);
         if (answer == platform::IDCANCEL)
@@ -72,21 +75,21 @@ void CMorvaneView::OnFileOpen()
     // the title does not name it.
     const std::string path = dialog.GetPathName();
     state_.ScenePath = scene::UntitledScenePath;
-    switch (ReadSceneFile(state_, path, *pictures_, *this)) {
-    case SceneFileRead::CannotOpen:
-        Message(CannotOpenSceneText);
-        SetTitle("Morvane");
-        return;
-    case SceneFileRead::NotASceneFile:
-        Message(NotASceneFileText);
-        SetTitle("Morvane");
-        break;
-    case SceneFileRead::Read:
+    const SceneFileRead read = ReadSceneFile(state_, path, *pictures_, *this);
+    if (read == SceneFileRead::Read) {
         state_.ScenePath = path;
         SetTitle(TitleFor(path));
-        break;
+        EndOfOpen();
+        return;
     }
+    // No scene was read: the scene is left as New leaves it, its speed too (the next Save
+    // writes it), and shows empty already behind the message.
+    state_.Settings.BackgroundColour = 1;
+    if (hadElements)
+        state_.Settings.SceneSpeed = NewSceneSpeed;
+    SetTitle("Morvane");
     EndOfOpen();
+    Message(read == SceneFileRead::CannotOpen ? CannotOpenSceneText : NotASceneFileText);
 }
 
 void CMorvaneView::EndOfOpen()

@@ -69,6 +69,34 @@ TEST_F(Fluids, ATankReportsItsLevel)
     }
 }
 
+TEST_F(Fluids, ElementTextsAreBlackAfterARedCaption)
+{
+    // Every repaint draws the captions before the elements.
+    const int caption = Put(Caption, 300, 40, 0, 0, { { ElementColumn::Variant, 0x0000FF } });
+    Text(caption, ElementColumn::ParamText, "Tank T1");
+    const int tank = PutTank(100, 100, 160, 177);
+    scene.Set(ElementColumn::Aux5, tank, 1);
+    const int display = Put(TextDisplay, 300, 100, 420, 140);
+    Text(display, ElementColumn::ParamText, "FILLING");
+    Start();
+    Elements().Counter.Set(tank, 500);
+    Tick();
+    const auto pixels = [&](int x1, int y1, int x2, int y2, platform::Colour colour) {
+        int count = 0;
+        for (int x = x1; x < x2; ++x)
+            for (int y = y1; y < y2; ++y)
+                count += runner->Picture().Pixel(x, y) == colour;
+        return count;
+    };
+    constexpr platform::Colour Red = platform::Rgb(255, 0, 0);
+    ASSERT_GT(pixels(300, 40, 356, 57, Red), 10);
+    // The level under the tank, the display's text on its panel.
+    EXPECT_EQ(pixels(100, 177, 140, 194, Red), 0);
+    EXPECT_GT(pixels(100, 177, 140, 194, platform::Black), 10);
+    EXPECT_EQ(pixels(300, 100, 420, 140, Red), 0);
+    EXPECT_GT(pixels(300, 100, 420, 140, platform::Black), 10);
+}
+
 TEST_F(Fluids, AnOpenValveDrainsTheTankAboveIt)
 {
     // The valve's top edge in the tank's lowest 10 pixels; the tank holds 25.

@@ -174,6 +174,57 @@ TEST_F(ScenePainting, EveryElementIsFramedJustBeforeItsPictureWhenAllOrAGroupIsS
     }
 }
 
+TEST_F(ScenePainting, DrawingObjectsOfAGroupShowWholeOnTheirFrames)
+{
+    constexpr platform::Colour Blue = platform::Rgb(0, 0, 255);
+    constexpr platform::Colour Green = platform::Rgb(0, 255, 0);
+    const auto put = [&](int slot, int kind, int x1, int y1, int x2, int y2, int area = 0) {
+        Put(slot, kind, x1, y1, x2, y2, { { C::Variant, 0xFF0000 }, { C::Area, area }, { C::GroupMark, 1 } },
+            "Wwww");
+    };
+    put(0, Type::Line, 20, 20, 60, 60, 1);
+    put(1, Type::Line, 100, 20, 140, 60, 3);
+    put(2, Type::RectangleOutline, 180, 20, 220, 60);
+    put(3, Type::EllipseOutline, 260, 20, 300, 60);
+    put(4, Type::FilledRectangle, 20, 100, 60, 140);
+    put(5, Type::FilledEllipse, 100, 100, 140, 140);
+    put(6, Type::Caption, 180, 100, 0, 0);
+    Put(7, Type::FillPoint, 390, 290, 390, 290, { { C::Variant, 0x00FF00 }, { C::GroupMark, 1 } });
+    const auto paint = [&](int all, int group) {
+        platform::Image image(400, 300, Background);
+        platform::Dc imageDc(image);
+        morvane::simulation::PaintContext imageContext { state, imageDc, blitter, nullptr };
+        state.Edit.Selection.SelectAllFlag = all;
+        state.Edit.Selection.GroupFlag = group;
+        DrawScene(imageContext);
+        return image;
+    };
+    const auto objectPixels = [&](const platform::Image& image, int slot) {
+        const morvane::scene::ElementTable& t = state.Elements;
+        int count = 0;
+        for (int x = t.X1.Get(slot); x <= t.X2.Get(slot); ++x)
+            for (int y = t.Y1.Get(slot); y <= t.Y2.Get(slot); ++y)
+                count += image.Pixel(x, y) == Blue;
+        return count;
+    };
+
+    const platform::Image plain = paint(0, 0);
+    for (const auto& [all, group] : { std::pair { 1, 0 }, { 0, 1 } }) {
+        SCOPED_TRACE(all ? "all selected" : "a group");
+        const platform::Image selected = paint(all, group);
+        for (int slot = 0; slot <= 6; ++slot) {
+            const int x1 = state.Elements.X1.Get(slot);
+            const int y1 = state.Elements.Y1.Get(slot);
+            EXPECT_EQ(selected.Pixel(x1 - 8, y1 - 8), Black) << "slot " << slot << " is framed";
+            EXPECT_GT(objectPixels(plain, slot), 0) << slot;
+            EXPECT_EQ(objectPixels(selected, slot), objectPixels(plain, slot)) << "slot " << slot;
+        }
+        // Inside the frames lies white; the fill still spreads round them.
+        EXPECT_EQ(selected.Pixel(25, 50), White);
+        EXPECT_EQ(selected.Pixel(5, 290), Green);
+    }
+}
+
 TEST_F(ScenePainting, ThePreviewShowsAnInvertedDoubleOutlineAndTheArmedElement)
 {
     state.PlacementKind = Type::ToggleSwitch;

@@ -75,6 +75,48 @@ TEST_F(Drawing, LinesAndShapesShowTheirOutlineAndStayArmed)
     input.MouseUp(View(), MouseButton::Left, { 600, 100 });
 }
 
+TEST_F(Drawing, DrawnObjectsStayInSightWhenAllOrABandAreSelected)
+{
+    ASSERT_TRUE(Frame().OnCommand(Id::PaletteRed));
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawLine));
+    Drag({ 100, 100 }, { 150, 130 });
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawRectangle));
+    Drag({ 200, 100 }, { 260, 140 });
+    ASSERT_TRUE(Frame().OnCommand(Id::DrawEllipse));
+    Drag({ 300, 100 }, { 360, 140 });
+    ASSERT_EQ(T().ElementCount, 3);
+    // The red pixels the view shows of each object, over its rectangle.
+    const auto shown = [&] {
+        app.ProcessEvents();
+        std::vector<int> counts;
+        for (int slot = 0; slot < 3; ++slot) {
+            const SceneRect r = morvane::scene::SlotRect(T(), slot);
+            int count = 0;
+            for (int x = r.Left; x <= r.Right; ++x)
+                for (int y = r.Top; y <= r.Bottom; ++y)
+                    count += Pixel(x, y) == Red;
+            counts.push_back(count);
+        }
+        return counts;
+    };
+    ASSERT_TRUE(Frame().OnCommand(Id::Refresh));
+    const std::vector<int> alone = shown();
+    EXPECT_GE(alone[0], 50);
+    EXPECT_GE(alone[1], 200);
+    EXPECT_GE(alone[2], 100);
+
+    ASSERT_TRUE(Frame().OnCommand(Id::SelectAll));
+    EXPECT_EQ(shown(), alone);
+    EXPECT_EQ(Pixel(92, 92), 0x000000u) << "the line's top-left handle";
+
+    input.Click(View(), MouseButton::Left, { 700, 500 });
+    Drag({ 80, 80 }, { 400, 170 });
+    ASSERT_EQ(State().Edit.Selection.GroupFlag, 1);
+    ASSERT_EQ(T().GroupMark.Get(2), 1);
+    EXPECT_EQ(shown(), alone);
+    EXPECT_EQ(Pixel(292, 92), 0x000000u) << "the ellipse's top-left handle";
+}
+
 TEST_F(Drawing, AClickWithALineOrShapeToolStoresNothing)
 {
     // A click meant to deselect must leave no invisible object behind; the fill acts on a click.

@@ -3,6 +3,7 @@
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
 #include "platform/FileDialog.h"
+#include "platform/Image.h"
 
 #include <filesystem>
 
@@ -170,8 +171,82 @@ TEST_F(SceneFiles, AFileWithoutTheHeaderClearsTheScene)
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[1].Text, "El archivo no es valido");
     EXPECT_FALSE(State().Elements.HasAnyType());
-    EXPECT_EQ(State().Settings.SceneSpeed, 0);
+    EXPECT_EQ(State().Settings.SceneSpeed, 50);
     EXPECT_EQ(State().Settings.BackgroundColour, 1);
+}
+
+TEST_F(SceneFiles, AnOpenThatReadsNoSceneLeavesWhatNewLeaves)
+{
+    // What a command leaves, as the state holds it and as the view shows it.
+    struct Left {
+        int speed = 0;
+        int colour = 0;
+        int count = 0;
+        bool anyType = false;
+        std::string path;
+        std::string title;
+        int tool = 0;
+        platform::Image shown;
+    };
+    const auto left = [&] {
+        app.ProcessEvents();
+        return Left { State().Settings.SceneSpeed, State().Settings.BackgroundColour,
+            State().Elements.ElementCount, State().Elements.HasAnyType(), State().ScenePath,
+            Frame().GetWindowText(), State().Edit.DrawingTool, View().Surface() };
+    };
+    // The example scene, or an empty one, shown at speed 70 on colour 6.
+    const auto prepare = [&](bool withScene) {
+        if (State().Elements.HasAnyType())
+            boxes.Push(withScene ? platform::IDNO : platform::IDYES);
+        if (withScene)
+            Open(ExampleScene());
+        else
+            ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
+        State().Settings.SceneSpeed = 70;
+        State().Settings.BackgroundColour = 6;
+        State().BackgroundRepaintFlag = 1;
+        View().Invalidate(false);
+    };
+
+    const std::string refused = Path("notes.sim");
+    WriteFile(refused, "Quarel 214   2");
+    const std::string unreadable = Path("folder.sim");
+    std::filesystem::create_directory(unreadable);
+    const std::string missing = Path("missing.sim");
+    const std::string saved = Path("saved.sim");
+    for (const bool withScene : { true, false }) {
+        prepare(withScene);
+        if (withScene)
+            boxes.Push(platform::IDYES);
+        ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
+        const Left afterNew = left();
+        for (const std::string& file : { missing, unreadable, refused }) {
+            SCOPED_TRACE(file + (withScene ? " over a scene" : " over an empty scene"));
+            prepare(withScene);
+            const Left before = left();
+            ASSERT_FALSE(before.shown == afterNew.shown);
+            if (withScene)
+                boxes.Push(platform::IDNO);
+            Open(file);
+            const Left afterOpen = left();
+            EXPECT_EQ(afterOpen.speed, afterNew.speed);
+            EXPECT_EQ(afterOpen.colour, afterNew.colour);
+            EXPECT_EQ(afterOpen.count, afterNew.count);
+            EXPECT_EQ(afterOpen.anyType, afterNew.anyType);
+            EXPECT_EQ(afterOpen.path, afterNew.path);
+            if (withScene) // New leaves the title of an empty scene; the refused file is never named
+                EXPECT_EQ(afterOpen.title, afterNew.title);
+            EXPECT_EQ(afterOpen.tool, afterNew.tool);
+            EXPECT_TRUE(afterOpen.shown == afterNew.shown) << "the view still shows what Open cleared";
+
+            // The next Save writes New's speed.
+            files.PushFile(saved);
+            ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+            const std::string speed = withScene ? " 50" : " 70";
+            EXPECT_EQ(ReadFile(saved), "Morvane*  1*" + speed + "$$$");
+            std::filesystem::remove(saved);
+        }
+    }
 }
 
 TEST_F(SceneFiles, AFileThatOpenRefusesIsNeverSavedOver)
@@ -208,7 +283,7 @@ TEST_F(SceneFiles, FilesThatCannotBeReadOrWrittenSaySo)
     EXPECT_EQ(boxes.Shown()[0].Text, "No se puede abrir el archivo para leer el programa");
     EXPECT_EQ(State().ScenePath, "*.sim"); // the refused name is not the scene's
     EXPECT_EQ(Frame().GetWindowText(), "Morvane");
-    EXPECT_EQ(State().Edit.DrawingTool, 4); // the command ended before disarming
+    EXPECT_EQ(State().Edit.DrawingTool, 0); // disarmed, as by New
 
     std::filesystem::create_directory(Path("folder.sim"));
     State().ScenePath = Path("folder.sim");
