@@ -8,6 +8,7 @@
 #include "platform/ToolWindowPlace.h"
 #include "platform/testing/ActiveWindow.h"
 #include "platform/testing/ControlPixels.h"
+#include "platform/testing/ToolkitFileDialog.h"
 #include "quarel/window/core/ConfigurationFile.h"
 #include "quarel/window/core/ConfigurationLine.h"
 
@@ -645,6 +646,19 @@ TEST_F(FilesTest, SaveConfigurationWritesTheLineWithoutCuttingTheFileShort)
     SimulatorConfiguration c;
     c.CpuType = 221;
     EXPECT_EQ(ReadFile("long.cfg"), ConfigurationLine::Format(c) + std::string(50, '#'));
+
+    // A name typed without an extension is saved as a configuration file, which Load
+    // configuration lists; so through the toolkit's own dialog too.
+    files.PushFile(Path("my226"));
+    Choose(ID_SAVE_CONFIGURATION);
+    EXPECT_EQ(ReadFile("my226.cfg"), ConfigurationLine::Format(c));
+    EXPECT_FALSE(std::filesystem::exists(folder / "my226"));
+    app.SetCommonDialogHandler(nullptr);
+    AnswerToolkitFileDialog(Path("typed"));
+    Choose(ID_SAVE_CONFIGURATION);
+    app.SetCommonDialogHandler(&files);
+    EXPECT_EQ(ReadFile("typed.cfg"), ConfigurationLine::Format(c));
+    EXPECT_FALSE(std::filesystem::exists(folder / "typed"));
 
     files.PushFile(folder.string()); // a folder cannot be written
     boxes.Push(IDOK);
