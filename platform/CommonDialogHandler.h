@@ -25,11 +25,18 @@ struct FileDialogRequest {
     std::string initialFolder; // empty: the current folder
 };
 
+// What the user chose in a file dialog.
+struct FileDialogAnswer {
+    std::string path; // as chosen or typed (a bare name is taken in the current folder)
+    std::vector<std::string> patterns; // of the filter shown as the dialog closed ("*.cfg")
+};
+
 class CommonDialogHandler {
 public:
-    // The path the user chose or typed (a bare name is taken in the current folder); nothing
-    // for Cancel. Checks and prompts that follow (existence, overwriting) are the caller's.
-    virtual std::optional<std::string> ShowFileDialog(const FileDialogRequest& request, ModalLoop& loop) = 0;
+    // The user's choice; nothing for Cancel. Checks and prompts that follow (existence,
+    // overwriting, the type's extension) are the caller's.
+    virtual std::optional<FileDialogAnswer> ShowFileDialog(const FileDialogRequest& request, ModalLoop& loop)
+        = 0;
     // The colour chosen, or nothing for Cancel.
     virtual std::optional<Colour> ShowColourDialog(Colour initial, ModalLoop& loop) = 0;
 

@@ -10,6 +10,24 @@ namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The extension a filter's first pattern names ("*.cfg" gives "cfg"); none for "*.*" or "*".
+std::string TypeExtension(const std::vector<std::string>& patterns)
+{
+    if (patterns.empty())
+        return {};
+    const std::string& first = patterns.front();
+    if (first.size() < 3 || !first.starts_with("*."))
+        return {};
+    const std::string extension = first.substr(2);
+    if (extension.find_first_of("*?.") != std::string::npos)
+        return {};
+    return extension;
+}
+
+} // namespace
+
 FileDialog::FileDialog(App& app, bool openFileDialog, std::string_view defaultExtension,
     std::string_view fileName, unsigned flags, std::string_view filter)
     : app_(app)
@@ -34,19 +52,25 @@ int FileDialog::DoModal()
         request_.initialFolder
             = app_.FileDialogFolder().empty() ? fs::current_path(error).string() : app_.FileDialogFolder();
     for (;;) {
-        const std::optional<std::string> answer = app_.CommonDialogs().ShowFileDialog(request_, app_.Modal());
+        const std::optional<FileDialogAnswer> answer
+            = app_.CommonDialogs().ShowFileDialog(request_, app_.Modal());
         if (!answer)
             return IDCANCEL;
-        fs::path path(*answer);
+        fs::path path(answer->path);
         if (path.filename().empty())
             continue; // no name: the dialog stays
-        if (!request_.defaultExtension.empty() && !path.has_extension())
-            path += "." + request_.defaultExtension;
         if (path.is_relative()) {
             const fs::path base
                 = request_.initialFolder.empty() ? fs::current_path(error) : fs::path(request_.initialFolder);
             path = base / path;
         }
+        // A name typed without an extension gets the default one, or a save dialog's type: a
+        // file saved as "plant" would be hidden from the dialog that loads "*.cfg" files.
+        std::string extension = request_.defaultExtension;
+        if (extension.empty() && !request_.open)
+            extension = TypeExtension(answer->patterns);
+        if (!extension.empty() && !path.has_extension() && !fs::is_directory(path, error))
+            path += "." + extension;
         path = path.lexically_normal();
         const std::string shown = path.string();
         const bool exists = fs::exists(path, error);

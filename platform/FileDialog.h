@@ -1,7 +1,8 @@
 #pragma once
 // The open and save dialogs. The filter is the programs' "Text (*.txt)|*.txt|All (*.*)|*.*||";
-// a default extension is added to a typed name that has none (no default: the name is used as
-// typed). A confirmed choice makes its folder the current directory unless OFN_NOCHANGEDIR.
+// a default extension is added to a typed name that has none; without one a save dialog adds
+// the extension of the type it shows ("*.txt"), and an open dialog uses the name as typed. A
+// confirmed choice makes its folder the current directory unless OFN_NOCHANGEDIR.
 // A dialog opens in the folder where the program's last file dialog chose a file (the current
 // folder before the first), unless its request names a folder; a folder in the initial file
 // name goes before both.

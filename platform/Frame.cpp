@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QScreen>
@@ -26,6 +27,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -101,6 +104,28 @@ QAction* NewAction(FrameNative& native, Frame& frame, int id)
 }
 
 } // namespace
+
+AcceleratorGate::AcceleratorGate(QWidget* main, std::vector<QKeySequence> keys)
+    : main_(main)
+    , keys_(std::move(keys))
+{
+}
+
+bool AcceleratorGate::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before a key can run a shortcut it is offered to the widget it is pressed in; accepting
+    // the offer makes it an ordinary key press of that widget.
+    if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (std::find(keys_.begin(), keys_.end(), QKeySequence(key->keyCombination())) == keys_.end())
+        return false;
+    const QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (!QApplication::activePopupWidget() && (window == main_ || IsToolWindowOf(window, main_)))
+        return false;
+    key->accept();
+    return true;
+}
 
 QAction* FrameNative::ActionFor(Frame& frame, int id)
 {
@@ -415,6 +440,7 @@ void Frame::SetAccelerators(const AcceleratorTable& accelerators, AcceleratorRea
     for (const auto& shortcut : native_->shortcuts)
         delete shortcut.data();
     native_->shortcuts.clear();
+    native_->acceleratorGate.reset();
     if (!native_->main)
         return;
     for (const Accelerator& entry : accelerators.Entries()) {
@@ -437,18 +463,21 @@ void Frame::SetAccelerators(const AcceleratorTable& accelerators, AcceleratorRea
             QObject::connect(
                 shortcut, &QShortcut::activated, shortcut, [this, command] { OnCommand(command); });
         } else {
-            // Taken in every window of the program but those a modal dialog blocks; the frame
-            // then leaves out other windows, and keys pressed while a menu or list is open.
+            // Taken in every window of the program but those a modal dialog blocks; the gate
+            // below leaves out the windows that are not the frame's and open menus and lists.
             shortcut->setContext(Qt::ApplicationShortcut);
-            QObject::connect(shortcut, &QShortcut::activated, shortcut, [this, command] {
-                const QWidget* active = QApplication::activeWindow();
-                if (QApplication::activePopupWidget()
-                    || (active != native_->main && !IsToolWindowOf(active, native_->main)))
-                    return;
-                OnCommand(command);
-            });
+            QObject::connect(
+                shortcut, &QShortcut::activated, shortcut, [this, command] { OnCommand(command); });
         }
         native_->shortcuts.push_back(shortcut);
+    }
+    if (reach == AcceleratorReach::FrameAndToolWindows && !native_->shortcuts.empty()) {
+        std::vector<QKeySequence> keys;
+        for (const auto& shortcut : native_->shortcuts)
+            keys.push_back(shortcut->key());
+        native_->acceleratorGate
+            = std::make_unique<internal::AcceleratorGate>(native_->main, std::move(keys));
+        qApp->installEventFilter(native_->acceleratorGate.get());
     }
 }
 

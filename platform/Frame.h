@@ -35,8 +35,9 @@ struct FrameNative;
 }
 
 // Where the frame's keys work: while the frame is the active window, or also while one of the
-// modeless windows it owns (its tool windows) is. A modal dialog keeps them either way, and a
-// key that a focused text field edits with (Ctrl+A selects its text) stays with the field.
+// modeless windows it owns (its tool windows) is. A modal dialog keeps them either way, so does
+// an open menu or drop-down list, and a key that a focused text field edits with (Ctrl+A
+// selects its text) stays with the field.
 enum class AcceleratorReach { Frame, FrameAndToolWindows };
 
 // A status-bar pane: its id, its width in pixels (0: it takes the room left) and first text.

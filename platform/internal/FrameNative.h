@@ -4,6 +4,7 @@
 #include "platform/StringTable.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QToolBar>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -48,6 +50,21 @@ private:
     int id_;
 };
 
+// Leaves a key of the frame's to the widget it is pressed in when that is no place of the
+// frame's: an open menu or drop-down list, or a window that is neither the frame nor one of its
+// tool windows. (An application-wide key would otherwise be taken from them, run or not.)
+class AcceleratorGate : public QObject {
+public:
+    AcceleratorGate(QWidget* main, std::vector<QKeySequence> keys);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> main_;
+    std::vector<QKeySequence> keys_;
+};
+
 struct FrameNative {
     QPointer<FrameWidget> main;
     QPointer<QWidget> middle;
@@ -64,6 +81,7 @@ struct FrameNative {
     std::set<int> inMenu;
     std::vector<QPointer<QMenu>> menus;
     std::vector<QPointer<QShortcut>> shortcuts;
+    std::unique_ptr<AcceleratorGate> acceleratorGate; // with keys that reach the tool windows
     // The check marks (pressed buttons): set directly or by update handlers.
     std::set<int> checked;
     StringTable strings;

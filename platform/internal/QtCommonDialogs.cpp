@@ -31,7 +31,7 @@ QString ToolkitFilter(const FileFilter& filter)
     return description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
-std::optional<std::string> QtCommonDialogs::ShowFileDialog(const FileDialogRequest& request, ModalLoop&)
+std::optional<FileDialogAnswer> QtCommonDialogs::ShowFileDialog(const FileDialogRequest& request, ModalLoop&)
 {
     QFileDialog dialog(RaisingWindow(app_), QString::fromStdString(request.title));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -56,7 +56,15 @@ std::optional<std::string> QtCommonDialogs::ShowFileDialog(const FileDialogReque
         dialog.selectFile(initial);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    FileDialogAnswer answer { dialog.selectedFiles().front().toStdString(), {} };
+    // The filter shown as it closed: the initial name's pattern, or one of the program's.
+    const qsizetype shown = filters.indexOf(dialog.selectedNameFilter());
+    if (pattern && shown == 0)
+        answer.patterns = { request.initialName };
+    else if (const qsizetype entry = shown - (pattern ? 1 : 0);
+             entry >= 0 && entry < static_cast<qsizetype>(request.filters.size()))
+        answer.patterns = request.filters[static_cast<std::size_t>(entry)].patterns;
+    return answer;
 }
 
 std::optional<Colour> QtCommonDialogs::ShowColourDialog(Colour initial, ModalLoop&)

@@ -18,7 +18,8 @@ public:
         : app_(app)
     {
     }
-    std::optional<std::string> ShowFileDialog(const FileDialogRequest& request, ModalLoop& loop) override;
+    std::optional<FileDialogAnswer> ShowFileDialog(
+        const FileDialogRequest& request, ModalLoop& loop) override;
     std::optional<Colour> ShowColourDialog(Colour initial, ModalLoop& loop) override;
 
 private:

@@ -140,6 +140,21 @@ void InputInjector::KeyUp(Window& window, unsigned virtualKey, unsigned modifier
     QCoreApplication::processEvents();
 }
 
+bool InputInjector::PressKeyInOpenPopup(unsigned virtualKey, unsigned modifiers, std::string_view text)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup || !popup->windowHandle())
+        return false;
+    qt_handleKeyEvent(popup->windowHandle(), QEvent::KeyPress, internal::QtKeyOf(virtualKey),
+        ModifiersOf(modifiers), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), false,
+        1);
+    QCoreApplication::processEvents();
+    qt_handleKeyEvent(popup->windowHandle(), QEvent::KeyRelease, internal::QtKeyOf(virtualKey),
+        ModifiersOf(modifiers), QString(), false, 1);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 void InputInjector::CloseBox(Window& window)
 {
     if (QWidget* outer = window.Native().outer)

@@ -31,6 +31,9 @@ public:
     void KeyDown(Window& window, unsigned virtualKey, unsigned modifiers = 0, std::string_view text = {},
         bool autoRepeat = false);
     void KeyUp(Window& window, unsigned virtualKey, unsigned modifiers = 0);
+    // A key pressed and released while a menu or a drop-down list is open, sent where the
+    // display server sends it; false when none is open.
+    bool PressKeyInOpenPopup(unsigned virtualKey, unsigned modifiers = 0, std::string_view text = {});
 
     // The close box of a top-level window or of a frame.
     void CloseBox(Window& window);

@@ -2,15 +2,21 @@
 
 namespace platform::testing {
 
-std::optional<std::string> ScriptedCommonDialogs::ShowFileDialog(const FileDialogRequest& request, ModalLoop&)
+std::optional<FileDialogAnswer> ScriptedCommonDialogs::ShowFileDialog(
+    const FileDialogRequest& request, ModalLoop&)
 {
     fileRequests_.push_back(request);
     if (files_.empty()) {
         ++unscripted_;
         return std::nullopt;
     }
-    std::optional<std::string> answer = std::move(files_.front());
+    std::optional<Pick> pick = std::move(files_.front());
     files_.pop_front();
+    if (!pick)
+        return std::nullopt;
+    FileDialogAnswer answer { std::move(pick->path), {} };
+    if (pick->filter < request.filters.size())
+        answer.patterns = request.filters[pick->filter].patterns;
     return answer;
 }
 

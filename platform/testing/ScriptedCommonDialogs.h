@@ -5,6 +5,7 @@
 
 #include "platform/CommonDialogHandler.h"
 
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
@@ -14,13 +15,18 @@ namespace platform::testing {
 
 class ScriptedCommonDialogs : public CommonDialogHandler {
 public:
-    // The path the user picks or types (a bare name is taken in the current folder).
-    void PushFile(std::string path) { files_.push_back(std::move(path)); }
+    // The path the user picks or types (a bare name is taken in the current folder), with the
+    // dialog's filter entry `filter` shown (the first, as a dialog opens).
+    void PushFile(std::string path, std::size_t filter = 0)
+    {
+        files_.push_back(Pick { std::move(path), filter });
+    }
     void PushFileCancel() { files_.push_back(std::nullopt); }
     void PushColour(Colour colour) { colours_.push_back(colour); }
     void PushColourCancel() { colours_.push_back(std::nullopt); }
 
-    std::optional<std::string> ShowFileDialog(const FileDialogRequest& request, ModalLoop& loop) override;
+    std::optional<FileDialogAnswer> ShowFileDialog(
+        const FileDialogRequest& request, ModalLoop& loop) override;
     std::optional<Colour> ShowColourDialog(Colour initial, ModalLoop& loop) override;
 
     const std::vector<FileDialogRequest>& FileRequests() const { return fileRequests_; }
@@ -28,7 +34,11 @@ public:
     int Unscripted() const { return unscripted_; }
 
 private:
-    std::deque<std::optional<std::string>> files_;
+    struct Pick {
+        std::string path;
+        std::size_t filter = 0;
+    };
+    std::deque<std::optional<Pick>> files_;
     std::deque<std::optional<Colour>> colours_;
     std::vector<FileDialogRequest> fileRequests_;
     std::vector<Colour> colourRequests_;

@@ -46,6 +46,11 @@ CQuarelView::~CQuarelView()
 void CQuarelView::BindCommands()
 {
     const auto stopOnly = [this](CmdUI& ui) { ui.Enable(plc_.PlcRunFlag == 0); };
+    // A View item is ticked while its window is open, however the window was hidden (the close
+    // box, Escape, Enter).
+    const auto open = [](const auto& window) {
+        return [&window](CmdUI& ui) { ui.SetCheck(window && window->IsWindowVisible() ? 1 : 0); };
+    };
     platform::CommandTable commands {
         { ID_DELETE_PROGRAM, [this] { OnDeleteProgram(); }, stopOnly },
         { ID_TB_DELETE_PROGRAM, [this] { OnDeleteProgram(); }, stopOnly },
@@ -58,15 +63,15 @@ void CQuarelView::BindCommands()
         { ID_SAVE_CONFIGURATION, [this] { OnSaveConfiguration(); }, stopOnly },
         { ID_LOAD_CONFIGURATION, [this] { OnLoadConfiguration(); }, stopOnly },
         { ID_APP_EXIT, [this] { OnAppExit(); } },
-        { ID_VIEW_PROGRAM_AWL, [this] { OnViewProgramAwl(); } },
+        { ID_VIEW_PROGRAM_AWL, [this] { OnViewProgramAwl(); }, open(programList_) },
         { ID_TB_VIEW_PROGRAM_AWL, [this] { OnViewProgramAwl(); } },
-        { ID_VIEW_PROGRAM_KOP, [this] { OnViewProgramKop(); } },
+        { ID_VIEW_PROGRAM_KOP, [this] { OnViewProgramKop(); }, open(ladder_) },
         { ID_TB_VIEW_PROGRAM_KOP, [this] { OnViewProgramKop(); } },
-        { ID_VIEW_DATA, [this] { OnViewData(); } },
+        { ID_VIEW_DATA, [this] { OnViewData(); }, open(dataList_) },
         { ID_TB_VIEW_DATA, [this] { OnViewData(); } },
-        { ID_VIEW_STATE_TABLE, [this] { OnViewStateTable(); } },
+        { ID_VIEW_STATE_TABLE, [this] { OnViewStateTable(); }, open(stateTable_) },
         { ID_TB_VIEW_STATE_TABLE, [this] { OnViewStateTable(); } },
-        { ID_VIEW_TD200, [this] { OnViewTd200(); } },
+        { ID_VIEW_TD200, [this] { OnViewTd200(); }, open(td200_) },
         { ID_TB_VIEW_TD200, [this] { OnViewTd200(); } },
         { ID_CPU_TYPE, [this] { OnCpuType(); }, stopOnly },
         { ID_CPU_INFORMATION, [this] { OnCpuInformation(); }, stopOnly },

@@ -21,7 +21,12 @@
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedDialogs.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -335,6 +340,87 @@ TEST_F(CommandTest, KeysReachTheFrameFromItsToolWindowsWhenItAsks)
     modal.DoModal();
     app.SetDialogHandler(nullptr);
     EXPECT_EQ(plc.ran.size(), ranBefore);
+}
+
+// An open menu or drop-down list keeps the frame's keys, and so does a window that is not the
+// frame's: the keys run nothing there and reach the menu, list or window as they do without the
+// frame's keys.
+TEST_F(CommandTest, AnOpenMenuOrListAndOtherWindowsKeepTheFramesKeys)
+{
+    constexpr int IdDays = 1000;
+    const DialogTemplate tool { "Tool", 0, 0, 120, 60, "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
+        { { IdDays, ControlKind::ComboBox, "", 5, 5, 60, 60, CBS_DROPDOWNLIST | WS_TABSTOP } } };
+    Dialog window(app, tool);
+    ASSERT_TRUE(window.Create());
+    for (const char* day : { "Monday", "Tuesday", "Wednesday" })
+        window.GetDlgItem(IdDays).AddString(day);
+    window.ShowWindow(true);
+    Frame other(app, "Morvane");
+    windowtest::RecordingWindow otherView(app);
+    other.SetView(&otherView);
+    other.ShowWindow(true);
+    app.ProcessEvents();
+    auto* days = qobject_cast<QComboBox*>(window.GetDlgItem(IdDays).Native()->widget.data());
+    ASSERT_NE(days, nullptr);
+
+    // Counts the Ctrl+A and Ctrl+N presses that reach a widget.
+    struct KeysSeen : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress) {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                if ((key->key() == Qt::Key_A || key->key() == Qt::Key_N)
+                    && key->modifiers() == Qt::ControlModifier)
+                    ++count;
+            }
+            return false;
+        }
+    };
+    InputInjector input;
+    const auto pressBoth = [&input] {
+        return input.PressKeyInOpenPopup('A', MK_CONTROL, "\x01")
+            && input.PressKeyInOpenPopup('N', MK_CONTROL, "\x0e");
+    };
+    for (const AcceleratorReach reach : { AcceleratorReach::Frame, AcceleratorReach::FrameAndToolWindows }) {
+        SCOPED_TRACE(reach == AcceleratorReach::FrameAndToolWindows ? "tool windows too" : "frame only");
+        frame.SetAccelerators({ { 'A', FCONTROL, IdLoad }, { 'N', FCONTROL, IdUndo } }, reach);
+        plc.ran.clear();
+
+        // A menu of the frame's open.
+        ASSERT_TRUE(HighlightMenuItem(frame, IdRun));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        KeysSeen inMenu;
+        menu->installEventFilter(&inMenu);
+        EXPECT_TRUE(pressBoth());
+        EXPECT_EQ(inMenu.count, 2);
+        EXPECT_EQ(plc.ran, std::vector<std::string> {});
+        CloseMenus(frame);
+        app.ProcessEvents();
+
+        // The list of a combo box in a tool window dropped.
+        days->showPopup();
+        app.ProcessEvents();
+        ASSERT_TRUE(days->view()->isVisible());
+        KeysSeen inList;
+        days->view()->installEventFilter(&inList);
+        EXPECT_TRUE(pressBoth());
+        EXPECT_EQ(inList.count, 2);
+        EXPECT_EQ(plc.ran, std::vector<std::string> {});
+        days->hidePopup();
+        app.ProcessEvents();
+
+        // Another frame's window.
+        otherView.log.clear();
+        input.KeyDown(otherView, 'A', MK_CONTROL, "\x01");
+        EXPECT_EQ(otherView.Only("keydown 65").size(), 1u);
+        EXPECT_EQ(plc.ran, std::vector<std::string> {});
+
+        // The frame's own window still takes them.
+        input.KeyDown(view, 'N', MK_CONTROL, "\x0e");
+        EXPECT_EQ(plc.ran, std::vector<std::string> { "undo" });
+    }
 }
 
 TEST_F(CommandTest, TheBarsOwnCommandsShowAndHideThemWithACheckMark)

@@ -1,6 +1,7 @@
 // File dialogs take the filter strings as the programs write them, add a default extension
-// only when there is one, ask before replacing and refuse missing files with the original's
-// texts, and move the current folder; the colour dialog opens on a colour. Answered by script.
+// only when there is one (a save dialog: the extension of the type it shows), ask before
+// replacing and refuse missing files with the original's texts, and move the current folder;
+// the colour dialog opens on a colour. Answered by script, and some by the toolkit's dialog.
 #include "platform/FileDialog.h"
 #include "platform/App.h"
 #include "platform/ColourDialog.h"
@@ -10,11 +11,8 @@
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedCommonDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
+#include "platform/testing/ToolkitFileDialog.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QLineEdit>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,6 +54,12 @@ struct FileDialogTest : ::testing::Test {
         fs::remove_all(scratch, error);
     }
     static void Touch(const fs::path& path) { std::ofstream(path) << "x"; }
+
+    std::vector<std::string> shownIn; // the folders the toolkit's dialogs showed
+    void AnswerToolkitDialog(std::string typed, int filter = 0)
+    {
+        AnswerToolkitFileDialog(std::move(typed), filter, &shownIn);
+    }
 };
 
 } // namespace
@@ -164,34 +168,12 @@ TEST_F(FileDialogTest, TheToolkitsDialogOpensWhereTheLastOneChose)
 {
     app.SetCommonDialogHandler(nullptr);
     Touch(scratch / "scenes" / "line.awl");
-    std::vector<std::string> shownIn;
-    // Acts on the dialog once it is up: notes its folder, then types `typed` into its name
-    // field and opens it, or cancels.
-    const auto answer = [&shownIn](std::string typed) {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, typed, &shownIn] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            shownIn.push_back(dialog->directory().absolutePath().toStdString());
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            if (typed.empty() || !name) {
-                dialog->reject();
-                return;
-            }
-            name->setText(QString::fromStdString(typed));
-            static_cast<QDialog*>(dialog)->accept(); // Open, as the button does
-        });
-        poll->start(10);
-    };
     // A user types the folder with the name, so the dialog itself never goes there.
-    answer("scenes/line.awl");
+    AnswerToolkitDialog("scenes/line.awl");
     FileDialog first(app, true, {}, {}, OFN_FILEMUSTEXIST, ProgramFilter);
     ASSERT_EQ(first.DoModal(), IDOK);
     EXPECT_EQ(first.GetPathName(), (scratch / "scenes" / "line.awl").string());
-    answer({});
+    AnswerToolkitDialog({});
     FileDialog second(app, true, {}, {}, OFN_FILEMUSTEXIST, ProgramFilter);
     EXPECT_EQ(second.DoModal(), IDCANCEL);
     ASSERT_EQ(shownIn.size(), 2u);
@@ -217,6 +199,80 @@ TEST_F(FileDialogTest, ADefaultExtensionIsAddedOnlyToANameWithoutOne)
         EXPECT_EQ(dialog.GetFileName(), c.name) << c.typed;
         EXPECT_EQ(dialogs.FileRequests().back().initialName, "*.bmp");
     }
+}
+
+// A name typed without an extension is saved with the type the dialog shows, so the dialog
+// that loads that type lists it again; a name with an extension is kept as typed.
+TEST_F(FileDialogTest, ASaveDialogAddsItsTypesExtensionToANameWithoutOne)
+{
+    constexpr const char* ConfigurationFilter
+        = "Files S7-200 cfg(*.cfg)|*.cfg|Text files       (*.txt)|*.txt|All files    (*.*)  |*.*||";
+    constexpr const char* SceneFilter = "Archivos Morvane (*.sim)|*.sim|Todos los archivos (*.*) |*.*||";
+    struct Case {
+        bool open;
+        const char* filter;
+        std::size_t shown; // the filter entry shown as the dialog closes
+        const char* typed;
+        const char* name;
+    };
+    const Case cases[] = {
+        { false, ConfigurationFilter, 0, "my226", "my226.cfg" },
+        { false, ConfigurationFilter, 1, "my226", "my226.txt" }, // the type the user picked
+        { false, ConfigurationFilter, 2, "my226", "my226" }, // "All files" names no type
+        { false, ConfigurationFilter, 0, "my226.CFG", "my226.CFG" },
+        { false, ConfigurationFilter, 0, "plant.v2", "plant.v2" },
+        { false, ConfigurationFilter, 0, "scenes", "scenes" }, // a folder is not renamed
+        { false, SceneFilter, 0, "plant", "plant.sim" }, { false, S5Filter, 0, "program", "program.s5d" },
+        { false, "", 0, "plain", "plain" }, { false, "Odd (*.s?d)|*.s?d||", 0, "plain", "plain" },
+        { true, ConfigurationFilter, 0, "my226", "my226" }, // an open dialog takes the name as typed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " shown " + std::to_string(c.shown));
+        dialogs.PushFile(c.typed, c.shown);
+        FileDialog dialog(app, c.open, {}, {}, OFN_NOCHANGEDIR, c.filter);
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.GetPathName(), (scratch / c.name).string());
+    }
+
+    // The file that would be replaced is the one with the extension.
+    Touch(scratch / "plant.sim");
+    dialogs.PushFile("plant");
+    boxes.Push(IDNO);
+    dialogs.PushFileCancel();
+    FileDialog save(app, false, {}, "*.sim", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, SceneFilter);
+    EXPECT_EQ(save.DoModal(), IDCANCEL);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text,
+        (scratch / "plant.sim").string() + " already exists.\nDo you want to replace it?");
+}
+
+// The same through the toolkit's dialog: the type is the filter entry it shows as it closes.
+TEST_F(FileDialogTest, TheToolkitsSaveDialogAddsTheTypeItShows)
+{
+    app.SetCommonDialogHandler(nullptr);
+    constexpr const char* ConfigurationFilter
+        = "Files S7-200 cfg(*.cfg)|*.cfg|Text files       (*.txt)|*.txt|All files    (*.*)  |*.*||";
+    AnswerToolkitDialog("my226");
+    FileDialog configuration(app, false, {}, {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, ConfigurationFilter);
+    ASSERT_EQ(configuration.DoModal(), IDOK);
+    EXPECT_EQ(configuration.GetPathName(), (scratch / "my226.cfg").string());
+
+    AnswerToolkitDialog("notes", 1);
+    FileDialog text(app, false, {}, {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, ConfigurationFilter);
+    ASSERT_EQ(text.DoModal(), IDOK);
+    EXPECT_EQ(text.GetFileName(), "notes.txt");
+
+    AnswerToolkitDialog("kept.v2");
+    FileDialog kept(app, false, {}, {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, ConfigurationFilter);
+    ASSERT_EQ(kept.DoModal(), IDOK);
+    EXPECT_EQ(kept.GetFileName(), "kept.v2");
+
+    // Morvane's dialog shows its scene's pattern first.
+    AnswerToolkitDialog("plant");
+    FileDialog scene(app, false, {}, "*.sim", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        "Archivos Morvane (*.sim)|*.sim|Todos los archivos (*.*) |*.*||");
+    ASSERT_EQ(scene.DoModal(), IDOK);
+    EXPECT_EQ(scene.GetFileName(), "plant.sim");
 }
 
 TEST_F(FileDialogTest, ASaveDialogAsksBeforeReplacingAndAnOpenDialogCanRefuseMissingFiles)

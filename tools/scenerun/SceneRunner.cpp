@@ -97,10 +97,10 @@ public:
         return DefaultButton(request.Buttons);
     }
 
-    std::optional<std::string> ShowFileDialog(
+    std::optional<platform::FileDialogAnswer> ShowFileDialog(
         const platform::FileDialogRequest&, platform::ModalLoop&) override
     {
-        return path;
+        return platform::FileDialogAnswer { path, {} };
     }
     std::optional<platform::Colour> ShowColourDialog(platform::Colour initial, platform::ModalLoop&) override
     {

@@ -4,6 +4,7 @@
 #include "morvane/scene/ElementType.h"
 #include "platform/FileDialog.h"
 #include "platform/Image.h"
+#include "platform/testing/ToolkitFileDialog.h"
 
 #include <filesystem>
 
@@ -97,6 +98,21 @@ TEST_F(SceneFiles, SaveOfAnUntitledSceneAsksForAName)
     files.PushFile(path);
     ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
     EXPECT_EQ(ReadFile(path), "Morvane*  1* 50*0*11#H1*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*$$$");
+
+    // A name typed without an extension is saved as a scene file, which Open lists; so through
+    // the toolkit's own dialog too.
+    files.PushFile(Path("plant"));
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+    EXPECT_EQ(State().ScenePath, Path("plant.sim"));
+    EXPECT_EQ(ReadFile(Path("plant.sim")), ReadFile(path));
+    EXPECT_FALSE(std::filesystem::exists(Path("plant")));
+    app.SetCommonDialogHandler(nullptr);
+    platform::testing::AnswerToolkitFileDialog(Path("typed"));
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+    app.SetCommonDialogHandler(&files);
+    EXPECT_EQ(State().ScenePath, Path("typed.sim"));
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane - [" + Path("typed.sim") + "]");
+    EXPECT_EQ(ReadFile(Path("typed.sim")), ReadFile(path));
 }
 
 TEST_F(SceneFiles, NewAsksFirstAndNoKeepsTheElementsButForgetsTheFile)

@@ -135,7 +135,8 @@ TEST_F(CommandsTest, TheKeysTheProgramMenuNamesRunTheirCommandsInStop)
 }
 
 // After a load the ladder window is the active one: the keys work there as in the main window,
-// and in every other tool window, while a text field keeps Ctrl+A for selecting its text.
+// and in every other tool window, while a text field keeps Ctrl+A for selecting its text and an
+// open menu keeps them all.
 TEST_F(CommandsTest, TheKeysTheMenusNameWorkFromTheToolWindowsButNotInsideATextField)
 {
     constexpr const char* DeleteQuestion
@@ -176,6 +177,15 @@ TEST_F(CommandsTest, TheKeysTheMenusNameWorkFromTheToolWindowsButNotInsideATextF
     EXPECT_EQ(boxes.Shown().size(), shown + 1);
     EXPECT_EQ(boxes.Shown().back().Text, DeleteQuestion);
     EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+
+    // An open menu keeps them: they neither ask nor load.
+    const std::size_t asked = boxes.Shown().size();
+    ASSERT_TRUE(HighlightMenuItem(Frame(), ID_VIEW_DATA));
+    EXPECT_TRUE(keys.PressKeyInOpenPopup('N', platform::MK_CONTROL, "\x0e"));
+    EXPECT_TRUE(keys.PressKeyInOpenPopup('A', platform::MK_CONTROL, "\x01"));
+    CloseMenus(Frame());
+    EXPECT_EQ(boxes.Shown().size(), asked);
+    EXPECT_EQ(dialogs.Shown().size(), 1u); // the splash only: no load dialog
 }
 
 TEST_F(CommandsTest, TheConfigurationDialogsRefuseInRunAndTheClockRefusesCpu212)

@@ -9,6 +9,7 @@
 #include "platform/ToolWindowPlace.h"
 #include "platform/testing/ActiveWindow.h"
 #include "platform/testing/ControlPixels.h"
+#include "platform/testing/ToolkitFileDialog.h"
 #include "quarel/window/core/ConfigurationFile.h"
 #include "quarel/window/core/ConfigurationLine.h"
 
@@ -682,6 +683,19 @@ TEST_F(FilesTest, SaveConfigurationWritesTheLineWithoutCuttingTheFileShort)
     c.CpuType = 221;
     EXPECT_EQ(ReadFile("long.cfg"), ConfigurationLine::Format(c) + std::string(50, '#'));
 
+    // A name typed without an extension is saved as a configuration file, which Load
+    // configuration lists; so through the toolkit's own dialog too.
+    files.PushFile(Path("my226"));
+    Choose(ID_SAVE_CONFIGURATION);
+    EXPECT_EQ(ReadFile("my226.cfg"), ConfigurationLine::Format(c));
+    EXPECT_FALSE(std::filesystem::exists(folder / "my226"));
+    app.SetCommonDialogHandler(nullptr);
+    AnswerToolkitFileDialog(Path("typed"));
+    Choose(ID_SAVE_CONFIGURATION);
+    app.SetCommonDialogHandler(&files);
+    EXPECT_EQ(ReadFile("typed.cfg"), ConfigurationLine::Format(c));
+    EXPECT_FALSE(std::filesystem::exists(folder / "typed"));
+
     files.PushFile(folder.string()); // a folder cannot be written
     boxes.Push(IDOK);
     Choose(ID_SAVE_CONFIGURATION);
@@ -884,8 +898,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleTest, ::testing::ValuesIn(ExampleProgr
     });
 
 // examples/README.md followed as written, from the conveyor pair through the clipboard exchange
-// to the ladder examples. What it must say before them, it says in the program's own words: the
-// end button by its tooltip, STOP by its menu item.
+// to the ladder examples. What it must say, it says in the program's own words: the tool windows
+// by their captions, the buttons by their tooltips, the commands by their menu items.
 TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
 {
     std::ifstream in(std::string(QUAREL_EXAMPLES) + "/README.md", std::ios::binary);
@@ -893,10 +907,32 @@ TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
     const std::size_t ladderExamples = readme.find("## Ladder examples");
     ASSERT_NE(ladderExamples, std::string::npos);
     const std::string before = readme.substr(0, ladderExamples);
+    const std::string ladder = readme.substr(ladderExamples);
+    // Its words in quotes.
+    const auto says = [](const std::string& text, const std::string& words) {
+        return text.find('"' + words + '"') != std::string::npos;
+    };
     const std::string examples = QUAREL_EXAMPLES;
 
     Start();
     LoadAll(examples + "/conveyor.awl");
+    // The load opens three tool windows over the panel; Escape hides each, View brings it back.
+    InputInjector input;
+    const std::pair<platform::Window*, int> opened[] = {
+        { View().ProgramListing(), ID_VIEW_PROGRAM_AWL },
+        { View().LadderWindow(), ID_VIEW_PROGRAM_KOP },
+        { View().DataListing(), ID_VIEW_DATA },
+    };
+    for (const auto& [window, command] : opened) {
+        ASSERT_TRUE(window->IsWindowVisible()) << window->GetWindowText();
+        EXPECT_TRUE(says(before, window->GetWindowText())) << window->GetWindowText();
+        input.KeyDown(*window, platform::VK_ESCAPE, 0, "\x1b");
+        EXPECT_FALSE(window->IsWindowVisible()) << window->GetWindowText();
+        ASSERT_TRUE(Choose(command));
+        EXPECT_TRUE(window->IsWindowVisible()) << window->GetWindowText();
+    }
+    EXPECT_TRUE(says(before, "V&iew"));
+
     Choose(ID_INTERCHANGE_IO);
     Ticks(2);
     quarel->Clipboard().WriteText(exchange::WriteMorvaneText({}, true)); // Morvane's "Indítás"
@@ -905,19 +941,33 @@ TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
     InputInjector mouse;
     mouse.Click(View(), MouseButton::Left, { 60, 297 }); // I0.0: the inputs are Morvane's
     EXPECT_EQ(Plc().InputSwitchImage.Get(0, 0), 0);
+    quarel->Clipboard().WriteText(exchange::WriteMorvaneText({}, false)); // "Leállítás"
+    Ticks(2);
+    ASSERT_EQ(Frame().GetPaneText(1), "STOP-Int");
 
     const std::string endButton = ToolbarButtonTooltip(Frame(), 0, ID_END_INTERCHANGE_IO);
     ASSERT_FALSE(endButton.empty());
-    EXPECT_NE(before.find('"' + endButton + '"'), std::string::npos) << endButton;
+    EXPECT_TRUE(says(before, endButton)) << endButton;
     EXPECT_FALSE(IsMenuItemEnabled(Frame(), ID_INTERCHANGE_IO));
     ASSERT_TRUE(ClickToolbarButton(Frame(), 0, ID_END_INTERCHANGE_IO));
     Ticks(2);
+    // What step 4 says the user then sees.
     EXPECT_EQ(Frame().GetPaneText(1), "STOP");
+    EXPECT_TRUE(says(before, "STOP"));
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_PLC_STOP));
+    EXPECT_FALSE(IsMenuItemChecked(Frame(), ID_PLC_RUN));
+    EXPECT_NE(before.find(R"("&PLC" has "&STOP" ticked)"), std::string::npos);
+    EXPECT_TRUE(IsMenuItemEnabled(Frame(), ID_INTERCHANGE_IO));
+    EXPECT_NE(before.find(R"("&Interchange Input/Output" can be chosen again)"), std::string::npos);
     mouse.Click(View(), MouseButton::Left, { 60, 297 });
     EXPECT_EQ(Plc().InputSwitchImage.Get(0, 0), 1);
 
-    // Each ladder example in turn: All, RUN, the KOP window with the status button pressed.
+    // Each ladder example in turn: All, RUN, the KOP window with "State Program" pressed.
     EXPECT_NE(before.find(R"("&PLC" > "&STOP")"), std::string::npos);
+    const std::string statusButton = ToolbarButtonTooltip(Frame(), 0, ID_STATE_PROGRAM);
+    ASSERT_EQ(statusButton, "State Program");
+    EXPECT_TRUE(says(ladder, statusButton));
+    EXPECT_NE(ladder.find(R"("&PLC" > "&RUN")"), std::string::npos);
     for (const char* example : { "ladder-live", "ladder-tour" }) {
         if (Plc().PlcRunFlag == 1) {
             EXPECT_FALSE(IsMenuItemEnabled(Frame(), ID_LOAD_PROGRAM)) << example;
@@ -936,6 +986,7 @@ TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
         if (Quarel().ProgramStatusFlag == 0) {
             ASSERT_TRUE(ClickToolbarButton(Frame(), 0, ID_STATE_PROGRAM));
         }
+        EXPECT_EQ(Quarel().ProgramStatusFlag, 1) << example;
         Ticks(20);
         EXPECT_EQ(Frame().GetPaneText(1), "RUN") << example;
     }

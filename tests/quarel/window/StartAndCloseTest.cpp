@@ -173,6 +173,36 @@ TEST_F(StartTest, ToolWindowsShowWithTheirMarksAndTheCloseBoxHidesThem)
     EXPECT_EQ(View().LadderWindow(), cases[2].window);
 }
 
+// A tool window hidden from the keyboard loses its tick as a closed one does: the View items
+// show what is open, whichever key hid it.
+TEST_F(StartTest, AToolWindowHiddenByAKeyLosesItsTick)
+{
+    Start();
+    const std::pair<int, platform::Window*> windows[] = {
+        { ID_VIEW_PROGRAM_AWL, View().ProgramListing() },
+        { ID_VIEW_PROGRAM_KOP, View().LadderWindow() },
+        { ID_VIEW_DATA, View().DataListing() },
+        { ID_VIEW_STATE_TABLE, View().StateTableWindow() },
+        { ID_VIEW_TD200, View().Td200Window() },
+    };
+    InputInjector input;
+    for (const auto& [command, window] : windows) {
+        for (const unsigned key : { platform::VK_ESCAPE, platform::VK_RETURN }) {
+            const bool escape = key == platform::VK_ESCAPE;
+            SCOPED_TRACE(std::to_string(command) + (escape ? " Escape" : " Enter"));
+            ASSERT_TRUE(Choose(command));
+            app.ProcessEvents();
+            ASSERT_TRUE(IsMenuItemChecked(Frame(), command));
+            input.KeyDown(*window, key, 0, escape ? "\x1b" : "\r");
+            input.KeyUp(*window, key, 0);
+            if (escape) {
+                EXPECT_FALSE(window->IsWindowVisible());
+            }
+            EXPECT_EQ(IsMenuItemChecked(Frame(), command), window->IsWindowVisible());
+        }
+    }
+}
+
 TEST_F(StartTest, AViewCommandBringsItsToolWindowToTheFrontWhenItIsOpenAlready)
 {
     Start();
