@@ -250,8 +250,9 @@ TEST_F(SceneFiles, AnOpenThatReadsNoSceneLeavesWhatNewLeaves)
             EXPECT_EQ(afterOpen.count, afterNew.count);
             EXPECT_EQ(afterOpen.anyType, afterNew.anyType);
             EXPECT_EQ(afterOpen.path, afterNew.path);
-            if (withScene) // New leaves the title of an empty scene; the refused file is never named
+            if (withScene) { // New leaves the title of an empty scene; the refused file is never named
                 EXPECT_EQ(afterOpen.title, afterNew.title);
+            }
             EXPECT_EQ(afterOpen.tool, afterNew.tool);
             EXPECT_TRUE(afterOpen.shown == afterNew.shown) << "the view still shows what Open cleared";
 
