@@ -6,11 +6,26 @@
 #include "platform/testing/ActiveWindow.h"
 #include "quarel/window/core/ConfigurationLine.h"
 
+#include <array>
+
 using namespace quareltest;
 
 namespace {
 
-using StartTest = QuarelFixture;
+class StartTest : public QuarelFixture {
+protected:
+    // The five tool windows with the View command of each.
+    std::array<std::pair<int, platform::Window*>, 5> ToolWindows()
+    {
+        return { {
+            { ID_VIEW_PROGRAM_AWL, View().ProgramListing() },
+            { ID_VIEW_PROGRAM_KOP, View().LadderWindow() },
+            { ID_VIEW_DATA, View().DataListing() },
+            { ID_VIEW_STATE_TABLE, View().StateTableWindow() },
+            { ID_VIEW_TD200, View().Td200Window() },
+        } };
+    }
+};
 
 } // namespace
 
@@ -178,13 +193,7 @@ TEST_F(StartTest, ToolWindowsShowWithTheirMarksAndTheCloseBoxHidesThem)
 TEST_F(StartTest, AToolWindowHiddenByAKeyLosesItsTick)
 {
     Start();
-    const std::pair<int, platform::Window*> windows[] = {
-        { ID_VIEW_PROGRAM_AWL, View().ProgramListing() },
-        { ID_VIEW_PROGRAM_KOP, View().LadderWindow() },
-        { ID_VIEW_DATA, View().DataListing() },
-        { ID_VIEW_STATE_TABLE, View().StateTableWindow() },
-        { ID_VIEW_TD200, View().Td200Window() },
-    };
+    const auto windows = ToolWindows();
     InputInjector input;
     for (const auto& [command, window] : windows) {
         for (const unsigned key : { platform::VK_ESCAPE, platform::VK_RETURN }) {
@@ -206,13 +215,7 @@ TEST_F(StartTest, AToolWindowHiddenByAKeyLosesItsTick)
 TEST_F(StartTest, AViewCommandBringsItsToolWindowToTheFrontWhenItIsOpenAlready)
 {
     Start();
-    const std::pair<int, platform::Window*> windows[] = {
-        { ID_VIEW_PROGRAM_AWL, View().ProgramListing() },
-        { ID_VIEW_PROGRAM_KOP, View().LadderWindow() },
-        { ID_VIEW_DATA, View().DataListing() },
-        { ID_VIEW_STATE_TABLE, View().StateTableWindow() },
-        { ID_VIEW_TD200, View().Td200Window() },
-    };
+    const auto windows = ToolWindows();
     for (const auto& [command, window] : windows)
         ASSERT_TRUE(Choose(command)) << command;
     app.ProcessEvents();
