@@ -4,6 +4,12 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 # A switch that misses an enumerator and a function that runs off its end without a value are
 # errors, in every build (gcc, clang, the fuzz targets).
 add_compile_options(-Werror=switch -Werror=return-type)
+# gcc 12 warns of an overlapping copy inside std::string's assign and replace once it inlines them
+# in an optimised build, a copy that cannot happen (a known false warning of that compiler, gcc
+# bug 105329); later compilers and clang keep the warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
 
 if(WB_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined

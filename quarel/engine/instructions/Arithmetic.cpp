@@ -126,9 +126,10 @@ std::int32_t Wrap(std::uint32_t value)
     return static_cast<std::int32_t>(value);
 }
 
+// Bytes are unsigned: SM1.1 when the result wraps past either end, SM1.0 when the byte kept is 0.
 void ByteFlags(PlcState& s, int result)
 {
-    ResultFlags::Set(s, result == 0, result > 255, false);
+    ResultFlags::Set(s, (result & 0xFF) == 0, result < 0 || result > 255, false);
 }
 
 // The true result of a signed word operation.

@@ -28,7 +28,11 @@ std::uint8_t Sum(const Frame& bytes, std::size_t from, std::size_t to)
 Frame Variable(std::uint8_t master, const Frame& pdu)
 {
     const auto le = static_cast<std::uint8_t>(pdu.size() + 3);
-    Frame f { 0x68, le, le, 0x68, master, 0x02, 0x08 };
+    // The whole frame's room first: gcc 12 takes an insert that grows a list-made vector for a
+    // copy out of its bounds (a false warning in optimised builds).
+    Frame f;
+    f.reserve(pdu.size() + 9);
+    f = { 0x68, le, le, 0x68, master, 0x02, 0x08 };
     f.insert(f.end(), pdu.begin(), pdu.end());
     f.push_back(Sum(f, 4, f.size()));
     f.push_back(0x16);

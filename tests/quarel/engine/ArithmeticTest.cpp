@@ -24,8 +24,8 @@ TEST_F(ArithmeticTest, IntegerResultsAndTheirFlags)
         // Increments.
         { 212, "INCD VD0", { 0xFF, 0xFF, 0xFF, 0xFF }, 0, { 0, 0, 0, 0 }, 0x01 },
         { 212, "DECW VW0", { 0, 0 }, 0, { 0xFF, 0xFF }, 0x04 },
-        { 215, "INCB VB0", { 0xFF }, 0, { 0 }, 0x02 },
-        { 215, "DECB VB0", { 0 }, 0x07, { 0xFF }, 0x00 },
+        { 215, "INCB VB0", { 0xFF }, 0, { 0 }, 0x03 },
+        { 215, "DECB VB0", { 0 }, 0x07, { 0xFF }, 0x02 },
         { 215, "DECB VB0", { 1 }, 0, { 0 }, 0x01 },
     });
 }
@@ -66,6 +66,34 @@ TEST_F(ArithmeticTest, SignedOverflowAndTheSignOfTheStoredValue)
         { 215, "INCB VB0", { 0x7F }, 0, { 0x80 }, 0x00 },
         { 215, "DECB VB0", { 0x80 }, 0, { 0x7F }, 0x00 },
     });
+}
+
+// A byte that wraps past either end sets SM1.1 and a byte kept as 0 sets SM1.0. Every line writes
+// SM1.0..SM1.2, so the line after a wrap clears them; bits 3..7 stay.
+TEST_F(ArithmeticTest, ByteIncrementsReportWrapAndZeroEachTime)
+{
+    const struct {
+        const char* Line;
+        int Byte;
+        int Smb1;
+    } steps[] = {
+        { "INCB VB0", 255, 0xF8 }, // from 254
+        { "INCB VB0", 0, 0xFB },
+        { "INCB VB0", 1, 0xF8 },
+        { "DECB VB0", 0, 0xF9 },
+        { "DECB VB0", 255, 0xFA },
+        { "DECB VB0", 254, 0xF8 },
+    };
+    SetCpu(215);
+    s.Memory.SetCell(Area::V, 0, 254);
+    s.Memory.SetCell(Area::SM, 1, 0xFC);
+    for (const auto& step : steps) {
+        s.LogicStack[0] = 1;
+        Exec({ step.Line });
+        EXPECT_EQ(s.Memory.Cell(Area::V, 0), step.Byte) << step.Line;
+        EXPECT_EQ(Sm(1), step.Smb1) << step.Line << " to " << step.Byte;
+    }
+    EXPECT_TRUE(host.Boxes.empty());
 }
 
 TEST_F(ArithmeticTest, DivisionByZeroSetsSm13AndStoresNothing)

@@ -186,11 +186,13 @@ TEST(DecodedSteps, ALineHoldsFourStepsAndAFifthIsRefused)
 // A step's key tells 32 places apart: a longer chain is a slip in the code that makes it.
 TEST(HandlerChain, OfMorePlacesThanAKeyTellsApartIsRefused)
 {
+#ifdef NDEBUG
+    GTEST_SKIP() << "only a build with assertions refuses the chain";
+#else
     std::vector<ChainPlace> chain(InstructionChain::MaxPlaces, InstructionChain::Places()[0]);
     const auto state = std::make_unique<PlcState>();
     FakeHost host;
     Plc longest(*state, host, chain);
-#ifndef NDEBUG
     chain.push_back(chain[0]);
     EXPECT_DEATH(Plc(*state, host, chain), "a chain of more places than a step's key tells apart");
 #endif

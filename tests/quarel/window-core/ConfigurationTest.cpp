@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -150,9 +151,10 @@ TEST(ConfigurationFile, ReadsCellsWithEndOfFileMarksAndWritesWithoutCuttingTheFi
 // what the panel or the plant wrote.
 TEST(ConfigurationChange, TheAnalogInputsItTakesAwayRead0)
 {
+    // Up to two modules; 0 is an empty slot, as in a fresh station.
     struct Station {
         int cpu;
-        std::vector<int> slots;
+        std::array<int, 2> slots;
     };
     struct Case {
         const char* what;
