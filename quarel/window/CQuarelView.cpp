@@ -6,7 +6,6 @@
 #include "platform/Dc.h"
 #include "platform/MonotonicClock.h"
 #include "platform/ToolWindowPlace.h"
-#include "quarel/ladder/CKopDlg.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CAboutBoxDlg.h"
 #include "quarel/window/CClockDlg.h"
@@ -393,8 +392,8 @@ void CQuarelView::ShowLadder()
 
 void CQuarelView::ShowLadderFromTop()
 {
-    if (auto* kop = dynamic_cast<ladder::CKopDlg*>(ladder_.get()))
-        kop->ScrollHome();
+    if (ladder_)
+        ScrollLadderHome(*ladder_);
     ShowLadder();
 }
 

@@ -34,6 +34,11 @@ std::unique_ptr<platform::Window> CreateLadderWindow(
     return window;
 }
 
+void ScrollLadderHome(platform::Window& ladder)
+{
+    static_cast<ladder::CKopDlg&>(ladder).ScrollHome();
+}
+
 std::unique_ptr<platform::Window> CreateStatusTableWindow(const ToolWindowContext& context)
 {
     auto window = std::make_unique<monitor::CStatusTableDlg>(

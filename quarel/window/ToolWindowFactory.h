@@ -34,6 +34,8 @@ inline constexpr platform::Size LadderReadableSize { 640, 480 };
 // another, it opens at `place`, that window's ToolWindowPlace.
 std::unique_ptr<platform::Window> CreateLadderWindow(
     const ToolWindowContext& context, std::optional<platform::Rect> place = std::nullopt);
+// Scrolls a window made by CreateLadderWindow back to the top left of its drawing.
+void ScrollLadderHome(platform::Window& ladder);
 // "State Table" (template 250): consumes the status command requests.
 std::unique_ptr<platform::Window> CreateStatusTableWindow(const ToolWindowContext& context);
 // "TD200" (template 203).
