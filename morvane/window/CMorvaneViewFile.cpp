@@ -84,9 +84,7 @@ void CMorvaneView::OnFileOpen()
     }
     // No scene was read: the scene is left as New leaves it, its speed too (the next Save
     // writes it), and shows empty already behind the message.
-    state_.Settings.BackgroundColour = 1;
-    if (hadElements)
-        state_.Settings.SceneSpeed = NewSceneSpeed;
+    scene::ClearScene(state_, hadElements ? NewSceneSpeed : state_.Settings.SceneSpeed);
     SetTitle("Morvane");
     EndOfOpen();
     Message(read == SceneFileRead::CannotOpen ? CannotOpenSceneText : NotASceneFileText);
