@@ -38,6 +38,30 @@ bool IsSlanted(int conveyorStyle)
     }
 }
 
+bool NearRectangleOutline(const SceneRect& r, ScenePoint p)
+{
+    if (!InBox(r.Widened(OutlineReach), p))
+        return false;
+    const bool inside = Between(p.X, r.Left + OutlineReach + 1, r.Right - OutlineReach - 1)
+        && Between(p.Y, r.Top + OutlineReach + 1, r.Bottom - OutlineReach - 1);
+    return !inside;
+}
+
+// Between the ellipses OutlineReach outside and inside the drawn one: on the axes exactly
+// OutlineReach from the outline, and close to it elsewhere. An ellipse too thin for an inside
+// is caught across its box.
+bool NearEllipseOutline(const SceneRect& r, ScenePoint p)
+{
+    const double a = (r.Right - r.Left) / 2.0;
+    const double b = (r.Bottom - r.Top) / 2.0;
+    const double dx = p.X - (r.Left + a);
+    const double dy = p.Y - (r.Top + b);
+    const auto measure = [&](double ra, double rb) { return (dx * dx) / (ra * ra) + (dy * dy) / (rb * rb); };
+    if (measure(a + OutlineReach, b + OutlineReach) > 1)
+        return false;
+    return a <= OutlineReach || b <= OutlineReach || measure(a - OutlineReach, b - OutlineReach) >= 1;
+}
+
 } // namespace
 
 SceneRect SlotRect(const ElementTable& table, int slot)
@@ -87,6 +111,22 @@ bool OnElement(const ElementTable& table, int slot, ScenePoint p)
     if (!InBox(SlotRect(table, slot), p))
         return false;
     return table.Type.Get(slot) != ElementType::Line || OnLineByAngle(table, slot, p);
+}
+
+bool OnBody(const ElementTable& table, int slot, ScenePoint p)
+{
+    const SceneRect r = SlotRect(table, slot);
+    // A box turned inside out holds no point, as before.
+    if (r.Left > r.Right || r.Top > r.Bottom)
+        return false;
+    switch (table.Type.Get(slot)) {
+    case ElementType::RectangleOutline:
+        return NearRectangleOutline(r, p);
+    case ElementType::EllipseOutline:
+        return NearEllipseOutline(r, p);
+    default:
+        return InBox(r, p);
+    }
 }
 
 int HandleZoneAt(const SceneRect& r, ScenePoint p, bool line)

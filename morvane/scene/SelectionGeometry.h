@@ -35,6 +35,13 @@ bool OnLineByAngle(const ElementTable& table, int slot, ScenePoint p);
 // The hit test of the group and select-all presses: in the box, and for a line on it by angle.
 bool OnElement(const ElementTable& table, int slot, ScenePoint p);
 
+// How far from a drawn outline a press still catches it, as for a flat or upright line.
+inline constexpr int OutlineReach = 5;
+// A single press on the body of a slot: anywhere in its box, but for an unfilled rectangle or
+// ellipse only within OutlineReach of the outline, so that what such a frame surrounds can
+// still be caught through it.
+bool OnBody(const ElementTable& table, int slot, ScenePoint p);
+
 // The handle zone (Zone::Top ... Zone::BottomLeft) of a press at `p` around `rect`, tried in the
 // order 2 to 9; a line's edge zones reach 5 px further along the edge. Zone::None when none.
 int HandleZoneAt(const SceneRect& rect, ScenePoint p, bool line);

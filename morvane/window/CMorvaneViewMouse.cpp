@@ -225,7 +225,7 @@ void CMorvaneView::SelectionPress(ScenePoint p)
         }
         if (zone == scene::Zone::None && hover && slot == selection.HandleSlot)
             zone = scene::HandleZoneAt(rect, p, line);
-        if (zone == scene::Zone::None && !hover && scene::InBox(rect, p))
+        if (zone == scene::Zone::None && !hover && scene::OnBody(table, slot, p))
             zone = scene::Zone::Body;
         if (zone != scene::Zone::None) {
             caught = slot;

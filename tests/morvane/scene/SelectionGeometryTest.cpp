@@ -46,6 +46,49 @@ TEST(SelectionGeometry, ADiagonalLineIsCaughtWithinFourDegrees)
     EXPECT_FALSE(OnElement(t, 0, { 101, 100 })) << "outside the box";
 }
 
+TEST(SelectionGeometry, AnUnfilledShapeIsCaughtOnlyNearItsOutline)
+{
+    // One box, 100 x 60, for every kind; the ellipse's centre is 150,130 and its half axes 50, 30.
+    const SceneRect box { 100, 100, 200, 160 };
+    const int kinds[] = { ElementType::RectangleOutline, ElementType::EllipseOutline,
+        ElementType::FilledRectangle, ElementType::FilledEllipse, ElementType::Lamp, ElementType::Caption };
+    struct Case {
+        const char* where;
+        ScenePoint p;
+        bool on[6]; // in the order of `kinds`
+    };
+    const std::vector<Case> cases {
+        { "on the left edge", { 100, 130 }, { true, true, true, true, true, true } },
+        { "on the top edge", { 150, 100 }, { true, true, true, true, true, true } },
+        { "5 px inside the left edge", { 105, 130 }, { true, true, true, true, true, true } },
+        { "6 px inside the left edge", { 106, 130 }, { false, false, true, true, true, true } },
+        { "5 px outside the left edge", { 95, 130 }, { true, true, false, false, false, false } },
+        { "6 px outside the left edge", { 94, 130 }, { false, false, false, false, false, false } },
+        { "the middle", { 150, 130 }, { false, false, true, true, true, true } },
+        { "the box's corner", { 100, 100 }, { true, false, true, true, true, true } },
+        { "on the ellipse near 45 degrees", { 185, 109 }, { false, true, true, true, true, true } },
+        { "5 px inside the bottom-right corner", { 195, 155 }, { true, false, true, true, true, true } },
+    };
+    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+        ElementTable t;
+        Put(t, 0, kinds[k], box);
+        for (const Case& c : cases)
+            EXPECT_EQ(OnBody(t, 0, c.p), c.on[k]) << "kind " << kinds[k] << ", " << c.where;
+    }
+
+    // A shape too small to have an inside is caught across its box; one turned inside out by
+    // nothing, as before.
+    ElementTable t;
+    Put(t, 0, ElementType::RectangleOutline, { 300, 300, 310, 310 });
+    Put(t, 1, ElementType::EllipseOutline, { 300, 300, 310, 310 });
+    Put(t, 2, ElementType::RectangleOutline, { 310, 310, 300, 300 });
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(OnBody(t, slot, { 305, 305 }), slot < 2) << slot;
+    // The press that groups or moves all keeps to the box.
+    Put(t, 3, ElementType::RectangleOutline, box);
+    EXPECT_TRUE(OnElement(t, 3, { 150, 130 }));
+}
+
 TEST(SelectionGeometry, HandleZonesAndCursorZonesTakeTheirOwnOrders)
 {
     const SceneRect r { 100, 100, 160, 120 };

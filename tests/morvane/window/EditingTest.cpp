@@ -93,6 +93,77 @@ TEST_F(Editing, ADiagonalLineIsCaughtOnlyNearItselfAndHidesWhatLiesBelowItsBox)
     EXPECT_EQ(Selection().OneSelectedFlag, 1);
 }
 
+TEST_F(Editing, AFrameIsCaughtOnItsOutlineAndWhatItSurroundsThroughIt)
+{
+    const int button = Add(ElementType::PushButton, { 120, 120, 150, 150 });
+    const int lamp = Add(ElementType::Lamp, { 690, 190, 710, 210 });
+    const int frame = Add(ElementType::RectangleOutline, { 100, 100, 300, 200 });
+    const int ring = Add(ElementType::EllipseOutline, { 600, 100, 800, 300 });
+    const int block = Add(ElementType::Lamp, { 400, 400, 420, 420 });
+    const int cover = Add(ElementType::FilledRectangle, { 380, 380, 440, 440 });
+
+    struct Case {
+        const char* where;
+        platform::Point p;
+        int slot; // -1: nothing caught
+    };
+    const std::vector<Case> cases {
+        { "the button inside the frame", { 135, 135 }, button },
+        { "the frame's left edge", { 100, 170 }, frame },
+        { "3 px outside the frame's right edge", { 303, 150 }, frame },
+        { "3 px inside the frame's bottom edge", { 250, 197 }, frame },
+        { "inside the frame, away from its edges", { 250, 170 }, -1 },
+        { "the lamp inside the ring", { 700, 200 }, lamp },
+        { "the ring's top", { 700, 102 }, ring },
+        { "inside the ring, away from it", { 650, 200 }, -1 },
+        { "the ring's box corner, off the ring", { 603, 103 }, -1 },
+        { "a filled rectangle covers what it lies over", { 410, 410 }, cover },
+    };
+    for (const Case& c : cases) {
+        input.Click(View(), MouseButton::Left, c.p);
+        if (c.slot < 0) {
+            EXPECT_EQ(Selection().OneSelectedFlag, 0) << c.where;
+        } else {
+            EXPECT_EQ(Selection().OneSelectedFlag, 1) << c.where;
+            EXPECT_EQ(Selection().SelectedSlot, c.slot) << c.where;
+        }
+    }
+    EXPECT_EQ(Rect(block), (SceneRect { 400, 400, 420, 420 }));
+
+    // The framed button is dragged and edited through the frame; the frame by its edge.
+    Drag({ 135, 135 }, { 145, 155 });
+    EXPECT_EQ(Rect(button), (SceneRect { 130, 140, 160, 170 }));
+    EXPECT_EQ(Rect(frame), (SceneRect { 100, 100, 300, 200 }));
+    properties.PushCancel();
+    input.DoubleClick(View(), MouseButton::Left, { 145, 155 });
+    EXPECT_EQ(properties.shown, (std::vector<PropertyDialog> { PropertyDialog::PushButton }));
+    Drag({ 300, 150 }, { 310, 150 });
+    EXPECT_EQ(Rect(frame), (SceneRect { 110, 100, 310, 200 }));
+
+    // A press inside the frame away from everything starts a band, which groups the button.
+    Drag({ 118, 118 }, { 170, 175 });
+    EXPECT_EQ(Selection().GroupFlag, 1);
+    EXPECT_EQ(T().GroupMark.Get(button), 1);
+    EXPECT_EQ(T().GroupMark.Get(frame), 0);
+}
+
+TEST_F(Editing, TheExampleScenesFramedButtonsOpenTheirDialogs)
+{
+    files.PushFile(std::string(WB_EXAMPLES) + "/conveyor-line.sim");
+    ASSERT_TRUE(Command(Id::FileOpen));
+    ASSERT_EQ(T().Type.Get(9), ElementType::RectangleOutline) << "the frame around the buttons and lamps";
+    properties.PushCancel();
+    properties.PushCancel();
+    input.DoubleClick(View(), MouseButton::Left, { 55, 55 });
+    input.DoubleClick(View(), MouseButton::Left, { 105, 55 });
+    EXPECT_EQ(properties.shown,
+        (std::vector<PropertyDialog> { PropertyDialog::PushButton, PropertyDialog::PushButton }));
+    EXPECT_EQ(Selection().SelectedSlot, 1);
+    input.Click(View(), MouseButton::Left, { 32, 75 });
+    EXPECT_EQ(Selection().OneSelectedFlag, 1);
+    EXPECT_EQ(Selection().SelectedSlot, 9);
+}
+
 TEST_F(Editing, ARubberBandMakesAGroupThatMovesTogether)
 {
     const int a = Add(ElementType::Lamp, { 100, 100, 120, 120 });
@@ -422,7 +493,8 @@ TEST_F(Editing, ADoubleClickEditsTheElementInPlace)
 
     // A drawn rectangle has no dialog.
     properties.shown.clear();
-    input.DoubleClick(View(), MouseButton::Left, { 410, 310 });
+    input.DoubleClick(View(), MouseButton::Left, { 400, 310 });
+    EXPECT_EQ(Selection().SelectedSlot, rectangle);
     EXPECT_TRUE(properties.shown.empty());
     EXPECT_EQ(T().Type.Get(rectangle), ElementType::RectangleOutline);
 }
