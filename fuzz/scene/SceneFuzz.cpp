@@ -49,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const int choices = data[0];
     const auto state = std::make_unique<scene::MorvaneState>();
-    if (fuzzing::ReadScene(*state, data + 1, size - 1) != window::SceneFileRead::Read)
+    // A file cut short shows its whole records, which run as any others.
+    const window::SceneFileRead read = fuzzing::ReadScene(*state, data + 1, size - 1);
+    if (read != window::SceneFileRead::Read && read != window::SceneFileRead::Incomplete)
         return 0;
 
     // The view's paint, on a small window at the scene's origin: elements beyond it run their

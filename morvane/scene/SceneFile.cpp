@@ -127,16 +127,16 @@ SceneFile::ReadResult SceneFile::Read(std::string_view text, SceneText& scene)
     scene = SceneText {};
     if (text.substr(0, HeaderWord.size()) != HeaderWord)
         return ReadResult::NotASceneFile;
-    const auto slice = [&](std::size_t from, std::size_t count) {
-        return from < text.size() ? text.substr(from, count) : std::string_view {};
-    };
-    scene.BackgroundColour = LeadingInteger(slice(8, 3));
-    scene.SceneSpeed = LeadingInteger(slice(12, 3));
+    if (text.size() < HeaderLength)
+        return ReadResult::CutInHeader;
+    scene.BackgroundColour = LeadingInteger(text.substr(8, 3));
+    scene.SceneSpeed = LeadingInteger(text.substr(12, 3));
 
     // The reading position starts on the first character after the "*" that opens the first
     // record; each record ends two characters past its closing "*", which is one past the first
     // "$" after the last record.
-    FieldReader reader(text, 16);
+    FieldReader reader(text, HeaderLength + 1);
+    std::size_t afterRecords = HeaderLength; // where the terminator belongs
     while (reader.Position() < text.size() && text[reader.Position() - 1] != '$'
         && scene.Records.size() < static_cast<std::size_t>(MaximumRecords)) {
         SceneRecord record;
@@ -154,10 +154,17 @@ SceneFile::ReadResult SceneFile::Read(std::string_view text, SceneText& scene)
         record.FileText2 = reader.Text('*');
         record.Aux5 = reader.Number('*');
         record.Counter = reader.Number('*');
+        // A record whose closing "*" is missing was cut: texts hold no delimiter, so every one
+        // found before the end is the record's own.
+        if (reader.Position() > text.size())
+            return ReadResult::Incomplete;
         scene.Records.push_back(std::move(record));
+        afterRecords = reader.Position();
         reader.SetPosition(reader.Position() + 1);
     }
-    return ReadResult::Read;
+    // Beyond the hundredth record the rest is not read, but its terminator must be there.
+    return text.find("$$$", afterRecords) == std::string_view::npos ? ReadResult::Incomplete
+                                                                    : ReadResult::Read;
 }
 
 } // namespace morvane::scene

@@ -9,8 +9,9 @@
 //
 // Texts may not contain the delimiters "*", "#" and "$": the dialogs refuse them
 // (IsSceneText), and the writer leaves them out of any text that still holds one, so every file
-// it writes reads back. The reader is bounded by its text: a field that runs into the end reads
-// as what is there, missing fields read 0 or empty, and at most 100 records are read.
+// it writes reads back. The reader is bounded by its text and at most 100 records are read. A
+// text that ends before its terminator was cut short: the records read whole before the cut are
+// kept and the cut one is dropped.
 
 #include "morvane/scene/ElementTable.h"
 
@@ -51,9 +52,18 @@ public:
     // The whole file text for the live slots of the table.
     static std::string Write(const ElementTable& table, int backgroundColour, int sceneSpeed);
 
-    enum class ReadResult { Read, NotASceneFile };
-    // The header and the records of a file's text; NotASceneFile when the first seven
-    // characters are not the header word.
+    // The header "Morvane*%3d*%3d" takes exactly this many characters.
+    static constexpr std::size_t HeaderLength = 15;
+
+    enum class ReadResult {
+        Read,
+        // The text ends before its terminator: the header and the whole records before the cut.
+        Incomplete,
+        // The text ends inside the header: nothing of the scene is known.
+        CutInHeader,
+        // The first seven characters are not the header word.
+        NotASceneFile,
+    };
     static ReadResult Read(std::string_view text, SceneText& scene);
 
     // Whether a typed text may go into a scene: none of "*", "#", "$".

@@ -71,8 +71,8 @@ void CMorvaneView::OnFileOpen()
         scene::ClearScene(state_, 0);
     }
 
-    // A file that is refused never becomes the scene's file, so no Save writes over it, and
-    // the title does not name it.
+    // A file that is refused or cut short never becomes the scene's file, so no Save writes
+    // over it, and the title does not name it.
     const std::string path = dialog.GetPathName();
     state_.ScenePath = scene::UntitledScenePath;
     const SceneFileRead read = ReadSceneFile(state_, path, *pictures_, *this);
@@ -82,12 +82,21 @@ void CMorvaneView::OnFileOpen()
         EndOfOpen();
         return;
     }
+    if (read == SceneFileRead::Incomplete) {
+        // What was read whole is shown behind the message.
+        SetTitle("Morvane");
+        EndOfOpen();
+        Message(IncompleteSceneText);
+        return;
+    }
     // No scene was read: the scene is left as New leaves it, its speed too (the next Save
     // writes it), and shows empty already behind the message.
     scene::ClearScene(state_, hadElements ? NewSceneSpeed : state_.Settings.SceneSpeed);
     SetTitle("Morvane");
     EndOfOpen();
-    Message(read == SceneFileRead::CannotOpen ? CannotOpenSceneText : NotASceneFileText);
+    Message(read == SceneFileRead::CannotOpen    ? CannotOpenSceneText
+            : read == SceneFileRead::CutInHeader ? IncompleteSceneText
+                                                 : NotASceneFileText);
 }
 
 void CMorvaneView::EndOfOpen()

@@ -33,8 +33,18 @@ SceneFileRead ReadSceneFile(scene::MorvaneState& state, const std::string& path,
     // Files written elsewhere may be in the program's old code page; ours are UTF-8.
     const std::string text = platform::TextFromOutside(bytes, platform::CodePage::Windows1250);
     scene::SceneText scene;
-    if (scene::SceneFile::Read(text, scene) != scene::SceneFile::ReadResult::Read)
+    using Result = scene::SceneFile::ReadResult;
+    switch (scene::SceneFile::Read(text, scene)) {
+    case Result::NotASceneFile:
         return SceneFileRead::NotASceneFile;
+    case Result::CutInHeader:
+        return SceneFileRead::CutInHeader;
+    case Result::Incomplete:
+        scene::LoadScene(state, scene, pictures, messages);
+        return SceneFileRead::Incomplete;
+    case Result::Read:
+        break;
+    }
     scene::LoadScene(state, scene, pictures, messages);
     return SceneFileRead::Read;
 }

@@ -14,11 +14,21 @@ namespace morvane::window {
 
 inline constexpr std::string_view CannotOpenSceneText = "No se puede abrir el archivo para leer el programa";
 inline constexpr std::string_view NotASceneFileText = "El archivo no es valido";
+inline constexpr std::string_view IncompleteSceneText
+    = "El archivo está incompleto: solo se han cargado los elementos completos";
 
-enum class SceneFileRead { Read, CannotOpen, NotASceneFile };
+enum class SceneFileRead {
+    Read,
+    // Cut short: the whole records before the cut are loaded.
+    Incomplete,
+    // Cut inside the header: nothing is loaded.
+    CutInHeader,
+    CannotOpen,
+    NotASceneFile,
+};
 
 // Loads the file at `path` into `state`, whose scene the caller has cleared. Says nothing
-// itself about a file that cannot be opened or holds no scene.
+// itself about a file that cannot be opened, holds no scene or was cut short.
 SceneFileRead ReadSceneFile(scene::MorvaneState& state, const std::string& path,
     scene::PictureSource& pictures, scene::MessageSink& messages);
 

@@ -1,5 +1,6 @@
 // Draws a scene file as Morvane's view shows it in edit mode, the whole 1024 x 800 scene, to a
-// PNG, without a display. Messages the scene's pictures give are written to standard error.
+// PNG, without a display. Messages the scene's pictures give, and the note that the file was
+// cut short, are written to standard error.
 //   scene-render [--ticks N] [--set OP=VALUE@T]... FILE.sim OUT.png
 // With --ticks the scene runs first, as scenerun runs it (Simulation, RUN, then N ticks with the
 // PLC's outputs set as --set says), and the picture is the last tick's paint.
@@ -140,6 +141,13 @@ int main(int argc, char** argv)
     case morvane::window::SceneFileRead::NotASceneFile:
         std::fprintf(stderr, "%s: %s\n", files[0].c_str(), morvane::window::NotASceneFileText.data());
         return 2;
+    case morvane::window::SceneFileRead::CutInHeader:
+        std::fprintf(stderr, "%s: %s\n", files[0].c_str(), morvane::window::IncompleteSceneText.data());
+        return 2;
+    case morvane::window::SceneFileRead::Incomplete:
+        // Drawn as Open shows it: the whole records before the cut.
+        std::fprintf(stderr, "%s: %s\n", files[0].c_str(), morvane::window::IncompleteSceneText.data());
+        break;
     case morvane::window::SceneFileRead::Read:
         break;
     }

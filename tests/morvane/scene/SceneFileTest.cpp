@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace morvane::scene;
 
 namespace {
@@ -109,29 +112,52 @@ TEST(SceneFile, AFileWithoutTheHeaderWordIsRefused)
     SceneText scene;
     for (const char* text : { "", "Morvan", "morvane*  1* 50$$$", "Quarel 214   2" })
         EXPECT_EQ(SceneFile::Read(text, scene), SceneFile::ReadResult::NotASceneFile) << text;
-    // The word alone is a scene with what the missing fields give.
-    ASSERT_EQ(SceneFile::Read("Morvane", scene), SceneFile::ReadResult::Read);
-    EXPECT_EQ(scene.BackgroundColour, 0);
-    EXPECT_TRUE(scene.Records.empty());
 }
 
-TEST(SceneFile, ARecordCutOffByTheEndKeepsWhatItHasAndTheRestReadsZero)
+TEST(SceneFile, AFileCutAnywhereKeepsTheRecordsReadWholeBeforeTheCut)
 {
-    SceneText scene;
-    ASSERT_EQ(SceneFile::Read("Morvane*  1* 50*0*11#Lamp*10*20*3", scene), SceneFile::ReadResult::Read);
-    ASSERT_EQ(scene.Records.size(), 1u);
-    EXPECT_EQ(scene.Records[0].Type, 11);
-    EXPECT_EQ(scene.Records[0].Name, "Lamp");
-    EXPECT_EQ(scene.Records[0].Y1, 20);
-    EXPECT_EQ(scene.Records[0].X2, 3);
-    EXPECT_EQ(scene.Records[0].Y2, 0);
-    EXPECT_EQ(scene.Records[0].FileText2, "");
+    ElementTable t;
+    FillSlot(t, 0, ElementType::Lamp, "H1");
+    t.X1.Set(0, 10);
+    t.Y2.Set(0, -40);
+    t.Counter.Set(0, 3);
+    FillSlot(t, 1, ElementType::Actuator, "Cyl A");
+    t.ParamText.Set(1, ". 35.000.000.0.000.0.0");
+    t.FileText2.Set(1, "Belt 1");
+    FillSlot(t, 2, ElementType::Caption, "");
+    t.ParamText.Set(2, "Sorting line");
+    const std::string whole = SceneFile::Write(t, 4, 70);
+    SceneText full;
+    ASSERT_EQ(SceneFile::Read(whole, full), SceneFile::ReadResult::Read);
+    ASSERT_EQ(full.Records.size(), 3u);
 
-    // Cut right after a record's opening star: no record at all.
-    ASSERT_EQ(SceneFile::Read("Morvane*  1* 50*", scene), SceneFile::ReadResult::Read);
-    EXPECT_TRUE(scene.Records.empty());
-    ASSERT_EQ(SceneFile::Read("Morvane* 7", scene), SceneFile::ReadResult::Read);
-    EXPECT_EQ(scene.BackgroundColour, 7);
+    // Where each record's closing "*" stands: a cut after it keeps the record.
+    std::vector<std::size_t> closings;
+    for (std::size_t at = whole.find("**"); at != std::string::npos; at = whole.find("**", at + 1))
+        closings.push_back(at);
+    closings.push_back(whole.size() - 4);
+    ASSERT_EQ(closings.size(), 3u);
+
+    // Every cut from the end of the header word to the last "$": inside the header, inside a
+    // number or a text of each record, between two records and inside the terminator.
+    for (std::size_t length = SceneFile::HeaderWord.size(); length < whole.size(); ++length) {
+        const std::string cut = whole.substr(0, length);
+        SceneText scene;
+        const SceneFile::ReadResult result = SceneFile::Read(cut, scene);
+        if (length < SceneFile::HeaderLength) {
+            EXPECT_EQ(result, SceneFile::ReadResult::CutInHeader) << cut;
+            EXPECT_TRUE(scene.Records.empty()) << cut;
+            continue;
+        }
+        EXPECT_EQ(result, SceneFile::ReadResult::Incomplete) << cut;
+        EXPECT_EQ(scene.BackgroundColour, 4) << cut;
+        EXPECT_EQ(scene.SceneSpeed, 70) << cut;
+        const auto kept = static_cast<std::size_t>(
+            std::count_if(closings.begin(), closings.end(), [&](std::size_t at) { return at < length; }));
+        ASSERT_EQ(scene.Records.size(), kept) << cut;
+        for (std::size_t k = 0; k < kept; ++k)
+            EXPECT_EQ(scene.Records[k], full.Records[k]) << cut;
+    }
 }
 
 TEST(SceneFile, AtMostOneHundredRecordsAreRead)

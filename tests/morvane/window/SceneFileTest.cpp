@@ -6,7 +6,9 @@
 #include "platform/Image.h"
 #include "platform/testing/ToolkitFileDialog.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 using namespace morvanetest;
 namespace ElementType = morvane::scene::ElementType;
@@ -290,6 +292,75 @@ TEST_F(SceneFiles, AFileThatOpenRefusesIsNeverSavedOver)
     }
     EXPECT_EQ(ReadFile(foreign), "Quarel 214   2");
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(SceneFiles, AFileCutShortOpensItsWholeRecordsSaysSoAndIsNeverSavedOver)
+{
+    const std::string whole = ReadFile(ExampleScene());
+    ASSERT_EQ(whole.substr(whole.size() - 3), "$$$");
+    const std::size_t boxes5 = whole.find("#Boxes*");
+    const std::size_t bin7 = whole.find("*7*26#Bin*");
+    ASSERT_NE(boxes5, std::string::npos);
+    ASSERT_NE(bin7, std::string::npos);
+    struct Case {
+        const char* where;
+        std::size_t length;
+        int kept; // records, and -1 for a header that tells nothing
+        std::string lastName;
+    };
+    const std::vector<Case> cases {
+        { "inside the sixth record", boxes5 + 12, 5, "Blinker Q0.2" },
+        { "between the seventh and the eighth", bin7 + 1, 7, "Belt Q0.0" },
+        { "right before the terminator", whole.size() - 3, 10, "" },
+        { "inside the terminator", whole.size() - 1, 10, "" },
+        { "inside the header", 14, -1, "" }, // its speed would read 5
+    };
+    const std::string saved = Path("saved.sim");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const std::string cut = Path("cut.sim");
+        const std::string text = whole.substr(0, c.length);
+        WriteFile(cut, text);
+        // Over a scene of elements, whose title names its file.
+        if (State().Elements.HasAnyType())
+            boxes.Push(platform::IDNO);
+        Open(ExampleScene());
+        ASSERT_EQ(State().Elements.ElementCount, 10);
+        const std::size_t shown = boxes.Shown().size();
+        boxes.Push(platform::IDNO);
+        Open(cut);
+        app.ProcessEvents();
+
+        ASSERT_EQ(boxes.Shown().size(), shown + 2);
+        EXPECT_EQ(boxes.Shown().back().Text,
+            "El archivo está incompleto: solo se han cargado los elementos completos");
+        const morvane::scene::ElementTable& t = State().Elements;
+        if (c.kept >= 0) {
+            EXPECT_EQ(t.ElementCount, c.kept);
+            EXPECT_NE(t.Type.Get(c.kept - 1), 0);
+            EXPECT_EQ(t.Name.Get(c.kept - 1), c.lastName);
+        } else {
+            EXPECT_EQ(t.ElementCount, 0);
+            EXPECT_EQ(State().Settings.SceneSpeed, 50) << "New's";
+            EXPECT_EQ(State().Settings.BackgroundColour, 1);
+        }
+        for (int slot = std::max(c.kept, 0); slot < morvane::scene::ElementTable::SlotCount; ++slot)
+            ASSERT_EQ(t.Type.Get(slot), 0) << "slot " << slot << " holds nothing of the cut record";
+        EXPECT_EQ(State().ScenePath, "*.sim");
+        EXPECT_EQ(Frame().GetWindowText(), "Morvane");
+
+        // Save asks for a name and writes there; the cut file keeps what it held.
+        const std::size_t asked = files.FileRequests().size();
+        files.PushFile(saved);
+        ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+        EXPECT_EQ(files.FileRequests().size(), asked + 1);
+        EXPECT_EQ(State().ScenePath, saved);
+        EXPECT_EQ(ReadFile(cut), text);
+        if (c.kept == 10) {
+            EXPECT_EQ(ReadFile(saved), whole) << "every record was whole";
+        }
+        std::filesystem::remove(saved);
+    }
 }
 
 TEST_F(SceneFiles, FilesThatCannotBeReadOrWrittenSaySo)
