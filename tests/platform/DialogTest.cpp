@@ -451,6 +451,28 @@ TEST(DialogRealRun, AModalRunLastsUntilTheDialogEndsWithTimersTickingInside)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
+// The main frame closed while no event loop runs (the program's Exit chosen in a test) ends
+// nothing and leaves nothing pending: a dialog run afterwards lasts until it is ended. Inside
+// the program's loop the close still ends it.
+TEST(DialogRealRun, ClosingTheMainFrameOutsideTheEventLoopLeavesLaterRunsAlone)
+{
+    ManualClock clock;
+    App app("Quarel", clock);
+    Frame frame(app, "Quarel");
+    app.SetMainFrame(&frame);
+    frame.ShowWindow(true);
+    frame.DestroyWindow();
+
+    PumpDlg dlg(app);
+    QTimer::singleShot(0, [&] { dlg.EndDialog(IDOK); });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+
+    frame.ShowWindow(true);
+    QTimer::singleShot(0, [&] { frame.DestroyWindow(); });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_FALSE(frame.IsWindowVisible());
+}
+
 // The toolkit's entry point for simulated display-server keys (what its own test library uses).
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
     const QString& text, bool autorep, ushort count);
@@ -593,3 +615,4 @@ TEST_F(RealBoxes, ARefusedFieldsMessageClosesWithEnterSpaceOrEscOnceAndGivesTheF
         EXPECT_EQ(dlg.count, 12);
     }
 }
+
