@@ -9,13 +9,17 @@
 #include "platform/MessageBox.h"
 #include "platform/SteadyClock.h"
 #include "platform/TimerScheduler.h"
+#include "platform/internal/ControlNative.h"
 #include "platform/internal/FrameNative.h"
 #include "platform/internal/WindowNative.h"
+#include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -616,3 +620,40 @@ TEST_F(RealBoxes, ARefusedFieldsMessageClosesWithEnterSpaceOrEscOnceAndGivesTheF
     }
 }
 
+// Esc while a drop-down list is open closes the list and nothing else; the next Esc is the
+// dialog's Cancel, as before. Both keys come as the display server sends them: the first to the
+// open list, the second to the dialog's window.
+TEST_F(DialogTest, EscWithAListOpenClosesTheListAloneAndTheNextEscTheDialog)
+{
+    InputInjector input;
+    const auto escapeTwice = [&](Dialog& dialog) {
+        auto* days = qobject_cast<QComboBox*>(dialog.GetDlgItem(IdDay).Native()->widget.data());
+        ASSERT_NE(days, nullptr);
+        dialog.GetDlgItem(IdDay).SetFocus();
+        days->showPopup();
+        app.ProcessEvents();
+        ASSERT_TRUE(days->view()->isVisible());
+
+        EXPECT_TRUE(input.PressKeyInOpenPopup(VK_ESCAPE, 0, "\x1b"));
+        EXPECT_FALSE(days->view()->isVisible());
+        EXPECT_FALSE(dialog.HasEnded());
+        EXPECT_TRUE(dialog.Native().outer->isVisible());
+
+        QWindow* window = dialog.Native().outer->window()->windowHandle();
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b", false, 1);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, "\x1b", false, 1);
+        app.ProcessEvents();
+        EXPECT_TRUE(dialog.HasEnded());
+    };
+
+    dialogs.Push([&](DialogDriver&) { escapeTwice(dlg); });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialogs.LeftOpen(), 0);
+
+    PumpDlg modeless(app);
+    ASSERT_TRUE(modeless.Create());
+    modeless.ShowWindow(true);
+    app.ProcessEvents();
+    escapeTwice(modeless);
+    EXPECT_FALSE(modeless.Native().outer->isVisible());
+}
