@@ -267,12 +267,15 @@ TEST_F(FileDialogTest, TheToolkitsSaveDialogAddsTheTypeItShows)
     ASSERT_EQ(kept.DoModal(), IDOK);
     EXPECT_EQ(kept.GetFileName(), "kept.v2");
 
-    // Morvane's dialog shows its scene's pattern first.
-    AnswerToolkitDialog("plant");
-    FileDialog scene(app, false, {}, "*.sim", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-        "Archivos Morvane (*.sim)|*.sim|Todos los archivos (*.*) |*.*||");
-    ASSERT_EQ(scene.DoModal(), IDOK);
-    EXPECT_EQ(scene.GetFileName(), "plant.sim");
+    // Morvane's dialog shows its scene's pattern first, its scene type below it.
+    constexpr const char* SceneFilter = "Archivos Morvane (*.sim)|*.sim|Todos los archivos (*.*) |*.*||";
+    for (const int shown : { 0, 1 }) {
+        SCOPED_TRACE(shown);
+        AnswerToolkitDialog("plant", shown);
+        FileDialog scene(app, false, {}, "*.sim", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, SceneFilter);
+        ASSERT_EQ(scene.DoModal(), IDOK);
+        EXPECT_EQ(scene.GetFileName(), "plant.sim");
+    }
 }
 
 TEST_F(FileDialogTest, ASaveDialogAsksBeforeReplacingAndAnOpenDialogCanRefuseMissingFiles)
