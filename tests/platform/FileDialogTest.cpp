@@ -267,6 +267,13 @@ TEST_F(FileDialogTest, TheToolkitsSaveDialogAddsTheTypeItShows)
     ASSERT_EQ(kept.DoModal(), IDOK);
     EXPECT_EQ(kept.GetFileName(), "kept.v2");
 
+    // The toolkit keeps a description's inner blanks as one.
+    AnswerToolkitDialog("line");
+    FileDialog spaced(app, false, {}, {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        "Scene  files (*.sim)|*.sim|All files (*.*)|*.*||");
+    ASSERT_EQ(spaced.DoModal(), IDOK);
+    EXPECT_EQ(spaced.GetFileName(), "line.sim");
+
     // Morvane's dialog shows its scene's pattern first, its scene type below it.
     constexpr const char* SceneFilter = "Archivos Morvane (*.sim)|*.sim|Todos los archivos (*.*) |*.*||";
     for (const int shown : { 0, 1 }) {
