@@ -48,7 +48,7 @@ void CKopDlg::ScrollHome()
 void CKopDlg::OnPaint(Dc& dc)
 {
     DcLadderCanvas canvas(dc, HScrollOffset, VScrollOffset);
-    LadderPaintPass pass(canvas, plc_, ProgramStatusOn());
+    LadderPaintPass pass(canvas, plc_, ProgramStatusOn(), &verdicts_);
     pass.Run();
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/Dialog.h"
 #include "quarel/engine/PlcState.h"
+#include "quarel/ladder/LadderVerdicts.h"
 
 #include <functional>
 
@@ -40,6 +41,9 @@ public:
     // again: a program that replaced the one shown is seen from its start.
     void ScrollHome();
 
+    // Whether each network is drawn or refused, checked once for each text of the program.
+    const LadderVerdicts& Verdicts() const { return verdicts_; }
+
     bool OnInitDialog() override;
     void OnPaint(platform::Dc& dc) override;
     void OnHScroll(unsigned code, int position, int controlId) override;
@@ -58,6 +62,7 @@ private:
     std::function<void()> onClose_;
     // What the wheel turned short of a whole notch.
     int wheelRest_ = 0;
+    LadderVerdicts verdicts_;
 };
 
 } // namespace quarel::ladder

@@ -1,5 +1,6 @@
 #include "quarel/ladder/LadderClassifier.h"
 
+#include "quarel/engine/instructions/BitOperand.h"
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
 
@@ -121,11 +122,22 @@ int LadderClassifier::PrefixCode(LineView line)
     return code;
 }
 
+std::string LadderClassifier::LatchBit(LineView line, int code)
+{
+    if (PrefixCode(line) != code)
+        return {};
+    return LadderText::FirstOperand(line, " ,\t");
+}
+
 bool LadderClassifier::IsSrPattern(const ProgramText& program, int h)
 {
-    return program.RawRow(h).StartsWith("NOT") && IsA(program.RawRow(h + 1))
-        && program.RawRow(h + 1)[0] == 'A' && program.RawRow(h + 2).StartsWith("OLD")
-        && program.RawRow(h + 3).StartsWith("=");
+    if (!(program.RawRow(h).StartsWith("NOT") && IsA(program.RawRow(h + 1)) && program.RawRow(h + 1)[0] == 'A'
+            && program.RawRow(h + 2).StartsWith("OLD") && program.RawRow(h + 3).StartsWith("=")))
+        return false;
+    // A latch only when the contact reads the bit the coil writes.
+    const std::string bit = LatchBit(program.RawRow(h + 1), codes::AContacts.First);
+    return IsLatchBit(program.RawRow(h + 1)) && !bit.empty()
+        && bit == LatchBit(program.RawRow(h + 3), codes::Assign);
 }
 
 bool LadderClassifier::IsRsPattern(const ProgramText& program, int h)
@@ -134,7 +146,18 @@ bool LadderClassifier::IsRsPattern(const ProgramText& program, int h)
     for (int i = 0; i < 8; ++i)
         if (!program.RawRow(h + i).StartsWith(Lines[i]))
             return false;
-    return true;
+    const std::string bit = LatchBit(program.RawRow(h + 2), codes::AContacts.First);
+    return IsLatchBit(program.RawRow(h + 2)) && !bit.empty()
+        && bit == LatchBit(program.RawRow(h + 3), codes::Assign)
+        && bit == LatchBit(program.RawRow(h + 6), codes::OContacts.First)
+        && bit == LatchBit(program.RawRow(h + 7), codes::Assign);
+}
+
+bool LadderClassifier::IsLatchBit(LineView line)
+{
+    using engine::BitArea;
+    const BitArea area = engine::BitOperand::Parse(line, true).Where;
+    return area != BitArea::T && area != BitArea::C && area != BitArea::Other;
 }
 
 bool LadderClassifier::IsNegatedSubtraction(const ProgramText& program, int h)

@@ -11,6 +11,8 @@
 #include "quarel/engine/memory/ProgramText.h"
 #include "quarel/ladder/LadderCodes.h"
 
+#include <string>
+
 namespace quarel::ladder {
 
 using engine::LineView;
@@ -25,10 +27,17 @@ public:
     // The code the prefix tests give the line (the last test that matches decides).
     static int PrefixCode(LineView line);
 
-    // Lines h .. h+3 read NOT, A (not AL), OLD, =.
+    // Lines h .. h+3 read NOT, A (not AL), OLD, =, and the A and = lines latch one bit: the
+    // set-dominant bistable.
     static bool IsSrPattern(const ProgramText& program, int h);
-    // Lines h .. h+7 read NOT, LPS, A, =, LPP, ALD, O, =.
+    // Lines h .. h+7 read NOT, LPS, A, =, LPP, ALD, O, =, and the A, both = and the O lines
+    // latch one bit: the reset-dominant bistable.
     static bool IsRsPattern(const ProgramText& program, int h);
+    // The bit at column 7 of a plain A, O or = line (`code` 130, 160 or 200), empty for a line
+    // of another code.
+    static std::string LatchBit(LineView line, int code);
+    // The line's bit is one the = coil writes and the A contact reads back.
+    static bool IsLatchBit(LineView line);
     // Lines h-2, h-1, h read INVW, INCW, +I: one subtraction box.
     static bool IsNegatedSubtraction(const ProgramText& program, int h);
     // Line h is drawn in the cell of the move on line h-1: the operation follows a move of its

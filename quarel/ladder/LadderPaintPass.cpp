@@ -1,5 +1,6 @@
 #include "quarel/ladder/LadderPaintPass.h"
 
+#include "quarel/ladder/LadderCircuitCheck.h"
 #include "quarel/ladder/LadderClassifier.h"
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderPaintContext.h"
@@ -41,11 +42,14 @@ bool ClosesNetwork(LineView next)
 
 } // namespace
 
-LadderPaintPass::LadderPaintPass(LadderCanvas& canvas, const engine::PlcState& plc, bool programStatus)
+LadderPaintPass::LadderPaintPass(
+    LadderCanvas& canvas, const engine::PlcState& plc, bool programStatus, LadderVerdicts* verdicts)
     : canvas_(canvas)
     , plc_(plc)
     , programStatus_(programStatus)
+    , verdicts_(verdicts ? verdicts : &ownVerdicts_)
 {
+    verdicts_->Follow(plc.Program);
 }
 
 void LadderPaintPass::Run()
@@ -53,19 +57,21 @@ void LadderPaintPass::Run()
     cursorY_ = 10;
     values_ = {};
     values_.NetworkTopY = cursorY_;
-    grid_.Empty();
     currentCode_ = 0;
     previousCode_ = 0;
     headed_ = false;
-    rungDrawn_ = false;
+    placed_ = false;
+    drawings_ = 0;
     // Lines before the first heading start a rung of their own at (0, 0).
-    ResetNetwork();
+    ResetNetwork(0, false);
     // The empty rows after the last instruction draw nothing and close no network.
-    lastUsedRow_ = LastLine;
+    lastUsedRow_ = std::min(LastLine, plc_.Program.UsedRows() - 1);
     while (lastUsedRow_ >= 0 && Row(lastUsedRow_)[0] == '\0')
         --lastUsedRow_;
     for (int h = 0; h <= lastUsedRow_; ++h)
         h = PaintLine(h);
+    // A network is drawn at its end, whatever its last line.
+    DrawPending(lastUsedRow_);
 }
 
 void LadderPaintPass::Heading(int h, platform::Colour colour)
@@ -73,8 +79,9 @@ void LadderPaintPass::Heading(int h, platform::Colour colour)
     canvas_.Text(10, cursorY_, TextAlignment::Left, Row(h).Text(), colour);
 }
 
-void LadderPaintPass::ResetNetwork()
+void LadderPaintPass::ResetNetwork(int h, bool afterHeading)
 {
+    rung_.Clear(h, afterHeading);
     cursorColumn_ = 0;
     cursorRow_ = 0;
     lookAheadDepth_ = 0;
@@ -88,6 +95,7 @@ void LadderPaintPass::ResetNetwork()
     branchTopRows_ = {};
     branchBottomRows_ = {};
     afterOutput_ = false;
+    boxRow_ = 0;
     values_.ClearPins(false);
 }
 
@@ -101,7 +109,8 @@ bool LadderPaintPass::JoinsLogicBefore(int h) const
     // The stack levels above the logic before the LD, the LD's own included.
     int depth = 1;
     bool afterOutput = false;
-    for (int k = h + 1; k <= lastUsedRow_; ++k) {
+    // Logic deeper than the stack holds can no longer reach the levels below it.
+    for (int k = h + 1; k <= lastUsedRow_ && depth <= Depth; ++k) {
         const LineView line = Row(k);
         if (line[0] == ' ' && line[1] == ' ')
             continue;
@@ -133,24 +142,28 @@ bool LadderPaintPass::RefusedAfterJump() const
     return codes::LdContacts.Holds(currentCode_) && previousCode_ == codes::Jmp;
 }
 
-void LadderPaintPass::BeginRung()
+void LadderPaintPass::BeginRung(int h)
 {
-    if (!rungDrawn_)
-        DrawNetwork();
+    DrawPending(h - 1);
     cursorY_ += values_.CallExtraHeight;
     values_.CallExtraHeight = 0;
-    grid_.Empty();
     cursorY_ += 20;
     values_.NetworkTopY = cursorY_;
     // As after a heading line, which has no code of its own.
     previousCode_ = 0;
-    ResetNetwork();
+    ResetNetwork(h, false);
+}
+
+void LadderPaintPass::DrawPending(int h)
+{
+    if (placed_)
+        DrawNetwork(h);
 }
 
 void LadderPaintPass::Place(int code, int line)
 {
     grid_.Place(cursorColumn_, cursorRow_, code, line);
-    rungDrawn_ = false;
+    placed_ = true;
     if (InAny(code, { codes::Outputs, codes::Counters, codes::Bistables }))
         afterOutput_ = true;
 }
@@ -164,7 +177,7 @@ int LadderPaintPass::PaintLine(int h)
         previousCode_ = currentCode_;
         currentCode_ = 0;
         if (ClosesNetwork(Row(h + 1)))
-            DrawNetwork();
+            DrawNetwork(h);
         return h;
     }
     if (line.StartsWith("//") || line.StartsWith("TITL") || line.StartsWith("BEGI")
@@ -183,6 +196,7 @@ int LadderPaintPass::PaintLine(int h)
         return h;
     }
     if (line.StartsWith("SUBRO")) {
+        DrawPending(h - 1);
         headed_ = false;
         cursorY_ += values_.CallExtraHeight;
         values_.CallExtraHeight = 0;
@@ -192,8 +206,7 @@ int LadderPaintPass::PaintLine(int h)
         values_.ClearPins(true);
         currentCode_ = 0;
         previousCode_ = 0;
-        grid_.Empty();
-        ResetNetwork();
+        ResetNetwork(h, false);
         return h;
     }
     if (line.StartsWith("INTER")) {
@@ -216,24 +229,27 @@ int LadderPaintPass::PaintLine(int h)
         line = Row(h);
     }
     if (IsNetworkHeading(line)) {
+        DrawPending(h - 1);
         cursorY_ += values_.CallExtraHeight;
         values_.CallExtraHeight = 0;
-        grid_.Empty();
         Heading(h, Green);
         cursorY_ += 20;
         values_.NetworkTopY = cursorY_;
-        ResetNetwork();
+        ResetNetwork(h, true);
         headed_ = true;
     }
 
     if (!continuation && !line.StartsWith("END_VAR"))
         currentCode_ = LadderClassifier::PrefixCode(line);
     // Two logic chains in one network, or in text typed without NETWORK lines, show as two
-    // rungs. Under a heading a contact right after a jump is refused instead; before a block's
-    // first heading the refusal's skip would take the rest of the block with it.
+    // rungs. Under a heading a contact right after a jump refuses the network instead; before a
+    // block's first heading it refuses only a rung that later logic joins to the jump's.
     if (!continuation) {
-        if (OpensRung(h) && !(headed_ && RefusedAfterJump()))
-            BeginRung();
+        const bool afterJump = RefusedAfterJump();
+        if (OpensRung(h) && !(headed_ && afterJump))
+            BeginRung(h);
+        else if (afterJump)
+            rung_.JumpRefusal = true;
         afterOutput_ = false;
     }
     const bool collapse = LadderClassifier::IsNegatedSubtraction(plc_.Program, h);
@@ -241,39 +257,58 @@ int LadderPaintPass::PaintLine(int h)
         currentCode_ = codes::SubtractInt;
     const bool merged = !continuation && LadderClassifier::IsMergedWithMove(plc_.Program, h);
     if (collapse) {
+        rung_.AbsorbedLines.push_back(h - 2);
+        rung_.AbsorbedLines.push_back(h - 1);
         cursorRow_ -= 4;
         for (int r = cursorRow_ + 1; r <= cursorRow_ + 4; ++r)
             grid_.Place(cursorColumn_, r, 0, 0);
         subtractPatternFlag_ = 1;
         VWire(cursorColumn_, cursorRow_ - 1, cursorRow_ + 1);
     }
-    if (merged)
+    if (merged) {
+        rung_.AbsorbedLines.push_back(h - 1);
         cursorRow_ -= 2;
-
-    // A network in which a contact opens right after a jump cannot be drawn.
-    if (RefusedAfterJump()) {
-        canvas_.Text(10, cursorY_, TextAlignment::Left, "No valido", Red);
-        cursorY_ += 20;
-        int k = h;
-        while (k <= LastLine && !IsNetworkHeading(Row(k)) && !Row(k).StartsWith("END"))
-            ++k;
-        return std::min(k, LastLine);
     }
 
-    if (!Layout(h, currentCode_, merged))
-        return h;
-
+    Layout(h, currentCode_, merged);
     if (ClosesNetwork(Row(h + 1)))
-        DrawNetwork();
+        DrawNetwork(h);
     return h;
 }
 
-void LadderPaintPass::DrawNetwork()
+bool LadderPaintPass::Draws()
 {
-    rungDrawn_ = true;
+    const int drawing = drawings_++;
+    if (const std::optional<bool> known = verdicts_->Find(drawing))
+        return *known;
+    const bool draws = CheckCircuits ? LadderCircuitCheck::Draws(plc_, rung_) : !rung_.JumpRefusal;
+    verdicts_->Keep(drawing, draws);
+    return draws;
+}
+
+void LadderPaintPass::DrawNetwork(int last)
+{
+    placed_ = false;
     values_.NetworkTopY = cursorY_;
+    rung_.LastLine = std::max(last, rung_.FirstLine);
+    rung_.Values = values_;
+    const bool draws = Draws();
     if (OnNetwork)
-        OnNetwork(grid_, cursorY_);
+        OnNetwork(rung_, draws, cursorY_);
+    if (!draws) {
+        canvas_.Text(10, cursorY_, TextAlignment::Left, "No valido", Red);
+        cursorY_ += 20;
+        return;
+    }
+    for (const LadderWire& w : rung_.Wires) {
+        if (w.Vertical) {
+            const int x = 50 * w.At + 10;
+            canvas_.Line(x, 50 * w.From + 25 + cursorY_, x, 50 * w.To + 25 + cursorY_);
+        } else {
+            const int y = 50 * w.At + 25 + cursorY_;
+            canvas_.Line(50 * w.From + 10, y, 50 * w.To + 10, y);
+        }
+    }
     LadderPaintContext ctx { canvas_, plc_, programStatus_, grid_, values_ };
     int maxRow = 0;
     for (int i = 0; i < LadderGrid::Size; ++i) {
@@ -294,16 +329,14 @@ void LadderPaintPass::VWire(int column, int rowA, int rowB)
     // A wire that reaches outside the grid belongs to an element that was dropped.
     if (!LadderGrid::Holds(column, rowA) || !LadderGrid::Holds(column, rowB))
         return;
-    const int x = 50 * column + 10;
-    canvas_.Line(x, 50 * rowA + 25 + cursorY_, x, 50 * rowB + 25 + cursorY_);
+    rung_.Wires.push_back({ true, column, rowA, rowB });
 }
 
 void LadderPaintPass::HWire(int row, int columnA, int columnB)
 {
     if (!LadderGrid::Holds(columnA, row) || !LadderGrid::Holds(columnB, row))
         return;
-    const int y = 50 * row + 25 + cursorY_;
-    canvas_.Line(50 * columnA + 10, y, 50 * columnB + 10, y);
+    rung_.Wires.push_back({ false, row, columnA, columnB });
 }
 
 void LadderPaintPass::PushBranch()
@@ -357,6 +390,7 @@ bool LadderPaintPass::Layout(int& h, int code, bool merged)
         return false;
     }
     if (codes::LdGroup.Holds(code) && line.StartsWith("LD") && ReadsL60(line)) {
+        rung_.HiddenLines.push_back(h);
         ++cursorColumn_;
         return false;
     }
@@ -374,6 +408,7 @@ bool LadderPaintPass::Layout(int& h, int code, bool merged)
     }
     if (codes::Outputs.Holds(code)) {
         if (code == codes::Assign && (outcome_ == Outcome::Call || ReadsL60(line))) {
+            rung_.HiddenLines.push_back(h);
             cursorColumn_ = 0;
             branchStartColumns_[0] = 0;
             return false;
@@ -415,6 +450,7 @@ bool LadderPaintPass::Layout(int& h, int code, bool merged)
             cursorColumn_ = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1] });
             values_.BoxColumn = cursorColumn_;
             Place(sr ? codes::SrBox : codes::RsBox, h);
+            rung_.Bistables.push_back({ h, sr ? codes::SrBox : codes::RsBox });
             values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], values_.BoxInputRows[2] };
             cursorRow_ = branchTopRows_[0];
             cursorColumn_ = values_.BoxColumn + 3;
@@ -494,7 +530,8 @@ void LadderPaintPass::LayOutLd(int h, int code)
         outcome_ = Outcome::None;
         ldSeen_ = false;
         lookAheadDepth_ = 0;
-        for (int k = h + 1; k <= lastUsedRow_; ++k) {
+        // Logic nested deeper than the branch stacks cannot come back to this level.
+        for (int k = h + 1; k <= lastUsedRow_ && lookAheadDepth_ <= Depth; ++k) {
             const LineView l = Row(k);
             if (l.StartsWith("ALD")) {
                 if (lookAheadDepth_ == 0) {
@@ -593,8 +630,9 @@ void LadderPaintPass::LayOutA(int h, int code)
         ++cursorRow_;
         VWire(cursorColumn_, cursorRow_, cursorRow_ - 1);
     }
+    // A contact below a box hangs from the box's enable, whatever fillers stand between.
     if (IsBoxCode(previousCode_))
-        VWire(cursorColumn_, cursorRow_, cursorRow_ - 2);
+        VWire(cursorColumn_, cursorRow_, boxRow_);
     if (LadderClassifier::IsO(before)) {
         cursorColumn_ = branchEndColumns_[0];
         cursorRow_ = branchTopRows_[0];
@@ -683,10 +721,11 @@ void LadderPaintPass::LayOutOutput(int h, int code, bool merged)
             if (y != 0 && !merged) {
                 if (code == codes::Atch)
                     --y;
+                // From the enable of the box above, whatever fillers stand between.
                 if (subtractPatternFlag_)
                     subtractPatternFlag_ = 0;
                 else
-                    VWire(cursorColumn_, y - 1, y + 1);
+                    VWire(cursorColumn_, std::min(y - 1, boxRow_), y + 1);
             }
         } else {
             VWire(cursorColumn_, y, y + 1);
@@ -717,6 +756,8 @@ void LadderPaintPass::LayOutOutput(int h, int code, bool merged)
         cursorRow_ = branchTopRows_[0];
 
     Place(code, h);
+    if (IsBoxCode(code))
+        boxRow_ = cursorRow_;
     if (IsBoxCode(code) || code == codes::For || code == codes::Dled) {
         ++cursorRow_;
         grid_.SetCode(cursorColumn_, cursorRow_, codes::Filler);

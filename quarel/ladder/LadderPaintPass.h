@@ -1,14 +1,18 @@
 #pragma once
 // One paint of the whole program: walks every program line, draws block and network headings
-// and declaration blocks as text, gives each line its ladder code, lays it out on the network's
-// grid (drawing the wires the placement implies at once) and, when a network ends, hands every
-// occupied cell to its painter. Nothing outlives the pass: the next paint reads the program
-// again.
+// and declaration blocks as text, gives each line its ladder code and lays it out on the
+// network's grid with the wires the placement implies. When a network (or a rung of it) ends,
+// it is drawn, wires first and then every occupied cell through its painter, if the circuit
+// check finds that it shows what the PLC runs; otherwise "No valido" stands in its place.
+// Nothing outlives the pass but the verdicts it is given to keep: the next paint reads the
+// program again.
 
 #include "quarel/engine/PlcState.h"
 #include "quarel/ladder/LadderCanvas.h"
 #include "quarel/ladder/LadderGrid.h"
 #include "quarel/ladder/LadderLayoutValues.h"
+#include "quarel/ladder/LadderRung.h"
+#include "quarel/ladder/LadderVerdicts.h"
 
 #include <array>
 #include <functional>
@@ -20,12 +24,18 @@ public:
     static constexpr platform::Colour Red = platform::Rgb(255, 0, 0);
     static constexpr platform::Colour Green = platform::Rgb(0, 128, 0);
 
-    LadderPaintPass(LadderCanvas& canvas, const engine::PlcState& plc, bool programStatus);
+    // With `verdicts`, the check's verdicts are read from there while the program text is
+    // unchanged and kept there when given; without, each drawing is checked.
+    LadderPaintPass(LadderCanvas& canvas, const engine::PlcState& plc, bool programStatus,
+        LadderVerdicts* verdicts = nullptr);
 
     void Run();
 
-    // Called when a network is drawn, before its cells are painted (for tests and tools).
-    std::function<void(const LadderGrid& grid, int top)> OnNetwork;
+    // Called for each network or rung as it ends, before it is drawn or refused, with whether
+    // it is drawn and its top (for tests and tools).
+    std::function<void(const LadderRung& rung, bool drawn, int top)> OnNetwork;
+    // Off, every drawing stands but those after a jump, whatever its circuit (for tests).
+    bool CheckCircuits = true;
 
     int CursorY() const { return cursorY_; }
     const LadderLayoutValues& Values() const { return values_; }
@@ -45,14 +55,19 @@ private:
     void LayOutOutput(int h, int code, bool merged);
     void LayOutNot(int h, int code);
     void LayOutOld();
-    void DrawNetwork();
-    void ResetNetwork();
+    // Draws or refuses the network that ends on line `last`.
+    void DrawNetwork(int last);
+    // Draws what was placed since the last drawing, before another one begins.
+    void DrawPending(int h);
+    bool Draws();
+    // A new drawing begins on line h: the layout starts over on an empty grid.
+    void ResetNetwork(int h, bool afterHeading);
     // An LD group line right after a coil or box begins the next rung, placed as a heading would
     // place it but with no heading drawn, unless what it opens is later joined to the logic
     // before it (an ALD, OLD or counter that reaches below it).
     bool OpensRung(int h) const;
     bool JoinsLogicBefore(int h) const;
-    void BeginRung();
+    void BeginRung(int h);
     // The current line is an LD contact right after a jump: a network that cannot be drawn.
     bool RefusedAfterJump() const;
     void Heading(int h, platform::Colour colour);
@@ -70,9 +85,15 @@ private:
     LadderCanvas& canvas_;
     const engine::PlcState& plc_;
     bool programStatus_;
+    LadderVerdicts* verdicts_;
+    LadderVerdicts ownVerdicts_;
 
-    LadderGrid grid_;
+    // The drawing being laid out; its grid is the network's grid.
+    LadderRung rung_;
+    LadderGrid& grid_ = rung_.Grid;
     LadderLayoutValues values_;
+    // Drawings ended so far in this paint.
+    int drawings_ = 0;
     int cursorY_ = 10;
     int currentCode_ = 0;
     int previousCode_ = 0;
@@ -100,8 +121,10 @@ private:
     bool headed_ = false;
     // The line before placed a coil or box.
     bool afterOutput_ = false;
-    // The grid has been drawn and nothing placed since.
-    bool rungDrawn_ = false;
+    // Something has been placed since the last drawing.
+    bool placed_ = false;
+    // The row of the last box placed: a contact that goes on below it hangs from its enable.
+    int boxRow_ = 0;
 };
 
 } // namespace quarel::ladder

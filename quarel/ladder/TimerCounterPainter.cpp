@@ -114,7 +114,7 @@ void TimerCounterPainter::DrawBistableBox(LadderPaintContext& ctx, int, int y, i
     const int yReset = v.NetworkTopY + v.BoxInputRows[1] * 50;
     const bool sr = code == 500;
 
-    const std::string operand = LadderText::Cut(ctx.Line(line + (sr ? 1 : 7)), 7, 4);
+    const std::string operand = LadderText::FirstOperand(ctx.Line(line + (sr ? 1 : 7)), " ,\t");
     std::string label = operand;
     if (ctx.ProgramStatus)
         label = (ctx.Live().BistableState(operand) == 1 ? "1=" : "0=") + operand;

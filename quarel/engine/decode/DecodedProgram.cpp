@@ -133,18 +133,9 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.EndsPass = text.StartsWith("END_O") || text.StartsWith("***");
     if (line.Prologue == LinePrologue::Network) {
         // Title and comment lines after a header are passed over without being executed.
-        int pc = row;
-        for (;;) {
-            const LineView next = program.Row(pc + 1);
-            if (EndsTitleSkip(next))
-                break;
-            if (next.StartsWith("END_") || next.StartsWith("***")) {
-                line.TitleReachesEnd = true;
-                break;
-            }
-            ++pc;
-        }
-        line.TitleEndRow = pc;
+        const TitleSkip skip = SkipTitle(program, row);
+        line.TitleEndRow = skip.EndRow;
+        line.TitleReachesEnd = skip.ReachesEnd;
     }
 
     DecodeContext context(*this, program, row, text, s_.CpuType, s_.CpuFamilyLevel, firstKeys_);
@@ -182,6 +173,17 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
         }
     }
     line.Epoch = epoch_;
+}
+
+DecodedProgram::TitleSkip DecodedProgram::SkipTitle(const ProgramText& program, int row)
+{
+    for (int pc = row;; ++pc) {
+        const LineView next = program.Row(pc + 1);
+        if (EndsTitleSkip(next))
+            return { pc, false };
+        if (next.StartsWith("END_") || next.StartsWith("***"))
+            return { pc, true };
+    }
 }
 
 Step* DecodedProgram::NewSteps(int count)

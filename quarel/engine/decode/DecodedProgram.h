@@ -69,6 +69,15 @@ public:
     // The first key (DecodeContext::Add) of a family the chain does not hold.
     static constexpr int NoPlace = 0xFF;
 
+    // The skip over the title lines after the network header on `row`: the last row it passes
+    // over (the header itself when the next row opens the network), and whether it ran into a
+    // block's end or the end of the text first. The PLC runs the row it ends on.
+    struct TitleSkip {
+        int EndRow;
+        bool ReachesEnd;
+    };
+    static TitleSkip SkipTitle(const ProgramText& program, int row);
+
     // The routine headers of the program.
     const RoutineDirectory& Routines();
 

@@ -4,6 +4,7 @@
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
+#include "quarel/engine/instructions/CompareForm.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/LogicStackOps.h"
@@ -15,8 +16,7 @@ namespace quarel::engine {
 
 namespace {
 
-enum class Combine { Load, And, Or };
-enum class Relation { None, Equal, GreaterOrEqual, LessOrEqual, NotEqual, Greater, Less };
+using Combine = CompareJoin;
 
 Relation ReadRelation(LineView line, int column)
 {
@@ -120,37 +120,47 @@ template <char Width> void RunCompare(Plc& plc, Step& step)
 
 } // namespace
 
-void DecodeCompareContacts(DecodeContext& c)
+std::optional<CompareForm> ReadCompareForm(LineView line)
 {
-    const LineView line = c.Line;
-    CompareArgs a {};
-    int widthColumn;
+    CompareForm form {};
+    int widthColumn = 1;
     switch (line[0]) {
     case 'L':
         if (line[1] != 'D')
-            return;
-        a.How = Combine::Load;
+            return std::nullopt;
+        form.How = Combine::Load;
         widthColumn = 2;
         break;
     case 'A':
-        a.How = Combine::And;
-        widthColumn = 1;
+        form.How = Combine::And;
         break;
     case 'O':
-        a.How = Combine::Or;
-        widthColumn = 1;
+        form.How = Combine::Or;
         break;
     default:
-        return;
+        return std::nullopt;
     }
-    const char width = line[widthColumn];
+    form.Width = line[widthColumn];
+    const char width = form.Width;
     if (width != 'B' && width != 'W' && width != 'D' && width != 'R')
-        return;
+        return std::nullopt;
     // "ORB", "ORW" and "ORD" are word logic.
-    if (width == 'R' && a.How == Combine::Or && line[2] != '<' && line[2] != '>' && line[2] != '=')
-        return;
+    if (width == 'R' && form.How == Combine::Or && line[2] != '<' && line[2] != '>' && line[2] != '=')
+        return std::nullopt;
+    form.Holds = ReadRelation(line, widthColumn + 1);
+    return form;
+}
 
-    a.Holds = ReadRelation(line, widthColumn + 1);
+void DecodeCompareContacts(DecodeContext& c)
+{
+    const LineView line = c.Line;
+    const std::optional<CompareForm> form = ReadCompareForm(line);
+    if (!form)
+        return;
+    CompareArgs a {};
+    a.How = form->How;
+    a.Holds = form->Holds;
+    const char width = form->Width;
     Step::RunFunction run;
     OperandSequence& ops = a.Operands;
     switch (width) {

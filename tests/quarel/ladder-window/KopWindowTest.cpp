@@ -172,6 +172,33 @@ TEST_F(KopWindowTest, PaintsTheProgramWithPowerFlowAtTheScrollOffsets)
     EXPECT_EQ(Count(surface, { 41, 51, 50, 60 }, flow), 0);
 }
 
+// Whether a network shows what the PLC runs depends on the text alone: the check runs once for
+// each text, not on the repaints program status asks for five times a second.
+TEST_F(KopWindowTest, ChecksTheNetworksOnceForEachTextOfTheProgram)
+{
+    const char* lines[]
+        = { "NETWORK 1", "LD     I0.0", "=      Q0.0", "NETWORK 2", "A      I0.1", "=      Q0.1", "***" };
+    for (int row = 0; row < 7; ++row)
+        state->Program.SetLine(row, lines[row]);
+    status = 1;
+    Show();
+    const Rect refusal { 20, 100, 80, 116 }; // "No valido" under the second heading
+    const Colour red = Rgb(255, 0, 0);
+    EXPECT_GT(Count(kop.Surface(), refusal, red), 0);
+    EXPECT_EQ(kop.Verdicts().Given(), 2);
+    for (int n = 0; n < 5; ++n) {
+        Tick(250);
+        app.ProcessEvents();
+    }
+    EXPECT_EQ(kop.Verdicts().Given(), 2);
+
+    state->Program.SetLine(4, "LD     I0.1");
+    kop.Invalidate(true);
+    app.ProcessEvents();
+    EXPECT_EQ(kop.Verdicts().Given(), 4);
+    EXPECT_EQ(Count(kop.Surface(), refusal, red), 0);
+}
+
 TEST(DcLadderCanvas, BoxesSquaresAndLinesFollowTheDeviceRules)
 {
     const Colour grey = Rgb(200, 200, 200);

@@ -141,34 +141,52 @@ TEST_F(LadderLayoutTest, CountersAndBistablesStandRightOfTheirInputRungs)
 
 TEST_F(LadderLayoutTest, CallRungsCarriedThroughTheTemporaryBitStartOnTheirOwnRows)
 {
-    Load({ "NETWORK 1", "LD I0.0", "= L60.0", "LD I0.1", "= L63.7", "LD L60.0", "CALL SBR0, L63.7" });
+    Load({ "NETWORK 1", "LD I0.0", "= L60.0", "LD I0.1", "= L63.7", "LD L60.0", "CALL SBR0, L63.7",
+        "SUBROUTINE_BLOCK SBR0:SBR0", "VAR_INPUT", "Enable:BOOL;", "END_VAR", "BEGIN", "NETWORK 1", "LD L0.0",
+        "= Q0.0", "END_SUBROUTINE_BLOCK" });
     Paint();
     EXPECT_EQ(Code(0, 0, 0), 100);
     EXPECT_EQ(Code(0, 0, 1), 100);
     EXPECT_EQ(Code(0, 1, 1), 380);
     for (int column = 1; column < 4; ++column)
         EXPECT_EQ(Code(0, column, 0), 0) << column; // the = lines and LD L60.0 are not drawn
-    EXPECT_EQ(values.BoxColumn, 1);
-    EXPECT_EQ(values.CallRungRows[0], 1);
-    EXPECT_EQ(values.CallRungRows[1], 0);
-    EXPECT_EQ(values.CallRungColumns[0], 1);
-    EXPECT_EQ(values.CallRungColumns[1], 1);
+    const LadderLayoutValues& call = rungs.at(0).Rung.Values;
+    EXPECT_EQ(call.BoxColumn, 1);
+    EXPECT_EQ(call.CallRungRows[0], 1);
+    EXPECT_EQ(call.CallRungRows[1], 0);
+    EXPECT_EQ(call.CallRungColumns[0], 1);
+    EXPECT_EQ(call.CallRungColumns[1], 1);
 }
 
 TEST_F(LadderLayoutTest, ANetworkThatOpensAContactAfterAJumpIsRefused)
 {
+    // The refusal covers its own network: the next one is drawn from its heading on an empty grid.
     Load({ "NETWORK 1", "LD I0.0", "JMP 1", "LD I0.1", "= Q0.0", "NETWORK 2", "LD I0.2", "= Q0.1" });
     Paint();
     EXPECT_TRUE(canvas.Has("text L 10,30 #0000ff No valido"));
-    EXPECT_FALSE(canvas.Has("text L 10,50 #008000 NETWORK 2"));
+    EXPECT_TRUE(canvas.Has("text L 10,50 #008000 NETWORK 2"));
     ASSERT_EQ(networks.size(), 1u);
-    EXPECT_EQ(networks[0].Top, 50);
+    EXPECT_EQ(networks[0].Top, 70);
     EXPECT_EQ(Code(0, 0, 0), 100);
-    // Without a later heading the skip ends at the end of the program text.
+    EXPECT_EQ(LineOf(0, 0, 0), 6);
+    EXPECT_EQ(Code(0, 1, 0), 200);
+    EXPECT_EQ(Code(0, 2, 0), 0);
+    // Without a later heading the refusal ends with the program text.
     Load({ "NETWORK 1", "LD I0.0", "JMP 1", "LD I0.1", "= Q0.0" });
     Paint();
     EXPECT_TRUE(canvas.Has("text L 10,30 #0000ff No valido"));
     EXPECT_TRUE(networks.empty());
+    // Without headings, a contact after a jump that later logic joins to the jump's refuses that
+    // rung alone: the next rung is drawn.
+    Load({ "LD I0.0", "JMP 1", "LD I0.1", "CTU C0, +5", "LD I0.2", "= Q0.2" });
+    Paint();
+    ASSERT_EQ(rungs.size(), 2u);
+    EXPECT_FALSE(rungs[0].Drawn);
+    EXPECT_TRUE(canvas.Has("text L 10,10 #0000ff No valido"));
+    ASSERT_EQ(networks.size(), 1u);
+    EXPECT_EQ(networks[0].Top, 50);
+    EXPECT_EQ(LineOf(0, 0, 0), 4);
+    EXPECT_EQ(LineOf(0, 1, 0), 5);
 }
 
 TEST_F(LadderLayoutTest, DeclarationBlocksAndEmptyNetworks)
@@ -189,13 +207,15 @@ TEST_F(LadderLayoutTest, DeclarationBlocksAndEmptyNetworks)
 
 TEST_F(LadderLayoutTest, ACallBoxMovesTheNextHeadingDownByItsHeightInEveryPaint)
 {
-    Load({ "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "NETWORK 1", "LD I0.0",
-        "CALL SBR_0, I0.1, VW10, VD20, Q0.0", "NETWORK 2", "LD I0.0", "= Q0.1", "END_ORGANIZATION_BLOCK",
-        "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "Start:BOOL;", "Value:INT;", "END_VAR", "VAR_IN_OUT",
-        "Total:DINT;", "END_VAR", "VAR_OUTPUT", "Done:BOOL;", "END_VAR", "BEGIN", "NETWORK 1", "LD Start",
-        "= Done", "END_SUBROUTINE_BLOCK" });
+    Load({ "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "NETWORK 1", "LD I0.0", "= L60.0", "LD I0.1", "= L63.7",
+        "LD L60.0", "CALL SBR_0, L63.7, VW10, VD20, Q0.0", "NETWORK 2", "LD I0.0", "= Q0.1",
+        "END_ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "Start:BOOL;", "Value:INT;",
+        "END_VAR", "VAR_IN_OUT", "Total:DINT;", "END_VAR", "VAR_OUTPUT", "Done:BOOL;", "END_VAR", "BEGIN",
+        "NETWORK 1", "LD L0.0", "= L7.0", "END_SUBROUTINE_BLOCK" });
     Paint();
-    EXPECT_TRUE(canvas.Has("text L 10,190 #008000 NETWORK 2"));
+    // Network 1's two rungs take rows 0 and 1 from y = 50; the box adds 15 for each of its three
+    // data pins and 45.
+    EXPECT_TRUE(canvas.Has("text L 10,240 #008000 NETWORK 2"));
     const std::vector<std::string> first = canvas.Calls;
     Paint();
     EXPECT_EQ(canvas.Calls, first);
@@ -220,8 +240,9 @@ TEST_F(LadderLayoutTest, AnLdAfterACoilOrBoxOpensTheNextRung)
     struct Case {
         const char* name;
         std::vector<std::string_view> lines;
-        std::vector<int> tops; // of the networks drawn, without a heading
-        // The line in cell (0, 0) of each network: its rung's first line.
+        std::vector<int> tops; // of the networks drawn or refused, without a heading
+        // The line in cell (0, 0) of each network drawn, its rung's first line; -1 for one
+        // refused ("No valido" in its place: its drawing is not what the PLC runs).
         std::vector<int> firstLines;
     };
     const Case cases[] = {
@@ -238,19 +259,21 @@ TEST_F(LadderLayoutTest, AnLdAfterACoilOrBoxOpensTheNextRung)
             { 0, 6 } },
         { "a block before the coil stays", { "LD I0.0", "LD I0.1", "A I0.2", "OLD", "= Q0.0" }, { 10 },
             { 0 } },
+        // The called subroutine is not in the text: the box has no parameter for I0.1's rung.
         { "parameters of a CALL stay",
-            { "LD I0.0", "= L60.0", "LD I0.1", "= L63.7", "LD L60.0", "CALL SBR0, L63.7" }, { 10 }, { 0 } },
-        // Logic after a coil that an ALD, an OLD or a counter joins to the logic before it.
+            { "LD I0.0", "= L60.0", "LD I0.1", "= L63.7", "LD L60.0", "CALL SBR0, L63.7" }, { 10 }, { -1 } },
+        // Logic after a coil that an ALD, an OLD or a counter joins to the logic before it: the
+        // layout would draw it over the coil.
         { "a block joined in series after a coil",
-            { "LD I0.0", "= Q0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.1" }, { 10 }, { 0 } },
+            { "LD I0.0", "= Q0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.1" }, { 10 }, { -1 } },
         { "a counter's reset after a coil", { "LD I0.0", "= M0.0", "LD I0.1", "CTU C0, +10" }, { 10 },
-            { 0 } },
+            { -1 } },
         { "a block after a stack point's coil",
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "LD I0.2", "O I0.3", "ALD", "= Q0.1" }, { 10 },
             { 0 } },
         { "an ALD joins the chain just before it",
             { "LD I0.0", "= Q0.0", "LD I0.1", "= Q0.1", "LD I0.2", "O I0.3", "ALD", "= Q0.2" }, { 10, 80 },
-            { 0, 2 } },
+            { 0, -1 } },
     };
     for (const Case& c : cases) {
         for (const bool headed : { false, true }) {
@@ -263,13 +286,22 @@ TEST_F(LadderLayoutTest, AnLdAfterACoilOrBoxOpensTheNextRung)
                 s.Program.SetLine(row++, enginetest::Row(line));
             s.Program.SetLine(row, "***");
             Paint();
-            ASSERT_EQ(networks.size(), c.tops.size()) << name;
+            ASSERT_EQ(rungs.size(), c.tops.size()) << name;
+            int refused = 0;
             for (std::size_t n = 0; n < c.tops.size(); ++n) {
-                EXPECT_EQ(networks[n].Top, c.tops[n] + (headed ? 20 : 0)) << name << " network " << n;
-                EXPECT_EQ(LineOf(static_cast<int>(n), 0, 0), c.firstLines[n] + (headed ? 1 : 0))
+                const RungShot& r = rungs[n];
+                EXPECT_EQ(r.Top, c.tops[n] + (headed ? 20 : 0)) << name << " network " << n;
+                EXPECT_EQ(r.Drawn, c.firstLines[n] >= 0) << name << " network " << n;
+                if (!r.Drawn) {
+                    EXPECT_TRUE(canvas.Has("text L 10," + std::to_string(r.Top) + " #0000ff No valido"))
+                        << name;
+                    ++refused;
+                    continue;
+                }
+                EXPECT_EQ(r.Rung.Grid.Get(0, 0).Line, c.firstLines[n] + (headed ? 1 : 0))
                     << name << " network " << n;
             }
-            EXPECT_EQ(canvas.Count("text L 10,"), headed ? 1 : 0) << name;
+            EXPECT_EQ(canvas.Count("text L 10,"), (headed ? 1 : 0) + refused) << name;
         }
     }
 
@@ -379,8 +411,10 @@ TEST_F(LadderLayoutTest, ElementsBeyondTheGridAreDroppedWithTheirWires)
     s.Program.Clear();
     for (int i = 0; i < static_cast<int>(lines.size()); ++i)
         s.Program.SetLine(i, lines[i]);
+    // Its coils fall off the grid, so the network is refused; drawn all the same here.
+    checkCircuits = false;
     Paint();
-    ASSERT_EQ(networks.size(), 0u); // the last = line is not followed by a heading
+    ASSERT_EQ(networks.size(), 1u); // drawn at the end of the text, with no heading after it
     s.Program.SetLine(static_cast<int>(lines.size()), "***");
     Paint();
     ASSERT_EQ(networks.size(), 1u);

@@ -79,6 +79,13 @@ struct NetworkShot {
     LadderGrid Grid;
 };
 
+// A network or rung as it ended: drawn or refused, and where.
+struct RungShot {
+    int Top = 0;
+    bool Drawn = false;
+    LadderRung Rung;
+};
+
 class LadderTest : public ::testing::Test {
 protected:
     std::unique_ptr<PlcState> state = std::make_unique<PlcState>();
@@ -87,7 +94,10 @@ protected:
     LadderGrid grid;
     LadderLayoutValues values;
     std::vector<NetworkShot> networks;
+    std::vector<RungShot> rungs;
     int cursorY = 0;
+    // Off, every network is drawn whatever its circuit.
+    bool checkCircuits = true;
 
     // Lines as the loader writes them (mnemonic padded to column 7), then the end row.
     void Load(std::initializer_list<std::string_view> lines)
@@ -113,8 +123,14 @@ protected:
     {
         canvas.Clear();
         networks.clear();
+        rungs.clear();
         LadderPaintPass pass(canvas, s, programStatus);
-        pass.OnNetwork = [this](const LadderGrid& g, int top) { networks.push_back({ top, g }); };
+        pass.CheckCircuits = checkCircuits;
+        pass.OnNetwork = [this](const LadderRung& rung, bool drawn, int top) {
+            rungs.push_back({ top, drawn, rung });
+            if (drawn)
+                networks.push_back({ top, rung.Grid });
+        };
         pass.Run();
         cursorY = pass.CursorY();
         values = pass.Values();

@@ -334,11 +334,19 @@ TEST_F(PainterTest, CounterAndBistableWiresEndAtTheLastElementOfTheirRungs)
 
     s.MarkerBits.Set(10, 0, 1);
     Cell(1, 60, true, LadderClassifier::SrBox);
-    EXPECT_TRUE(canvas.Has("text C 335,0 1=M10."));
+    EXPECT_TRUE(canvas.Has("text C 335,0 1=M10.0"));
     EXPECT_TRUE(canvas.Has("box 308,15-362,190"));
     EXPECT_TRUE(canvas.Has("text C 335,40 SR"));
     EXPECT_TRUE(canvas.Has("text L 312,20 S1"));
     EXPECT_TRUE(canvas.Has("text L 312,170 R"));
+
+    // The box names its whole bit and shows that bit's state, not its byte's first.
+    Load({ "CTUD C5, +20", "NOT", "A M10.1", "OLD", "= M10.1" });
+    Cell(1, 60, true, LadderClassifier::SrBox);
+    EXPECT_TRUE(canvas.Has("text C 335,0 0=M10.1"));
+    s.MarkerBits.Set(10, 1, 1);
+    Cell(1, 60, true, LadderClassifier::SrBox);
+    EXPECT_TRUE(canvas.Has("text C 335,0 1=M10.1"));
 }
 
 TEST_F(PainterTest, CallBoxesReadTheSubroutinesDeclarations)

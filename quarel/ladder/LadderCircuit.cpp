@@ -1,0 +1,74 @@
+#include "quarel/ladder/LadderCircuit.h"
+
+#include "quarel/engine/instructions/BitOperand.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace quarel::ladder {
+
+namespace {
+
+using engine::BitArea;
+using engine::BitOperand;
+using engine::LineView;
+
+std::string Mnemonic(LineView line)
+{
+    std::string m;
+    for (int c = 0; c < 6 && line[c] != ' ' && line[c] != '\0'; ++c)
+        m += line[c];
+    return m;
+}
+
+// The input a plain or an immediate contact reads, as "p0.3" or "i0.3"; empty for any other line.
+std::string InputRead(LineView line)
+{
+    static const std::set<std::string> Plain { "LD", "LDN", "A", "AN", "O", "ON" };
+    static const std::set<std::string> Immediate { "LDI", "LDNI", "AI", "ANI", "OI", "ONI" };
+    const std::string m = Mnemonic(line);
+    const bool plain = Plain.count(m) != 0;
+    if (!plain && !Immediate.count(m))
+        return {};
+    const BitOperand bit = plain ? BitOperand::Parse(line, true) : BitOperand::ParseAsInput(line);
+    if (bit.Where != BitArea::I)
+        return {};
+    return (plain ? "p" : "i") + std::to_string(bit.Byte) + "." + std::to_string(bit.Bit);
+}
+
+} // namespace
+
+LadderVariables::LadderVariables(const engine::ProgramText& program, int firstLine, int lastLine)
+    : firstLine_(firstLine)
+{
+    static const std::set<std::string> Coils { "=", "=I", "S", "SI", "R", "RI" };
+    std::set<int> writtenBytes;
+    for (int h = firstLine; h <= lastLine; ++h) {
+        const LineView line = program.RawRow(h);
+        if (Coils.count(Mnemonic(line))) {
+            const BitOperand bit = BitOperand::Parse(line, true);
+            if (bit.Where == BitArea::I)
+                writtenBytes.insert(bit.Byte);
+        }
+    }
+    std::map<std::string, int> first;
+    for (int h = firstLine; h <= lastLine; ++h) {
+        const std::string read = InputRead(program.RawRow(h));
+        const BitOperand bit = BitOperand::ParseAsInput(program.RawRow(h));
+        if (read.empty() || writtenBytes.count(bit.Byte)) {
+            sameAs_.push_back(h);
+            continue;
+        }
+        sameAs_.push_back(first.try_emplace(read, h).first->second);
+    }
+}
+
+int LadderVariables::Contact(int line) const
+{
+    const int k = Offset(line);
+    const int shared = k < static_cast<int>(sameAs_.size()) ? sameAs_[static_cast<std::size_t>(k)] : line;
+    return StackEntries + 2 * Offset(shared);
+}
+
+} // namespace quarel::ladder

@@ -1,0 +1,63 @@
+#pragma once
+// The terms the two readings of a network share: which input of which line a function reaches,
+// and the variable each line's contact or output stands for.
+
+#include "quarel/ladder/LadderBdd.h"
+#include "quarel/ladder/LadderCodes.h"
+
+#include "quarel/engine/memory/ProgramText.h"
+
+#include <compare>
+#include <vector>
+
+namespace quarel::ladder {
+
+// An input of the element of one program line. Pin 0 is a coil's, a box's or a CALL's enable
+// and the input of NOT, EU and ED; a CALL's power-flow parameters are pins 1 up; a counter's
+// inputs are pins 1-3 from the top, a bistable's set and reset pins 1 and 2.
+struct LadderInput {
+    int Line = 0;
+    int Pin = 0;
+    auto operator<=>(const LadderInput&) const = default;
+};
+
+// The variables of one rung: first the logic stack the PLC has when the rung begins (for a rung
+// that does not start at a heading), then two for each line in order: its contact's bit, and
+// what its element hands on (NOT, EU, ED, a bistable). Contacts that read one process input
+// the same way are one variable wherever they stand, as they read one value in a scan, unless
+// a coil of the rung writes that input.
+class LadderVariables {
+public:
+    static constexpr int StackEntries = 9;
+
+    LadderVariables(const engine::ProgramText& program, int firstLine, int lastLine);
+
+    static int Stack(int entry) { return entry; }
+    int Contact(int line) const;
+    int Output(int line) const { return StackEntries + 2 * Offset(line) + 1; }
+    // The line whose output the variable is, or -1.
+    int OutputLine(int variable) const
+    {
+        const int k = variable - StackEntries;
+        return k >= 0 && k % 2 == 1 ? firstLine_ + k / 2 : -1;
+    }
+
+private:
+    int Offset(int line) const { return line < firstLine_ ? 0 : line - firstLine_; }
+    int firstLine_;
+    // For each line from the first, the line whose contact variable it shares (itself mostly).
+    std::vector<int> sameAs_;
+};
+
+// The outputs whose enable the PLC reads, so that the power a drawing brings them must be the
+// PLC's: every coil and box but NEXT, LBL, LSCR, SCRT, SCRE, WDR and RETI, which stand on
+// their own.
+constexpr bool TakesPowerFlow(int code)
+{
+    if (!InAny(code, { codes::Outputs, codes::Counters, codes::Bistables }) || code == codes::Filler)
+        return false;
+    return !InAny(
+        code, { { codes::Next, codes::Next }, { 353, 356 }, { 360, 360 }, { codes::Reti, codes::Reti } });
+}
+
+} // namespace quarel::ladder

@@ -1,0 +1,36 @@
+#pragma once
+// A rung's drawing read back as a circuit. Every line drawn (the layout's wires and what the
+// cell painters draw) is a conductor, less what a box drawn after it covers; lines that touch or
+// cross are joined. The left rail feeds power; a contact passes it from its left plate to its
+// right one when its bit reads as its symbol says; a box passes its enable on to the right
+// edge where the next box hangs. NOT, EU, ED and the bistables hand on a variable of their own,
+// and the power that reaches them is one of the inputs read.
+
+#include "quarel/engine/PlcState.h"
+#include "quarel/ladder/LadderBdd.h"
+#include "quarel/ladder/LadderCircuit.h"
+#include "quarel/ladder/LadderRung.h"
+
+#include <utility>
+#include <vector>
+
+namespace quarel::ladder {
+
+class LadderDrawnCircuit {
+public:
+    using Ref = LadderBdd::Ref;
+
+    LadderDrawnCircuit(const engine::PlcState& plc, const LadderRung& rung, LadderBdd& bdd,
+        const LadderVariables& variables);
+
+    // The power that reaches each input shown; an input drawn twice is listed twice.
+    const std::vector<std::pair<LadderInput, Ref>>& Inputs() const { return inputs_; }
+    // False when the power never settled (a drawing that feeds a contact from its own right).
+    bool Settled() const { return settled_; }
+
+private:
+    std::vector<std::pair<LadderInput, Ref>> inputs_;
+    bool settled_ = true;
+};
+
+} // namespace quarel::ladder

@@ -1,0 +1,862 @@
+// The ladder draws what the PLC runs, or says it cannot. Each network is laid out and drawn; the
+// drawing is read back as a circuit from its pixels (lines as drawn, boxes wiping what they
+// cover, the left rail feeding power, each element passing it as its symbol says); the PLC runs
+// the same statement list scan after scan over every combination of its inputs; every coil,
+// box enable and counter input the drawing shows must then get the power the PLC gave it. A
+// network that cannot be drawn true must be refused, with the next heading drawn after it.
+#include "LadderTestSupport.h"
+
+#include "quarel/engine/Plc.h"
+#include "quarel/ladder/LadderCodes.h"
+#include "quarel/ladder/LadderText.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+
+namespace {
+
+using namespace laddertest;
+using quarel::engine::Area;
+
+// Everything a drawing is made of that can carry power or name a pin.
+struct Shape {
+    enum Kind { Line, Box, Text } What;
+    int A, B, C, D; // line ends, box corners, or the text's point
+    std::string Words;
+};
+
+class ShapeCanvas : public LadderCanvas {
+public:
+    std::vector<Shape> Shapes;
+    void Line(int x1, int y1, int x2, int y2) override
+    {
+        Shapes.push_back({ Shape::Line, x1, y1, x2, y2, {} });
+    }
+    void Box(int l, int t, int r, int b) override { Shapes.push_back({ Shape::Box, l, t, r, b, {} }); }
+    void Text(int x, int y, TextAlignment, std::string_view text, platform::Colour) override
+    {
+        Shapes.push_back({ Shape::Text, x, y, 0, 0, std::string(text) });
+    }
+    void Arc(int, int, int, int, int, int, int, int) override { }
+    void PowerFlowSquare(int, int, int, int) override { }
+};
+
+// One network or rung as the paint pass ended it, with what was drawn for it.
+struct Drawing {
+    LadderRung Rung;
+    bool Drawn = false;
+    int Top = 0;
+    std::vector<Shape> Shapes;
+};
+
+struct Paint {
+    std::vector<Drawing> Drawings;
+    std::vector<std::string> Texts; // every text drawn, in order
+};
+
+Paint PaintProgram(const PlcState& s, bool check)
+{
+    ShapeCanvas canvas;
+    Paint out;
+    std::vector<std::size_t> starts;
+    LadderPaintPass pass(canvas, s, false);
+    pass.CheckCircuits = check;
+    pass.OnNetwork = [&](const LadderRung& rung, bool drawn, int top) {
+        out.Drawings.push_back({ rung, drawn, top, {} });
+        starts.push_back(canvas.Shapes.size());
+    };
+    pass.Run();
+    for (std::size_t n = 0; n < out.Drawings.size(); ++n) {
+        const std::size_t end = n + 1 < starts.size() ? starts[n + 1] : canvas.Shapes.size();
+        out.Drawings[n].Shapes.assign(canvas.Shapes.begin() + static_cast<std::ptrdiff_t>(starts[n]),
+            canvas.Shapes.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    for (const Shape& shape : canvas.Shapes)
+        if (shape.What == Shape::Text)
+            out.Texts.push_back(shape.Words);
+    return out;
+}
+
+// A bit operand of the networks tried here (I, Q or M, byte and bit) as the PLC state holds
+// it, or the timer's done bit.
+std::optional<std::pair<int, int>> ByteAndBit(const std::string& operand)
+{
+    const std::size_t dot = operand.find('.');
+    if (operand.size() < 4 || dot == std::string::npos || dot + 2 != operand.size()
+        || operand.find_first_not_of("0123456789", 1) != dot)
+        return std::nullopt;
+    return std::pair { std::stoi(operand.substr(1, dot - 1)), operand[dot + 1] - '0' };
+}
+
+bool ReadBit(const PlcState& s, const std::string& operand)
+{
+    if (operand == "T37")
+        return s.Timers.Get(37).Done == 1;
+    const auto at = ByteAndBit(operand);
+    if (!at)
+        return false;
+    switch (operand[0]) {
+    case 'I':
+        return s.InputSwitchImage.Get(at->first, at->second) == 1;
+    case 'Q':
+        return s.ProcessOutputBits.Get(at->first, at->second) == 1;
+    case 'M':
+        return s.MarkerBits.Get(at->first, at->second) == 1;
+    default:
+        return false;
+    }
+}
+
+void WriteBit(PlcState& s, const std::string& operand, bool on)
+{
+    const auto at = ByteAndBit(operand);
+    if (!at)
+        return;
+    if (operand[0] == 'Q')
+        s.ProcessOutputBits.Set(at->first, at->second, on ? 1 : 0);
+    else if (operand[0] == 'M')
+        s.MarkerBits.Set(at->first, at->second, on ? 1 : 0);
+}
+
+std::string OperandOf(const PlcState& s, int line)
+{
+    return LadderText::FirstOperand(s.Program.RawRow(line), " ,");
+}
+
+// The power a drawing brings to each input it shows in one scan, by line and pin (0 for a coil,
+// a box, NOT, EU and ED; from 1 down a counter's or a bistable's inputs).
+using Powers = std::multimap<std::pair<int, int>, bool>;
+
+// One drawn network or rung read back from its pixels: 1 where a line carries power, 2 on a
+// box's frame, which carries none.
+class Picture {
+public:
+    Picture(const Drawing& d, const PlcState& s)
+        : drawing_(d)
+        , state_(s)
+    {
+        int width = 0;
+        int height = 0;
+        for (const Shape& shape : d.Shapes)
+            if (shape.What != Shape::Text) {
+                width = std::max({ width, shape.A + 2, shape.C + 2 });
+                height = std::max({ height, shape.B - d.Top + 2, shape.D - d.Top + 2 });
+            }
+        width_ = width + 120;
+        height_ = height + 120;
+        pixels_.assign(static_cast<std::size_t>(width_ * height_), 0);
+        for (const Shape& shape : d.Shapes) {
+            if (shape.What == Shape::Line)
+                DrawLine(shape.A, shape.B - d.Top, shape.C, shape.D - d.Top);
+            else if (shape.What == Shape::Box)
+                DrawBox(shape.A, shape.B - d.Top, shape.C, shape.D - d.Top);
+        }
+        Label();
+        for (int y = 0; y < height_; ++y)
+            if (Node(10, y) >= 0)
+                rail_.insert(Node(10, y));
+        ReadElements();
+    }
+
+    // Lines the drawing shows with an element this reading does not know.
+    const std::vector<int>& Unknown() const { return unknown_; }
+
+    // Reads the state before the PLC's scan; `edges` carries EU's and ED's last inputs.
+    Powers Run(std::map<int, bool>& edges) const
+    {
+        std::vector<char> power(static_cast<std::size_t>(nodes_), 0);
+        for (int round = 0; round <= static_cast<int>(elements_.size()) + 1; ++round) {
+            std::vector<char> next(static_cast<std::size_t>(nodes_), 0);
+            for (int n : rail_)
+                next[static_cast<std::size_t>(n)] = 1;
+            for (const Element& e : elements_) {
+                const bool in = On(power, e.In);
+                bool out = false;
+                switch (e.How) {
+                case Element::Contact:
+                    out = in && ReadBit(state_, OperandOf(state_, e.Line)) != e.Negated;
+                    break;
+                case Element::Pass:
+                    out = in;
+                    break;
+                case Element::Not:
+                    out = !in;
+                    break;
+                case Element::Rise:
+                    out = in && !edges[e.Line];
+                    break;
+                case Element::Fall:
+                    out = !in && edges[e.Line];
+                    break;
+                case Element::Latch:
+                    out = Latched(e, power);
+                    break;
+                case Element::Input:
+                    break;
+                }
+                if (out && e.Out >= 0)
+                    next[static_cast<std::size_t>(e.Out)] = 1;
+            }
+            if (next == power)
+                break;
+            power.swap(next);
+        }
+        Powers powers;
+        for (const Element& e : elements_) {
+            if (e.How == Element::Input && e.Pins.size() == 1)
+                powers.insert({ { e.Line, 0 }, On(power, e.Pins[0]) });
+            else if (e.How == Element::Input || e.How == Element::Latch)
+                for (std::size_t p = 0; p < e.Pins.size(); ++p)
+                    powers.insert({ { e.Line, static_cast<int>(p) + 1 }, On(power, e.Pins[p]) });
+            else if (e.How == Element::Rise || e.How == Element::Fall || e.How == Element::Not)
+                powers.insert({ { e.Line, 0 }, On(power, e.In) });
+        }
+        for (const Element& e : elements_)
+            if (e.How == Element::Rise || e.How == Element::Fall)
+                edges[e.Line] = On(power, e.In);
+        return powers;
+    }
+
+private:
+    struct Element {
+        enum Kind { Contact, Pass, Not, Rise, Fall, Latch, Input } How = Input;
+        int Line = 0;
+        int In = -1;
+        int Out = -1;
+        bool Negated = false;
+        std::vector<int> Pins; // a coil's or box's one input, a counter's or bistable's from the top
+        int Code = 0;
+    };
+
+    static bool On(const std::vector<char>& power, int node)
+    {
+        return node >= 0 && power[static_cast<std::size_t>(node)] != 0;
+    }
+
+    int At(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width_ && y < height_
+            ? pixels_[static_cast<std::size_t>(y * width_ + x)]
+            : 0;
+    }
+
+    void Set(int x, int y, int v)
+    {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_)
+            pixels_[static_cast<std::size_t>(y * width_ + x)] = v;
+    }
+
+    // A line as the eye reads it, from end to end: the pixel the toolkit leaves out at its end
+    // only opens a corner.
+    void DrawLine(int x1, int y1, int x2, int y2)
+    {
+        const int dx = (x2 > x1) - (x2 < x1);
+        const int dy = (y2 > y1) - (y2 < y1);
+        if (dx != 0 && dy != 0)
+            return;
+        for (int x = x1, y = y1;; x += dx, y += dy) {
+            Set(x, y, 1);
+            if (x == x2 && y == y2)
+                break;
+        }
+    }
+
+    // The frame on the edge, white inside.
+    void DrawBox(int l, int t, int r, int b)
+    {
+        for (int y = t; y < b; ++y)
+            for (int x = l; x < r; ++x)
+                Set(x, y, x == l || x == r - 1 || y == t || y == b - 1 ? 2 : 0);
+    }
+
+    void Label()
+    {
+        labels_.assign(pixels_.size(), -1);
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                if (At(x, y) != 1 || labels_[static_cast<std::size_t>(y * width_ + x)] >= 0)
+                    continue;
+                std::vector<std::pair<int, int>> todo { { x, y } };
+                labels_[static_cast<std::size_t>(y * width_ + x)] = nodes_;
+                while (!todo.empty()) {
+                    const auto [px, py] = todo.back();
+                    todo.pop_back();
+                    const std::pair<int, int> around[]
+                        = { { px + 1, py }, { px - 1, py }, { px, py + 1 }, { px, py - 1 } };
+                    for (const auto& [nx, ny] : around) {
+                        if (At(nx, ny) != 1 || labels_[static_cast<std::size_t>(ny * width_ + nx)] >= 0)
+                            continue;
+                        labels_[static_cast<std::size_t>(ny * width_ + nx)] = nodes_;
+                        todo.push_back({ nx, ny });
+                    }
+                }
+                ++nodes_;
+            }
+        }
+    }
+
+    int Node(int x, int y) const
+    {
+        return At(x, y) == 1 ? labels_[static_cast<std::size_t>(y * width_ + x)] : -1;
+    }
+
+    // The input pins of a box, found by the names its painter writes beside them, from the top
+    // down: each wire ends at the frame, left of its pin's name.
+    std::vector<std::pair<int, int>> Pins(int column, int row, const LadderCell& cell) const
+    {
+        ShapeCanvas canvas;
+        LadderLayoutValues values = drawing_.Rung.Values;
+        values.NetworkTopY = 0;
+        LadderPaintContext ctx { canvas, state_, false, drawing_.Rung.Grid, values };
+        LadderPainters::Draw(ctx, 50 * column + 10, 50 * row, cell.Line, cell.Code);
+        static const std::set<std::string> Names { "CU", "CD", "R", "LD", "S1", "S", "R1" };
+        std::vector<std::pair<int, int>> pins;
+        for (const Shape& shape : canvas.Shapes)
+            if (shape.What == Shape::Text && Names.count(shape.Words))
+                pins.push_back({ shape.A - 5, shape.B + 5 });
+        std::sort(pins.begin(), pins.end(), [](auto a, auto b) { return a.second < b.second; });
+        return pins;
+    }
+
+    void ReadElements()
+    {
+        for (int i = 0; i < LadderGrid::Size; ++i) {
+            for (int j = 0; j < LadderGrid::Size; ++j) {
+                const LadderCell cell = drawing_.Rung.Grid.Get(i, j);
+                const int code = cell.Code;
+                const int x = 50 * i + 10;
+                const int y = 50 * j + 25;
+                Element e;
+                e.How = Element::Input;
+                e.Line = cell.Line;
+                e.Code = code;
+                if (code == 0 || code == codes::Filler)
+                    continue;
+                if (InAny(code, { codes::LdContacts, codes::AContacts, codes::OContacts })) {
+                    e.How = Element::Contact;
+                    e.Negated = (code - 100) % 30 % 2 == 1;
+                    e.In = Node(x + 17, y);
+                    e.Out = Node(x + 33, y);
+                } else if (code == codes::Not) {
+                    e.How = Element::Not;
+                    e.In = Node(x + 14, y);
+                    e.Out = Node(x + 36, y);
+                } else if (codes::Edges.Holds(code)) {
+                    e.How = code == codes::EdgeUp ? Element::Rise : Element::Fall;
+                    e.In = Node(x + 17, y);
+                    e.Out = Node(x + 33, y);
+                } else if (codes::Coils.Holds(code) || code == codes::Jmp) {
+                    e.Pins = { Node(x + 11, y) };
+                } else if (codes::Counters.Holds(code) || codes::Bistables.Holds(code)) {
+                    const auto pins = Pins(i, j, cell);
+                    for (const auto& [px, py] : pins)
+                        e.Pins.push_back(Node(px, py));
+                    if (codes::Bistables.Holds(code)) {
+                        // The bit's new state leaves from the frame's right edge on the set row.
+                        e.How = Element::Latch;
+                        e.Out = pins.empty() ? -1 : Node(pins[0].first + 55, pins[0].second);
+                    }
+                } else if (InAny(code, { codes::TimersAndBoxes, codes::InterruptBoxes })) {
+                    e.Pins = { Node(x + 47, y) };
+                    // A box passes its enable on to its right edge, where AENO hangs the next.
+                    Element pass;
+                    pass.How = Element::Pass;
+                    pass.Line = cell.Line;
+                    pass.In = e.Pins[0];
+                    pass.Out = Node(x + 102, y);
+                    elements_.push_back(pass);
+                } else {
+                    unknown_.push_back(cell.Line);
+                    continue;
+                }
+                elements_.push_back(e);
+            }
+        }
+    }
+
+    // The bistable's bit after the scan, from the state before it.
+    bool Latched(const Element& e, const std::vector<char>& power) const
+    {
+        const bool set = !e.Pins.empty() && On(power, e.Pins[0]);
+        const bool reset = e.Pins.size() > 1 && On(power, e.Pins[1]);
+        const bool old = ReadBit(state_, OperandOf(state_, e.Line + (e.Code == codes::SrBox ? 1 : 2)));
+        return e.Code == codes::SrBox ? set || (!reset && old) : !reset && (set || old);
+    }
+
+    const Drawing& drawing_;
+    const PlcState& state_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<int> pixels_;
+    std::vector<int> labels_;
+    int nodes_ = 0;
+    std::set<int> rail_;
+    std::vector<Element> elements_;
+    std::vector<int> unknown_;
+};
+
+// What the PLC shows of each output line after a scan, against what the drawing's inputs
+// predict. Before each scan the outputs are set so that the scan shows its input: S's bit off,
+// R's on, the timer stopped, the move's word 0 and each counter at 1.
+struct Output {
+    enum Kind { Coil, Set, Reset, Timer, Move, Up, UpDown, Latch } What;
+    int Line = 0;
+    std::string Operand;
+};
+
+class Harness {
+public:
+    // The program: the network under a heading and a second network after it, or both without
+    // headings.
+    Harness(const std::vector<std::string>& network, bool headed, bool check)
+    {
+        std::vector<std::string> lines;
+        if (headed)
+            lines.push_back("NETWORK 1");
+        first_ = static_cast<int>(lines.size());
+        for (const std::string& line : network)
+            lines.push_back(enginetest::Row(line));
+        last_ = static_cast<int>(lines.size()) - 1;
+        if (headed)
+            lines.push_back("NETWORK 2");
+        lines.push_back(enginetest::Row("LD I0.7"));
+        lines.push_back(enginetest::Row("= Q1.7"));
+        for (int row = 0; row < static_cast<int>(lines.size()); ++row)
+            s_.Program.SetLine(row, lines[static_cast<std::size_t>(row)]);
+        s_.Program.SetLine(static_cast<int>(lines.size()), "***");
+        s_.ProgramLoadedFlag = 1;
+        headed_ = headed;
+        paint_ = PaintProgram(s_, check);
+    }
+
+    // Empty when every output the drawing shows gets what the PLC gives it and every network
+    // not drawn is refused with the next heading drawn; otherwise what went wrong.
+    std::string Fault()
+    {
+        std::vector<Picture> pictures;
+        for (const Drawing& d : paint_.Drawings) {
+            if (!d.Drawn)
+                continue;
+            pictures.emplace_back(d, s_);
+            if (!pictures.back().Unknown().empty())
+                return "an element the reading does not know on line "
+                    + std::to_string(pictures.back().Unknown().front());
+        }
+        const int refused = static_cast<int>(std::count_if(
+            paint_.Drawings.begin(), paint_.Drawings.end(), [](const Drawing& d) { return !d.Drawn; }));
+        if (std::count(paint_.Texts.begin(), paint_.Texts.end(), "No valido") != refused)
+            return "a refusal without its \"No valido\", or one too many";
+        if (headed_ && std::find(paint_.Texts.begin(), paint_.Texts.end(), "NETWORK 2") == paint_.Texts.end())
+            return "the heading after the network is not drawn";
+        std::vector<Output> outputs = Outputs();
+        for (const Output& o : outputs)
+            if (!InRefused(o.Line) && !Shown(o))
+                return "line " + std::to_string(o.Line) + " is neither drawn nor refused";
+
+        quarel::engine::Plc plc { s_, host_ };
+        plc.Run.GoRun();
+        std::map<int, bool> edges;
+        std::map<std::pair<int, int>, bool> counted; // the drawing's counter inputs in the last scan
+        for (const std::vector<bool>& inputs : Sequence()) {
+            for (int n = 0; n < 8; ++n)
+                s_.InputSwitchImage.Set(0, n, inputs[static_cast<std::size_t>(n)] ? 1 : 0);
+            Prepare(outputs);
+            Powers powers;
+            for (const Picture& p : pictures)
+                powers.merge(p.Run(edges));
+            std::map<int, bool> before;
+            for (const Output& o : outputs)
+                before[o.Line] = ReadBit(s_, o.Operand);
+            plc.OnTimer();
+            for (const Output& o : outputs) {
+                if (InRefused(o.Line))
+                    continue;
+                const std::string fault = Compare(o, powers, counted, before[o.Line]);
+                if (!fault.empty())
+                    return fault + " with inputs " + Bits(inputs);
+            }
+            for (const auto& [key, on] : powers)
+                counted[key] = on;
+        }
+        return {};
+    }
+
+    const Paint& Painted() const { return paint_; }
+
+private:
+    bool InRefused(int line) const
+    {
+        for (const Drawing& d : paint_.Drawings)
+            if (!d.Drawn && d.Rung.FirstLine <= line && line <= d.Rung.LastLine)
+                return true;
+        return false;
+    }
+
+    // The line's element stands in a drawing, or is the coil of a bistable drawn as a box.
+    bool Shown(const Output& o) const
+    {
+        for (const Drawing& d : paint_.Drawings)
+            for (int i = 0; i < LadderGrid::Size; ++i)
+                for (int j = 0; j < LadderGrid::Size; ++j)
+                    if (d.Drawn && d.Rung.Grid.Get(i, j).Line == o.Line && d.Rung.Grid.Get(i, j).Code != 0
+                        && d.Rung.Grid.Get(i, j).Code != codes::Filler)
+                        return true;
+        return false;
+    }
+
+    std::vector<Output> Outputs() const
+    {
+        std::vector<Output> outputs;
+        std::set<int> inLatch;
+        for (const Drawing& d : paint_.Drawings)
+            for (const LadderBistable& b : d.Rung.Bistables) {
+                outputs.push_back(
+                    { Output::Latch, b.Line, OperandOf(s_, b.Line + (b.Code == codes::SrBox ? 1 : 2)) });
+                for (int k = b.Line; k <= b.Line + (b.Code == codes::SrBox ? 3 : 7); ++k)
+                    inLatch.insert(k);
+            }
+        for (int line = 0; line < s_.Program.EndRow(); ++line) {
+            if (inLatch.count(line))
+                continue;
+            const std::string text = s_.Program.RawRow(line).Text();
+            const std::string mnemonic = text.substr(0, text.find(' '));
+            static const std::map<std::string, Output::Kind> Kinds { { "=", Output::Coil },
+                { "S", Output::Set }, { "R", Output::Reset }, { "TON", Output::Timer },
+                { "MOVW", Output::Move }, { "CTU", Output::Up }, { "CTUD", Output::UpDown } };
+            if (const auto it = Kinds.find(mnemonic); it != Kinds.end())
+                outputs.push_back({ it->second, line,
+                    it->second == Output::Move ? text.substr(text.rfind(' ') + 1) : OperandOf(s_, line) });
+        }
+        return outputs;
+    }
+
+    static std::string Bits(const std::vector<bool>& inputs)
+    {
+        std::string text;
+        for (const bool b : inputs)
+            text += b ? '1' : '0';
+        return text;
+    }
+
+    // The inputs of each scan: every combination of the inputs the program reads, and where an
+    // edge or a counter looks back a scan, every combination after every other.
+    std::vector<std::vector<bool>> Sequence() const
+    {
+        std::vector<int> used;
+        bool history = false;
+        for (int line = first_; line <= last_; ++line) {
+            const std::string text = s_.Program.RawRow(line).Text();
+            history = history || text.rfind("EU", 0) == 0 || text.rfind("ED", 0) == 0
+                || text.rfind("CTU", 0) == 0;
+            const std::string operand = OperandOf(s_, line);
+            if (operand.size() == 4 && operand.rfind("I0.", 0) == 0)
+                used.push_back(operand[3] - '0');
+        }
+        used.push_back(7);
+        std::sort(used.begin(), used.end());
+        used.erase(std::unique(used.begin(), used.end()), used.end());
+        const int combinations = 1 << used.size();
+        auto vector = [&](int combination) {
+            std::vector<bool> inputs(8, false);
+            for (std::size_t k = 0; k < used.size(); ++k)
+                inputs[static_cast<std::size_t>(used[k])] = (combination >> k & 1) != 0;
+            return inputs;
+        };
+        std::vector<std::vector<bool>> sequence;
+        for (int a = 0; a < combinations; ++a) {
+            if (!history) {
+                sequence.push_back(vector(a));
+                continue;
+            }
+            for (int b = 0; b < combinations; ++b) {
+                sequence.push_back(vector(a));
+                sequence.push_back(vector(b));
+            }
+        }
+        return sequence;
+    }
+
+    void Prepare(const std::vector<Output>& outputs)
+    {
+        for (const Output& o : outputs) {
+            switch (o.What) {
+            case Output::Set:
+                WriteBit(s_, o.Operand, false);
+                break;
+            case Output::Reset:
+                WriteBit(s_, o.Operand, true);
+                break;
+            case Output::Timer:
+                if (auto* t = s_.Timers.Find(37))
+                    *t = {};
+                break;
+            case Output::Move:
+                s_.Memory.SplitWord(Area::V, std::stoi(o.Operand.substr(2)), 0);
+                break;
+            case Output::Up:
+            case Output::UpDown:
+                if (auto* c = s_.Counters.Find(std::stoi(o.Operand.substr(1))))
+                    c->Current = 1;
+                break;
+            case Output::Coil:
+            case Output::Latch:
+                break;
+            }
+        }
+    }
+
+    static std::optional<bool> Power(const Powers& powers, int line, int pin)
+    {
+        const auto [from, to] = powers.equal_range({ line, pin });
+        if (from == to)
+            return std::nullopt;
+        // An input drawn twice must show one power.
+        for (auto it = from; it != to; ++it)
+            if (it->second != from->second)
+                return std::nullopt;
+        return from->second;
+    }
+
+    std::string Compare(const Output& o, const Powers& powers,
+        const std::map<std::pair<int, int>, bool>& counted, bool before) const
+    {
+        const std::string where
+            = "line " + std::to_string(o.Line) + " (" + s_.Program.RawRow(o.Line).Text() + ")";
+        auto pin = [&](int p) { return Power(powers, o.Line, p); };
+        auto rose = [&](int p) {
+            const auto it = counted.find({ o.Line, p });
+            return *pin(p) && !(it != counted.end() && it->second);
+        };
+        switch (o.What) {
+        case Output::Coil:
+        case Output::Set:
+        case Output::Reset: {
+            if (!pin(0))
+                return where + ": its input is not drawn";
+            const bool expected = o.What == Output::Reset ? !*pin(0) : *pin(0);
+            if (ReadBit(s_, o.Operand) != expected)
+                return where + ": the drawing gives " + (*pin(0) ? "power" : "none") + ", the PLC otherwise";
+            return {};
+        }
+        case Output::Timer:
+            if (!pin(0))
+                return where + ": its input is not drawn";
+            if ((s_.Timers.Get(37).Running == 1) != *pin(0))
+                return where + ": the timer's enable differs";
+            return {};
+        case Output::Move: {
+            if (!pin(0))
+                return where + ": its input is not drawn";
+            const int word
+                = static_cast<int>(s_.Memory.AssembleWord(Area::V, std::stoi(o.Operand.substr(2))));
+            if ((word == 1) != *pin(0))
+                return where + ": the box's enable differs";
+            return {};
+        }
+        case Output::Up:
+        case Output::UpDown: {
+            const int pins = o.What == Output::Up ? 2 : 3;
+            for (int p = 1; p <= pins; ++p)
+                if (!pin(p))
+                    return where + ": an input is not drawn";
+            int expected = *pin(pins) ? 0 : 1 + (rose(1) ? 1 : 0) - (pins == 3 && rose(2) ? 1 : 0);
+            if (s_.Counters.Get(std::stoi(o.Operand.substr(1))).Current != expected)
+                return where + ": the count differs";
+            return {};
+        }
+        case Output::Latch: {
+            if (!pin(1) || !pin(2))
+                return where + ": an input of the bistable is not drawn";
+            const bool set = *pin(1);
+            const bool reset = *pin(2);
+            const bool sr = s_.Program.RawRow(o.Line + 2).StartsWith("OLD");
+            const bool expected = sr ? set || (!reset && before) : !reset && (set || before);
+            if (ReadBit(s_, o.Operand) != expected)
+                return where + ": the bistable's bit differs";
+            return {};
+        }
+        }
+        return {};
+    }
+
+    std::unique_ptr<PlcState> state_ = std::make_unique<PlcState>();
+    PlcState& s_ = *state_;
+    enginetest::FakeHost host_;
+    Paint paint_;
+    bool headed_ = true;
+    int first_ = 0;
+    int last_ = 0;
+};
+
+// A network a student might write: contacts on up to five inputs in series and in parallel,
+// blocks joined with ALD and OLD, stack points, NOT and edges, coils anywhere in the chain, a
+// trailing contact, a timer, a box that shows its enable, counters.
+std::vector<std::string> StudentNetwork(std::mt19937& rng)
+{
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    auto input = [&] { return "I0." + std::to_string(pick(5)); };
+    std::vector<std::string> lines { std::string(pick(4) == 0 ? "LDN " : "LD ") + input() };
+    int depth = 1;
+    int points = 0;
+    int outputs = 0;
+    int words = 0;
+    const int length = 2 + pick(9);
+    for (int k = 0; k < length; ++k) {
+        std::vector<std::string> choices { "LD", "LDN", "A", "AN", "O", "ON", "A", "O", "=", "=" };
+        for (const char* c : { "NOT", "EU", "ED", "S", "R", "TON", "MOVW" })
+            choices.push_back(c);
+        if (depth >= 2)
+            for (const char* c : { "ALD", "OLD", "ALD", "OLD", "CTU" })
+                choices.push_back(c);
+        if (depth >= 3)
+            choices.push_back("CTUD");
+        if (points < 2)
+            choices.push_back("LPS");
+        if (points > 0)
+            for (const char* c : { "LRD", "LPP", "LPP" })
+                choices.push_back(c);
+        const std::string c = choices[static_cast<std::size_t>(pick(static_cast<int>(choices.size())))];
+        const std::string bit = (pick(3) == 0 ? "M0." : "Q0.") + std::to_string(outputs % 8);
+        if (c == "LD" || c == "LDN") {
+            lines.push_back(c + " " + input());
+            ++depth;
+        } else if (c == "A" || c == "AN" || c == "O" || c == "ON") {
+            lines.push_back(c + " " + input());
+        } else if (c == "ALD" || c == "OLD") {
+            lines.push_back(c);
+            --depth;
+        } else if (c == "LPS") {
+            lines.push_back(c);
+            ++points;
+            ++depth;
+        } else if (c == "LPP") {
+            lines.push_back(c);
+            --points;
+            --depth;
+        } else if (c == "=" || c == "S" || c == "R") {
+            lines.push_back(c + " " + bit + (c == "=" ? "" : ", 1"));
+            ++outputs;
+        } else if (c == "TON") {
+            if (std::count(lines.begin(), lines.end(), "TON T37, +50") == 0)
+                lines.push_back("TON T37, +50");
+        } else if (c == "MOVW") {
+            lines.push_back("MOVW +1, VW" + std::to_string(2 * words++));
+        } else if (c == "CTU") {
+            if (std::count(lines.begin(), lines.end(), "CTU C0, +5") == 0)
+                lines.push_back("CTU C0, +5");
+        } else if (c == "CTUD") {
+            if (std::count(lines.begin(), lines.end(), "CTUD C1, +5") == 0)
+                lines.push_back("CTUD C1, +5");
+        } else {
+            lines.push_back(c);
+        }
+        if (outputs >= 8)
+            break;
+    }
+    if (pick(5) != 0)
+        lines.push_back("= Q1." + std::to_string(pick(7)));
+    return lines;
+}
+
+std::string Listing(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += "    " + line + "\n";
+    return text;
+}
+
+// Runs each network with and without headings; lists the failing ones, shortest first.
+void ExpectDrawnTrueOrRefused(const std::vector<std::vector<std::string>>& networks, bool check = true)
+{
+    std::vector<std::pair<std::vector<std::string>, std::string>> failures;
+    for (const auto& network : networks)
+        for (const bool headed : { true, false }) {
+            Harness harness(network, headed, check);
+            const std::string fault = harness.Fault();
+            if (!fault.empty())
+                failures.push_back(
+                    { network, std::string(headed ? "under a heading: " : "without headings: ") + fault });
+        }
+    std::stable_sort(failures.begin(), failures.end(),
+        [](const auto& a, const auto& b) { return a.first.size() < b.first.size(); });
+    for (std::size_t n = 0; n < failures.size() && n < 8; ++n)
+        ADD_FAILURE() << failures[n].second << "\n" << Listing(failures[n].first);
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << 2 * networks.size() << " drawings fail";
+}
+
+TEST(LadderCircuit, EveryNetworkIsDrawnAsThePlcRunsItOrRefused)
+{
+    std::vector<std::vector<std::string>> networks;
+    for (const unsigned seed : { 1u, 2u, 3u }) {
+        std::mt19937 rng(seed);
+        for (int n = 0; n < 100; ++n)
+            networks.push_back(StudentNetwork(rng));
+    }
+    ExpectDrawnTrueOrRefused(networks);
+}
+
+// The shapes a student writes that the ladder drew as another circuit: each is now drawn true
+// or refused.
+struct NamedShape {
+    const char* Name;
+    std::vector<std::string> Lines;
+    bool Drawn; // false: the network is refused
+};
+
+const std::vector<NamedShape>& Shapes()
+{
+    static const std::vector<NamedShape> shapes {
+        { "a coil before a block joined in series",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.1" }, false },
+        { "a coil before a stack point",
+            { "LD I0.0", "= Q0.0", "LPS", "A I0.1", "= Q0.1", "LPP", "A I0.2", "= Q0.2" }, false },
+        { "a coil between a counter's inputs", { "LD I0.0", "= M0.0", "LD I0.1", "CTU C0, +5" }, false },
+        { "a contact after a timer", { "LD I0.0", "TON T37, +50", "A T37", "= Q0.0" }, true },
+        { "a contact after a box", { "LD I0.0", "MOVW +1, VW2", "A I0.1", "= Q0.0" }, true },
+        { "a box after a box with two fillers", { "LD I0.0", "ATCH INT_0, 10", "MOVW +1, VW2" }, true },
+        { "a block joined after a box", { "LD I0.0", "MOVW +1, VW2", "LD I0.1", "O I0.2", "ALD", "= Q0.0" },
+            false },
+        { "an O inside a stack point's branch",
+            { "LD I0.0", "LPS", "A I0.1", "O I0.2", "= Q0.0", "LPP", "= Q0.1" }, false },
+        { "a network that opens with A", { "A I0.0", "= Q0.0" }, false },
+        { "a network that ends on a contact", { "LD I0.0", "= Q0.0", "A I0.1" }, true },
+        { "NOT, A and OLD that latch no bit", { "LD I0.0", "LD I0.1", "NOT", "A I0.2", "OLD", "= Q0.0" },
+            true },
+        { "stack lines that latch no bit",
+            { "LD I0.5", "LD I0.6", "NOT", "LPS", "A M0.1", "= M0.1", "LPP", "ALD", "O I0.5", "= M0.1" },
+            false },
+        { "a set-dominant latch on a bit other than .0",
+            { "LD I0.3", "LD I0.4", "NOT", "A M10.1", "OLD", "= M10.1" }, true },
+        { "a reset-dominant latch",
+            { "LD I0.5", "LD I0.6", "NOT", "LPS", "A M0.1", "= M0.1", "LPP", "ALD", "O M0.1", "= M0.1" },
+            true },
+    };
+    return shapes;
+}
+
+TEST(LadderCircuit, ShapesOnceDrawnFalseAreDrawnTrueOrRefused)
+{
+    std::vector<std::vector<std::string>> networks;
+    for (const NamedShape& shape : Shapes()) {
+        networks.push_back(shape.Lines);
+        Harness harness(shape.Lines, true, true);
+        EXPECT_EQ(harness.Painted().Drawings.at(0).Drawn, shape.Drawn) << shape.Name;
+    }
+    ExpectDrawnTrueOrRefused(networks);
+}
+
+// The reading above sees the false pictures: without the check they fail it.
+TEST(LadderCircuit, WithoutTheCheckTheRefusedShapesReadBackFalse)
+{
+    for (const NamedShape& shape : Shapes()) {
+        if (!shape.Drawn) {
+            EXPECT_NE(Harness(shape.Lines, true, false).Fault(), "") << shape.Name;
+        }
+    }
+}
+
+} // namespace
