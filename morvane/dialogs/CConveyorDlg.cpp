@@ -44,7 +44,7 @@ void CConveyorDlg::DoDataExchange(platform::DataExchange& dx)
     dx.Text(I::WordArea, WordArea);
     dx.Check(I::Analog, Analog);
     dx.Text(I::Word, Word);
-    dx.MinMaxInt(Word, 0, 86);
+    MinMaxWord(dx, Word, 86);
 }
 
 void CConveyorDlg::SetUpDowns()

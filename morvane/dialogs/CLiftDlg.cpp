@@ -68,7 +68,7 @@ void CLiftDlg::DoDataExchange(platform::DataExchange& dx)
         dx.MinMaxInt(Bytes[row], 0, 7);
     }
     dx.Text(I::Word, Word);
-    dx.MinMaxInt(Word, 0, 86);
+    MinMaxWord(dx, Word, 86);
     dx.Check(I::Converter, Converter);
     dx.Text(I::Name, NameText);
     dx.MaxChars(NameText, 15);

@@ -51,7 +51,7 @@ void CMotorDlg::DoDataExchange(platform::DataExchange& dx)
     dx.Text(I::LeftByte, LeftByte);
     dx.MinMaxInt(LeftByte, 0, 7);
     dx.Text(I::Word, Word);
-    dx.MinMaxInt(Word, 0, 86);
+    MinMaxWord(dx, Word, 86);
 }
 
 void CMotorDlg::SetUpDowns()

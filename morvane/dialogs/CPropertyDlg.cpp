@@ -3,6 +3,7 @@
 #include "morvane/res/MorvaneResources.h"
 #include "platform/App.h"
 #include "platform/ControlCodes.h"
+#include "platform/DataExchange.h"
 #include "platform/InputCodes.h"
 
 #include <algorithm>
@@ -70,6 +71,12 @@ std::optional<int> CPropertyDlg::Chosen(int choice) const
 void CPropertyDlg::BindUpDown(int upDownId, int editId, int& member, int step)
 {
     upDowns_.push_back({ upDownId, editId, &member, step });
+}
+
+void CPropertyDlg::MinMaxWord(platform::DataExchange& dx, int word, int max)
+{
+    // An odd word gets the range's own message.
+    dx.MinMaxInt(word % 2 == 0 ? word : max + 1, 0, max);
 }
 
 void CPropertyDlg::SetUpDown(int upDownId, int min, int max, int position)

@@ -23,7 +23,7 @@ void CScaleDlg::DoDataExchange(platform::DataExchange& dx)
     if (form_.AreaLimit > 0)
         dx.MaxChars(AreaText, form_.AreaLimit);
     dx.Text(form_.Word, Word);
-    dx.MinMaxInt(Word, 0, form_.WordMax);
+    MinMaxWord(dx, Word, form_.WordMax);
     // The lower limits take the wider range.
     dx.Text(form_.UpperRaw, UpperRaw);
     dx.MinMaxInt(UpperRaw, -32767, 32767);

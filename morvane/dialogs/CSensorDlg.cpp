@@ -31,7 +31,7 @@ void CSensorDlg::DoDataExchange(platform::DataExchange& dx)
         dx.MinMaxInt(Byte, 0, 7);
     } else {
         dx.Text(form_.Byte, Byte);
-        dx.MinMaxInt(Byte, 0, 70);
+        MinMaxWord(dx, Byte, 70);
     }
     if (form_.Distance != 0) {
         dx.Text(form_.Distance, Distance);

@@ -50,7 +50,7 @@ void CStrokeDlg::DoDataExchange(platform::DataExchange& dx)
         dx.Text(form_.MiddleByte, MiddleByte);
         dx.MinMaxInt(MiddleByte, 0, 7);
         dx.Text(S::AnalogWord, AnalogWord);
-        dx.MinMaxInt(AnalogWord, 0, 70);
+        MinMaxWord(dx, AnalogWord, 70);
     }
     dx.Check(S::HomeBox, HomeUsed);
     dx.Check(S::EndBox, EndUsed);

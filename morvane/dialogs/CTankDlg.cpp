@@ -33,7 +33,7 @@ void CTankDlg::DoDataExchange(platform::DataExchange& dx)
         dx.MinMaxInt(*member, 0, 7);
     }
     dx.Text(I::Word, Word);
-    dx.MinMaxInt(Word, 0, 70);
+    MinMaxWord(dx, Word, 70);
     dx.Text(I::MaxByte, MaxByte);
     dx.MinMaxInt(MaxByte, 0, 7);
     dx.Text(I::MidByte, MidByte);

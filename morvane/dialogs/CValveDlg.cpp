@@ -30,7 +30,7 @@ void CValveDlg::DoDataExchange(platform::DataExchange& dx)
     dx.Text(I::Area, AreaText);
     dx.Check(I::FlowShown, FlowShown);
     dx.Text(I::Word, Word);
-    dx.MinMaxInt(Word, 0, 86);
+    MinMaxWord(dx, Word, 86);
     dx.Check(I::Analog, Analog);
     dx.Text(I::WordArea, WordArea);
 }

@@ -2,18 +2,22 @@
 
 #include "morvane/links/LinkTexts.h"
 
+#include <utility>
+
 namespace morvane::links {
 
 namespace {
 
-constexpr EthernetPlc EthernetPlcs[] = { EthernetPlc::Logo, EthernetPlc::S71200, EthernetPlc::S71500 };
-
-bool Chosen(const scene::LinkKind& kind, EthernetPlc plc)
+bool Chosen(const scene::LinkKind& kind, const EthernetPlcRow& row)
 {
-    // The LinkKind field of each EthernetPlc.
-    constexpr int scene::LinkKind::*Fields[]
-        = { &scene::LinkKind::LinkLogo, &scene::LinkKind::LinkS71200, &scene::LinkKind::LinkS71500 };
-    return kind.*Fields[static_cast<std::size_t>(plc)] == 1;
+    return kind.*row.Chosen == 1;
+}
+
+template <std::size_t... I>
+std::array<IsoTcpLink, sizeof...(I)> MakeEthernetLinks(
+    const EthernetLinkOptions& options, std::index_sequence<I...>)
+{
+    return { IsoTcpLink(*EthernetPlcs[I].Model, options)... };
 }
 
 } // namespace
@@ -23,8 +27,7 @@ PlcLinks::PlcLinks(
     : host_(host)
     , state_(state)
     , ppi_(host, serialLine, state)
-    , ethernet_ { IsoTcpLink(LogoModel, ethernet), IsoTcpLink(S71200Model, ethernet),
-        IsoTcpLink(S71500Model, ethernet) }
+    , ethernet_(MakeEthernetLinks(ethernet, std::make_index_sequence<EthernetPlcs.size()>()))
 {
 }
 
@@ -53,20 +56,23 @@ bool PlcLinks::ConnectEthernet(EthernetPlc plc, const IpOctets& address)
     return Ethernet(plc).Connect(address);
 }
 
+bool PlcLinks::ConnectEthernetFromSettings(EthernetPlc plc, const scene::SettingsGlobals& settings)
+{
+    return ConnectEthernet(plc, settings.*RowOf(plc).Address);
+}
+
 void PlcLinks::ExchangeConnected(
     const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings)
 {
-    const auto exchange = [&](EthernetPlc plc) {
-        if (Chosen(kind, plc)) {
-            Report(Ethernet(plc).Exchange(io));
+    for (const EthernetPlcRow& row : EthernetPlcs) {
+        if (Chosen(kind, row)) {
+            Report(Ethernet(row.Plc).Exchange(io));
         }
-    };
-    exchange(EthernetPlc::Logo);
-    if (kind.LinkPpi == 1) {
-        ppi_.ExchangePpi(io, settings);
+        // The S7-200 has its turn right after the LOGO.
+        if (row.Plc == EthernetPlc::Logo && kind.LinkPpi == 1) {
+            ppi_.ExchangePpi(io, settings);
+        }
     }
-    exchange(EthernetPlc::S71200);
-    exchange(EthernetPlc::S71500);
 }
 
 void PlcLinks::Report(PlcAnswer answer)
@@ -87,9 +93,9 @@ bool PlcLinks::Run(const scene::LinkKind& kind)
     if (kind.LinkPpi == 1) {
         confirmed = ppi_.StartRunStop(true);
     }
-    for (const EthernetPlc plc : EthernetPlcs) {
-        if (Chosen(kind, plc)) {
-            confirmed = Ethernet(plc).Run() && confirmed;
+    for (const EthernetPlcRow& row : EthernetPlcs) {
+        if (Chosen(kind, row)) {
+            confirmed = Ethernet(row.Plc).Run() && confirmed;
         }
     }
     return confirmed;
@@ -100,9 +106,9 @@ void PlcLinks::Stop(const scene::LinkKind& kind)
     if (kind.LinkPpi == 1) {
         ppi_.StartRunStop(false);
     }
-    for (const EthernetPlc plc : EthernetPlcs) {
-        if (Chosen(kind, plc)) {
-            Ethernet(plc).Stop();
+    for (const EthernetPlcRow& row : EthernetPlcs) {
+        if (Chosen(kind, row)) {
+            Ethernet(row.Plc).Stop();
         }
     }
 }

@@ -5,14 +5,11 @@
 
 #include <array>
 
-#include "morvane/links/IsoTcpModels.h"
+#include "morvane/links/EthernetPlcs.h"
 #include "morvane/links/PpiLink.h"
 #include "morvane/scene/LinkState.h"
-#include "morvane/scene/ModeLinks.h"
 
 namespace morvane::links {
-
-using scene::EthernetPlc;
 
 class PlcLinks {
 public:
@@ -24,6 +21,8 @@ public:
     // False when the PLC cannot be reached.
     bool ConnectPpi(const std::string& portPath, int baudFlag);
     bool ConnectEthernet(EthernetPlc plc, const IpOctets& address);
+    // The PLC at the address the settings keep for it.
+    bool ConnectEthernetFromSettings(EthernetPlc plc, const scene::SettingsGlobals& settings);
 
     // One exchange per chosen link in the fixed order LOGO, S7-200, S7-1200, S7-1500. An
     // Ethernet PLC that stops answering is reported as the S7-200 is: "Error comunicación..."
@@ -52,8 +51,8 @@ private:
     scene::LinkState& state_;
 
     PpiLink ppi_;
-    // By EthernetPlc.
-    std::array<IsoTcpLink, 3> ethernet_;
+    // By EthernetPlc, each of its row's model.
+    std::array<IsoTcpLink, scene::EthernetPlcCount> ethernet_;
 };
 
 } // namespace morvane::links

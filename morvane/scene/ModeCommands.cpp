@@ -3,6 +3,8 @@
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/MorvaneState.h"
 
+#include <iterator>
+
 namespace morvane::scene {
 namespace {
 
@@ -178,6 +180,8 @@ void ModeCommands::OnConnectEthernet(EthernetPlc plc)
     static constexpr const char* Connected[] = { "Conexión LOGO", "Conexión S7-1200", "Conexión S7-1500" };
     static constexpr const char* NotConnected[]
         = { "Sin conexión LOGO", "Sin conexión S7-1200", "Sin conexión S7-1500" };
+    static_assert(std::size(Connecting) == EthernetPlcCount && std::size(Connected) == EthernetPlcCount
+        && std::size(NotConnected) == EthernetPlcCount);
     const int index = static_cast<int>(plc);
 
     if (state_.Modes.SimulationModeFlag == 1 && state_.Links.S5ProgramFlag == 0)

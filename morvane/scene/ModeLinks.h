@@ -9,11 +9,11 @@
 // commands set LinkKind and the PPI step and requests before they call Run and Stop, and the
 // links read them there.
 
+#include "morvane/scene/EthernetPlc.h"
+
 namespace morvane::scene {
 
 struct MorvaneState;
-
-enum class EthernetPlc { Logo, S71200, S71500 };
 
 class ModeLinks {
 public:

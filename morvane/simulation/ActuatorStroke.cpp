@@ -1,6 +1,7 @@
 #include "morvane/simulation/ActuatorStroke.h"
 
 #include "morvane/scene/ElementType.h"
+#include "morvane/simulation/RunSupport.h"
 
 #include <algorithm>
 
@@ -67,9 +68,7 @@ void ApplyValveLatchRule(scene::MorvaneState& state, int slot)
 void UpdateStroke(scene::MorvaneState& state, int slot, StrokeSteps steps)
 {
     scene::ElementTable& elements = state.Elements;
-    const scene::BitImage& outputs = state.Io.OutputBitImage;
-    const int a = outputs.Get(elements.Byte.Get(slot), elements.Bit.Get(slot));
-    const int b = outputs.Get(elements.Byte2.Get(slot), elements.Bit2.Get(slot));
+    const auto [a, b] = UsedOutputs(state, slot);
     const int subtype = elements.Variant.Get(slot);
     const bool symbol = SymbolView(subtype);
     const int limit = StrokeLimit(subtype);

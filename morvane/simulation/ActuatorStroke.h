@@ -21,7 +21,8 @@ int StrokeLimit(int subtype);
 // The latch rule of a pneumatic valve kind, at the end of the actuator's own block.
 void ApplyValveLatchRule(scene::MorvaneState& state, int slot);
 // One stroke update: out while the extend output alone is on or the extend latch holds, then
-// back while the retract output alone is on or the retract latch holds.
+// back while the retract output alone is on or the retract latch holds. An output the dialog
+// records as not in use counts as off.
 void UpdateStroke(scene::MorvaneState& state, int slot, StrokeSteps steps);
 
 } // namespace morvane::simulation

@@ -16,9 +16,7 @@ constexpr int NoWorkpiece = -1;
 void ValveRule(scene::MorvaneState& state, int slot)
 {
     scene::ElementTable& elements = state.Elements;
-    const scene::BitImage& outputs = state.Io.OutputBitImage;
-    const int a = outputs.Get(elements.Byte.Get(slot), elements.Bit.Get(slot));
-    const int b = outputs.Get(elements.Byte2.Get(slot), elements.Bit2.Get(slot));
+    const auto [a, b] = UsedOutputs(state, slot);
     if (elements.Area.Get(slot) == 0) {
         elements.ExtendLatch.Set(slot, a == 1 ? 1 : 0);
         return;

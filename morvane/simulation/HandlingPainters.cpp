@@ -104,9 +104,8 @@ void PaintMachine(PaintContext& context, PaintedElement& element)
     const int machine = element.Column(C::Orientation);
     bool runs = false;
     if (element.IsRunning())
-        runs = element.Column(C::Area) == 0
-            ? element.State().Io.OutputBitImage.Get(element.Column(C::Byte), element.Column(C::Bit)) == 1
-            : LatchedOn(element);
+        runs = element.Column(C::Area) == 0 ? UsedOutputs(element.State(), element.Slot()).First == 1
+                                            : LatchedOn(element);
     const std::string name = machine >= 0 && machine < 7
         ? std::string(machines[static_cast<std::size_t>(machine)]) + (runs ? "_ON" : "_OFF")
         : std::string();

@@ -104,9 +104,7 @@ void RunRotaryActuator(PaintContext& context, int slot)
     }
     SwingNamedElements(elements, slot, angle);
 
-    const scene::BitImage& outputs = state.Io.OutputBitImage;
-    const int a = outputs.Get(elements.Byte.Get(slot), elements.Bit.Get(slot));
-    const int b = outputs.Get(elements.Byte2.Get(slot), elements.Bit2.Get(slot));
+    const auto [a, b] = UsedOutputs(state, slot);
     const int valve = elements.Area.Get(slot);
     if (valve == 0) {
         elements.ExtendLatch.Set(slot, 0);

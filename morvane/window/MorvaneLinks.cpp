@@ -147,10 +147,7 @@ bool MorvaneLinks::OpenSerialPort(scene::MorvaneState& state)
 
 bool MorvaneLinks::ConnectEthernet(scene::EthernetPlc plc, scene::MorvaneState& state)
 {
-    // The S7-1200 and the S7-1500 share one address.
-    const links::IpOctets& address
-        = plc == scene::EthernetPlc::Logo ? state.Settings.LogoIpAddress : state.Settings.S7IpAddress;
-    return plcs_.ConnectEthernet(plc, address);
+    return plcs_.ConnectEthernetFromSettings(plc, state.Settings);
 }
 
 void MorvaneLinks::PpiEndSession(scene::MorvaneState&)

@@ -185,6 +185,24 @@ const struct EthernetModel {
     { "S7-1500", { 0, 0, 0, 1 }, EthernetPlc::S71500 },
 };
 
+TEST(PlcLinksAddresses, EachEthernetPlcConnectsToTheAddressTheSettingsKeepForIt)
+{
+    // The LOGO has an address of its own; the S7-1200 and the S7-1500 share the other.
+    scene::SettingsGlobals settings;
+    settings.LogoIpAddress = { 192, 168, 0, 3 };
+    settings.S7IpAddress = { 10, 0, 0, 7 };
+    const char* const connects[] = { "connect 192.168.0.3:102 rack 1 slot 0",
+        "connect 10.0.0.7:102 rack 0 slot 1", "connect 10.0.0.7:102 rack 0 slot 1" };
+    for (std::size_t i = 0; i < std::size(EthernetModels); ++i) {
+        const EthernetModel& m = EthernetModels[i];
+        RecordedPlcLinks r;
+        ASSERT_TRUE(r.links.ConnectEthernetFromSettings(m.plc, settings)) << m.name;
+        ASSERT_EQ(r.wire.lines.size(), 2u) << r.wire.Transcript(); // its timeout, then the connect
+        EXPECT_EQ(r.wire.lines[1], connects[i]) << m.name;
+        EXPECT_TRUE(r.links.Ethernet(m.plc).IsConnected()) << m.name;
+    }
+}
+
 TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAgain)
 {
     // Silent or closed, the PLC is reported as the S7-200 link reports it and the outputs it

@@ -4,6 +4,8 @@
 
 #include "morvane/scene/ElementParams.h"
 
+#include <gmock/gmock.h>
+
 #include <vector>
 
 using namespace planttest;
@@ -16,15 +18,15 @@ constexpr int Cup = 100;
 constexpr int Gripper = 300;
 constexpr int Machine = 400;
 
-// A cup or gripper at (100, 60, 140, 100): first output Q0.0, second Q0.1; its open or vacuum
-// sensor on I0.0, a gripper's closed sensor on I0.1.
+// A cup or gripper at (100, 60, 140, 100): first output Q0.0, second Q0.1, both in use; its open
+// or vacuum sensor on I0.0, a gripper's closed sensor on I0.1.
 class Handling : public PlantFixture {
 protected:
     int PutHandler(int subtype, int valve, Columns more = {})
     {
         const int slot = Put(Actuator, 100, 60, 140, 100,
             { { ElementColumn::Variant, subtype }, { ElementColumn::Area, valve }, { ElementColumn::Bit2, 1 },
-                { ElementColumn::Aux5, 1 } });
+                { ElementColumn::Aux5, 1 }, { ElementColumn::Shape, 11 } });
         for (const auto& [column, value] : more)
             scene.Set(column, slot, value);
         return slot;
@@ -92,7 +94,8 @@ TEST_F(Handling, ACarrierMovesOnlyWhatItCarries)
 {
     // Two cups gripping; each workpiece follows the cup that picked it up.
     const int first = PutHandler(Cup, 0);
-    const int second = Put(Actuator, 300, 60, 340, 100, { { ElementColumn::Variant, Cup } });
+    const int second
+        = Put(Actuator, 300, 60, 340, 100, { { ElementColumn::Variant, Cup }, { ElementColumn::Shape, 11 } });
     Start();
     Workpiece(0, PaperBox, 110, 90, 130, 110);
     Workpiece(1, PaperBox, 310, 90, 330, 110);
@@ -156,10 +159,11 @@ TEST_F(Handling, AGrippersCounterTimesItsSensors)
 
 TEST_F(Handling, MachinesRunByTheirValve)
 {
-    const int mono
-        = Put(Actuator, 10, 10, 60, 60, { { ElementColumn::Variant, Machine }, { ElementColumn::Bit2, 1 } });
+    const int mono = Put(Actuator, 10, 10, 60, 60,
+        { { ElementColumn::Variant, Machine }, { ElementColumn::Bit2, 1 }, { ElementColumn::Shape, 11 } });
     const int bi = Put(Actuator, 100, 10, 150, 60,
-        { { ElementColumn::Variant, Machine }, { ElementColumn::Area, 1 }, { ElementColumn::Bit2, 1 } });
+        { { ElementColumn::Variant, Machine }, { ElementColumn::Area, 1 }, { ElementColumn::Bit2, 1 },
+            { ElementColumn::Shape, 11 } });
     Start();
     const auto runs = [&](int slot) {
         const painttest::Blits drawn = TickDrawing();
@@ -188,7 +192,7 @@ TEST_F(Handling, ARotaryActuatorTurnsByItsValveAndStepsAndSwingsItsElement)
     const int arm = Put(Actuator, 400, 400, 500, 460,
         { { ElementColumn::Variant, 210 }, { ElementColumn::Area, 1 }, { ElementColumn::Speed, 100 },
             { ElementColumn::Bit2, 1 }, { ElementColumn::Option, 1 }, { ElementColumn::Aux1, 1 },
-            { ElementColumn::Aux5, 1 } });
+            { ElementColumn::Aux5, 1 }, { ElementColumn::Shape, 11 } });
     Text(arm, ElementColumn::FileText, "1.0");
     Text(arm, ElementColumn::FileText2, "Load");
     Text(arm, ElementColumn::ParamText, morvane::scene::FormatElementParams({ 70, 0, 0, 0, 0, 0, 0 }));
@@ -247,7 +251,8 @@ TEST_F(Handling, RotaryStepsAndPositioningValves)
         NewScene();
         const int arm = Put(Actuator, 100, 100, 200, 160,
             { { ElementColumn::Variant, c.subtype }, { ElementColumn::Area, c.valve },
-                { ElementColumn::Speed, c.speed }, { ElementColumn::Bit2, 1 } });
+                { ElementColumn::Speed, c.speed }, { ElementColumn::Bit2, 1 },
+                { ElementColumn::Shape, 11 } });
         Text(
             arm, ElementColumn::ParamText, morvane::scene::FormatElementParams({ c.back, 0, 0, 0, 0, 0, 0 }));
         Start();
@@ -262,4 +267,46 @@ TEST_F(Handling, RotaryStepsAndPositioningValves)
         }
         EXPECT_EQ(seen, c.want) << c.name;
     }
+}
+
+TEST_F(Handling, AnOutputNotInUseIsNotRead)
+{
+    struct Case {
+        const char* name;
+        int subtype, valve, used, firstBit; // the first output on Q0.firstBit, the second on Q0.1
+        std::vector<std::pair<int, int>> outputs; // Q0.0, Q0.1 per tick
+        std::vector<int> want; // the extend latch after each tick: turning out, gripping, running
+    };
+    for (const Case& c : std::vector<Case> {
+             { "monostable rotary actuator turning on Q0.1, its return unticked at Q0.1", 210, 0, 1, 1,
+                 { { 0, 1 }, { 0, 1 } }, { 1, 1 } },
+             { "bistable cup: an unticked blow-off's address does not release it", Cup, 1, 1, 0,
+                 { { 1, 0 }, { 0, 1 } }, { 1, 1 } },
+             { "bistable gripper: an unticked opening output's address does not open it", Gripper, 1, 1, 0,
+                 { { 1, 0 }, { 0, 1 } }, { 1, 1 } },
+             { "bistable machine: an unticked stop output's address does not stop it", Machine, 1, 1, 0,
+                 { { 1, 0 }, { 0, 1 } }, { 1, 1 } },
+             { "monostable cup with its suction output unticked does not suck", Cup, 0, 10, 0, { { 1, 0 } },
+                 { 0 } },
+         }) {
+        NewScene();
+        const int slot = PutHandler(
+            c.subtype, c.valve, { { ElementColumn::Shape, c.used }, { ElementColumn::Bit, c.firstBit } });
+        Start();
+        std::vector<int> seen;
+        for (const auto& [q0, q1] : c.outputs) {
+            Q(0, 0, q0);
+            Q(0, 1, q1);
+            Tick();
+            seen.push_back(Elements().ExtendLatch.Get(slot));
+        }
+        EXPECT_EQ(seen, c.want) << c.name;
+    }
+
+    // A monostable machine runs from its start output alone: unticked, it stands.
+    NewScene();
+    PutHandler(Machine, 0, { { ElementColumn::Shape, 10 } });
+    Start();
+    Q(0, 0, 1);
+    EXPECT_THAT(NamesAt(TickDrawing(), 100, 60), ::testing::ElementsAre("Taladro_OFF"));
 }

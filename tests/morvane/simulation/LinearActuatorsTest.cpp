@@ -13,14 +13,16 @@ namespace {
 
 constexpr int PaperBox = 0;
 
-// An actuator at (100, 100, 260, 142), extending on Q0.0 and retracting on Q0.1.
+// An actuator at (100, 100, 260, 142), extending on Q0.0 and retracting on Q0.1, both outputs
+// in use.
 class LinearActuators : public PlantFixture {
 protected:
     int PutActuator(int subtype, int valve, int speedOut, int speedBack = 0, Columns more = {})
     {
         const int slot = Put(Actuator, 100, 100, 260, 142,
             { { ElementColumn::Variant, subtype }, { ElementColumn::Area, valve },
-                { ElementColumn::Speed, speedOut }, { ElementColumn::Bit2, 1 } });
+                { ElementColumn::Speed, speedOut }, { ElementColumn::Bit2, 1 },
+                { ElementColumn::Shape, 11 } });
         for (const auto& [column, value] : more)
             scene.Set(column, slot, value);
         Params(slot, { speedBack, 0, 0, 0, 0, 0, 0 });
@@ -135,15 +137,40 @@ TEST_F(LinearActuators, StartingPositionsOfModeEntryAndRun)
     EXPECT_EQ(Counter(electric31), 350); // the latches are cleared: it stands
 }
 
-TEST_F(LinearActuators, AnOutputAtItsDefaultAddressIsReadToo)
+TEST_F(LinearActuators, AnOutputNotInUseIsNotRead)
 {
-    // The retract output Q0.1 is on, so a monostable cylinder does not move out.
-    const int slot = PutActuator(13, 0, 50, 50);
-    Start();
-    Q(0, 0, 1);
-    Q(0, 1, 1);
-    Tick();
-    EXPECT_EQ(Counter(slot), 0);
+    struct Case {
+        const char* name;
+        int subtype, valve, used, extendBit; // the extend output on Q0.extendBit, the retract on Q0.1
+        std::vector<std::pair<int, int>> outputs; // Q0.0, Q0.1 per tick
+        std::vector<int> want;
+    };
+    for (const Case& c : std::vector<Case> {
+             { "monostable cylinder extending on Q0.1, its retract unticked at Q0.1: out, then back", 13, 0,
+                 1, 1, { { 0, 1 }, { 0, 1 }, { 0, 0 } }, { 5, 10, 7 } },
+             { "the same with its retract in use sees both on: its spring holds it in", 13, 0, 11, 1,
+                 { { 0, 1 }, { 0, 1 } }, { 0, 0 } },
+             { "monostable axis extending on Q0.1, its retract unticked", 14, 0, 1, 1, { { 0, 1 }, { 0, 1 } },
+                 { 3, 6 } },
+             { "electric axis extending on Q0.1, its retract unticked", 30, 0, 1, 1, { { 0, 1 }, { 0, 1 } },
+                 { 3, 6 } },
+             { "bistable cylinder: an unticked retract's address does not turn it", 13, 1, 1, 0,
+                 { { 1, 0 }, { 0, 1 }, { 0, 1 } }, { 5, 10, 15 } },
+             { "an unticked extend output does not move it", 13, 1, 10, 0, { { 1, 0 }, { 1, 0 } }, { 0, 0 } },
+         }) {
+        NewScene();
+        const int slot = PutActuator(c.subtype, c.valve, 3, 3,
+            { { ElementColumn::Shape, c.used }, { ElementColumn::Bit, c.extendBit } });
+        Start();
+        std::vector<int> seen;
+        for (const auto& [q0, q1] : c.outputs) {
+            Q(0, 0, q0);
+            Q(0, 1, q1);
+            Tick();
+            seen.push_back(Counter(slot));
+        }
+        EXPECT_EQ(seen, c.want) << c.name;
+    }
 }
 
 TEST_F(LinearActuators, EndAndMiddleSensorsFollowTheUpdatedStroke)
@@ -305,7 +332,7 @@ TEST_F(LinearActuators, AnAxisCarriesTheWorkpiecesOnItsCarriage)
     // A short realistic axis 200 wide with a middle-position valve: d = 18, t = stroke x 4 / 17.
     const int axis = Put(Actuator, 100, 100, 300, 154,
         { { ElementColumn::Variant, 14 }, { ElementColumn::Area, 2 }, { ElementColumn::Speed, 17 },
-            { ElementColumn::Bit2, 1 } });
+            { ElementColumn::Bit2, 1 }, { ElementColumn::Shape, 11 } });
     Params(axis, { 17, 0, 0, 0, 0, 0, 0 });
     Start();
     Workpiece(0, PaperBox, 120, 80, 140, 100); // on the carriage
@@ -332,7 +359,8 @@ TEST_F(LinearActuators, AnElectricAxisCarriesAndItsRodPushes)
 {
     // Style 1 (30), 1000 wide on side 0: unit 20, t = stroke x 2; reference x1 + 205 + t.
     const int axis = Put(Actuator, 0, 100, 1000, 150,
-        { { ElementColumn::Variant, 30 }, { ElementColumn::Speed, 100 }, { ElementColumn::Bit2, 1 } });
+        { { ElementColumn::Variant, 30 }, { ElementColumn::Speed, 100 }, { ElementColumn::Bit2, 1 },
+            { ElementColumn::Shape, 11 } });
     Start();
     Workpiece(0, PaperBox, 230, 100, 250, 130); // below the band line y 118: on the carriage
     Workpiece(1, PaperBox, 300, 60, 320, 90); // above it
@@ -350,7 +378,7 @@ TEST_F(LinearActuators, AnElectricAxisCarriesAndItsRodPushes)
     NewScene();
     Put(Actuator, 100, 100, 150, 300,
         { { ElementColumn::Variant, 34 }, { ElementColumn::Speed, 50 }, { ElementColumn::Orientation, 3 },
-            { ElementColumn::Bit2, 1 } });
+            { ElementColumn::Bit2, 1 }, { ElementColumn::Shape, 11 } });
     Put(StorageBin, 0, 340, 1000, 350);
     Start();
     Workpiece(0, PaperBox, 110, 300, 130, 320);

@@ -105,7 +105,7 @@ TEST_F(RunningPictures, HandlingElementsShowTheirValvesState)
     EXPECT_EQ(Names(1), (Names_ { "PINZA_NEU_CER" }));
     // A monostable machine runs on its start output, a bistable one on its latch.
     Put(2, Type::Actuator, 0, 0, 40, 40,
-        { { C::Variant, 400 }, { C::Orientation, 5 }, { C::Byte, 2 }, { C::Bit, 3 } });
+        { { C::Variant, 400 }, { C::Orientation, 5 }, { C::Byte, 2 }, { C::Bit, 3 }, { C::Shape, 1 } });
     EXPECT_EQ(Names(2), (Names_ { "Ventilador_OFF" }));
     state.Io.OutputBitImage.Set(2, 3, 1);
     EXPECT_EQ(Names(2), (Names_ { "Ventilador_ON" }));

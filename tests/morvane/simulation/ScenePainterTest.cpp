@@ -146,6 +146,24 @@ TEST_F(ScenePainting, DrawingObjectsByKind)
     EXPECT_GT(red, 20);
 }
 
+TEST_F(ScenePainting, ATextDisplayAtRestIsBlackAfterARedCaption)
+{
+    // The caption is drawn before the elements and leaves its colour in the target.
+    Put(0, Type::Caption, 300, 40, 0, 0, { { C::Variant, 0x0000FF } }, "Tank T1");
+    Put(1, Type::TextDisplay, 300, 100, 420, 140, {}, "FILLING");
+    DrawScene(context);
+    const auto pixels = [&](int x1, int y1, int x2, int y2, platform::Colour colour) {
+        int count = 0;
+        for (int x = x1; x < x2; ++x)
+            for (int y = y1; y < y2; ++y)
+                count += Pixel(x, y) == colour;
+        return count;
+    };
+    ASSERT_GT(pixels(300, 40, 356, 57, Red), 10);
+    EXPECT_EQ(pixels(300, 100, 420, 140, Red), 0);
+    EXPECT_GT(pixels(300, 100, 420, 140, Black), 10);
+}
+
 TEST_F(ScenePainting, EveryElementIsFramedJustBeforeItsPictureWhenAllOrAGroupIsSelected)
 {
     Picture("F1U", 4, 4, Red);

@@ -238,7 +238,8 @@ TEST_F(WorkpiecePass, ASymbolCylinderPushesByTheTensOfItsStroke)
 {
     // Symbol cylinder (11) 190 wide facing right, k = 10; monostable on Q0.0 with step 10.
     const int cylinder = Put(Actuator, 100, 100, 290, 142,
-        { { ElementColumn::Variant, 11 }, { ElementColumn::Speed, 100 }, { ElementColumn::Bit2, 1 } });
+        { { ElementColumn::Variant, 11 }, { ElementColumn::Speed, 100 }, { ElementColumn::Bit2, 1 },
+            { ElementColumn::Shape, 11 } });
     Put(StorageBin, 0, 142, 1000, 152);
     Start();
     Workpiece(0, PaperBox, 295, 122, 315, 142);
@@ -256,7 +257,7 @@ TEST_F(WorkpiecePass, ASymbolAxisCarriesItsWorkpieceStepByStep)
     // Symbol axis (12) 200 wide, orientation 0: a = 23, k = (200 - 46 - 35) / 10 = 11. Bistable.
     Put(Actuator, 100, 100, 300, 130,
         { { ElementColumn::Variant, 12 }, { ElementColumn::Area, 1 }, { ElementColumn::Speed, 100 },
-            { ElementColumn::Bit2, 1 } });
+            { ElementColumn::Bit2, 1 }, { ElementColumn::Shape, 11 } });
     Start();
     Workpiece(0, PaperBox, 110, 100, 130, 120);
     Tick();
@@ -284,7 +285,7 @@ TEST_F(WorkpiecePass, ABottleOnAMonostableSymbolAxisKeepsItsFillingWhileTheAxisM
         NewScene();
         Put(Actuator, 100, 100, 300, 130,
             { { ElementColumn::Variant, 12 }, { ElementColumn::Area, 0 }, { ElementColumn::Speed, 100 },
-                { ElementColumn::Bit2, 1 } });
+                { ElementColumn::Bit2, 1 }, { ElementColumn::Shape, 11 } });
         Start();
         Workpiece(0, Bottle, 150, 70, 170, 90);
         Workpieces().WpFillLevel.Set(0, c.level);

@@ -1,0 +1,65 @@
+// The analog word fields of the element dialogs: the PLC's words start at even bytes, so an odd
+// address is refused as one out of range is, with the same message, and the dialog stays open.
+#include "DialogFixture.h"
+
+#include "morvane/res/PropertyDialogIds.h"
+#include "platform/Dialog.h"
+#include "platform/InputCodes.h"
+
+namespace morvanetest {
+namespace {
+
+using morvane::scene::PropertyDialog;
+namespace R = morvane::res;
+
+class AnalogWordTest : public DialogFixture { };
+
+TEST_F(AnalogWordTest, AnOddWordIsRefusedAsOneOutOfRange)
+{
+    struct Field {
+        PropertyDialog Dialog;
+        int Id;
+        int Max;
+    };
+    const Field fields[] = {
+        { PropertyDialog::Potentiometer, R::PotentiometerIds::Word, 70 },
+        { PropertyDialog::AnalogSensor, R::AnalogSensorIds::Word, 70 },
+        { PropertyDialog::BarGraph, R::BarGraphIds::Word, 86 },
+        { PropertyDialog::Motor, R::MotorIds::Word, 86 },
+        { PropertyDialog::Conveyor, R::ConveyorIds::Word, 86 },
+        { PropertyDialog::Tank, R::TankIds::Word, 70 },
+        { PropertyDialog::Valve, R::ValveIds::Word, 86 },
+        { PropertyDialog::Lift, R::LiftIds::Word, 86 },
+        { PropertyDialog::Cylinder, R::StrokeIds::AnalogWord, 70 },
+        { PropertyDialog::PneumaticAxis, R::StrokeIds::AnalogWord, 70 },
+        { PropertyDialog::ElectricAxis, R::StrokeIds::AnalogWord, 70 },
+    };
+    for (const Field& f : fields) {
+        const std::string range = "Please enter an integer between 0 and " + std::to_string(f.Max) + ".";
+        struct Typed {
+            std::string Text;
+            bool Accepted;
+        };
+        const Typed typed[] = { { "3", false }, { std::to_string(f.Max - 1), false }, { "0", true },
+            { std::to_string(f.Max), true }, { std::to_string(f.Max + 2), false } };
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(std::string(morvane::scene::PropertyDialogClass(f.Dialog)) + " " + t.Text);
+            boxes = {};
+            bool open = false;
+            const int result = Run(f.Dialog, [&](DialogDriver& user) {
+                user.Type(f.Id, t.Text);
+                user.Click(platform::IDOK);
+                open = !static_cast<platform::Dialog&>(user.Target()).HasEnded();
+                if (open)
+                    user.Click(platform::IDCANCEL);
+            });
+            EXPECT_EQ(result, t.Accepted ? platform::IDOK : platform::IDCANCEL);
+            EXPECT_EQ(open, !t.Accepted);
+            EXPECT_EQ(
+                Messages(), t.Accepted ? std::vector<std::string> {} : std::vector<std::string> { range });
+        }
+    }
+}
+
+} // namespace
+} // namespace morvanetest
