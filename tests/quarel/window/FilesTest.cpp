@@ -617,17 +617,21 @@ TEST_F(FilesTest, APastedProgramIsShownFromTheTopOfTheLadder)
     EXPECT_TRUE(ladder.Surface() == fromTop);
 }
 
-TEST_F(FilesTest, AProgramPastedWithSingleBlanksRunsAsItIsWritten)
+TEST_F(FilesTest, AProgramPastedWithBlanksAfterItsMnemonicsRunsAsItIsWritten)
 {
-    Start();
-    PasteProgram("LD I0.0\r\n= Q0.5\r\nLDN I0.1\r\n= Q0.6\r\n");
-    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "=      Q0.5");
-    Plc().InputSwitchImage.Set(0, 0, 1);
-    Plc().InputSwitchImage.Set(0, 1, 1);
-    Run();
-    Ticks(5);
-    EXPECT_EQ(Plc().OutputLampImage.Get(0, 5), 1);
-    EXPECT_EQ(Plc().OutputLampImage.Get(0, 6), 0);
+    for (const char* typed : { "LD I0.0\r\n= Q0.5\r\nLDN I0.1\r\n= Q0.6\r\n",
+             "LD  I0.0\r\n=   Q0.5\r\nLDN   I0.1\r\n=     Q0.6\r\n" }) {
+        SCOPED_TRACE(typed);
+        Start();
+        PasteProgram(typed);
+        EXPECT_EQ(Plc().Program.RawRow(1).Text(), "=      Q0.5");
+        Plc().InputSwitchImage.Set(0, 0, 1);
+        Plc().InputSwitchImage.Set(0, 1, 1);
+        Run();
+        Ticks(5);
+        EXPECT_EQ(Plc().OutputLampImage.Get(0, 5), 1);
+        EXPECT_EQ(Plc().OutputLampImage.Get(0, 6), 0);
+    }
 }
 
 TEST_F(FilesTest, AProgramTooLongForTheMemoryIsCutAndTheUserIsTold)
