@@ -148,8 +148,8 @@ private:
 
     void BindCommands();
     platform::Frame* Frame() const;
-    // A tool window shown and its View item checked.
-    void ShowToolWindow(platform::Window* window, int commandId);
+    // A tool window shown: its View item's update handler ticks the item while it is.
+    void ShowToolWindow(platform::Window* window);
     // What a View command adds: the window it shows may be open already, behind another.
     void BringToFront(platform::Window* window);
     int Ask(std::string_view text, std::string_view caption, platform::MessageButtons buttons,

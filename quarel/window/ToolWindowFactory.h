@@ -2,8 +2,8 @@
 // The tool windows of the ladder, the status table and the TD 200 display, made by the view at
 // its initial update (and the ladder again by program loads). Each factory makes the window
 // hidden; the view shows it with its View command, and it opens where a user can read it
-// (platform/ToolWindowPlace.h). Closing a window hides it and clears the check mark of its
-// command (32808, 32779, 32791).
+// (platform/ToolWindowPlace.h). Closing a window hides it; the view's View items are ticked
+// while their windows are shown.
 
 #include "platform/App.h"
 #include "platform/Geometry.h"
@@ -21,8 +21,6 @@ struct ToolWindowContext {
     platform::App& App;
     engine::PlcState& Plc;
     QuarelState& Quarel;
-    // Sets or clears the check mark of a menu item.
-    std::function<void(int commandId, bool checked)> CheckCommand;
 };
 
 // The least sizes the program and data listings and the ladder open at: as made they show a

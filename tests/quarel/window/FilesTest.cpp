@@ -109,15 +109,12 @@ TEST_F(FilesTest, LoadProgramWithAllReadsTheCompanionsFromTheProgramsFolder)
     EXPECT_EQ(View().ProgramListing()->List().GetCount(), 8);
     EXPECT_TRUE(View().ProgramListing()->IsWindowVisible());
     EXPECT_TRUE(View().LadderWindow()->IsWindowVisible());
-    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_AWL));
-    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP)); // the View items show what is open
 
     EXPECT_EQ(Quarel().DataLoadedFlag, 1);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 2), 3);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 10), 3);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
     EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
-    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_DATA));
 
     EXPECT_EQ(Plc().CpuType, 224);
     EXPECT_EQ(Quarel().CpuAddress, 9);
@@ -125,6 +122,10 @@ TEST_F(FilesTest, LoadProgramWithAllReadsTheCompanionsFromTheProgramsFolder)
     EXPECT_EQ(Plc().SimulationSpeed, 70);
     EXPECT_EQ(Quarel().PreviousCpuType, 214); // this command leaves it
     EXPECT_EQ(Quarel().PanelRebuildFlag, 1);
+    // The View items show what is open (an open menu lets the panel paint).
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_AWL));
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_KOP));
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_DATA));
 
     // The choices are remembered; config.cfg still belongs to the folder Quarel started in.
     EXPECT_EQ(Quarel().LoadChoiceAll, 1);
@@ -257,7 +258,7 @@ TEST_F(FilesTest, TheFirstLoadKeepsTheLadderWindowAndEveryLaterOneMakesANewOne)
     // The new window's close box clears the mark as the first one did.
     Choose(ID_VIEW_PROGRAM_KOP);
     InputInjector().CloseBox(*View().LadderWindow());
-    EXPECT_FALSE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP));
+    EXPECT_FALSE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_KOP));
 }
 
 TEST_F(FilesTest, ToolWindowsOpenReadableBelowTheToolbarAndTheNewLadderKeepsTheUsersPlace)
@@ -561,8 +562,8 @@ TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)
     EXPECT_EQ(question.Caption, "STOP");
     EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
     EXPECT_EQ(Plc().Program.RawRow(0).Text(), "***");
-    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP));
-    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_AWL));
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_KOP));
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_AWL));
     EXPECT_TRUE(View().ProgramListing()->IsWindowVisible());
 
     PasteProgram("  LD\tI0.0\r\n// kept\r\n\r\nMEND\r\n");
@@ -986,7 +987,7 @@ TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
         ASSERT_TRUE(Choose(ID_VIEW_PROGRAM_KOP));
         app.ProcessEvents();
         EXPECT_TRUE(IsActiveWindow(*View().LadderWindow())) << example; // not behind the data listing
-        EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP)) << example;
+        EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_KOP)) << example;
         if (Quarel().ProgramStatusFlag == 0) {
             ASSERT_TRUE(ClickToolbarButton(Frame(), 0, ID_STATE_PROGRAM));
         }
