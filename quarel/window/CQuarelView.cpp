@@ -391,7 +391,7 @@ void CQuarelView::ShowLadder()
 void CQuarelView::ShowLadderFromTop()
 {
     if (ladder_)
-        ScrollLadderHome(*ladder_);
+        ladder_->ScrollHome();
     ShowLadder();
 }
 

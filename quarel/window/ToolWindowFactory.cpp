@@ -2,13 +2,12 @@
 
 #include "platform/ToolWindowPlace.h"
 
-#include "quarel/ladder/CKopDlg.h"
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/CTd200Dlg.h"
 
 namespace quarel::window {
 
-std::unique_ptr<platform::Window> CreateLadderWindow(
+std::unique_ptr<ladder::CKopDlg> CreateLadderWindow(
     const ToolWindowContext& context, std::optional<platform::Rect> place)
 {
     QuarelState& quarel = context.Quarel;
@@ -18,11 +17,6 @@ std::unique_ptr<platform::Window> CreateLadderWindow(
         context.App, context.Plc, [&quarel] { return quarel.ProgramStatusFlag; }, [] {});
     platform::OpenAsToolWindow(*window, LadderReadableSize, place);
     return window;
-}
-
-void ScrollLadderHome(platform::Window& ladder)
-{
-    static_cast<ladder::CKopDlg&>(ladder).ScrollHome();
 }
 
 std::unique_ptr<platform::Window> CreateStatusTableWindow(const ToolWindowContext& context)

@@ -9,6 +9,7 @@
 #include "platform/Geometry.h"
 #include "platform/Window.h"
 #include "quarel/engine/PlcState.h"
+#include "quarel/ladder/CKopDlg.h"
 #include "quarel/window/core/QuarelState.h"
 
 #include <functional>
@@ -30,10 +31,8 @@ inline constexpr platform::Size LadderReadableSize { 640, 480 };
 
 // "KOP" (template 241): draws ProgramText as a ladder; reads ProgramStatusFlag. Made in place of
 // another, it opens at `place`, that window's ToolWindowPlace.
-std::unique_ptr<platform::Window> CreateLadderWindow(
+std::unique_ptr<ladder::CKopDlg> CreateLadderWindow(
     const ToolWindowContext& context, std::optional<platform::Rect> place = std::nullopt);
-// Scrolls a window made by CreateLadderWindow back to the top left of its drawing.
-void ScrollLadderHome(platform::Window& ladder);
 // "State Table" (template 250): consumes the status command requests.
 std::unique_ptr<platform::Window> CreateStatusTableWindow(const ToolWindowContext& context);
 // "TD200" (template 203).

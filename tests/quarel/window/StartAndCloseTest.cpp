@@ -74,8 +74,9 @@ TEST_F(StartTest, StartsWithMenuToolbarFourPanesAndStopChecked)
 
     // The five tool windows exist, hidden.
     for (platform::Window* w : { static_cast<platform::Window*>(View().ProgramListing()),
-             View().LadderWindow(), static_cast<platform::Window*>(View().DataListing()),
-             View().StateTableWindow(), View().Td200Window() }) {
+             static_cast<platform::Window*>(View().LadderWindow()),
+             static_cast<platform::Window*>(View().DataListing()), View().StateTableWindow(),
+             View().Td200Window() }) {
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->IsWindowVisible());
     }
