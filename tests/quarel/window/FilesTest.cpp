@@ -608,13 +608,20 @@ TEST_F(FilesTest, APastedProgramIsShownFromTheTopOfTheLadder)
     for (int n = 1; n <= 40; ++n)
         longProgram += "NETWORK " + std::to_string(n) + "\r\nLD     I0.0\r\n=      Q0.0\r\n";
     PasteProgram(longProgram);
-    // The user wheels down the long program, then pastes a short one.
+    // The user wheels down the long program and, with Shift, to the right, then pastes a short
+    // one: it stands where a new window draws it, both ways.
     InputInjector().Wheel(ladder, -10 * platform::WHEEL_DELTA, { 100, 100 });
+    InputInjector().Wheel(ladder, -2 * platform::WHEEL_DELTA, { 100, 100 }, platform::MK_SHIFT);
     ASSERT_EQ(ladder.GetScrollPos(platform::SB_VERT), 500);
+    ASSERT_GT(ladder.GetScrollPos(platform::SB_HORZ), 0);
     Settle();
     PasteProgram(AlwaysOn);
     Settle();
-    EXPECT_EQ(ladder.GetScrollPos(platform::SB_VERT), 0);
+    const quarel::ladder::CKopDlg fresh(app, Plc(), [] { return 0; });
+    EXPECT_EQ(ladder.GetScrollPos(platform::SB_VERT), fresh.GetScrollPos(platform::SB_VERT));
+    EXPECT_EQ(ladder.GetScrollPos(platform::SB_HORZ), fresh.GetScrollPos(platform::SB_HORZ));
+    EXPECT_EQ(View().LadderWindow()->VScrollOffset, fresh.VScrollOffset);
+    EXPECT_EQ(View().LadderWindow()->HScrollOffset, fresh.HScrollOffset);
     EXPECT_TRUE(ladder.Surface() == fromTop);
 }
 
