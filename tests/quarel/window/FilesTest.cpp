@@ -1006,4 +1006,16 @@ TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
     EXPECT_EQ(BoxTexts(),
         (std::vector<std::string> { loadAgain, "Place CPU in RUN mode?", "Place CPU in STOP mode?", loadAgain,
             "Place CPU in RUN mode?" }));
+    // Each question met on the way is named, by its last line, with the answer it wants.
+    for (const std::string& asked : BoxTexts()) {
+        const std::string question = '"' + asked.substr(asked.rfind('\n') + 1) + '"';
+        const std::size_t at = readme.find(question);
+        ASSERT_NE(at, std::string::npos) << question;
+        const std::size_t from = at > 40 ? at - 40 : 0;
+        EXPECT_NE(readme.substr(from, question.size() + 80).find(R"(answer "Yes")"), std::string::npos)
+            << question;
+    }
+    // Step 4's click makes Quarel active where the tool windows dragged below the switches leave
+    // it uncovered.
+    EXPECT_NE(before.find("Click Quarel's title bar first"), std::string::npos);
 }
