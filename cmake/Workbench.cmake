@@ -6,9 +6,11 @@ add_compile_options(-Wall -Wextra -Wno-unused-parameter)
 add_compile_options(-Werror=switch -Werror=return-type)
 # gcc 12 warns of an overlapping copy inside std::string's assign and replace once it inlines them
 # in an optimised build, a copy that cannot happen (a known false warning of that compiler, gcc
-# bug 105329); later compilers and clang keep the warning.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  add_compile_options(-Wno-restrict)
+# bug 105329). Off there only: unoptimised builds (the sanitizer build) and other gcc versions
+# keep the warning; clang has none of that name.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-restrict>)
 endif()
 
 if(WB_SANITIZE)

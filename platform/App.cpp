@@ -139,6 +139,7 @@ struct App::Impl final : public ModalLoop {
     PictureRegistry* pictures = nullptr;
     std::string fileDialogFolder;
     Frame* mainFrame = nullptr;
+    bool running = false; // inside Run
     QTimer idle;
     std::map<int, std::function<void()>> idleHandlers;
     int nextIdleToken = 1;
@@ -186,12 +187,18 @@ const std::optional<WindowGeometry>& App::CommandLineGeometry() const
 
 int App::Run()
 {
-    return QCoreApplication::exec();
+    impl_->running = true;
+    const int code = QCoreApplication::exec();
+    impl_->running = false;
+    return code;
 }
 
 void App::Quit(int exitCode)
 {
-    QCoreApplication::exit(exitCode);
+    // With no program loop running the toolkit would keep the request, and the next loop to
+    // start (a modal dialog's) would end at once.
+    if (impl_->running)
+        QCoreApplication::exit(exitCode);
 }
 
 void App::ProcessEvents()

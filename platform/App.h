@@ -38,6 +38,7 @@ public:
 
     // Runs the event loop until Quit; returns the exit code.
     int Run();
+    // Ends Run (and any modal run inside it); outside Run it does nothing.
     void Quit(int exitCode = 0);
     // Handles whatever events are pending, then returns.
     void ProcessEvents();

@@ -66,8 +66,9 @@ bool DialogBox::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     QWidget* widget = qobject_cast<QWidget*>(watched);
-    // An open drop-down list takes its own keys.
-    if (QApplication::activePopupWidget())
+    // An open drop-down list takes its own keys, also the Esc that has closed it on the key's
+    // shortcut offer before the press itself arrives in the list.
+    if (QApplication::activePopupWidget() || !widget || widget->window() != this)
         return false;
 
     switch (key->key()) {

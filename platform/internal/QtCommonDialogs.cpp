@@ -58,7 +58,8 @@ std::optional<FileDialogAnswer> QtCommonDialogs::ShowFileDialog(const FileDialog
         return std::nullopt;
     FileDialogAnswer answer { dialog.selectedFiles().front().toStdString(), {} };
     // The filter shown as it closed: the initial name's pattern, or one of the program's.
-    const qsizetype shown = filters.indexOf(dialog.selectedNameFilter());
+    // Looked up as the toolkit keeps them, with their blanks simplified.
+    const qsizetype shown = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
     if (pattern && shown == 0)
         answer.patterns = { request.initialName };
     else if (const qsizetype entry = shown - (pattern ? 1 : 0);

@@ -9,13 +9,17 @@
 #include "platform/MessageBox.h"
 #include "platform/SteadyClock.h"
 #include "platform/TimerScheduler.h"
+#include "platform/internal/ControlNative.h"
 #include "platform/internal/FrameNative.h"
 #include "platform/internal/WindowNative.h"
+#include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -451,6 +455,28 @@ TEST(DialogRealRun, AModalRunLastsUntilTheDialogEndsWithTimersTickingInside)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
+// The main frame closed while no event loop runs (the program's Exit chosen in a test) ends
+// nothing and leaves nothing pending: a dialog run afterwards lasts until it is ended. Inside
+// the program's loop the close still ends it.
+TEST(DialogRealRun, ClosingTheMainFrameOutsideTheEventLoopLeavesLaterRunsAlone)
+{
+    ManualClock clock;
+    App app("Quarel", clock);
+    Frame frame(app, "Quarel");
+    app.SetMainFrame(&frame);
+    frame.ShowWindow(true);
+    frame.DestroyWindow();
+
+    PumpDlg dlg(app);
+    QTimer::singleShot(0, [&] { dlg.EndDialog(IDOK); });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+
+    frame.ShowWindow(true);
+    QTimer::singleShot(0, [&] { frame.DestroyWindow(); });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_FALSE(frame.IsWindowVisible());
+}
+
 // The toolkit's entry point for simulated display-server keys (what its own test library uses).
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
     const QString& text, bool autorep, ushort count);
@@ -592,4 +618,42 @@ TEST_F(RealBoxes, ARefusedFieldsMessageClosesWithEnterSpaceOrEscOnceAndGivesTheF
         EXPECT_EQ(dlg.DoModal(), IDOK);
         EXPECT_EQ(dlg.count, 12);
     }
+}
+
+// Esc while a drop-down list is open closes the list and nothing else; the next Esc is the
+// dialog's Cancel, as before. Both keys come as the display server sends them: the first to the
+// open list, the second to the dialog's window.
+TEST_F(DialogTest, EscWithAListOpenClosesTheListAloneAndTheNextEscTheDialog)
+{
+    InputInjector input;
+    const auto escapeTwice = [&](Dialog& dialog) {
+        auto* days = qobject_cast<QComboBox*>(dialog.GetDlgItem(IdDay).Native()->widget.data());
+        ASSERT_NE(days, nullptr);
+        dialog.GetDlgItem(IdDay).SetFocus();
+        days->showPopup();
+        app.ProcessEvents();
+        ASSERT_TRUE(days->view()->isVisible());
+
+        EXPECT_TRUE(input.PressKeyInOpenPopup(VK_ESCAPE, 0, "\x1b"));
+        EXPECT_FALSE(days->view()->isVisible());
+        EXPECT_FALSE(dialog.HasEnded());
+        EXPECT_TRUE(dialog.Native().outer->isVisible());
+
+        QWindow* window = dialog.Native().outer->window()->windowHandle();
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b", false, 1);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, "\x1b", false, 1);
+        app.ProcessEvents();
+        EXPECT_TRUE(dialog.HasEnded());
+    };
+
+    dialogs.Push([&](DialogDriver&) { escapeTwice(dlg); });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialogs.LeftOpen(), 0);
+
+    PumpDlg modeless(app);
+    ASSERT_TRUE(modeless.Create());
+    modeless.ShowWindow(true);
+    app.ProcessEvents();
+    escapeTwice(modeless);
+    EXPECT_FALSE(modeless.Native().outer->isVisible());
 }

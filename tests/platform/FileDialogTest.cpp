@@ -267,12 +267,22 @@ TEST_F(FileDialogTest, TheToolkitsSaveDialogAddsTheTypeItShows)
     ASSERT_EQ(kept.DoModal(), IDOK);
     EXPECT_EQ(kept.GetFileName(), "kept.v2");
 
-    // Morvane's dialog shows its scene's pattern first.
-    AnswerToolkitDialog("plant");
-    FileDialog scene(app, false, {}, "*.sim", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-        "Archivos Morvane (*.sim)|*.sim|Todos los archivos (*.*) |*.*||");
-    ASSERT_EQ(scene.DoModal(), IDOK);
-    EXPECT_EQ(scene.GetFileName(), "plant.sim");
+    // The toolkit keeps a description's inner blanks as one.
+    AnswerToolkitDialog("line");
+    FileDialog spaced(app, false, {}, {}, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        "Scene  files (*.sim)|*.sim|All files (*.*)|*.*||");
+    ASSERT_EQ(spaced.DoModal(), IDOK);
+    EXPECT_EQ(spaced.GetFileName(), "line.sim");
+
+    // Morvane's dialog shows its scene's pattern first, its scene type below it.
+    constexpr const char* SceneFilter = "Archivos Morvane (*.sim)|*.sim|Todos los archivos (*.*) |*.*||";
+    for (const int shown : { 0, 1 }) {
+        SCOPED_TRACE(shown);
+        AnswerToolkitDialog("plant", shown);
+        FileDialog scene(app, false, {}, "*.sim", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, SceneFilter);
+        ASSERT_EQ(scene.DoModal(), IDOK);
+        EXPECT_EQ(scene.GetFileName(), "plant.sim");
+    }
 }
 
 TEST_F(FileDialogTest, ASaveDialogAsksBeforeReplacingAndAnOpenDialogCanRefuseMissingFiles)
