@@ -29,20 +29,24 @@ bool CKopDlg::OnInitDialog()
 {
     SetScrollRange(SB_VERT, 0, LadderScroll::VerticalRange);
     SetScrollRange(SB_HORZ, 0, LadderScroll::HorizontalLimit);
-    // Until the first horizontal scroll everything stands 10 pixels further right.
-    HScrollOffset = -10;
-    VScrollOffset = 0;
+    ScrollToStart();
     SetTimer(RefreshTimer, RefreshMilliseconds);
     return true;
 }
 
 void CKopDlg::ScrollHome()
 {
+    ScrollToStart();
+    Invalidate(true);
+}
+
+void CKopDlg::ScrollToStart()
+{
+    // Until the first horizontal scroll everything stands 10 pixels further right.
     HScrollOffset = -10;
     VScrollOffset = 0;
     SetScrollPos(SB_HORZ, 0);
     SetScrollPos(SB_VERT, 0);
-    Invalidate(true);
 }
 
 void CKopDlg::OnPaint(Dc& dc)

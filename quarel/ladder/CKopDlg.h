@@ -55,6 +55,8 @@ public:
     void OnTimer(int id) override;
 
 private:
+    // The offsets and bar positions a new window starts with, which ScrollHome returns to.
+    void ScrollToStart();
     bool ProgramStatusOn() const { return programStatus_ && programStatus_() == 1; }
 
     const engine::PlcState& plc_;

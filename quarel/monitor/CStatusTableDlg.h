@@ -6,12 +6,11 @@
 //
 // The view makes one at start-up, hidden, and shows it with its "State Table" command:
 //
-//     auto table = std::make_unique<quarel::monitor::CStatusTableDlg>(app, plcState, statusState,
-//         [&frame] { frame.CheckCommand(32779, false); });
+//     auto table = std::make_unique<quarel::monitor::CStatusTableDlg>(app, plcState, statusState);
 //     table->ShowWindow(true);
 //
-// `hidden` runs whenever the window hides itself (Exit, Enter, its close box, Esc), for the
-// view to take back its check mark. The App's picture registry (if it has one) receives the
+// `hidden`, when given, runs whenever the window hides itself (Exit, Enter, its close box,
+// Esc). The App's picture registry (if it has one) receives the
 // window's pictures.
 
 #include "platform/Dialog.h"

@@ -7,12 +7,12 @@
 // The view makes one at start-up, hidden, and shows it with its "T&D 200" command:
 //
 //     auto td200 = std::make_unique<quarel::monitor::CTd200Dlg>(app, plcState,
-//         [&view] { return view.CpuAddress(); }, [&frame] { frame.CheckCommand(32791, false); });
+//         [&view] { return view.CpuAddress(); });
 //
 // `cpuAddress` gives the simulated CPU's station address (the display reports CPU DOESN'T
-// RESPOND while it differs from the TD 200's setup); `hidden` runs whenever the window hides
-// itself (its close box, Esc), for the view to release its button. The App's picture registry
-// (if it has one) receives the key pictures the buttons show.
+// RESPOND while it differs from the TD 200's setup); `hidden`, when given, runs whenever the
+// window hides itself (its close box, Esc). The App's picture registry (if it has one)
+// receives the key pictures the buttons show.
 
 #include "platform/Dialog.h"
 #include "platform/Image.h"

@@ -5,9 +5,8 @@
 
 namespace quarel::window {
 
-CDataListDlg::CDataListDlg(platform::App& app, std::function<void(int, bool)> checkCommand)
+CDataListDlg::CDataListDlg(platform::App& app)
     : Dialog(app, res::DataListTemplate())
-    , checkCommand_(std::move(checkCommand))
 {
     Create();
 }
@@ -39,13 +38,6 @@ void CDataListDlg::OnSize(unsigned, int cx, int cy)
     const int marginX = Units().ToPixelsX(ListMargin);
     const int marginY = Units().ToPixelsY(ListMargin);
     List().MoveWindow({ marginX, marginY, cx - marginX, cy - marginY });
-}
-
-void CDataListDlg::OnClose()
-{
-    if (checkCommand_)
-        checkCommand_(res::ID_VIEW_DATA, false);
-    Dialog::OnClose();
 }
 
 } // namespace quarel::window

@@ -1,18 +1,16 @@
 #pragma once
 // The data listing: a modeless window with one list box (tabs expanded to tab stops) that shows
 // the DB1 lines up to the "MEND" row. Made hidden by the view, shown by "&Data (DB1)", hidden
-// again by its close box, which also clears that item's check mark.
+// again by its close box.
 
 #include "platform/Dialog.h"
 #include "quarel/window/core/DataBlockText.h"
-
-#include <functional>
 
 namespace quarel::window {
 
 class CDataListDlg : public platform::Dialog {
 public:
-    CDataListDlg(platform::App& app, std::function<void(int commandId, bool checked)> checkCommand);
+    explicit CDataListDlg(platform::App& app);
 
     // RefillDataListing: the list emptied, then rows 0, 1, 2 ... up to the row before the first
     // one beginning "MEND".
@@ -20,15 +18,12 @@ public:
     void Empty();
     platform::Control List() const;
 
-    void OnClose() override;
     // The list fills the window within its margin, also when the window opens bigger than made.
     void OnSize(unsigned type, int cx, int cy) override;
 
 private:
     // Around the list, in dialog units.
     static constexpr int ListMargin = 5;
-
-    std::function<void(int, bool)> checkCommand_;
 };
 
 } // namespace quarel::window

@@ -5,9 +5,8 @@
 
 namespace quarel::window {
 
-CProgramListDlg::CProgramListDlg(platform::App& app, std::function<void(int, bool)> checkCommand)
+CProgramListDlg::CProgramListDlg(platform::App& app)
     : Dialog(app, res::ProgramListTemplate())
-    , checkCommand_(std::move(checkCommand))
 {
     Create();
 }
@@ -39,13 +38,6 @@ void CProgramListDlg::OnSize(unsigned, int cx, int cy)
     const int marginX = Units().ToPixelsX(ListMargin);
     const int marginY = Units().ToPixelsY(ListMargin);
     List().MoveWindow({ marginX, marginY, cx - marginX, cy - marginY });
-}
-
-void CProgramListDlg::OnClose()
-{
-    if (checkCommand_)
-        checkCommand_(res::ID_VIEW_PROGRAM_AWL, false);
-    Dialog::OnClose();
 }
 
 } // namespace quarel::window

@@ -1,12 +1,10 @@
 #pragma once
 // The program listing: a modeless window with one list box that shows ProgramText line by line
 // up to its end row. Made hidden by the view, shown by "&Program AWL (OB1)", hidden again by its
-// close box, which also clears that item's check mark.
+// close box.
 
 #include "platform/Dialog.h"
 #include "quarel/engine/memory/ProgramText.h"
-
-#include <functional>
 
 namespace quarel::window {
 
@@ -15,7 +13,7 @@ public:
     // Rows shown at most: 0 to 4096.
     static constexpr int LastRow = 4096;
 
-    CProgramListDlg(platform::App& app, std::function<void(int commandId, bool checked)> checkCommand);
+    explicit CProgramListDlg(platform::App& app);
 
     // RefillProgramListing: the list emptied, then rows 0, 1, 2 ... up to the row before the
     // first one beginning "***".
@@ -23,15 +21,12 @@ public:
     void Empty();
     platform::Control List() const;
 
-    void OnClose() override;
     // The list fills the window within its margin, also when the window opens bigger than made.
     void OnSize(unsigned type, int cx, int cy) override;
 
 private:
     // Around the list, in dialog units.
     static constexpr int ListMargin = 5;
-
-    std::function<void(int, bool)> checkCommand_;
 };
 
 } // namespace quarel::window

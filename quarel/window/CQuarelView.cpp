@@ -143,7 +143,7 @@ int CQuarelView::Ask(std::string_view text, std::string_view caption, platform::
 
 ToolWindowContext CQuarelView::ToolContext()
 {
-    return { app_, plc_, quarel_, [this](int id, bool checked) { CheckCommand(id, checked); } };
+    return { app_, plc_, quarel_ };
 }
 
 // ---- Start-up and painting
@@ -154,11 +154,10 @@ void CQuarelView::OnInitialUpdate()
     // The PLC's main loop: "0 ms", so it ticks as often as the system's timer allows.
     SetTimer(1, 0);
 
-    const auto check = [this](int id, bool checked) { CheckCommand(id, checked); };
-    programList_ = std::make_unique<CProgramListDlg>(app_, check);
+    programList_ = std::make_unique<CProgramListDlg>(app_);
     platform::OpenAsToolWindow(*programList_, ListingReadableSize);
     ladder_ = CreateLadderWindow(ToolContext());
-    dataList_ = std::make_unique<CDataListDlg>(app_, check);
+    dataList_ = std::make_unique<CDataListDlg>(app_);
     platform::OpenAsToolWindow(*dataList_, ListingReadableSize);
     stateTable_ = CreateStatusTableWindow(ToolContext());
     td200_ = CreateTd200Window(ToolContext());
@@ -337,11 +336,10 @@ void CQuarelView::ReadStartupConfiguration()
 
 // ---- Tool windows
 
-void CQuarelView::ShowToolWindow(platform::Window* window, int commandId)
+void CQuarelView::ShowToolWindow(platform::Window* window)
 {
     if (window)
         window->ShowWindow(true);
-    CheckCommand(commandId, true);
 }
 
 void CQuarelView::BringToFront(platform::Window* window)
@@ -352,7 +350,7 @@ void CQuarelView::BringToFront(platform::Window* window)
 
 void CQuarelView::ShowProgramListing()
 {
-    ShowToolWindow(programList_.get(), ID_VIEW_PROGRAM_AWL);
+    ShowToolWindow(programList_.get());
 }
 
 void CQuarelView::RefillProgramListing()
@@ -369,7 +367,7 @@ void CQuarelView::EmptyProgramListing()
 
 void CQuarelView::ShowDataListing()
 {
-    ShowToolWindow(dataList_.get(), ID_VIEW_DATA);
+    ShowToolWindow(dataList_.get());
 }
 
 void CQuarelView::RefillDataListing()
@@ -386,14 +384,14 @@ void CQuarelView::EmptyDataListing()
 
 void CQuarelView::ShowLadder()
 {
-    ShowToolWindow(ladder_.get(), ID_VIEW_PROGRAM_KOP);
+    ShowToolWindow(ladder_.get());
     RedrawLadder();
 }
 
 void CQuarelView::ShowLadderFromTop()
 {
     if (ladder_)
-        ScrollLadderHome(*ladder_);
+        ladder_->ScrollHome();
     ShowLadder();
 }
 
@@ -434,13 +432,13 @@ void CQuarelView::OnViewData()
 
 void CQuarelView::OnViewStateTable()
 {
-    ShowToolWindow(stateTable_.get(), ID_VIEW_STATE_TABLE);
+    ShowToolWindow(stateTable_.get());
     BringToFront(stateTable_.get());
 }
 
 void CQuarelView::OnViewTd200()
 {
-    ShowToolWindow(td200_.get(), ID_VIEW_TD200);
+    ShowToolWindow(td200_.get());
     BringToFront(td200_.get());
 }
 

@@ -52,7 +52,7 @@ public:
 
     CProgramListDlg* ProgramListing() const { return programList_.get(); }
     CDataListDlg* DataListing() const { return dataList_.get(); }
-    platform::Window* LadderWindow() const { return ladder_.get(); }
+    ladder::CKopDlg* LadderWindow() const { return ladder_.get(); }
     platform::Window* StateTableWindow() const { return stateTable_.get(); }
     platform::Window* Td200Window() const { return td200_.get(); }
 
@@ -148,8 +148,8 @@ private:
 
     void BindCommands();
     platform::Frame* Frame() const;
-    // A tool window shown and its View item checked.
-    void ShowToolWindow(platform::Window* window, int commandId);
+    // A tool window shown: its View item's update handler ticks the item while it is.
+    void ShowToolWindow(platform::Window* window);
     // What a View command adds: the window it shows may be open already, behind another.
     void BringToFront(platform::Window* window);
     int Ask(std::string_view text, std::string_view caption, platform::MessageButtons buttons,
@@ -172,7 +172,7 @@ private:
     engine::Plc engine_;
 
     std::unique_ptr<CProgramListDlg> programList_;
-    std::unique_ptr<platform::Window> ladder_;
+    std::unique_ptr<ladder::CKopDlg> ladder_;
     std::unique_ptr<CDataListDlg> dataList_;
     std::unique_ptr<platform::Window> stateTable_;
     std::unique_ptr<platform::Window> td200_;

@@ -9,8 +9,8 @@ class FileCommandsHost {
 public:
     virtual ~FileCommandsHost() = default;
 
-    // The program and data listings: shown with their View item checked; refilled from the
-    // text they list; emptied.
+    // The program and data listings: shown (their View items are ticked while they are);
+    // refilled from the text they list; emptied.
     virtual void ShowProgramListing() = 0;
     virtual void RefillProgramListing() = 0;
     virtual void EmptyProgramListing() = 0;
@@ -18,9 +18,8 @@ public:
     virtual void RefillDataListing() = 0;
     virtual void EmptyDataListing() = 0;
 
-    // The ladder window: shown with its View item checked and drawn again; drawn again (it draws
-    // the program text on every paint, so a changed program needs it); made anew where the user
-    // put the old one.
+    // The ladder window: shown and drawn again; drawn again (it draws the program text on every
+    // paint, so a changed program needs it); made anew where the user put the old one.
     virtual void ShowLadder() = 0;
     // Shown as ShowLadder shows it, scrolled back to the top of the drawing.
     virtual void ShowLadderFromTop() = 0;

@@ -2,13 +2,14 @@
 // The tool windows of the ladder, the status table and the TD 200 display, made by the view at
 // its initial update (and the ladder again by program loads). Each factory makes the window
 // hidden; the view shows it with its View command, and it opens where a user can read it
-// (platform/ToolWindowPlace.h). Closing a window hides it and clears the check mark of its
-// command (32808, 32779, 32791).
+// (platform/ToolWindowPlace.h). Closing a window hides it; the view's View items are ticked
+// while their windows are shown.
 
 #include "platform/App.h"
 #include "platform/Geometry.h"
 #include "platform/Window.h"
 #include "quarel/engine/PlcState.h"
+#include "quarel/ladder/CKopDlg.h"
 #include "quarel/window/core/QuarelState.h"
 
 #include <functional>
@@ -21,8 +22,6 @@ struct ToolWindowContext {
     platform::App& App;
     engine::PlcState& Plc;
     QuarelState& Quarel;
-    // Sets or clears the check mark of a menu item.
-    std::function<void(int commandId, bool checked)> CheckCommand;
 };
 
 // The least sizes the program and data listings and the ladder open at: as made they show a
@@ -32,10 +31,8 @@ inline constexpr platform::Size LadderReadableSize { 640, 480 };
 
 // "KOP" (template 241): draws ProgramText as a ladder; reads ProgramStatusFlag. Made in place of
 // another, it opens at `place`, that window's ToolWindowPlace.
-std::unique_ptr<platform::Window> CreateLadderWindow(
+std::unique_ptr<ladder::CKopDlg> CreateLadderWindow(
     const ToolWindowContext& context, std::optional<platform::Rect> place = std::nullopt);
-// Scrolls a window made by CreateLadderWindow back to the top left of its drawing.
-void ScrollLadderHome(platform::Window& ladder);
 // "State Table" (template 250): consumes the status command requests.
 std::unique_ptr<platform::Window> CreateStatusTableWindow(const ToolWindowContext& context);
 // "TD200" (template 203).

@@ -143,17 +143,21 @@ void OperandToColumn7(std::string& row, std::size_t limit)
     CutText(row, limit);
 }
 
-// A pasted line typed with single blanks ("LD I0.0") would have the interpreter read its
-// operand from the wrong column: it is laid out as pass A lays a line out. Lines already in
-// columns (the first blank followed by another) and comment lines stay as they are, and nothing
-// is cut but at the row's end.
+// A pasted line typed with blanks after its mnemonic ("LD I0.0", "LD  I0.0") would have the
+// interpreter read its operand from the wrong column: when the operand starts before column 7,
+// the line is laid out as pass A lays out a line with one blank. Lines already in columns,
+// lines indented by two blanks or more and comment lines stay as they are, and nothing is cut
+// but at the row's end.
 void PastedOperandToColumn7(std::string& row)
 {
     if (row.starts_with("//"))
         return;
     const std::size_t k = row.find(' ');
-    if (k < 7 && k + 1 < row.size() && row[k + 1] != ' ')
-        OperandToColumn7(row, AwlReader::MaxLineLength);
+    const std::size_t operand = row.find_first_not_of(' ', k);
+    if (k > 6 || operand > 6 || (k == 0 && operand > 1))
+        return;
+    row.erase(k + 1, operand - k - 1);
+    OperandToColumn7(row, AwlReader::MaxLineLength);
 }
 
 // Pass B: one comma before the blank that separates the first two operands.

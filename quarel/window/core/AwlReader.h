@@ -33,8 +33,8 @@ public:
     static AwlLoadResult ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program);
 
     // The clipboard's text: only the CR rule and the line length apply; there is no end check
-    // and no reformat, but a line typed with single blanks ("LD I0.0") gets its operand moved
-    // to column 7 as the V3.1 reformat moves it.
+    // and no reformat, but a line whose operand is typed before column 7 ("LD I0.0",
+    // "LD  I0.0") gets it moved to column 7 as the V3.1 reformat moves it.
     static AwlLoadResult PasteAwlText(std::string_view text, engine::ProgramText& program);
 
     // Microwin V3.1 wrote its operands one blank after the mnemonic and without commas: the

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using namespace platform;
 using namespace platform::testing;
@@ -190,4 +191,23 @@ TEST_F(StatusTableWindowTest, ExitCloseAndEscHideTheWindowEachInItsWay)
     user->PressKey(StatusRows[0].Address, VK_ESCAPE);
     EXPECT_FALSE(window->IsWindowVisible());
     EXPECT_EQ(table.StatusMonitoringFlag, 1);
+}
+
+// Escape in an open format list closes the list, as in any desktop program; the table stays.
+TEST_F(StatusTableWindowTest, EscapeInAnOpenFormatListClosesTheListAlone)
+{
+    InputInjector input;
+    for (int row = 1; row <= static_cast<int>(StatusRows.size()); ++row) {
+        SCOPED_TRACE(row);
+        user->Type(StatusRows[row - 1].Address, "VW" + std::to_string(2 * row));
+        user->Click(StatusRows[row - 1].Format);
+        ASSERT_TRUE(input.PressKeyInOpenPopup(VK_ESCAPE)); // the list was open
+        ASSERT_TRUE(window->IsWindowVisible());
+        EXPECT_EQ(hidden, 0);
+        EXPECT_FALSE(input.PressKeyInOpenPopup(VK_ESCAPE)); // and is closed
+        EXPECT_EQ(Item(StatusRows[row - 1].Format).GetCurSel(), 0);
+    }
+    // With no list open, Escape hides the table as before.
+    user->PressKey(StatusRows[0].Address, VK_ESCAPE);
+    EXPECT_FALSE(window->IsWindowVisible());
 }

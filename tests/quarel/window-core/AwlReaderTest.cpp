@@ -91,8 +91,9 @@ TEST(AwlReader, PastedTextKeepsTabsBlanksAndCommentsAndAlwaysLoads)
     }
 }
 
-// Text a student typed with single blanks: the interpreter reads the operand at column 7.
-TEST(AwlReader, APastedLineTypedWithSingleBlanksGetsItsOperandAtColumn7)
+// Text a student typed with one blank or a few after the mnemonic: the interpreter reads the
+// operand at column 7.
+TEST(AwlReader, APastedLineTypedWithBlanksAfterItsMnemonicGetsItsOperandAtColumn7)
 {
     const std::string longCall = "CALL SBR0, I0.0, VW10, VD20, Q0.0, M0.0, M0.1";
     const std::pair<std::string, std::string> cases[] = {
@@ -102,9 +103,19 @@ TEST(AwlReader, APastedLineTypedWithSingleBlanksGetsItsOperandAtColumn7)
         { "MOVB 10 VB0", "MOVB   10 VB0" },
         { longCall, "CALL   " + longCall.substr(5) }, // not cut at 34
         { "LD " + std::string(246, 'x'), "LD     " + std::string(242, 'x') }, // the row's 249
-        // Already in columns, or no single blank before column 7: as pasted.
+        // More than one blank, the operand still before column 7.
+        { "LD  I0.0", "LD     I0.0" },
+        { "LD   I0.0", "LD     I0.0" },
+        { "A     I0.1", "A      I0.1" },
+        { "LDN   I0.0", "LDN    I0.0" },
+        { "MOVB  10 VB0", "MOVB   10 VB0" },
+        { "LD  I0.0  // start", "LD     I0.0  // start" },
+        { "LD  " + std::string(245, 'x'), "LD     " + std::string(242, 'x') },
+        // Already in columns, or no operand before column 7: as pasted.
         { "LD     I0.0", "LD     I0.0" },
-        { "LD  I0.0", "LD  I0.0" },
+        { "LD      I0.0", "LD      I0.0" },
+        { "ABCDEF  x", "ABCDEF  x" },
+        { "LD  ", "LD  " },
         { "  LD\tI0.0", "  LD\tI0.0" },
         { "LD\tI0.0", "LD\tI0.0" },
         { "// a note", "// a note" },
@@ -123,8 +134,9 @@ TEST(AwlReader, APastedLineTypedWithSingleBlanksGetsItsOperandAtColumn7)
 
     // A file is read as before.
     ProgramText program;
-    AwlReader::ReadAwlText("LD I0.0\r\nMEND\r\n", false, program);
+    AwlReader::ReadAwlText("LD I0.0\r\nLD  I0.1\r\nMEND\r\n", false, program);
     EXPECT_EQ(program.RawRow(0).Text(), "LD I0.0");
+    EXPECT_EQ(program.RawRow(1).Text(), "LD  I0.1");
 }
 
 TEST(AwlReader, MicrowinV31LinesGetTheOperandAtColumn7AndOneComma)

@@ -109,15 +109,12 @@ TEST_F(FilesTest, LoadProgramWithAllReadsTheCompanionsFromTheProgramsFolder)
     EXPECT_EQ(View().ProgramListing()->List().GetCount(), 8);
     EXPECT_TRUE(View().ProgramListing()->IsWindowVisible());
     EXPECT_TRUE(View().LadderWindow()->IsWindowVisible());
-    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_AWL));
-    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP)); // the View items show what is open
 
     EXPECT_EQ(Quarel().DataLoadedFlag, 1);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 2), 3);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 10), 3);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
     EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
-    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_DATA));
 
     EXPECT_EQ(Plc().CpuType, 224);
     EXPECT_EQ(Quarel().CpuAddress, 9);
@@ -125,6 +122,10 @@ TEST_F(FilesTest, LoadProgramWithAllReadsTheCompanionsFromTheProgramsFolder)
     EXPECT_EQ(Plc().SimulationSpeed, 70);
     EXPECT_EQ(Quarel().PreviousCpuType, 214); // this command leaves it
     EXPECT_EQ(Quarel().PanelRebuildFlag, 1);
+    // The View items show what is open (an open menu lets the panel paint).
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_AWL));
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_KOP));
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_DATA));
 
     // The choices are remembered; config.cfg still belongs to the folder Quarel started in.
     EXPECT_EQ(Quarel().LoadChoiceAll, 1);
@@ -257,7 +258,7 @@ TEST_F(FilesTest, TheFirstLoadKeepsTheLadderWindowAndEveryLaterOneMakesANewOne)
     // The new window's close box clears the mark as the first one did.
     Choose(ID_VIEW_PROGRAM_KOP);
     InputInjector().CloseBox(*View().LadderWindow());
-    EXPECT_FALSE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP));
+    EXPECT_FALSE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_KOP));
 }
 
 TEST_F(FilesTest, ToolWindowsOpenReadableBelowTheToolbarAndTheNewLadderKeepsTheUsersPlace)
@@ -561,8 +562,8 @@ TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)
     EXPECT_EQ(question.Caption, "STOP");
     EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
     EXPECT_EQ(Plc().Program.RawRow(0).Text(), "***");
-    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP));
-    EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_AWL));
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_KOP));
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_AWL));
     EXPECT_TRUE(View().ProgramListing()->IsWindowVisible());
 
     PasteProgram("  LD\tI0.0\r\n// kept\r\n\r\nMEND\r\n");
@@ -607,27 +608,38 @@ TEST_F(FilesTest, APastedProgramIsShownFromTheTopOfTheLadder)
     for (int n = 1; n <= 40; ++n)
         longProgram += "NETWORK " + std::to_string(n) + "\r\nLD     I0.0\r\n=      Q0.0\r\n";
     PasteProgram(longProgram);
-    // The user wheels down the long program, then pastes a short one.
+    // The user wheels down the long program and, with Shift, to the right, then pastes a short
+    // one: it stands where a new window draws it, both ways.
     InputInjector().Wheel(ladder, -10 * platform::WHEEL_DELTA, { 100, 100 });
+    InputInjector().Wheel(ladder, -2 * platform::WHEEL_DELTA, { 100, 100 }, platform::MK_SHIFT);
     ASSERT_EQ(ladder.GetScrollPos(platform::SB_VERT), 500);
+    ASSERT_GT(ladder.GetScrollPos(platform::SB_HORZ), 0);
     Settle();
     PasteProgram(AlwaysOn);
     Settle();
-    EXPECT_EQ(ladder.GetScrollPos(platform::SB_VERT), 0);
+    const quarel::ladder::CKopDlg fresh(app, Plc(), [] { return 0; });
+    EXPECT_EQ(ladder.GetScrollPos(platform::SB_VERT), fresh.GetScrollPos(platform::SB_VERT));
+    EXPECT_EQ(ladder.GetScrollPos(platform::SB_HORZ), fresh.GetScrollPos(platform::SB_HORZ));
+    EXPECT_EQ(View().LadderWindow()->VScrollOffset, fresh.VScrollOffset);
+    EXPECT_EQ(View().LadderWindow()->HScrollOffset, fresh.HScrollOffset);
     EXPECT_TRUE(ladder.Surface() == fromTop);
 }
 
-TEST_F(FilesTest, AProgramPastedWithSingleBlanksRunsAsItIsWritten)
+TEST_F(FilesTest, AProgramPastedWithBlanksAfterItsMnemonicsRunsAsItIsWritten)
 {
-    Start();
-    PasteProgram("LD I0.0\r\n= Q0.5\r\nLDN I0.1\r\n= Q0.6\r\n");
-    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "=      Q0.5");
-    Plc().InputSwitchImage.Set(0, 0, 1);
-    Plc().InputSwitchImage.Set(0, 1, 1);
-    Run();
-    Ticks(5);
-    EXPECT_EQ(Plc().OutputLampImage.Get(0, 5), 1);
-    EXPECT_EQ(Plc().OutputLampImage.Get(0, 6), 0);
+    for (const char* typed : { "LD I0.0\r\n= Q0.5\r\nLDN I0.1\r\n= Q0.6\r\n",
+             "LD  I0.0\r\n=   Q0.5\r\nLDN   I0.1\r\n=     Q0.6\r\n" }) {
+        SCOPED_TRACE(typed);
+        Start();
+        PasteProgram(typed);
+        EXPECT_EQ(Plc().Program.RawRow(1).Text(), "=      Q0.5");
+        Plc().InputSwitchImage.Set(0, 0, 1);
+        Plc().InputSwitchImage.Set(0, 1, 1);
+        Run();
+        Ticks(5);
+        EXPECT_EQ(Plc().OutputLampImage.Get(0, 5), 1);
+        EXPECT_EQ(Plc().OutputLampImage.Get(0, 6), 0);
+    }
 }
 
 TEST_F(FilesTest, AProgramTooLongForTheMemoryIsCutAndTheUserIsTold)
@@ -982,7 +994,7 @@ TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
         ASSERT_TRUE(Choose(ID_VIEW_PROGRAM_KOP));
         app.ProcessEvents();
         EXPECT_TRUE(IsActiveWindow(*View().LadderWindow())) << example; // not behind the data listing
-        EXPECT_TRUE(Frame().IsCommandChecked(ID_VIEW_PROGRAM_KOP)) << example;
+        EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_KOP)) << example;
         if (Quarel().ProgramStatusFlag == 0) {
             ASSERT_TRUE(ClickToolbarButton(Frame(), 0, ID_STATE_PROGRAM));
         }
@@ -994,4 +1006,16 @@ TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
     EXPECT_EQ(BoxTexts(),
         (std::vector<std::string> { loadAgain, "Place CPU in RUN mode?", "Place CPU in STOP mode?", loadAgain,
             "Place CPU in RUN mode?" }));
+    // Each question met on the way is named, by its last line, with the answer it wants.
+    for (const std::string& asked : BoxTexts()) {
+        const std::string question = '"' + asked.substr(asked.rfind('\n') + 1) + '"';
+        const std::size_t at = readme.find(question);
+        ASSERT_NE(at, std::string::npos) << question;
+        const std::size_t from = at > 40 ? at - 40 : 0;
+        EXPECT_NE(readme.substr(from, question.size() + 80).find(R"(answer "Yes")"), std::string::npos)
+            << question;
+    }
+    // Step 4's click makes Quarel active where the tool windows dragged below the switches leave
+    // it uncovered.
+    EXPECT_NE(before.find("Click Quarel's title bar first"), std::string::npos);
 }

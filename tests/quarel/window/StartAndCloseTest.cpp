@@ -74,8 +74,9 @@ TEST_F(StartTest, StartsWithMenuToolbarFourPanesAndStopChecked)
 
     // The five tool windows exist, hidden.
     for (platform::Window* w : { static_cast<platform::Window*>(View().ProgramListing()),
-             View().LadderWindow(), static_cast<platform::Window*>(View().DataListing()),
-             View().StateTableWindow(), View().Td200Window() }) {
+             static_cast<platform::Window*>(View().LadderWindow()),
+             static_cast<platform::Window*>(View().DataListing()), View().StateTableWindow(),
+             View().Td200Window() }) {
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->IsWindowVisible());
     }
@@ -179,10 +180,10 @@ TEST_F(StartTest, ToolWindowsShowWithTheirMarksAndTheCloseBoxHidesThem)
         ASSERT_TRUE(Frame().SendCommand(c.command)) << c.command;
         app.ProcessEvents();
         EXPECT_TRUE(c.window->IsWindowVisible()) << c.command;
-        EXPECT_TRUE(Frame().IsCommandChecked(c.mark)) << c.command;
+        EXPECT_TRUE(IsMenuItemChecked(Frame(), c.mark)) << c.command;
         input.CloseBox(*c.window);
         EXPECT_FALSE(c.window->IsWindowVisible()) << c.command;
-        EXPECT_FALSE(Frame().IsCommandChecked(c.mark)) << c.command;
+        EXPECT_FALSE(IsMenuItemChecked(Frame(), c.mark)) << c.command;
     }
     // The same objects throughout.
     EXPECT_EQ(View().LadderWindow(), cases[2].window);
@@ -224,7 +225,7 @@ TEST_F(StartTest, AViewCommandBringsItsToolWindowToTheFrontWhenItIsOpenAlready)
         ASSERT_TRUE(Choose(command)) << command;
         app.ProcessEvents();
         EXPECT_TRUE(IsActiveWindow(*window)) << command;
-        EXPECT_TRUE(Frame().IsCommandChecked(command)) << command;
+        EXPECT_TRUE(IsMenuItemChecked(Frame(), command)) << command;
     }
 }
 
