@@ -2,7 +2,6 @@
 
 #include "platform/App.h"
 #include "platform/ControlCodes.h"
-#include "platform/Frame.h"
 #include "platform/InputCodes.h"
 #include "quarel/ladder/DcLadderCanvas.h"
 #include "quarel/ladder/KopTemplate.h"
@@ -15,12 +14,10 @@ namespace quarel::ladder {
 
 using namespace platform;
 
-CKopDlg::CKopDlg(
-    App& app, const engine::PlcState& plc, std::function<int()> programStatus, std::function<void()> onClose)
+CKopDlg::CKopDlg(App& app, const engine::PlcState& plc, std::function<int()> programStatus)
     : Dialog(app, KopTemplate())
     , plc_(plc)
     , programStatus_(std::move(programStatus))
-    , onClose_(std::move(onClose))
 {
     Create();
 }
@@ -95,10 +92,6 @@ bool CKopDlg::OnMouseWheel(unsigned flags, int delta, Point)
 
 void CKopDlg::OnClose()
 {
-    if (onClose_)
-        onClose_();
-    else if (Frame* frame = GetApp().MainFrame())
-        frame->CheckCommand(ViewCommand, false);
     ShowWindow(false);
 }
 

@@ -2,7 +2,7 @@
 // The ladder (KOP) window: a modeless tool window that draws the loaded program as ladder
 // networks on every paint, with live values while program status is on. It keeps no model:
 // each paint reads the program text and the PLC state again. Timer 4 repaints it every 200 ms
-// while program status is on; closing hides it and takes the check mark off its menu command.
+// while program status is on; closing hides it (its View item's tick follows whether it is shown).
 //
 // The view makes one at start-up (hidden) and a new one after each program load but the first:
 //
@@ -23,14 +23,10 @@ class CKopDlg : public platform::Dialog {
 public:
     static constexpr int RefreshTimer = 4;
     static constexpr unsigned RefreshMilliseconds = 200;
-    // "P&rogram KOP (OB1)", whose check mark the window removes when it is closed.
-    static constexpr int ViewCommand = 32808;
 
-    // `programStatus` gives ProgramStatusFlag (1 while program status is on). `onClose` takes
-    // the check mark off the view command; without one the main frame's mark of ViewCommand is
-    // cleared directly. The window exists, hidden, when the constructor returns.
-    CKopDlg(platform::App& app, const engine::PlcState& plc, std::function<int()> programStatus,
-        std::function<void()> onClose = {});
+    // `programStatus` gives ProgramStatusFlag (1 while program status is on). The window exists,
+    // hidden, when the constructor returns.
+    CKopDlg(platform::App& app, const engine::PlcState& plc, std::function<int()> programStatus);
 
     // Scroll offsets in pixels, subtracted from every point drawn (the painters' ScrollX and
     // ScrollY).
@@ -61,7 +57,6 @@ private:
 
     const engine::PlcState& plc_;
     std::function<int()> programStatus_;
-    std::function<void()> onClose_;
     // What the wheel turned short of a whole notch.
     int wheelRest_ = 0;
     LadderVerdicts verdicts_;

@@ -11,10 +11,8 @@ std::unique_ptr<ladder::CKopDlg> CreateLadderWindow(
     const ToolWindowContext& context, std::optional<platform::Rect> place)
 {
     QuarelState& quarel = context.Quarel;
-    // A close callback that does nothing: without one the window would clear its View item's
-    // tick itself, which the view's update handler sets from whether it is shown.
     auto window = std::make_unique<ladder::CKopDlg>(
-        context.App, context.Plc, [&quarel] { return quarel.ProgramStatusFlag; }, [] {});
+        context.App, context.Plc, [&quarel] { return quarel.ProgramStatusFlag; });
     platform::OpenAsToolWindow(*window, LadderReadableSize, place);
     return window;
 }

@@ -38,8 +38,7 @@ struct KopWindowTest : ::testing::Test {
     App app { "Quarel", clock };
     std::unique_ptr<PlcState> state = std::make_unique<PlcState>();
     int status = 0;
-    int uncheckedMarks = 0;
-    CKopDlg kop { app, *state, [this] { return status; }, [this] { ++uncheckedMarks; } };
+    CKopDlg kop { app, *state, [this] { return status; } };
 
     void Show()
     {
@@ -130,21 +129,15 @@ TEST_F(KopWindowTest, TheWheelScrollsAPagePerNotchThroughTheBarsHandlers)
     EXPECT_EQ(kop.HScrollOffset, 950);
 }
 
-TEST_F(KopWindowTest, ClosingHidesAndTakesTheMarkOff)
+TEST_F(KopWindowTest, ClosingHidesAndKeepsItsPlaceAndTimer)
 {
     Show();
     kop.OnHScroll(SB_PAGERIGHT, 0, 0);
     kop.OnClose();
     EXPECT_FALSE(kop.IsWindowVisible());
-    EXPECT_EQ(uncheckedMarks, 1);
     Show();
     EXPECT_EQ(kop.HScrollOffset, 50);
     EXPECT_TRUE(app.Timers().IsRunning(kop, CKopDlg::RefreshTimer));
-    // Without a main frame and a callback the window still just hides.
-    CKopDlg plain(app, *state, [] { return 0; });
-    plain.ShowWindow(true);
-    plain.OnClose();
-    EXPECT_FALSE(plain.IsWindowVisible());
 }
 
 TEST_F(KopWindowTest, PaintsTheProgramWithPowerFlowAtTheScrollOffsets)
