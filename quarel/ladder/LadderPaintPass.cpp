@@ -190,6 +190,9 @@ int LadderPaintPass::PaintLine(int h)
     }
 
     if (line.StartsWith("ORGAN")) {
+        // A block's lines before its first heading start on an empty grid too.
+        DrawPending(h - 1);
+        ResetNetwork(h, false);
         headed_ = false;
         Heading(h, Red);
         cursorY_ += 20;
@@ -210,6 +213,8 @@ int LadderPaintPass::PaintLine(int h)
         return h;
     }
     if (line.StartsWith("INTER")) {
+        DrawPending(h - 1);
+        ResetNetwork(h, false);
         headed_ = false;
         cursorY_ += 20;
         Heading(h, Red);

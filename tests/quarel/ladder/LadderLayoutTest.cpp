@@ -24,6 +24,35 @@ TEST_F(LadderLayoutTest, HeadingsAndNetworksStackDownTheWindow)
     EXPECT_EQ(canvas.Count("text L 10,"), 3); // TITLE, BEGIN and END_ lines draw nothing
 }
 
+// A network is drawn at its end whatever its last line: a contact, a comment line before the
+// next heading, or the end of a text that has no end row.
+TEST_F(LadderLayoutTest, ANetworkIsDrawnAtItsEndWhateverItsLastLine)
+{
+    const std::vector<std::vector<std::string>> texts {
+        { "NETWORK 1", "LD     I0.0", "=      Q0.0", "A      I0.1", "NETWORK 2", "LD     I0.2", "=      Q0.2",
+            "***" },
+        { "NETWORK 1", "LD     I0.0", "=      Q0.0", "// a note", "NETWORK 2", "LD     I0.2", "=      Q0.2",
+            "***" },
+        { "NETWORK 1", "LD     I0.0", "=      Q0.0", "// a note", "INTERRUPT_BLOCK INT_0:INT0", "NETWORK 2",
+            "LD     I0.2", "=      Q0.2", "***" },
+        { "NETWORK 1", "LD     I0.0", "=      Q0.0", "NETWORK 2", "LD     I0.2", "=      Q0.2" },
+    };
+    for (const auto& text : texts) {
+        s.Program.Clear();
+        for (int row = 0; row < static_cast<int>(text.size()); ++row)
+            s.Program.SetLine(row, text[static_cast<std::size_t>(row)]);
+        Paint();
+        const std::string name = text[3];
+        ASSERT_EQ(networks.size(), 2u) << name;
+        EXPECT_EQ(Code(0, 1, 0), 200) << name;
+        EXPECT_EQ(LineOf(0, 1, 0), 2) << name;
+        EXPECT_EQ(Code(1, 1, 0), 200) << name;
+        // Each starts on a grid of its own.
+        EXPECT_EQ(Code(1, 1, 1), 0) << name;
+        EXPECT_EQ(canvas.Count("text L 10,"), text[4].rfind("INTER", 0) == 0 ? 3 : 2) << name;
+    }
+}
+
 TEST_F(LadderLayoutTest, ContactsInSeriesAndInParallel)
 {
     Load({ "NETWORK 1", "LD I0.0", "A I0.1", "= Q0.0", "NETWORK 2", "LD I0.0", "O I0.1", "= Q0.0" });
