@@ -124,7 +124,12 @@ int LadderClassifier::PrefixCode(LineView line)
 
 std::string LadderClassifier::LatchBit(LineView line, int code)
 {
-    if (PrefixCode(line) != code)
+    // No test after A, O and = in the table matches a line that starts as these do.
+    const std::string_view mnemonic = code == codes::AContacts.First ? "A  "
+        : code == codes::OContacts.First                             ? "O  "
+        : code == codes::Assign                                      ? "= "
+                                                                     : "";
+    if (mnemonic.empty() || !line.StartsWith(mnemonic))
         return {};
     return LadderText::FirstOperand(line, " ,\t");
 }

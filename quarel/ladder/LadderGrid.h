@@ -26,21 +26,32 @@ public:
 
     void Place(int column, int row, int code, int line)
     {
-        if (Holds(column, row))
+        if (Holds(column, row)) {
             cells_[column][row] = { code, line };
+            used_ = true;
+        }
     }
 
     // The filler keeps the cell's line entry.
     void SetCode(int column, int row, int code)
     {
-        if (Holds(column, row))
+        if (Holds(column, row)) {
             cells_[column][row].Code = code;
+            used_ = true;
+        }
     }
 
-    void Empty() { cells_ = {}; }
+    void Empty()
+    {
+        // Most rows of a text are no network: a grid nothing was placed on stays as it is.
+        if (used_)
+            cells_ = {};
+        used_ = false;
+    }
 
 private:
     std::array<std::array<LadderCell, Size>, Size> cells_ {};
+    bool used_ = false;
 };
 
 } // namespace quarel::ladder
