@@ -32,6 +32,15 @@ protected:
         files.PushFile(path);
         ASSERT_TRUE(Frame().SendCommand(Id::FileOpen));
     }
+    // Save asks for a name, as for a scene never saved, and writes there.
+    void ExpectSaveAsksForAName(const std::string& saved)
+    {
+        const std::size_t asked = files.FileRequests().size();
+        files.PushFile(saved);
+        ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+        EXPECT_EQ(files.FileRequests().size(), asked + 1);
+        EXPECT_EQ(State().ScenePath, saved);
+    }
     void PlaceLamp(const std::string& name)
     {
         morvane::scene::ElementTable& t = State().Elements;
@@ -284,11 +293,7 @@ TEST_F(SceneFiles, AFileThatOpenRefusesIsNeverSavedOver)
         // The title names no file, as after New.
         EXPECT_EQ(Frame().GetWindowText(), "Morvane");
         // Save asks for a name; the refused file keeps what it held.
-        const std::size_t asked = files.FileRequests().size();
-        files.PushFile(saved);
-        ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
-        EXPECT_EQ(files.FileRequests().size(), asked + 1);
-        EXPECT_EQ(State().ScenePath, saved);
+        ExpectSaveAsksForAName(saved);
     }
     EXPECT_EQ(ReadFile(foreign), "Quarel 214   2");
     EXPECT_FALSE(std::filesystem::exists(missing));
@@ -350,11 +355,7 @@ TEST_F(SceneFiles, AFileCutShortOpensItsWholeRecordsSaysSoAndIsNeverSavedOver)
         EXPECT_EQ(Frame().GetWindowText(), "Morvane");
 
         // Save asks for a name and writes there; the cut file keeps what it held.
-        const std::size_t asked = files.FileRequests().size();
-        files.PushFile(saved);
-        ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
-        EXPECT_EQ(files.FileRequests().size(), asked + 1);
-        EXPECT_EQ(State().ScenePath, saved);
+        ExpectSaveAsksForAName(saved);
         EXPECT_EQ(ReadFile(cut), text);
         if (c.kept == 10) {
             EXPECT_EQ(ReadFile(saved), whole) << "every record was whole";
