@@ -25,19 +25,43 @@ std::string Mnemonic(LineView line)
 // The input a plain or an immediate contact reads, as "p0.3" or "i0.3"; empty for any other line.
 std::string InputRead(LineView line)
 {
-    static const std::set<std::string> Plain { "LD", "LDN", "A", "AN", "O", "ON" };
-    static const std::set<std::string> Immediate { "LDI", "LDNI", "AI", "ANI", "OI", "ONI" };
-    const std::string m = Mnemonic(line);
-    const bool plain = Plain.count(m) != 0;
-    if (!plain && !Immediate.count(m))
+    const std::optional<LadderBitContact> contact = ReadBitContact(line);
+    if (!contact)
         return {};
-    const BitOperand bit = plain ? BitOperand::Parse(line, true) : BitOperand::ParseAsInput(line);
+    const BitOperand bit
+        = contact->Immediate ? BitOperand::ParseAsInput(line) : BitOperand::Parse(line, true);
     if (bit.Where != BitArea::I)
         return {};
-    return (plain ? "p" : "i") + std::to_string(bit.Byte) + "." + std::to_string(bit.Bit);
+    return (contact->Immediate ? "i" : "p") + std::to_string(bit.Byte) + "." + std::to_string(bit.Bit);
 }
 
 } // namespace
+
+std::optional<LadderBitContact> ReadBitContact(LineView line)
+{
+    struct Form {
+        std::string_view Prefix;
+        LadderBitContact Contact;
+    };
+    static constexpr Form Forms[] = {
+        { "A ", { LadderJoin::And, false, false } },
+        { "AN ", { LadderJoin::And, true, false } },
+        { "AI ", { LadderJoin::And, false, true } },
+        { "ANI ", { LadderJoin::And, true, true } },
+        { "O ", { LadderJoin::Or, false, false } },
+        { "ON ", { LadderJoin::Or, true, false } },
+        { "OI ", { LadderJoin::Or, false, true } },
+        { "ONI ", { LadderJoin::Or, true, true } },
+        { "LD ", { LadderJoin::Load, false, false } },
+        { "LDN ", { LadderJoin::Load, true, false } },
+        { "LDI ", { LadderJoin::Load, false, true } },
+        { "LDNI ", { LadderJoin::Load, true, true } },
+    };
+    for (const Form& f : Forms)
+        if (line.StartsWith(f.Prefix))
+            return f.Contact;
+    return std::nullopt;
+}
 
 LadderVariables::LadderVariables(const engine::ProgramText& program, int firstLine, int lastLine)
     : firstLine_(firstLine)

@@ -8,6 +8,7 @@
 #include "quarel/engine/memory/ProgramText.h"
 
 #include <compare>
+#include <optional>
 #include <vector>
 
 namespace quarel::ladder {
@@ -20,6 +21,18 @@ struct LadderInput {
     int Pin = 0;
     auto operator<=>(const LadderInput&) const = default;
 };
+
+// How a contact line joins the top of the logic stack.
+enum class LadderJoin { Load, And, Or };
+
+// A bit contact as the PLC decodes it: LD, LDN, A, AN, O, ON and their immediate forms, which
+// read an input only (the process image for LDI and LDNI, the switches for the others).
+struct LadderBitContact {
+    LadderJoin How;
+    bool Negated;
+    bool Immediate;
+};
+std::optional<LadderBitContact> ReadBitContact(engine::LineView line);
 
 // The variables of one rung: first the logic stack the PLC has when the rung begins (for a rung
 // that does not start at a heading), then two for each line in order: its contact's bit, and

@@ -45,7 +45,7 @@ std::string OperandText(std::string_view text)
     return std::string(text.substr(first, end == std::string_view::npos ? text.size() - first : end - first));
 }
 
-enum class Combine { Load, And, Or };
+using Combine = LadderJoin;
 
 // A contact as the PLC decodes it. Without a bit to read (an operand of no bit area, or an
 // immediate form of something other than an input) a load copies the top, NOT-loads negate
@@ -58,34 +58,12 @@ struct Contact {
 
 std::optional<Contact> BitContact(LineView line)
 {
-    struct Form {
-        std::string_view Prefix;
-        Combine How;
-        bool Negated;
-        bool Immediate;
-    };
-    static constexpr Form Forms[] = {
-        { "A ", Combine::And, false, false },
-        { "AN ", Combine::And, true, false },
-        { "AI ", Combine::And, false, true },
-        { "ANI ", Combine::And, true, true },
-        { "O ", Combine::Or, false, false },
-        { "ON ", Combine::Or, true, false },
-        { "OI ", Combine::Or, false, true },
-        { "ONI ", Combine::Or, true, true },
-        { "LD ", Combine::Load, false, false },
-        { "LDN ", Combine::Load, true, false },
-        { "LDI ", Combine::Load, false, true },
-        { "LDNI ", Combine::Load, true, true },
-    };
-    for (const Form& f : Forms) {
-        if (!line.StartsWith(f.Prefix))
-            continue;
-        const bool reads = f.Immediate ? BitOperand::ParseAsInput(line).Where == BitArea::I
+    const std::optional<LadderBitContact> form = ReadBitContact(line);
+    if (!form)
+        return std::nullopt;
+    const bool reads = form->Immediate ? BitOperand::ParseAsInput(line).Where == BitArea::I
                                        : BitOperand::Parse(line, true).Where != BitArea::Other;
-        return Contact { f.How, f.Negated, reads };
-    }
-    return std::nullopt;
+    return Contact { form->How, form->Negated, reads };
 }
 
 // A compare contact as the PLC decodes it; a relation it cannot read compares nothing.
