@@ -5,7 +5,15 @@
 //
 // Programs: N networks of contacts, coils, a timer, moves, arithmetic and a compare; programs
 // of about 1,000 and 8,000 lines of either kind, networks under headings or chains typed
-// without them (LD, LD, = repeated, each leaving a level on the stack); and the examples.
+// without them (LD, LD, = repeated, each leaving a level on the stack); the examples; and
+// networks hard on the check: 18 contacts in series and then 18 or 20 rows of two contacts in
+// parallel to them (the rows' second contacts on inputs of their own), 150 networks of 12 such
+// rows, 1,000 contacts in series (on V bits, each its own), 8,000 lines of distinct copies of
+// the 18-row network, and the same network with the series written after the rows, whose
+// diagrams grow past the check's budget, alone and as 8,000 lines of distinct copies; and 40
+// rows of 39 contacts in parallel, which fill the grid.
+//
+// heap_MB is the most memory the paint held beyond what the program itself takes.
 #include "platform/App.h"
 #include "platform/Dc.h"
 #include "quarel/ladder/DcLadderCanvas.h"
@@ -14,10 +22,46 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <memory>
+#include <new>
 #include <string>
+
+// Every allocation is counted, so a benchmark can give the most memory its paint held.
+namespace {
+std::atomic<long long> heapNow { 0 };
+std::atomic<long long> heapPeak { 0 };
+
+void* Counted(void* p)
+{
+    if (!p)
+        throw std::bad_alloc();
+    const long long now = heapNow += static_cast<long long>(malloc_usable_size(p));
+    long long peak = heapPeak.load();
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) { }
+    return p;
+}
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return Counted(std::malloc(size == 0 ? 1 : size));
+}
+
+void operator delete(void* p) noexcept
+{
+    if (p)
+        heapNow -= static_cast<long long>(malloc_usable_size(p));
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    operator delete(p);
+}
 
 using namespace quarel;
 
@@ -74,6 +118,87 @@ std::unique_ptr<engine::PlcState> Chains(int lines)
     return Running(std::move(state));
 }
 
+std::string Input(int bit)
+{
+    return "I" + std::to_string(bit / 8) + "." + std::to_string(bit % 8);
+}
+
+void Add(engine::PlcState& state, int& row, const std::string& mnemonic, const std::string& operand = {})
+{
+    std::string line = mnemonic;
+    line.resize(7, ' ');
+    state.Program.SetLine(row++, line + operand);
+}
+
+// 18 contacts in series, then rows of a contact on one of them and one on an input of its own
+// in parallel to all before. With `seriesLast` the series comes after the rows, so that no
+// order of the lines keeps the diagrams small. Inputs from `first` on.
+void HardNetwork(engine::PlcState& state, int& row, int rows, bool seriesLast, int first = 0)
+{
+    constexpr int Series = 18;
+    auto series = [&](bool load) {
+        for (int k = 0; k < Series; ++k)
+            Add(state, row, k == 0 && load ? "LD" : "A", Input(first + k));
+    };
+    if (!seriesLast)
+        series(true);
+    for (int k = 0; k < rows; ++k) {
+        Add(state, row, "LD", Input(first + k % Series));
+        Add(state, row, "A", Input(first + Series + k));
+        if (k > 0 || !seriesLast)
+            Add(state, row, "OLD");
+    }
+    if (seriesLast)
+        series(false);
+    Add(state, row, "=", "Q0.0");
+}
+
+// Networks of the hard kind under headings, as many as `networks` or as fit before `maxLines`;
+// each copy reads other inputs, so no two are alike.
+std::unique_ptr<engine::PlcState> HardNetworks(int rows, bool seriesLast, int networks, int maxLines = 8190)
+{
+    auto state = std::make_unique<engine::PlcState>();
+    int row = 0;
+    state->Program.SetLine(row++, "ORGANIZATION_BLOCK MAIN:OB1");
+    const int length = 3 * rows + 20;
+    for (int n = 0; n < networks && row + length + 2 < maxLines; ++n) {
+        state->Program.SetLine(row++, "Network " + std::to_string(n + 1));
+        HardNetwork(*state, row, rows, seriesLast, n % 50);
+    }
+    state->Program.SetLine(row++, "END_ORGANIZATION_BLOCK");
+    state->Program.SetLine(row, "***");
+    return Running(std::move(state));
+}
+
+std::unique_ptr<engine::PlcState> LongSeries(int contacts)
+{
+    auto state = std::make_unique<engine::PlcState>();
+    int row = 0;
+    state->Program.SetLine(row++, "Network 1");
+    for (int k = 0; k < contacts; ++k)
+        Add(*state, row, k == 0 ? "LD" : "A", "V" + std::to_string(k / 8) + "." + std::to_string(k % 8));
+    Add(*state, row, "=", "Q0.0");
+    state->Program.SetLine(row, "***");
+    return Running(std::move(state));
+}
+
+// A network that fills the grid: 40 rows of 39 contacts in parallel.
+std::unique_ptr<engine::PlcState> FullGrid()
+{
+    auto state = std::make_unique<engine::PlcState>();
+    int row = 0;
+    state->Program.SetLine(row++, "Network 1");
+    for (int r = 0; r < 40; ++r) {
+        for (int k = 0; k < 39; ++k)
+            Add(*state, row, k == 0 ? "LD" : "A", Input((r + k) % 128));
+        if (r > 0)
+            Add(*state, row, "OLD");
+    }
+    Add(*state, row, "=", "Q0.0");
+    state->Program.SetLine(row, "***");
+    return Running(std::move(state));
+}
+
 std::unique_ptr<engine::PlcState> Example(const char* name)
 {
     auto state = std::make_unique<engine::PlcState>();
@@ -103,16 +228,37 @@ std::unique_ptr<engine::PlcState> Program(int kind, int size)
         return Example("conveyor");
     case 4:
         return Example("ladder-live");
-    default:
+    case 5:
         return Example("ladder-tour");
+    case 6:
+        return HardNetworks(size, false, 1);
+    case 7:
+        return HardNetworks(12, false, 150);
+    case 8:
+        return LongSeries(size);
+    case 9:
+        return HardNetworks(18, false, 1000);
+    case 10:
+        return HardNetworks(18, true, 1);
+    case 12:
+        return FullGrid();
+    default:
+        return HardNetworks(18, true, 1000);
     }
 }
 
 void Label(benchmark::State& bench)
 {
     static const char* const Kinds[] = { "networks", "lines under headings", "lines without headings",
-        "conveyor", "ladder-live", "ladder-tour" };
+        "conveyor", "ladder-live", "ladder-tour", "rows in parallel to 18 contacts",
+        "150 networks of 12 rows", "contacts in series", "8,000 lines of 18-row networks",
+        "18 rows, then the series", "8,000 lines of rows, then the series", "40 rows of 39 contacts" };
     bench.SetLabel(Kinds[bench.range(0)]);
+}
+
+void HeapCounter(benchmark::State& bench, long long before)
+{
+    bench.counters["heap_MB"] = static_cast<double>(heapPeak.load() - before) / (1024.0 * 1024.0);
 }
 
 // A repaint: the verdicts of the unchanged text are read.
@@ -121,8 +267,12 @@ void LayoutOnly(benchmark::State& bench)
     const auto plc = Program(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
     NullCanvas canvas;
     ladder::LadderVerdicts verdicts;
+    ladder::LadderPaintPass(canvas, *plc, true, &verdicts).Run();
+    const long long before = heapPeak = heapNow.load();
+    canvas.Calls = 0;
     for (auto _ : bench)
         ladder::LadderPaintPass(canvas, *plc, true, &verdicts).Run();
+    HeapCounter(bench, before);
     bench.counters["calls"] = static_cast<double>(canvas.Calls) / static_cast<double>(bench.iterations());
     Label(bench);
 }
@@ -132,8 +282,10 @@ void LayoutAndCheck(benchmark::State& bench)
 {
     const auto plc = Program(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
     NullCanvas canvas;
+    const long long before = heapPeak = heapNow.load();
     for (auto _ : bench)
         ladder::LadderPaintPass(canvas, *plc, true).Run();
+    HeapCounter(bench, before);
     Label(bench);
 }
 
@@ -159,6 +311,12 @@ void Sizes(benchmark::internal::Benchmark* b)
             b->Args({ kind, lines });
     for (const int example : { 3, 4, 5 })
         b->Args({ example, 0 });
+    for (const int rows : { 18, 20 })
+        b->Args({ 6, rows });
+    b->Args({ 7, 0 });
+    b->Args({ 8, 1000 });
+    for (const int kind : { 9, 10, 11, 12 })
+        b->Args({ kind, 0 });
     b->Unit(benchmark::kMillisecond);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_set>
 
 namespace quarel::ladder {
 
@@ -10,16 +11,18 @@ namespace {
 // Terminals test no variable: they sort after every variable.
 constexpr int TerminalVar = INT_MAX;
 
+// References and variables stay below 2^21, so three of them make one key.
+constexpr long long KeyLimit = (1 << 21) - 1;
+
 std::uint64_t Key(std::uint64_t a, std::uint64_t b, std::uint64_t c)
 {
-    // References and variables stay below 2^21 under the node limit.
     return (a << 42) | (b << 21) | c;
 }
 
 } // namespace
 
-LadderBdd::LadderBdd(int nodeLimit)
-    : nodeLimit_(std::min(nodeLimit, (1 << 21) - 1))
+LadderBdd::LadderBdd(long long budget)
+    : budget_(std::min(budget, KeyLimit))
 {
     nodes_.push_back({ TerminalVar, False, False });
     nodes_.push_back({ TerminalVar, True, True });
@@ -33,10 +36,8 @@ LadderBdd::Ref LadderBdd::Make(int var, Ref low, Ref high)
         static_cast<std::uint64_t>(var), static_cast<std::uint64_t>(low), static_cast<std::uint64_t>(high));
     if (const auto found = unique_.find(key); found != unique_.end())
         return found->second;
-    if (static_cast<int>(nodes_.size()) >= nodeLimit_) {
-        overflowed_ = true;
+    if (!Spend())
         return False;
-    }
     const Ref r = static_cast<Ref>(nodes_.size());
     nodes_.push_back({ var, low, high });
     unique_.emplace(key, r);
@@ -45,7 +46,7 @@ LadderBdd::Ref LadderBdd::Make(int var, Ref low, Ref high)
 
 LadderBdd::Ref LadderBdd::Var(int number)
 {
-    if (number < 0 || number >= nodeLimit_) {
+    if (number < 0 || number >= KeyLimit) {
         overflowed_ = true;
         return False;
     }
@@ -110,9 +111,22 @@ LadderBdd::Ref LadderBdd::Apply(Op op, Ref a, Ref b)
     const Ref low = Apply(op, aLow, bLow);
     const Ref high = Apply(op, aHigh, bHigh);
     const Ref r = Make(var, low, high);
-    if (!overflowed_)
+    if (Spend())
         computed_.emplace(key, r);
     return r;
+}
+
+bool LadderBdd::Spend()
+{
+    if (!overflowed_ && Spent() >= budget_)
+        overflowed_ = true;
+    return !overflowed_;
+}
+
+void LadderBdd::Charge(long long units)
+{
+    charged_ += units;
+    Spend();
 }
 
 bool LadderBdd::Evaluate(Ref f, const std::vector<bool>& values) const
@@ -126,22 +140,22 @@ bool LadderBdd::Evaluate(Ref f, const std::vector<bool>& values) const
     return f == True;
 }
 
-std::vector<int> LadderBdd::Support(Ref f) const
+std::vector<int> LadderBdd::Support(Ref f)
 {
     std::vector<int> vars;
     std::vector<Ref> pending { f };
-    std::vector<bool> seen(nodes_.size(), false);
+    std::unordered_set<Ref> seen;
     while (!pending.empty()) {
         const Ref r = pending.back();
         pending.pop_back();
-        if (r <= True || seen[static_cast<std::size_t>(r)])
+        if (r <= True || !seen.insert(r).second)
             continue;
-        seen[static_cast<std::size_t>(r)] = true;
         const Node& n = nodes_[static_cast<std::size_t>(r)];
         vars.push_back(n.Var);
         pending.push_back(n.Low);
         pending.push_back(n.High);
     }
+    Charge(static_cast<long long>(seen.size()));
     std::sort(vars.begin(), vars.end());
     vars.erase(std::unique(vars.begin(), vars.end()), vars.end());
     return vars;

@@ -1,8 +1,10 @@
 #pragma once
 // Boolean functions of a network's contacts as reduced ordered decision diagrams: one node per
 // distinct function, so two functions are equal exactly when their references are. Variables
-// are tested in the order of their numbers. A diagram that would grow past its node limit stops
-// growing and says so: what it gave after that is not to be trusted.
+// are tested in the order of their numbers. The work is bounded by a budget counted in nodes
+// and cached results (and the steps a reader charges to it), never in time, so whether it is
+// spent depends on the functions alone: past it the diagram stops growing and says so, and what
+// it gave after that is not to be trusted.
 
 #include <cstdint>
 #include <unordered_map>
@@ -16,7 +18,7 @@ public:
     static constexpr Ref False = 0;
     static constexpr Ref True = 1;
 
-    explicit LadderBdd(int nodeLimit = 1 << 20);
+    explicit LadderBdd(long long budget = 1 << 20);
 
     Ref Var(int number);
     Ref Not(Ref a);
@@ -26,10 +28,14 @@ public:
     // The value of the function for the variables' values (a variable missing from the list
     // reads 0).
     bool Evaluate(Ref f, const std::vector<bool>& values) const;
-    // The variables the function depends on.
-    std::vector<int> Support(Ref f) const;
+    // The variables the function depends on; the walk is charged to the budget.
+    std::vector<int> Support(Ref f);
 
+    // Spends units of the budget on work done outside the diagram's own tables.
+    void Charge(long long units);
     bool Overflowed() const { return overflowed_; }
+    // The budget spent so far.
+    long long Spent() const { return static_cast<long long>(nodes_.size() + computed_.size()) + charged_; }
 
 private:
     enum class Op : std::uint64_t { And, Or, Not };
@@ -44,7 +50,10 @@ private:
     Ref Apply(Op op, Ref a, Ref b);
     int VarOf(Ref r) const { return nodes_[static_cast<std::size_t>(r)].Var; }
 
-    int nodeLimit_;
+    bool Spend();
+
+    long long budget_;
+    long long charged_ = 0;
     bool overflowed_ = false;
     std::vector<Node> nodes_;
     std::unordered_map<std::uint64_t, Ref> unique_;

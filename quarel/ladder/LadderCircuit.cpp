@@ -2,6 +2,7 @@
 
 #include "quarel/engine/instructions/BitOperand.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -65,10 +66,11 @@ std::optional<LadderBitContact> ReadBitContact(LineView line)
 
 LadderVariables::LadderVariables(const engine::ProgramText& program, int firstLine, int lastLine)
     : firstLine_(firstLine)
+    , lastLine_(std::max(firstLine, lastLine))
 {
     static const std::set<std::string> Coils { "=", "=I", "S", "SI", "R", "RI" };
     std::set<int> writtenBytes;
-    for (int h = firstLine; h <= lastLine; ++h) {
+    for (int h = firstLine_; h <= lastLine_; ++h) {
         const LineView line = program.RawRow(h);
         if (Coils.count(Mnemonic(line))) {
             const BitOperand bit = BitOperand::Parse(line, true);
@@ -76,23 +78,22 @@ LadderVariables::LadderVariables(const engine::ProgramText& program, int firstLi
                 writtenBytes.insert(bit.Byte);
         }
     }
-    std::map<std::string, int> first;
-    for (int h = firstLine; h <= lastLine; ++h) {
+    sameAs_.resize(static_cast<std::size_t>(Lines()));
+    std::map<std::string, int> last;
+    for (int h = lastLine_; h >= firstLine_; --h) {
         const std::string read = InputRead(program.RawRow(h));
         const BitOperand bit = BitOperand::ParseAsInput(program.RawRow(h));
-        if (read.empty() || writtenBytes.count(bit.Byte)) {
-            sameAs_.push_back(h);
-            continue;
-        }
-        sameAs_.push_back(first.try_emplace(read, h).first->second);
+        const bool shared = !read.empty() && !writtenBytes.count(bit.Byte);
+        sameAs_[static_cast<std::size_t>(h - firstLine_)]
+            = shared ? last.try_emplace(read, h).first->second : h;
     }
 }
 
 int LadderVariables::Contact(int line) const
 {
-    const int k = Offset(line);
-    const int shared = k < static_cast<int>(sameAs_.size()) ? sameAs_[static_cast<std::size_t>(k)] : line;
-    return StackEntries + 2 * Offset(shared);
+    const int k = line - firstLine_;
+    const int shared = k >= 0 && k < Lines() ? sameAs_[static_cast<std::size_t>(k)] : line;
+    return 2 * (lastLine_ - std::clamp(shared, firstLine_, lastLine_));
 }
 
 } // namespace quarel::ladder

@@ -34,30 +34,32 @@ struct LadderBitContact {
 };
 std::optional<LadderBitContact> ReadBitContact(engine::LineView line);
 
-// The variables of one rung: first the logic stack the PLC has when the rung begins (for a rung
-// that does not start at a heading), then two for each line in order: its contact's bit, and
-// what its element hands on (NOT, EU, ED, a bistable). Contacts that read one process input
-// the same way are one variable wherever they stand, as they read one value in a scan, unless
-// a coil of the rung writes that input.
+// The variables of one rung, two for each line: its contact's bit and what its element hands
+// on (NOT, EU, ED, a bistable), then the logic stack the PLC has when the rung begins (for a rung
+// that does not start at a heading). A later line's variables come first: contacts are mostly
+// joined to the logic above them, so a chain costs the diagrams one node per contact. Contacts
+// that read one process input the same way are one variable wherever they stand, as they read
+// one value in a scan, unless a coil of the rung writes that input; it takes its last contact's
+// place, beside the contact it is most often joined to last.
 class LadderVariables {
 public:
     static constexpr int StackEntries = 9;
 
     LadderVariables(const engine::ProgramText& program, int firstLine, int lastLine);
 
-    static int Stack(int entry) { return entry; }
+    int Stack(int entry) const { return 2 * Lines() + entry; }
     int Contact(int line) const;
-    int Output(int line) const { return StackEntries + 2 * Offset(line) + 1; }
+    int Output(int line) const { return 2 * (lastLine_ - line) + 1; }
     // The line whose output the variable is, or -1.
     int OutputLine(int variable) const
     {
-        const int k = variable - StackEntries;
-        return k >= 0 && k % 2 == 1 ? firstLine_ + k / 2 : -1;
+        return variable >= 0 && variable < 2 * Lines() && variable % 2 == 1 ? lastLine_ - variable / 2 : -1;
     }
 
 private:
-    int Offset(int line) const { return line < firstLine_ ? 0 : line - firstLine_; }
+    int Lines() const { return lastLine_ - firstLine_ + 1; }
     int firstLine_;
+    int lastLine_;
     // For each line from the first, the line whose contact variable it shares (itself mostly).
     std::vector<int> sameAs_;
 };

@@ -25,8 +25,13 @@ using engine::BitArea;
 using engine::BitOperand;
 using Ref = LadderBdd::Ref;
 
-// Beyond this many lines a rung cannot fit the grid, so it cannot be drawn true.
-constexpr int MaxRungLines = 4000;
+// The check's budget for a rung, in diagram nodes, cached results and steps of the drawing's
+// reading: several times what a network written in a natural order spends (a chain costs a node
+// a contact), growing with the lines so that a program's whole check is bounded by its length,
+// up to what keeps one rung's check within a few megabytes and a few tens of milliseconds.
+constexpr long long BudgetBase = 4096;
+constexpr long long BudgetPerLine = 256;
+constexpr long long BudgetLimit = 1 << 18;
 
 bool StartsMnemonic(LineView line, std::string_view mnemonic)
 {
@@ -108,7 +113,7 @@ public:
             line = skip.EndRow == line ? line + 1 : skip.EndRow;
         } else {
             for (int e = 0; e < LadderVariables::StackEntries; ++e)
-                stack_[static_cast<std::size_t>(e)] = bdd.Var(LadderVariables::Stack(e));
+                stack_[static_cast<std::size_t>(e)] = bdd.Var(variables.Stack(e));
         }
         for (; line <= rung.LastLine; ++line)
             line = Run(line);
@@ -287,16 +292,27 @@ private:
 
 bool LadderCircuitCheck::Draws(const engine::PlcState& plc, const LadderRung& rung)
 {
-    if (rung.JumpRefusal)
-        return false;
-    if (rung.LastLine - rung.FirstLine > MaxRungLines)
-        return false;
-    LadderBdd bdd;
+    return Check(plc, rung) == Verdict::Draws;
+}
+
+long long LadderCircuitCheck::Budget(const LadderRung& rung)
+{
+    return std::min(BudgetBase + BudgetPerLine * (rung.LastLine - rung.FirstLine + 1), BudgetLimit);
+}
+
+LadderCircuitCheck::Verdict LadderCircuitCheck::Check(const engine::PlcState& plc, const LadderRung& rung)
+{
+    // An element the layout pushed off the grid is not drawn, so neither is its rung.
+    if (rung.JumpRefusal || rung.Grid.Dropped())
+        return Verdict::Differs;
+    LadderBdd bdd(Budget(rung));
     const LadderVariables variables(plc.Program, rung.FirstLine, rung.LastLine);
     const PlcReading reading(plc.Program, rung, bdd, variables);
     const LadderDrawnCircuit drawn(plc, rung, bdd, variables);
-    if (bdd.Overflowed() || !reading.Showable || !drawn.Settled())
-        return false;
+    if (bdd.Overflowed())
+        return Verdict::PastBudget;
+    if (!reading.Showable || !drawn.Settled())
+        return Verdict::Differs;
 
     // The power each reading brings to each input: one function, or none where a drawing
     // shows an input twice with two.
@@ -319,7 +335,7 @@ bool LadderCircuitCheck::Draws(const engine::PlcState& plc, const LadderRung& ru
     for (const auto& [input, power] : shown)
         if (!passesOn(input) && power)
             pending.push_back(*power);
-    while (!pending.empty()) {
+    while (!pending.empty() && !bdd.Overflowed()) {
         const Ref f = pending.back();
         pending.pop_back();
         for (const int v : bdd.Support(f)) {
@@ -332,6 +348,8 @@ bool LadderCircuitCheck::Draws(const engine::PlcState& plc, const LadderRung& ru
                 pending.push_back(*it->second);
         }
     }
+    if (bdd.Overflowed())
+        return Verdict::PastBudget;
     auto matters
         = [&](const LadderInput& input) { return !passesOn(input) || needed.count(input.Line) != 0; };
 
@@ -340,12 +358,12 @@ bool LadderCircuitCheck::Draws(const engine::PlcState& plc, const LadderRung& ru
             continue;
         const auto it = reading.Inputs.find(input);
         if (!power || it == reading.Inputs.end() || it->second != *power)
-            return false;
+            return Verdict::Differs;
     }
     for (const auto& [input, value] : reading.Inputs)
         if (matters(input) && !shown.count(input))
-            return false;
-    return true;
+            return Verdict::Differs;
+    return Verdict::Draws;
 }
 
 } // namespace quarel::ladder

@@ -13,7 +13,14 @@ namespace quarel::ladder {
 
 class LadderCircuitCheck {
 public:
+    // A rung whose diagrams grow past the budget is refused like one that differs: its verdict
+    // stays a function of the text alone.
+    enum class Verdict { Draws, Differs, PastBudget };
+
     static bool Draws(const engine::PlcState& plc, const LadderRung& rung);
+    static Verdict Check(const engine::PlcState& plc, const LadderRung& rung);
+    // What the check of the rung may spend, in diagram nodes, cached results and reading steps.
+    static long long Budget(const LadderRung& rung);
 };
 
 } // namespace quarel::ladder

@@ -310,9 +310,12 @@ LadderDrawnCircuit::LadderDrawnCircuit(
         power[static_cast<std::size_t>(n)] = LadderBdd::True;
     for (const auto& [n, value] : fed)
         power[static_cast<std::size_t>(n)] = bdd.Or(power[static_cast<std::size_t>(n)], value);
-    // Power only grows, so it settles; a pass per link bounds the rounds.
+    // Power only grows, so it settles; a pass per link bounds the rounds. The links run from the
+    // left column to the right, so a drawing without feedback settles in one round and is seen to
+    // in the next; each round is charged to the budget.
     settled_ = false;
-    for (std::size_t round = 0; round <= links.size() + 1; ++round) {
+    for (std::size_t round = 0; round <= links.size() + 1 && !bdd.Overflowed(); ++round) {
+        bdd.Charge(static_cast<long long>(links.size()));
         bool changed = false;
         for (const Link& l : links) {
             const Ref through = bdd.And(power[static_cast<std::size_t>(l.From)], l.Condition);

@@ -29,6 +29,8 @@ public:
         if (Holds(column, row)) {
             cells_[column][row] = { code, line };
             used_ = true;
+        } else if (code != 0) {
+            dropped_ = true;
         }
     }
 
@@ -38,8 +40,13 @@ public:
         if (Holds(column, row)) {
             cells_[column][row].Code = code;
             used_ = true;
+        } else if (code != 0) {
+            dropped_ = true;
         }
     }
+
+    // An element was placed outside the grid since it was emptied.
+    bool Dropped() const { return dropped_; }
 
     void Empty()
     {
@@ -47,11 +54,13 @@ public:
         if (used_)
             cells_ = {};
         used_ = false;
+        dropped_ = false;
     }
 
 private:
     std::array<std::array<LadderCell, Size>, Size> cells_ {};
     bool used_ = false;
+    bool dropped_ = false;
 };
 
 } // namespace quarel::ladder

@@ -123,15 +123,17 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "ladder-render: the PLC stopped; the picture shows it in STOP\n");
     }
 
+    // The extent's pass checks every network; the drawing reads its verdicts.
+    ladder::LadderVerdicts verdicts;
     ExtentCanvas extent;
-    ladder::LadderPaintPass(extent, *state, status).Run();
+    ladder::LadderPaintPass(extent, *state, status, &verdicts).Run();
     const int height = std::clamp(extent.Bottom + 20, 100, 30000);
 
     platform::Image image(width, height, platform::White);
     platform::Dc dc(image);
     {
         ladder::DcLadderCanvas canvas(dc, -10, 0);
-        ladder::LadderPaintPass(canvas, *state, status).Run();
+        ladder::LadderPaintPass(canvas, *state, status, &verdicts).Run();
     }
     QImage out(image.Width(), image.Height(), QImage::Format_RGB32);
     for (int y = 0; y < image.Height(); ++y)

@@ -7,10 +7,12 @@
 #include "LadderTestSupport.h"
 
 #include "quarel/engine/Plc.h"
+#include "quarel/ladder/LadderCircuitCheck.h"
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <random>
@@ -857,6 +859,189 @@ TEST(LadderCircuit, WithoutTheCheckTheRefusedShapesReadBackFalse)
             EXPECT_NE(Harness(shape.Lines, true, false).Fault(), "") << shape.Name;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+using Verdict = LadderCircuitCheck::Verdict;
+
+} // namespace
+
+namespace quarel::ladder {
+void PrintTo(LadderCircuitCheck::Verdict verdict, std::ostream* out)
+{
+    static const char* const Names[] = { "Draws", "Differs", "PastBudget" };
+    *out << Names[static_cast<int>(verdict)];
+}
+} // namespace quarel::ladder
+
+namespace {
+
+// The check's verdict on each drawing of a program typed line by line.
+std::vector<Verdict> CheckEach(const std::vector<std::string>& lines)
+{
+    auto state = std::make_unique<PlcState>();
+    int row = 0;
+    for (const std::string& line : lines)
+        state->Program.SetLine(row++, enginetest::Row(line));
+    state->Program.SetLine(row, "***");
+    ShapeCanvas canvas;
+    std::vector<Verdict> verdicts;
+    LadderPaintPass pass(canvas, *state, false);
+    pass.OnNetwork = [&](const LadderRung& rung, bool drawn, int) {
+        verdicts.push_back(LadderCircuitCheck::Check(*state, rung));
+        EXPECT_EQ(drawn, verdicts.back() == Verdict::Draws);
+    };
+    pass.Run();
+    return verdicts;
+}
+
+std::string Bit(const char* area, int n)
+{
+    return std::string(area) + std::to_string(n / 8) + "." + std::to_string(n % 8);
+}
+
+// 18 contacts in series and rows of two contacts in parallel to them, the second of each row on
+// an input of its own; with the rows first, the series comes after them.
+std::vector<std::string> RowsBesideASeries(int rows, bool seriesFirst)
+{
+    std::vector<std::string> lines { "NETWORK 1" };
+    auto series = [&](bool load) {
+        for (int k = 0; k < 18; ++k)
+            lines.push_back((k == 0 && load ? "LD " : "A ") + Bit("I", k));
+    };
+    if (seriesFirst)
+        series(true);
+    for (int k = 0; k < rows; ++k) {
+        lines.push_back("LD " + Bit("I", k % 18));
+        lines.push_back("A " + Bit("I", 18 + k));
+        if (k > 0 || seriesFirst)
+            lines.push_back("OLD");
+    }
+    if (!seriesFirst)
+        series(false);
+    lines.push_back("= Q0.0");
+    return lines;
+}
+
+// A network of distinct inputs in a natural order: blocks of contacts in series or parallel
+// joined by ALD and OLD, under a coil or on stack branches with a coil each.
+class NaturalNetworks {
+public:
+    explicit NaturalNetworks(unsigned seed)
+        : rng_(seed)
+    {
+    }
+
+    std::vector<std::string> Next(int inputs)
+    {
+        std::vector<int> bits(static_cast<std::size_t>(inputs));
+        for (int k = 0; k < inputs; ++k)
+            bits[static_cast<std::size_t>(k)] = k;
+        std::vector<std::string> lines { "NETWORK 1" };
+        if (Pick(3) != 0) {
+            Block(lines, bits, 0, 2 + Pick(6));
+            lines.push_back("= Q0.0");
+            return lines;
+        }
+        const std::size_t head = static_cast<std::size_t>(2 + Pick(inputs / 2 - 1));
+        Block(lines, { bits.begin(), bits.begin() + static_cast<std::ptrdiff_t>(head) }, 0, 4);
+        const std::vector<int> rest(bits.begin() + static_cast<std::ptrdiff_t>(head), bits.end());
+        const std::size_t size
+            = std::max<std::size_t>(1, rest.size() / static_cast<std::size_t>(2 + Pick(3)));
+        for (std::size_t from = 0, n = 0; from < rest.size(); from += size, ++n) {
+            const bool last = from + size >= rest.size();
+            lines.push_back(n == 0 ? "LPS" : last ? "LPP" : "LRD");
+            Block(lines,
+                { rest.begin() + static_cast<std::ptrdiff_t>(from),
+                    rest.begin() + static_cast<std::ptrdiff_t>(std::min(from + size, rest.size())) },
+                0, 3);
+            lines.push_back("ALD");
+            lines.push_back("= " + Bit("Q", static_cast<int>(n)));
+            if (n == 0 && last)
+                lines.push_back("LPP");
+        }
+        return lines;
+    }
+
+private:
+    int Pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(std::max(n, 1))); }
+
+    void Block(std::vector<std::string>& lines, const std::vector<int>& bits, int depth, int deepest)
+    {
+        if (static_cast<int>(bits.size()) <= 1 + Pick(5) || depth >= deepest) {
+            lines.push_back((Pick(2) ? "LD " : "LDN ") + Bit("I", bits[0]));
+            static const char* const Joins[] = { "A ", "O ", "AN ", "ON ", "A ", "A " };
+            for (std::size_t k = 1; k < bits.size(); ++k)
+                lines.push_back(Joins[Pick(6)] + Bit("I", bits[k]));
+            return;
+        }
+        const std::size_t split = static_cast<std::size_t>(1 + Pick(static_cast<int>(bits.size()) - 1));
+        Block(lines, { bits.begin(), bits.begin() + static_cast<std::ptrdiff_t>(split) }, depth + 1, deepest);
+        Block(lines, { bits.begin() + static_cast<std::ptrdiff_t>(split), bits.end() }, depth + 1, deepest);
+        lines.push_back(Pick(2) ? "ALD" : "OLD");
+    }
+
+    std::mt19937 rng_;
+};
+
+// The check's work is bounded by a budget that grows with the network's lines. The diagrams test
+// the latest line's contacts first, so rows in parallel to a series written before them stay
+// small and are drawn; written before the series, no order keeps them small and the network is
+// refused. A rung the layout pushed off the grid is refused at once.
+TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
+{
+    std::vector<std::string> longChain { "NETWORK 1", "LD I0.0" };
+    for (int k = 1; k < 41; ++k)
+        longChain.push_back("A " + Bit("I", k));
+    const struct {
+        const char* Name;
+        std::vector<std::string> Lines;
+        Verdict Expected;
+    } cases[] = {
+        { "18 rows after the series", RowsBesideASeries(18, true), Verdict::Draws },
+        { "20 rows after the series", RowsBesideASeries(20, true), Verdict::Draws },
+        { "18 rows before the series", RowsBesideASeries(18, false), Verdict::PastBudget },
+        { "41 contacts in series, the last off the grid", longChain, Verdict::Differs },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CheckEach(c.Lines), std::vector<Verdict> { c.Expected }) << c.Name;
+    }
+}
+
+// The budget refuses no network a student writes: none of the random networks, the named shapes,
+// the examples, nor networks of up to 64 distinct inputs in a natural order.
+TEST(LadderCircuit, TheBudgetRefusesNoNetworkWrittenInANaturalOrder)
+{
+    std::vector<std::vector<std::string>> programs;
+    std::mt19937 rng(1);
+    for (int n = 0; n < 100; ++n) {
+        std::vector<std::string> lines { "NETWORK 1" };
+        for (const std::string& line : StudentNetwork(rng))
+            lines.push_back(line);
+        programs.push_back(lines);
+    }
+    for (const NamedShape& shape : Shapes())
+        programs.push_back(shape.Lines);
+    for (const unsigned seed : { 1u, 2u, 3u }) {
+        NaturalNetworks natural(seed);
+        for (const int inputs : { 8, 16, 32, 48, 64, 64, 64 })
+            programs.push_back(natural.Next(inputs));
+    }
+    for (const char* example : { "conveyor", "ladder-live", "ladder-tour" }) {
+        std::ifstream file(std::string(WB_EXAMPLES) + "/" + example + ".awl");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            if (!line.empty())
+                lines.push_back(line);
+        ASSERT_FALSE(lines.empty()) << example;
+        programs.push_back(lines);
+    }
+    for (const auto& lines : programs)
+        for (const Verdict verdict : CheckEach(lines))
+            EXPECT_NE(verdict, Verdict::PastBudget) << Listing(lines);
 }
 
 } // namespace
