@@ -151,12 +151,21 @@ std::string Operand(const std::vector<std::string>& parts, int i, int n)
 
 } // namespace
 
-void BoxPainter::DrawBoxFrame(LadderPaintContext& ctx, int x, int y, int bottom, std::string_view title,
-    std::initializer_list<int> inputRows, bool hasOutput)
+void BoxPainter::DrawEnabledBox(LadderPaintContext& ctx, int x, int y, int line, int top, int bottom)
+{
+    constexpr int Left = 48;
+    constexpr int Right = 102;
+    ctx.Canvas.Line(x, y + 25, x + Left, y + 25);
+    ctx.Canvas.Box(x + Left, top, x + Right, bottom);
+    ctx.Input(x + Left, y + 25, line, 0);
+    ctx.Pass(x + Left, x + Right - 1, y + 25, line);
+}
+
+void BoxPainter::DrawBoxFrame(LadderPaintContext& ctx, int x, int y, int line, int bottom,
+    std::string_view title, std::initializer_list<int> inputRows, bool hasOutput)
 {
     LadderCanvas& c = ctx.Canvas;
-    c.Line(x, y + 25, x + 48, y + 25);
-    c.Box(x + 48, y + 5, x + 102, y + bottom);
+    DrawEnabledBox(ctx, x, y, line, y + 5, y + bottom);
     for (const int r : inputRows)
         c.Line(x + 45, y + r, x + 48, y + r);
     if (hasOutput)
@@ -171,7 +180,7 @@ void BoxPainter::DrawBinaryBox(LadderPaintContext& ctx, int x, int y, int line, 
     if (!box)
         return;
     LadderCanvas& c = ctx.Canvas;
-    DrawBoxFrame(ctx, x, y, 80, box->title, { 50, 70 }, box->output != nullptr);
+    DrawBoxFrame(ctx, x, y, line, 80, box->title, { 50, 70 }, box->output != nullptr);
     c.Text(x + 52, y + 45, TextAlignment::Left, box->pin1);
     c.Text(x + 52, y + 65, TextAlignment::Left, box->pin2);
     if (box->output)
@@ -228,9 +237,9 @@ void BoxPainter::DrawUnaryBox(LadderPaintContext& ctx, int x, int y, int line, i
     LadderCanvas& c = ctx.Canvas;
     const bool bgnItime = code == 282;
     if (box->input)
-        DrawBoxFrame(ctx, x, y, 60, box->title, { 50 }, box->output != nullptr);
+        DrawBoxFrame(ctx, x, y, line, 60, box->title, { 50 }, box->output != nullptr);
     else
-        DrawBoxFrame(ctx, x, y, 60, box->title, {}, box->output != nullptr);
+        DrawBoxFrame(ctx, x, y, line, 60, box->title, {}, box->output != nullptr);
     if (box->input)
         c.Text(x + 52, y + 45, TextAlignment::Left, box->input);
     if (box->output)
@@ -261,7 +270,7 @@ void BoxPainter::DrawUnaryBox(LadderPaintContext& ctx, int x, int y, int line, i
 void BoxPainter::DrawIncDecBox(LadderPaintContext& ctx, int x, int y, int line, int code)
 {
     LadderCanvas& c = ctx.Canvas;
-    DrawBoxFrame(ctx, x, y, 60, IncDecTitle(code), { 50 }, true);
+    DrawBoxFrame(ctx, x, y, line, 60, IncDecTitle(code), { 50 }, true);
     c.Text(x + 52, y + 45, TextAlignment::Left, "IN");
     c.Text(x + 97, y + 45, TextAlignment::Right, "OUT");
 
@@ -287,7 +296,7 @@ void BoxPainter::DrawShiftBox(LadderPaintContext& ctx, int x, int y, int line, i
     if (code < 270 || code > 281)
         return;
     LadderCanvas& c = ctx.Canvas;
-    DrawBoxFrame(ctx, x, y, 80, ShiftTitles[code - 270], { 50, 70 }, true);
+    DrawBoxFrame(ctx, x, y, line, 80, ShiftTitles[code - 270], { 50, 70 }, true);
     c.Text(x + 52, y + 45, TextAlignment::Left, "IN1");
     c.Text(x + 52, y + 65, TextAlignment::Left, "N");
     c.Text(x + 97, y + 45, TextAlignment::Right, "OUT");
@@ -320,8 +329,7 @@ void BoxPainter::DrawThreeInputBox(LadderPaintContext& ctx, int x, int y, int li
     const char* const* pins = code == 306 ? Shrb : code == 329 ? Sscpy : For;
     const bool copy = code == 329;
     LadderCanvas& c = ctx.Canvas;
-    c.Line(x, y + 25, x + 48, y + 25);
-    c.Box(x + 48, y + 5, x + 102, y + 80);
+    DrawEnabledBox(ctx, x, y, line, y + 5, y + 80);
     for (const int r : { 50, 60, 70 }) {
         c.Line(x + 45, y + r, x + 48, y + r);
         if (copy && r == 50)
@@ -345,8 +353,7 @@ void BoxPainter::DrawThreeInputBox(LadderPaintContext& ctx, int x, int y, int li
 void BoxPainter::DrawTableFindBox(LadderPaintContext& ctx, int x, int y, int line, int code)
 {
     LadderCanvas& c = ctx.Canvas;
-    c.Line(x, y + 25, x + 48, y + 25);
-    c.Box(x + 48, y + 5, x + 102, y + 80);
+    DrawEnabledBox(ctx, x, y, line, y + 5, y + 80);
     for (const int r : { 40, 50, 60, 70 })
         c.Line(x + 45, y + r, x + 48, y + r);
     c.Text(x + 75, y + 7, TextAlignment::Centre, "TBL_FIN");

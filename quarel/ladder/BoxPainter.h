@@ -22,8 +22,12 @@ public:
 
     // EN wire, the white box from (48, 5) to (102, bottom), input stubs at the given rows, the
     // output stub, the title and "EN".
-    static void DrawBoxFrame(LadderPaintContext& ctx, int x, int y, int bottom, std::string_view title,
-        std::initializer_list<int> inputRows, bool hasOutput);
+    static void DrawBoxFrame(LadderPaintContext& ctx, int x, int y, int line, int bottom,
+        std::string_view title, std::initializer_list<int> inputRows, bool hasOutput);
+    // The wire from the cell's left edge to the enable and the white box from (48, top) to
+    // (102, bottom): the box takes its enable there and passes it on to its right edge, where
+    // AENO hangs the next box.
+    static void DrawEnabledBox(LadderPaintContext& ctx, int x, int y, int line, int top, int bottom);
 };
 
 } // namespace quarel::ladder

@@ -125,6 +125,7 @@ void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line
         c.Text(x + 75, y, TextAlignment::Centre, LadderText::Cut(ctx.Line(line), 7, 19));
         c.Line(x, y + 25, x + 48, y + 25);
         c.Box(x + 48, y + 15, x + 102, y + 45);
+        ctx.Input(x + 48, y + 25, line, 0);
         return;
     }
     LadderLayoutValues& v = ctx.Values;
@@ -141,6 +142,7 @@ void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line
         const int r = t + 50 * v.CallRungRows[d];
         const int cx = v.CallRungColumns[d];
         c.Line(50 * cx + 10, r + 25, x0 + 48, r + 25);
+        ctx.Input(x0 + 48, r + 25, line, j);
         c.Text(x0 + 50, r + 20, TextAlignment::Left,
             j == 0 ? std::string("EN") : CutName(call.PowerPins[j - 1].Name));
     }

@@ -156,12 +156,22 @@ void ContactPainter::DrawContact(LadderPaintContext& ctx, int x, int y, int line
         }
         ctx.Canvas.Text(x + 25, y, TextAlignment::Centre, label);
     }
+    const int left = x + 18;
+    const int right = x + 32;
+    const int lead = y + 25;
     DrawRail(ctx, x, y);
-    ctx.Canvas.Line(x, y + 25, x + 18, y + 25);
-    ctx.Canvas.Line(x + 32, y + 25, x + 50, y + 25);
-    ctx.Canvas.Line(x + 18, y + 18, x + 18, y + 32);
-    ctx.Canvas.Line(x + 32, y + 18, x + 32, y + 32);
+    ctx.Canvas.Line(x, lead, left, lead);
+    ctx.Canvas.Line(right, lead, x + 50, lead);
+    ctx.Canvas.Line(left, y + 18, left, y + 32);
+    ctx.Canvas.Line(right, y + 18, right, y + 32);
     ctx.Canvas.Text(x + 26, y + 20, TextAlignment::Centre, ContactSymbol(code));
+    if (edge) {
+        ctx.Input(left, lead, line, 0);
+        ctx.Source(right, lead, line);
+    } else {
+        // The second and fourth of each group's contacts are the negated ones.
+        ctx.Contact(left, right, lead, line, (code - codes::LdContacts.First) % 30 % 2 == 1);
+    }
 }
 
 void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, int line, int code)
@@ -212,11 +222,20 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
         ctx.Canvas.Text(x + 25, y, TextAlignment::Centre, label1);
         ctx.Canvas.Text(x + 23, y + 35, TextAlignment::Centre, label2);
     }
+    const int left = x + 15;
+    const int right = x + 35;
+    const int lead = y + 25;
     DrawRail(ctx, x, y);
-    ctx.Canvas.Line(x, y + 25, x + 15, y + 25);
-    ctx.Canvas.Line(x + 35, y + 25, x + 50, y + 25);
-    ctx.Canvas.Line(x + 15, y + 18, x + 15, y + 32);
-    ctx.Canvas.Line(x + 35, y + 18, x + 35, y + 32);
+    ctx.Canvas.Line(x, lead, left, lead);
+    ctx.Canvas.Line(right, lead, x + 50, lead);
+    ctx.Canvas.Line(left, y + 18, left, y + 32);
+    ctx.Canvas.Line(right, y + 18, right, y + 32);
+    if (isNot) {
+        ctx.Input(left, lead, line, 0);
+        ctx.Source(right, lead, line);
+    } else {
+        ctx.Contact(left, right, lead, line, false);
+    }
     std::string symbol = "NOT";
     if (!isNot) {
         static constexpr const char* Relations[6] = { "==", "<>", ">=", "<=", "> ", "< " };
@@ -249,6 +268,8 @@ void ContactPainter::DrawCoil(LadderPaintContext& ctx, int x, int y, int line, i
         ctx.Canvas.Text(x + 25, y, TextAlignment::Centre, label);
     DrawRail(ctx, x, y);
     ctx.Canvas.Line(x, y + 25, x + 12, y + 25);
+    if (TakesPowerFlow(code))
+        ctx.Input(x + 12, y + 25, line, 0);
     ctx.Canvas.Arc(x + 11, y + 18, x + 30, y + 32, x + 15, y + 18, x + 15, y + 32);
     ctx.Canvas.Arc(x + 20, y + 18, x + 39, y + 32, x + 34, y + 32, x + 34, y + 18);
     ctx.Canvas.Text(x + 24, y + 20, TextAlignment::Centre, CoilSymbol(code));

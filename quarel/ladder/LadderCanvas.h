@@ -12,6 +12,22 @@ namespace quarel::ladder {
 
 enum class TextAlignment { Left, Centre, Right };
 
+// Where an element takes or hands on power, told by its painter as it draws the element, for a
+// reading of the drawing as a circuit: power that reaches an input point is input Pin of the
+// line's element; a contact passes power from X to ToX when its bit reads as its symbol shows (1,
+// or 0 when negated); a box passes its enable on to its right edge; NOT, EU, ED and the
+// bistables hand on a value of their own at a source point.
+struct LadderTerminal {
+    enum class Kind { Input, Contact, Pass, Source };
+    Kind What = Kind::Input;
+    int X = 0;
+    int Y = 0;
+    int ToX = 0;
+    int Line = 0;
+    int Pin = 0;
+    bool Negated = false;
+};
+
 class LadderCanvas {
 public:
     virtual ~LadderCanvas() = default;
@@ -27,6 +43,8 @@ public:
         = 0;
     // The power-flow mark of a conducting element, filled in its own colour.
     virtual void PowerFlowSquare(int left, int top, int right, int bottom) = 0;
+    // Drawing ignores the terminals; a reading of the circuit records them.
+    virtual void Terminal(const LadderTerminal&) { }
 };
 
 } // namespace quarel::ladder

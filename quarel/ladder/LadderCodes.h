@@ -112,4 +112,15 @@ inline constexpr std::array<CodeRange, 3> InPlaceOperations { { { 240, 242 }, { 
 
 } // namespace codes
 
+// The outputs whose enable the PLC reads, so that the power a drawing brings them must be the
+// PLC's: every coil and box but NEXT, LBL, LSCR, SCRT, SCRE, WDR and RETI, which stand on
+// their own.
+constexpr bool TakesPowerFlow(int code)
+{
+    if (!InAny(code, { codes::Outputs, codes::Counters, codes::Bistables }) || code == codes::Filler)
+        return false;
+    return !InAny(
+        code, { { codes::Next, codes::Next }, { 353, 356 }, { 360, 360 }, { codes::Reti, codes::Reti } });
+}
+
 } // namespace quarel::ladder

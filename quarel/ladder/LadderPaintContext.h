@@ -22,6 +22,24 @@ struct LadderPaintContext {
     LiveOperands Live() const { return LiveOperands(Plc); }
     // Power-flow marks need program status and RUN.
     bool ShowsPowerFlow() const { return ProgramStatus && Plc.PlcRunFlag == 1; }
+
+    // The terminals of the element being drawn, on the lead at y.
+    void Input(int x, int y, int line, int pin) const
+    {
+        Canvas.Terminal({ LadderTerminal::Kind::Input, x, y, 0, line, pin, false });
+    }
+    void Contact(int x, int toX, int y, int line, bool negated) const
+    {
+        Canvas.Terminal({ LadderTerminal::Kind::Contact, x, y, toX, line, 0, negated });
+    }
+    void Pass(int x, int toX, int y, int line) const
+    {
+        Canvas.Terminal({ LadderTerminal::Kind::Pass, x, y, toX, line, 0, false });
+    }
+    void Source(int x, int y, int line) const
+    {
+        Canvas.Terminal({ LadderTerminal::Kind::Source, x, y, 0, line, 0, false });
+    }
 };
 
 } // namespace quarel::ladder

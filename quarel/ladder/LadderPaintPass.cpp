@@ -1,11 +1,11 @@
 #include "quarel/ladder/LadderPaintPass.h"
 
-#include "quarel/ladder/LadderCircuitCheck.h"
 #include "quarel/ladder/LadderClassifier.h"
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderPaintContext.h"
 #include "quarel/ladder/LadderPainters.h"
 #include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/check/LadderCircuitCheck.h"
 
 #include <algorithm>
 
@@ -305,28 +305,8 @@ void LadderPaintPass::DrawNetwork(int last)
         cursorY_ += 20;
         return;
     }
-    for (const LadderWire& w : rung_.Wires) {
-        if (w.Vertical) {
-            const int x = 50 * w.At + 10;
-            canvas_.Line(x, 50 * w.From + 25 + cursorY_, x, 50 * w.To + 25 + cursorY_);
-        } else {
-            const int y = 50 * w.At + 25 + cursorY_;
-            canvas_.Line(50 * w.From + 10, y, 50 * w.To + 10, y);
-        }
-    }
     LadderPaintContext ctx { canvas_, plc_, programStatus_, grid_, values_ };
-    int maxRow = 0;
-    for (int i = 0; i < LadderGrid::Size; ++i) {
-        for (int j = 0; j < LadderGrid::Size; ++j) {
-            const LadderCell cell = grid_.Get(i, j);
-            if (cell.Code == 0)
-                continue;
-            LadderPainters::Draw(ctx, 50 * i + 10, 50 * j + cursorY_, cell.Line, cell.Code);
-            if (cell.Code > 0)
-                maxRow = std::max(maxRow, j);
-        }
-    }
-    cursorY_ += 50 * maxRow + 50;
+    cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung_.Wires) + 50;
 }
 
 void LadderPaintPass::VWire(int column, int rowA, int rowB)

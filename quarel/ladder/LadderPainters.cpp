@@ -6,6 +6,7 @@
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/TimerCounterPainter.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quarel::ladder {
@@ -59,6 +60,32 @@ void LadderPainters::Draw(LadderPaintContext& ctx, int x, int y, int line, int c
         TimerCounterPainter::DrawCounterBox(ctx, x, y, line, code);
     else if (codes::Bistables.Holds(code))
         TimerCounterPainter::DrawBistableBox(ctx, x, y, line, code);
+}
+
+int LadderPainters::DrawRung(LadderPaintContext& ctx, const std::vector<LadderWire>& wires)
+{
+    const int top = ctx.Values.NetworkTopY;
+    for (const LadderWire& w : wires) {
+        if (w.Vertical) {
+            const int x = 50 * w.At + 10;
+            ctx.Canvas.Line(x, 50 * w.From + 25 + top, x, 50 * w.To + 25 + top);
+        } else {
+            const int y = 50 * w.At + 25 + top;
+            ctx.Canvas.Line(50 * w.From + 10, y, 50 * w.To + 10, y);
+        }
+    }
+    int lowest = 0;
+    for (int i = 0; i < LadderGrid::Size; ++i) {
+        for (int j = 0; j < LadderGrid::Size; ++j) {
+            const LadderCell cell = ctx.Grid.Get(i, j);
+            if (cell.Code == 0)
+                continue;
+            Draw(ctx, 50 * i + 10, 50 * j + top, cell.Line, cell.Code);
+            if (cell.Code > 0)
+                lowest = std::max(lowest, j);
+        }
+    }
+    return lowest;
 }
 
 } // namespace quarel::ladder

@@ -1,5 +1,6 @@
 #include "quarel/ladder/TimerCounterPainter.h"
 
+#include "quarel/ladder/BoxPainter.h"
 #include "quarel/ladder/LadderText.h"
 
 namespace quarel::ladder {
@@ -66,8 +67,7 @@ void TimerCounterPainter::DrawTimerBox(LadderPaintContext& ctx, int x, int y, in
     const Operands ops = CutOperands(ctx.Line(line));
     c.Text(x + 75, y, TextAlignment::Centre, Label(ctx, ops.Operand, true));
     c.Text(x + 42, y + 45, TextAlignment::Right, ops.Preset);
-    c.Line(x, y + 25, x + 48, y + 25);
-    c.Box(x + 48, y + 15, x + 102, y + 60);
+    BoxPainter::DrawEnabledBox(ctx, x, y, line, y + 15, y + 60);
     c.Line(x + 45, y + 50, x + 48, y + 50);
     c.Text(x + 97, y + 20, TextAlignment::Right, code == 206 ? "TON" : code == 207 ? "TONR" : "TOF");
     c.Text(x + 52, y + 20, TextAlignment::Left, "IN");
@@ -97,6 +97,8 @@ void TimerCounterPainter::DrawCounterBox(LadderPaintContext& ctx, int, int, int 
     if (upDown)
         InputWire(ctx, column, v.BoxInputRows[2], y3 + 25);
     c.Box(x + 48, top + 15, x + 102, yLast + 50);
+    for (int p = 0; p < (upDown ? 3 : 2); ++p)
+        ctx.Input(x + 48, top + v.BoxInputRows[static_cast<std::size_t>(p)] * 50 + 25, line, p + 1);
     c.Text(x + 98, top + 20, TextAlignment::Right, code == 400 ? "CTU" : code == 401 ? "CTD" : "CTUD");
     c.Text(x + 52, top + 20, TextAlignment::Left, code == 401 ? "CD" : "CU");
     c.Text(x + 52, y2 + 20, TextAlignment::Left, code == 400 ? "R" : code == 401 ? "LD" : "CD");
@@ -123,6 +125,9 @@ void TimerCounterPainter::DrawBistableBox(LadderPaintContext& ctx, int, int y, i
     c.Line(x, y + 25, x + 50, y + 25);
     InputWire(ctx, column, v.BoxInputRows[1], yReset + 25);
     c.Box(x + 48, y + 15, x + 102, yReset + 40);
+    ctx.Input(x + 48, y + 25, line, 1);
+    ctx.Input(x + 48, yReset + 25, line, 2);
+    ctx.Source(x + 101, y + 25, line);
     c.Text(x + 75, y + 40, TextAlignment::Centre, sr ? "SR" : "RS");
     c.Text(x + 52, y + 20, TextAlignment::Left, sr ? "S1" : "S");
     c.Text(x + 52, yReset + 20, TextAlignment::Left, sr ? "R" : "R1");

@@ -16,7 +16,7 @@ namespace quarel::engine {
 
 namespace {
 
-using Combine = CompareJoin;
+using Combine = ContactJoin;
 
 Relation ReadRelation(LineView line, int column)
 {

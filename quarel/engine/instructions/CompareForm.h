@@ -2,17 +2,17 @@
 // A compare contact line as its decoder reads it ("LDB=", "AW>=", "OD<>", "LDR<"), for the
 // decoder and for readers of the program that must see the line as the PLC runs it.
 
+#include "quarel/engine/instructions/ContactForm.h"
 #include "quarel/engine/memory/LineView.h"
 
 #include <optional>
 
 namespace quarel::engine {
 
-enum class CompareJoin { Load, And, Or };
 enum class Relation { None, Equal, GreaterOrEqual, LessOrEqual, NotEqual, Greater, Less };
 
 struct CompareForm {
-    CompareJoin How;
+    ContactJoin How;
     char Width; // B, W, D or R
     // A relation the decoder does not know compares nothing: a load copies the top, AND and OR
     // leave it.

@@ -3,6 +3,7 @@
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/BitOperand.h"
+#include "quarel/engine/instructions/ContactForm.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/LogicStackOps.h"
 
@@ -10,11 +11,7 @@ namespace quarel::engine {
 
 namespace {
 
-enum class Combine { Load, And, Or };
-
-// Where a contact takes its bit: the area named by the operand, or only input bits from the
-// process image (LDI, LDNI) or from the front-panel switches (AI, ANI, OI, ONI).
-enum class Source { Operand, ProcessInput, Switch };
+using Combine = ContactJoin;
 
 struct ContactArgs {
     BitOperand Bit;
@@ -128,23 +125,38 @@ BitSource SourceOf(BitArea area)
     return BitSource::None;
 }
 
-template <Combine C, bool Negate, Source From> void AddContact(DecodeContext& c)
+template <Combine C> Step::RunFunction ContactRun(bool negate, BitSource from)
+{
+    return negate ? ContactRun<C, true>(from) : ContactRun<C, false>(from);
+}
+
+void AddContact(DecodeContext& c, const BitContactForm& form)
 {
     ContactArgs a {};
-    BitSource source;
-    if constexpr (From == Source::Operand) {
-        a.Bit = BitOperand::Parse(c.Line, true);
+    a.Bit = form.Bit(c.Line);
+    BitSource source = SourceOf(a.Bit.Where);
+    if (form.From == ContactSource::Operand) {
         a.ParameterError = a.Bit.Where != BitArea::Other && !a.Bit.InRange(c.Ranges, false);
-        source = SourceOf(a.Bit.Where);
     } else {
         // Any letter is checked as an input; only I reads one.
-        a.Bit = BitOperand::ParseAsInput(c.Line);
-        const bool input = a.Bit.Where == BitArea::I;
         a.Bit.Where = BitArea::I;
         a.ParameterError = !a.Bit.InRange(c.Ranges, false);
-        source = !input ? BitSource::None : From == Source::Switch ? BitSource::Switch : BitSource::I;
+        if (source == BitSource::I && form.From == ContactSource::Switch)
+            source = BitSource::Switch;
     }
-    c.Add(Family::LogicStackContacts, 0, ContactRun<C, Negate>(source), a).Quiet = !a.ParameterError;
+    Step::RunFunction run = nullptr;
+    switch (form.How) {
+    case Combine::Load:
+        run = ContactRun<Combine::Load>(form.Negated, source);
+        break;
+    case Combine::And:
+        run = ContactRun<Combine::And>(form.Negated, source);
+        break;
+    case Combine::Or:
+        run = ContactRun<Combine::Or>(form.Negated, source);
+        break;
+    }
+    c.Add(Family::LogicStackContacts, 0, run, a).Quiet = !a.ParameterError;
 }
 
 void RunAndLoad(Plc& plc, Step&)
@@ -187,10 +199,51 @@ void RunNot(Plc& plc, Step&)
 
 } // namespace
 
+BitOperand BitContactForm::Bit(LineView line) const
+{
+    if (From == ContactSource::Operand)
+        return BitOperand::Parse(line, true);
+    BitOperand bit = BitOperand::ParseAsInput(line);
+    if (bit.Where != BitArea::I)
+        bit.Where = BitArea::Other;
+    return bit;
+}
+
+std::optional<BitContactForm> ReadBitContactForm(LineView line)
+{
+    struct Form {
+        std::string_view Prefix;
+        BitContactForm Contact;
+    };
+    using S = ContactSource;
+    static constexpr Form Forms[] = {
+        { "A ", { Combine::And, false, S::Operand } },
+        { "AN ", { Combine::And, true, S::Operand } },
+        { "AI ", { Combine::And, false, S::Switch } },
+        { "ANI ", { Combine::And, true, S::Switch } },
+        { "O ", { Combine::Or, false, S::Operand } },
+        { "ON ", { Combine::Or, true, S::Operand } },
+        { "OI ", { Combine::Or, false, S::Switch } },
+        { "ONI ", { Combine::Or, true, S::Switch } },
+        { "LD ", { Combine::Load, false, S::Operand } },
+        { "LDN ", { Combine::Load, true, S::Operand } },
+        { "LDI ", { Combine::Load, false, S::ProcessInput } },
+        { "LDNI ", { Combine::Load, true, S::ProcessInput } },
+    };
+    for (const Form& f : Forms)
+        if (line.StartsWith(f.Prefix))
+            return f.Contact;
+    return std::nullopt;
+}
+
 void DecodeLogicStackContacts(DecodeContext& c)
 {
     const LineView line = c.Line;
     constexpr Family F = Family::LogicStackContacts;
+    if (const std::optional<BitContactForm> form = ReadBitContactForm(line)) {
+        AddContact(c, *form);
+        return;
+    }
     switch (line[0]) {
     case 'A':
         if (line.StartsWith("ALD"))
@@ -199,37 +252,14 @@ void DecodeLogicStackContacts(DecodeContext& c)
             Step& step = c.Add(F);
             step.NotExecutable = c.CpuType < 221;
             step.Quiet = true;
-        } else if (line.StartsWith("A "))
-            AddContact<Combine::And, false, Source::Operand>(c);
-        else if (line.StartsWith("AN "))
-            AddContact<Combine::And, true, Source::Operand>(c);
-        else if (line.StartsWith("AI "))
-            AddContact<Combine::And, false, Source::Switch>(c);
-        else if (line.StartsWith("ANI "))
-            AddContact<Combine::And, true, Source::Switch>(c);
+        }
         break;
     case 'O':
         if (line.StartsWith("OLD"))
             c.Add(F, 0, &RunOrLoad).Quiet = true;
-        else if (line.StartsWith("O "))
-            AddContact<Combine::Or, false, Source::Operand>(c);
-        else if (line.StartsWith("ON "))
-            AddContact<Combine::Or, true, Source::Operand>(c);
-        else if (line.StartsWith("OI "))
-            AddContact<Combine::Or, false, Source::Switch>(c);
-        else if (line.StartsWith("ONI "))
-            AddContact<Combine::Or, true, Source::Switch>(c);
         break;
     case 'L':
-        if (line.StartsWith("LD "))
-            AddContact<Combine::Load, false, Source::Operand>(c);
-        else if (line.StartsWith("LDN "))
-            AddContact<Combine::Load, true, Source::Operand>(c);
-        else if (line.StartsWith("LDI "))
-            AddContact<Combine::Load, false, Source::ProcessInput>(c);
-        else if (line.StartsWith("LDNI "))
-            AddContact<Combine::Load, true, Source::ProcessInput>(c);
-        else if (line.StartsWith("LPS"))
+        if (line.StartsWith("LPS"))
             c.Add(F, 0, &RunPush).Quiet = true;
         else if (line.StartsWith("LRD"))
             c.Add(F, 0, &RunRead).Quiet = true;

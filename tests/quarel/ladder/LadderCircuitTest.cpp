@@ -7,9 +7,10 @@
 #include "LadderTestSupport.h"
 
 #include "quarel/engine/Plc.h"
-#include "quarel/ladder/LadderCircuitCheck.h"
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/check/LadderCircuit.h"
+#include "quarel/ladder/check/LadderCircuitCheck.h"
 
 #include <algorithm>
 #include <fstream>
@@ -1042,6 +1043,28 @@ TEST(LadderCircuit, TheBudgetRefusesNoNetworkWrittenInANaturalOrder)
     for (const auto& lines : programs)
         for (const Verdict verdict : CheckEach(lines))
             EXPECT_NE(verdict, Verdict::PastBudget) << Listing(lines);
+}
+
+} // namespace
+
+namespace {
+
+// Contacts read their bits as the engine decodes them: LD and LDI read one input of the process
+// image, so they are one variable; AI reads the switch and is another; a contact on a byte a coil
+// of the rung writes is a variable of its own.
+TEST(LadderCircuit, ContactsThatReadOneBitInAScanAreOneVariable)
+{
+    auto state = std::make_unique<PlcState>();
+    const char* const lines[]
+        = { "LD I0.0", "LDI I0.0", "ANI I0.0", "O I0.0", "LDN I1.1", "= I1.1", "A I1.1", "OLD" };
+    int row = 0;
+    for (const char* line : lines)
+        state->Program.SetLine(row++, enginetest::Row(line));
+    const LadderVariables v(state->Program, 0, row - 1);
+    EXPECT_EQ(v.Contact(0), v.Contact(1));
+    EXPECT_EQ(v.Contact(0), v.Contact(3));
+    EXPECT_NE(v.Contact(0), v.Contact(2));
+    EXPECT_NE(v.Contact(4), v.Contact(6));
 }
 
 } // namespace

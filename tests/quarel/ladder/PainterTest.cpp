@@ -405,5 +405,109 @@ TEST_F(PainterTest, CallDeclarationsBeyondSixteenAreIgnored)
     EXPECT_EQ(canvas.Count("line "), 17);
 }
 
+namespace {
+
+// The lines and boxes a painter drew and the terminals it told.
+class TerminalCanvas : public LadderCanvas {
+public:
+    struct Segment {
+        int X1, Y1, X2, Y2;
+    };
+    std::vector<Segment> Lines;
+    std::vector<Segment> Boxes;
+    std::vector<LadderTerminal> Terminals;
+
+    void Line(int x1, int y1, int x2, int y2) override { Lines.push_back({ x1, y1, x2, y2 }); }
+    void Box(int l, int t, int r, int b) override { Boxes.push_back({ l, t, r, b }); }
+    void Text(int, int, TextAlignment, std::string_view, platform::Colour) override { }
+    void Arc(int, int, int, int, int, int, int, int) override { }
+    void PowerFlowSquare(int, int, int, int) override { }
+    void Terminal(const LadderTerminal& t) override { Terminals.push_back(t); }
+
+    // A drawn line passes through the point, its ends included.
+    bool OnLine(int x, int y) const
+    {
+        return std::any_of(Lines.begin(), Lines.end(), [&](const Segment& s) {
+            return std::min(s.X1, s.X2) <= x && x <= std::max(s.X1, s.X2) && std::min(s.Y1, s.Y2) <= y
+                && y <= std::max(s.Y1, s.Y2);
+        });
+    }
+    // The point is on the left or right edge of a drawn box.
+    bool OnBoxEdge(int x, int y) const
+    {
+        return std::any_of(Boxes.begin(), Boxes.end(),
+            [&](const Segment& b) { return (x == b.X1 || x == b.X2 - 1) && b.Y1 <= y && y < b.Y2; });
+    }
+};
+
+} // namespace
+
+// Every painter tells where its element takes and hands on power at the points it draws them:
+// contacts at their plates (negated by their symbol), inputs where the lead meets the element,
+// boxes from the enable to their right edge. The reading of a rung's circuit takes these, so a
+// plate moved in a painter moves its terminal with it.
+TEST_F(PainterTest, EveryTerminalStandsWhereItsPainterDrawsIt)
+{
+    using Kind = LadderTerminal::Kind;
+    struct Case {
+        const char* Line;
+        int Code; // 0: the line's own
+        std::vector<Kind> Kinds;
+        bool Negated = false;
+    };
+    const Case cases[] = {
+        { "LD I0.0", 0, { Kind::Contact } },
+        { "LDN I0.0", 0, { Kind::Contact }, true },
+        { "ONI I0.0", 0, { Kind::Contact }, true },
+        { "AI I0.0", 0, { Kind::Contact } },
+        { "AW>= VW0, +5", 0, { Kind::Contact } },
+        { "NOT", 0, { Kind::Input, Kind::Source } },
+        { "EU", 0, { Kind::Input, Kind::Source } },
+        { "S Q0.0, 1", 0, { Kind::Input } },
+        { "JMP 1", 0, { Kind::Input } },
+        { "NEXT", 0, {} },
+        { "LBL 1", 0, {} },
+        { "TON T37, +50", 0, { Kind::Input, Kind::Pass } },
+        { "MOVW VW0, VW2", 0, { Kind::Input, Kind::Pass } },
+        { "+I VW0, VW2", 0, { Kind::Input, Kind::Pass } },
+        { "INCW VW0", 0, { Kind::Input, Kind::Pass } },
+        { "SLW VW0, 2", 0, { Kind::Input, Kind::Pass } },
+        { "SHRB I0.1, V10.0, +4", 0, { Kind::Input, Kind::Pass } },
+        { "FND= VB0, VW10, AC1", 0, { Kind::Input, Kind::Pass } },
+        { "ATCH INT_0, 10", 0, { Kind::Input, Kind::Pass } },
+        { "CALL SBR0", 0, { Kind::Input } },
+        { "CTUD C5, +20", 0, { Kind::Input, Kind::Input, Kind::Input } },
+        { "CTU C5, +20", 0, { Kind::Input, Kind::Input } },
+        { "NOT", LadderClassifier::SrBox, { Kind::Input, Kind::Input, Kind::Source } },
+    };
+    for (const Case& c : cases) {
+        Load({ c.Line });
+        values.NetworkTopY = 0;
+        values.BoxColumn = 1;
+        values.BoxInputRows = { 0, 1, 2 };
+        TerminalCanvas drawn;
+        LadderPaintContext ctx { drawn, s, false, grid, values };
+        const int code = c.Code != 0 ? c.Code : LadderClassifier::PrefixCode(s.Program.RawRow(0));
+        LadderPainters::Draw(ctx, 60, 0, 0, code);
+        std::vector<Kind> kinds;
+        for (const LadderTerminal& t : drawn.Terminals) {
+            kinds.push_back(t.What);
+            EXPECT_EQ(t.Line, 0) << c.Line;
+            if (t.What == Kind::Source && codes::Bistables.Holds(code)) {
+                EXPECT_TRUE(drawn.OnBoxEdge(t.X, t.Y)) << c.Line;
+                continue;
+            }
+            EXPECT_TRUE(drawn.OnLine(t.X, t.Y)) << c.Line << " at " << t.X << "," << t.Y;
+            if (t.What == Kind::Contact) {
+                EXPECT_TRUE(drawn.OnLine(t.ToX, t.Y)) << c.Line;
+                EXPECT_EQ(t.Negated, c.Negated) << c.Line;
+            }
+            if (t.What == Kind::Pass)
+                EXPECT_TRUE(drawn.OnBoxEdge(t.X, t.Y) && drawn.OnBoxEdge(t.ToX, t.Y)) << c.Line;
+        }
+        EXPECT_EQ(kinds, c.Kinds) << c.Line;
+    }
+}
+
 } // namespace
 } // namespace laddertest

@@ -1,6 +1,5 @@
-#include "quarel/ladder/LadderDrawnCircuit.h"
+#include "quarel/ladder/check/LadderDrawnCircuit.h"
 
-#include "quarel/ladder/CallBoxPainter.h"
 #include "quarel/ladder/LadderCanvas.h"
 #include "quarel/ladder/LadderPaintContext.h"
 #include "quarel/ladder/LadderPainters.h"
@@ -73,6 +72,9 @@ public:
     void Text(int, int, TextAlignment, std::string_view, platform::Colour) override { }
     void Arc(int, int, int, int, int, int, int, int) override { }
     void PowerFlowSquare(int, int, int, int) override { }
+    void Terminal(const LadderTerminal& terminal) override { Terminals.push_back(terminal); }
+
+    std::vector<LadderTerminal> Terminals;
 };
 
 // The conductors joined where they touch, and the node each point lies on.
@@ -171,119 +173,27 @@ private:
     std::map<int, std::vector<int>> verticals_;
 };
 
-// Power passed from one point to another: through a contact when its bit allows, or from a
-// box's enable to its right edge.
-struct Passage {
-    Point From;
-    Point To;
-    Ref Condition;
-};
-
-// A variable fed in at a point: what NOT, EU, ED or a bistable hands on.
-struct Source {
-    Point At;
-    Ref Value;
-};
-
-struct Element {
-    std::vector<Passage> Passages;
-    std::vector<Source> Sources;
-    std::vector<std::pair<LadderInput, Point>> Inputs;
-};
-
-// Where each element of the drawing takes and gives power, as its painter draws it: cells at
-// x = 50i + 10 and y = 50j, leads along y + 25.
-Element ElementOf(const engine::PlcState& plc, const LadderRung& rung, LadderBdd& bdd,
-    const LadderVariables& variables, int column, int row, const LadderCell& cell)
-{
-    Element e;
-    const int code = cell.Code;
-    const int line = cell.Line;
-    const int x = 50 * column + 10;
-    const int y = 50 * row + 25;
-    const LadderLayoutValues& v = rung.Values;
-    const int boxX = 50 * v.BoxColumn + 10;
-    if (code == codes::Filler)
-        return e;
-
-    if (InAny(code, { codes::LdContacts, codes::AContacts, codes::OContacts })) {
-        const int kind = (code - codes::LdContacts.First) % 30;
-        const Ref bit = bdd.Var(variables.Contact(line));
-        e.Passages.push_back({ { x + 18, y }, { x + 32, y }, kind == 1 || kind == 3 ? bdd.Not(bit) : bit });
-    } else if (InAny(code, { codes::LdCompares, codes::ACompares, codes::OCompares })) {
-        e.Passages.push_back({ { x + 15, y }, { x + 35, y }, bdd.Var(variables.Contact(line)) });
-    } else if (codes::NotAndEdges.Holds(code)) {
-        const int plate = code == codes::Not ? 15 : 18;
-        e.Inputs.push_back({ { line, 0 }, { x + plate, y } });
-        e.Sources.push_back({ { x + 50 - plate, y }, bdd.Var(variables.Output(line)) });
-    } else if (code == codes::Call) {
-        const CallBoxPainter::Call call = CallBoxPainter::ReadCall(plc.Program, line);
-        if (call.Plain) {
-            e.Inputs.push_back({ { line, 0 }, { x + 48, y } });
-        } else {
-            // EN and the power-flow parameters, as the painter hangs them on the rungs.
-            const int k = call.LeadingBools;
-            for (int j = 0; j <= k; ++j)
-                e.Inputs.push_back({ { line, j },
-                    { boxX + 48, 50 * v.CallRungRows[static_cast<std::size_t>(k - j)] + 25 } });
-        }
-    } else if (codes::Counters.Holds(code)) {
-        const int pins = code == codes::Ctud ? 3 : 2;
-        for (int p = 0; p < pins; ++p)
-            e.Inputs.push_back(
-                { { line, p + 1 }, { boxX + 48, 50 * v.BoxInputRows[static_cast<std::size_t>(p)] + 25 } });
-    } else if (codes::Bistables.Holds(code)) {
-        e.Inputs.push_back({ { line, 1 }, { boxX + 48, y } });
-        e.Inputs.push_back({ { line, 2 }, { boxX + 48, 50 * v.BoxInputRows[1] + 25 } });
-        e.Sources.push_back({ { boxX + 101, y }, bdd.Var(variables.Output(line)) });
-    } else if (InAny(code,
-                   { codes::TimersAndBoxes, { codes::For, codes::For }, { codes::Dled, codes::Dled },
-                       codes::InterruptBoxes })) {
-        e.Inputs.push_back({ { line, 0 }, { x + 48, y } });
-        e.Passages.push_back({ { x + 48, y }, { x + 101, y }, LadderBdd::True });
-    } else if (TakesPowerFlow(code)) {
-        // A coil: its lead ends at the arc.
-        e.Inputs.push_back({ { line, 0 }, { x + 12, y } });
-    }
-    return e;
-}
-
 } // namespace
 
 LadderDrawnCircuit::LadderDrawnCircuit(
     const engine::PlcState& plc, const LadderRung& rung, LadderBdd& bdd, const LadderVariables& variables)
 {
-    // The drawing as the paint pass makes it: the wires first, then the cells column by column.
+    // The drawing as the paint pass makes it, with the terminals its painters tell.
     ConductorCanvas canvas;
-    for (const LadderWire& w : rung.Wires) {
-        if (w.Vertical)
-            canvas.Line(50 * w.At + 10, 50 * w.From + 25, 50 * w.At + 10, 50 * w.To + 25);
-        else
-            canvas.Line(50 * w.From + 10, 50 * w.At + 25, 50 * w.To + 10, 50 * w.At + 25);
-    }
     LadderLayoutValues values = rung.Values;
     values.NetworkTopY = 0;
     LadderPaintContext ctx { canvas, plc, false, rung.Grid, values };
-    std::vector<Element> elements;
-    for (int i = 0; i < LadderGrid::Size; ++i) {
-        for (int j = 0; j < LadderGrid::Size; ++j) {
-            const LadderCell cell = rung.Grid.Get(i, j);
-            if (cell.Code == 0)
-                continue;
-            LadderPainters::Draw(ctx, 50 * i + 10, 50 * j, cell.Line, cell.Code);
-            elements.push_back(ElementOf(plc, rung, bdd, variables, i, j, cell));
-        }
-    }
+    LadderPainters::DrawRung(ctx, rung.Wires);
 
     Conductors conductors(std::move(canvas.Segments));
     // Nodes past the conductors stand for points no line reaches.
     int spare = conductors.Count();
     std::map<std::pair<int, int>, int> loose;
-    auto node = [&](Point p) {
-        const int n = conductors.NodeAt(p);
+    auto node = [&](int x, int y) {
+        const int n = conductors.NodeAt({ x, y });
         if (n >= 0)
             return n;
-        const auto [it, added] = loose.try_emplace({ p.X, p.Y }, spare);
+        const auto [it, added] = loose.try_emplace({ x, y }, spare);
         if (added)
             ++spare;
         return it->second;
@@ -296,13 +206,23 @@ LadderDrawnCircuit::LadderDrawnCircuit(
     std::vector<Link> links;
     std::vector<std::pair<int, Ref>> fed;
     std::vector<std::pair<LadderInput, int>> inputNodes;
-    for (const Element& e : elements) {
-        for (const Passage& p : e.Passages)
-            links.push_back({ node(p.From), node(p.To), p.Condition });
-        for (const Source& s : e.Sources)
-            fed.push_back({ node(s.At), s.Value });
-        for (const auto& [input, at] : e.Inputs)
-            inputNodes.push_back({ input, node(at) });
+    for (const LadderTerminal& t : canvas.Terminals) {
+        switch (t.What) {
+        case LadderTerminal::Kind::Input:
+            inputNodes.push_back({ { t.Line, t.Pin }, node(t.X, t.Y) });
+            break;
+        case LadderTerminal::Kind::Contact: {
+            const Ref bit = bdd.Var(variables.Contact(t.Line));
+            links.push_back({ node(t.X, t.Y), node(t.ToX, t.Y), t.Negated ? bdd.Not(bit) : bit });
+            break;
+        }
+        case LadderTerminal::Kind::Pass:
+            links.push_back({ node(t.X, t.Y), node(t.ToX, t.Y), LadderBdd::True });
+            break;
+        case LadderTerminal::Kind::Source:
+            fed.push_back({ node(t.X, t.Y), bdd.Var(variables.Output(t.Line)) });
+            break;
+        }
     }
 
     std::vector<Ref> power(static_cast<std::size_t>(spare), LadderBdd::False);

@@ -1,37 +1,23 @@
-#include "quarel/ladder/LadderCircuitCheck.h"
+#include "quarel/ladder/check/LadderPlcReading.h"
 
 #include "quarel/engine/decode/DecodedProgram.h"
-#include "quarel/engine/instructions/BitOperand.h"
 #include "quarel/engine/instructions/CompareForm.h"
+#include "quarel/engine/instructions/ContactForm.h"
 #include "quarel/ladder/CallBoxPainter.h"
-#include "quarel/ladder/LadderBdd.h"
-#include "quarel/ladder/LadderCircuit.h"
 #include "quarel/ladder/LadderClassifier.h"
-#include "quarel/ladder/LadderDrawnCircuit.h"
+#include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace quarel::ladder {
 
 namespace {
 
-using engine::BitArea;
-using engine::BitOperand;
 using Ref = LadderBdd::Ref;
-
-// The check's budget for a rung, in diagram nodes, cached results and steps of the drawing's
-// reading: several times what a network written in a natural order spends (a chain costs a node
-// a contact), growing with the lines so that a program's whole check is bounded by its length,
-// up to what keeps one rung's check within a few megabytes and a few tens of milliseconds.
-constexpr long long BudgetBase = 4096;
-constexpr long long BudgetPerLine = 256;
-constexpr long long BudgetLimit = 1 << 18;
 
 bool StartsMnemonic(LineView line, std::string_view mnemonic)
 {
@@ -50,7 +36,7 @@ std::string OperandText(std::string_view text)
     return std::string(text.substr(first, end == std::string_view::npos ? text.size() - first : end - first));
 }
 
-using Combine = LadderJoin;
+using Combine = engine::ContactJoin;
 
 // A contact as the PLC decodes it. Without a bit to read (an operand of no bit area, or an
 // immediate form of something other than an input) a load copies the top, NOT-loads negate
@@ -63,12 +49,10 @@ struct Contact {
 
 std::optional<Contact> BitContact(LineView line)
 {
-    const std::optional<LadderBitContact> form = ReadBitContact(line);
+    const std::optional<engine::BitContactForm> form = engine::ReadBitContactForm(line);
     if (!form)
         return std::nullopt;
-    const bool reads = form->Immediate ? BitOperand::ParseAsInput(line).Where == BitArea::I
-                                       : BitOperand::Parse(line, true).Where != BitArea::Other;
-    return Contact { form->How, form->Negated, reads };
+    return Contact { form->How, form->Negated, form->Bit(line).Where != engine::BitArea::Other };
 }
 
 // A compare contact as the PLC decodes it; a relation it cannot read compares nothing.
@@ -77,8 +61,7 @@ std::optional<Contact> CompareContact(LineView line)
     const std::optional<engine::CompareForm> form = engine::ReadCompareForm(line);
     if (!form)
         return std::nullopt;
-    static constexpr Combine Joins[] = { Combine::Load, Combine::And, Combine::Or };
-    return Contact { Joins[static_cast<int>(form->How)], false, form->Holds != engine::Relation::None };
+    return Contact { form->How, false, form->Holds != engine::Relation::None };
 }
 
 bool Transfers(int code, LineView line)
@@ -87,16 +70,14 @@ bool Transfers(int code, LineView line)
         || StartsMnemonic(line, "RET");
 }
 
-// The rung's lines run through the PLC's logic stack as functions of the rung's variables,
-// giving the function each input receives.
-class PlcReading {
+class Runner {
 public:
     std::map<LadderInput, Ref> Inputs;
     // False where the drawing cannot show what the PLC does: an input driven after a jump or
     // an end in the same rung, or a coil the layout hid that nothing takes up.
     bool Showable = true;
 
-    PlcReading(const engine::ProgramText& program, const LadderRung& rung, LadderBdd& bdd,
+    Runner(const engine::ProgramText& program, const LadderRung& rung, LadderBdd& bdd,
         const LadderVariables& variables)
         : program_(program)
         , rung_(rung)
@@ -290,80 +271,12 @@ private:
 
 } // namespace
 
-bool LadderCircuitCheck::Draws(const engine::PlcState& plc, const LadderRung& rung)
+LadderPlcReading::LadderPlcReading(const engine::ProgramText& program, const LadderRung& rung, LadderBdd& bdd,
+    const LadderVariables& variables)
 {
-    return Check(plc, rung) == Verdict::Draws;
-}
-
-long long LadderCircuitCheck::Budget(const LadderRung& rung)
-{
-    return std::min(BudgetBase + BudgetPerLine * (rung.LastLine - rung.FirstLine + 1), BudgetLimit);
-}
-
-LadderCircuitCheck::Verdict LadderCircuitCheck::Check(const engine::PlcState& plc, const LadderRung& rung)
-{
-    // An element the layout pushed off the grid is not drawn, so neither is its rung.
-    if (rung.JumpRefusal || rung.Grid.Dropped())
-        return Verdict::Differs;
-    LadderBdd bdd(Budget(rung));
-    const LadderVariables variables(plc.Program, rung.FirstLine, rung.LastLine);
-    const PlcReading reading(plc.Program, rung, bdd, variables);
-    const LadderDrawnCircuit drawn(plc, rung, bdd, variables);
-    if (bdd.Overflowed())
-        return Verdict::PastBudget;
-    if (!reading.Showable || !drawn.Settled())
-        return Verdict::Differs;
-
-    // The power each reading brings to each input: one function, or none where a drawing
-    // shows an input twice with two.
-    std::map<LadderInput, std::optional<Ref>> shown;
-    for (const auto& [input, power] : drawn.Inputs()) {
-        const auto [it, added] = shown.try_emplace(input, power);
-        if (!added && it->second != power)
-            it->second.reset();
-    }
-    // NOT, EU and ED matter where what they hand on reaches an output; a dangling one does not.
-    auto passesOn = [&](const LadderInput& input) {
-        return input.Pin == 0
-            && codes::NotAndEdges.Holds(LadderClassifier::PrefixCode(plc.Program.RawRow(input.Line)));
-    };
-    std::set<int> needed;
-    std::vector<Ref> pending;
-    for (const auto& [input, value] : reading.Inputs)
-        if (!passesOn(input))
-            pending.push_back(value);
-    for (const auto& [input, power] : shown)
-        if (!passesOn(input) && power)
-            pending.push_back(*power);
-    while (!pending.empty() && !bdd.Overflowed()) {
-        const Ref f = pending.back();
-        pending.pop_back();
-        for (const int v : bdd.Support(f)) {
-            const int line = variables.OutputLine(v);
-            if (line < 0 || !needed.insert(line).second)
-                continue;
-            if (const auto it = reading.Inputs.find({ line, 0 }); it != reading.Inputs.end())
-                pending.push_back(it->second);
-            if (const auto it = shown.find({ line, 0 }); it != shown.end() && it->second)
-                pending.push_back(*it->second);
-        }
-    }
-    if (bdd.Overflowed())
-        return Verdict::PastBudget;
-    auto matters
-        = [&](const LadderInput& input) { return !passesOn(input) || needed.count(input.Line) != 0; };
-
-    for (const auto& [input, power] : shown) {
-        if (!matters(input))
-            continue;
-        const auto it = reading.Inputs.find(input);
-        if (!power || it == reading.Inputs.end() || it->second != *power)
-            return Verdict::Differs;
-    }
-    for (const auto& [input, value] : reading.Inputs)
-        if (matters(input) && !shown.count(input))
-            return Verdict::Differs;
-    return Verdict::Draws;
+    Runner run(program, rung, bdd, variables);
+    inputs_ = std::move(run.Inputs);
+    showable_ = run.Showable;
 }
 
 } // namespace quarel::ladder

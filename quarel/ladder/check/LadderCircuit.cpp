@@ -1,6 +1,7 @@
-#include "quarel/ladder/LadderCircuit.h"
+#include "quarel/ladder/check/LadderCircuit.h"
 
 #include "quarel/engine/instructions/BitOperand.h"
+#include "quarel/engine/instructions/ContactForm.h"
 
 #include <algorithm>
 #include <map>
@@ -23,46 +24,21 @@ std::string Mnemonic(LineView line)
     return m;
 }
 
-// The input a plain or an immediate contact reads, as "p0.3" or "i0.3"; empty for any other line.
+// The input a contact reads, as "p0.3" from the process image or "s0.3" from the switches; empty
+// for any other line.
 std::string InputRead(LineView line)
 {
-    const std::optional<LadderBitContact> contact = ReadBitContact(line);
+    const std::optional<engine::BitContactForm> contact = engine::ReadBitContactForm(line);
     if (!contact)
         return {};
-    const BitOperand bit
-        = contact->Immediate ? BitOperand::ParseAsInput(line) : BitOperand::Parse(line, true);
+    const BitOperand bit = contact->Bit(line);
     if (bit.Where != BitArea::I)
         return {};
-    return (contact->Immediate ? "i" : "p") + std::to_string(bit.Byte) + "." + std::to_string(bit.Bit);
+    return (contact->From == engine::ContactSource::Switch ? "s" : "p") + std::to_string(bit.Byte) + "."
+        + std::to_string(bit.Bit);
 }
 
 } // namespace
-
-std::optional<LadderBitContact> ReadBitContact(LineView line)
-{
-    struct Form {
-        std::string_view Prefix;
-        LadderBitContact Contact;
-    };
-    static constexpr Form Forms[] = {
-        { "A ", { LadderJoin::And, false, false } },
-        { "AN ", { LadderJoin::And, true, false } },
-        { "AI ", { LadderJoin::And, false, true } },
-        { "ANI ", { LadderJoin::And, true, true } },
-        { "O ", { LadderJoin::Or, false, false } },
-        { "ON ", { LadderJoin::Or, true, false } },
-        { "OI ", { LadderJoin::Or, false, true } },
-        { "ONI ", { LadderJoin::Or, true, true } },
-        { "LD ", { LadderJoin::Load, false, false } },
-        { "LDN ", { LadderJoin::Load, true, false } },
-        { "LDI ", { LadderJoin::Load, false, true } },
-        { "LDNI ", { LadderJoin::Load, true, true } },
-    };
-    for (const Form& f : Forms)
-        if (line.StartsWith(f.Prefix))
-            return f.Contact;
-    return std::nullopt;
-}
 
 LadderVariables::LadderVariables(const engine::ProgramText& program, int firstLine, int lastLine)
     : firstLine_(firstLine)

@@ -1,15 +1,16 @@
 #pragma once
-// A rung's drawing read back as a circuit. Every line drawn (the layout's wires and what the
-// cell painters draw) is a conductor, less what a box drawn after it covers; lines that touch or
-// cross are joined. The left rail feeds power; a contact passes it from its left plate to its
-// right one when its bit reads as its symbol says; a box passes its enable on to the right
-// edge where the next box hangs. NOT, EU, ED and the bistables hand on a variable of their own,
-// and the power that reaches them is one of the inputs read.
+// A rung's drawing read back as a circuit. The rung is drawn as the paint pass draws it, through
+// the same routine and painters; every line drawn (the layout's wires and what the cell painters
+// draw) is a conductor, less what a box drawn after it covers; lines that touch or cross are
+// joined. The left rail feeds power; the painters tell where each element takes and hands it on:
+// a contact from its left plate to its right one when its bit reads as its symbol says, a box
+// from its enable to its right edge, where the next box hangs. NOT, EU, ED and the bistables
+// hand on a variable of their own, and the power that reaches them is one of the inputs read.
 
 #include "quarel/engine/PlcState.h"
-#include "quarel/ladder/LadderBdd.h"
-#include "quarel/ladder/LadderCircuit.h"
 #include "quarel/ladder/LadderRung.h"
+#include "quarel/ladder/check/LadderBdd.h"
+#include "quarel/ladder/check/LadderCircuit.h"
 
 #include <utility>
 #include <vector>

@@ -2,13 +2,11 @@
 // The terms the two readings of a network share: which input of which line a function reaches,
 // and the variable each line's contact or output stands for.
 
-#include "quarel/ladder/LadderBdd.h"
-#include "quarel/ladder/LadderCodes.h"
+#include "quarel/ladder/check/LadderBdd.h"
 
 #include "quarel/engine/memory/ProgramText.h"
 
 #include <compare>
-#include <optional>
 #include <vector>
 
 namespace quarel::ladder {
@@ -21,18 +19,6 @@ struct LadderInput {
     int Pin = 0;
     auto operator<=>(const LadderInput&) const = default;
 };
-
-// How a contact line joins the top of the logic stack.
-enum class LadderJoin { Load, And, Or };
-
-// A bit contact as the PLC decodes it: LD, LDN, A, AN, O, ON and their immediate forms, which
-// read an input only (the process image for LDI and LDNI, the switches for the others).
-struct LadderBitContact {
-    LadderJoin How;
-    bool Negated;
-    bool Immediate;
-};
-std::optional<LadderBitContact> ReadBitContact(engine::LineView line);
 
 // The variables of one rung, two for each line: its contact's bit and what its element hands
 // on (NOT, EU, ED, a bistable), then the logic stack the PLC has when the rung begins (for a rung
@@ -63,16 +49,5 @@ private:
     // For each line from the first, the line whose contact variable it shares (itself mostly).
     std::vector<int> sameAs_;
 };
-
-// The outputs whose enable the PLC reads, so that the power a drawing brings them must be the
-// PLC's: every coil and box but NEXT, LBL, LSCR, SCRT, SCRE, WDR and RETI, which stand on
-// their own.
-constexpr bool TakesPowerFlow(int code)
-{
-    if (!InAny(code, { codes::Outputs, codes::Counters, codes::Bistables }) || code == codes::Filler)
-        return false;
-    return !InAny(
-        code, { { codes::Next, codes::Next }, { 353, 356 }, { 360, 360 }, { codes::Reti, codes::Reti } });
-}
 
 } // namespace quarel::ladder

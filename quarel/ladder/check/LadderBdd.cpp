@@ -1,4 +1,4 @@
-#include "quarel/ladder/LadderBdd.h"
+#include "quarel/ladder/check/LadderBdd.h"
 
 #include <algorithm>
 #include <climits>

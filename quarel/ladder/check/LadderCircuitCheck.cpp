@@ -1,0 +1,106 @@
+#include "quarel/ladder/check/LadderCircuitCheck.h"
+
+#include "quarel/ladder/LadderClassifier.h"
+#include "quarel/ladder/check/LadderBdd.h"
+#include "quarel/ladder/check/LadderCircuit.h"
+#include "quarel/ladder/check/LadderDrawnCircuit.h"
+#include "quarel/ladder/check/LadderPlcReading.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace quarel::ladder {
+
+namespace {
+
+using Ref = LadderBdd::Ref;
+
+// The check's budget for a rung, in diagram nodes, cached results and steps of the drawing's
+// reading: several times what a network written in a natural order spends (a chain costs a node
+// a contact), growing with the lines so that a program's whole check is bounded by its length,
+// up to what keeps one rung's check within a few megabytes and a few tens of milliseconds.
+constexpr long long BudgetBase = 4096;
+constexpr long long BudgetPerLine = 256;
+constexpr long long BudgetLimit = 1 << 18;
+
+} // namespace
+
+bool LadderCircuitCheck::Draws(const engine::PlcState& plc, const LadderRung& rung)
+{
+    return Check(plc, rung) == Verdict::Draws;
+}
+
+long long LadderCircuitCheck::Budget(const LadderRung& rung)
+{
+    return std::min(BudgetBase + BudgetPerLine * (rung.LastLine - rung.FirstLine + 1), BudgetLimit);
+}
+
+LadderCircuitCheck::Verdict LadderCircuitCheck::Check(const engine::PlcState& plc, const LadderRung& rung)
+{
+    // An element the layout pushed off the grid is not drawn, so neither is its rung.
+    if (rung.JumpRefusal || rung.Grid.Dropped())
+        return Verdict::Differs;
+    LadderBdd bdd(Budget(rung));
+    const LadderVariables variables(plc.Program, rung.FirstLine, rung.LastLine);
+    const LadderPlcReading reading(plc.Program, rung, bdd, variables);
+    const LadderDrawnCircuit drawn(plc, rung, bdd, variables);
+    if (bdd.Overflowed())
+        return Verdict::PastBudget;
+    if (!reading.Showable() || !drawn.Settled())
+        return Verdict::Differs;
+
+    // The power each reading brings to each input: one function, or none where a drawing
+    // shows an input twice with two.
+    std::map<LadderInput, std::optional<Ref>> shown;
+    for (const auto& [input, power] : drawn.Inputs()) {
+        const auto [it, added] = shown.try_emplace(input, power);
+        if (!added && it->second != power)
+            it->second.reset();
+    }
+    // NOT, EU and ED matter where what they hand on reaches an output; a dangling one does not.
+    auto passesOn = [&](const LadderInput& input) {
+        return input.Pin == 0
+            && codes::NotAndEdges.Holds(LadderClassifier::PrefixCode(plc.Program.RawRow(input.Line)));
+    };
+    std::set<int> needed;
+    std::vector<Ref> pending;
+    for (const auto& [input, value] : reading.Inputs())
+        if (!passesOn(input))
+            pending.push_back(value);
+    for (const auto& [input, power] : shown)
+        if (!passesOn(input) && power)
+            pending.push_back(*power);
+    while (!pending.empty() && !bdd.Overflowed()) {
+        const Ref f = pending.back();
+        pending.pop_back();
+        for (const int v : bdd.Support(f)) {
+            const int line = variables.OutputLine(v);
+            if (line < 0 || !needed.insert(line).second)
+                continue;
+            if (const auto it = reading.Inputs().find({ line, 0 }); it != reading.Inputs().end())
+                pending.push_back(it->second);
+            if (const auto it = shown.find({ line, 0 }); it != shown.end() && it->second)
+                pending.push_back(*it->second);
+        }
+    }
+    if (bdd.Overflowed())
+        return Verdict::PastBudget;
+    auto matters
+        = [&](const LadderInput& input) { return !passesOn(input) || needed.count(input.Line) != 0; };
+
+    for (const auto& [input, power] : shown) {
+        if (!matters(input))
+            continue;
+        const auto it = reading.Inputs().find(input);
+        if (!power || it == reading.Inputs().end() || it->second != *power)
+            return Verdict::Differs;
+    }
+    for (const auto& [input, value] : reading.Inputs())
+        if (matters(input) && !shown.count(input))
+            return Verdict::Differs;
+    return Verdict::Draws;
+}
+
+} // namespace quarel::ladder
