@@ -52,7 +52,55 @@ LadderPaintPass::LadderPaintPass(
     verdicts_->Follow(plc.Program);
 }
 
+namespace {
+
+class QuietCanvas : public LadderCanvas {
+public:
+    void Line(int, int, int, int) override { }
+    void Box(int, int, int, int) override { }
+    void Text(int, int, TextAlignment, std::string_view, platform::Colour) override { }
+    void Arc(int, int, int, int, int, int, int, int) override { }
+    void PowerFlowSquare(int, int, int, int) override { }
+};
+
+} // namespace
+
 void LadderPaintPass::Run()
+{
+    if (!CheckCircuits) {
+        layouts_ = Layouts::AsBefore;
+    } else if (!verdicts_->Planned()) {
+        Plan();
+        layouts_ = Layouts::AsPlanned;
+    }
+    Walk();
+}
+
+void LadderPaintPass::Plan()
+{
+    // Every drawing laid out as before and checked; those refused that an output partway along
+    // laid out otherwise are laid out going on below their outputs and checked again.
+    QuietCanvas quiet;
+    LadderVerdicts before;
+    LadderPaintPass first(quiet, plc_, false, &before);
+    first.layouts_ = Layouts::AsBefore;
+    first.Walk();
+    LadderVerdicts below = before;
+    for (int d = 0; d < first.drawings_; ++d)
+        if (!before.Find(d).value_or(false) && first.belowOutputsIn_[static_cast<std::size_t>(d)])
+            below.Forget(d);
+    LadderPaintPass second(quiet, plc_, false, &below);
+    second.layouts_ = Layouts::BelowOutputs;
+    second.Walk();
+    for (int d = 0; d < first.drawings_; ++d) {
+        const bool drawnAsBefore = before.Find(d).value_or(false);
+        const bool drawnBelow = !drawnAsBefore && below.Find(d).value_or(false);
+        verdicts_->Keep(d, drawnAsBefore || drawnBelow, drawnBelow);
+    }
+    verdicts_->MarkPlanned();
+}
+
+void LadderPaintPass::Walk()
 {
     cursorY_ = 10;
     values_ = {};
@@ -62,6 +110,7 @@ void LadderPaintPass::Run()
     headed_ = false;
     placed_ = false;
     drawings_ = 0;
+    belowOutputsIn_.clear();
     // Lines before the first heading start a rung of their own at (0, 0).
     ResetNetwork(0, false);
     // The empty rows after the last instruction draw nothing and close no network.
@@ -96,6 +145,10 @@ void LadderPaintPass::ResetNetwork(int h, bool afterHeading)
     branchBottomRows_ = {};
     afterOutput_ = false;
     boxRow_ = 0;
+    wentOnBelowLine_ = -1;
+    belowOutputs_ = false;
+    goOnBelow_ = layouts_ == Layouts::BelowOutputs
+        || (layouts_ == Layouts::AsPlanned && verdicts_->GoesOnBelowOutputs(drawings_));
     values_.ClearPins(false);
 }
 
@@ -135,6 +188,32 @@ bool LadderPaintPass::JoinsLogicBefore(int h) const
         afterOutput = InAny(code, { codes::Outputs, codes::Counters });
     }
     return false;
+}
+
+bool LadderPaintPass::GoesOnBelowOutput(int h) const
+{
+    if (!afterOutput_ || !(codes::Coils.Holds(previousCode_) || IsBoxCode(previousCode_)))
+        return false;
+    return Row(h).StartsWith("LPS") || (codes::LdGroup.Holds(currentCode_) && !OpensRung(h));
+}
+
+void LadderPaintPass::GoOnBelowOutput()
+{
+    const int column = cursorColumn_;
+    const bool box = IsBoxCode(previousCode_);
+    // Below a box and its second row; below a coil and the coils stacked under it.
+    const int outputRow = box ? boxRow_ : cursorRow_;
+    const int row = box ? boxRow_ + 2 : cursorRow_ + 1;
+    VWire(column, outputRow, row);
+    // What comes in from the left on the new row starts at the node, not at the rail.
+    if (column > 0 && grid_.Get(column - 1, row).Code == 0)
+        grid_.Place(column - 1, row, codes::Filler, 0);
+    cursorColumn_ = column;
+    cursorRow_ = row;
+    branchTopRows_[0] = row;
+    branchBottomRows_[0] = row;
+    branchEndColumns_[0] = column;
+    lowestBranchRow_ = row;
 }
 
 bool LadderPaintPass::RefusedAfterJump() const
@@ -255,6 +334,13 @@ int LadderPaintPass::PaintLine(int h)
             BeginRung(h);
         else if (afterJump)
             rung_.JumpRefusal = true;
+        else if (GoesOnBelowOutput(h)) {
+            belowOutputs_ = true;
+            if (goOnBelow_) {
+                GoOnBelowOutput();
+                wentOnBelowLine_ = h;
+            }
+        }
         afterOutput_ = false;
     }
     const bool collapse = LadderClassifier::IsNegatedSubtraction(plc_.Program, h);
@@ -284,10 +370,11 @@ int LadderPaintPass::PaintLine(int h)
 bool LadderPaintPass::Draws()
 {
     const int drawing = drawings_++;
+    belowOutputsIn_.push_back(belowOutputs_);
     if (const std::optional<bool> known = verdicts_->Find(drawing))
         return *known;
     const bool draws = CheckCircuits ? LadderCircuitCheck::Draws(plc_, rung_) : !rung_.JumpRefusal;
-    verdicts_->Keep(drawing, draws);
+    verdicts_->Keep(drawing, draws, goOnBelow_);
     return draws;
 }
 
@@ -556,6 +643,8 @@ void LadderPaintPass::LayOutLd(int h, int code)
     const bool stopping = outcome_ == Outcome::Counter || outcome_ == Outcome::Call || outcome_ == Outcome::Sr
         || outcome_ == Outcome::Rs;
     const LineView before = Row(h - 1);
+    if (wentOnBelowLine_ == h && stopping)
+        Down();
     if (LadderClassifier::IsLd(before)) {
         if (stopping || outcome_ == Outcome::Old)
             Down();

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace quarel::ladder {
 
@@ -29,6 +30,9 @@ public:
     LadderPaintPass(LadderCanvas& canvas, const engine::PlcState& plc, bool programStatus,
         LadderVerdicts* verdicts = nullptr);
 
+    // Lays out and draws the whole program. With the check on, the layout of each drawing is
+    // planned first, once for each text when the verdicts are kept: as before, unless that is
+    // refused and going on below its outputs draws it true.
     void Run();
 
     // Called for each network or rung as it ends, before it is drawn or refused, with whether
@@ -42,6 +46,11 @@ public:
 
 private:
     enum class Outcome { None, Ald, Old, Counter, Call, Sr, Rs };
+    enum class Layouts { AsBefore, BelowOutputs, AsPlanned };
+
+    void Plan();
+    // The pass over every line.
+    void Walk();
     static constexpr int Depth = LadderLayoutValues::StackDepth;
     using Stack = std::array<int, Depth>;
 
@@ -68,6 +77,10 @@ private:
     bool OpensRung(int h) const;
     bool JoinsLogicBefore(int h) const;
     void BeginRung(int h);
+    // An LD block that the logic before joins back, or LPS branches, right after a coil or a box:
+    // the rung goes on from the node the output reads, on a row of its own below the output.
+    bool GoesOnBelowOutput(int h) const;
+    void GoOnBelowOutput();
     // The current line is an LD contact right after a jump: a network that cannot be drawn.
     bool RefusedAfterJump() const;
     void Heading(int h, platform::Colour colour);
@@ -125,6 +138,14 @@ private:
     bool placed_ = false;
     // The row of the last box placed: a contact that goes on below it hangs from its enable.
     int boxRow_ = 0;
+    // The line at which the rung went on below an output.
+    int wentOnBelowLine_ = -1;
+    Layouts layouts_ = Layouts::AsBefore;
+    // The drawing being laid out goes on below its outputs.
+    bool goOnBelow_ = false;
+    // It has a line that may go on below an output; and so for each drawing ended.
+    bool belowOutputs_ = false;
+    std::vector<bool> belowOutputsIn_;
 };
 
 } // namespace quarel::ladder

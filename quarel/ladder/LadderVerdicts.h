@@ -1,7 +1,7 @@
 #pragma once
 // The circuit check's verdicts on the drawings of one program text, in the order the paint pass
-// makes them. The layout depends on the text alone, so they hold until the text changes: later
-// paints read them instead of checking again.
+// makes them, with the layout each drawing takes. The layout depends on the text alone, so they
+// hold until the text changes: later paints read them instead of planning and checking again.
 
 #include "quarel/engine/memory/ProgramText.h"
 
@@ -21,6 +21,7 @@ public:
         program_ = &program;
         revision_ = program.Revision();
         verdicts_.clear();
+        planned_ = false;
     }
 
     std::optional<bool> Find(int drawing) const
@@ -28,18 +29,36 @@ public:
         if (drawing < 0 || drawing >= static_cast<int>(verdicts_.size())
             || verdicts_[static_cast<std::size_t>(drawing)] < 0)
             return std::nullopt;
-        return verdicts_[static_cast<std::size_t>(drawing)] == 1;
+        return verdicts_[static_cast<std::size_t>(drawing)] >= 1;
     }
 
-    void Keep(int drawing, bool draws)
+    // Whether the drawing goes on below the outputs partway along its rungs.
+    bool GoesOnBelowOutputs(int drawing) const
+    {
+        return drawing >= 0 && drawing < static_cast<int>(verdicts_.size())
+            && verdicts_[static_cast<std::size_t>(drawing)] == 2;
+    }
+
+    void Keep(int drawing, bool draws, bool belowOutputs = false)
     {
         if (drawing < 0)
             return;
         if (drawing >= static_cast<int>(verdicts_.size()))
             verdicts_.resize(static_cast<std::size_t>(drawing) + 1, -1);
-        verdicts_[static_cast<std::size_t>(drawing)] = draws ? 1 : 0;
+        verdicts_[static_cast<std::size_t>(drawing)]
+            = static_cast<signed char>(draws ? (belowOutputs ? 2 : 1) : 0);
         ++given_;
     }
+
+    void Forget(int drawing)
+    {
+        if (drawing >= 0 && drawing < static_cast<int>(verdicts_.size()))
+            verdicts_[static_cast<std::size_t>(drawing)] = -1;
+    }
+
+    // Every drawing of the text has its verdict and layout.
+    bool Planned() const { return planned_; }
+    void MarkPlanned() { planned_ = true; }
 
     // How many verdicts the check has given since this object was made.
     long long Given() const { return given_; }
@@ -47,7 +66,9 @@ public:
 private:
     const engine::ProgramText* program_ = nullptr;
     std::uint64_t revision_ = 0;
+    // -1 unknown, 0 refused, 1 drawn, 2 drawn going on below its outputs.
     std::vector<signed char> verdicts_;
+    bool planned_ = false;
     long long given_ = 0;
 };
 

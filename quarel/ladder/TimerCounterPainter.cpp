@@ -89,18 +89,19 @@ void TimerCounterPainter::DrawCounterBox(LadderPaintContext& ctx, int, int, int 
     const int yLast = upDown ? y3 : y2;
 
     const Operands ops = CutOperands(ctx.Line(line));
-    c.Text(x + 75, top, TextAlignment::Centre, Label(ctx, ops.Operand, false));
+    // The box stands from the row of its first input, where its first pin is named.
+    c.Text(x + 75, y1, TextAlignment::Centre, Label(ctx, ops.Operand, false));
     c.Text(x + 42, yLast + 35, TextAlignment::Right, ops.Preset);
     InputWire(ctx, column - 1, v.BoxInputRows[0], y1 + 25);
     c.Line(x, y1 + 25, x + 50, y1 + 25);
     InputWire(ctx, column, v.BoxInputRows[1], y2 + 25);
     if (upDown)
         InputWire(ctx, column, v.BoxInputRows[2], y3 + 25);
-    c.Box(x + 48, top + 15, x + 102, yLast + 50);
+    c.Box(x + 48, y1 + 15, x + 102, yLast + 50);
     for (int p = 0; p < (upDown ? 3 : 2); ++p)
         ctx.Input(x + 48, top + v.BoxInputRows[static_cast<std::size_t>(p)] * 50 + 25, line, p + 1);
-    c.Text(x + 98, top + 20, TextAlignment::Right, code == 400 ? "CTU" : code == 401 ? "CTD" : "CTUD");
-    c.Text(x + 52, top + 20, TextAlignment::Left, code == 401 ? "CD" : "CU");
+    c.Text(x + 98, y1 + 20, TextAlignment::Right, code == 400 ? "CTU" : code == 401 ? "CTD" : "CTUD");
+    c.Text(x + 52, y1 + 20, TextAlignment::Left, code == 401 ? "CD" : "CU");
     c.Text(x + 52, y2 + 20, TextAlignment::Left, code == 400 ? "R" : code == 401 ? "LD" : "CD");
     if (upDown)
         c.Text(x + 52, y3 + 20, TextAlignment::Left, "R");

@@ -291,18 +291,20 @@ TEST_F(LadderLayoutTest, AnLdAfterACoilOrBoxOpensTheNextRung)
         // The called subroutine is not in the text: the box has no parameter for I0.1's rung.
         { "parameters of a CALL stay",
             { "LD I0.0", "= L60.0", "LD I0.1", "= L63.7", "LD L60.0", "CALL SBR0, L63.7" }, { 10 }, { -1 } },
-        // Logic after a coil that an ALD, an OLD or a counter joins to the logic before it: the
-        // layout would draw it over the coil.
+        // Logic after a coil that an ALD or a counter joins to the logic before it goes on below the
+        // coil, from the node the coil reads; one that an OLD joins to it has no true picture.
         { "a block joined in series after a coil",
-            { "LD I0.0", "= Q0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.1" }, { 10 }, { -1 } },
+            { "LD I0.0", "= Q0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.1" }, { 10 }, { 0 } },
         { "a counter's reset after a coil", { "LD I0.0", "= M0.0", "LD I0.1", "CTU C0, +10" }, { 10 },
-            { -1 } },
+            { 0 } },
+        { "a block joined in parallel after a coil", { "LD I0.0", "= Q0.0", "LD I0.1", "OLD", "= Q0.1" },
+            { 10 }, { -1 } },
         { "a block after a stack point's coil",
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "LD I0.2", "O I0.3", "ALD", "= Q0.1" }, { 10 },
             { 0 } },
         { "an ALD joins the chain just before it",
             { "LD I0.0", "= Q0.0", "LD I0.1", "= Q0.1", "LD I0.2", "O I0.3", "ALD", "= Q0.2" }, { 10, 80 },
-            { 0, -1 } },
+            { 0, 2 } },
     };
     for (const Case& c : cases) {
         for (const bool headed : { false, true }) {
