@@ -94,6 +94,34 @@ std::optional<std::pair<int, int>> ByteAndBit(const std::string& operand)
     return std::pair { std::stoi(operand.substr(1, dot - 1)), operand[dot + 1] - '0' };
 }
 
+// The input byte a compare contact reads, from the switches.
+int InputByte(const PlcState& s, int byte)
+{
+    int value = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        value |= s.InputSwitchImage.Get(byte, bit) << bit;
+    return value;
+}
+
+// A byte compare of the networks tried here, "LDB> IB0, 3": IB0 against a number.
+bool CompareHolds(const PlcState& s, const std::string& line)
+{
+    const std::size_t blank = line.find(' ');
+    const std::string mnemonic = line.substr(0, blank);
+    const std::string relation = mnemonic.substr(mnemonic.find('B') + 1);
+    const int value = InputByte(s, 0);
+    const int number = std::stoi(line.substr(line.rfind(' ') + 1));
+    if (relation == "=")
+        return value == number;
+    if (relation == "<>")
+        return value != number;
+    if (relation == ">=")
+        return value >= number;
+    if (relation == "<=")
+        return value <= number;
+    return relation == ">" ? value > number : value < number;
+}
+
 bool ReadBit(const PlcState& s, const std::string& operand)
 {
     if (operand == "T37")
@@ -182,6 +210,9 @@ public:
                 case Element::Contact:
                     out = in && ReadBit(state_, OperandOf(state_, e.Line)) != e.Negated;
                     break;
+                case Element::Compare:
+                    out = in && CompareHolds(state_, state_.Program.RawRow(e.Line).Text());
+                    break;
                 case Element::Pass:
                     out = in;
                     break;
@@ -225,7 +256,7 @@ public:
 
 private:
     struct Element {
-        enum Kind { Contact, Pass, Not, Rise, Fall, Latch, Input } How = Input;
+        enum Kind { Contact, Compare, Pass, Not, Rise, Fall, Latch, Input } How = Input;
         int Line = 0;
         int In = -1;
         int Out = -1;
@@ -343,6 +374,10 @@ private:
                     e.Negated = (code - 100) % 30 % 2 == 1;
                     e.In = Node(x + 17, y);
                     e.Out = Node(x + 33, y);
+                } else if (InAny(code, { codes::LdCompares, codes::ACompares, codes::OCompares })) {
+                    e.How = Element::Compare;
+                    e.In = Node(x + 14, y);
+                    e.Out = Node(x + 36, y);
                 } else if (code == codes::Not) {
                     e.How = Element::Not;
                     e.In = Node(x + 14, y);
@@ -460,6 +495,9 @@ public:
                 return "line " + std::to_string(o.Line) + " is neither drawn nor refused";
 
         quarel::engine::Plc plc { s_, host_ };
+        // CPU 214, the state's default, stops at AENO and at every L operand.
+        s_.CpuType = 224;
+        plc.UpdateCpuFamilyLevel();
         plc.Run.GoRun();
         std::map<int, bool> edges;
         std::map<std::pair<int, int>, bool> counted; // the drawing's counter inputs in the last scan
@@ -557,6 +595,8 @@ private:
             const std::string operand = OperandOf(s_, line);
             if (operand.size() == 4 && operand.rfind("I0.", 0) == 0)
                 used.push_back(operand[3] - '0');
+            if (operand == "IB0")
+                used.insert(used.end(), { 0, 1, 2, 3 });
         }
         used.push_back(7);
         std::sort(used.begin(), used.end());
@@ -860,6 +900,136 @@ TEST(LadderCircuit, ShapesOnceDrawnFalseAreDrawnTrueOrRefused)
         EXPECT_EQ(harness.Painted().Drawings.at(0).Drawn, shape.Drawn) << shape.Name;
     }
     ExpectDrawnTrueOrRefused(networks);
+}
+
+// Networks of each kind, with whether each of their rungs is drawn under a heading (each is also
+// tried without headings for the truth of what is drawn). The rung split's look-ahead
+// keeps a block that the logic before joins back in the rung; after a coil it goes on below
+// the coil, unless it has no true picture there.
+struct RungsRow {
+    const char* Name;
+    std::vector<std::string> Lines;
+    std::vector<bool> Drawn; // each rung, in order
+};
+
+const std::vector<RungsRow>& Rows()
+{
+    static const std::vector<RungsRow> rows {
+        { "an up-down counter", { "LD I0.0", "LD I0.1", "LD I0.2", "CTUD C1, +5" }, { true } },
+        { "an AENO chain", { "LD I0.0", "MOVW +1, VW2", "AENO", "MOVW +1, VW4", "AENO", "= Q0.0" },
+            { true } },
+        { "negated immediate contacts", { "LD I0.0", "ANI I0.1", "ONI I0.2", "= Q0.0" }, { true } },
+        { "compare contacts joined by A and O", { "LDB> IB0, 3", "AB< IB0, 12", "OB= IB0, 1", "= Q0.0" },
+            { true } },
+        { "a second coil on a latch", { "LD I0.3", "LD I0.4", "NOT", "A M10.1", "OLD", "= M10.1", "= Q0.0" },
+            { true } },
+        { "a contact after a box on a stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "MOVW +1, VW2", "A I0.2", "= Q0.0", "LPP", "= Q0.1" }, { true } },
+        { "a contact after a box on a lower stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "MOVW +1, VW2", "A I0.3", "= Q0.1" },
+            { true } },
+        { "a network that opens with O", { "O I0.0", "= Q0.0" }, { false } },
+        { "a carrier coil nothing takes up", { "LD I0.0", "= L60.0" }, { false } },
+        { "a coil after a jump", { "LD I0.0", "JMP 1", "= Q0.0", "LBL 1" }, { false } },
+        { "a new chain after a coil: two rungs", { "LD I0.0", "= Q0.0", "LD I0.1", "= Q0.1" },
+            { true, true } },
+        { "an OLD after a coil joins it: one rung, which has no true picture",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "OLD", "= Q0.1" }, { false } },
+        { "stack branches after a coil: one rung, going on below the coil",
+            { "LD I0.0", "= Q0.0", "LPS", "A I0.1", "= Q0.1", "LPP", "A I0.2", "= Q0.2" }, { true } },
+        { "an up-down counter's three inputs after a coil: one rung, going on below the coil",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "CTUD C1, +5" }, { true } },
+        // The second counter counts on the first one's reset: one contact would feed two boxes.
+        { "two counters after a coil: one rung, which has no true picture",
+            { "LD I0.0", "= M0.0", "LD I0.1", "CTU C0, +5", "LD I0.2", "CTU C1, +5" }, { false } },
+    };
+    return rows;
+}
+
+TEST(LadderCircuit, EachRowIsDrawnOrRefusedRungByRung)
+{
+    std::vector<std::vector<std::string>> networks;
+    for (const RungsRow& row : Rows()) {
+        networks.push_back(row.Lines);
+        Harness harness(row.Lines, true, true);
+        const auto& drawings = harness.Painted().Drawings;
+        ASSERT_EQ(drawings.size(), row.Drawn.size() + 1) << row.Name;
+        for (std::size_t n = 0; n < row.Drawn.size(); ++n)
+            EXPECT_EQ(drawings[n].Drawn, row.Drawn[n]) << row.Name;
+    }
+    ExpectDrawnTrueOrRefused(networks);
+}
+
+// The random networks the check refuses although their drawing, with the check off, reads back
+// true. Each has a NOT or an edge whose own input is constant here or drawn cut off, so what it
+// hands on cannot show at any output: the check gives NOT, EU and ED outputs variables of their
+// own and cannot see that. A network is listed when any of its drawings is refused.
+struct RefusedTrue {
+    bool Headed;
+    std::vector<std::string> Lines;
+};
+
+const std::vector<RefusedTrue>& KnownRefusedTrue()
+{
+    static const std::vector<RefusedTrue> known {
+        // Without headings the next network joins the rung; the NOT stands cut off from its input
+        // I0.2 & I0.0, and its output feeds nothing that reaches an output.
+        { false, { "LD I0.2", "TON T37, +50", "A I0.0", "NOT", "LPS" } },
+        // ED of NOT I0.4 | I0.4, which is 1: the falling edge never comes, so the second NOT's
+        // input, ED's output and I0.0, is 0, and it is drawn cut off.
+        { true, { "LD I0.4", "NOT", "O I0.4", "ED", "R M0.0, 1", "A I0.0", "NOT", "= Q1.3" } },
+        { false, { "LD I0.4", "NOT", "O I0.4", "ED", "R M0.0, 1", "A I0.0", "NOT", "= Q1.3" } },
+        // The first NOT is drawn cut off from !I0.2; ON I0.2 after it makes the timer's input 1
+        // whatever it hands on.
+        { true,
+            { "LD I0.1", "O I0.3", "LDN I0.2", "OLD", "= Q0.0", "AN I0.2", "NOT", "ON I0.2", "TON T37, +50",
+                "NOT", "= Q1.2" } },
+        { false,
+            { "LD I0.1", "O I0.3", "LDN I0.2", "OLD", "= Q0.0", "AN I0.2", "NOT", "ON I0.2", "TON T37, +50",
+                "NOT", "= Q1.2" } },
+        // Without headings: the last NOT is drawn cut off from I0.4, and nothing after it reads
+        // what it hands on.
+        { false,
+            { "LD I0.0", "EU", "TON T37, +50", "AN I0.4", "LDN I0.4", "LD I0.2", "AN I0.2", "LPS", "LD I0.4",
+                "NOT" } },
+        // ED of !I0.4 & I0.4, which is 0, never hands on a 1: the NOT after it gives 1, and the
+        // second NOT, drawn fed through the first one's output as well as from I0.1, gets I0.1.
+        { true,
+            { "LDN I0.4", "A I0.4", "AN I0.1", "MOVW +1, VW0", "ED", "NOT", "LD I0.1", "NOT", "MOVW +1, VW2",
+                "ED", "ED", "= Q1.1" } },
+        { false,
+            { "LDN I0.4", "A I0.4", "AN I0.1", "MOVW +1, VW0", "ED", "NOT", "LD I0.1", "NOT", "MOVW +1, VW2",
+                "ED", "ED", "= Q1.1" } },
+    };
+    return known;
+}
+
+// A refusal too many is seen: the random networks the check refuses whose drawing reads back true
+// with the check off are exactly the known few.
+TEST(LadderCircuit, TheCheckRefusesNoTruePictureButTheKnownFew)
+{
+    std::vector<std::string> found;
+    for (const unsigned seed : { 1u, 2u, 3u }) {
+        std::mt19937 rng(seed);
+        for (int n = 0; n < 100; ++n) {
+            const std::vector<std::string> network = StudentNetwork(rng);
+            for (const bool headed : { true, false }) {
+                const auto& drawings = Harness(network, headed, true).Painted().Drawings;
+                const bool refused = std::any_of(
+                    drawings.begin(), drawings.end(), [](const Drawing& d) { return !d.Drawn; });
+                if (refused && Harness(network, headed, false).Fault().empty())
+                    found.push_back(std::string(headed ? "under a heading:\n" : "without headings:\n")
+                        + Listing(network));
+            }
+        }
+    }
+    std::vector<std::string> known;
+    for (const RefusedTrue& r : KnownRefusedTrue())
+        known.push_back(
+            std::string(r.Headed ? "under a heading:\n" : "without headings:\n") + Listing(r.Lines));
+    std::sort(found.begin(), found.end());
+    std::sort(known.begin(), known.end());
+    EXPECT_EQ(found, known);
 }
 
 // The reading above sees the false pictures: without the check they fail it.
