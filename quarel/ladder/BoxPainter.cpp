@@ -223,10 +223,10 @@ void BoxPainter::DrawBinaryBox(LadderPaintContext& ctx, int x, int y, int line, 
     in1 = Label(ctx, in1, code);
     out = Label(ctx, out, code);
     in2 = Label(ctx, in2, code);
-    c.Text(x + 42, y + 45, TextAlignment::Right, in1);
+    ctx.Label(x + 42, y + 45, TextAlignment::Right, in1);
     if (box->output)
-        c.Text(x + 108, y + 45, TextAlignment::Left, out);
-    c.Text(x + 42, y + 65, TextAlignment::Right, in2);
+        ctx.Label(x + 108, y + 45, TextAlignment::Left, out);
+    ctx.Label(x + 42, y + 65, TextAlignment::Right, in2);
 }
 
 void BoxPainter::DrawUnaryBox(LadderPaintContext& ctx, int x, int y, int line, int code)
@@ -259,11 +259,11 @@ void BoxPainter::DrawUnaryBox(LadderPaintContext& ctx, int x, int y, int line, i
     first = Label(ctx, first, code, true, false);
     second = Label(ctx, second, code, false, true);
     if (bgnItime) {
-        c.Text(x + 108, y + 45, TextAlignment::Left, first);
+        ctx.Label(x + 108, y + 45, TextAlignment::Left, first);
     } else {
-        c.Text(x + 42, y + 45, TextAlignment::Right, first);
+        ctx.Label(x + 42, y + 45, TextAlignment::Right, first);
         if (box->output)
-            c.Text(x + 108, y + 45, TextAlignment::Left, second);
+            ctx.Label(x + 108, y + 45, TextAlignment::Left, second);
     }
 }
 
@@ -287,8 +287,8 @@ void BoxPainter::DrawIncDecBox(LadderPaintContext& ctx, int x, int y, int line, 
         input = Label(ctx, LadderText::Cut(ctx.Line(line), 7, 7), code, true, false);
         output = input;
     }
-    c.Text(x + 42, y + 45, TextAlignment::Right, input);
-    c.Text(x + 108, y + 45, TextAlignment::Left, output);
+    ctx.Label(x + 42, y + 45, TextAlignment::Right, input);
+    ctx.Label(x + 108, y + 45, TextAlignment::Left, output);
 }
 
 void BoxPainter::DrawShiftBox(LadderPaintContext& ctx, int x, int y, int line, int code)
@@ -315,9 +315,9 @@ void BoxPainter::DrawShiftBox(LadderPaintContext& ctx, int x, int y, int line, i
     in1 = Label(ctx, in1, code);
     out = Label(ctx, out, code);
     count = Label(ctx, count, code);
-    c.Text(x + 42, y + 45, TextAlignment::Right, in1);
-    c.Text(x + 108, y + 45, TextAlignment::Left, out);
-    c.Text(x + 42, y + 65, TextAlignment::Right, count);
+    ctx.Label(x + 42, y + 45, TextAlignment::Right, in1);
+    ctx.Label(x + 108, y + 45, TextAlignment::Left, out);
+    ctx.Label(x + 42, y + 65, TextAlignment::Right, count);
 }
 
 void BoxPainter::DrawThreeInputBox(LadderPaintContext& ctx, int x, int y, int line, int code)

@@ -155,11 +155,11 @@ void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line
         if (p.Output) {
             c.Line(x0 + 102, yy, x0 + 106, yy);
             c.Text(x0 + 100, yy - 5, TextAlignment::Right, CutName(p.Name));
-            c.Text(x0 + 108, yy - 5, TextAlignment::Left, label);
+            ctx.Label(x0 + 108, yy - 5, TextAlignment::Left, label);
         } else {
             c.Line(x0 + 44, yy, x0 + 48, yy);
             c.Text(x0 + 50, yy - 5, TextAlignment::Left, CutName(p.Name));
-            c.Text(x0 + 44, yy - 5, TextAlignment::Right, label);
+            ctx.Label(x0 + 44, yy - 5, TextAlignment::Right, label);
         }
     }
 }

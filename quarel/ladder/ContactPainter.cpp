@@ -154,7 +154,7 @@ void ContactPainter::DrawContact(LadderPaintContext& ctx, int x, int y, int line
             if ((v == 1) != negated && ctx.Plc.PlcRunFlag == 1)
                 ctx.Canvas.PowerFlowSquare(x + 21, y + 21, x + 30, y + 30);
         }
-        ctx.Canvas.Text(x + 25, y, TextAlignment::Centre, label);
+        ctx.Label(x + 25, y, TextAlignment::Centre, label);
     }
     const int left = x + 18;
     const int right = x + 32;
@@ -219,8 +219,8 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
                     ctx.Canvas.PowerFlowSquare(x + 17, y + 21, x + 34, y + 30);
             }
         }
-        ctx.Canvas.Text(x + 25, y, TextAlignment::Centre, label1);
-        ctx.Canvas.Text(x + 23, y + 35, TextAlignment::Centre, label2);
+        ctx.Label(x + 25, y, TextAlignment::Centre, label1);
+        ctx.Label(x + 23, y + 35, TextAlignment::Centre, label2);
     }
     const int left = x + 15;
     const int right = x + 35;
@@ -265,7 +265,7 @@ void ContactPainter::DrawCoil(LadderPaintContext& ctx, int x, int y, int line, i
     }
     const bool isCoil = codes::Coils.Holds(code);
     if (isCoil)
-        ctx.Canvas.Text(x + 25, y, TextAlignment::Centre, label);
+        ctx.Label(x + 25, y, TextAlignment::Centre, label);
     DrawRail(ctx, x, y);
     ctx.Canvas.Line(x, y + 25, x + 12, y + 25);
     if (TakesPowerFlow(code))

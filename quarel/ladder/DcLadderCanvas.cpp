@@ -54,6 +54,12 @@ void DcLadderCanvas::Arc(int left, int top, int right, int bottom, int xStart, i
     dc_.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
+LadderTextSize DcLadderCanvas::Measure(std::string_view text) const
+{
+    const platform::Size size = dc_.GetTextExtent(text);
+    return { size.cx, size.cy };
+}
+
 void DcLadderCanvas::PowerFlowSquare(int left, int top, int right, int bottom)
 {
     const Pen oldPen = dc_.SelectPen(Pen { PenStyle::Solid, 1, PowerFlowColour });

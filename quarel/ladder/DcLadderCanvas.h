@@ -22,6 +22,7 @@ public:
     void Text(int x, int y, TextAlignment alignment, std::string_view text, platform::Colour colour) override;
     void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) override;
     void PowerFlowSquare(int left, int top, int right, int bottom) override;
+    LadderTextSize Measure(std::string_view text) const override;
 
 private:
     platform::Dc& dc_;

@@ -12,6 +12,11 @@ namespace quarel::ladder {
 
 enum class TextAlignment { Left, Centre, Right };
 
+struct LadderTextSize {
+    int Width = 0;
+    int Height = 0;
+};
+
 // Where an element takes or hands on power, told by its painter as it draws the element, for a
 // reading of the drawing as a circuit: power that reaches an input point is input Pin of the
 // line's element; a contact passes power from X to ToX when its bit reads as its symbol shows (1,
@@ -45,6 +50,17 @@ public:
     virtual void PowerFlowSquare(int left, int top, int right, int bottom) = 0;
     // Drawing ignores the terminals; a reading of the circuit records them.
     virtual void Terminal(const LadderTerminal&) { }
+    // A label that carries a live value: where it would overlap another label or an element it
+    // may be moved or cut, so that each reads on its own.
+    virtual void LiveText(int x, int y, TextAlignment alignment, std::string_view text)
+    {
+        Text(x, y, alignment, text);
+    }
+    // The room a text takes; without a font, 7 pixels a character by 15.
+    virtual LadderTextSize Measure(std::string_view text) const
+    {
+        return { 7 * static_cast<int>(text.size()), 15 };
+    }
 };
 
 } // namespace quarel::ladder

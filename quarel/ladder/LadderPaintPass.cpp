@@ -2,6 +2,7 @@
 
 #include "quarel/ladder/LadderClassifier.h"
 #include "quarel/ladder/LadderCodes.h"
+#include "quarel/ladder/LadderLabelCanvas.h"
 #include "quarel/ladder/LadderPaintContext.h"
 #include "quarel/ladder/LadderPainters.h"
 #include "quarel/ladder/LadderText.h"
@@ -392,8 +393,16 @@ void LadderPaintPass::DrawNetwork(int last)
         cursorY_ += 20;
         return;
     }
-    LadderPaintContext ctx { canvas_, plc_, programStatus_, grid_, values_ };
+    if (!programStatus_) {
+        LadderPaintContext ctx { canvas_, plc_, false, grid_, values_ };
+        cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung_.Wires) + 50;
+        return;
+    }
+    // Live labels are placed once the whole rung is known, so that each reads on its own.
+    LadderLabelCanvas labels(canvas_, cursorY_);
+    LadderPaintContext ctx { labels, plc_, true, grid_, values_ };
     cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung_.Wires) + 50;
+    labels.Flush();
 }
 
 void LadderPaintPass::VWire(int column, int rowA, int rowB)

@@ -65,7 +65,7 @@ void TimerCounterPainter::DrawTimerBox(LadderPaintContext& ctx, int x, int y, in
 {
     LadderCanvas& c = ctx.Canvas;
     const Operands ops = CutOperands(ctx.Line(line));
-    c.Text(x + 75, y, TextAlignment::Centre, Label(ctx, ops.Operand, true));
+    ctx.Label(x + 75, y, TextAlignment::Centre, Label(ctx, ops.Operand, true));
     c.Text(x + 42, y + 45, TextAlignment::Right, ops.Preset);
     BoxPainter::DrawEnabledBox(ctx, x, y, line, y + 15, y + 60);
     c.Line(x + 45, y + 50, x + 48, y + 50);
@@ -90,7 +90,7 @@ void TimerCounterPainter::DrawCounterBox(LadderPaintContext& ctx, int, int, int 
 
     const Operands ops = CutOperands(ctx.Line(line));
     // The box stands from the row of its first input, where its first pin is named.
-    c.Text(x + 75, y1, TextAlignment::Centre, Label(ctx, ops.Operand, false));
+    ctx.Label(x + 75, y1, TextAlignment::Centre, Label(ctx, ops.Operand, false));
     c.Text(x + 42, yLast + 35, TextAlignment::Right, ops.Preset);
     InputWire(ctx, column - 1, v.BoxInputRows[0], y1 + 25);
     c.Line(x, y1 + 25, x + 50, y1 + 25);
@@ -121,7 +121,7 @@ void TimerCounterPainter::DrawBistableBox(LadderPaintContext& ctx, int, int y, i
     std::string label = operand;
     if (ctx.ProgramStatus)
         label = (ctx.Live().BistableState(operand) == 1 ? "1=" : "0=") + operand;
-    c.Text(x + 75, y, TextAlignment::Centre, label);
+    ctx.Label(x + 75, y, TextAlignment::Centre, label);
     InputWire(ctx, column - 1, v.BoxInputRows[0], y + 25);
     c.Line(x, y + 25, x + 50, y + 25);
     InputWire(ctx, column, v.BoxInputRows[1], yReset + 25);
