@@ -12,9 +12,10 @@ struct ActuatorOutputs {
     int Second = 0;
 };
 
-// The outputs as the PLC sets them. An output that the element's dialog records as not in use
-// (column 2500: 1 the first, plus 10 the second) reads 0: its address fields keep their
-// defaults and may name an output that drives something else.
+// The outputs as the PLC sets them. An output reads 0 only where the element's dialog records
+// the other one alone as in use (column 2500: 1 the first, 10 the second): the unticked one's
+// address fields keep their defaults and may name an output that drives something else. Any
+// other value, 11 and 0 among them (no dialog writes 0, but hand-made files hold it), reads both.
 ActuatorOutputs UsedOutputs(const scene::MorvaneState& state, int slot);
 
 } // namespace morvane::simulation
