@@ -129,6 +129,16 @@ bool OnBody(const ElementTable& table, int slot, ScenePoint p)
     }
 }
 
+std::vector<int> PressOrder(const ElementTable& table)
+{
+    std::vector<int> order;
+    for (const bool drawings : { false, true })
+        for (int slot = ElementTable::LastSlot; slot >= 0; --slot)
+            if (table.IsLive(slot) && IsDrawingObject(table.Type.Get(slot)) == drawings)
+                order.push_back(slot);
+    return order;
+}
+
 int HandleZoneAt(const SceneRect& r, ScenePoint p, bool line)
 {
     const int reach = line ? 5 : 0;

@@ -89,6 +89,21 @@ TEST(SelectionGeometry, AnUnfilledShapeIsCaughtOnlyNearItsOutline)
     EXPECT_TRUE(OnElement(t, 3, { 150, 130 }));
 }
 
+TEST(SelectionGeometry, APressTriesTheElementsBeforeTheShapesPaintedUnderThem)
+{
+    ElementTable t;
+    const SceneRect r { 0, 0, 10, 10 };
+    Put(t, 0, ElementType::Lamp, r);
+    Put(t, 1, ElementType::FilledRectangle, r);
+    Put(t, 2, ElementType::PushButton, r);
+    Put(t, 3, ElementType::Caption, r);
+    Put(t, 4, ElementType::Line, r);
+    Put(t, 5, ElementType::Lift, r);
+    Put(t, 6, ElementType::Lamp, r);
+    t.Deleted.Set(6, 1);
+    EXPECT_EQ(PressOrder(t), (std::vector<int> { 5, 2, 0, 4, 3, 1 }));
+}
+
 TEST(SelectionGeometry, HandleZonesAndCursorZonesTakeTheirOwnOrders)
 {
     const SceneRect r { 100, 100, 160, 120 };

@@ -76,21 +76,30 @@ TEST_F(Editing, APressSelectsTheTopElementAndADragMovesOrResizesIt)
     EXPECT_FALSE(Frame().UpdateCommand(Id::EditCopy));
 }
 
-TEST_F(Editing, ADiagonalLineIsCaughtOnlyNearItselfAndHidesWhatLiesBelowItsBox)
+TEST_F(Editing, ADiagonalLineIsCaughtOnlyNearItselfAndHidesTheShapesBelowItsBox)
 {
-    Add(ElementType::Lamp, { 100, 100, 200, 200 });
+    // The lamp takes a slot below the line's, but is painted over it.
+    const int lamp = Add(ElementType::Lamp, { 180, 100, 200, 200 });
+    Add(ElementType::FilledRectangle, { 100, 100, 200, 200 });
     const int diagonal = Add(ElementType::Line, { 100, 100, 200, 200 });
     T().Area.Set(diagonal, 1);
     const int flat = Add(ElementType::Line, { 300, 300, 400, 300 });
 
-    input.Click(View(), MouseButton::Left, { 190, 110 });
-    EXPECT_EQ(Selection().OneSelectedFlag, 0) << "off the line, and the lamp below is not tried";
+    input.Click(View(), MouseButton::Left, { 150, 110 });
+    EXPECT_EQ(Selection().OneSelectedFlag, 0) << "off the line, and the shape below is not tried";
     input.Click(View(), MouseButton::Left, { 150, 151 });
     EXPECT_EQ(Selection().OneSelectedFlag, 1);
     EXPECT_EQ(Selection().SelectedSlot, diagonal);
     input.Click(View(), MouseButton::Left, { 350, 304 });
     EXPECT_EQ(Selection().SelectedSlot, flat) << "a flat line is caught within 5 px";
     EXPECT_EQ(Selection().OneSelectedFlag, 1);
+
+    // The lamp is caught first, off the line or on it.
+    for (const platform::Point p : { platform::Point { 190, 110 }, platform::Point { 190, 190 } }) {
+        input.Click(View(), MouseButton::Left, p);
+        EXPECT_EQ(Selection().OneSelectedFlag, 1) << p.x << "," << p.y;
+        EXPECT_EQ(Selection().SelectedSlot, lamp) << p.x << "," << p.y;
+    }
 }
 
 TEST_F(Editing, AFrameIsCaughtOnItsOutlineAndWhatItSurroundsThroughIt)
@@ -117,7 +126,8 @@ TEST_F(Editing, AFrameIsCaughtOnItsOutlineAndWhatItSurroundsThroughIt)
         { "the ring's top", { 700, 102 }, ring },
         { "inside the ring, away from it", { 650, 200 }, -1 },
         { "the ring's box corner, off the ring", { 603, 103 }, -1 },
-        { "a filled rectangle covers what it lies over", { 410, 410 }, cover },
+        { "a filled rectangle beside the lamp it lies over", { 385, 385 }, cover },
+        { "the lamp, painted over the filled rectangle", { 410, 410 }, block },
     };
     for (const Case& c : cases) {
         input.Click(View(), MouseButton::Left, c.p);
@@ -145,6 +155,42 @@ TEST_F(Editing, AFrameIsCaughtOnItsOutlineAndWhatItSurroundsThroughIt)
     EXPECT_EQ(Selection().GroupFlag, 1);
     EXPECT_EQ(T().GroupMark.Get(button), 1);
     EXPECT_EQ(T().GroupMark.Get(frame), 0);
+}
+
+TEST_F(Editing, AnElementIsCaughtBeforeTheShapesPaintedUnderIt)
+{
+    // A panel drawn after the buttons on it is painted under them.
+    const int start = Add(ElementType::PushButton, { 120, 120, 150, 150 });
+    const int stop = Add(ElementType::PushButton, { 170, 120, 200, 150 });
+    const int lamp = Add(ElementType::Lamp, { 185, 135, 205, 155 });
+    const int panel = Add(ElementType::FilledRectangle, { 100, 100, 300, 200 });
+    const int disc = Add(ElementType::FilledEllipse, { 250, 150, 290, 190 });
+
+    struct Case {
+        const char* where;
+        platform::Point p;
+        int slot;
+    };
+    const std::vector<Case> cases {
+        { "the start button on the panel", { 135, 135 }, start },
+        { "the panel away from its buttons", { 230, 120 }, panel },
+        { "between two elements the higher slot", { 190, 140 }, lamp },
+        { "the stop button beside the lamp", { 172, 145 }, stop },
+        { "between two shapes the higher slot", { 270, 170 }, disc },
+    };
+    for (const Case& c : cases) {
+        input.Click(View(), MouseButton::Left, c.p);
+        EXPECT_EQ(Selection().OneSelectedFlag, 1) << c.where;
+        EXPECT_EQ(Selection().SelectedSlot, c.slot) << c.where;
+    }
+
+    // The button is dragged off the panel and edited; the panel stays.
+    Drag({ 135, 135 }, { 145, 155 });
+    EXPECT_EQ(Rect(start), (SceneRect { 130, 140, 160, 170 }));
+    EXPECT_EQ(Rect(panel), (SceneRect { 100, 100, 300, 200 }));
+    properties.PushCancel();
+    input.DoubleClick(View(), MouseButton::Left, { 145, 155 });
+    EXPECT_EQ(properties.shown, (std::vector<PropertyDialog> { PropertyDialog::PushButton }));
 }
 
 TEST_F(Editing, TheExampleScenesFramedButtonsOpenTheirDialogs)
