@@ -364,6 +364,40 @@ TEST_F(SceneFiles, AFileCutShortOpensItsWholeRecordsSaysSoAndIsNeverSavedOver)
     }
 }
 
+TEST_F(SceneFiles, AFileOfMoreThanAHundredElementsOpensTheFirstHundredSaysSoAndIsNeverSavedOver)
+{
+    std::string text = "Morvane*  3* 40";
+    for (int k = 0; k < 101; ++k)
+        text += "*" + std::to_string(k) + "*11#H" + std::to_string(k) + "*" + std::to_string(10 * k) + "*0*"
+            + std::to_string(10 * k + 8) + "*8*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*";
+    text += "$$$";
+    const std::string many = Path("many.sim");
+    WriteFile(many, text);
+    Open(ExampleScene());
+    boxes.Push(platform::IDNO);
+    Open(many);
+    app.ProcessEvents();
+
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown().back().Text,
+        "El archivo tiene más de 100 elementos: solo se han cargado los 100 primeros");
+    const morvane::scene::ElementTable& t = State().Elements;
+    for (int slot = 0; slot < morvane::scene::ElementTable::SlotCount; ++slot) {
+        ASSERT_TRUE(t.IsLive(slot)) << slot;
+        ASSERT_EQ(t.Name.Get(slot), "H" + std::to_string(slot));
+    }
+    EXPECT_EQ(State().Settings.BackgroundColour, 3);
+    EXPECT_EQ(State().Settings.SceneSpeed, 40);
+    EXPECT_EQ(State().ScenePath, "*.sim");
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane");
+
+    // Save asks for a name and writes the hundred there; the file keeps its 101.
+    const std::string saved = Path("saved.sim");
+    ExpectSaveAsksForAName(saved);
+    EXPECT_EQ(ReadFile(many), text);
+    EXPECT_EQ(ReadFile(saved), text.substr(0, text.find("*100*11#")) + "$$$");
+}
+
 TEST_F(SceneFiles, FilesThatCannotBeReadOrWrittenSaySo)
 {
     State().Edit.DrawingTool = 4;
