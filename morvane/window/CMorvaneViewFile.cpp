@@ -127,11 +127,9 @@ void CMorvaneView::OnFileSaveAs()
 
 bool CMorvaneView::WriteSceneFile()
 {
-    // An existing file is written over from its start, not emptied first: a longer old scene
-    // leaves its tail behind the new terminator, where no reader looks.
-    std::FILE* file = std::fopen(state_.ScenePath.c_str(), "r+b");
-    if (!file)
-        file = std::fopen(state_.ScenePath.c_str(), "wb");
+    // The file is written anew: nothing of a longer old scene, deleted elements among it, stays
+    // behind the new terminator.
+    std::FILE* file = std::fopen(state_.ScenePath.c_str(), "wb");
     if (!file) {
         Message(CannotWrite);
         return false;

@@ -96,7 +96,7 @@ TEST(SceneFile, ASavedSceneReadsBackWithIdsAsSlotNumbersAndWithoutRemovedElement
 
 TEST(SceneFile, WhatLiesAfterTheTerminatorIsNotRead)
 {
-    // A save over a longer file leaves the old tail behind the new terminator.
+    // Files written elsewhere may hold more behind the terminator.
     const std::string text = "Morvane*  2* 40*0*1#A*1*2*3*4*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*$$$"
                              "*1*11#Old*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*$$$";
     SceneText scene;

@@ -83,16 +83,24 @@ TEST_F(SceneFiles, OpenAndSaveAsRoundTripAScene)
     EXPECT_FALSE(files.FileRequests().back().open);
     EXPECT_EQ(files.FileRequests().back().initialName, example);
 
-    // Save writes the same path again, over the old text from its start.
+    // Save writes the same path anew: nothing of a longer old file stays behind.
     WriteFile(copy, original + "an old, longer tail");
     ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
-    EXPECT_EQ(ReadFile(copy), original + "an old, longer tail");
+    EXPECT_EQ(ReadFile(copy), original);
     boxes.Push(platform::IDYES);
     ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
     Open(copy);
     EXPECT_EQ(State().Elements.ElementCount, 10);
     EXPECT_EQ(State().Elements.Name.Get(9), "");
     EXPECT_EQ(State().Elements.Type.Get(9), ElementType::RectangleOutline);
+
+    // A caption deleted before the next Save leaves nothing of itself in the file.
+    State().Elements.Deleted.Set(8, 1);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    const std::string saved = ReadFile(copy);
+    EXPECT_EQ(
+        saved, original.substr(0, original.find("*8*1008#")) + original.substr(original.find("*9*1002#")));
+    EXPECT_EQ(saved.find("Conveyor line"), std::string::npos);
 }
 
 TEST_F(SceneFiles, SaveOfAnUntitledSceneAsksForAName)
