@@ -68,6 +68,8 @@ TEST(SelectionGeometry, AnUnfilledShapeIsCaughtOnlyNearItsOutline)
         { "the box's corner", { 100, 100 }, { true, false, true, true, true, true } },
         { "on the ellipse near 45 degrees", { 185, 109 }, { false, true, true, true, true, true } },
         { "5 px inside the bottom-right corner", { 195, 155 }, { true, false, true, true, true, true } },
+        { "5 px inside the bottom edge", { 150, 155 }, { true, true, true, true, true, true } },
+        { "6 px inside the bottom edge", { 150, 154 }, { false, false, true, true, true, true } },
     };
     for (std::size_t k = 0; k < std::size(kinds); ++k) {
         ElementTable t;
