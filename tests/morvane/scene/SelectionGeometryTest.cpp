@@ -78,6 +78,21 @@ TEST(SelectionGeometry, AnUnfilledShapeIsCaughtOnlyNearItsOutline)
             EXPECT_EQ(OnBody(t, 0, c.p), c.on[k]) << "kind " << kinds[k] << ", " << c.where;
     }
 
+    // A flat ellipse (half-height 4) has no inside: it is caught across its box and 5 px around
+    // its outline, as far as its ends.
+    ElementTable flat;
+    Put(flat, 0, ElementType::EllipseOutline, { 300, 300, 400, 308 });
+    struct Point {
+        const char* where;
+        ScenePoint p;
+        bool on;
+    };
+    for (const Point& c : std::vector<Point> { { "the middle", { 350, 304 }, true },
+             { "5 px above its top", { 350, 295 }, true }, { "6 px above its top", { 350, 294 }, false },
+             { "5 px past its left end", { 295, 304 }, true },
+             { "6 px past its left end", { 294, 304 }, false }, { "its box's corner", { 300, 300 }, true } })
+        EXPECT_EQ(OnBody(flat, 0, c.p), c.on) << c.where;
+
     // A shape too small to have an inside is caught across its box; one turned inside out by
     // nothing, as before.
     ElementTable t;
