@@ -7,6 +7,7 @@
 #include "platform/InputCodes.h"
 
 #include <algorithm>
+#include <string>
 
 namespace morvane::dialogs {
 
@@ -75,8 +76,10 @@ void CPropertyDlg::BindUpDown(int upDownId, int editId, int& member, int step)
 
 void CPropertyDlg::MinMaxWord(platform::DataExchange& dx, int word, int max)
 {
-    // An odd word gets the range's own message.
-    dx.MinMaxInt(word % 2 == 0 ? word : max + 1, 0, max);
+    // The range's message alone would name a range that an odd word may be in.
+    if (dx.SaveAndValidate() && word % 2 != 0)
+        dx.Fail("Please enter an even integer between 0 and " + std::to_string(max) + ".");
+    dx.MinMaxInt(word, 0, max);
 }
 
 void CPropertyDlg::SetUpDown(int upDownId, int min, int max, int position)

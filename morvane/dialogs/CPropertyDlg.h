@@ -68,7 +68,8 @@ protected:
     // An up-down beside its edit; `step` 2 for word addresses.
     void BindUpDown(int upDownId, int editId, int& member, int step = 1);
     // The check of an analog word address, 0 to `max`: the PLC's words start at even bytes, as
-    // the up-downs step, so an odd address is refused as one out of range is.
+    // the up-downs step, so an odd address is refused, with a message that asks for an even one,
+    // as one out of range is.
     static void MinMaxWord(platform::DataExchange& dx, int word, int max);
     void SetUpDown(int upDownId, int min, int max, int position);
     // After an up-down moved and its edit shows the new value.

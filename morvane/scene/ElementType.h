@@ -50,6 +50,12 @@ constexpr bool IsPlantKind(int type)
     return type >= ElementType::ToggleSwitch && type <= ElementType::LastPlantKind;
 }
 
+// Drawing objects are painted before every plant element, so under them.
+constexpr bool IsDrawingObject(int type)
+{
+    return type >= 1000;
+}
+
 // Subtypes of kind 19 (column 2400).
 namespace ActuatorSubtype {
 constexpr bool IsCylinder(int s)

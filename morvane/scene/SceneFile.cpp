@@ -162,7 +162,10 @@ SceneFile::ReadResult SceneFile::Read(std::string_view text, SceneText& scene)
         afterRecords = reader.Position();
         reader.SetPosition(reader.Position() + 1);
     }
-    // Beyond the hundredth record the rest is not read, but its terminator must be there.
+    // Anything but the terminator after the hundredth record opens another one.
+    if (scene.Records.size() == static_cast<std::size_t>(MaximumRecords) && afterRecords < text.size()
+        && text[afterRecords] != '$')
+        return ReadResult::TooManyRecords;
     return text.find("$$$", afterRecords) == std::string_view::npos ? ReadResult::Incomplete
                                                                     : ReadResult::Read;
 }

@@ -9,9 +9,9 @@
 //
 // Texts may not contain the delimiters "*", "#" and "$": the dialogs refuse them
 // (IsSceneText), and the writer leaves them out of any text that still holds one, so every file
-// it writes reads back. The reader is bounded by its text and at most 100 records are read. A
-// text that ends before its terminator was cut short: the records read whole before the cut are
-// kept and the cut one is dropped.
+// it writes reads back. The reader is bounded by its text and at most 100 records are read;
+// when more follow, the first 100 are kept. A text that ends before its terminator was cut
+// short: the records read whole before the cut are kept and the cut one is dropped.
 
 #include "morvane/scene/ElementTable.h"
 
@@ -59,6 +59,8 @@ public:
         Read,
         // The text ends before its terminator: the header and the whole records before the cut.
         Incomplete,
+        // More than MaximumRecords records: the header and the first MaximumRecords.
+        TooManyRecords,
         // The text ends inside the header: nothing of the scene is known.
         CutInHeader,
         // The first seven characters are not the header word.

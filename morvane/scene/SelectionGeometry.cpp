@@ -49,7 +49,8 @@ bool NearRectangleOutline(const SceneRect& r, ScenePoint p)
 
 // Between the ellipses OutlineReach outside and inside the drawn one: on the axes exactly
 // OutlineReach from the outline, and close to it elsewhere. An ellipse too thin for an inside
-// is caught across its box.
+// is caught across its box too: the outer ellipse leaves out the corners of a flat one's box,
+// which lie within a few pixels of its ends.
 bool NearEllipseOutline(const SceneRect& r, ScenePoint p)
 {
     const double a = (r.Right - r.Left) / 2.0;
@@ -57,9 +58,10 @@ bool NearEllipseOutline(const SceneRect& r, ScenePoint p)
     const double dx = p.X - (r.Left + a);
     const double dy = p.Y - (r.Top + b);
     const auto measure = [&](double ra, double rb) { return (dx * dx) / (ra * ra) + (dy * dy) / (rb * rb); };
-    if (measure(a + OutlineReach, b + OutlineReach) > 1)
-        return false;
-    return a <= OutlineReach || b <= OutlineReach || measure(a - OutlineReach, b - OutlineReach) >= 1;
+    const bool withinOuter = measure(a + OutlineReach, b + OutlineReach) <= 1;
+    if (a <= OutlineReach || b <= OutlineReach)
+        return withinOuter || InBox(r, p);
+    return withinOuter && measure(a - OutlineReach, b - OutlineReach) >= 1;
 }
 
 } // namespace
@@ -127,6 +129,16 @@ bool OnBody(const ElementTable& table, int slot, ScenePoint p)
     default:
         return InBox(r, p);
     }
+}
+
+std::vector<int> PressOrder(const ElementTable& table)
+{
+    std::vector<int> order;
+    for (const bool drawings : { false, true })
+        for (int slot = ElementTable::LastSlot; slot >= 0; --slot)
+            if (table.IsLive(slot) && IsDrawingObject(table.Type.Get(slot)) == drawings)
+                order.push_back(slot);
+    return order;
 }
 
 int HandleZoneAt(const SceneRect& r, ScenePoint p, bool line)

@@ -7,6 +7,8 @@
 #include "morvane/scene/ElementTable.h"
 #include "morvane/scene/Geometry.h"
 
+#include <vector>
+
 namespace morvane::scene {
 
 // HitZone values: what a press caught.
@@ -41,6 +43,11 @@ inline constexpr int OutlineReach = 5;
 // ellipse only within OutlineReach of the outline, so that what such a frame surrounds can
 // still be caught through it.
 bool OnBody(const ElementTable& table, int slot, ScenePoint p);
+
+// The live slots in the order a single press tries them: the elements from the highest slot
+// down, then the drawing objects likewise, so an element is caught before a shape painted
+// under it.
+std::vector<int> PressOrder(const ElementTable& table);
 
 // The handle zone (Zone::Top ... Zone::BottomLeft) of a press at `p` around `rect`, tried in the
 // order 2 to 9; a line's edge zones reach 5 px further along the edge. Zone::None when none.

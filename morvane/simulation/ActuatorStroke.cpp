@@ -1,7 +1,7 @@
 #include "morvane/simulation/ActuatorStroke.h"
 
 #include "morvane/scene/ElementType.h"
-#include "morvane/simulation/RunSupport.h"
+#include "morvane/simulation/ActuatorOutputs.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 // grips from its outputs, picks up the free workpieces that touch it and carries them with its
 // left and bottom edges; when it lets go it drops (monostable valve) and releases them. A machine
 // only shows whether it runs.
+#include "morvane/simulation/ActuatorOutputs.h"
 #include "morvane/simulation/ElementPainters.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"

@@ -1,5 +1,6 @@
 // Vacuum cups, grippers, machines and rotary actuators (kind 19 from subtype 100), all
 // white-transparent over the element's rectangle.
+#include "morvane/simulation/ActuatorOutputs.h"
 #include "morvane/simulation/ElementPainters.h"
 #include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSupport.h"

@@ -2,6 +2,7 @@
 // entry, swings the elements named in its column 3000 along a circle, turns its arm from its
 // outputs by its valve kind, and reports its home and end positions.
 #include "morvane/scene/ElementParams.h"
+#include "morvane/simulation/ActuatorOutputs.h"
 #include "morvane/simulation/ElementPainters.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"

@@ -21,19 +21,6 @@ void KeepToAllowedDirections(scene::ElementTable& elements, int slot)
     }
 }
 
-ActuatorOutputs UsedOutputs(const scene::MorvaneState& state, int slot)
-{
-    const scene::ElementTable& elements = state.Elements;
-    const scene::BitImage& outputs = state.Io.OutputBitImage;
-    const int used = elements.Shape.Get(slot);
-    ActuatorOutputs read;
-    if (used == 1 || used == 11)
-        read.First = outputs.Get(elements.Byte.Get(slot), elements.Bit.Get(slot));
-    if (used >= 10)
-        read.Second = outputs.Get(elements.Byte2.Get(slot), elements.Bit2.Get(slot));
-    return read;
-}
-
 std::string BackgroundTileName(int backgroundColour)
 {
     if (backgroundColour < 0 || backgroundColour > 15)

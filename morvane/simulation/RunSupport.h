@@ -31,16 +31,6 @@ constexpr int SignedWord(int word)
     return word >= 32768 ? word - 65536 : word;
 }
 
-// The two outputs of a kind-19 element as the PLC sets them: the first (extend, suction, grip,
-// start) and the second (retract, blow-off, open, stop). An output that the element's dialog
-// records as not in use (column 2500: 1 the first, plus 10 the second) reads 0: its address
-// fields keep their defaults and may name an output that drives something else.
-struct ActuatorOutputs {
-    int First = 0;
-    int Second = 0;
-};
-ActuatorOutputs UsedOutputs(const scene::MorvaneState& state, int slot);
-
 // The background tile of the scene's colour ("FONDO_1" to "FONDO_16"); none for a colour outside.
 std::string BackgroundTileName(int backgroundColour);
 

@@ -181,7 +181,7 @@ void DrawScene(PaintContext& context)
     // fill, which would otherwise only fill its own frame.
     const auto framedFirst = [&](int slot) {
         const int type = table.Type.Get(slot);
-        return type >= 1000 && type != scene::ElementType::FillPoint;
+        return scene::IsDrawingObject(type) && type != scene::ElementType::FillPoint;
     };
     for (int slot = 0; slot < ElementTable::SlotCount; ++slot)
         if (table.IsLive(slot) && framedFirst(slot) && framedInGroup(slot)) {
@@ -192,7 +192,7 @@ void DrawScene(PaintContext& context)
 
     for (table.CurrentSlot = 0; table.CurrentSlot < ElementTable::SlotCount; ++table.CurrentSlot) {
         const int slot = table.CurrentSlot;
-        if (table.Type.Get(slot) >= 1000 && table.Deleted.Get(slot) == 0)
+        if (scene::IsDrawingObject(table.Type.Get(slot)) && table.Deleted.Get(slot) == 0)
             DrawDrawingObject(context, slot);
     }
 

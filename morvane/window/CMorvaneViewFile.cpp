@@ -71,8 +71,8 @@ void CMorvaneView::OnFileOpen()
         scene::ClearScene(state_, 0);
     }
 
-    // A file that is refused or cut short never becomes the scene's file, so no Save writes
-    // over it, and the title does not name it.
+    // A file that is refused, cut short or holds more than the scene takes never becomes the
+    // scene's file, so no Save writes over it, and the title does not name it.
     const std::string path = dialog.GetPathName();
     state_.ScenePath = scene::UntitledScenePath;
     const SceneFileRead read = ReadSceneFile(state_, path, *pictures_, *this);
@@ -82,11 +82,11 @@ void CMorvaneView::OnFileOpen()
         EndOfOpen();
         return;
     }
-    if (read == SceneFileRead::Incomplete) {
-        // What was read whole is shown behind the message.
+    if (read == SceneFileRead::Incomplete || read == SceneFileRead::TooManyElements) {
+        // What was read is shown behind the message.
         SetTitle("Morvane");
         EndOfOpen();
-        Message(IncompleteSceneText);
+        Message(SceneFileReadMessage(read));
         return;
     }
     // No scene was read: the scene is left as New leaves it, its speed too (the next Save
@@ -94,9 +94,7 @@ void CMorvaneView::OnFileOpen()
     scene::ClearScene(state_, hadElements ? NewSceneSpeed : state_.Settings.SceneSpeed);
     SetTitle("Morvane");
     EndOfOpen();
-    Message(read == SceneFileRead::CannotOpen    ? CannotOpenSceneText
-            : read == SceneFileRead::CutInHeader ? IncompleteSceneText
-                                                 : NotASceneFileText);
+    Message(SceneFileReadMessage(read));
 }
 
 void CMorvaneView::EndOfOpen()
@@ -129,11 +127,9 @@ void CMorvaneView::OnFileSaveAs()
 
 bool CMorvaneView::WriteSceneFile()
 {
-    // An existing file is written over from its start, not emptied first: a longer old scene
-    // leaves its tail behind the new terminator, where no reader looks.
-    std::FILE* file = std::fopen(state_.ScenePath.c_str(), "r+b");
-    if (!file)
-        file = std::fopen(state_.ScenePath.c_str(), "wb");
+    // The file is written anew: nothing of a longer old scene, deleted elements among it, stays
+    // behind the new terminator.
+    std::FILE* file = std::fopen(state_.ScenePath.c_str(), "wb");
     if (!file) {
         Message(CannotWrite);
         return false;

@@ -200,7 +200,7 @@ void CMorvaneView::SelectionPress(ScenePoint p)
     if (selection.SelectAllFlag != 0 || selection.GroupHitCount != 0 || state_.Edit.CtrlDownFlag != 0)
         return;
 
-    // The single selection: the highest slot under the point, or a handle of the element the
+    // The single selection: the top element under the point, or a handle of the element the
     // last press caught while the cursor shows a resize arrow.
     selection.OneSelectedFlag = 0;
     selection.RubberBandFlag = 0;
@@ -210,9 +210,7 @@ void CMorvaneView::SelectionPress(ScenePoint p)
     const bool hover = selection.HandleHoverFlag == 1;
     bool lineMiss = false;
     int caught = -1;
-    for (int slot = scene::ElementTable::LastSlot; slot >= 0 && caught < 0; --slot) {
-        if (!table.IsLive(slot))
-            continue;
+    for (const int slot : scene::PressOrder(table)) {
         const SceneRect rect = scene::SlotRect(table, slot);
         const bool line = table.Type.Get(slot) == scene::ElementType::Line;
         int zone = scene::Zone::None;
@@ -232,6 +230,7 @@ void CMorvaneView::SelectionPress(ScenePoint p)
             selection.HandleSlot = slot;
             selection.OneSelectedFlag = 1;
             selection.HitZone = zone;
+            break;
         }
     }
 

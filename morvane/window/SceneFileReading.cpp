@@ -16,6 +16,24 @@ constexpr std::size_t MaximumSceneBytes = 16 << 20;
 
 } // namespace
 
+std::string_view SceneFileReadMessage(SceneFileRead read)
+{
+    switch (read) {
+    case SceneFileRead::Read:
+        return {};
+    case SceneFileRead::Incomplete:
+    case SceneFileRead::CutInHeader:
+        return IncompleteSceneText;
+    case SceneFileRead::TooManyElements:
+        return TooManyElementsText;
+    case SceneFileRead::CannotOpen:
+        return CannotOpenSceneText;
+    case SceneFileRead::NotASceneFile:
+        break;
+    }
+    return NotASceneFileText;
+}
+
 SceneFileRead ReadSceneFile(scene::MorvaneState& state, const std::string& path,
     scene::PictureSource& pictures, scene::MessageSink& messages)
 {
@@ -42,6 +60,9 @@ SceneFileRead ReadSceneFile(scene::MorvaneState& state, const std::string& path,
     case Result::Incomplete:
         scene::LoadScene(state, scene, pictures, messages);
         return SceneFileRead::Incomplete;
+    case Result::TooManyRecords:
+        scene::LoadScene(state, scene, pictures, messages);
+        return SceneFileRead::TooManyElements;
     case Result::Read:
         break;
     }

@@ -16,19 +16,27 @@ inline constexpr std::string_view CannotOpenSceneText = "No se puede abrir el ar
 inline constexpr std::string_view NotASceneFileText = "El archivo no es valido";
 inline constexpr std::string_view IncompleteSceneText
     = "El archivo está incompleto: solo se han cargado los elementos completos";
+inline constexpr std::string_view TooManyElementsText
+    = "El archivo tiene más de 100 elementos: solo se han cargado los 100 primeros";
 
 enum class SceneFileRead {
     Read,
     // Cut short: the whole records before the cut are loaded.
     Incomplete,
+    // More than 100 elements: the first 100 are loaded.
+    TooManyElements,
     // Cut inside the header: nothing is loaded.
     CutInHeader,
     CannotOpen,
     NotASceneFile,
 };
 
+// What Open says after a read: nothing after a whole read.
+std::string_view SceneFileReadMessage(SceneFileRead read);
+
 // Loads the file at `path` into `state`, whose scene the caller has cleared. Says nothing
-// itself about a file that cannot be opened, holds no scene or was cut short.
+// itself about a file that cannot be opened, holds no scene, was cut short or holds too many
+// elements.
 SceneFileRead ReadSceneFile(scene::MorvaneState& state, const std::string& path,
     scene::PictureSource& pictures, scene::MessageSink& messages);
 

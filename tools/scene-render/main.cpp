@@ -1,6 +1,6 @@
 // Draws a scene file as Morvane's view shows it in edit mode, the whole 1024 x 800 scene, to a
 // PNG, without a display. Messages the scene's pictures give, and the note that the file was
-// cut short, are written to standard error.
+// cut short or held more elements than were loaded, are written to standard error.
 //   scene-render [--ticks N] [--set OP=VALUE@T]... FILE.sim OUT.png
 // With --ticks the scene runs first, as scenerun runs it (Simulation, RUN, then N ticks with the
 // PLC's outputs set as --set says), and the picture is the last tick's paint.
@@ -134,23 +134,14 @@ int main(int argc, char** argv)
     morvane::scene::MorvaneState state;
     morvane::window::FilePictureSource pictures;
     StderrMessages messages;
-    switch (morvane::window::ReadSceneFile(state, files[0], pictures, messages)) {
-    case morvane::window::SceneFileRead::CannotOpen:
-        std::fprintf(stderr, "%s: %s\n", files[0].c_str(), morvane::window::CannotOpenSceneText.data());
+    using morvane::window::SceneFileRead;
+    const SceneFileRead read = morvane::window::ReadSceneFile(state, files[0], pictures, messages);
+    if (const std::string_view message = morvane::window::SceneFileReadMessage(read); !message.empty())
+        std::fprintf(stderr, "%s: %s\n", files[0].c_str(), std::string(message).c_str());
+    // A file cut short, or holding more than 100 elements, is drawn as Open shows it.
+    if (read != SceneFileRead::Read && read != SceneFileRead::Incomplete
+        && read != SceneFileRead::TooManyElements)
         return 2;
-    case morvane::window::SceneFileRead::NotASceneFile:
-        std::fprintf(stderr, "%s: %s\n", files[0].c_str(), morvane::window::NotASceneFileText.data());
-        return 2;
-    case morvane::window::SceneFileRead::CutInHeader:
-        std::fprintf(stderr, "%s: %s\n", files[0].c_str(), morvane::window::IncompleteSceneText.data());
-        return 2;
-    case morvane::window::SceneFileRead::Incomplete:
-        // Drawn as Open shows it: the whole records before the cut.
-        std::fprintf(stderr, "%s: %s\n", files[0].c_str(), morvane::window::IncompleteSceneText.data());
-        break;
-    case morvane::window::SceneFileRead::Read:
-        break;
-    }
 
     const morvane::render::BitmapCatalogue catalogue;
     platform::PictureRegistry registry;

@@ -107,7 +107,7 @@ TEST_F(IndicatorDialogsTest, TheGraphicDisplaysWordIsAnOutputWordUpTo86)
     EXPECT_EQ(Buffer().Byte, 12);
     EXPECT_EQ(Buffer().Option, 2);
 
-    for (const auto& [word, accepted] : { std::pair { "86", true }, { "87", false } }) {
+    for (const auto& [word, accepted] : { std::pair { "86", true }, { "88", false } }) {
         const char* typed = word; // clang 14 cannot capture a structured binding
         const int result = Run(PropertyDialog::BarGraph, [&](DialogDriver& user) {
             user.Type(I::Word, typed);

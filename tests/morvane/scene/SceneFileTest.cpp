@@ -96,7 +96,7 @@ TEST(SceneFile, ASavedSceneReadsBackWithIdsAsSlotNumbersAndWithoutRemovedElement
 
 TEST(SceneFile, WhatLiesAfterTheTerminatorIsNotRead)
 {
-    // A save over a longer file leaves the old tail behind the new terminator.
+    // Files written elsewhere may hold more behind the terminator.
     const std::string text = "Morvane*  2* 40*0*1#A*1*2*3*4*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*$$$"
                              "*1*11#Old*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*$$$";
     SceneText scene;
@@ -160,17 +160,36 @@ TEST(SceneFile, AFileCutAnywhereKeepsTheRecordsReadWholeBeforeTheCut)
     }
 }
 
-TEST(SceneFile, AtMostOneHundredRecordsAreRead)
+TEST(SceneFile, AtMostOneHundredRecordsAreReadAndMoreAreTold)
 {
-    std::string text = "Morvane*  1* 50";
-    for (int k = 0; k < 130; ++k)
-        text += "*" + std::to_string(k) + "*1#S" + std::to_string(k)
-            + "*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*";
-    text += "$$$";
-    SceneText scene;
-    ASSERT_EQ(SceneFile::Read(text, scene), SceneFile::ReadResult::Read);
-    ASSERT_EQ(scene.Records.size(), 100u);
-    EXPECT_EQ(scene.Records[99].Name, "S99");
+    const auto records = [](int count) {
+        std::string text = "Morvane*  1* 50";
+        for (int k = 0; k < count; ++k)
+            text += "*" + std::to_string(k) + "*11#S" + std::to_string(k)
+                + "*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        SceneFile::ReadResult result;
+    };
+    const Case cases[] = {
+        { "a hundred", records(100) + "$$$", SceneFile::ReadResult::Read },
+        { "a hundred and an old tail", records(100) + "$$$" + records(3).substr(15) + "$$$",
+            SceneFile::ReadResult::Read },
+        { "a hundred and one", records(101) + "$$$", SceneFile::ReadResult::TooManyRecords },
+        { "a hundred and thirty", records(130) + "$$$", SceneFile::ReadResult::TooManyRecords },
+        { "a hundred and one cut short", records(101).substr(0, records(101).size() - 5),
+            SceneFile::ReadResult::TooManyRecords },
+        { "a hundred without the terminator", records(100), SceneFile::ReadResult::Incomplete },
+    };
+    for (const Case& c : cases) {
+        SceneText scene;
+        EXPECT_EQ(SceneFile::Read(c.text, scene), c.result) << c.name;
+        ASSERT_EQ(scene.Records.size(), 100u) << c.name;
+        EXPECT_EQ(scene.Records[99].Name, "S99") << c.name;
+    }
 }
 
 TEST(SceneFile, DelimitersNeverReachAFileSoEverySavedSceneReadsBack)

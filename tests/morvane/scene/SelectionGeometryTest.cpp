@@ -68,6 +68,8 @@ TEST(SelectionGeometry, AnUnfilledShapeIsCaughtOnlyNearItsOutline)
         { "the box's corner", { 100, 100 }, { true, false, true, true, true, true } },
         { "on the ellipse near 45 degrees", { 185, 109 }, { false, true, true, true, true, true } },
         { "5 px inside the bottom-right corner", { 195, 155 }, { true, false, true, true, true, true } },
+        { "5 px inside the bottom edge", { 150, 155 }, { true, true, true, true, true, true } },
+        { "6 px inside the bottom edge", { 150, 154 }, { false, false, true, true, true, true } },
     };
     for (std::size_t k = 0; k < std::size(kinds); ++k) {
         ElementTable t;
@@ -75,6 +77,21 @@ TEST(SelectionGeometry, AnUnfilledShapeIsCaughtOnlyNearItsOutline)
         for (const Case& c : cases)
             EXPECT_EQ(OnBody(t, 0, c.p), c.on[k]) << "kind " << kinds[k] << ", " << c.where;
     }
+
+    // A flat ellipse (half-height 4) has no inside: it is caught across its box and 5 px around
+    // its outline, as far as its ends.
+    ElementTable flat;
+    Put(flat, 0, ElementType::EllipseOutline, { 300, 300, 400, 308 });
+    struct Point {
+        const char* where;
+        ScenePoint p;
+        bool on;
+    };
+    for (const Point& c : std::vector<Point> { { "the middle", { 350, 304 }, true },
+             { "5 px above its top", { 350, 295 }, true }, { "6 px above its top", { 350, 294 }, false },
+             { "5 px past its left end", { 295, 304 }, true },
+             { "6 px past its left end", { 294, 304 }, false }, { "its box's corner", { 300, 300 }, true } })
+        EXPECT_EQ(OnBody(flat, 0, c.p), c.on) << c.where;
 
     // A shape too small to have an inside is caught across its box; one turned inside out by
     // nothing, as before.
@@ -87,6 +104,21 @@ TEST(SelectionGeometry, AnUnfilledShapeIsCaughtOnlyNearItsOutline)
     // The press that groups or moves all keeps to the box.
     Put(t, 3, ElementType::RectangleOutline, box);
     EXPECT_TRUE(OnElement(t, 3, { 150, 130 }));
+}
+
+TEST(SelectionGeometry, APressTriesTheElementsBeforeTheShapesPaintedUnderThem)
+{
+    ElementTable t;
+    const SceneRect r { 0, 0, 10, 10 };
+    Put(t, 0, ElementType::Lamp, r);
+    Put(t, 1, ElementType::FilledRectangle, r);
+    Put(t, 2, ElementType::PushButton, r);
+    Put(t, 3, ElementType::Caption, r);
+    Put(t, 4, ElementType::Line, r);
+    Put(t, 5, ElementType::Lift, r);
+    Put(t, 6, ElementType::Lamp, r);
+    t.Deleted.Set(6, 1);
+    EXPECT_EQ(PressOrder(t), (std::vector<int> { 5, 2, 0, 4, 3, 1 }));
 }
 
 TEST(SelectionGeometry, HandleZonesAndCursorZonesTakeTheirOwnOrders)

@@ -1,6 +1,7 @@
 # Runs scene-render and checks that it wrote a PNG (or failed as expected).
 #   -DRENDER=<program> -DARGS=<arguments separated by |> -DEXIT=<status> [-DOUT=<png>]
 #   [-DFOLDER=<folder the program starts in>] [-DNOT_OUT=<file that must not be written>]
+#   [-DERR=<text that standard error must hold>]
 string(REPLACE "|" ";" arguments "${ARGS}")
 if(NOT DEFINED FOLDER)
   set(FOLDER ".")
@@ -23,4 +24,10 @@ if(DEFINED OUT)
 endif()
 if(NOT_OUT AND EXISTS "${NOT_OUT}")
   message(FATAL_ERROR "the picture went to ${NOT_OUT}")
+endif()
+if(DEFINED ERR)
+  string(FIND "${err}" "${ERR}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "standard error does not say \"${ERR}\":\n${err}")
+  endif()
 endif()

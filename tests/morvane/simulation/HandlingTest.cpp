@@ -258,14 +258,7 @@ TEST_F(Handling, RotaryStepsAndPositioningValves)
         Start();
         if (c.want.front() == 170)
             Elements().Counter.Set(arm, 100);
-        std::vector<int> seen;
-        for (const auto& [a, b] : c.outputs) {
-            Q(0, 0, a);
-            Q(0, 1, b);
-            Tick();
-            seen.push_back(Counter(arm));
-        }
-        EXPECT_EQ(seen, c.want) << c.name;
+        EXPECT_EQ(Drive(c.outputs, [&] { return Counter(arm); }), c.want) << c.name;
     }
 }
 
@@ -293,14 +286,7 @@ TEST_F(Handling, AnOutputNotInUseIsNotRead)
         const int slot = PutHandler(
             c.subtype, c.valve, { { ElementColumn::Shape, c.used }, { ElementColumn::Bit, c.firstBit } });
         Start();
-        std::vector<int> seen;
-        for (const auto& [q0, q1] : c.outputs) {
-            Q(0, 0, q0);
-            Q(0, 1, q1);
-            Tick();
-            seen.push_back(Elements().ExtendLatch.Get(slot));
-        }
-        EXPECT_EQ(seen, c.want) << c.name;
+        EXPECT_EQ(Drive(c.outputs, [&] { return Elements().ExtendLatch.Get(slot); }), c.want) << c.name;
     }
 
     // A monostable machine runs from its start output alone: unticked, it stands.

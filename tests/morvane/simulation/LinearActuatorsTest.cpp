@@ -86,14 +86,7 @@ TEST_F(LinearActuators, ValveKinds)
         NewScene();
         const int slot = PutActuator(c.subtype, c.valve, 3, 3);
         Start();
-        std::vector<int> seen;
-        for (const auto& [extend, retract] : c.outputs) {
-            Q(0, 0, extend);
-            Q(0, 1, retract);
-            Tick();
-            seen.push_back(Counter(slot));
-        }
-        EXPECT_EQ(seen, c.want) << c.name;
+        EXPECT_EQ(Drive(c.outputs, [&] { return Counter(slot); }), c.want) << c.name;
     }
 }
 
@@ -162,14 +155,7 @@ TEST_F(LinearActuators, AnOutputNotInUseIsNotRead)
         const int slot = PutActuator(c.subtype, c.valve, 3, 3,
             { { ElementColumn::Shape, c.used }, { ElementColumn::Bit, c.extendBit } });
         Start();
-        std::vector<int> seen;
-        for (const auto& [q0, q1] : c.outputs) {
-            Q(0, 0, q0);
-            Q(0, 1, q1);
-            Tick();
-            seen.push_back(Counter(slot));
-        }
-        EXPECT_EQ(seen, c.want) << c.name;
+        EXPECT_EQ(Drive(c.outputs, [&] { return Counter(slot); }), c.want) << c.name;
     }
 }
 

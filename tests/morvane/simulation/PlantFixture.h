@@ -114,6 +114,18 @@ protected:
         runner->SetOutputByte(byte, value ? old | (1 << bit) : old & ~(1 << bit));
     }
     void Aqw(int address, int value) { runner->SetAnalogOutput(address, value & 0xFFFF); }
+    // Per tick the PLC sends Q0.0 and Q0.1 as the pair says; `read` is taken after each tick.
+    std::vector<int> Drive(const std::vector<std::pair<int, int>>& q0q1, const std::function<int()>& read)
+    {
+        std::vector<int> seen;
+        for (const auto& [q0, q1] : q0q1) {
+            Q(0, 0, q0);
+            Q(0, 1, q1);
+            Tick();
+            seen.push_back(read());
+        }
+        return seen;
+    }
 
     // A workpiece put straight into entry k.
     void Workpiece(int k, int kind, int x1, int y1, int x2, int y2, int colour = 0)

@@ -36,6 +36,35 @@ protected:
         return slot;
     }
     bool Command(int id) { return Frame().OnCommand(id); }
+
+    struct Press {
+        const char* where;
+        platform::Point p;
+        int slot; // -1: nothing caught
+    };
+    // Each press on its own, and what it selects.
+    void ExpectPresses(const std::vector<Press>& presses)
+    {
+        for (const Press& c : presses) {
+            input.Click(View(), MouseButton::Left, c.p);
+            EXPECT_EQ(Selection().OneSelectedFlag, c.slot >= 0 ? 1 : 0) << c.where;
+            if (c.slot >= 0) {
+                EXPECT_EQ(Selection().SelectedSlot, c.slot) << c.where;
+            }
+        }
+    }
+    // The push button at 120, 120 - 150, 150 dragged from its middle by 10, 20 and its dialog
+    // opened by a double-click, through `under`, which stays where it is.
+    void ExpectButtonDraggedAndEditedThrough(int button, int under)
+    {
+        const SceneRect kept = Rect(under);
+        Drag({ 135, 135 }, { 145, 155 });
+        EXPECT_EQ(Rect(button), (SceneRect { 130, 140, 160, 170 }));
+        EXPECT_EQ(Rect(under), kept);
+        properties.PushCancel();
+        input.DoubleClick(View(), MouseButton::Left, { 145, 155 });
+        EXPECT_EQ(properties.shown, (std::vector<PropertyDialog> { PropertyDialog::PushButton }));
+    }
 };
 
 TEST_F(Editing, APressSelectsTheTopElementAndADragMovesOrResizesIt)
@@ -76,21 +105,22 @@ TEST_F(Editing, APressSelectsTheTopElementAndADragMovesOrResizesIt)
     EXPECT_FALSE(Frame().UpdateCommand(Id::EditCopy));
 }
 
-TEST_F(Editing, ADiagonalLineIsCaughtOnlyNearItselfAndHidesWhatLiesBelowItsBox)
+TEST_F(Editing, ADiagonalLineIsCaughtOnlyNearItselfAndHidesTheShapesBelowItsBox)
 {
-    Add(ElementType::Lamp, { 100, 100, 200, 200 });
+    // The lamp takes a slot below the line's, but is painted over it.
+    const int lamp = Add(ElementType::Lamp, { 180, 100, 200, 200 });
+    Add(ElementType::FilledRectangle, { 100, 100, 200, 200 });
     const int diagonal = Add(ElementType::Line, { 100, 100, 200, 200 });
     T().Area.Set(diagonal, 1);
     const int flat = Add(ElementType::Line, { 300, 300, 400, 300 });
 
-    input.Click(View(), MouseButton::Left, { 190, 110 });
-    EXPECT_EQ(Selection().OneSelectedFlag, 0) << "off the line, and the lamp below is not tried";
-    input.Click(View(), MouseButton::Left, { 150, 151 });
-    EXPECT_EQ(Selection().OneSelectedFlag, 1);
-    EXPECT_EQ(Selection().SelectedSlot, diagonal);
-    input.Click(View(), MouseButton::Left, { 350, 304 });
-    EXPECT_EQ(Selection().SelectedSlot, flat) << "a flat line is caught within 5 px";
-    EXPECT_EQ(Selection().OneSelectedFlag, 1);
+    ExpectPresses({
+        { "off the line, and the shape below is not tried", { 150, 110 }, -1 },
+        { "on the line", { 150, 151 }, diagonal },
+        { "a flat line is caught within 5 px", { 350, 304 }, flat },
+        { "the lamp off the line", { 190, 110 }, lamp },
+        { "the lamp on the line", { 190, 190 }, lamp },
+    });
 }
 
 TEST_F(Editing, AFrameIsCaughtOnItsOutlineAndWhatItSurroundsThroughIt)
@@ -102,12 +132,7 @@ TEST_F(Editing, AFrameIsCaughtOnItsOutlineAndWhatItSurroundsThroughIt)
     const int block = Add(ElementType::Lamp, { 400, 400, 420, 420 });
     const int cover = Add(ElementType::FilledRectangle, { 380, 380, 440, 440 });
 
-    struct Case {
-        const char* where;
-        platform::Point p;
-        int slot; // -1: nothing caught
-    };
-    const std::vector<Case> cases {
+    ExpectPresses({
         { "the button inside the frame", { 135, 135 }, button },
         { "the frame's left edge", { 100, 170 }, frame },
         { "3 px outside the frame's right edge", { 303, 150 }, frame },
@@ -117,26 +142,13 @@ TEST_F(Editing, AFrameIsCaughtOnItsOutlineAndWhatItSurroundsThroughIt)
         { "the ring's top", { 700, 102 }, ring },
         { "inside the ring, away from it", { 650, 200 }, -1 },
         { "the ring's box corner, off the ring", { 603, 103 }, -1 },
-        { "a filled rectangle covers what it lies over", { 410, 410 }, cover },
-    };
-    for (const Case& c : cases) {
-        input.Click(View(), MouseButton::Left, c.p);
-        if (c.slot < 0) {
-            EXPECT_EQ(Selection().OneSelectedFlag, 0) << c.where;
-        } else {
-            EXPECT_EQ(Selection().OneSelectedFlag, 1) << c.where;
-            EXPECT_EQ(Selection().SelectedSlot, c.slot) << c.where;
-        }
-    }
+        { "a filled rectangle beside the lamp it lies over", { 385, 385 }, cover },
+        { "the lamp, painted over the filled rectangle", { 410, 410 }, block },
+    });
     EXPECT_EQ(Rect(block), (SceneRect { 400, 400, 420, 420 }));
 
     // The framed button is dragged and edited through the frame; the frame by its edge.
-    Drag({ 135, 135 }, { 145, 155 });
-    EXPECT_EQ(Rect(button), (SceneRect { 130, 140, 160, 170 }));
-    EXPECT_EQ(Rect(frame), (SceneRect { 100, 100, 300, 200 }));
-    properties.PushCancel();
-    input.DoubleClick(View(), MouseButton::Left, { 145, 155 });
-    EXPECT_EQ(properties.shown, (std::vector<PropertyDialog> { PropertyDialog::PushButton }));
+    ExpectButtonDraggedAndEditedThrough(button, frame);
     Drag({ 300, 150 }, { 310, 150 });
     EXPECT_EQ(Rect(frame), (SceneRect { 110, 100, 310, 200 }));
 
@@ -145,6 +157,25 @@ TEST_F(Editing, AFrameIsCaughtOnItsOutlineAndWhatItSurroundsThroughIt)
     EXPECT_EQ(Selection().GroupFlag, 1);
     EXPECT_EQ(T().GroupMark.Get(button), 1);
     EXPECT_EQ(T().GroupMark.Get(frame), 0);
+}
+
+TEST_F(Editing, AnElementIsCaughtBeforeTheShapesPaintedUnderIt)
+{
+    // A panel drawn after the buttons on it is painted under them.
+    const int start = Add(ElementType::PushButton, { 120, 120, 150, 150 });
+    const int stop = Add(ElementType::PushButton, { 170, 120, 200, 150 });
+    const int lamp = Add(ElementType::Lamp, { 185, 135, 205, 155 });
+    const int panel = Add(ElementType::FilledRectangle, { 100, 100, 300, 200 });
+    const int disc = Add(ElementType::FilledEllipse, { 250, 150, 290, 190 });
+
+    ExpectPresses({
+        { "the start button on the panel", { 135, 135 }, start },
+        { "the panel away from its buttons", { 230, 120 }, panel },
+        { "between two elements the higher slot", { 190, 140 }, lamp },
+        { "the stop button beside the lamp", { 172, 145 }, stop },
+        { "between two shapes the higher slot", { 270, 170 }, disc },
+    });
+    ExpectButtonDraggedAndEditedThrough(start, panel);
 }
 
 TEST_F(Editing, TheExampleScenesFramedButtonsOpenTheirDialogs)

@@ -83,16 +83,24 @@ TEST_F(SceneFiles, OpenAndSaveAsRoundTripAScene)
     EXPECT_FALSE(files.FileRequests().back().open);
     EXPECT_EQ(files.FileRequests().back().initialName, example);
 
-    // Save writes the same path again, over the old text from its start.
+    // Save writes the same path anew: nothing of a longer old file stays behind.
     WriteFile(copy, original + "an old, longer tail");
     ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
-    EXPECT_EQ(ReadFile(copy), original + "an old, longer tail");
+    EXPECT_EQ(ReadFile(copy), original);
     boxes.Push(platform::IDYES);
     ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
     Open(copy);
     EXPECT_EQ(State().Elements.ElementCount, 10);
     EXPECT_EQ(State().Elements.Name.Get(9), "");
     EXPECT_EQ(State().Elements.Type.Get(9), ElementType::RectangleOutline);
+
+    // A caption deleted before the next Save leaves nothing of itself in the file.
+    State().Elements.Deleted.Set(8, 1);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    const std::string saved = ReadFile(copy);
+    EXPECT_EQ(
+        saved, original.substr(0, original.find("*8*1008#")) + original.substr(original.find("*9*1002#")));
+    EXPECT_EQ(saved.find("Conveyor line"), std::string::npos);
 }
 
 TEST_F(SceneFiles, SaveOfAnUntitledSceneAsksForAName)
@@ -362,6 +370,40 @@ TEST_F(SceneFiles, AFileCutShortOpensItsWholeRecordsSaysSoAndIsNeverSavedOver)
         }
         std::filesystem::remove(saved);
     }
+}
+
+TEST_F(SceneFiles, AFileOfMoreThanAHundredElementsOpensTheFirstHundredSaysSoAndIsNeverSavedOver)
+{
+    std::string text = "Morvane*  3* 40";
+    for (int k = 0; k < 101; ++k)
+        text += "*" + std::to_string(k) + "*11#H" + std::to_string(k) + "*" + std::to_string(10 * k) + "*0*"
+            + std::to_string(10 * k + 8) + "*8*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*";
+    text += "$$$";
+    const std::string many = Path("many.sim");
+    WriteFile(many, text);
+    Open(ExampleScene());
+    boxes.Push(platform::IDNO);
+    Open(many);
+    app.ProcessEvents();
+
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown().back().Text,
+        "El archivo tiene más de 100 elementos: solo se han cargado los 100 primeros");
+    const morvane::scene::ElementTable& t = State().Elements;
+    for (int slot = 0; slot < morvane::scene::ElementTable::SlotCount; ++slot) {
+        ASSERT_TRUE(t.IsLive(slot)) << slot;
+        ASSERT_EQ(t.Name.Get(slot), "H" + std::to_string(slot));
+    }
+    EXPECT_EQ(State().Settings.BackgroundColour, 3);
+    EXPECT_EQ(State().Settings.SceneSpeed, 40);
+    EXPECT_EQ(State().ScenePath, "*.sim");
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane");
+
+    // Save asks for a name and writes the hundred there; the file keeps its 101.
+    const std::string saved = Path("saved.sim");
+    ExpectSaveAsksForAName(saved);
+    EXPECT_EQ(ReadFile(many), text);
+    EXPECT_EQ(ReadFile(saved), text.substr(0, text.find("*100*11#")) + "$$$");
 }
 
 TEST_F(SceneFiles, FilesThatCannotBeReadOrWrittenSaySo)
