@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace quarel::ladder {
 
@@ -94,29 +95,73 @@ bool InList(int code, std::initializer_list<int> list)
 
 } // namespace
 
+namespace {
+
+// The tests PrefixCode runs, in the table's order, each kept under the character its matches
+// begin with: a line needs only the tests of its own first character, and the last of those
+// that matches gives its code as the whole table would.
+struct PrefixTest {
+    enum class Kind { Prefix, CompareLd, CompareA, CompareO, End } What;
+    std::string_view Text;
+    int Code;
+};
+
+const std::array<std::vector<PrefixTest>, 128>& TestsByFirstCharacter()
+{
+    static const std::array<std::vector<PrefixTest>, 128> tests = [] {
+        std::array<std::vector<PrefixTest>, 128> byCharacter;
+        auto add = [&](char first, PrefixTest test) {
+            byCharacter[static_cast<unsigned char>(first) & 127].push_back(test);
+        };
+        for (const Prefix& p : Prefixes) {
+            add(p.text[0], { PrefixTest::Kind::Prefix, p.text, p.code });
+            if (p.code == 103)
+                add('L', { PrefixTest::Kind::CompareLd, {}, 0 });
+            else if (p.code == 133)
+                add('A', { PrefixTest::Kind::CompareA, {}, 0 });
+            else if (p.code == 163)
+                add('O', { PrefixTest::Kind::CompareO, {}, 0 });
+            else if (p.code == 357)
+                add('E', { PrefixTest::Kind::End, {}, 0 });
+        }
+        return byCharacter;
+    }();
+    return tests;
+}
+
+} // namespace
+
 int LadderClassifier::PrefixCode(LineView line)
 {
     // Every test begins with a character other than a blank; most rows of the text are empty.
-    if (line[0] == '\0' || line[0] == ' ')
+    const char first = line[0];
+    if (first == '\0' || first == ' ' || static_cast<unsigned char>(first) >= 128)
         return 0;
     int code = 0;
-    // The table is in code order with the compares between their groups; they cannot match the
-    // same lines as the plain contacts, so testing them apart keeps the last-match rule.
-    for (const Prefix& p : Prefixes) {
-        if (line.StartsWith(p.text))
-            code = p.code;
-        if (p.code == 103) {
+    // The compares stand between their groups in the table; they cannot match the same lines as
+    // the plain contacts, so testing them apart keeps the last-match rule.
+    for (const PrefixTest& t : TestsByFirstCharacter()[static_cast<unsigned char>(first)]) {
+        switch (t.What) {
+        case PrefixTest::Kind::Prefix:
+            if (line.StartsWith(t.Text))
+                code = t.Code;
+            break;
+        case PrefixTest::Kind::CompareLd:
             if (const int c = CompareCode(line, "LD", 104))
                 code = c;
-        } else if (p.code == 133) {
+            break;
+        case PrefixTest::Kind::CompareA:
             if (const int c = CompareCode(line, "A", 134))
                 code = c;
-        } else if (p.code == 163) {
+            break;
+        case PrefixTest::Kind::CompareO:
             if (const int c = CompareCode(line, "O", 164))
                 code = c;
-        } else if (p.code == 357) {
+            break;
+        case PrefixTest::Kind::End:
             if (line.StartsWith("END") && line[3] != '_')
                 code = 358;
+            break;
         }
     }
     return code;
