@@ -1,6 +1,8 @@
 #include "quarel/ladder/LadderLabelCanvas.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace quarel::ladder {
 
@@ -49,42 +51,80 @@ LadderLabelCanvas::Area LadderLabelCanvas::TextArea(
     return { left, y, left + size.Width, y + size.Height };
 }
 
-bool LadderLabelCanvas::Free(const Area& area, const std::vector<Area>& taken, int gap)
-{
-    return std::none_of(taken.begin(), taken.end(), [&](const Area& t) {
-        return area.Left - gap < t.Right && t.Left < area.Right + gap && area.Top < t.Bottom
-            && t.Top < area.Bottom;
-    });
-}
+namespace {
+
+// The areas taken, kept by the squares of the drawing they reach into, so that a label is
+// tried against its neighbours alone.
+class TakenAreas {
+public:
+    using Area = std::array<int, 4>; // left, top, right, bottom; right and bottom excluded
+
+    explicit TakenAreas(int gap)
+        : gap_(gap)
+    {
+    }
+
+    void Add(const Area& area)
+    {
+        for (int sx = SquareOf(area[0] - gap_); sx <= SquareOf(area[2] + gap_); ++sx)
+            for (int sy = SquareOf(area[1]); sy <= SquareOf(area[3]); ++sy)
+                squares_[{ sx, sy }].push_back(areas_.size());
+        areas_.push_back(area);
+    }
+
+    bool Free(const Area& area) const
+    {
+        for (int sx = SquareOf(area[0] - gap_); sx <= SquareOf(area[2] + gap_); ++sx)
+            for (int sy = SquareOf(area[1]); sy <= SquareOf(area[3]); ++sy) {
+                const auto it = squares_.find({ sx, sy });
+                if (it == squares_.end())
+                    continue;
+                for (const std::size_t k : it->second) {
+                    const Area& t = areas_[k];
+                    if (area[0] - gap_ < t[2] && t[0] < area[2] + gap_ && area[1] < t[3] && t[1] < area[3])
+                        return false;
+                }
+            }
+        return true;
+    }
+
+private:
+    static constexpr int Square = 64;
+
+    static int SquareOf(int v) { return v >= 0 ? v / Square : (v - Square + 1) / Square; }
+
+    int gap_;
+    std::vector<Area> areas_;
+    std::map<std::pair<int, int>, std::vector<std::size_t>> squares_;
+};
+
+} // namespace
 
 void LadderLabelCanvas::Flush()
 {
     // What the labels must not cover: every element and every other text. A label that touches
     // another reads as one word with it, so texts keep a blank's width apart.
-    constexpr int Gap = 3;
-    std::vector<Area> elements;
-    std::vector<Area> texts;
+    TakenAreas elements(0);
+    TakenAreas texts(3);
     for (const Call& c : calls_) {
         switch (c.What) {
         case Kind::Line:
-            elements.push_back(
+            elements.Add(
                 { std::min(c.A, c.C), std::min(c.B, c.D), std::max(c.A, c.C) + 1, std::max(c.B, c.D) + 1 });
             break;
         case Kind::Box:
         case Kind::Arc:
         case Kind::Square:
-            elements.push_back({ c.A, c.B, c.C, c.D });
+            elements.Add({ c.A, c.B, c.C, c.D });
             break;
         case Kind::Text:
-            texts.push_back(TextArea(c.A, c.B, c.Alignment, c.Words));
+            texts.Add(TextArea(c.A, c.B, c.Alignment, c.Words));
             break;
         case Kind::Live:
             break;
         }
     }
-    auto fits = [&](const Area& area) {
-        return area.Top >= top_ && Free(area, elements, 0) && Free(area, texts, Gap);
-    };
+    auto fits = [&](const Area& area) { return area[1] >= top_ && elements.Free(area) && texts.Free(area); };
     // Labels that fit where they stand keep their place; the others then find one.
     std::vector<Call*> rest;
     for (Call& c : calls_) {
@@ -92,7 +132,7 @@ void LadderLabelCanvas::Flush()
             continue;
         const Area area = TextArea(c.A, c.B, c.Alignment, c.Words);
         if (fits(area))
-            texts.push_back(area);
+            texts.Add(area);
         else
             rest.push_back(&c);
     }
@@ -111,7 +151,7 @@ void LadderLabelCanvas::Flush()
             if (fits(area)) {
                 c->A += dx;
                 c->B += dy;
-                texts.push_back(area);
+                texts.Add(area);
                 placed = true;
                 break;
             }
@@ -133,7 +173,7 @@ void LadderLabelCanvas::Flush()
             const Area area = TextArea(c->A, c->B, c->Alignment, cut);
             if (fits(area)) {
                 c->Words = cut;
-                texts.push_back(area);
+                texts.Add(area);
                 break;
             }
         }

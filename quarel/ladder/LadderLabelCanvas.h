@@ -7,6 +7,7 @@
 
 #include "quarel/ladder/LadderCanvas.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,9 @@ private:
         std::string Words;
         platform::Colour Colour;
     };
-    struct Area {
-        int Left, Top, Right, Bottom; // right and bottom excluded
-    };
+    using Area = std::array<int, 4>; // left, top, right, bottom; right and bottom excluded
 
     Area TextArea(int x, int y, TextAlignment alignment, std::string_view text) const;
-    static bool Free(const Area& area, const std::vector<Area>& taken, int gap);
 
     LadderCanvas& target_;
     int top_;
