@@ -68,12 +68,10 @@ public:
 
 void LadderPaintPass::Run()
 {
-    if (!CheckCircuits) {
-        layouts_ = Layouts::AsBefore;
-    } else if (!verdicts_->Planned()) {
+    if (CheckCircuits && !verdicts_->Planned())
         Plan();
-        layouts_ = Layouts::AsPlanned;
-    }
+    // A repaint of the same text lays each drawing out as the plan chose, as the first paint did.
+    layouts_ = CheckCircuits ? Layouts::AsPlanned : Layouts::AsBefore;
     Walk();
 }
 

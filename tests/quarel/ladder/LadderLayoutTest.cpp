@@ -484,3 +484,27 @@ TEST_F(LadderLayoutTest, GarbageProgramTextNeverLeavesTheGridOrTheText)
 
 } // namespace
 } // namespace laddertest
+
+namespace laddertest {
+namespace {
+
+// The window keeps the verdicts of the text it shows: a repaint reads them and lays each
+// network out as the first paint did, going on below a coil where that drew it.
+TEST_F(LadderLayoutTest, ARepaintDrawsEachNetworkAsTheFirstPaintDid)
+{
+    Load({ "NETWORK 1", "LD I0.0", "= Q0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.1", "NETWORK 2", "LD I0.3",
+        "= Q0.2" });
+    LadderVerdicts verdicts;
+    for (const bool status : { false, true }) {
+        RecordingCanvas first;
+        RecordingCanvas again;
+        LadderPaintPass(first, s, status, &verdicts).Run();
+        LadderPaintPass(again, s, status, &verdicts).Run();
+        EXPECT_EQ(again.Calls, first.Calls) << status;
+        EXPECT_EQ(first.Count("text L 10,30 #0000ff No valido"), 0) << status;
+    }
+    EXPECT_EQ(verdicts.Given(), 2);
+}
+
+} // namespace
+} // namespace laddertest
