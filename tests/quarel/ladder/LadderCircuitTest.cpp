@@ -1014,7 +1014,8 @@ TEST(LadderCircuit, TheCheckRefusesNoTruePictureButTheKnownFew)
         for (int n = 0; n < 100; ++n) {
             const std::vector<std::string> network = StudentNetwork(rng);
             for (const bool headed : { true, false }) {
-                const auto& drawings = Harness(network, headed, true).Painted().Drawings;
+                const Harness checked(network, headed, true);
+                const auto& drawings = checked.Painted().Drawings;
                 const bool refused = std::any_of(
                     drawings.begin(), drawings.end(), [](const Drawing& d) { return !d.Drawn; });
                 if (refused && Harness(network, headed, false).Fault().empty())
