@@ -130,6 +130,34 @@ int FindPrefix(const Control& control, const std::string& prefix)
     return -1;
 }
 
+// How each number type is written to an edit and read back, and the message when it is not one.
+template <class T> struct NumberText;
+
+template <> struct NumberText<int> {
+    static constexpr const char* Refusal = ParseIntText;
+    static std::string Format(int value) { return std::to_string(value); }
+    static bool Parse(std::string_view text, int& value) { return ParseInt(text, value); }
+};
+
+template <> struct NumberText<double> {
+    static constexpr const char* Refusal = ParseRealText;
+    static std::string Format(double value) { return FormatReal(value, 15); }
+    static bool Parse(std::string_view text, double& value) { return ParseReal(text, value); }
+};
+
+template <> struct NumberText<float> {
+    static constexpr const char* Refusal = ParseRealText;
+    static std::string Format(float value) { return FormatReal(value, 6); }
+    static bool Parse(std::string_view text, float& value)
+    {
+        double parsed = 0;
+        if (!ParseReal(text, parsed) || std::abs(parsed) > 3.4028234663852886e38)
+            return false;
+        value = static_cast<float>(parsed);
+        return true;
+    }
+};
+
 } // namespace
 
 DataExchange::DataExchange(Window& window, bool saveAndValidate, RefusalFilter showRefusal)
@@ -160,7 +188,7 @@ void DataExchange::Fail(const std::string& message)
         control.SetSel(0, -1);
 }
 
-void DataExchange::Text(int id, int& value)
+template <class T> void DataExchange::Number(int id, T& value)
 {
     if (Skip())
         return;
@@ -169,55 +197,30 @@ void DataExchange::Text(int id, int& value)
     if (!control)
         return;
     if (!save_) {
-        SetTextIfDifferent(control, std::to_string(value));
+        SetTextIfDifferent(control, NumberText<T>::Format(value));
         return;
     }
-    int parsed = 0;
-    if (!ParseInt(control.GetWindowText(), parsed)) {
-        Fail(ParseIntText);
+    T parsed {};
+    if (!NumberText<T>::Parse(control.GetWindowText(), parsed)) {
+        Fail(NumberText<T>::Refusal);
         return;
     }
     value = parsed;
+}
+
+void DataExchange::Text(int id, int& value)
+{
+    Number(id, value);
 }
 
 void DataExchange::Text(int id, double& value)
 {
-    if (Skip())
-        return;
-    Field(id, true);
-    const Control control = window_.GetDlgItem(id);
-    if (!control)
-        return;
-    if (!save_) {
-        SetTextIfDifferent(control, FormatReal(value, 15));
-        return;
-    }
-    double parsed = 0;
-    if (!ParseReal(control.GetWindowText(), parsed)) {
-        Fail(ParseRealText);
-        return;
-    }
-    value = parsed;
+    Number(id, value);
 }
 
 void DataExchange::Text(int id, float& value)
 {
-    if (Skip())
-        return;
-    Field(id, true);
-    const Control control = window_.GetDlgItem(id);
-    if (!control)
-        return;
-    if (!save_) {
-        SetTextIfDifferent(control, FormatReal(value, 6));
-        return;
-    }
-    double parsed = 0;
-    if (!ParseReal(control.GetWindowText(), parsed) || std::abs(parsed) > 3.4028234663852886e38) {
-        Fail(ParseRealText);
-        return;
-    }
-    value = static_cast<float>(parsed);
+    Number(id, value);
 }
 
 void DataExchange::Text(int id, std::string& value)

@@ -61,6 +61,8 @@ public:
 private:
     bool Skip() const { return failed_; }
     void Field(int id, bool isEdit);
+    // A number in an edit, written and read as its type's text says (DataExchange.cpp).
+    template <class T> void Number(int id, T& value);
 
     Window& window_;
     bool save_;

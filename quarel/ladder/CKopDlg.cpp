@@ -24,7 +24,7 @@ CKopDlg::CKopDlg(App& app, const engine::PlcState& plc, std::function<int()> pro
 
 bool CKopDlg::OnInitDialog()
 {
-    SetScrollRange(SB_VERT, 0, LadderScroll::VerticalRange);
+    SetScrollRange(SB_VERT, 0, verticalLimit_);
     SetScrollRange(SB_HORZ, 0, LadderScroll::HorizontalLimit);
     ScrollToStart();
     SetTimer(RefreshTimer, RefreshMilliseconds);
@@ -51,6 +51,23 @@ void CKopDlg::OnPaint(Dc& dc)
     DcLadderCanvas canvas(dc, HScrollOffset, VScrollOffset);
     LadderPaintPass pass(canvas, plc_, ProgramStatusOn(), &verdicts_);
     pass.Run();
+    // The foot is where a next network would start, below a last CALL's parameters too.
+    FitVerticalRange(pass.CursorY() + pass.Values().CallExtraHeight);
+}
+
+void CKopDlg::FitVerticalRange(int drawingFoot)
+{
+    const int limit = LadderScroll::VerticalLimit(drawingFoot, GetClientRect().Height());
+    if (limit == verticalLimit_)
+        return;
+    verticalLimit_ = limit;
+    SetScrollRange(SB_VERT, 0, verticalLimit_);
+    if (VScrollOffset > verticalLimit_) {
+        // The drawing shrank, or the window grew, below the place it was scrolled to.
+        VScrollOffset = verticalLimit_;
+        SetScrollPos(SB_VERT, VScrollOffset);
+        Invalidate(true);
+    }
 }
 
 void CKopDlg::OnHScroll(unsigned code, int position, int)
@@ -67,7 +84,7 @@ void CKopDlg::OnHScroll(unsigned code, int position, int)
 void CKopDlg::OnVScroll(unsigned code, int position, int)
 {
     VScrollOffset = GetScrollPos(SB_VERT);
-    const LadderScroll::Step step = LadderScroll::Vertical(VScrollOffset, code, position);
+    const LadderScroll::Step step = LadderScroll::Vertical(VScrollOffset, code, position, verticalLimit_);
     VScrollOffset = step.Offset;
     if (step.Moved) {
         SetScrollPos(SB_VERT, VScrollOffset);
@@ -88,6 +105,18 @@ bool CKopDlg::OnMouseWheel(unsigned flags, int delta, Point)
             OnVScroll(notches > 0 ? SB_PAGEUP : SB_PAGEDOWN, 0, 0);
     }
     return true;
+}
+
+void CKopDlg::OnKeyDown(unsigned key, unsigned, unsigned)
+{
+    static constexpr struct {
+        unsigned Key;
+        unsigned Code;
+    } moves[] = { { VK_UP, SB_LINEUP }, { VK_DOWN, SB_LINEDOWN }, { VK_PRIOR, SB_PAGEUP },
+        { VK_NEXT, SB_PAGEDOWN }, { VK_HOME, SB_TOP }, { VK_END, SB_BOTTOM } };
+    for (const auto& move : moves)
+        if (move.Key == key)
+            OnVScroll(move.Code, 0, 0);
 }
 
 void CKopDlg::OnClose()

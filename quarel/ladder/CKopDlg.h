@@ -47,6 +47,9 @@ public:
     // Each notch of the wheel is a page step of the vertical bar, or with Shift of the
     // horizontal one, through the bars' own handlers.
     bool OnMouseWheel(unsigned flags, int delta, platform::Point point) override;
+    // Up and Down step a line, Page Up and Page Down a page, Home and End go to the top and the
+    // foot of the drawing, all through the vertical bar's handler.
+    void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnClose() override;
     void OnTimer(int id) override;
 
@@ -54,11 +57,15 @@ private:
     // The offsets and bar positions a new window starts with, which ScrollHome returns to.
     void ScrollToStart();
     bool ProgramStatusOn() const { return programStatus_ && programStatus_() == 1; }
+    // The vertical bar spans the drawing whose foot a paint has just found.
+    void FitVerticalRange(int drawingFoot);
 
     const engine::PlcState& plc_;
     std::function<int()> programStatus_;
     // What the wheel turned short of a whole notch.
     int wheelRest_ = 0;
+    // The end of the vertical bar: 0 until a paint has measured the drawing.
+    int verticalLimit_ = 0;
     LadderVerdicts verdicts_;
 };
 

@@ -8,40 +8,54 @@ namespace quarel::ladder {
 
 namespace {
 
-LadderScroll::Step Apply(int offset, unsigned code, int thumb, int limit, bool vertical)
+LadderScroll::Step Apply(int offset, unsigned code, int thumb, int limit)
 {
     using namespace platform;
+    int target = offset;
     switch (code) {
     case SB_LINEUP:
-        return { std::max(0, offset - 1), true };
+        target = offset - 1;
+        break;
     case SB_LINEDOWN:
-        return { std::min(limit, offset + 1), true };
+        target = offset + 1;
+        break;
     case SB_PAGEUP:
-        return { std::max(0, offset - 50), true };
+        target = offset - 50;
+        break;
     case SB_PAGEDOWN:
-        return { std::min(limit, offset + 50), true };
+        target = offset + 50;
+        break;
     case SB_THUMBTRACK:
-        return { thumb, true };
+        target = thumb;
+        break;
     case SB_TOP:
-        return { 0, true };
+        target = 0;
+        break;
     case SB_BOTTOM:
-        // The bottom end keeps the view where it is, but the bar is still set and repainted.
-        return { vertical ? offset : limit, true };
+        target = limit;
+        break;
     default:
+        // Thumb released, end of scroll: the offset is the bar's, nothing is repainted.
         return { offset, false };
     }
+    return { std::clamp(target, 0, limit), true };
 }
 
 } // namespace
 
-LadderScroll::Step LadderScroll::Horizontal(int barPosition, unsigned code, int thumb)
+int LadderScroll::VerticalLimit(int drawingFoot, int clientHeight)
 {
-    return Apply(barPosition, code, thumb, HorizontalLimit, false);
+    return std::max(0, drawingFoot + BottomMargin - clientHeight);
 }
 
-LadderScroll::Step LadderScroll::Vertical(int barPosition, unsigned code, int thumb)
+LadderScroll::Step LadderScroll::Horizontal(int barPosition, unsigned code, int thumb)
 {
-    return Apply(barPosition, code, thumb, VerticalLimit, true);
+    return Apply(barPosition, code, thumb, HorizontalLimit);
+}
+
+LadderScroll::Step LadderScroll::Vertical(int barPosition, unsigned code, int thumb, int limit)
+{
+    return Apply(barPosition, code, thumb, std::max(0, limit));
 }
 
 } // namespace quarel::ladder

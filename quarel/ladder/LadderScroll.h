@@ -1,14 +1,14 @@
 #pragma once
-// The ladder window's scroll arithmetic: a line is 1 pixel, a page 50; line and page moves stay
-// within 0..1000 across and 0..10000 down, while the thumb reaches the whole bar.
+// The ladder window's scroll arithmetic: a line is 1 pixel, a page 50. Across, every move stays
+// within 0..1000; down, within the drawing, whose height each paint finds out.
 
 namespace quarel::ladder {
 
 class LadderScroll {
 public:
     static constexpr int HorizontalLimit = 1000;
-    static constexpr int VerticalLimit = 10000;
-    static constexpr int VerticalRange = 33000;
+    // The drawing ends this far below its last network, as it starts this far above its first.
+    static constexpr int BottomMargin = 10;
 
     struct Step {
         int Offset = 0;
@@ -16,9 +16,14 @@ public:
         bool Moved = false;
     };
 
-    // From the bar's position, the scroll code (SB_...) and the thumb position.
+    // The furthest down the drawing scrolls: its foot (where the next network would start),
+    // margin included, at the foot of a client area `clientHeight` high; 0 when it fits.
+    static int VerticalLimit(int drawingFoot, int clientHeight);
+
+    // From the bar's position, the scroll code (SB_...) and the thumb position; `limit` is the
+    // vertical one of the drawing shown.
     static Step Horizontal(int barPosition, unsigned code, int thumb);
-    static Step Vertical(int barPosition, unsigned code, int thumb);
+    static Step Vertical(int barPosition, unsigned code, int thumb, int limit);
 };
 
 } // namespace quarel::ladder

@@ -23,11 +23,9 @@ const StatusRowControls& ControlsOf(int row)
 
 } // namespace
 
-CStatusTableDlg::CStatusTableDlg(
-    platform::App& app, engine::PlcState& plc, StatusTableState& table, std::function<void()> hidden)
+CStatusTableDlg::CStatusTableDlg(platform::App& app, engine::PlcState& plc, StatusTableState& table)
     : Dialog(app, StatusTableTemplate())
     , model_(plc, table, *this)
-    , hidden_(std::move(hidden))
 {
     if (platform::PictureRegistry* pictures = app.Pictures())
         RegisterMonitorPictures(*pictures);
@@ -71,29 +69,20 @@ bool CStatusTableDlg::OnInitDialog()
     return Dialog::OnInitDialog();
 }
 
-void CStatusTableDlg::Hidden()
-{
-    if (hidden_)
-        hidden_();
-}
-
 void CStatusTableDlg::OnOK()
 {
     model_.OnExit();
-    Hidden();
     UpdateData(true);
     EndDialog(platform::IDOK);
 }
 
 void CStatusTableDlg::OnCancel()
 {
-    Hidden();
     EndDialog(platform::IDCANCEL);
 }
 
 void CStatusTableDlg::OnClose()
 {
-    Hidden();
     UpdateData(true);
     EndDialog(platform::IDOK);
 }

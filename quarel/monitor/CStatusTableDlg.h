@@ -9,16 +9,12 @@
 //     auto table = std::make_unique<quarel::monitor::CStatusTableDlg>(app, plcState, statusState);
 //     table->ShowWindow(true);
 //
-// `hidden`, when given, runs whenever the window hides itself (Exit, Enter, its close box,
-// Esc). The App's picture registry (if it has one) receives the
-// window's pictures.
+// The App's picture registry (if it has one) receives the window's pictures.
 
 #include "platform/Dialog.h"
 #include "quarel/monitor/core/StatusMessages.h"
 #include "quarel/monitor/core/StatusTableModel.h"
 #include "quarel/monitor/core/StatusTableState.h"
-
-#include <functional>
 
 namespace quarel::engine {
 class PlcState;
@@ -31,8 +27,7 @@ public:
     static constexpr int TimerId = 2;
     static constexpr unsigned TimerPeriod = 500;
 
-    CStatusTableDlg(platform::App& app, engine::PlcState& plc, StatusTableState& table,
-        std::function<void()> hidden = {});
+    CStatusTableDlg(platform::App& app, engine::PlcState& plc, StatusTableState& table);
     ~CStatusTableDlg() override;
 
     StatusTableModel& Model() { return model_; }
@@ -60,10 +55,8 @@ private:
     // Fills a row's format list from the model.
     void ShowFormats(int row);
     void ShowMarkers();
-    void Hidden();
 
     StatusTableModel model_;
-    std::function<void()> hidden_;
     int markerPasses_ = -1;
 };
 

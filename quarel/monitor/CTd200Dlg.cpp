@@ -10,11 +10,9 @@
 
 namespace quarel::monitor {
 
-CTd200Dlg::CTd200Dlg(
-    platform::App& app, engine::PlcState& plc, std::function<int()> cpuAddress, std::function<void()> hidden)
+CTd200Dlg::CTd200Dlg(platform::App& app, engine::PlcState& plc, std::function<int()> cpuAddress)
     : Dialog(app, Td200Template())
     , model_(plc, std::move(cpuAddress))
-    , hidden_(std::move(hidden))
     , panel_(DrawTd200Panel())
     , glyphs_(DrawTd200GlyphStrip())
 {
@@ -53,13 +51,6 @@ void CTd200Dlg::OnSize(unsigned, int, int)
 {
     model_.State().TextRepaintOnly = 0;
     Invalidate(false);
-}
-
-void CTd200Dlg::OnCancel()
-{
-    if (hidden_)
-        hidden_();
-    Dialog::OnCancel();
 }
 
 void CTd200Dlg::DrawPanel(platform::Dc& dc)

@@ -1,8 +1,8 @@
 #pragma once
 // The simulated TD 200: Quarel's modeless "TD200" window with the device's front, its 2 x 20
 // character display and nine keys. Its timer 3 runs the display tick every 500 ms from its
-// making to the end of the program, shown or hidden; every show and hide reads the parameter
-// block in V memory again.
+// making to the end of the program, shown or hidden (the close box and Esc only hide it); every
+// show and hide reads the parameter block in V memory again.
 //
 // The view makes one at start-up, hidden, and shows it with its "T&D 200" command:
 //
@@ -10,9 +10,8 @@
 //         [&view] { return view.CpuAddress(); });
 //
 // `cpuAddress` gives the simulated CPU's station address (the display reports CPU DOESN'T
-// RESPOND while it differs from the TD 200's setup); `hidden`, when given, runs whenever the
-// window hides itself (its close box, Esc). The App's picture registry (if it has one)
-// receives the key pictures the buttons show.
+// RESPOND while it differs from the TD 200's setup). The App's picture registry (if it has
+// one) receives the key pictures the buttons show.
 
 #include "platform/Dialog.h"
 #include "platform/Image.h"
@@ -33,8 +32,7 @@ public:
     // The display window, which every tick repaints.
     static constexpr platform::Rect DisplayRect { 41, 28, 273, 73 };
 
-    CTd200Dlg(platform::App& app, engine::PlcState& plc, std::function<int()> cpuAddress,
-        std::function<void()> hidden = {});
+    CTd200Dlg(platform::App& app, engine::PlcState& plc, std::function<int()> cpuAddress);
     ~CTd200Dlg() override;
 
     Td200Model& Model() { return model_; }
@@ -46,8 +44,6 @@ public:
     void OnSize(unsigned type, int cx, int cy) override;
     // Enter on the keyboard does not close the display.
     void OnOK() override { }
-    // The close box and Esc hide the window; the display and its timer live on.
-    void OnCancel() override;
 
     void OnKeyF1() { model_.OnKeyF1(); }
     void OnKeyF2() { model_.OnKeyF2(); }
@@ -63,7 +59,6 @@ private:
     void DrawPanel(platform::Dc& dc);
 
     Td200Model model_;
-    std::function<void()> hidden_;
     platform::Image panel_;
     platform::Image glyphs_;
 };

@@ -7,11 +7,11 @@ namespace quarel::engine {
 
 namespace {
 
-int ShortNumber(LineView line)
+int ShortNumber(LineView line, int column)
 {
     char text[4];
     int length = 0;
-    for (int c = 8; c <= 10 && line[c] != '\0'; ++c)
+    for (int c = column; c < column + 3 && line[c] != '\0'; ++c)
         text[length++] = line[c];
     text[length] = '\0';
     return OperandScanner::Atoi(text);
@@ -19,11 +19,11 @@ int ShortNumber(LineView line)
 
 } // namespace
 
-BitOperand BitOperand::Parse(LineView line, bool shortNumber)
+BitOperand BitOperand::ParseAt(LineView line, int column, bool shortNumber, bool second)
 {
     BitOperand op;
-    int column = 8;
-    switch (line[7]) {
+    int numberAt = column + 1;
+    switch (line[column]) {
     case 'I':
         op.Where = BitArea::I;
         break;
@@ -40,21 +40,21 @@ BitOperand BitOperand::Parse(LineView line, bool shortNumber)
         op.Where = BitArea::L;
         break;
     case 'S':
-        if (line[8] != 'M')
+        if (line[column + 1] != 'M')
             return op;
         op.Where = BitArea::SM;
-        column = 9;
+        numberAt = column + 2;
         break;
     case 'T':
     case 'C':
-        op.Where = line[7] == 'T' ? BitArea::T : BitArea::C;
-        op.Byte = shortNumber ? ShortNumber(line) : OperandScanner::ScanByteNumber(line, 8);
+        op.Where = line[column] == 'T' ? BitArea::T : BitArea::C;
+        op.Byte = shortNumber ? ShortNumber(line, numberAt) : OperandScanner::ScanByteNumber(line, numberAt);
         return op;
     default:
         return op;
     }
-    op.Byte = OperandScanner::ScanByteNumber(line, column);
-    op.Bit = OperandScanner::ScanBitNumber(line);
+    op.Byte = OperandScanner::ScanByteNumber(line, numberAt);
+    op.Bit = second ? OperandScanner::ScanSecondBitNumber(line) : OperandScanner::ScanBitNumber(line);
     return op;
 }
 

@@ -20,7 +20,11 @@ struct BitOperand {
     // Byte number from column 8 (9 for SM), bit number after the first '.'. T and C: when
     // shortNumber, the number is read from at most the three characters of columns 8..10 (as
     // contacts read it), otherwise up to the ','.
-    static BitOperand Parse(LineView line, bool shortNumber);
+    static BitOperand Parse(LineView line, bool shortNumber) { return ParseAt(line, 7, shortNumber, false); }
+
+    // The same for the letters at `column`; with `second`, the bit number is the one after the
+    // first '.' past the first ',' (an operand that follows another).
+    static BitOperand ParseAt(LineView line, int column, bool shortNumber, bool second);
 
     // Byte and bit numbers of any letter, as the immediate forms read them.
     static BitOperand ParseAsInput(LineView line);

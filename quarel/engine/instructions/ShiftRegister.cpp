@@ -15,47 +15,10 @@ namespace {
 // S_BIT: its letters two columns after the comma that ends DATA.
 BitOperand ParseStartBit(LineView line)
 {
-    BitOperand op;
     const int comma = OperandScanner::FindColumn(line, 7, [](char c) { return c == ',' || c == '/'; });
     if (line[comma] != ',')
-        return op;
-    const int column = comma + 2;
-    int numberAt = column + 1;
-    switch (line[column]) {
-    case 'I':
-        op.Where = BitArea::I;
-        break;
-    case 'Q':
-        op.Where = BitArea::Q;
-        break;
-    case 'M':
-        op.Where = BitArea::M;
-        break;
-    case 'V':
-        op.Where = BitArea::V;
-        break;
-    case 'L':
-        op.Where = BitArea::L;
-        break;
-    case 'S':
-        if (line[column + 1] != 'M')
-            return op;
-        op.Where = BitArea::SM;
-        numberAt = column + 2;
-        break;
-    case 'T':
-        op.Where = BitArea::T;
-        break;
-    case 'C':
-        op.Where = BitArea::C;
-        break;
-    default:
-        return op;
-    }
-    op.Byte = OperandScanner::ScanByteNumber(line, numberAt);
-    if (op.Where != BitArea::T && op.Where != BitArea::C)
-        op.Bit = OperandScanner::ScanSecondBitNumber(line);
-    return op;
+        return {};
+    return BitOperand::ParseAt(line, comma + 2, false, true);
 }
 
 // The last byte a register reaches in each area: the 16 bytes of the I and Q images, MB31,

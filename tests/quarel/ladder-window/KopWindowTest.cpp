@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -47,6 +48,19 @@ struct KopWindowTest : ::testing::Test {
         app.ProcessEvents();
     }
 
+    // n networks of one contact and one coil: each a 20-pixel heading and one 50-pixel row
+    // below the drawing's 10-pixel top margin.
+    void Networks(int n)
+    {
+        state->Program.Clear();
+        for (int k = 0; k < n; ++k) {
+            state->Program.SetLine(3 * k, "NETWORK " + std::to_string(k + 1));
+            state->Program.SetLine(3 * k + 1, "LD     I0.0");
+            state->Program.SetLine(3 * k + 2, "=      Q0.0");
+        }
+        state->Program.SetLine(3 * n, "***");
+    }
+
     void Tick(int milliseconds)
     {
         clock.Advance(static_cast<std::int64_t>(milliseconds) * 1000);
@@ -76,23 +90,25 @@ TEST_F(KopWindowTest, TimerRepaintsOnlyWhileProgramStatusIsOn)
 
 TEST_F(KopWindowTest, ScrollBarsMoveTheDrawing)
 {
+    Networks(20);
     Show();
     // The first horizontal message replaces the start offset with the bar's position.
     kop.OnHScroll(SB_LINERIGHT, 0, 0);
     EXPECT_EQ(kop.HScrollOffset, 1);
     EXPECT_EQ(kop.GetScrollPos(SB_HORZ), 1);
     EXPECT_TRUE(kop.HasPendingPaint());
-    kop.OnVScroll(SB_THUMBTRACK, 20000, 0);
-    EXPECT_EQ(kop.VScrollOffset, 20000);
+    kop.OnVScroll(SB_THUMBTRACK, 600, 0);
+    EXPECT_EQ(kop.VScrollOffset, 600);
     kop.OnVScroll(SB_LINEDOWN, 0, 0);
-    EXPECT_EQ(kop.VScrollOffset, 10000);
-    EXPECT_EQ(kop.GetScrollPos(SB_VERT), 10000);
+    EXPECT_EQ(kop.VScrollOffset, 601);
+    EXPECT_EQ(kop.GetScrollPos(SB_VERT), 601);
     kop.OnVScroll(SB_THUMBPOSITION, 400, 0);
-    EXPECT_EQ(kop.VScrollOffset, 10000);
+    EXPECT_EQ(kop.VScrollOffset, 601);
 }
 
 TEST_F(KopWindowTest, TheWheelScrollsAPagePerNotchThroughTheBarsHandlers)
 {
+    Networks(20);
     Show();
     InputInjector input;
     const Point over { 100, 100 };
@@ -110,23 +126,72 @@ TEST_F(KopWindowTest, TheWheelScrollsAPagePerNotchThroughTheBarsHandlers)
     EXPECT_EQ(kop.VScrollOffset, 150);
     input.Wheel(kop, -60, over);
     EXPECT_EQ(kop.VScrollOffset, 200);
-    // The page moves' limits: 0 at the top, 10000 at the bottom.
     input.Wheel(kop, 10 * WHEEL_DELTA, over);
     EXPECT_EQ(kop.VScrollOffset, 0);
-    kop.OnVScroll(SB_THUMBTRACK, 9980, 0);
-    input.Wheel(kop, -2 * WHEEL_DELTA, over);
-    EXPECT_EQ(kop.VScrollOffset, 10000);
 
     // With Shift it scrolls across; the first step replaces the start offset, as the bar's do.
     EXPECT_EQ(kop.HScrollOffset, -10);
     input.Wheel(kop, -WHEEL_DELTA, over, MK_SHIFT);
     EXPECT_EQ(kop.HScrollOffset, 50);
     EXPECT_EQ(kop.GetScrollPos(SB_HORZ), 50);
-    EXPECT_EQ(kop.VScrollOffset, 10000);
+    EXPECT_EQ(kop.VScrollOffset, 0);
     input.Wheel(kop, -30 * WHEEL_DELTA, over, MK_SHIFT);
     EXPECT_EQ(kop.HScrollOffset, 1000);
     input.Wheel(kop, WHEEL_DELTA, over, MK_SHIFT);
     EXPECT_EQ(kop.HScrollOffset, 950);
+}
+
+// The vertical bar spans the drawing: wheel, keys and thumb reach the last network of a long
+// program, past 10,000 pixels, and stop where it stands at the window's foot; a program that
+// fits does not scroll.
+TEST_F(KopWindowTest, EveryVerticalMoveReachesTheFootOfTheDrawing)
+{
+    Networks(200);
+    Show();
+    // The last network ends at 10 + 200 * 70; below it the 10-pixel margin.
+    const int high = kop.GetClientRect().Height();
+    const int end = 10 + 200 * 70 + 10 - high;
+    InputInjector input;
+    input.Wheel(kop, -400 * WHEEL_DELTA, { 100, 100 });
+    EXPECT_EQ(kop.VScrollOffset, end);
+    EXPECT_EQ(kop.GetScrollPos(SB_VERT), end);
+    app.ProcessEvents();
+    // NETWORK 200's heading and its row stand above the margin at the window's foot.
+    const Colour green = Rgb(0, 128, 0);
+    EXPECT_GT(Count(kop.Surface(), { 20, high - 80, 120, high - 64 }, green), 0);
+    EXPECT_GT(Count(kop.Surface(), { 0, high - 60, 300, high - 10 }, Black), 0);
+    EXPECT_EQ(Count(kop.Surface(), { 0, high - 10, 300, high }, Black), 0);
+
+    const struct {
+        unsigned key;
+        int offset;
+    } keys[] = { { VK_HOME, 0 }, { VK_NEXT, 50 }, { VK_DOWN, 51 }, { VK_END, end }, { VK_NEXT, end },
+        { VK_PRIOR, end - 50 }, { VK_UP, end - 51 } };
+    for (const auto& k : keys) {
+        input.KeyDown(kop, k.key);
+        EXPECT_EQ(kop.VScrollOffset, k.offset) << k.key;
+    }
+    for (int n = 0; n < 300; ++n)
+        kop.OnVScroll(SB_PAGEDOWN, 0, 0);
+    EXPECT_EQ(kop.VScrollOffset, end);
+    kop.OnVScroll(SB_THUMBTRACK, 33000, 0);
+    EXPECT_EQ(kop.VScrollOffset, end);
+
+    // A taller window ends higher up: the drawing's foot stays at the window's foot.
+    kop.SetClientSize({ 320, 480 });
+    app.ProcessEvents();
+    app.ProcessEvents();
+    EXPECT_EQ(kop.VScrollOffset, end - 240);
+    EXPECT_EQ(kop.GetScrollPos(SB_VERT), end - 240);
+
+    // A program that fits, shown from its top as after a paste, does not scroll.
+    Networks(2);
+    kop.ScrollHome();
+    app.ProcessEvents();
+    input.Wheel(kop, -WHEEL_DELTA, { 100, 100 });
+    input.KeyDown(kop, VK_END);
+    kop.OnVScroll(SB_THUMBTRACK, 500, 0);
+    EXPECT_EQ(kop.VScrollOffset, 0);
 }
 
 TEST_F(KopWindowTest, ClosingHidesAndKeepsItsPlaceAndTimer)

@@ -20,6 +20,8 @@ struct Case {
 
 TEST(LadderScroll, StepsAndClamps)
 {
+    // The vertical end of a drawing 14,020 pixels high in a window 240 high.
+    const int end = 13780;
     const Case cases[] = {
         { false, 980, SB_PAGERIGHT, 0, 1000, true },
         { false, 1000, SB_LINERIGHT, 0, 1000, true },
@@ -32,16 +34,19 @@ TEST(LadderScroll, StepsAndClamps)
         { false, 640, SB_ENDSCROLL, 0, 640, false },
         { true, 30, SB_PAGEUP, 0, 0, true },
         { true, 30, SB_TOP, 0, 0, true },
-        { true, 300, SB_THUMBTRACK, 20000, 20000, true },
-        { true, 20000, SB_LINEDOWN, 0, 10000, true }, // line and page moves stop at 10000
-        { true, 20000, SB_PAGEDOWN, 0, 10000, true },
-        { true, 9990, SB_PAGEDOWN, 0, 10000, true },
-        { true, 20000, SB_LINEUP, 0, 19999, true },
-        { true, 700, SB_BOTTOM, 0, 700, true }, // the bottom end keeps the view but repaints
+        // Line and page moves go on past 10,000 pixels to the end of the drawing, and no further.
+        { true, 10000, SB_LINEDOWN, 0, 10001, true },
+        { true, 9990, SB_PAGEDOWN, 0, 10040, true },
+        { true, 13760, SB_PAGEDOWN, 0, end, true },
+        { true, end, SB_LINEDOWN, 0, end, true },
+        { true, end, SB_LINEUP, 0, end - 1, true },
+        { true, 300, SB_THUMBTRACK, 12000, 12000, true },
+        { true, 300, SB_THUMBTRACK, 33000, end, true },
+        { true, 700, SB_BOTTOM, 0, end, true },
         { true, 700, SB_ENDSCROLL, 0, 700, false },
     };
     for (const Case& c : cases) {
-        const LadderScroll::Step step = c.vertical ? LadderScroll::Vertical(c.bar, c.code, c.thumb)
+        const LadderScroll::Step step = c.vertical ? LadderScroll::Vertical(c.bar, c.code, c.thumb, end)
                                                    : LadderScroll::Horizontal(c.bar, c.code, c.thumb);
         EXPECT_EQ(step.Offset, c.offset) << c.vertical << " " << c.bar << " " << c.code;
         EXPECT_EQ(step.Moved, c.moved) << c.vertical << " " << c.bar << " " << c.code;

@@ -36,7 +36,6 @@ struct StatusTableWindowTest : ::testing::Test {
     std::unique_ptr<PlcState> plc = std::make_unique<PlcState>();
     StatusTableState table;
     StatusCommands commands { *plc, table };
-    int hidden = 0;
     std::unique_ptr<CStatusTableDlg> window;
     std::unique_ptr<DialogDriver> user;
 
@@ -44,7 +43,7 @@ struct StatusTableWindowTest : ::testing::Test {
     {
         app.SetMessageBoxHandler(&boxes);
         app.SetPictures(&pictures);
-        window = std::make_unique<CStatusTableDlg>(app, *plc, table, [this] { ++hidden; });
+        window = std::make_unique<CStatusTableDlg>(app, *plc, table);
         window->ShowWindow(true);
         app.ProcessEvents();
         user = std::make_unique<DialogDriver>(*window, app.Modal());
@@ -169,7 +168,6 @@ TEST_F(StatusTableWindowTest, ExitCloseAndEscHideTheWindowEachInItsWay)
     user->Click(StatusStartId);
     user->Click(IDOK);
     EXPECT_FALSE(window->IsWindowVisible());
-    EXPECT_EQ(hidden, 1);
     EXPECT_EQ(table.StatusMonitoringFlag, 0);
     EXPECT_EQ(Text(StatusLineId), "Processing state table");
 
@@ -179,7 +177,6 @@ TEST_F(StatusTableWindowTest, ExitCloseAndEscHideTheWindowEachInItsWay)
     InputInjector input;
     input.CloseBox(*window);
     EXPECT_FALSE(window->IsWindowVisible());
-    EXPECT_EQ(hidden, 2);
     EXPECT_EQ(table.StatusMonitoringFlag, 1);
     // Hidden, it goes on evaluating its rows.
     plc->Memory.SetCell(Area::V, 0, 42);
@@ -203,7 +200,6 @@ TEST_F(StatusTableWindowTest, EscapeInAnOpenFormatListClosesTheListAlone)
         user->Click(StatusRows[row - 1].Format);
         ASSERT_TRUE(input.PressKeyInOpenPopup(VK_ESCAPE)); // the list was open
         ASSERT_TRUE(window->IsWindowVisible());
-        EXPECT_EQ(hidden, 0);
         EXPECT_FALSE(input.PressKeyInOpenPopup(VK_ESCAPE)); // and is closed
         EXPECT_EQ(Item(StatusRows[row - 1].Format).GetCurSel(), 0);
     }

@@ -29,7 +29,6 @@ struct Td200WindowTest : ::testing::Test {
     App app { "Quarel", clock };
     PictureRegistry pictures;
     std::unique_ptr<PlcState> plc = std::make_unique<PlcState>();
-    int hidden = 0;
     std::unique_ptr<CTd200Dlg> window;
     std::unique_ptr<DialogDriver> user;
 
@@ -44,8 +43,7 @@ struct Td200WindowTest : ::testing::Test {
         for (std::size_t i = 0; i < text.size(); ++i)
             plc->Memory.SetCell(Area::V, 100 + static_cast<int>(i), static_cast<unsigned char>(text[i]));
         plc->Memory.SetCell(Area::V, 50, 0x80);
-        window = std::make_unique<CTd200Dlg>(
-            app, *plc, [] { return 2; }, [this] { ++hidden; });
+        window = std::make_unique<CTd200Dlg>(app, *plc, [] { return 2; });
         user = std::make_unique<DialogDriver>(*window, app.Modal());
     }
     void Show()
@@ -101,7 +99,6 @@ TEST_F(Td200WindowTest, TheTimerRunsHiddenAndEveryShowStartsTheDisplayAgain)
     InputInjector input;
     input.CloseBox(*window);
     EXPECT_FALSE(window->IsWindowVisible());
-    EXPECT_EQ(hidden, 1);
     user->RunTicks(2);
     Show();
     EXPECT_EQ(State().TickCounter, 0);

@@ -608,6 +608,7 @@ TEST_F(FilesTest, APastedProgramIsShownFromTheTopOfTheLadder)
     for (int n = 1; n <= 40; ++n)
         longProgram += "NETWORK " + std::to_string(n) + "\r\nLD     I0.0\r\n=      Q0.0\r\n";
     PasteProgram(longProgram);
+    Settle();
     // The user wheels down the long program and, with Shift, to the right, then pastes a short
     // one: it stands where a new window draws it, both ways.
     InputInjector().Wheel(ladder, -10 * platform::WHEEL_DELTA, { 100, 100 });
