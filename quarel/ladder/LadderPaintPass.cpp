@@ -85,12 +85,17 @@ void LadderPaintPass::Plan()
     first.layouts_ = Layouts::AsBefore;
     first.Walk();
     LadderVerdicts below = before;
+    bool again = false;
     for (int d = 0; d < first.drawings_; ++d)
-        if (!before.Find(d).value_or(false) && first.belowOutputsIn_[static_cast<std::size_t>(d)])
+        if (!before.Find(d).value_or(false) && first.belowOutputsIn_[static_cast<std::size_t>(d)]) {
             below.Forget(d);
-    LadderPaintPass second(quiet, plc_, false, &below);
-    second.layouts_ = Layouts::BelowOutputs;
-    second.Walk();
+            again = true;
+        }
+    if (again) {
+        LadderPaintPass second(quiet, plc_, false, &below);
+        second.layouts_ = Layouts::BelowOutputs;
+        second.Walk();
+    }
     for (int d = 0; d < first.drawings_; ++d) {
         const bool drawnAsBefore = before.Find(d).value_or(false);
         const bool drawnBelow = !drawnAsBefore && below.Find(d).value_or(false);
