@@ -2,12 +2,11 @@
 #include "morvane/window/CMorvaneView.h"
 #include "morvane/window/SceneFileReading.h"
 
+#include "base/ReplaceFile.h"
 #include "morvane/scene/SceneFile.h"
 #include "morvane/scene/SceneLoader.h"
 #include "platform/App.h"
 #include "platform/FileDialog.h"
-
-#include <cstdio>
 
 namespace morvane::window {
 namespace {
@@ -127,18 +126,12 @@ void CMorvaneView::OnFileSaveAs()
 
 bool CMorvaneView::WriteSceneFile()
 {
-    // The file is written anew: nothing of a longer old scene, deleted elements among it, stays
-    // behind the new terminator.
-    std::FILE* file = std::fopen(state_.ScenePath.c_str(), "wb");
-    if (!file) {
-        Message(CannotWrite);
-        return false;
-    }
+    // The scene goes to a new file that takes the old one's place only once it is whole: a write
+    // that fails part way leaves the old scene as it was, and nothing of a longer old scene,
+    // deleted elements among it, stays behind the new terminator.
     const std::string text = scene::SceneFile::Write(
         state_.Elements, state_.Settings.BackgroundColour, state_.Settings.SceneSpeed);
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
+    if (!base::ReplaceFile(state_.ScenePath, text)) {
         Message(CannotWrite);
         return false;
     }

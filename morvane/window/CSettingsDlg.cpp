@@ -1,5 +1,6 @@
 #include "morvane/window/CSettingsDlg.h"
 
+#include "base/ReplaceFile.h"
 #include "morvane/res/LinkResources.h"
 #include "morvane/scene/MorvaneConfig.h"
 #include "platform/App.h"
@@ -7,8 +8,6 @@
 #include "platform/ControlCodes.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
-
-#include <fstream>
 
 namespace morvane::window {
 namespace {
@@ -176,11 +175,9 @@ void CSettingsDlg::OnSaveSettings()
 {
     if (!Store())
         return;
-    // The whole file is the one line: an older, longer content does not survive it.
-    std::ofstream file(configPath_, std::ios::binary | std::ios::trunc);
-    if (file)
-        file << scene::MorvaneConfig::Write(settings_);
-    if (!file || !file.flush())
+    // The whole file is the one line: an older, longer content does not survive it, and a
+    // write that fails keeps the old file.
+    if (!base::ReplaceFile(configPath_, scene::MorvaneConfig::Write(settings_)))
         GetApp().MessageBox(SaveFailedText);
 }
 

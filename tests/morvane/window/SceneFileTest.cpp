@@ -5,6 +5,7 @@
 #include "platform/FileDialog.h"
 #include "platform/Image.h"
 #include "platform/testing/ToolkitFileDialog.h"
+#include "support/FileWriteFailures.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -421,6 +422,86 @@ TEST_F(SceneFiles, FilesThatCannotBeReadOrWrittenSaySo)
     ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[1].Text, "No se puede guardar el programa de simulación");
+}
+
+// Every name in the folder that is not the file's own and starts with it: a file left beside.
+std::vector<std::string> LeftBeside(const std::string& path)
+{
+    const std::filesystem::path file(path);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name != file.filename().string() && name.find(file.filename().string()) != std::string::npos)
+            left.push_back(name);
+    }
+    return left;
+}
+
+TEST_F(SceneFiles, ASaveThatFailsPartWayKeepsTheOldSceneAndSaysSo)
+{
+    const std::string path = Path("plant.sim");
+    PlaceLamp("H1");
+    State().ScenePath = path;
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    const std::string old = ReadFile(path);
+    ASSERT_FALSE(old.empty());
+
+    for (int k = 2; k <= 30; ++k)
+        PlaceLamp("H" + std::to_string(k));
+    {
+        // The disk takes a little more than the old scene, not the new one.
+        testsupport::FileSizeLimit full(old.size() + 100);
+        ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    }
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "No se puede guardar el programa de simulación");
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_EQ(LeftBeside(path), std::vector<std::string> {});
+    EXPECT_EQ(State().ScenePath, path);
+
+    // With room again the same Save writes the whole scene.
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(ReadFile(path).find("#H30*"), std::string::npos);
+}
+
+TEST_F(SceneFiles, SaveIntoAMissingOrReadOnlyFolderSaysSoAndKeepsTheOldScene)
+{
+    PlaceLamp("H1");
+    State().ScenePath = Path("gone/plant.sim");
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "No se puede guardar el programa de simulación");
+    EXPECT_FALSE(std::filesystem::exists(Path("gone")));
+
+    // Save As over a scene in a folder made read-only: the old scene stays as it was, and the
+    // user is told.
+    std::filesystem::create_directory(Path("locked"));
+    const std::string old = Path("locked/plant.sim");
+    WriteFile(old, "Morvane*  1* 50*$$$");
+    std::filesystem::permissions(
+        Path("locked"), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    // Writable again at the end, so the scratch folder can be removed.
+    struct Unlock {
+        std::string folder;
+        ~Unlock()
+        {
+            std::error_code ignored;
+            std::filesystem::permissions(
+                folder, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ignored);
+        }
+    } unlock { Path("locked") };
+    testsupport::ObeyFilePermissions obey;
+    if (!obey.Ok())
+        GTEST_SKIP() << "the permissions cannot be made to hold for this test";
+    files.PushFile(old);
+    boxes.Push(platform::IDYES); // to replace it
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown()[2].Text, "No se puede guardar el programa de simulación");
+    EXPECT_EQ(ReadFile(old), "Morvane*  1* 50*$$$");
+    EXPECT_EQ(LeftBeside(old), std::vector<std::string> {});
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane"); // the title names no scene saved
 }
 
 TEST_F(SceneFiles, TextInTheOldCodePageReadsAsItsLetters)

@@ -7,6 +7,7 @@
 #include "platform/Dialog.h"
 #include "platform/InputCodes.h"
 #include "platform/testing/FrameProbe.h"
+#include "support/FileWriteFailures.h"
 
 #include <filesystem>
 
@@ -130,6 +131,30 @@ TEST_F(SettingsDialogTest, AConfigThatCannotBeWrittenSaysSoAndKeepsTheStoredValu
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].Text, "No se puede guardar la configuración del programa");
     EXPECT_EQ(State().Settings.BackgroundColour, 0);
+}
+
+TEST_F(SettingsDialogTest, ASaveThatFailsPartWayKeepsTheOldConfigAndSaysSo)
+{
+    StartQuietly();
+    const std::string old
+        = "Morvane* 15*100*  1*  0*  1*  0*  1*  0*  0*  0*  0*  0*  0*  0*  0*  0*  0*  0$$$";
+    WriteFile(Path("config.cfg"), old);
+    dialogs.Push([&](DialogDriver& user) {
+        user.Click(Res::IDC_SETTINGS_COLOURS[0]);
+        boxes.Push(platform::IDOK);
+        {
+            // The disk takes half the line.
+            testsupport::FileSizeLimit full(40);
+            user.Click(Res::IDC_SETTINGS_SAVE);
+        }
+        user.Click(platform::IDCANCEL);
+    });
+    RunDialog();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "No se puede guardar la configuración del programa");
+    EXPECT_EQ(Config(), old);
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        EXPECT_EQ(entry.path().filename().string().find(".config.cfg"), std::string::npos);
 }
 
 // The file the dialog saves is the one the next start reads, even after a file dialog has made
