@@ -1,7 +1,11 @@
 #include "quarel/window/core/ConfigurationFile.h"
 
+#include "base/ReplaceFile.h"
+#include "quarel/window/core/TextFile.h"
+
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace quarel::window {
@@ -19,14 +23,18 @@ bool ConfigurationFile::Read(const std::string& path, int count, ConfigurationCe
 
 bool ConfigurationFile::Write(const std::string& path, std::string_view line)
 {
+    // The line goes over the start of an existing file, whose longer tail stays; the whole then
+    // takes the old file's place, so a write that fails leaves the old file as it was.
+    std::string bytes(line);
     std::error_code error;
-    const bool exists = std::filesystem::exists(path, error);
-    std::FILE* file = std::fopen(path.c_str(), exists ? "r+" : "w");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(line.data(), 1, line.size(), file) == line.size();
-    const bool closed = std::fclose(file) == 0;
-    return written && closed;
+    if (std::filesystem::exists(path, error)) {
+        const std::optional<std::string> old = TextFile::ReadWhole(path);
+        if (!old)
+            return false;
+        if (old->size() > bytes.size())
+            bytes.append(*old, bytes.size());
+    }
+    return base::ReplaceFile(path, bytes);
 }
 
 } // namespace quarel::window

@@ -16,7 +16,8 @@ public:
     static bool Read(const std::string& path, int count, ConfigurationCells& cells);
 
     // Writes the line at the start of the file. An existing file is not cut short: a longer old
-    // line keeps its tail. False when the file cannot be opened for writing.
+    // line keeps its tail. False, with the old file as it was, when the file cannot be read or
+    // written or the write fails part way.
     static bool Write(const std::string& path, std::string_view line);
 };
 

@@ -3,6 +3,7 @@
 #include "quarel/window/core/ConfigurationFile.h"
 #include "quarel/window/core/ConfigurationLine.h"
 #include "quarel/window/core/QuarelState.h"
+#include "support/FileWriteFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,15 @@ TEST(ConfigurationFile, ReadsCellsWithEndOfFileMarksAndWritesWithoutCuttingTheFi
     EXPECT_EQ(cells[150], -1);
 
     EXPECT_FALSE(ConfigurationFile::Write(folder.path.string(), line)); // a folder
+
+    // A write that fails part way leaves the old file, tail and all.
+    c.CpuType = 221;
+    {
+        testsupport::FileSizeLimit full(100);
+        EXPECT_FALSE(ConfigurationFile::Write(path, ConfigurationLine::Format(c)));
+    }
+    EXPECT_EQ(ReadAll(path), line + std::string(50, '#'));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 2);
 }
 
 // Erasing the configuration, or applying one (Load configuration, Read type of CPU), takes the

@@ -12,6 +12,7 @@
 #include "platform/testing/ToolkitFileDialog.h"
 #include "quarel/window/core/ConfigurationFile.h"
 #include "quarel/window/core/ConfigurationLine.h"
+#include "support/FileWriteFailures.h"
 
 #include <algorithm>
 
@@ -715,6 +716,26 @@ TEST_F(FilesTest, SaveConfigurationWritesTheLineWithoutCuttingTheFileShort)
     EXPECT_EQ(boxes.Shown().back().Text, "You cannot record the configuration of the simulator");
     files.PushFileCancel();
     Choose(ID_SAVE_CONFIGURATION);
+    EXPECT_EQ(Plc().DialogOpenFlag, 0);
+}
+
+TEST_F(FilesTest, ASaveConfigurationThatFailsPartWayKeepsTheOldFileAndSaysSo)
+{
+    Start();
+    const std::string old = ConfigurationLine::Format(Cpu224()) + std::string(50, '#');
+    WriteFile("plant.cfg", old);
+    files.PushFile(Path("plant.cfg"));
+    boxes.Push(IDOK);
+    {
+        // The disk takes a hundred characters of the line.
+        testsupport::FileSizeLimit full(100);
+        Choose(ID_SAVE_CONFIGURATION);
+    }
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown().back().Text, "You cannot record the configuration of the simulator");
+    EXPECT_EQ(ReadFile("plant.cfg"), old);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".plant.cfg"), std::string::npos);
     EXPECT_EQ(Plc().DialogOpenFlag, 0);
 }
 

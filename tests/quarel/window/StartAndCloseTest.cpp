@@ -5,6 +5,7 @@
 #include "platform/TimerScheduler.h"
 #include "platform/testing/ActiveWindow.h"
 #include "quarel/window/core/ConfigurationLine.h"
+#include "support/FileWriteFailures.h"
 
 #include <array>
 
@@ -312,6 +313,22 @@ TEST_F(StartTest, ExitWritesConfigCfgAfterItsQuestion)
     quarel::window::SimulatorConfiguration expected;
     expected.CpuType = 224;
     EXPECT_EQ(ReadFile("config.cfg"), quarel::window::ConfigurationLine::Format(expected));
+}
+
+TEST_F(StartTest, AnExitWhoseConfigCfgFailsPartWayKeepsTheOldFileAndCloses)
+{
+    Start();
+    quarel::window::SimulatorConfiguration old;
+    old.CpuType = 226;
+    WriteFile("config.cfg", quarel::window::ConfigurationLine::Format(old));
+    {
+        // The disk takes a hundred characters of the line; Exit passes over it in silence.
+        testsupport::FileSizeLimit full(100);
+        EXPECT_TRUE(Choose(ID_APP_EXIT));
+    }
+    EXPECT_FALSE(Frame().IsWindowVisible());
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(ReadFile("config.cfg"), quarel::window::ConfigurationLine::Format(old));
 }
 
 TEST_F(StartTest, ExitWithNothingLoadedWritesConfigCfgWithoutAsking)
