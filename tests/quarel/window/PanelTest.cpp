@@ -11,6 +11,7 @@
 #include "quarel/window/CCpuInfoDlg.h"
 #include "quarel/window/core/ConfigurationLine.h"
 #include "quarel/window/core/PanelControlSets.h"
+#include "support/FileWriteFailures.h"
 
 using namespace quareltest;
 using quarel::engine::Area;
@@ -645,6 +646,27 @@ TEST_F(PanelTest, ThePrintSwitchesPrintThePanelOnOnePageAndEnd)
         "There is no printer named \"No printer of this name\", so the panel cannot be printed.\nName an "
         "installed "
         "printer, or a file whose name ends in \".pdf\".");
+}
+
+TEST_F(PanelTest, APrintIntoAPdfThatFailsPartWayKeepsTheOldFileAndSaysSo)
+{
+    const std::string old = "%PDF-1.4 an earlier print";
+    WriteFile("panel.pdf", old);
+    dialogs.Push([](DialogDriver& user) {
+        InputInjector().Click(user.Target(), MouseButton::Left, { 30, 30 });
+    });
+    quarel = std::make_unique<CQuarelApp>(app, Services());
+    {
+        // The disk takes a thousand bytes of the page.
+        testsupport::FileSizeLimit full(1000);
+        EXPECT_FALSE(quarel->InitInstance({ "/pt", "station", Path("panel.pdf") }));
+    }
+    EXPECT_EQ(quarel->ExitCode(), 1);
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_EQ(boxes.Shown().back().Text, "The panel could not be printed.");
+    EXPECT_EQ(ReadFile("panel.pdf"), old);
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().filename().string().find(".panel.pdf"), std::string::npos);
 }
 
 TEST_F(PanelTest, ACpuOrModuleCodeNobodyKnowsDrawsNothingAndBreaksNothing)
