@@ -179,7 +179,7 @@ TEST_F(StatusTableModelTest, ForceActsOnTheFocusedRowAndItsPadlockShowsAtThePass
     EXPECT_EQ(plc->Forces.OutputBit(0, 0), ForceTable::ForcedOn);
     EXPECT_EQ(plc->Forces.Get(ForcedArea::VB, 0).Forced, 0);
     EXPECT_EQ(model.DrawnMarkers(), (std::array<int, 5> { 0, 1, 0, 0, 0 }));
-    EXPECT_EQ(plc->Forces.ForceRequest, 0);
+    EXPECT_EQ(table.Commands.ForceRequest, 0);
     Tick();
     EXPECT_EQ(NewValueTexts(), (List { " ", " ", " ", " ", " " }));
     EXPECT_EQ(table.StatusFocusedRow, 0);
