@@ -7,6 +7,7 @@
 
 #include "fuzz/support/Check.h"
 #include "quarel/engine/PlcState.h"
+#include "quarel/monitor/core/StatusCommands.h"
 #include "quarel/monitor/core/StatusTableModel.h"
 
 #include <cstdint>
@@ -68,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (request) {
         // clang-format off
         case 'W': table.Commands.WriteRequest = 1; break;
-        case 'F': plc->Forces.ForceRequest = 1; break;
+        case 'F': monitor::StatusCommands(*plc, table).Force(); break;
         case 'U': table.Commands.UnforceRequest = 1; break;
         case 'A': table.Commands.UnforceAllRequest = 1; break;
         case 'R': table.Commands.ReadRequest = 1; break;

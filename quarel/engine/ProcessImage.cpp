@@ -24,6 +24,13 @@ void ProcessImage::ReadInputs(PlcState& s)
         if (forced.Forced == 1)
             s.Memory.SetCell(Area::I, i, forced.Value);
     }
+    // The program reads a forced analog input from the first scan on, over what the exchange or
+    // the module's scroll bar put there.
+    for (int i = 0; i < CellCount(Area::AIW); ++i) {
+        const ForcedValue forced = s.Forces.Get(ForcedArea::AIW, i);
+        if (forced.Forced == 1)
+            s.Memory.SetCell(Area::AIW, i, forced.Value);
+    }
 }
 
 void ProcessImage::WriteOutputs(PlcState& s)
@@ -44,10 +51,8 @@ void ProcessImage::WriteOutputs(PlcState& s)
     for (int i = 0; i < markers; ++i)
         s.Memory.SetCell(Area::M, i, s.MarkerBits.Pack(i));
 
-    if (s.Forces.ForceRequest != 1)
-        return;
-    // Forced values go into the memory after the packing, so they reach neither the bit rows
-    // nor the lamps; byte and word reads see them until the next packing.
+    // Forced values go into the memory after the packing of every scan for as long as they are
+    // forced, so they reach neither the bit rows nor the lamps; byte and word reads see them.
     auto apply = [&s](ForcedArea forcedArea, Area area) {
         const int count = ForceTable::Size(forcedArea);
         for (int i = 0; i < count; ++i) {

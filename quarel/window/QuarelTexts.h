@@ -28,6 +28,18 @@ inline constexpr const char* ErrorLoadingProgram = "Error in loading the program
 // A program longer than the PLC memory holds is cut so that its end row fits.
 inline constexpr const char* ProgramCut
     = "The program has more lines than the PLC memory holds.\nOnly its first 8191 lines have been loaded.";
+// A paste takes only a text that holds a program (or data). While either program exchanges
+// its I/O, the clipboard holds the exchange text in place of what the user copied.
+inline constexpr const char* ClipboardHoldsNoProgram
+    = "The clipboard holds no program.\nThe program in the PLC stays as it was.\n"
+      "While Quarel or Morvane exchanges inputs and outputs,\n"
+      "the clipboard holds their exchange text: end the exchange\n"
+      "in both programs, then copy the program again and paste it.";
+inline constexpr const char* ClipboardHoldsNoData
+    = "The clipboard holds no data.\nThe data in the PLC stays as it was.\n"
+      "While Quarel or Morvane exchanges inputs and outputs,\n"
+      "the clipboard holds their exchange text: end the exchange\n"
+      "in both programs, then copy the data again and paste it.";
 inline constexpr const char* CannotOpenProgram = "The file cannot open to read the program";
 inline constexpr const char* CannotOpenData = "The file cannot open to read data";
 inline constexpr const char* CannotOpenConfiguration = "The configuration file cannot open";

@@ -1,5 +1,6 @@
 #include "quarel/window/ViewFileCommands.h"
 
+#include "exchange/IoExchangeText.h"
 #include "platform/CodePage.h"
 #include "platform/FileDialog.h"
 #include "quarel/res/QuarelIds.h"
@@ -37,6 +38,19 @@ std::optional<std::string> ReadTextFile(const std::string& path)
 std::string PastedText(std::optional<std::string> text)
 {
     return text ? std::move(*text) : std::string();
+}
+
+// Whether a pasted text holds anything to load: a whole line (an unfinished last one is never
+// read) with more than blanks in it. The I/O exchange text, which stands on the clipboard while
+// either program exchanges, is one line with no end and holds nothing either way.
+bool HoldsLines(std::string_view text)
+{
+    if (text.starts_with(exchange::Tag))
+        return false;
+    const std::size_t lastEnd = text.find_last_of("\r\n");
+    if (lastEnd == std::string_view::npos)
+        return false;
+    return text.substr(0, lastEnd).find_first_not_of(" \t\r\n") != std::string_view::npos;
 }
 
 } // namespace
@@ -129,6 +143,10 @@ void ViewFileCommands::PasteProgram()
     if (!ConfirmPaste(plc_.ProgramLoadedFlag == 1, texts::LoadNewProgram, texts::PasteProgramQuestion))
         return;
     const std::string text = PastedText(clipboard_.ReadText());
+    if (!HoldsLines(text)) {
+        Ask(texts::ClipboardHoldsNoProgram, {}, MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
     const AwlLoadResult result = AwlReader::PasteAwlText(text, plc_.Program);
     plc_.ProgramLoadedFlag = 1;
     ReportCutProgram(result.Cut);
@@ -144,7 +162,12 @@ void ViewFileCommands::PasteData()
 {
     if (!ConfirmPaste(quarel_.DataLoadedFlag == 1, texts::LoadDataAgain, texts::PasteDataQuestion))
         return;
-    TakeDataBlock(PastedText(clipboard_.ReadText()), false);
+    const std::string text = PastedText(clipboard_.ReadText());
+    if (!HoldsLines(text)) {
+        Ask(texts::ClipboardHoldsNoData, {}, MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    TakeDataBlock(text, false);
 }
 
 // ---- Delete and load

@@ -45,10 +45,6 @@ public:
     }
     void Set(ForcedArea area, int index, ForcedValue value);
 
-    // The one-shot force request of the status commands: while 1, WriteOutputs writes the
-    // forced values into memory after every scan.
-    int ForceRequest = 0;
-
 private:
     static bool BitHolds(int byte, int bit) { return byte >= 0 && byte < 16 && bit >= 0 && bit < 8; }
 

@@ -1,6 +1,8 @@
 #include "quarel/monitor/core/StatusCommands.h"
 
 #include "quarel/engine/PlcState.h"
+#include "quarel/monitor/core/StatusAddress.h"
+#include "quarel/monitor/core/StatusRowEvaluator.h"
 
 namespace quarel::monitor {
 
@@ -39,7 +41,17 @@ void StatusCommands::Write()
 
 void StatusCommands::Force()
 {
-    plc_.Forces.ForceRequest = 1;
+    // The row whose new-value edit holds (or last held) the focus, when its value is present; an
+    // invalid address is reported by the tick's pass.
+    const int row = table_.StatusFocusedRow;
+    if (row >= 1 && row <= StatusRowCount && table_.NewValuePresent.Get(row - 1) == 1) {
+        const StatusAddress address = ClassifyStatusAddress(table_.StatusRowAddresses.Get(row - 1));
+        if (address.Kind == StatusAddressKind::Valid && address.IsForceable()) {
+            StatusRowEvaluator::ForceAddress(plc_, address, table_.StatusNewValues.Get(row - 1));
+            table_.StatusForcedMarkers.Set(row - 1, 1);
+        }
+    }
+    table_.Commands.ForceRequest = 1;
 }
 
 void StatusCommands::Unforce()

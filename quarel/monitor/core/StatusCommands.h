@@ -1,6 +1,8 @@
 #pragma once
-// The main view's status commands, for CQuarelView to bind to its command ids. Each only sets
-// its request (or clears forces); the status table's next tick does the work.
+// The main view's status commands, for CQuarelView to bind to its command ids. Each sets its
+// request and the status table's next tick does the work, but for the forces: Force forces
+// the focused row at once, so that every scan from the command on holds the value typed, and
+// the unforce-alls clear at once.
 //
 //   32827 "Simple reading"           Read()
 //   32828 write all                  Write()

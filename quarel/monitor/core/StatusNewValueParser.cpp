@@ -120,8 +120,13 @@ bool InRange(std::int64_t value, std::int64_t low, std::int64_t high)
 
 StatusNewValue ParseStatusNewValue(std::string_view text, std::string_view label, int widthCode)
 {
+    // The table leaves a blank in every new value after a command and the user types after it:
+    // the blanks around a value are no part of it, or they would hide its prefix.
+    const std::size_t first = text.find_first_not_of(' ');
+    text = first == std::string_view::npos ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(' ') - first + 1);
     StatusNewValue result;
-    result.Present = text.find_first_not_of(' ') != std::string_view::npos;
+    result.Present = !text.empty();
     const auto invalid = [] { return StatusNewValue { false, false, 0 }; };
 
     if (label == FormatReal && widthCode == 8) {

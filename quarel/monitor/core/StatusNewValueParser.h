@@ -7,7 +7,9 @@
 //   "16#" hex    under "Hexadecimal"        "2#" binary under "Binary"
 //   "'" chars    under "ASCII": each character after the apostrophe (a closing one included)
 //                is a Latin-1 byte shifted in from the right
-//   decimal      anything else: blanks, a sign, digits up to the first other character
+//   decimal      anything else: a sign, digits up to the first other character
+//
+// The blanks around the text are no part of it.
 //
 // A bit takes 0 or 1; bytes, words and double words the range of their format. A prefixed text
 // that the row's format does not read, a number that leaves 32 bits and a character outside

@@ -72,10 +72,6 @@ int StatusRowEvaluator::EvaluateStatusRow(int value, int row)
     MarkIfForced(address, row);
     if (table_.Commands.WriteRequest == 1 && present)
         Write(address, value);
-    if (plc_.Forces.ForceRequest == 1 && focused && present && address.IsForceable()) {
-        Force(address, value);
-        table_.StatusForcedMarkers.Set(row - 1, 1);
-    }
     if (table_.Commands.UnforceRequest == 1 && focused && table_.StatusForcedMarkers.Get(row - 1) == 1
         && address.IsForceable()) {
         Unforce(address);
@@ -192,34 +188,36 @@ void StatusRowEvaluator::Write(const StatusAddress& a, int value)
     }
 }
 
-void StatusRowEvaluator::Force(const StatusAddress& a, int value)
+void StatusRowEvaluator::ForceAddress(engine::PlcState& plc, const StatusAddress& a, int value)
 {
+    if (!a.IsForceable())
+        return;
     switch (a.Form) {
     case StatusForm::Bit: {
         const int state = value == 1 ? ForceTable::ForcedOn : ForceTable::ForcedOff;
         if (a.Area == Area::I)
-            plc_.Forces.SetInputBit(a.Number, a.Bit, state);
+            plc.Forces.SetInputBit(a.Number, a.Bit, state);
         else
-            plc_.Forces.SetOutputBit(a.Number, a.Bit, state);
+            plc.Forces.SetOutputBit(a.Number, a.Bit, state);
         return;
     }
     case StatusForm::Timer:
-        plc_.Forces.Set(ForcedArea::Timer, a.Number, { 1, value });
+        plc.Forces.Set(ForcedArea::Timer, a.Number, { 1, value });
         return;
     case StatusForm::Counter:
-        plc_.Forces.Set(ForcedArea::Counter, a.Number, { 1, value });
+        plc.Forces.Set(ForcedArea::Counter, a.Number, { 1, value });
         return;
     case StatusForm::AnalogInput:
-        plc_.Forces.Set(ForcedArea::AIW, a.Number, { 1, value });
+        plc.Forces.Set(ForcedArea::AIW, a.Number, { 1, value });
         return;
     case StatusForm::AnalogOutput:
-        plc_.Forces.Set(ForcedArea::AQW, a.Number, { 1, value });
+        plc.Forces.Set(ForcedArea::AQW, a.Number, { 1, value });
         return;
     default:
         if (IsByteRun(a.Form)) {
             const int count = ByteCount(a.Form);
             for (int k = 0; k < count; ++k)
-                plc_.Forces.Set(ForcedAreaOf(a.Area), a.Number + k, { 1, RunByte(value, count, k) });
+                plc.Forces.Set(ForcedAreaOf(a.Area), a.Number + k, { 1, RunByte(value, count, k) });
         }
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The engine behind one row of the status table: classifies the row's address, marks the row
-// when its address is forced, carries out the pending write, force and unforce requests for the
-// row and reads the current value.
+// when its address is forced, carries out the pending write and unforce requests for the row
+// and reads the current value. The Force command forces through ForceAddress itself.
 //
 // Only rows whose new value is present are written or forced, so a write-all leaves the rows
 // the user typed nothing into alone. Classifying for an address change never acts on a
@@ -31,12 +31,15 @@ public:
     // forced already and reports an invalid address, without acting on any pending request.
     void ClassifyStatusRow(int row);
 
+    // Enters the value into the force table for a forceable address: the engine holds it from
+    // the next scan on until the address is unforced.
+    static void ForceAddress(engine::PlcState& plc, const StatusAddress& address, int value);
+
 private:
     // The address's state for the row; false (after its box) for an invalid one.
     bool Accept(const StatusAddress& address, int row);
     void MarkIfForced(const StatusAddress& address, int row);
     void Write(const StatusAddress& address, int value);
-    void Force(const StatusAddress& address, int value);
     void Unforce(const StatusAddress& address);
     int Read(const StatusAddress& address) const;
     void RefuseWrite();

@@ -94,6 +94,7 @@ void StatusTableModel::OnAddressChange(int row)
         return;
     const BusyScope scope(busy_);
     table_.StatusForcedMarkers.Set(row - 1, 0);
+    table_.StatusRowAddresses.Set(row - 1, AddressPart(Row(row).AddressText));
     SetAddressText(row);
     // Only the width is wanted here: nothing pending is carried out on an address being typed.
     evaluator_.ClassifyStatusRow(row);
@@ -124,7 +125,7 @@ bool StatusTableModel::HasWork() const
 {
     const StatusCommandFlags& c = table_.Commands;
     return table_.StatusMonitoringFlag == 1 || c.ReadRequest == 1 || c.WriteRequest == 1
-        || plc_.Forces.ForceRequest == 1 || c.UnforceRequest == 1 || c.UnforceAllRequest == 1;
+        || c.ForceRequest == 1 || c.UnforceRequest == 1 || c.UnforceAllRequest == 1;
 }
 
 void StatusTableModel::OnTimer(int focusRow)
@@ -136,8 +137,8 @@ void StatusTableModel::OnTimer(int focusRow)
         table_.StatusFocusedRow = focusRow;
 
     StatusCommandFlags& c = table_.Commands;
-    if (table_.StatusMonitoringFlag == 1 || c.ReadRequest == 1 || c.WriteRequest == 1
-        || plc_.Forces.ForceRequest == 1 || c.UnforceRequest == 1) {
+    if (table_.StatusMonitoringFlag == 1 || c.ReadRequest == 1 || c.WriteRequest == 1 || c.ForceRequest == 1
+        || c.UnforceRequest == 1) {
         for (int row = 1; row <= StatusRowCount; ++row) {
             SetAddressText(row);
             const int value = evaluator_.EvaluateStatusRow(table_.StatusNewValues.Get(row - 1), row);
@@ -159,9 +160,9 @@ void StatusTableModel::OnTimer(int focusRow)
     if (c.WriteRequest == 1)
         c.ReadRequest = 1;
     c.WriteRequest = 0;
-    if (plc_.Forces.ForceRequest == 1)
+    if (c.ForceRequest == 1)
         c.ReadRequest = 1;
-    plc_.Forces.ForceRequest = 0;
+    c.ForceRequest = 0;
     if (c.UnforceAllRequest == 1) {
         c.ReadRequest = 1;
         table_.StatusForcedMarkers.Fill(0);

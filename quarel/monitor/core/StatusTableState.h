@@ -15,11 +15,12 @@ namespace quarel::monitor {
 inline constexpr int StatusRowCount = 5;
 
 // The one-shot requests of the view's status commands: a command sets its request to 1 and
-// the status table's next tick carries it out and sets it back to 0. The force request is not
-// here: it is ForceTable::ForceRequest of the engine, because WriteOutputs reads it too.
+// the status table's next tick carries it out and sets it back to 0. The Force command has
+// forced its row already; its request has the tick read the rows back.
 struct StatusCommandFlags {
     int ReadRequest = 0;
     int WriteRequest = 0;
+    int ForceRequest = 0;
     int UnforceRequest = 0;
     int UnforceAllRequest = 0;
 };
@@ -32,6 +33,8 @@ struct StatusTableState {
     // blank) and parsed.
     base::CheckedArray<int, StatusRowCount> StatusNewValues;
     base::CheckedArray<int, StatusRowCount> NewValuePresent;
+    // The address text of each row as typed, for the Force command, which forces at once.
+    base::CheckedArray<std::string, StatusRowCount> StatusRowAddresses;
     // 1..5: the row whose new-value edit holds (or last held) the focus; 0 none.
     int StatusFocusedRow = 0;
     // 1 draws the padlock beside the row.

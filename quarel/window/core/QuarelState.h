@@ -4,8 +4,7 @@
 // values. The application owns one, next to the engine's PlcState.
 //
 // Names the neighbouring windows know: ProgramStatusFlag (ladder) and StatusTable (status
-// table). The status table's force request is the engine's ForceTable::ForceRequest, because
-// the scan's output stage reads it.
+// table).
 
 #include "base/CheckedArray.h"
 #include "quarel/engine/PlcState.h"

@@ -104,7 +104,7 @@ TEST_F(ProcessImageTest, AByteStoreReachesTheBitsAtOnceAndTheLampsAfterTheScan)
     EXPECT_EQ(s.OutputLampImage.Pack(0), 255);
 }
 
-TEST_F(ProcessImageTest, ForcedValuesGoIntoMemoryOnlyWhileTheForceRequestIsOn)
+TEST_F(ProcessImageTest, ForcedValuesGoIntoMemoryAfterEveryScanWhileForced)
 {
     SetCpu(224);
     s.Forces.Set(ForcedArea::VB, 10239, { 1, 7 });
@@ -117,11 +117,6 @@ TEST_F(ProcessImageTest, ForcedValuesGoIntoMemoryOnlyWhileTheForceRequestIsOn)
     s.Forces.Set(ForcedArea::VB, 0, { 0, 9 }); // not forced: left alone
 
     ProcessImage::WriteOutputs(s);
-    EXPECT_EQ(s.Memory.Cell(Area::V, 10239), 0);
-    EXPECT_EQ(s.Timers.Get(255).Current, 0);
-
-    s.Forces.ForceRequest = 1;
-    ProcessImage::WriteOutputs(s);
     EXPECT_EQ(s.Memory.Cell(Area::V, 10239), 7);
     EXPECT_EQ(s.Memory.Cell(Area::V, 0), 0);
     EXPECT_EQ(s.Memory.Cell(Area::Q, 1), 0x0F);
@@ -133,6 +128,24 @@ TEST_F(ProcessImageTest, ForcedValuesGoIntoMemoryOnlyWhileTheForceRequestIsOn)
     // A forced output byte reaches neither the bits nor the lamps.
     EXPECT_EQ(s.ProcessOutputBits.Pack(1), 0);
     EXPECT_EQ(s.OutputLampImage.Pack(1), 0);
+
+    // Unforced, the program's values stay.
+    s.Forces.Set(ForcedArea::VB, 10239, {});
+    s.Memory.SetCell(Area::V, 10239, 8);
+    ProcessImage::WriteOutputs(s);
+    EXPECT_EQ(s.Memory.Cell(Area::V, 10239), 8);
+}
+
+TEST_F(ProcessImageTest, AForcedAnalogInputIsReadByTheFirstScan)
+{
+    SetCpu(224);
+    Run({ "LD SM0.0", "MOVW AIW0, VW110", "MOVW VW110, AQW0" });
+    s.Forces.Set(ForcedArea::AIW, 0, { 1, 8000 });
+    // What the exchange or the module's scroll bar put there since the last scan.
+    s.Memory.SetCell(Area::AIW, 0, 5);
+    plc.OnTimer();
+    EXPECT_EQ(s.Memory.Cell(Area::AQW, 0), 8000);
+    EXPECT_EQ(s.Memory.Cell(Area::AIW, 0), 8000);
 }
 
 } // namespace

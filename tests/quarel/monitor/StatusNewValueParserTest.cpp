@@ -105,3 +105,27 @@ TEST(StatusNewValueParser, OnlyATextWithSomethingInItIsPresent)
     EXPECT_FALSE(ParseStatusNewValue("   ", FormatReal, 8).Present);
     EXPECT_FALSE(ParseStatusNewValue("256", FormatUnsigned, 2).Present);
 }
+
+TEST(StatusNewValueParser, TheBlanksAroundAValueAreNoPartOfIt)
+{
+    // After a command the table leaves a blank in every new value, and the user types after it.
+    const struct {
+        int Width;
+        std::string_view Label;
+        const char* Text;
+        int Value;
+    } cases[] = {
+        { 2, FormatHex, " 16#AA", 0xAA },
+        { 2, FormatBinary, " 2#11110000", 0xF0 },
+        { 2, FormatAscii, " 'A", 65 },
+        { 2, FormatAscii, "'A  ", 65 },
+        { 4, FormatHex, "  16#1234 ", 0x1234 },
+        { 1, FormatBit, " 1 ", 1 },
+        { 2, FormatSigned, " -12", -12 },
+    };
+    for (const auto& c : cases) {
+        const StatusNewValue v = ParseStatusNewValue(c.Text, c.Label, c.Width);
+        EXPECT_TRUE(v.Valid && v.Present) << c.Label << " '" << c.Text << "'";
+        EXPECT_EQ(v.Value, c.Value) << c.Label << " '" << c.Text << "'";
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "quarel/engine/PlcState.h"
 #include "quarel/engine/ProcessImage.h"
+#include "quarel/monitor/core/StatusCommands.h"
 #include "quarel/monitor/core/StatusRowEvaluator.h"
 
 #include <gtest/gtest.h>
@@ -36,12 +37,16 @@ struct StatusRowEvaluatorTest : ::testing::Test {
         table.Commands.WriteRequest = 0;
         return read;
     }
-    void Force(const char* address, int value, int row = 1)
+    // The Force command with the row focused and holding the value, then the row's pass.
+    void Force(const char* address, int value, int row = 1, bool present = true)
     {
-        plc->Forces.ForceRequest = 1;
+        table.StatusRowAddresses.Set(row - 1, address);
+        table.StatusNewValues.Set(row - 1, value);
+        table.NewValuePresent.Set(row - 1, present ? 1 : 0);
         table.StatusFocusedRow = row;
-        Eval(address, value, row);
-        plc->Forces.ForceRequest = 0;
+        StatusCommands(*plc, table).Force();
+        Eval(address, value, row, present);
+        table.Commands.ForceRequest = 0;
     }
 };
 
@@ -247,14 +252,16 @@ TEST_F(StatusRowEvaluatorTest, ForcesGoIntoTheForceTableForTheFocusedRowOnly)
     EXPECT_EQ(plc->Forces.Get(ForcedArea::AQW, 8).Value, 2000);
 
     // Another row than the focused one, a row without a value and a form that cannot be forced
-    // force nothing and get no padlock.
+    // force nothing and get no padlock, nor does a pass with the force request.
     table.StatusForcedMarkers.Fill(0);
-    plc->Forces.ForceRequest = 1;
-    table.StatusFocusedRow = 2;
+    table.StatusRowAddresses.Set(0, "VB20");
+    table.StatusNewValues.Set(0, 9);
+    table.NewValuePresent.Set(0, 1);
+    Force("VB21", 9, 2, false);
+    Force("M0.0", 1, 2);
+    Force("SMB0", 1, 2);
+    table.Commands.ForceRequest = 1;
     Eval("VB20", 9, 1);
-    Eval("VB21", 9, 2, false);
-    Eval("M0.0", 1, 2);
-    Eval("SMB0", 1, 2);
     EXPECT_EQ(plc->Forces.Get(ForcedArea::VB, 20).Forced, 0);
     EXPECT_EQ(plc->Forces.Get(ForcedArea::VB, 21).Forced, 0);
     EXPECT_EQ(table.StatusForcedMarkers.Get(0), 0);
@@ -295,7 +302,7 @@ TEST_F(StatusRowEvaluatorTest, TheMarkerFollowsForcesMadeElsewhereAndClassifying
     EXPECT_EQ(table.StatusWidthCode, 1);
 
     table.Commands.WriteRequest = 1;
-    plc->Forces.ForceRequest = 1;
+    table.Commands.ForceRequest = 1;
     table.StatusFocusedRow = 1;
     table.NewValuePresent.Set(0, 1);
     table.StatusAddressText = "VW1";

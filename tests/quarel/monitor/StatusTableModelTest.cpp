@@ -144,6 +144,28 @@ TEST_F(StatusTableModelTest, AWriteTakesTwoTicksAndWritesOnlyRowsWithAValue)
     EXPECT_EQ(model.Row(2).CurrentValueText, "      45");
 }
 
+TEST_F(StatusTableModelTest, AValueTypedAfterTheBlankTheTableLeavesIsReadByItsPrefix)
+{
+    TypeAddress(1, "VB100");
+    TypeAddress(2, "VB101");
+    TypeAddress(3, "VB102");
+    Choose(1, "Hexadecimal");
+    Choose(2, "Binary");
+    Choose(3, "ASCII");
+    commands.Read();
+    Tick();
+    ASSERT_EQ(NewValueTexts(), (List { " ", " ", " ", " ", " " }));
+    TypeNewValue(1, " 16#AA");
+    TypeNewValue(2, " 2#11110000");
+    TypeNewValue(3, " 'A");
+    commands.Write();
+    Tick();
+    EXPECT_EQ(plc->Memory.Cell(Area::V, 100), 0xAA);
+    EXPECT_EQ(plc->Memory.Cell(Area::V, 101), 0xF0);
+    EXPECT_EQ(plc->Memory.Cell(Area::V, 102), 65);
+    EXPECT_EQ(model.Row(1).NewValueText, " 16#AA");
+}
+
 TEST_F(StatusTableModelTest, ForceActsOnTheFocusedRowAndItsPadlockShowsAtThePass)
 {
     TypeAddress(1, "VB0");
@@ -157,7 +179,7 @@ TEST_F(StatusTableModelTest, ForceActsOnTheFocusedRowAndItsPadlockShowsAtThePass
     EXPECT_EQ(plc->Forces.OutputBit(0, 0), ForceTable::ForcedOn);
     EXPECT_EQ(plc->Forces.Get(ForcedArea::VB, 0).Forced, 0);
     EXPECT_EQ(model.DrawnMarkers(), (std::array<int, 5> { 0, 1, 0, 0, 0 }));
-    EXPECT_EQ(plc->Forces.ForceRequest, 0);
+    EXPECT_EQ(table.Commands.ForceRequest, 0);
     Tick();
     EXPECT_EQ(NewValueTexts(), (List { " ", " ", " ", " ", " " }));
     EXPECT_EQ(table.StatusFocusedRow, 0);

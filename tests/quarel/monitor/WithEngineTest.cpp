@@ -8,6 +8,7 @@
 #include "quarel/monitor/core/Td200Model.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 
 using namespace quarel::monitor;
@@ -33,6 +34,12 @@ struct WithEngineTest : enginetest::EngineTest {
             status.Row(row).SelectedFormat
                 = static_cast<int>(std::find(f.begin(), f.end(), format) - f.begin());
         }
+        status.Row(row).NewValueText = value;
+        status.OnNewValueChange(row, row);
+    }
+    // Types a new value into a row, whose edit keeps the focus.
+    void NewValue(int row, const std::string& value)
+    {
         status.Row(row).NewValueText = value;
         status.OnNewValueChange(row, row);
     }
@@ -103,26 +110,72 @@ TEST_F(WithEngineTest, AForcedInputDrivesTheProgramAndLeavesTheSwitchOn)
     EXPECT_EQ(status.Row(2).CurrentValueText, "      255");
 }
 
-TEST_F(WithEngineTest, ForcedWordsReachMemoryWhileTheForceRequestIsOn)
+TEST_F(WithEngineTest, AWordForceHoldsTheValueTypedFromTheForceCommandUntilUnforced)
+{
+    Run({ "LD SM0.0", "MOVW AIW0, VW110", "MOVW VW110, AQW0" });
+    s.Memory.SetCell(Area::AIW, 0, 100); // the analog module's input
+    Ticks(1);
+    Row(1, "AIW0");
+    Row(2, "AQW0");
+    Row(3, "Q0.5");
+    status.OnStart();
+    StatusTick();
+    ASSERT_EQ(status.Row(2).CurrentValueText, "      100");
+
+    // Each force, typed after the blank the table left, holds from the scans right after the
+    // command; the table shows it beside the padlock at its next tick.
+    for (const int value : { 8000, 7000, 2944, 5318 }) {
+        SCOPED_TRACE(value);
+        NewValue(1, " " + std::to_string(value));
+        commands.Force();
+        Ticks(2);
+        EXPECT_EQ(s.Memory.Cell(Area::AIW, 0), value);
+        EXPECT_EQ(s.Memory.Cell(Area::AQW, 0), value);
+        StatusTick();
+        EXPECT_EQ(status.Row(1).CurrentValueText, "      " + std::to_string(value));
+        EXPECT_EQ(status.Row(2).CurrentValueText, "      " + std::to_string(value));
+        EXPECT_EQ(status.DrawnMarkers()[0], 1);
+        // Long after it, the module's input has not come back.
+        s.Memory.SetCell(Area::AIW, 0, 100);
+        Ticks(3);
+        StatusTick();
+        EXPECT_EQ(s.Memory.Cell(Area::AQW, 0), value);
+    }
+
+    // A bit forced next leaves the word as it was forced last.
+    NewValue(3, "1");
+    commands.Force();
+    Ticks(2);
+    EXPECT_EQ(s.OutputLampImage.Get(0, 5), 1);
+    EXPECT_EQ(s.Memory.Cell(Area::AIW, 0), 5318);
+    EXPECT_EQ(s.Memory.Cell(Area::AQW, 0), 5318);
+    StatusTick();
+    EXPECT_EQ(status.DrawnMarkers(), (std::array<int, 5> { 1, 0, 1, 0, 0 }));
+
+    // Unforced, the module's input comes through again.
+    NewValue(1, " ");
+    commands.Unforce();
+    StatusTick(1);
+    s.Memory.SetCell(Area::AIW, 0, 100);
+    Ticks(2);
+    EXPECT_EQ(s.Memory.Cell(Area::AQW, 0), 100);
+    StatusTick();
+    EXPECT_EQ(status.DrawnMarkers()[0], 0);
+    EXPECT_EQ(status.Row(2).CurrentValueText, "      100");
+}
+
+TEST_F(WithEngineTest, ForcedVariableBytesHoldOverTheProgramUntilUnforceAll)
 {
     Run({ "LD SM0.0", "MOVW 7, VW100" });
     Row(1, "VW100", "16#1234", "Hexadecimal");
-    commands.Force();
-    StatusTick();
-    EXPECT_EQ(s.Forces.Get(ForcedArea::VB, 100).Value, 0x12);
-    EXPECT_EQ(s.Forces.Get(ForcedArea::VB, 101).Value, 0x34);
-    Ticks(1);
-    EXPECT_EQ(s.Memory.AssembleWord(Area::V, 100), 7u); // the request ended with that tick
-
-    // With the entries in place, the next Force command imposes them after every scan until
-    // the status table's next tick; then the program has its way again.
     commands.Force();
     Ticks(2);
     EXPECT_EQ(s.Memory.AssembleWord(Area::V, 100), 0x1234u);
     StatusTick();
     EXPECT_EQ(status.Row(1).CurrentValueText, "      16#1234");
-    Ticks(1);
-    EXPECT_EQ(s.Memory.AssembleWord(Area::V, 100), 7u);
+    StatusTick();
+    Ticks(2);
+    EXPECT_EQ(s.Memory.AssembleWord(Area::V, 100), 0x1234u);
     EXPECT_EQ(table.StatusForcedMarkers.Get(0), 1);
 
     // The TD 200's unforce-all leaves it; the view's clears it and every padlock.
@@ -131,6 +184,8 @@ TEST_F(WithEngineTest, ForcedWordsReachMemoryWhileTheForceRequestIsOn)
     commands.UnforceAll();
     EXPECT_EQ(s.Forces.Get(ForcedArea::VB, 100).Forced, 0);
     EXPECT_EQ(table.StatusForcedMarkers.Get(0), 0);
+    Ticks(1);
+    EXPECT_EQ(s.Memory.AssembleWord(Area::V, 100), 7u);
 }
 
 TEST_F(WithEngineTest, WrittenMarkersAndOutputsStayWhileTheProgramRuns)

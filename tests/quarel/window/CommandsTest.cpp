@@ -439,7 +439,7 @@ TEST_F(CommandsTest, ProgramStatusAndTheStatusRequestsSetTheirFlags)
         EXPECT_TRUE(ClickToolbarButton(Frame(), 0, id)) << id;
     EXPECT_EQ(Quarel().StatusTable.Commands.ReadRequest, 1);
     EXPECT_EQ(Quarel().StatusTable.Commands.WriteRequest, 1);
-    EXPECT_EQ(Plc().Forces.ForceRequest, 1);
+    EXPECT_EQ(Quarel().StatusTable.Commands.ForceRequest, 1);
     EXPECT_EQ(Quarel().StatusTable.Commands.UnforceRequest, 1);
 }
 

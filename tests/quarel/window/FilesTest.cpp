@@ -555,14 +555,14 @@ TEST_F(FilesTest, DeleteProgramSends0ForTheAnalogInputsOfAModuleItRemoves)
 TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)
 {
     Start();
-    quarel->Clipboard().Empty();
+    quarel->Clipboard().WriteText(AlwaysOn);
     boxes.Push(IDYES);
     View().OnPasteProgram();
     const platform::MessageBoxRequest& question = boxes.Shown().back();
     EXPECT_EQ(question.Text, "Load the program\nfrom the temporary file to the PLC?");
     EXPECT_EQ(question.Caption, "STOP");
     EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
-    EXPECT_EQ(Plc().Program.RawRow(0).Text(), "***");
+    EXPECT_EQ(Plc().Program.EndRow(), 4);
     EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_KOP));
     EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_VIEW_PROGRAM_AWL));
     EXPECT_TRUE(View().ProgramListing()->IsWindowVisible());
@@ -595,6 +595,81 @@ TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)
     EXPECT_EQ(Plc().Program.RawRow(0).Text(), "  LD\tI0.0");
     EXPECT_EQ(Plc().PlcRunFlag, 1);
     EXPECT_EQ(Plc().DialogOpenFlag, 0);
+}
+
+TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoaded)
+{
+    exchange::IoImage plant;
+    plant.AnalogInputs[0] = 300;
+    const struct {
+        const char* name;
+        std::optional<std::string> clipboard;
+    } cases[] = {
+        { "empty", std::nullopt },
+        { "Quarel's exchange text", exchange::WriteQuarelText({}) },
+        { "Morvane's exchange text", exchange::WriteMorvaneText(plant, true) },
+        { "the exchange text with a line end", exchange::WriteQuarelText({}) + "\r\n" },
+        { "blank lines", std::string(" \r\n\t\n\r\n") },
+        { "a line without its end", std::string("LD     I0.0") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        PasteProgram(AlwaysOn);
+        PasteData(LatchData);
+        Run();
+        Ticks(2);
+        ASSERT_EQ(Plc().OutputLampImage.Get(0, 0), 1);
+        const std::size_t shown = boxes.Shown().size();
+
+        const auto refused = [&](const char* text) {
+            ASSERT_EQ(boxes.Shown().size(), shown + 4); // again?, paste?, STOP?, and the refusal
+            const platform::MessageBoxRequest& box = boxes.Shown().back();
+            EXPECT_EQ(box.Text, text);
+            EXPECT_EQ(box.Buttons, platform::MessageButtons::Ok);
+            EXPECT_EQ(box.Icon, platform::MessageIcon::Exclamation);
+        };
+        if (c.clipboard)
+            quarel->Clipboard().WriteText(*c.clipboard);
+        else
+            quarel->Clipboard().Empty();
+        boxes.Push(IDYES);
+        boxes.Push(IDYES);
+        boxes.Push(IDYES);
+        boxes.Push(IDOK);
+        View().OnPasteProgram();
+        refused("The clipboard holds no program.\nThe program in the PLC stays as it was.\n"
+                "While Quarel or Morvane exchanges inputs and outputs,\n"
+                "the clipboard holds their exchange text: end the exchange\n"
+                "in both programs, then copy the program again and paste it.");
+        EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+        EXPECT_EQ(Plc().Program.RawRow(1).Text(), "LD     SM0.0");
+        EXPECT_EQ(Plc().Program.EndRow(), 4);
+        EXPECT_EQ(View().ProgramListing()->List().GetCount(), 4);
+        EXPECT_EQ(Plc().DialogOpenFlag, 0);
+
+        // The paste put the PLC in STOP; RUN again runs the program kept.
+        Run();
+        Ticks(2);
+        EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 1);
+
+        const std::size_t before = boxes.Shown().size();
+        boxes.Push(IDYES);
+        boxes.Push(IDYES);
+        boxes.Push(IDYES);
+        boxes.Push(IDOK);
+        View().OnPasteData();
+        ASSERT_EQ(boxes.Shown().size(), before + 4);
+        EXPECT_EQ(boxes.Shown().back().Text,
+            "The clipboard holds no data.\nThe data in the PLC stays as it was.\n"
+            "While Quarel or Morvane exchanges inputs and outputs,\n"
+            "the clipboard holds their exchange text: end the exchange\n"
+            "in both programs, then copy the data again and paste it.");
+        EXPECT_EQ(Quarel().DataBlock.Row(1), "VW10 1000");
+        EXPECT_EQ(Plc().Memory.Cell(Area::V, 2), 3);
+        EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+        EXPECT_EQ(Plc().DialogOpenFlag, 0);
+    }
 }
 
 TEST_F(FilesTest, APastedProgramIsShownFromTheTopOfTheLadder)
