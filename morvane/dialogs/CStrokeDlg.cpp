@@ -75,7 +75,8 @@ void CStrokeDlg::SetSensorUpDowns()
     if (HasMiddleRows()) {
         SetUpDown(S::MiddleByteSpin, 0, 7, MiddleByte);
         SetUpDown(S::MiddleBitSpin, 0, 7, MiddleBit);
-        SetUpDown(S::AnalogSpin, 0, 43, AnalogWord / 2);
+        // Input words end at 70: the spin offers no address that OK refuses.
+        SetUpDown(S::AnalogSpin, 0, 35, AnalogWord / 2);
     }
     SetSlider(S::OutSlider, OutSpeed, 10, 10);
     if (form_.BackSlider)

@@ -39,7 +39,7 @@ void CTankDlg::DoDataExchange(platform::DataExchange& dx)
     dx.Text(I::MidByte, MidByte);
     dx.MinMaxInt(MidByte, 0, 7);
     dx.Text(I::Capacity, Capacity);
-    dx.MinMaxInt(Capacity, 0, 10000);
+    dx.MinMaxInt(Capacity, 1, 10000);
     dx.Text(I::MinByte, MinByte);
     dx.MinMaxInt(MinByte, 0, 7);
     dx.Check(I::AnalogBox, AnalogUsed);

@@ -24,13 +24,10 @@ bool EditMode(const MorvaneState& state)
     return state.Modes.EditModeFlag == 1;
 }
 
-bool SomeGroupMemberLive(const MorvaneState& state)
+// A rubber-band group: the clipboard holds one element, so neither Copy nor Cut takes it.
+bool GroupSelected(const SelectionState& selection)
 {
-    const ElementTable& table = state.Elements;
-    for (int slot = ElementTable::LastSlot; slot >= 0; --slot)
-        if (table.IsLive(slot) && table.GroupMark.Get(slot) == 1)
-            return true;
-    return false;
+    return selection.GroupFlag == 1 && selection.SelectAllFlag == 0;
 }
 
 // A connect command is greyed in simulation mode and while another link is the connection; it
@@ -55,10 +52,10 @@ std::optional<bool> CommandEnabled(const MorvaneState& state, int command)
 
     switch (command) {
     case Id::EditCopy:
-        return EditMode(state) && selection.OneSelectedFlag == 1;
+        return EditMode(state) && selection.OneSelectedFlag == 1 && !GroupSelected(selection);
     case Id::EditCut:
         return EditMode(state)
-            && (selection.OneSelectedFlag == 1 || (selection.GroupFlag == 1 && SomeGroupMemberLive(state))
+            && ((selection.OneSelectedFlag == 1 && !GroupSelected(selection))
                 || selection.SelectAllFlag == 1);
     case Id::EditPaste:
         return state.Clipboard.FilledFlag == 1;

@@ -142,6 +142,18 @@ void ElementTable::AdvanceCount()
     ElementCount = std::clamp(ElementCount + 1, 0, LastSlot);
 }
 
+void ElementTable::UndoLast()
+{
+    // In a full table the count stays on slot 99, so the element placed last lies at the count,
+    // not below it.
+    if (ElementCount == LastSlot && IsLive(LastSlot)) {
+        Deleted.Set(LastSlot, 1);
+        return;
+    }
+    ElementCount = std::max(ElementCount - 1, 0);
+    Deleted.Set(ElementCount, 1);
+}
+
 void ElementTable::ClearSlot(int slot)
 {
     if (!HoldsSlot(slot))

@@ -97,6 +97,8 @@ public:
     bool CanCreate() const { return !IsLive(ElementCount); }
     // After a creation: the next slot, at most 99.
     void AdvanceCount();
+    // Undo: marks the element placed last deleted and steps the count back onto its slot.
+    void UndoLast();
 
     // Every column and per-slot value of one slot, or of all slots, back to 0 or empty.
     void ClearSlot(int slot);

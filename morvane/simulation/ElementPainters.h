@@ -75,7 +75,7 @@ void PaintDoor(PaintContext& context, PaintedElement& element);
 void PaintTank(PaintContext& context, PaintedElement& element);
 void PaintValve(PaintContext& context, PaintedElement& element);
 void PaintPipe(PaintContext& context, PaintedElement& element);
-// A tank's capacity: the number of column 2900 less that of column 3000.
+// A tank's capacity: the number of column 2900 less that of column 3000, at least 1.
 float TankCapacity(const PaintedElement& element);
 
 // Feeder and storage bin, kinds 25 and 26

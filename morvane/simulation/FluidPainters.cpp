@@ -8,6 +8,7 @@
 #include "morvane/render/BitmapCatalogue.h"
 #include "morvane/scene/SceneFile.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -51,12 +52,10 @@ void DrawTankText(PaintContext& context, const PaintedElement& element, int leve
 }
 
 // A second-version tank's material: a rectangle in its colour from the tank's floor up to the
-// level, under the tank's frame. Nothing for a capacity of 0 or less.
+// level, under the tank's frame.
 void DrawMaterial(
     PaintContext& context, const PaintedElement& element, bool solid, double level, double capacity)
 {
-    if (capacity <= 0)
-        return;
     const int w = element.W();
     const int h = element.H();
     const long long floor = static_cast<long long>(element.Y2()) - static_cast<long long>(h / 3.6);
@@ -74,8 +73,10 @@ void DrawMaterial(
 
 float TankCapacity(const PaintedElement& element)
 {
-    return static_cast<float>(scene::SceneFile::LeadingInteger(element.Text(C::FileText)))
+    // A tank holds at least 1: one of 0 (from a scene file) would be full while empty.
+    const float capacity = static_cast<float>(scene::SceneFile::LeadingInteger(element.Text(C::FileText)))
         - static_cast<float>(scene::SceneFile::LeadingInteger(element.Text(C::FileText2)));
+    return std::max(capacity, 1.0F);
 }
 
 void PaintTank(PaintContext& context, PaintedElement& element)

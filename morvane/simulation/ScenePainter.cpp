@@ -161,12 +161,6 @@ void DrawScene(PaintContext& context)
         state.BackgroundRepaintFlag = 0;
     }
 
-    if (state.PlacementKind == 0 && selection.OneSelectedFlag == 1 && selection.SelectAllFlag == 0
-        && selection.GroupFlag == 0) {
-        const scene::SceneRect& r = selection.SelectionRect;
-        DrawElementFrame(dc, r.Left, r.Top, r.Right, r.Bottom);
-    }
-
     const auto framedInGroup = [&](int slot) {
         return state.Modes.RunFlag != 1 && state.PlacementKind == 0
             && (selection.SelectAllFlag == 1
@@ -190,12 +184,36 @@ void DrawScene(PaintContext& context)
             frameSlot(slot);
         }
 
+    // The one selected element is framed where Select all frames it: a drawing object before the
+    // drawing objects, a plant element just before its picture, so that no shape drawn over the
+    // scene hides the frame of what Delete and the arrow keys act on.
+    enum class SingleFrame { None, First, WithPicture, AfterDrawings };
+    SingleFrame single = SingleFrame::None;
+    if (state.PlacementKind == 0 && selection.OneSelectedFlag == 1 && selection.SelectAllFlag == 0
+        && selection.GroupFlag == 0) {
+        const int selected = selection.SelectedSlot;
+        if (table.IsLive(selected) && framedFirst(selected))
+            single = SingleFrame::First;
+        else if (table.IsLive(selected) && state.Modes.RunFlag != 1)
+            single = SingleFrame::WithPicture;
+        else
+            single = SingleFrame::AfterDrawings;
+    }
+    const auto frameSelection = [&] {
+        const scene::SceneRect& r = selection.SelectionRect;
+        DrawElementFrame(dc, r.Left, r.Top, r.Right, r.Bottom);
+    };
+    if (single == SingleFrame::First)
+        frameSelection();
+
     for (table.CurrentSlot = 0; table.CurrentSlot < ElementTable::SlotCount; ++table.CurrentSlot) {
         const int slot = table.CurrentSlot;
         if (scene::IsDrawingObject(table.Type.Get(slot)) && table.Deleted.Get(slot) == 0)
             DrawDrawingObject(context, slot);
     }
 
+    if (single == SingleFrame::AfterDrawings)
+        frameSelection();
     if (state.Modes.RunFlag == 1)
         return;
 
@@ -205,6 +223,8 @@ void DrawScene(PaintContext& context)
             continue;
         if (!framedFirst(slot) && framedInGroup(slot))
             frameSlot(slot);
+        if (single == SingleFrame::WithPicture && slot == selection.SelectedSlot)
+            frameSelection();
         if (const ElementFamily* family = FamilyOf(table.Type.Get(slot), table.Variant.Get(slot));
             family && family->Paint) {
             PaintedElement element(state, slot, Look::Rest);

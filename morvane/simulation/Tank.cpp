@@ -14,8 +14,7 @@ void RunTank(PaintContext& context, int slot)
 {
     scene::MorvaneState& state = context.State;
     scene::ElementTable& elements = state.Elements;
-    // A capacity below 0 holds nothing, like one of 0.
-    const double capacity = std::max(TankCapacity(PaintedElement(state, slot, Look::Running)), 0.0F);
+    const double capacity = TankCapacity(PaintedElement(state, slot, Look::Running));
     int level = elements.Counter.Get(slot);
     // Over the capacity (the 10000 of the valves and pipes, a scene file) it is pulled back; an
     // overfull first-version tank shows so once.
@@ -35,14 +34,8 @@ void RunTank(PaintContext& context, int slot)
         // In integers, so that a full tank reads the whole range: 32760, or 65520 above 32768.
         // The capacity is a whole number here.
         const long long k = static_cast<long long>(capacity);
-        long long word;
-        // A tank that holds nothing reads empty.
-        if (k <= 0)
-            word = unipolar ? 0 : 32768;
-        else if (unipolar)
-            word = std::clamp(level * 32760LL / k, 0LL, 32760LL);
-        else
-            word = level * 65520LL / k + 32768;
+        const long long word
+            = unipolar ? std::clamp(level * 32760LL / k, 0LL, 32760LL) : level * 65520LL / k + 32768;
         state.Io.AnalogInputWords.Set(
             elements.Aux3.Get(slot), static_cast<int>(std::clamp<long long>(word, INT_MIN, INT_MAX)));
     }

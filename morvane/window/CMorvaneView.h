@@ -155,6 +155,8 @@ private:
     // The scene point of a mouse position: the window point, snapped to the grid when `snap`
     // and the grid is on, plus the scroll position.
     scene::ScenePoint ScenePointOf(platform::Point point, bool snap) const;
+    // Whether a left press snaps its point: with something armed, everything or a group selected.
+    bool PressSnaps() const;
     void InvalidateScene(const scene::SceneRect& rect, bool erase);
     // The scene area repainted, with the background first.
     void RepaintScene(const scene::SceneRect& rect, bool erase);

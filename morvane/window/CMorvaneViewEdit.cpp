@@ -11,7 +11,6 @@
 #include "morvane/scene/SensorBeam.h"
 #include "platform/MessageBox.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace morvane::window {
@@ -20,9 +19,7 @@ void CMorvaneView::OnEditUndo()
 {
     if (!EditModeOn() || state_.Edit.Selection.OneSelectedFlag != 0)
         return;
-    scene::ElementTable& table = state_.Elements;
-    table.ElementCount = std::max(table.ElementCount - 1, 0);
-    table.Deleted.Set(table.ElementCount, 1);
+    state_.Elements.UndoLast();
     RepaintAll();
 }
 
@@ -66,12 +63,12 @@ void CMorvaneView::OnEditCut()
             RepaintScene(selection.SelectionRect.Widened(10), true);
         }
     }
-    // The group.
+    // The group, by the Delete key only (the Cut command is greyed for it): the clipboard holds
+    // one element, so it keeps what was copied last rather than some element outside the group.
     if (state_.PlacementKind == 0 && selection.SelectAllFlag == 0 && editMode && selection.GroupFlag == 1) {
         for (int slot = 0; slot < scene::ElementTable::SlotCount; ++slot)
             if (table.IsLive(slot) && table.GroupMark.Get(slot) == 1)
                 table.Deleted.Set(slot, 1);
-        scene::CopyToClipboard(table, selection.SelectedSlot, state_.Clipboard, false);
         selection.OneSelectedFlag = 0;
         selection.RubberBandFlag = 0;
         selection.GroupFlag = 0;

@@ -50,15 +50,20 @@ void CMorvaneView::RepaintAll()
     Invalidate(false);
 }
 
+bool CMorvaneView::PressSnaps() const
+{
+    const scene::EditState& edit = state_.Edit;
+    return state_.PlacementKind >= 1 || edit.DrawingTool >= 1 || edit.Selection.SelectAllFlag == 1
+        || edit.Selection.GroupFlag == 1;
+}
+
 void CMorvaneView::OnLButtonDown(unsigned flags, platform::Point point)
 {
     scene::EditState& edit = state_.Edit;
     // Ctrl as it is now, whatever keys went down and up while the view had no focus.
     edit.CtrlDownFlag = (flags & platform::MK_CONTROL) != 0 ? 1 : 0;
     edit.PotDragState = 0;
-    const bool snap = state_.PlacementKind >= 1 || edit.DrawingTool >= 1 || edit.Selection.SelectAllFlag == 1
-        || edit.Selection.GroupFlag == 1;
-    const ScenePoint p = ScenePointOf(point, snap);
+    const ScenePoint p = ScenePointOf(point, PressSnaps());
     const platform::Point scroll = GetScrollPosition();
     edit.Selection.LastPointer = { p.X + scroll.x, p.Y + scroll.y };
 
@@ -79,7 +84,10 @@ void CMorvaneView::OnMouseMove(unsigned flags, platform::Point point)
     const platform::Point scroll = GetScrollPosition();
     const platform::Point window { p.X - scroll.x, p.Y - scroll.y };
     scene::ElementTable& table = state_.Elements;
-    state_.Edit.Selection.LastPointer = { p.X + scroll.x, p.Y + scroll.y };
+    // The cursor shows what a press here would do, so it reads the point as the press reads it:
+    // off the grid while a single element is selected.
+    const ScenePoint pressed = ScenePointOf(point, PressSnaps());
+    state_.Edit.Selection.LastPointer = { pressed.X + scroll.x, pressed.Y + scroll.y };
 
     if (EditMode(state_)) {
         char text[64];

@@ -169,20 +169,26 @@ TEST_F(ActuatorDialogsTest, EveryAddressAndWordIsChecked)
     EXPECT_EQ(Messages().size(), 1u);
 }
 
-TEST_F(ActuatorDialogsTest, TheAnalogUpDownReachesAWordTheCheckRefuses)
+TEST_F(ActuatorDialogsTest, TheAnalogUpDownOffersOnlyTheWordsTheCheckTakes)
 {
-    Run(PropertyDialog::Cylinder, [&](DialogDriver& user) {
-        user.Target().GetDlgItem(S::AnalogSpin).SetPos(34);
-        user.ClickArrow(S::AnalogSpin, true);
-        EXPECT_EQ(Shown(user, S::AnalogWord), "70");
-        user.ClickArrow(S::AnalogSpin, true);
-        EXPECT_EQ(Shown(user, S::AnalogWord), "72");
-        user.Click(platform::IDOK);
-        EXPECT_EQ(Messages().size(), 1u);
-        user.ClickArrow(S::AnalogSpin, false);
-        user.Click(platform::IDOK);
-    });
-    EXPECT_EQ(ReadElementParams(Buffer().ParamText)[4], 70);
+    for (const PropertyDialog dialog :
+        { PropertyDialog::Cylinder, PropertyDialog::PneumaticAxis, PropertyDialog::ElectricAxis }) {
+        SCOPED_TRACE(morvane::scene::PropertyDialogClass(dialog));
+        boxes = {};
+        const int result = Run(dialog, [&](DialogDriver& user) {
+            user.Target().GetDlgItem(S::AnalogSpin).SetPos(34);
+            user.ClickArrow(S::AnalogSpin, true);
+            EXPECT_EQ(Shown(user, S::AnalogWord), "70");
+            user.ClickArrow(S::AnalogSpin, true);
+            EXPECT_EQ(Shown(user, S::AnalogWord), "70") << "the last input word";
+            user.Click(platform::IDOK);
+            if (!static_cast<platform::Dialog&>(user.Target()).HasEnded())
+                user.Click(platform::IDCANCEL);
+        });
+        EXPECT_EQ(result, platform::IDOK);
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(ReadElementParams(Buffer().ParamText)[4], 70);
+    }
 }
 
 TEST_F(ActuatorDialogsTest, TheRotaryRadiusIsARealFromHalfToFive)

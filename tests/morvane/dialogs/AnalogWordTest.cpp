@@ -4,6 +4,7 @@
 #include "DialogFixture.h"
 
 #include "morvane/res/PropertyDialogIds.h"
+#include "morvane/scene/ElementParams.h"
 #include "platform/Dialog.h"
 #include "platform/InputCodes.h"
 
@@ -65,6 +66,67 @@ TEST_F(AnalogWordTest, AnOddWordIsRefusedAsOneOutOfRange)
             EXPECT_EQ(
                 Messages(), accepted ? std::vector<std::string> {} : std::vector<std::string> { t.Refusal });
         }
+    }
+}
+
+TEST_F(AnalogWordTest, AnOddWordFromASceneFileIsShownAndRefusedOnlyAtOk)
+{
+    using Buffer = morvane::scene::ElementEditBuffer;
+    struct Field {
+        PropertyDialog Dialog;
+        int Id;
+        int Max;
+        void (*Store)(Buffer&, int);
+    };
+    const auto params = [](Buffer& b, int word) {
+        b.ParamText = morvane::scene::FormatElementParams({ 50, 0, 4, 0, word, 1, 0 });
+    };
+    const Field fields[] = {
+        { PropertyDialog::Potentiometer, R::PotentiometerIds::Word, 70,
+            [](Buffer& b, int w) { b.Byte = w; } },
+        { PropertyDialog::AnalogSensor, R::AnalogSensorIds::Word, 70, [](Buffer& b, int w) { b.Byte = w; } },
+        { PropertyDialog::BarGraph, R::BarGraphIds::Word, 86, [](Buffer& b, int w) { b.Byte = w; } },
+        { PropertyDialog::Motor, R::MotorIds::Word, 86,
+            [](Buffer& b, int w) {
+                b.Variant = w;
+                b.Aux3 = b.Aux4 = 50; // the converter's frequencies
+            } },
+        { PropertyDialog::Conveyor, R::ConveyorIds::Word, 86, [](Buffer& b, int w) { b.Aux2 = w; } },
+        { PropertyDialog::Tank, R::TankIds::Word, 70, [](Buffer& b, int w) { b.Aux3 = w; } },
+        { PropertyDialog::Valve, R::ValveIds::Word, 86, [](Buffer& b, int w) { b.Aux3 = w; } },
+        { PropertyDialog::Lift, R::LiftIds::Word, 86, [](Buffer& b, int w) { b.Variant = w; } },
+        { PropertyDialog::Cylinder, R::StrokeIds::AnalogWord, 70, params },
+        { PropertyDialog::PneumaticAxis, R::StrokeIds::AnalogWord, 70, params },
+        { PropertyDialog::ElectricAxis, R::StrokeIds::AnalogWord, 70, params },
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(morvane::scene::PropertyDialogClass(f.Dialog));
+        state.EditBuffer = {};
+        if (f.Dialog == PropertyDialog::Tank)
+            state.EditBuffer.FileText = "1000";
+        f.Store(state.EditBuffer, 13);
+        boxes = {};
+        std::vector<std::string> atOpening;
+        std::string shown;
+        bool open = false;
+        const int result = Run(
+            f.Dialog,
+            [&](DialogDriver& user) {
+                atOpening = Messages();
+                shown = Dialog(user).GetDlgItemText(f.Id);
+                user.Click(platform::IDOK);
+                open = !static_cast<platform::Dialog&>(user.Target()).HasEnded();
+                if (open)
+                    user.Click(platform::IDCANCEL);
+            },
+            true);
+        EXPECT_TRUE(atOpening.empty());
+        EXPECT_EQ(shown, "13");
+        EXPECT_TRUE(open);
+        EXPECT_EQ(result, platform::IDCANCEL);
+        EXPECT_EQ(Messages(),
+            std::vector<std::string> {
+                "Please enter an even integer between 0 and " + std::to_string(f.Max) + "." });
     }
 }
 

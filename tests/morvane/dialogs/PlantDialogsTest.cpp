@@ -122,25 +122,35 @@ TEST_F(PlantDialogsTest, TheDoorsSensorsAndKind)
 TEST_F(PlantDialogsTest, TheTanksCapacityAndSensors)
 {
     namespace I = R::TankIds;
+    // A tank holds at least 1: empty, one of 0 would light its max switch.
     EXPECT_TRUE(Refused(PropertyDialog::Tank, I::Capacity, "10001"));
-    EXPECT_FALSE(Refused(PropertyDialog::Tank, I::Capacity, "0"));
-    EXPECT_EQ(Buffer().FileText, "0");
+    EXPECT_TRUE(Refused(PropertyDialog::Tank, I::Capacity, "0"));
+    EXPECT_EQ(Messages().back(), "Please enter an integer between 1 and 10000.");
+    EXPECT_FALSE(Refused(PropertyDialog::Tank, I::Capacity, "1"));
+    EXPECT_EQ(Buffer().FileText, "1");
 
+    // A capacity that reads as 0 shows so, and OK wants another.
     Buffer().FileText = "much";
     Buffer().ParamText = "x";
     Buffer().Shape = 1;
     Buffer().Variant = 0;
+    boxes = {};
     Run(
         PropertyDialog::Tank,
-        [](DialogDriver& user) {
+        [&](DialogDriver& user) {
             EXPECT_EQ(Shown(user, I::Capacity), "0");
             EXPECT_EQ(Checked(user, I::Unipolar), 0);
             EXPECT_EQ(Checked(user, I::Bipolar), 0);
             EXPECT_EQ(Checked(user, I::MaxBox), 0);
             user.Click(I::Visual);
             user.Click(platform::IDOK);
+            EXPECT_EQ(
+                Messages(), std::vector<std::string> { "Please enter an integer between 1 and 10000." });
+            user.Type(I::Capacity, "800");
+            user.Click(platform::IDOK);
         },
         true);
+    EXPECT_EQ(Buffer().FileText, "800");
     // A range without a button keeps the text.
     EXPECT_EQ(Buffer().ParamText, "x");
     EXPECT_EQ(Buffer().Shape, 1);

@@ -92,19 +92,21 @@ TEST(CommandEnabling, ClipboardAndGridCommandsLookAtTheSelection)
     EXPECT_TRUE(Enabled(state, Id::EditCopy));
     EXPECT_TRUE(Enabled(state, Id::EditCut));
 
-    // A group cuts while some live member is marked; a deleted member does not count.
-    state.Edit.Selection.OneSelectedFlag = 0;
+    // The clipboard holds one element: a group is neither cut nor copied, with or without a
+    // member caught by the last press.
     state.Edit.Selection.GroupFlag = 1;
     state.Elements.Type.Set(40, 1);
     state.Elements.GroupMark.Set(40, 1);
-    state.Elements.Deleted.Set(40, 1);
-    EXPECT_FALSE(Enabled(state, Id::EditCut));
-    state.Elements.Deleted.Set(40, 0);
-    EXPECT_TRUE(Enabled(state, Id::EditCut));
-    EXPECT_FALSE(Enabled(state, Id::EditCopy));
+    for (const int caught : { 1, 0 }) {
+        state.Edit.Selection.OneSelectedFlag = caught;
+        EXPECT_FALSE(Enabled(state, Id::EditCut)) << caught;
+        EXPECT_FALSE(Enabled(state, Id::EditCopy)) << caught;
+    }
 
-    state.Edit.Selection.GroupFlag = 0;
+    // Everything cuts, over a group left from before too.
     state.Edit.Selection.SelectAllFlag = 1;
+    EXPECT_TRUE(Enabled(state, Id::EditCut));
+    state.Edit.Selection.GroupFlag = 0;
     EXPECT_TRUE(Enabled(state, Id::EditCut));
 
     // Paste follows the clipboard in every mode.

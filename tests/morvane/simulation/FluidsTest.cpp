@@ -40,7 +40,7 @@ protected:
 TEST_F(Fluids, ATankReportsItsLevel)
 {
     // The words are L x 32760 / K and L x 65520 / K + 32768 in integers, truncated: a full tank
-    // reads the whole range. A capacity of 0 or less holds nothing and reads empty.
+    // reads the whole range. A capacity below 1 (from a scene file) holds 1: empty, it is not full.
     struct Case {
         int level;
         const char* capacity;
@@ -54,8 +54,8 @@ TEST_F(Fluids, ATankReportsItsLevel)
              Case { 1000, "1000", "1", 1000, 1, 1, 1, 98288 }, Case { 1, "1000", "1", 1, 0, 0, 1, 32833 },
              Case { 9999, "10000", "0", 9999, 0, 1, 1, 32756 },
              Case { 10000, "10000", "0", 10000, 1, 1, 1, 32760 }, Case { 2, "3", "1", 2, 0, 1, 1, 76448 },
-             Case { 5, "0", "0", 0, 1, 1, 0, 0 }, Case { 5, "0", "1", 0, 1, 1, 0, 32768 },
-             Case { 5, "-5", "0", 0, 1, 1, 0, 0 } }) {
+             Case { 0, "0", "0", 0, 0, 0, 0, 0 }, Case { 0, "-5", "1", 0, 0, 0, 0, 32768 },
+             Case { 5, "0", "0", 1, 1, 1, 1, 32760 }, Case { 5, "-5", "1", 1, 1, 1, 1, 98288 } }) {
         NewScene();
         const int tank = PutTank(100, 100, 160, 177, c.capacity, 0, c.range);
         Start();

@@ -144,7 +144,7 @@ TEST_F(RunningPictures, TanksShowTheirLevelAgainstTheirCapacity)
     EXPECT_EQ(tank(10, "1000"), (Names_ { "DEP_LIQ_0" }));
     EXPECT_EQ(tank(79, "1000", 1), (Names_ { "DEP_SOL_0" }));
     EXPECT_EQ(tank(80, "1000", 1), (Names_ { "DEP_SOL_1" }));
-    EXPECT_EQ(tank(0, "0"), (Names_ { "DEP_LIQ_C" }));
+    EXPECT_EQ(tank(0, "0"), (Names_ { "DEP_LIQ_0" })) << "a capacity of 0 holds 1, and is empty";
     EXPECT_EQ(tank(-5, "1000"), Names_ {});
     // A second text is subtracted from the capacity.
     Put(0, Type::Tank, 0, 0, 60, 80, { { C::Counter, 500 } });

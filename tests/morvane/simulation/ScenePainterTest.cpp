@@ -83,6 +83,37 @@ TEST_F(ScenePainting, TheSelectedElementGetsAnOutlineAndEightHandles)
     }
 }
 
+TEST_F(ScenePainting, TheSelectedElementIsFramedAboveTheShapesAsSelectAllFramesIt)
+{
+    constexpr platform::Colour Green = platform::Rgb(0, 255, 0);
+    Picture("F1U", 4, 4, Red);
+    Put(0, Type::ToggleSwitch, 100, 100, 130, 130);
+    Put(1, Type::FilledRectangle, 50, 50, 300, 300, { { C::Variant, 0x00FF00 } }); // a panel drawn after it
+    Put(2, Type::ToggleSwitch, 128, 100, 158, 130);
+    morvane::scene::SelectionState& selection = state.Edit.Selection;
+    selection.OneSelectedFlag = 1;
+    selection.SelectedSlot = 0;
+    selection.SelectionRect = { 100, 100, 130, 130 };
+    DrawScene(context);
+    EXPECT_EQ(Pixel(92, 92), Black); // the top-left handle on the panel
+    EXPECT_EQ(Pixel(95, 95), White);
+    EXPECT_EQ(Pixel(98, 110), Black); // the outline
+    EXPECT_EQ(Pixel(110, 110), Red); // the element on its frame
+    EXPECT_EQ(Pixel(111, 136), Black); // the bottom middle handle
+    EXPECT_EQ(Pixel(134, 115), Red) << "a later element lies over the frame";
+
+    // A selected shape is framed before the shapes, so that it shows whole.
+    platform::Image shape(400, 400, Background);
+    platform::Dc shapeDc(shape);
+    morvane::simulation::PaintContext shapeContext { state, shapeDc, blitter, nullptr };
+    selection.SelectedSlot = 1;
+    selection.SelectionRect = { 50, 50, 300, 300 };
+    DrawScene(shapeContext);
+    EXPECT_EQ(shape.Pixel(42, 42), Black);
+    EXPECT_EQ(shape.Pixel(75, 75), Green);
+    EXPECT_EQ(shape.Pixel(250, 250), Green);
+}
+
 TEST_F(ScenePainting, DrawingObjectsComeFirstAndPlantElementsOnlyOutsideRun)
 {
     Put(0, Type::ToggleSwitch, 10, 10, 40, 40);

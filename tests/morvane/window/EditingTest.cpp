@@ -206,7 +206,7 @@ TEST_F(Editing, ARubberBandMakesAGroupThatMovesTogether)
     EXPECT_EQ(T().GroupMark.Get(a), 1);
     EXPECT_EQ(T().GroupMark.Get(b), 1);
     EXPECT_EQ(T().GroupMark.Get(c), 0);
-    EXPECT_TRUE(Frame().UpdateCommand(Id::EditCut)) << "Cut works on a group";
+    EXPECT_FALSE(Frame().UpdateCommand(Id::EditCut)) << "the clipboard holds one element, not a group";
 
     // Arrow keys move the group.
     input.KeyDown(View(), platform::VK_UP);
@@ -230,6 +230,87 @@ TEST_F(Editing, ARubberBandMakesAGroupThatMovesTogether)
     EXPECT_EQ(Selection().GroupFlag, 1);
     EXPECT_EQ(T().GroupMark.Get(a), 0);
     EXPECT_EQ(T().GroupMark.Get(c), 0);
+}
+
+TEST_F(Editing, AGroupIsDeletedNeverCutAndTheClipboardKeepsWhatWasCopied)
+{
+    const int a = Add(ElementType::Lamp, { 100, 100, 120, 120 });
+    const int b = Add(ElementType::Lamp, { 150, 100, 170, 120 });
+    const int kept = Add(ElementType::PushButton, { 300, 300, 330, 330 });
+    T().Name.Set(kept, "Start");
+    input.Click(View(), MouseButton::Left, { 310, 310 });
+    input.KeyDown(View(), 'C', platform::MK_CONTROL, "\x03");
+    input.KeyUp(View(), 'C', platform::MK_CONTROL);
+    ASSERT_EQ(State().Clipboard.Name, "Start");
+    input.Click(View(), MouseButton::Left, { 110, 110 }); // the last single selection: a member
+
+    // Grey as a whole group and with a member caught; Ctrl+X does nothing.
+    Drag({ 80, 80 }, { 180, 130 });
+    ASSERT_EQ(Selection().GroupFlag, 1);
+    EXPECT_FALSE(Frame().UpdateCommand(Id::EditCut));
+    EXPECT_FALSE(Frame().UpdateCommand(Id::EditCopy));
+    input.KeyDown(View(), 'X', platform::MK_CONTROL, "\x18");
+    input.KeyUp(View(), 'X', platform::MK_CONTROL);
+    EXPECT_TRUE(T().IsLive(a));
+    EXPECT_TRUE(T().IsLive(b));
+    input.MouseDown(View(), MouseButton::Left, { 110, 110 });
+    ASSERT_EQ(Selection().OneSelectedFlag, 1);
+    EXPECT_FALSE(Frame().UpdateCommand(Id::EditCut));
+    EXPECT_FALSE(Frame().UpdateCommand(Id::EditCopy));
+    input.MouseUp(View(), MouseButton::Left, { 110, 110 });
+
+    // Delete still removes the group; Paste brings back what was copied.
+    input.KeyDown(View(), platform::VK_DELETE);
+    input.KeyUp(View(), platform::VK_DELETE);
+    EXPECT_FALSE(T().IsLive(a));
+    EXPECT_FALSE(T().IsLive(b));
+    EXPECT_TRUE(T().IsLive(kept));
+    EXPECT_EQ(State().Clipboard.Name, "Start");
+    ASSERT_TRUE(Command(Id::EditPaste));
+    EXPECT_EQ(T().Type.Get(3), ElementType::PushButton);
+    EXPECT_EQ(T().Name.Get(3), "Start");
+
+    // A single selection cuts as before.
+    input.Click(View(), MouseButton::Left, { 310, 310 });
+    EXPECT_TRUE(Frame().UpdateCommand(Id::EditCut));
+    EXPECT_TRUE(Frame().UpdateCommand(Id::EditCopy));
+}
+
+TEST_F(Editing, WithTheGridOnThePointerBesideAnEdgeShowsAndDoesTheResize)
+{
+    // Edges on the grid's points: a pointer up to 4 px beyond one lands on it when snapped.
+    struct Case {
+        const char* Where;
+        platform::Point At;
+        platform::StandardCursor Cursor;
+        int Zone;
+    };
+    const Case cases[] = {
+        { "2 px right of the right edge", { 167, 110 }, platform::StandardCursor::SizeWE,
+            morvane::scene::Zone::Right },
+        { "4 px below the bottom edge", { 130, 129 }, platform::StandardCursor::SizeNS,
+            morvane::scene::Zone::Bottom },
+        { "1 px beyond the bottom-right corner", { 166, 126 }, platform::StandardCursor::SizeNWSE,
+            morvane::scene::Zone::BottomRight },
+        { "the body", { 130, 110 }, platform::StandardCursor::SizeAll, morvane::scene::Zone::Body },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Where);
+        morvane.reset();
+        Start();
+        ASSERT_EQ(State().Edit.GridSnapOff, 0);
+        const int lamp = Add(ElementType::Lamp, { 105, 105, 165, 125 });
+        input.Click(View(), MouseButton::Left, { 130, 110 });
+        ASSERT_EQ(Selection().OneSelectedFlag, 1);
+        input.MouseMove(View(), c.At);
+        input.MouseDown(View(), MouseButton::Left, c.At);
+        EXPECT_EQ(View().GetCursor(), c.Cursor);
+        EXPECT_EQ(Selection().OneSelectedFlag, 1);
+        EXPECT_EQ(Selection().HitZone, c.Zone);
+        input.MouseMove(View(), { c.At.x + 30, c.At.y + 30 }, platform::MK_LBUTTON);
+        input.MouseUp(View(), MouseButton::Left, { c.At.x + 30, c.At.y + 30 });
+        EXPECT_NE(Rect(lamp), (SceneRect { 105, 105, 165, 125 })) << "the press took hold of it";
+    }
 }
 
 TEST_F(Editing, SelectAllMovesTheWholeSceneUntilAPressOnNothing)
@@ -609,4 +690,47 @@ TEST_F(Editing, AFullSceneRefusesPastesDrawingsAndCaptions)
     EXPECT_EQ(T().Type.Get(99), ElementType::Lamp);
     EXPECT_EQ(T().Name.Get(99), "L99");
     EXPECT_EQ(State().Edit.DrawingTool, 0) << "the refused caption disarms its tool";
+}
+
+TEST_F(Editing, InAFullSceneUndoTakesTheElementPlacedLast)
+{
+    for (int k = 0; k < 100; ++k) {
+        const int slot
+            = Add(ElementType::Lamp, { 10 * (k % 50), 20 * (k / 50), 10 * (k % 50) + 8, 20 * (k / 50) + 8 });
+        T().Name.Set(slot, "L" + std::to_string(k));
+    }
+    ASSERT_EQ(T().ElementCount, 99);
+    ASSERT_TRUE(T().IsLive(99));
+    const auto undo = [&] {
+        input.KeyDown(View(), 'Z', platform::MK_CONTROL, "\x1a");
+        input.KeyUp(View(), 'Z', platform::MK_CONTROL);
+    };
+    const auto redo = [&] {
+        input.KeyDown(View(), 'Y', platform::MK_CONTROL, "\x19");
+        input.KeyUp(View(), 'Y', platform::MK_CONTROL);
+    };
+    undo();
+    EXPECT_FALSE(T().IsLive(99));
+    EXPECT_TRUE(T().IsLive(98));
+    EXPECT_EQ(T().ElementCount, 99);
+    undo();
+    EXPECT_FALSE(T().IsLive(98));
+    EXPECT_TRUE(T().IsLive(97));
+    EXPECT_EQ(T().ElementCount, 98);
+    redo();
+    redo();
+    EXPECT_TRUE(T().IsLive(98));
+    EXPECT_TRUE(T().IsLive(99));
+    EXPECT_EQ(T().Name.Get(99), "L99");
+    redo();
+    EXPECT_EQ(T().ElementCount, 99);
+    undo();
+    EXPECT_FALSE(T().IsLive(99)) << "and again";
+    EXPECT_TRUE(T().IsLive(98));
+    // Its slot takes the next element.
+    State().Clipboard.FilledFlag = 1;
+    State().Clipboard.Type = ElementType::ToggleSwitch;
+    ASSERT_TRUE(Command(Id::EditPaste));
+    EXPECT_EQ(T().Type.Get(99), ElementType::ToggleSwitch);
+    EXPECT_TRUE(boxes.Shown().empty());
 }
