@@ -1,8 +1,8 @@
 #include "quarel/ladder/check/LadderDrawnCircuit.h"
 
 #include "quarel/ladder/LadderCanvas.h"
-#include "quarel/ladder/LadderPaintContext.h"
-#include "quarel/ladder/LadderPainters.h"
+#include "quarel/ladder/painters/LadderPaintContext.h"
+#include "quarel/ladder/painters/LadderPainters.h"
 
 #include <algorithm>
 #include <map>

@@ -3,10 +3,10 @@
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/instructions/CompareForm.h"
 #include "quarel/engine/instructions/ContactForm.h"
-#include "quarel/ladder/CallBoxPainter.h"
 #include "quarel/ladder/LadderClassifier.h"
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/painters/CallBoxPainter.h"
 
 #include <algorithm>
 #include <array>

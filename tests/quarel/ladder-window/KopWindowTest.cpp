@@ -8,8 +8,8 @@
 #include "platform/TimerScheduler.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
-#include "quarel/ladder/CKopDlg.h"
-#include "quarel/ladder/DcLadderCanvas.h"
+#include "quarel/ladder/window/CKopDlg.h"
+#include "quarel/ladder/window/DcLadderCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -503,7 +503,8 @@ TEST_F(LadderLayoutTest, ARepaintDrawsEachNetworkAsTheFirstPaintDid)
         EXPECT_EQ(again.Calls, first.Calls) << status;
         EXPECT_EQ(first.Count("text L 10,30 #0000ff No valido"), 0) << status;
     }
-    EXPECT_EQ(verdicts.Given(), 2);
+    // Both networks checked laid out straight, the first again going on below its coil.
+    EXPECT_EQ(verdicts.Given(), 3);
 }
 
 } // namespace

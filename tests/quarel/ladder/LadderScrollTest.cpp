@@ -1,5 +1,5 @@
 // The scroll bars' steps and clamps.
-#include "quarel/ladder/LadderScroll.h"
+#include "quarel/ladder/window/LadderScroll.h"
 #include "platform/InputCodes.h"
 
 #include <gtest/gtest.h>

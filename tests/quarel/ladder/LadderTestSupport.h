@@ -5,9 +5,9 @@
 #include "quarel/engine/EngineFixture.h"
 #include "quarel/ladder/LadderCanvas.h"
 #include "quarel/ladder/LadderClassifier.h"
-#include "quarel/ladder/LadderPaintContext.h"
 #include "quarel/ladder/LadderPaintPass.h"
-#include "quarel/ladder/LadderPainters.h"
+#include "quarel/ladder/painters/LadderPaintContext.h"
+#include "quarel/ladder/painters/LadderPainters.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "LadderTestSupport.h"
 
 #include "quarel/engine/memory/RealBcd.h"
-#include "quarel/ladder/BoxPainter.h"
-#include "quarel/ladder/CallBoxPainter.h"
-#include "quarel/ladder/ContactPainter.h"
-#include "quarel/ladder/TimerCounterPainter.h"
+#include "quarel/ladder/painters/BoxPainter.h"
+#include "quarel/ladder/painters/CallBoxPainter.h"
+#include "quarel/ladder/painters/ContactPainter.h"
+#include "quarel/ladder/painters/TimerCounterPainter.h"
 
 namespace laddertest {
 namespace {

@@ -1,4 +1,4 @@
-#include "quarel/ladder/ContactPainter.h"
+#include "quarel/ladder/painters/ContactPainter.h"
 
 #include "quarel/engine/memory/RealBcd.h"
 #include "quarel/ladder/LadderCodes.h"

@@ -1,4 +1,4 @@
-#include "quarel/ladder/LadderScroll.h"
+#include "quarel/ladder/window/LadderScroll.h"
 
 #include "platform/InputCodes.h"
 

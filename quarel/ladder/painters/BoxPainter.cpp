@@ -1,4 +1,4 @@
-#include "quarel/ladder/BoxPainter.h"
+#include "quarel/ladder/painters/BoxPainter.h"
 
 #include "quarel/ladder/LadderClassifier.h"
 #include "quarel/ladder/LadderText.h"

@@ -3,9 +3,9 @@
 
 #include "quarel/engine/PlcState.h"
 #include "quarel/ladder/LadderCanvas.h"
-#include "quarel/ladder/LadderGrid.h"
-#include "quarel/ladder/LadderLayoutValues.h"
-#include "quarel/ladder/LiveOperands.h"
+#include "quarel/ladder/layout/LadderGrid.h"
+#include "quarel/ladder/layout/LadderLayoutValues.h"
+#include "quarel/ladder/painters/LiveOperands.h"
 
 namespace quarel::ladder {
 

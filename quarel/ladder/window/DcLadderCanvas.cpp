@@ -1,4 +1,4 @@
-#include "quarel/ladder/DcLadderCanvas.h"
+#include "quarel/ladder/window/DcLadderCanvas.h"
 
 namespace quarel::ladder {
 

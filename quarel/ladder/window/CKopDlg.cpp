@@ -1,12 +1,12 @@
-#include "quarel/ladder/CKopDlg.h"
+#include "quarel/ladder/window/CKopDlg.h"
 
 #include "platform/App.h"
 #include "platform/ControlCodes.h"
 #include "platform/InputCodes.h"
-#include "quarel/ladder/DcLadderCanvas.h"
-#include "quarel/ladder/KopTemplate.h"
 #include "quarel/ladder/LadderPaintPass.h"
-#include "quarel/ladder/LadderScroll.h"
+#include "quarel/ladder/window/DcLadderCanvas.h"
+#include "quarel/ladder/window/KopTemplate.h"
+#include "quarel/ladder/window/LadderScroll.h"
 
 #include <cstdlib>
 

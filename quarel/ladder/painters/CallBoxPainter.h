@@ -4,7 +4,7 @@
 // (EN and the leading BOOL inputs) are wires from the rungs on the left; the other parameters are
 // data pins with their actual operands and, while program status is on, their values.
 
-#include "quarel/ladder/LadderPaintContext.h"
+#include "quarel/ladder/painters/LadderPaintContext.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // The painters of the contact and coil cells: bit contacts with EU and ED, compare contacts with
 // NOT, coils with the flow instructions drawn as coils, and the LBL and SCR label boxes.
 
-#include "quarel/ladder/LadderPaintContext.h"
+#include "quarel/ladder/painters/LadderPaintContext.h"
 
 namespace quarel::ladder {
 

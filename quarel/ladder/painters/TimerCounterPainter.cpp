@@ -1,7 +1,7 @@
-#include "quarel/ladder/TimerCounterPainter.h"
+#include "quarel/ladder/painters/TimerCounterPainter.h"
 
-#include "quarel/ladder/BoxPainter.h"
 #include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/painters/BoxPainter.h"
 
 namespace quarel::ladder {
 

@@ -1,4 +1,4 @@
-#include "quarel/ladder/CallBoxPainter.h"
+#include "quarel/ladder/painters/CallBoxPainter.h"
 
 #include "quarel/ladder/LadderText.h"
 

@@ -1,4 +1,4 @@
-#include "quarel/ladder/LadderLabelCanvas.h"
+#include "quarel/ladder/painters/LadderLabelCanvas.h"
 
 #include <algorithm>
 #include <map>
