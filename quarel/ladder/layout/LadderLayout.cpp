@@ -569,7 +569,7 @@ void LadderLayout::LayOutLd(int h, int code)
     if (codes::NotAndEdges.Holds(previousCode_) && (stopping || outcome_ == Outcome::Old))
         Down();
     if (before.StartsWith("ALD")) {
-        if (Row(h - 2)[0] == 'O' && outcome_ != Outcome::Ald)
+        if ((LadderClassifier::IsO(Row(h - 2)) || Row(h - 2).StartsWith("OLD")) && outcome_ != Outcome::Ald)
             Down();
         else
             Right();
@@ -764,7 +764,9 @@ void LadderLayout::LayOutNot(int h, int code)
     }
     if (before.StartsWith("OLD"))
         cursorRow_ = branchTopRows_[1];
-    const bool afterContact = before[0] == 'L' || before[0] == 'A' || before[0] == 'O';
+    // After a contact or a logic-stack line; ANDW, ATCH, ORW and the like are boxes.
+    const bool afterContact = (before[0] == 'L' || before[0] == 'A' || before[0] == 'O')
+        && !IsBoxCode(LadderClassifier::PrefixCode(before));
     if (!afterContact && codes::Outputs.Holds(previousCode_))
         VWire(cursorColumn_, branchBottomRows_[0], cursorRow_);
     if (afterContact)
