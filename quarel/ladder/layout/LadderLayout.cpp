@@ -446,6 +446,8 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
     if (line.StartsWith("ALD")) {
         cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
         PopBranch();
+        // The joined block ends the chain it joins: what follows an output after it hangs there.
+        branchEndColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
         return false;
     }
     if (line.StartsWith("OLD")) {
