@@ -667,10 +667,13 @@ void LadderLayout::LayOutO(int h, int code)
         VWire(branchEndColumns_[0] + 1, cursorRow_ - 1, cursorRow_);
     }
     if (before.StartsWith("ALD")) {
+        // In parallel to the joined block, from where the block starts.
         branchEndColumns_[0] = cursorColumn_;
-        cursorColumn_ = branchStartColumns_[1];
+        cursorColumn_ = branchStartColumns_[0];
         ++cursorRow_;
         ++branchBottomRows_[0];
+        if (cursorColumn_ > 0)
+            VWire(cursorColumn_, branchTopRows_[0], cursorRow_);
         HWire(branchBottomRows_[0] + 1, branchStartColumns_[0] + 1, branchEndColumns_[0]);
         VWire(branchEndColumns_[0], branchBottomRows_[0], branchBottomRows_[0] + 1);
     }
