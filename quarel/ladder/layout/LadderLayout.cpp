@@ -74,7 +74,7 @@ void LadderLayout::ResetNetwork(int h, bool afterHeading)
     cursorRow_ = 0;
     lookAheadDepth_ = 0;
     lowestBranchRow_ = 0;
-    lpsRow_ = 0;
+    lpsRows_ = {};
     subtractPatternFlag_ = 0;
     outcome_ = Outcome::None;
     ldSeen_ = false;
@@ -316,14 +316,14 @@ void LadderLayout::HWire(int row, int columnA, int columnB)
 
 void LadderLayout::PushBranch()
 {
-    for (Stack* s : { &branchStartColumns_, &branchTopRows_, &branchEndColumns_, &branchBottomRows_ })
+    for (Stack* s : { &branchStartColumns_, &branchTopRows_, &branchEndColumns_, &branchBottomRows_, &lpsRows_ })
         for (int k = Depth - 1; k >= 1; --k)
             (*s)[k] = (*s)[k - 1];
 }
 
 void LadderLayout::PopBranch()
 {
-    for (Stack* s : { &branchStartColumns_, &branchTopRows_, &branchEndColumns_, &branchBottomRows_ }) {
+    for (Stack* s : { &branchStartColumns_, &branchTopRows_, &branchEndColumns_, &branchBottomRows_, &lpsRows_ }) {
         for (int k = 0; k < Depth - 1; ++k)
             (*s)[k] = (*s)[k + 1];
         (*s)[Depth - 1] = 0;
@@ -462,7 +462,7 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
         branchStartColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
         if (before.StartsWith("ALD"))
             lowestBranchRow_ = branchTopRows_[0];
-        lpsRow_ = cursorRow_;
+        lpsRows_[0] = cursorRow_;
         PushBranch();
     }
     if (line.StartsWith("LRD")) {
@@ -475,7 +475,7 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
         ++cursorRow_;
         branchTopRows_[0] = cursorRow_;
         branchBottomRows_[0] = cursorRow_;
-        VWire(cursorColumn_, lpsRow_, cursorRow_);
+        VWire(cursorColumn_, lpsRows_[1], cursorRow_);
     } else if (line.StartsWith("LPP")) {
         if (!Row(h + 1).StartsWith("LPS"))
             cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
@@ -484,7 +484,7 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
         ++cursorRow_;
         branchTopRows_[0] = cursorRow_;
         branchBottomRows_[0] = cursorRow_;
-        VWire(cursorColumn_, lpsRow_, cursorRow_);
+        VWire(cursorColumn_, lpsRows_[0], cursorRow_);
     }
     return true;
 }

@@ -120,8 +120,9 @@ private:
     Outcome outcome_ = Outcome::None;
     bool ldSeen_ = false;
     int lowestBranchRow_ = 0;
-    // The row of the last LPS, where LRD and LPP hang their wire.
-    int lpsRow_ = 0;
+    // By branch level as the open branches: the row of the LPS that opened it, where LRD and LPP
+    // hang their wire.
+    Stack lpsRows_ {};
     int subtractPatternFlag_ = 0;
     // A NETWORK heading has been met in the current block.
     bool headed_ = false;
