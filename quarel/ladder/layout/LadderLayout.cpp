@@ -75,6 +75,9 @@ void LadderLayout::ResetNetwork(int h, bool afterHeading)
     lookAheadDepth_ = 0;
     lowestBranchRow_ = 0;
     lpsRows_ = {};
+    openStackPoints_ = 0;
+    parkedCounterLine_ = -1;
+    counterInputsLeft_ = false;
     subtractPatternFlag_ = 0;
     outcome_ = Outcome::None;
     ldSeen_ = false;
@@ -168,6 +171,59 @@ void LadderLayout::BeginRung(int h)
     ResetNetwork(h, false);
 }
 
+void LadderLayout::HangFromCounterInput()
+{
+    cursorColumn_ = counterNodeColumn_;
+    branchStartColumns_[0] = cursorColumn_;
+    branchEndColumns_[0] = cursorColumn_;
+    VWire(cursorColumn_, counterNodeRow_, cursorRow_);
+}
+
+void LadderLayout::UnparkCounterInputs()
+{
+    // The rows the rest of the drawing uses.
+    int lowest = -1;
+    for (int c = 0; c < LadderGrid::Size; ++c)
+        for (int r = 0; r < ParkingRow; ++r)
+            if (grid_.Get(c, r).Code != 0)
+                lowest = std::max(lowest, r);
+    const int shift = lowest + 1 - ParkingRow;
+    for (int r = ParkingRow; r < LadderGrid::Size; ++r)
+        for (int c = 0; c < LadderGrid::Size; ++c) {
+            const LadderCell cell = grid_.Get(c, r);
+            grid_.Place(c, r, 0, 0);
+            if (cell.Code != 0)
+                grid_.Place(c, r + shift, cell.Code, cell.Line);
+        }
+    for (LadderWire& w : rung_.Wires) {
+        if (w.Vertical) {
+            if (w.From >= ParkingRow)
+                w.From += shift;
+            if (w.To >= ParkingRow)
+                w.To += shift;
+        } else if (w.At >= ParkingRow) {
+            w.At += shift;
+        }
+    }
+    for (int& row : values_.BoxInputRows)
+        if (row >= ParkingRow)
+            row += shift;
+    // The box stands right of the branches between its inputs.
+    const int firstInput = values_.BoxInputRows[0];
+    const int lastInput = *std::max_element(values_.BoxInputRows.begin(), values_.BoxInputRows.end());
+    int column = values_.BoxColumn;
+    for (int r = firstInput + 1; r < lastInput; ++r)
+        for (int c = column; c < LadderGrid::Size; ++c)
+            if (grid_.Get(c, r).Code != 0)
+                column = c + 1;
+    if (column != values_.BoxColumn) {
+        const LadderCell box = grid_.Get(values_.BoxColumn, firstInput);
+        grid_.Place(values_.BoxColumn, firstInput, 0, 0);
+        grid_.Place(column, firstInput, box.Code, box.Line);
+        values_.BoxColumn = column;
+    }
+}
+
 void LadderLayout::EndPending(int h)
 {
     if (placed_)
@@ -176,6 +232,9 @@ void LadderLayout::EndPending(int h)
 
 void LadderLayout::EndDrawing(int last)
 {
+    if (parkedCounterLine_ >= 0)
+        UnparkCounterInputs();
+    parkedCounterLine_ = -1;
     placed_ = false;
     rung_.LastLine = std::max(last, rung_.FirstLine);
     rung_.Values = values_;
@@ -316,14 +375,16 @@ void LadderLayout::HWire(int row, int columnA, int columnB)
 
 void LadderLayout::PushBranch()
 {
-    for (Stack* s : { &branchStartColumns_, &branchTopRows_, &branchEndColumns_, &branchBottomRows_, &lpsRows_ })
+    for (Stack* s :
+        { &branchStartColumns_, &branchTopRows_, &branchEndColumns_, &branchBottomRows_, &lpsRows_ })
         for (int k = Depth - 1; k >= 1; --k)
             (*s)[k] = (*s)[k - 1];
 }
 
 void LadderLayout::PopBranch()
 {
-    for (Stack* s : { &branchStartColumns_, &branchTopRows_, &branchEndColumns_, &branchBottomRows_, &lpsRows_ }) {
+    for (Stack* s :
+        { &branchStartColumns_, &branchTopRows_, &branchEndColumns_, &branchBottomRows_, &lpsRows_ }) {
         for (int k = 0; k < Depth - 1; ++k)
             (*s)[k] = (*s)[k + 1];
         (*s)[Depth - 1] = 0;
@@ -406,6 +467,20 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
             values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], 0 };
         }
         cursorRow_ = branchTopRows_[0];
+        if (parkedCounterLine_ == h) {
+            // The counter leaves its inputs on the stack: the next stack branch reads its first
+            // input's rung, which ends where the counter's wire begins.
+            counterInputsLeft_ = code != codes::Ctud;
+            counterNodeColumn_ = branchEndColumns_[1];
+            counterNodeRow_ = branchTopRows_[1];
+            // What follows is laid out as if the inputs laid out apart took no row.
+            cursorRow_ = rowBeforeParking_;
+            lowestBranchRow_ = lowestBeforeParking_;
+            branchTopRows_[0] = rowBeforeParking_;
+            branchBottomRows_[0] = rowBeforeParking_;
+        } else if (parkedCounterLine_ >= 0) {
+            parkedCounterLine_ = -2; // another box took the values: the inputs stay where they are
+        }
     }
     if (code == codes::Call) {
         cursorRow_ = branchTopRows_[2];
@@ -463,6 +538,7 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
         if (before.StartsWith("ALD"))
             lowestBranchRow_ = branchTopRows_[0];
         lpsRows_[0] = cursorRow_;
+        ++openStackPoints_;
         PushBranch();
     }
     if (line.StartsWith("LRD")) {
@@ -475,8 +551,12 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
         ++cursorRow_;
         branchTopRows_[0] = cursorRow_;
         branchBottomRows_[0] = cursorRow_;
-        VWire(cursorColumn_, lpsRows_[1], cursorRow_);
+        if (counterInputsLeft_)
+            HangFromCounterInput();
+        else
+            VWire(cursorColumn_, lpsRows_[1], cursorRow_);
     } else if (line.StartsWith("LPP")) {
+        openStackPoints_ = std::max(0, openStackPoints_ - 1);
         if (!Row(h + 1).StartsWith("LPS"))
             cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
         PopBranch();
@@ -484,7 +564,12 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
         ++cursorRow_;
         branchTopRows_[0] = cursorRow_;
         branchBottomRows_[0] = cursorRow_;
-        VWire(cursorColumn_, lpsRows_[0], cursorRow_);
+        if (counterInputsLeft_) {
+            HangFromCounterInput();
+            counterInputsLeft_ = false;
+        } else {
+            VWire(cursorColumn_, lpsRows_[0], cursorRow_);
+        }
     }
     return true;
 }
@@ -527,6 +612,7 @@ void LadderLayout::LayOutLd(int h, int code)
                 ++lookAheadDepth_;
             } else if (l.StartsWith("CT")) {
                 outcome_ = Outcome::Counter;
+                counterLine_ = k;
                 break;
             } else if (l.StartsWith("CALL")) {
                 ++cursorRow_;
@@ -550,6 +636,15 @@ void LadderLayout::LayOutLd(int h, int code)
     const LineView before = Row(h - 1);
     if (wentOnBelowLine_ == h && stopping)
         Down();
+    // A counter that takes the last stack branch for its first input: the branch is a wire from
+    // the stack point's node, and the counter's next input starts at the rail below it.
+    if (outcome_ == Outcome::Counter && before.StartsWith("LPP")) {
+        const int node = branchStartColumns_[1];
+        if (node > 0 && grid_.Get(node - 1, branchTopRows_[1]).Code == 0)
+            grid_.Place(node - 1, branchTopRows_[1], codes::Filler, 0);
+        cursorColumn_ = 0;
+        cursorRow_ = branchBottomRows_[1] + 1;
+    }
     if (LadderClassifier::IsLd(before)) {
         if (stopping || outcome_ == Outcome::Old)
             Down();
@@ -591,6 +686,17 @@ void LadderLayout::LayOutLd(int h, int code)
         cursorRow_ = branchTopRows_[0];
     }
 
+    // A counter inside a stack branch with further branches after it: its next inputs start at
+    // the rail, which the stack point's wire down to those branches would cross. They are laid
+    // out apart and moved below the branches when the drawing ends.
+    if (outcome_ == Outcome::Counter && openStackPoints_ > 0 && parkedCounterLine_ < 0
+        && (Row(counterLine_ + 1).StartsWith("LPP") || Row(counterLine_ + 1).StartsWith("LRD"))) {
+        parkedCounterLine_ = counterLine_;
+        rowBeforeParking_ = std::max(branchBottomRows_[1], lowestBranchRow_);
+        lowestBeforeParking_ = lowestBranchRow_;
+        cursorColumn_ = 0;
+        cursorRow_ = ParkingRow;
+    }
     Place(code, h);
     branchStartColumns_[0] = cursorColumn_;
     branchTopRows_[0] = cursorRow_;

@@ -62,6 +62,11 @@ private:
     void LayOutOutput(int h, int code, bool merged);
     void LayOutNot(int h, int code);
     void LayOutOld();
+    // A stack branch after a counter that left its inputs on the stack starts at its first
+    // input's node.
+    void HangFromCounterInput();
+    // Moves a counter's inputs laid out apart below the stack branches after it.
+    void UnparkCounterInputs();
     // Hands on the drawing that ends on line `last`.
     void EndDrawing(int last);
     // Hands on what was placed since the last drawing, before another one begins.
@@ -132,6 +137,21 @@ private:
     bool placed_ = false;
     // The row of the last box placed: a contact that goes on below it hangs from its enable.
     int boxRow_ = 0;
+    // Where a counter's further inputs are laid out apart, until the drawing ends.
+    static constexpr int ParkingRow = 24;
+    // LPS lines not yet closed by LPP.
+    int openStackPoints_ = 0;
+    // The counter the look-ahead of the last LD met.
+    int counterLine_ = 0;
+    // The counter whose inputs are laid out apart (-1 none, -2 given up), and the rows in use
+    // before.
+    int parkedCounterLine_ = -1;
+    int rowBeforeParking_ = 0;
+    int lowestBeforeParking_ = 0;
+    // The counter's first input rung, which the stack branches after it read, ends here.
+    bool counterInputsLeft_ = false;
+    int counterNodeColumn_ = 0;
+    int counterNodeRow_ = 0;
     // The line at which the rung went on below an output.
     int wentOnBelowLine_ = -1;
     // The drawing being laid out goes on below its outputs.
