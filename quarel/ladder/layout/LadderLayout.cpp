@@ -78,6 +78,7 @@ void LadderLayout::ResetNetwork(int h, bool afterHeading)
     openStackPoints_ = 0;
     parkedCounterLine_ = -1;
     counterInputsLeft_ = false;
+    branchWirePending_ = false;
     subtractPatternFlag_ = 0;
     outcome_ = Outcome::None;
     ldSeen_ = false;
@@ -176,7 +177,13 @@ void LadderLayout::HangFromCounterInput()
     cursorColumn_ = counterNodeColumn_;
     branchStartColumns_[0] = cursorColumn_;
     branchEndColumns_[0] = cursorColumn_;
-    VWire(cursorColumn_, counterNodeRow_, cursorRow_);
+    BranchWire(cursorColumn_, counterNodeRow_, cursorRow_);
+}
+
+void LadderLayout::BranchWire(int column, int fromRow, int toRow)
+{
+    branchWire_ = { true, column, fromRow, toRow };
+    branchWirePending_ = true;
 }
 
 void LadderLayout::UnparkCounterInputs()
@@ -352,6 +359,10 @@ int LadderLayout::LayOutLine(int h)
 
 void LadderLayout::Place(int code, int line)
 {
+    if (branchWirePending_) {
+        VWire(branchWire_.At, branchWire_.From, branchWire_.To);
+        branchWirePending_ = false;
+    }
     grid_.Place(cursorColumn_, cursorRow_, code, line);
     placed_ = true;
     if (InAny(code, { codes::Outputs, codes::Counters, codes::Bistables }))
@@ -554,7 +565,7 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
         if (counterInputsLeft_)
             HangFromCounterInput();
         else
-            VWire(cursorColumn_, lpsRows_[1], cursorRow_);
+            BranchWire(cursorColumn_, lpsRows_[1], cursorRow_);
     } else if (line.StartsWith("LPP")) {
         openStackPoints_ = std::max(0, openStackPoints_ - 1);
         if (!Row(h + 1).StartsWith("LPS"))
@@ -568,7 +579,7 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
             HangFromCounterInput();
             counterInputsLeft_ = false;
         } else {
-            VWire(cursorColumn_, lpsRows_[0], cursorRow_);
+            BranchWire(cursorColumn_, lpsRows_[0], cursorRow_);
         }
     }
     return true;
@@ -878,13 +889,17 @@ void LadderLayout::LayOutNot(int h, int code)
     // After a contact or a logic-stack line; ANDW, ATCH, ORW and the like are boxes.
     const bool afterContact = (before[0] == 'L' || before[0] == 'A' || before[0] == 'O')
         && !IsBoxCode(LadderClassifier::PrefixCode(before));
+    // Below a coil the NOT reads the node at the coil's left, from the coil's row down: a wire
+    // from higher up would join nothing.
+    const int from = codes::Coils.Holds(previousCode_) ? std::max(branchBottomRows_[0], cursorRow_)
+                                                       : branchBottomRows_[0];
     if (!afterContact && codes::Outputs.Holds(previousCode_))
-        VWire(cursorColumn_, branchBottomRows_[0], cursorRow_);
+        VWire(cursorColumn_, from, cursorRow_);
     if (afterContact)
         cursorRow_ = branchTopRows_[0];
     if (codes::Outputs.Holds(previousCode_)) {
         ++cursorRow_;
-        VWire(cursorColumn_, branchBottomRows_[0], cursorRow_);
+        VWire(cursorColumn_, from, cursorRow_);
     }
     Place(code, h);
     Advance(h);

@@ -65,6 +65,9 @@ private:
     // A stack branch after a counter that left its inputs on the stack starts at its first
     // input's node.
     void HangFromCounterInput();
+    // The wire down to a stack branch, drawn once something stands on the branch: an empty
+    // branch joins nothing.
+    void BranchWire(int column, int fromRow, int toRow);
     // Moves a counter's inputs laid out apart below the stack branches after it.
     void UnparkCounterInputs();
     // Hands on the drawing that ends on line `last`.
@@ -152,6 +155,8 @@ private:
     bool counterInputsLeft_ = false;
     int counterNodeColumn_ = 0;
     int counterNodeRow_ = 0;
+    LadderWire branchWire_;
+    bool branchWirePending_ = false;
     // The line at which the rung went on below an output.
     int wentOnBelowLine_ = -1;
     // The drawing being laid out goes on below its outputs.

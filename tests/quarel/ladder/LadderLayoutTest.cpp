@@ -432,6 +432,41 @@ TEST_F(LadderLayoutTest, EveryBlockSplitsItsChainsIntoRungs)
     EXPECT_EQ(networks[3].Top, networks[2].Top + 50 + 20);
 }
 
+// Each end of a vertical wire meets an element beside it, a horizontal wire or the rail: a
+// stack branch with nothing on it, and the wire down to a NOT after a coil, reach no further.
+TEST_F(LadderLayoutTest, NoWireJoinsNothing)
+{
+    const std::vector<std::vector<std::string_view>> programs {
+        { "NETWORK 1", "LD I0.0", "= Q0.0", "A I0.1", "= Q0.1", "NOT", "= Q0.2" },
+        { "NETWORK 1", "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "NETWORK 2", "LD I0.2", "= Q0.2" },
+        { "NETWORK 1", "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.2", "= Q0.1", "LPP" },
+    };
+    for (const auto& program : programs) {
+        s.Program.Clear();
+        int row = 0;
+        for (std::string_view line : program)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+        Paint();
+        const LadderRung& rung = rungs.at(0).Rung;
+        auto joined = [&](int column, int r) {
+            if (column == 0 || rung.Grid.Get(column, r).Code != 0 || rung.Grid.Get(column - 1, r).Code != 0)
+                return true;
+            return std::any_of(rung.Wires.begin(), rung.Wires.end(), [&](const LadderWire& w) {
+                return !w.Vertical && w.At == r && std::min(w.From, w.To) <= column
+                    && column <= std::max(w.From, w.To);
+            });
+        };
+        for (const LadderWire& w : rung.Wires)
+            if (w.Vertical) {
+                EXPECT_TRUE(joined(w.At, w.From))
+                    << program[1] << " .. " << program.back() << ": " << w.At << "," << w.From;
+                EXPECT_TRUE(joined(w.At, w.To))
+                    << program[1] << " .. " << program.back() << ": " << w.At << "," << w.To;
+            }
+    }
+}
+
 TEST_F(LadderLayoutTest, ElementsBeyondTheGridAreDroppedWithTheirWires)
 {
     std::vector<std::string> lines { "NETWORK 1", "LD     I0.0" };
