@@ -450,7 +450,9 @@ TEST_F(LadderLayoutTest, NoWireJoinsNothing)
         Paint();
         const LadderRung& rung = rungs.at(0).Rung;
         auto joined = [&](int column, int r) {
-            if (column == 0 || rung.Grid.Get(column, r).Code != 0 || rung.Grid.Get(column - 1, r).Code != 0)
+            // A coil hands nothing on at its right.
+            const int left = rung.Grid.Get(column - 1, r).Code;
+            if (column == 0 || rung.Grid.Get(column, r).Code != 0 || (left != 0 && !codes::Coils.Holds(left)))
                 return true;
             return std::any_of(rung.Wires.begin(), rung.Wires.end(), [&](const LadderWire& w) {
                 return !w.Vertical && w.At == r && std::min(w.From, w.To) <= column
