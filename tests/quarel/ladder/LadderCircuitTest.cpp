@@ -60,13 +60,14 @@ struct Paint {
     std::vector<std::string> Texts; // every text drawn, in order
 };
 
-Paint PaintProgram(const PlcState& s, bool check)
+Paint PaintProgram(const PlcState& s, bool check, LadderRung::Layout unchecked = LadderRung::Layout::Straight)
 {
     ShapeCanvas canvas;
     Paint out;
     std::vector<std::size_t> starts;
     LadderPaintPass pass(canvas, s, false);
     pass.CheckCircuits = check;
+    pass.UncheckedLayout = unchecked;
     pass.OnNetwork = [&](const LadderRung& rung, bool drawn, int top) {
         out.Drawings.push_back({ rung, drawn, top, {} });
         starts.push_back(canvas.Shapes.size());
@@ -449,7 +450,9 @@ class Harness {
 public:
     // The program: the network under a heading and a second network after it, or both without
     // headings.
-    Harness(const std::vector<std::string>& network, bool headed, bool check)
+    // Without the check, each drawing is laid out as `unchecked` says.
+    Harness(const std::vector<std::string>& network, bool headed, bool check,
+        LadderRung::Layout unchecked = LadderRung::Layout::Straight)
     {
         std::vector<std::string> lines;
         if (headed)
@@ -467,7 +470,7 @@ public:
         s_.Program.SetLine(static_cast<int>(lines.size()), "***");
         s_.ProgramLoadedFlag = 1;
         headed_ = headed;
-        paint_ = PaintProgram(s_, check);
+        paint_ = PaintProgram(s_, check, unchecked);
     }
 
     // Empty when every output the drawing shows gets what the PLC gives it and every network
@@ -1056,7 +1059,10 @@ TEST(LadderCircuit, TheCheckRefusesNoTruePictureButTheKnownFew)
                 const auto& drawings = checked.Painted().Drawings;
                 const bool refused = std::any_of(
                     drawings.begin(), drawings.end(), [](const Drawing& d) { return !d.Drawn; });
-                if (refused && Harness(network, headed, false).Fault().empty())
+                // A refusal is needless when the drawing reads back true laid out either way.
+                if (refused
+                    && (Harness(network, headed, false).Fault().empty()
+                        || Harness(network, headed, false, LadderRung::Layout::BelowOutputs).Fault().empty()))
                     found.push_back(std::string(headed ? "under a heading:\n" : "without headings:\n")
                         + Listing(network));
             }
