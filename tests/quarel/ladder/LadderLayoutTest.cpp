@@ -432,6 +432,37 @@ TEST_F(LadderLayoutTest, EveryBlockSplitsItsChainsIntoRungs)
     EXPECT_EQ(networks[3].Top, networks[2].Top + 50 + 20);
 }
 
+// What goes on below a box or a timer starts two rows under the box's row, below its second
+// row and its pin labels.
+TEST_F(LadderLayoutTest, WhatGoesOnBelowABoxStartsUnderItsSecondRow)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> lines;
+    };
+    const Case cases[] = {
+        { "a block after a box", { "LD I0.0", "MOVW +1, VW2", "LD I0.1", "O I0.2", "ALD", "= Q0.0" } },
+        { "a block after a timer", { "LD I0.0", "TON T37, +50", "LD I0.1", "O I0.2", "ALD", "= Q0.0" } },
+        { "stack branches after a box",
+            { "LD I0.0", "MOVW +1, VW2", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "= Q0.1" } },
+        { "stack branches after a timer",
+            { "LD I0.0", "TON T37, +50", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "= Q0.1" } },
+    };
+    for (const Case& c : cases) {
+        s.Program.Clear();
+        int row = 0;
+        s.Program.SetLine(row++, "NETWORK 1");
+        for (std::string_view line : c.lines)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+        Paint();
+        ASSERT_EQ(networks.size(), 1u) << c.name;
+        EXPECT_EQ(LineOf(0, 1, 0), 2) << c.name; // the box
+        EXPECT_EQ(Code(0, 1, 1), codes::Filler) << c.name;
+        EXPECT_EQ(LineOf(0, 1, 2), 3 + (c.lines[2] == "LPS" ? 1 : 0)) << c.name; // the first contact
+    }
+}
+
 // Each end of a vertical wire meets an element beside it, a horizontal wire or the rail: a
 // stack branch with nothing on it, and the wire down to a NOT after a coil, reach no further.
 TEST_F(LadderLayoutTest, NoWireJoinsNothing)
