@@ -130,10 +130,10 @@ void LadderPaintPass::OnHeading(LadderLayoutListener::Heading heading, int line)
 
 bool LadderPaintPass::Draws(const LadderRung& rung)
 {
-    if (const std::optional<bool> known = verdicts_->Find(rung.Index))
-        return *known;
     if (!CheckCircuits)
         return !rung.JumpRefusal;
+    if (const std::optional<bool> known = verdicts_->Find(rung.Index))
+        return *known;
     const bool draws = LadderCircuitCheck::Draws(plc_, rung);
     verdicts_->Keep(rung.Index, draws, rung.LaidOut);
     return draws;

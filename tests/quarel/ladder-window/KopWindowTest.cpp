@@ -257,6 +257,25 @@ TEST_F(KopWindowTest, ChecksTheNetworksOnceForEachTextOfTheProgram)
     EXPECT_EQ(Count(kop.Surface(), refusal, red), 0);
 }
 
+// A paste or load gives the window another text: it plans that text again, so a network that
+// goes on below its coil is drawn after the change as before it.
+TEST_F(KopWindowTest, PlansEachNewTextAgain)
+{
+    const char* lines[] = { "NETWORK 1", "LD     I0.0", "=      Q0.0", "LD     I0.1", "O      I0.2", "ALD",
+        "=      Q0.1", "***" };
+    for (int row = 0; row < 8; ++row)
+        state->Program.SetLine(row, lines[row]);
+    Show();
+    const Rect refusal { 20, 30, 80, 46 }; // "No valido" under the heading
+    const Colour red = Rgb(255, 0, 0);
+    EXPECT_EQ(Count(kop.Surface(), refusal, red), 0);
+
+    state->Program.SetLine(4, "O      I0.3");
+    kop.Invalidate(true);
+    app.ProcessEvents();
+    EXPECT_EQ(Count(kop.Surface(), refusal, red), 0);
+}
+
 TEST(DcLadderCanvas, BoxesSquaresAndLinesFollowTheDeviceRules)
 {
     const Colour grey = Rgb(200, 200, 200);

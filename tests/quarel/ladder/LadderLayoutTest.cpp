@@ -573,6 +573,23 @@ TEST_F(LadderLayoutTest, ARepaintDrawsEachNetworkAsTheFirstPaintDid)
     }
     // Both networks checked laid out straight, the first again going on below its coil.
     EXPECT_EQ(verdicts.Given(), 3);
+
+    // Without the check, every drawing is laid out as asked, whatever verdicts are kept.
+    for (const LadderRung::Layout layout :
+        { LadderRung::Layout::Straight, LadderRung::Layout::BelowOutputs }) {
+        RecordingCanvas alone;
+        RecordingCanvas kept;
+        LadderPaintPass unkept(alone, s, false);
+        unkept.CheckCircuits = false;
+        unkept.UncheckedLayout = layout;
+        unkept.Run();
+        LadderPaintPass again(kept, s, false, &verdicts);
+        again.CheckCircuits = false;
+        again.UncheckedLayout = layout;
+        again.Run();
+        EXPECT_EQ(kept.Calls, alone.Calls);
+        EXPECT_EQ(alone.Count("text L 10,30 #0000ff No valido"), 0);
+    }
 }
 
 } // namespace
