@@ -463,6 +463,28 @@ TEST_F(LadderLayoutTest, WhatGoesOnBelowABoxStartsUnderItsSecondRow)
     }
 }
 
+// A counter's box stands from its first input's row, its name above it there.
+TEST_F(LadderLayoutTest, ACountersNameStandsOnItsFirstInputsRow)
+{
+    Load({ "NETWORK 1", "LD I0.0", "= M0.0", "LD I0.1", "CTU C0, +5" });
+    Paint();
+    ASSERT_EQ(networks.size(), 1u);
+    EXPECT_EQ(Code(0, 1, 0), codes::Assign);
+    EXPECT_EQ(Code(0, 1, 1), codes::Ctu);
+    EXPECT_TRUE(canvas.Has("text C 135,80 C0")); // row 1 of the network at 30
+    EXPECT_TRUE(canvas.Has("box 108,95-162,180"));
+}
+
+// SCRE takes no power: a network of it alone shows what the PLC runs.
+TEST_F(LadderLayoutTest, ANetworkOfSCREAloneIsDrawn)
+{
+    Load({ "NETWORK 1", "SCRE" });
+    Paint();
+    ASSERT_EQ(rungs.size(), 1u);
+    EXPECT_TRUE(rungs[0].Drawn);
+    EXPECT_EQ(canvas.Count("text L 10,30 #0000ff No valido"), 0);
+}
+
 // Each end of a vertical wire meets an element beside it, a horizontal wire or the rail: a
 // stack branch with nothing on it, and the wire down to a NOT after a coil, reach no further.
 TEST_F(LadderLayoutTest, NoWireJoinsNothing)
