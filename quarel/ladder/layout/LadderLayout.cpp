@@ -1,5 +1,6 @@
 #include "quarel/ladder/layout/LadderLayout.h"
 
+#include "quarel/ladder/LadderCall.h"
 #include "quarel/ladder/LadderClassifier.h"
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
@@ -500,6 +501,12 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
         values_.BoxColumn = cursorColumn_;
         values_.CallRungColumns = branchEndColumns_;
         values_.CallRungRows = branchTopRows_;
+        // A BOOL input whose bit no hidden = line of the rung writes is a data pin with its operand.
+        std::vector<std::string> carried;
+        for (const int hidden : rung_.HiddenLines)
+            if (Row(hidden)[0] == '=')
+                carried.push_back(LadderText::FirstOperand(Row(hidden), " ,\t"));
+        values_.CallPowerPins = LadderCall::Read(program_, h).PowerPins(carried);
         cursorRow_ = branchTopRows_[0];
     }
     bool pattern = false;

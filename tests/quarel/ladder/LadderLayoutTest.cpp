@@ -185,6 +185,25 @@ TEST_F(LadderLayoutTest, CallRungsCarriedThroughTheTemporaryBitStartOnTheirOwnRo
     EXPECT_EQ(call.CallRungRows[1], 0);
     EXPECT_EQ(call.CallRungColumns[0], 1);
     EXPECT_EQ(call.CallRungColumns[1], 1);
+    EXPECT_EQ(call.CallPowerPins, 1); // L63.7, which a hidden = line writes
+}
+
+// A BOOL parameter given as a bit address is a data pin with its operand, as word parameters
+// are: the engine copies the bit, no rung carries power into it.
+TEST_F(LadderLayoutTest, ACallsBitParameterStandsAtItsPin)
+{
+    Load({ "NETWORK 1", "LD I1.2", "CALL SBR_1, I1.3, VW12, Q1.0", "SUBROUTINE_BLOCK SBR_1:SBR1", "VAR_INPUT",
+        "IN1:BOOL;", "IN2:WORD;", "END_VAR", "VAR_OUTPUT", "OUT1:BOOL;", "END_VAR", "BEGIN", "NETWORK 1",
+        "LD L0.0", "= L2.0", "END_SUBROUTINE_BLOCK" });
+    Paint();
+    ASSERT_FALSE(rungs.empty());
+    EXPECT_TRUE(rungs[0].Drawn);
+    EXPECT_EQ(rungs[0].Rung.Values.CallPowerPins, 0);
+    EXPECT_TRUE(canvas.Has("text L 110,50 EN"));
+    EXPECT_TRUE(canvas.Has("text L 110,65 IN1"));
+    EXPECT_TRUE(canvas.Has("text R 104,65 I1.3"));
+    EXPECT_TRUE(canvas.Has("text R 104,80 VW12"));
+    EXPECT_TRUE(canvas.Has("text L 168,95 Q1.0"));
 }
 
 TEST_F(LadderLayoutTest, ANetworkThatOpensAContactAfterAJumpIsRefused)

@@ -1,6 +1,7 @@
 // Each painter's drawing calls for one cell: frames, pins, stubs, operand cuts, labels and
 // power-flow squares. Cells stand at x = 10 (column 0, on the rail) or x = 60, y = 0.
 #include "LadderTestSupport.h"
+#include "quarel/ladder/LadderCall.h"
 
 #include "quarel/engine/memory/RealBcd.h"
 #include "quarel/ladder/painters/BoxPainter.h"
@@ -358,6 +359,7 @@ TEST_F(PainterTest, CallBoxesReadTheSubroutinesDeclarations)
     values.BoxColumn = 1;
     values.CallRungColumns[0] = 1;
     values.CallRungRows[0] = 1;
+    values.CallPowerPins = 1; // Start's rung
     s.Memory.SetCell(Area::V, 10, 255);
     s.Memory.SetCell(Area::V, 11, 254);
     s.OutputLampImage.Set(0, 0, 1);
@@ -397,10 +399,12 @@ TEST_F(PainterTest, CallDeclarationsBeyondSixteenAreIgnored)
     s.Program.Clear();
     for (int i = 0; i < static_cast<int>(lines.size()); ++i)
         s.Program.SetLine(i, lines[i]);
-    const CallBoxPainter::Call call = CallBoxPainter::ReadCall(s.Program, 0);
-    EXPECT_EQ(call.LeadingBools, CallBoxPainter::MaxParameters);
-    EXPECT_TRUE(call.DataPins.empty());
-    EXPECT_EQ(call.PowerPins.front().Actual, "I0.0");
+    const LadderCall call = LadderCall::Read(s.Program, 0);
+    ASSERT_EQ(call.Inputs.size(), static_cast<std::size_t>(LadderCall::MaxParameters));
+    EXPECT_EQ(call.Inputs.front().Actual, "I0.0");
+    EXPECT_EQ(call.PowerPins({ "I0.0" }), 1);
+    EXPECT_TRUE(call.DataPins(LadderCall::MaxParameters).empty());
+    values.CallPowerPins = LadderCall::MaxParameters;
     Cell(0, 60, true, 380);
     EXPECT_EQ(canvas.Count("line "), 17);
 }
