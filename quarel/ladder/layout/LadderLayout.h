@@ -50,6 +50,14 @@ private:
     enum class Outcome { None, Ald, Old, Counter, Call, Sr, Rs };
 
     static constexpr int Depth = LadderLayoutValues::StackDepth;
+
+    // A box of the previous line: its row and the filler below it.
+    static bool IsBoxCode(int code);
+    // The line reads the bit that carries a rung into a CALL.
+    static bool ReadsL60(engine::LineView line);
+    static bool IsNetworkHeading(engine::LineView line);
+    // The row after a network's last instruction that has the network drawn.
+    static bool ClosesNetwork(engine::LineView next);
     using Stack = std::array<int, Depth>;
 
     // The walk over line h; gives the last line it consumed.
