@@ -1,5 +1,6 @@
 #pragma once
-// The ladder drawn on a device context: the 12-pixel "Arial", a transparent text background,
+// The ladder drawn on a device context: the 12-pixel "Arial" (10 pixels for the smaller texts),
+// a transparent text background,
 // the default black pen and white brush, and the scroll offsets subtracted from every point
 // (through the context's window origin).
 
@@ -22,10 +23,14 @@ public:
     void Text(int x, int y, TextAlignment alignment, std::string_view text, platform::Colour colour) override;
     void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) override;
     void PowerFlowSquare(int left, int top, int right, int bottom) override;
+    void SmallText(int x, int y, TextAlignment alignment, std::string_view text) override;
     LadderTextSize Measure(std::string_view text) const override;
+    LadderTextSize MeasureSmall(std::string_view text) const override;
 
 private:
     platform::Dc& dc_;
+    platform::Font font_;
+    platform::Font smallFont_;
     platform::Font oldFont_;
     platform::Point oldOrigin_;
     platform::BkMode oldBkMode_;

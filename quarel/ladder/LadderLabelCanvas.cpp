@@ -36,15 +36,20 @@ void LadderLabelCanvas::PowerFlowSquare(int left, int top, int right, int bottom
         { Kind::Square, left, top, right, bottom, 0, 0, 0, 0, TextAlignment::Left, {}, platform::Black });
 }
 
-void LadderLabelCanvas::LiveText(int x, int y, TextAlignment alignment, std::string_view text)
+void LadderLabelCanvas::Label(int x, int y, TextAlignment alignment, std::string_view text)
 {
-    calls_.push_back({ Kind::Live, x, y, 0, 0, 0, 0, 0, 0, alignment, std::string(text), platform::Black });
+    calls_.push_back({ Kind::Label, x, y, 0, 0, 0, 0, 0, 0, alignment, std::string(text), platform::Black });
+}
+
+void LadderLabelCanvas::SmallText(int x, int y, TextAlignment alignment, std::string_view text)
+{
+    calls_.push_back({ Kind::Small, x, y, 0, 0, 0, 0, 0, 0, alignment, std::string(text), platform::Black });
 }
 
 LadderLabelCanvas::Area LadderLabelCanvas::TextArea(
-    int x, int y, TextAlignment alignment, std::string_view text) const
+    int x, int y, TextAlignment alignment, std::string_view text, bool small) const
 {
-    const LadderTextSize size = target_.Measure(text);
+    const LadderTextSize size = small ? target_.MeasureSmall(text) : target_.Measure(text);
     const int left = alignment == TextAlignment::Left ? x
         : alignment == TextAlignment::Right           ? x - size.Width
                                                       : x - size.Width / 2;
@@ -53,8 +58,8 @@ LadderLabelCanvas::Area LadderLabelCanvas::TextArea(
 
 namespace {
 
-// The areas taken, kept by the squares of the drawing they reach into, so that a label is
-// tried against its neighbours alone.
+// The areas taken, each with the label it belongs to (-1 for none), kept by the squares of the
+// drawing they reach into, so that a label is tried against its neighbours alone.
 class TakenAreas {
 public:
     using Area = std::array<int, 4>; // left, top, right, bottom; right and bottom excluded
@@ -64,15 +69,16 @@ public:
     {
     }
 
-    void Add(const Area& area)
+    void Add(const Area& area, int owner = -1)
     {
         for (int sx = SquareOf(area[0] - gap_); sx <= SquareOf(area[2] + gap_); ++sx)
             for (int sy = SquareOf(area[1]); sy <= SquareOf(area[3]); ++sy)
                 squares_[{ sx, sy }].push_back(areas_.size());
-        areas_.push_back(area);
+        areas_.push_back({ area, owner });
     }
 
-    bool Free(const Area& area) const
+    // Free of every area but those of the label `owner`.
+    bool Free(const Area& area, int owner = -1) const
     {
         for (int sx = SquareOf(area[0] - gap_); sx <= SquareOf(area[2] + gap_); ++sx)
             for (int sy = SquareOf(area[1]); sy <= SquareOf(area[3]); ++sy) {
@@ -80,7 +86,9 @@ public:
                 if (it == squares_.end())
                     continue;
                 for (const std::size_t k : it->second) {
-                    const Area& t = areas_[k];
+                    const auto& [t, of] = areas_[k];
+                    if (owner >= 0 && of == owner)
+                        continue;
                     if (area[0] - gap_ < t[2] && t[0] < area[2] + gap_ && area[1] < t[3] && t[1] < area[3])
                         return false;
                 }
@@ -94,13 +102,13 @@ private:
     static int SquareOf(int v) { return v >= 0 ? v / Square : (v - Square + 1) / Square; }
 
     int gap_;
-    std::vector<Area> areas_;
+    std::vector<std::pair<Area, int>> areas_;
     std::map<std::pair<int, int>, std::vector<std::size_t>> squares_;
 };
 
 } // namespace
 
-void LadderLabelCanvas::Flush()
+void LadderLabelCanvas::Flush(int foot)
 {
     // What the labels must not cover: every element and every other text. A label that touches
     // another reads as one word with it, so texts keep a blank's width apart.
@@ -118,65 +126,81 @@ void LadderLabelCanvas::Flush()
             elements.Add({ c.A, c.B, c.C, c.D });
             break;
         case Kind::Text:
-            texts.Add(TextArea(c.A, c.B, c.Alignment, c.Words));
+        case Kind::Small:
+            texts.Add(TextArea(c.A, c.B, c.Alignment, c.Words, c.What == Kind::Small));
             break;
-        case Kind::Live:
+        case Kind::Label:
             break;
         }
     }
-    auto fits = [&](const Area& area) { return area[1] >= top_ && elements.Free(area) && texts.Free(area); };
-    // Labels that fit where they stand keep their place; the others then find one.
-    std::vector<Call*> rest;
-    for (Call& c : calls_) {
-        if (c.What != Kind::Live)
-            continue;
-        const Area area = TextArea(c.A, c.B, c.Alignment, c.Words);
-        if (fits(area))
-            texts.Add(area);
-        else
-            rest.push_back(&c);
+    // Each label's operand keeps the place where it stands without program status: no other
+    // label moves into it, so an operand whose value finds no room always has it.
+    std::vector<Call*> labels;
+    for (Call& c : calls_)
+        if (c.What == Kind::Label)
+            labels.push_back(&c);
+    const auto operandOf = [](const std::string& words) {
+        const std::size_t equals = words.find('=');
+        return equals == std::string::npos ? words : words.substr(equals + 1);
+    };
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Call& c = *labels[i];
+        texts.Add(TextArea(c.A, c.B, c.Alignment, operandOf(c.Words), false), static_cast<int>(i));
     }
-    for (Call* c : rest) {
-        // A label centred over its element may slide along it by up to half a cell; any label
-        // may move a line down or up.
-        const int height = target_.Measure(c->Words).Height;
+    // Within the rung, right of the rail, over nothing else.
+    const auto fits = [&](const Area& area, int owner) {
+        return area[1] >= top_ && area[3] <= foot && area[0] > RailX && elements.Free(area)
+            && texts.Free(area, owner);
+    };
+    // Tries the words at the label's place moved by each of `moves`; true when one is free.
+    const auto tryPlace = [&](Call& c, int owner, const std::string& words, bool small,
+                              const std::vector<std::pair<int, int>>& moves) {
+        for (const auto& [dx, dy] : moves) {
+            const Area area = TextArea(c.A + dx, c.B + dy, c.Alignment, words, small);
+            if (fits(area, owner)) {
+                c.A += dx;
+                c.B += dy;
+                c.Words = words;
+                c.Small = small;
+                texts.Add(area, owner);
+                return true;
+            }
+        }
+        return false;
+    };
+    // A label centred over its element may slide along it by up to half a cell; any label may
+    // move a line down or up.
+    const auto movesOf = [&](const Call& c, const std::string& words, bool small) {
+        const int height = small ? target_.MeasureSmall(words).Height : target_.Measure(words).Height;
         std::vector<std::pair<int, int>> moves;
-        if (c->Alignment == TextAlignment::Centre)
-            for (int dx = 5; dx <= 25; dx += 5)
+        if (c.Alignment == TextAlignment::Centre)
+            for (int dx = 1; dx <= 25; ++dx)
                 moves.insert(moves.end(), { { dx, 0 }, { -dx, 0 } });
         moves.insert(moves.end(), { { 0, height }, { 0, -height } });
-        bool placed = false;
-        for (const auto& [dx, dy] : moves) {
-            const Area area = TextArea(c->A + dx, c->B + dy, c->Alignment, c->Words);
-            if (fits(area)) {
-                c->A += dx;
-                c->B += dy;
-                texts.Add(area);
-                placed = true;
-                break;
-            }
-        }
-        // Where no place is free the value is cut short in front of its operand ("12~=VW10");
-        // where even that does not fit, the operand stands alone, as without program status.
-        const std::size_t equals = c->Words.find('=');
-        if (placed || equals == std::string::npos)
+        return moves;
+    };
+    const std::vector<std::pair<int, int>> stay { { 0, 0 } };
+    // Labels that fit where they stand keep their place; the others then find one.
+    std::vector<int> rest;
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        if (!tryPlace(*labels[i], static_cast<int>(i), labels[i]->Words, false, stay))
+            rest.push_back(static_cast<int>(i));
+    for (const int i : rest) {
+        Call& c = *labels[static_cast<std::size_t>(i)];
+        const std::string operand = operandOf(c.Words);
+        // A live value moves with its operand or is left out, never cut: a number cut short
+        // reads as another number.
+        if (operand.size() != c.Words.size()
+            && (tryPlace(c, i, c.Words, false, movesOf(c, c.Words, false))
+                || tryPlace(c, i, operand, false, stay)))
             continue;
-        const std::string operand = c->Words.substr(equals);
-        std::string value = c->Words.substr(0, equals);
-        for (;;) {
-            if (value.empty()) {
-                c->Words = operand.substr(1);
-                break;
-            }
-            value.pop_back();
-            const std::string cut = value + "~" + operand;
-            const Area area = TextArea(c->A, c->B, c->Alignment, cut);
-            if (fits(area)) {
-                c->Words = cut;
-                texts.Add(area);
-                break;
-            }
-        }
+        // An operand with no room in the usual font, a long constant, is drawn whole in the
+        // smaller one where it stands, or moved.
+        if (tryPlace(c, i, operand, true, stay) || tryPlace(c, i, operand, false, movesOf(c, operand, false))
+            || tryPlace(c, i, operand, true, movesOf(c, operand, true)))
+            continue;
+        // Nowhere free: the operand stands where it stands without program status.
+        c.Words = operand;
     }
     for (const Call& c : calls_) {
         switch (c.What) {
@@ -189,14 +213,20 @@ void LadderLabelCanvas::Flush()
         case Kind::Text:
             target_.Text(c.A, c.B, c.Alignment, c.Words, c.Colour);
             break;
+        case Kind::Small:
+            target_.SmallText(c.A, c.B, c.Alignment, c.Words);
+            break;
         case Kind::Arc:
             target_.Arc(c.A, c.B, c.C, c.D, c.E, c.F, c.G, c.H);
             break;
         case Kind::Square:
             target_.PowerFlowSquare(c.A, c.B, c.C, c.D);
             break;
-        case Kind::Live:
-            target_.Text(c.A, c.B, c.Alignment, c.Words, platform::Black);
+        case Kind::Label:
+            if (c.Small)
+                target_.SmallText(c.A, c.B, c.Alignment, c.Words);
+            else
+                target_.Text(c.A, c.B, c.Alignment, c.Words, platform::Black);
             break;
         }
     }

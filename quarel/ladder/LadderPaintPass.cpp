@@ -396,16 +396,12 @@ void LadderPaintPass::DrawNetwork(int last)
         cursorY_ += 20;
         return;
     }
-    if (!programStatus_) {
-        LadderPaintContext ctx { canvas_, plc_, false, grid_, values_ };
-        cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung_.Wires) + 50;
-        return;
-    }
-    // Live labels are placed once the whole rung is known, so that each reads on its own.
+    // Labels are placed once the whole rung is known, so that each reads on its own, within the
+    // rung: above where the next one starts, below a CALL's parameters too.
     LadderLabelCanvas labels(canvas_, cursorY_);
-    LadderPaintContext ctx { labels, plc_, true, grid_, values_ };
+    LadderPaintContext ctx { labels, plc_, programStatus_, grid_, values_ };
     cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung_.Wires) + 50;
-    labels.Flush();
+    labels.Flush(cursorY_ + values_.CallExtraHeight);
 }
 
 void LadderPaintPass::VWire(int column, int rowA, int rowB)
