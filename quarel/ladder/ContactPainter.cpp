@@ -156,12 +156,12 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
                 const LiveOperands::Value value = live.ReadValue(*ops[i]);
                 if (value.Kind == LiveOperands::Width::None)
                     continue;
-                if (realCompare && value.Kind == LiveOperands::Width::Dword
-                    && !LadderText::HasForm(*ops[i], "HC"))
-                    *labels[i]
-                        = LiveOperands::RealText(static_cast<std::uint32_t>(value.Number)) + "=" + *ops[i];
-                else
-                    *labels[i] = std::to_string(value.Number) + "=" + *ops[i];
+                const bool real = realCompare && value.Kind == LiveOperands::Width::Dword
+                    && !LadderText::HasForm(*ops[i], "HC");
+                const std::string shown = real
+                    ? LiveOperands::RealText(static_cast<std::uint32_t>(value.Number))
+                    : std::to_string(value.Number);
+                *labels[i] = shown + "=" + *ops[i];
             }
             // The mark says what the PLC compares, on the values it reads.
             if (ctx.ShowsPowerFlow() && engine::CompareHoldsNow(ctx.Plc, text).value_or(false))

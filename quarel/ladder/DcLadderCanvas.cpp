@@ -7,7 +7,6 @@ using namespace platform;
 DcLadderCanvas::DcLadderCanvas(Dc& dc, int scrollX, int scrollY)
     : dc_(dc)
     , font_(Font::Create(12, 0, false, "Arial"))
-    , smallFont_(Font::Create(10, 0, false, "Arial"))
     , oldFont_(dc.SelectFont(font_))
     , oldOrigin_(dc.GetWindowOrg())
     , oldBkMode_(dc.SetBkMode(BkMode::Transparent))
@@ -51,9 +50,16 @@ void DcLadderCanvas::Text(int x, int y, TextAlignment alignment, std::string_vie
     dc_.TextOut(x, y, text);
 }
 
+const Font& DcLadderCanvas::SmallFont() const
+{
+    if (!smallFont_)
+        smallFont_ = Font::Create(10, 0, false, "Arial");
+    return *smallFont_;
+}
+
 void DcLadderCanvas::SmallText(int x, int y, TextAlignment alignment, std::string_view text)
 {
-    dc_.SelectFont(smallFont_);
+    dc_.SelectFont(SmallFont());
     Text(x, y, alignment, text, Black);
     dc_.SelectFont(font_);
 }
@@ -71,7 +77,7 @@ LadderTextSize DcLadderCanvas::Measure(std::string_view text) const
 
 LadderTextSize DcLadderCanvas::MeasureSmall(std::string_view text) const
 {
-    const platform::Size size = smallFont_.Extent(text);
+    const platform::Size size = SmallFont().Extent(text);
     return { size.cx, size.cy };
 }
 

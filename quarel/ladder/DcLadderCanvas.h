@@ -7,6 +7,8 @@
 #include "platform/Dc.h"
 #include "quarel/ladder/LadderCanvas.h"
 
+#include <optional>
+
 namespace quarel::ladder {
 
 class DcLadderCanvas : public LadderCanvas {
@@ -28,9 +30,12 @@ public:
     LadderTextSize MeasureSmall(std::string_view text) const override;
 
 private:
+    const platform::Font& SmallFont() const;
+
     platform::Dc& dc_;
     platform::Font font_;
-    platform::Font smallFont_;
+    // Made when a text first needs it.
+    mutable std::optional<platform::Font> smallFont_;
     platform::Font oldFont_;
     platform::Point oldOrigin_;
     platform::BkMode oldBkMode_;

@@ -52,6 +52,8 @@ private:
     using Area = std::array<int, 4>; // left, top, right, bottom; right and bottom excluded
 
     Area TextArea(int x, int y, TextAlignment alignment, std::string_view text, bool small) const;
+    // Hands everything held on to the target, in its order.
+    void Hand();
 
     LadderCanvas& target_;
     int top_;
