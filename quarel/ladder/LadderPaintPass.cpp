@@ -152,17 +152,13 @@ void LadderPaintPass::OnDrawing(const LadderRung& rung)
     LadderLayoutValues values = rung.Values;
     values.NetworkTopY = cursorY_;
     values.CallExtraHeight = callExtraHeight_;
-    if (!programStatus_) {
-        LadderPaintContext ctx { canvas_, plc_, false, rung.Grid, values };
-        cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung.Wires) + 50;
-    } else {
-        // Live labels are placed once the whole rung is known, so that each reads on its own.
-        LadderLabelCanvas labels(canvas_, cursorY_);
-        LadderPaintContext ctx { labels, plc_, true, rung.Grid, values };
-        cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung.Wires) + 50;
-        labels.Flush();
-    }
+    // Labels are placed once the whole rung is known, so that each reads on its own, within the
+    // rung: above where the next one starts, below a CALL's parameters too.
+    LadderLabelCanvas labels(canvas_, cursorY_);
+    LadderPaintContext ctx { labels, plc_, programStatus_, rung.Grid, values };
+    cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung.Wires) + 50;
     callExtraHeight_ = values.CallExtraHeight;
+    labels.Flush(cursorY_ + callExtraHeight_);
 }
 
 } // namespace quarel::ladder

@@ -94,6 +94,60 @@ TEST_F(LadderLayoutTest, BlockLogicPlacesTheSecondBlockByWhatTheLookAheadMeets)
     EXPECT_FALSE(canvas.Has("line 10,55-60,55"));
 }
 
+// A line leaves out its end point, so a wire must take its own ends to meet what it joins: an OR
+// branch's wire at the join and, drawn from the join back, beside its contact. The rail runs
+// unbroken beside rows that start further in, down to the last row that takes power from it.
+TEST_F(LadderLayoutTest, WiresAndTheRailHaveNoGaps)
+{
+    const auto painted = [&](int x, int y) {
+        for (const std::string& call : canvas.Only("line ")) {
+            int x1, y1, x2, y2;
+            if (std::sscanf(call.c_str(), "line %d,%d-%d,%d", &x1, &y1, &x2, &y2) != 4)
+                continue;
+            const bool onX = x1 == x2 ? x == x1 : (x1 < x2 ? x1 <= x && x < x2 : x2 < x && x <= x1);
+            const bool onY = y1 == y2 ? y == y1 : (y1 < y2 ? y1 <= y && y < y2 : y2 < y && y <= y1);
+            if (onX && onY)
+                return true;
+        }
+        return false;
+    };
+    const struct {
+        std::vector<std::string_view> Lines;
+        int RailRows; // rows beside which the rail runs
+    } cases[] = {
+        { { "LD I0.0", "O I0.1", "= Q0.0" }, 2 },
+        { { "LD I0.0", "A I0.1", "O I0.2", "= Q0.0" }, 2 },
+        { { "LD I0.0", "A I0.1", "A I0.2", "LD I0.3", "A I0.4", "OLD", "= Q0.5" }, 2 },
+        { { "LD I0.0", "LD I0.1", "A I0.2", "O I0.3", "ALD", "O I0.4", "= Q0.0" }, 3 },
+    };
+    for (const auto& c : cases) {
+        s.Program.Clear();
+        s.Program.SetLine(0, "NETWORK 1");
+        int row = 1;
+        for (std::string_view line : c.Lines)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+        Paint();
+        ASSERT_EQ(rungs.size(), 1u);
+        ASSERT_TRUE(rungs[0].Drawn);
+        const int top = rungs[0].Top;
+        const std::string name(c.Lines[1]);
+        for (const LadderWire& w : rungs[0].Rung.Wires) {
+            const int x1 = 50 * (w.Vertical ? w.At : w.From) + 10;
+            const int x2 = 50 * (w.Vertical ? w.At : w.To) + 10;
+            const int y1 = 50 * (w.Vertical ? w.From : w.At) + 25 + top;
+            const int y2 = 50 * (w.Vertical ? w.To : w.At) + 25 + top;
+            EXPECT_TRUE(painted(x1, y1) && painted(x2, y2))
+                << name << ": wire " << x1 << "," << y1 << "-" << x2 << "," << y2;
+        }
+        int gap = top;
+        while (gap < top + 50 * c.RailRows && painted(RailX, gap))
+            ++gap;
+        EXPECT_EQ(gap, top + 50 * c.RailRows) << name << ": the rail breaks";
+        EXPECT_FALSE(painted(RailX, top + 50 * c.RailRows)) << name;
+    }
+}
+
 TEST_F(LadderLayoutTest, BranchesOfAStackPointGoBelowTheLowestRowUsed)
 {
     Load({ "NETWORK 1", "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.2", "= Q0.1", "LPP", "A I0.3",
