@@ -14,9 +14,6 @@ namespace {
 
 using Ref = LadderBdd::Ref;
 
-// The left rail's x: every conductor that reaches it is powered.
-constexpr int RailX = 10;
-
 struct Point {
     int X;
     int Y;

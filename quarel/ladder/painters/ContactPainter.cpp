@@ -21,16 +21,9 @@ const char* ContactSymbol(int code)
     default:
         break;
     }
-    switch ((code - 100) % 30) {
-    case 1:
-        return "/";
-    case 2:
-        return "I";
-    case 3:
-        return "/I";
-    default:
-        return " ";
-    }
+    if (IsNegatedContact(code))
+        return IsImmediateContact(code) ? "/I" : "/";
+    return IsImmediateContact(code) ? "I" : " ";
 }
 
 const char* CoilSymbol(int code)
@@ -89,7 +82,7 @@ int InGroup(int code)
 
 void ContactPainter::DrawRail(LadderPaintContext& ctx, int x, int y)
 {
-    if (x == 10)
+    if (x == RailX)
         ctx.Canvas.Line(x, y, x, y + 50);
 }
 
@@ -102,10 +95,9 @@ void ContactPainter::DrawContact(LadderPaintContext& ctx, int x, int y, int line
         const std::string operand = LadderText::Cut(text, 7, 7);
         label = operand;
         if (ctx.ProgramStatus) {
-            const bool negated = text[1] == 'N' || text[2] == 'N';
             const int v = ctx.Live().ReadLiveBit(operand);
             label = (v == 1 ? "1=" : "0=") + operand;
-            if ((v == 1) != negated && ctx.Plc.PlcRunFlag == 1)
+            if ((v == 1) != IsNegatedContact(code) && ctx.Plc.PlcRunFlag == 1)
                 ctx.Canvas.PowerFlowSquare(x + 21, y + 21, x + 30, y + 30);
         }
         ctx.Label(x + 25, y, TextAlignment::Centre, label);
@@ -123,8 +115,7 @@ void ContactPainter::DrawContact(LadderPaintContext& ctx, int x, int y, int line
         ctx.Input(left, lead, line, 0);
         ctx.Source(right, lead, line);
     } else {
-        // The second and fourth of each group's contacts are the negated ones.
-        ctx.Contact(left, right, lead, line, (code - codes::LdContacts.First) % 30 % 2 == 1);
+        ctx.Contact(left, right, lead, line, IsNegatedContact(code));
     }
 }
 
