@@ -86,6 +86,16 @@ void ContactPainter::DrawRail(LadderPaintContext& ctx, int x, int y)
         ctx.Canvas.Line(x, y, x, y + 50);
 }
 
+void ContactPainter::DrawPlates(LadderPaintContext& ctx, int x, int y, int left, int right)
+{
+    const int lead = y + 25;
+    DrawRail(ctx, x, y);
+    ctx.Canvas.Line(x, lead, left, lead);
+    ctx.Canvas.Line(right, lead, x + 50, lead);
+    ctx.Canvas.Line(left, y + 18, left, y + 32);
+    ctx.Canvas.Line(right, y + 18, right, y + 32);
+}
+
 void ContactPainter::DrawContact(LadderPaintContext& ctx, int x, int y, int line, int code)
 {
     const LineView text = ctx.Line(line);
@@ -105,11 +115,7 @@ void ContactPainter::DrawContact(LadderPaintContext& ctx, int x, int y, int line
     const int left = x + 18;
     const int right = x + 32;
     const int lead = y + 25;
-    DrawRail(ctx, x, y);
-    ctx.Canvas.Line(x, lead, left, lead);
-    ctx.Canvas.Line(right, lead, x + 50, lead);
-    ctx.Canvas.Line(left, y + 18, left, y + 32);
-    ctx.Canvas.Line(right, y + 18, right, y + 32);
+    DrawPlates(ctx, x, y, left, right);
     ctx.Canvas.Text(x + 26, y + 20, TextAlignment::Centre, ContactSymbol(code));
     if (edge) {
         ctx.Input(left, lead, line, 0);
@@ -164,11 +170,7 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
     const int left = x + 15;
     const int right = x + 35;
     const int lead = y + 25;
-    DrawRail(ctx, x, y);
-    ctx.Canvas.Line(x, lead, left, lead);
-    ctx.Canvas.Line(right, lead, x + 50, lead);
-    ctx.Canvas.Line(left, y + 18, left, y + 32);
-    ctx.Canvas.Line(right, y + 18, right, y + 32);
+    DrawPlates(ctx, x, y, left, right);
     if (isNot) {
         ctx.Input(left, lead, line, 0);
         ctx.Source(right, lead, line);
