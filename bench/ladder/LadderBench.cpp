@@ -16,9 +16,9 @@
 // heap_MB is the most memory the paint held beyond what the program itself takes.
 #include "platform/App.h"
 #include "platform/Dc.h"
-#include "quarel/ladder/DcLadderCanvas.h"
 #include "quarel/ladder/LadderPaintPass.h"
 #include "quarel/ladder/LadderVerdicts.h"
+#include "quarel/ladder/window/DcLadderCanvas.h"
 
 #include <benchmark/benchmark.h>
 

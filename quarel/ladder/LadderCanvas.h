@@ -12,6 +12,9 @@ namespace quarel::ladder {
 
 enum class TextAlignment { Left, Centre, Right };
 
+// The x of the left rail, where every rung takes its power; nothing of a rung lies left of it.
+inline constexpr int RailX = 10;
+
 struct LadderTextSize {
     int Width = 0;
     int Height = 0;
@@ -50,16 +53,27 @@ public:
     virtual void PowerFlowSquare(int left, int top, int right, int bottom) = 0;
     // Drawing ignores the terminals; a reading of the circuit records them.
     virtual void Terminal(const LadderTerminal&) { }
-    // A label that carries a live value: where it would overlap another label or an element it
-    // may be moved or cut, so that each reads on its own.
-    virtual void LiveText(int x, int y, TextAlignment alignment, std::string_view text)
+    // An operand's label, a live value in front of it ("12=VW10") while program status is on.
+    // A canvas that sees the whole rung places it so that it overlaps nothing: moved, drawn
+    // smaller, or without its value.
+    virtual void Label(int x, int y, TextAlignment alignment, std::string_view text)
     {
         Text(x, y, alignment, text);
     }
-    // The room a text takes; without a font, 7 pixels a character by 15.
+    // A text in the smaller font, for one that has no room in the usual one.
+    virtual void SmallText(int x, int y, TextAlignment alignment, std::string_view text)
+    {
+        Text(x, y, alignment, text);
+    }
+    // The room a text takes; without a font, 7 pixels a character by 15, and in the smaller
+    // font 5 by 11.
     virtual LadderTextSize Measure(std::string_view text) const
     {
         return { 7 * static_cast<int>(text.size()), 15 };
+    }
+    virtual LadderTextSize MeasureSmall(std::string_view text) const
+    {
+        return { 5 * static_cast<int>(text.size()), 11 };
     }
 };
 

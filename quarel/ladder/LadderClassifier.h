@@ -44,10 +44,11 @@ public:
     // size and works on the move's destination. The layout and the painters share this test.
     static bool IsMergedWithMove(const ProgramText& program, int h);
 
-    // The line tests of the layout on a raw program line.
+    // The line tests of the layout on a raw program line. An A or O contact is known by its code:
+    // ANDW, ATCH, ORB, ORW and ORD are boxes.
     static bool IsLd(LineView line) { return line.StartsWith("LD"); }
-    static bool IsA(LineView line) { return line[0] == 'A' && line[1] != 'L'; }
-    static bool IsO(LineView line) { return line[0] == 'O' && line[1] != 'L'; }
+    static bool IsA(LineView line) { return codes::AGroup.Holds(PrefixCode(line)); }
+    static bool IsO(LineView line) { return codes::OGroup.Holds(PrefixCode(line)); }
 
     // The code of the move (MOVB .. MOVR) that merges with `code`, or 0.
     static int MergingMove(int code);

@@ -112,6 +112,19 @@ inline constexpr std::array<CodeRange, 3> InPlaceOperations { { { 240, 242 }, { 
 
 } // namespace codes
 
+// Of each group's four contacts (plain, negated, immediate, both) the second and fourth read
+// their bit negated, the third and fourth the input itself. Other codes are neither.
+constexpr bool IsNegatedContact(int code)
+{
+    return InAny(code, { codes::LdContacts, codes::AContacts, codes::OContacts })
+        && (code - codes::LdContacts.First) % 30 % 2 == 1;
+}
+constexpr bool IsImmediateContact(int code)
+{
+    return InAny(code, { codes::LdContacts, codes::AContacts, codes::OContacts })
+        && (code - codes::LdContacts.First) % 30 >= 2;
+}
+
 // The outputs whose enable the PLC reads, so that the power a drawing brings them must be the
 // PLC's: every coil and box but NEXT, LBL, LSCR, SCRT, SCRE, WDR and RETI, which stand on
 // their own.

@@ -1,9 +1,11 @@
 #pragma once
-// The circuit check's verdicts on the drawings of one program text, in the order the paint pass
-// makes them, with the layout each drawing takes. The layout depends on the text alone, so they
-// hold until the text changes: later paints read them instead of planning and checking again.
+// The circuit check's verdicts on the drawings of one program text, in the order the layout
+// hands them on, with the way each drawing is laid out. The layout depends on the text alone,
+// so they hold until the text changes: later paints read them instead of planning and checking
+// again.
 
 #include "quarel/engine/memory/ProgramText.h"
+#include "quarel/ladder/layout/LadderRung.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,6 +15,8 @@ namespace quarel::ladder {
 
 class LadderVerdicts {
 public:
+    enum class State : signed char { Unchecked, Refused, Drawn, DrawnBelowOutputs };
+
     // Forgets every verdict when the text is another one or has changed since they were given.
     void Follow(const engine::ProgramText& program)
     {
@@ -20,40 +24,43 @@ public:
             return;
         program_ = &program;
         revision_ = program.Revision();
-        verdicts_.clear();
+        states_.clear();
         planned_ = false;
+    }
+
+    State Of(int drawing) const
+    {
+        if (drawing < 0 || drawing >= static_cast<int>(states_.size()))
+            return State::Unchecked;
+        return states_[static_cast<std::size_t>(drawing)];
     }
 
     std::optional<bool> Find(int drawing) const
     {
-        if (drawing < 0 || drawing >= static_cast<int>(verdicts_.size())
-            || verdicts_[static_cast<std::size_t>(drawing)] < 0)
+        const State state = Of(drawing);
+        if (state == State::Unchecked)
             return std::nullopt;
-        return verdicts_[static_cast<std::size_t>(drawing)] >= 1;
+        return state != State::Refused;
     }
 
-    // Whether the drawing goes on below the outputs partway along its rungs.
-    bool GoesOnBelowOutputs(int drawing) const
+    // The way the drawing is laid out when it is drawn.
+    LadderRung::Layout LayoutOf(int drawing) const
     {
-        return drawing >= 0 && drawing < static_cast<int>(verdicts_.size())
-            && verdicts_[static_cast<std::size_t>(drawing)] == 2;
+        return Of(drawing) == State::DrawnBelowOutputs ? LadderRung::Layout::BelowOutputs
+                                                       : LadderRung::Layout::Straight;
     }
 
-    void Keep(int drawing, bool draws, bool belowOutputs = false)
+    // The check's verdict on the drawing as laid out.
+    void Keep(int drawing, bool draws, LadderRung::Layout laidOut)
     {
         if (drawing < 0)
             return;
-        if (drawing >= static_cast<int>(verdicts_.size()))
-            verdicts_.resize(static_cast<std::size_t>(drawing) + 1, -1);
-        verdicts_[static_cast<std::size_t>(drawing)]
-            = static_cast<signed char>(draws ? (belowOutputs ? 2 : 1) : 0);
+        if (drawing >= static_cast<int>(states_.size()))
+            states_.resize(static_cast<std::size_t>(drawing) + 1, State::Unchecked);
+        states_[static_cast<std::size_t>(drawing)] = !draws ? State::Refused
+            : laidOut == LadderRung::Layout::BelowOutputs   ? State::DrawnBelowOutputs
+                                                            : State::Drawn;
         ++given_;
-    }
-
-    void Forget(int drawing)
-    {
-        if (drawing >= 0 && drawing < static_cast<int>(verdicts_.size()))
-            verdicts_[static_cast<std::size_t>(drawing)] = -1;
     }
 
     // Every drawing of the text has its verdict and layout.
@@ -66,8 +73,7 @@ public:
 private:
     const engine::ProgramText* program_ = nullptr;
     std::uint64_t revision_ = 0;
-    // -1 unknown, 0 refused, 1 drawn, 2 drawn going on below its outputs.
-    std::vector<signed char> verdicts_;
+    std::vector<State> states_;
     bool planned_ = false;
     long long given_ = 0;
 };

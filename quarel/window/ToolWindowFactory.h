@@ -9,7 +9,7 @@
 #include "platform/Geometry.h"
 #include "platform/Window.h"
 #include "quarel/engine/PlcState.h"
-#include "quarel/ladder/CKopDlg.h"
+#include "quarel/ladder/window/CKopDlg.h"
 #include "quarel/window/core/QuarelState.h"
 
 #include <functional>

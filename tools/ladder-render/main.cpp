@@ -7,9 +7,9 @@
 #include "platform/Dc.h"
 #include "platform/Image.h"
 #include "quarel/engine/Plc.h"
-#include "quarel/ladder/DcLadderCanvas.h"
 #include "quarel/ladder/LadderPaintPass.h"
 #include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/window/DcLadderCanvas.h"
 #include "tools/stlrun/HarnessHost.h"
 #include "tools/stlrun/ProgramFile.h"
 

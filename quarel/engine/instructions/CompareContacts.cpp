@@ -79,18 +79,48 @@ struct CompareArgs {
     OperandSequence Operands; // IN1, IN2
 };
 
+template <char Width> bool Compares(Relation relation, const OperandSequence::Values& v)
+{
+    if constexpr (Width == 'B')
+        return Holds(relation, static_cast<int>(v.Int[0]), static_cast<int>(v.Int[1]));
+    else if constexpr (Width == 'W')
+        return Holds(
+            relation, SignedWord(static_cast<int>(v.Int[0])), SignedWord(static_cast<int>(v.Int[1])));
+    else if constexpr (Width == 'D')
+        return Holds(relation, static_cast<std::int32_t>(v.Int[0]), static_cast<std::int32_t>(v.Int[1]));
+    else
+        return Holds(relation, ToSingle(v.Real[0]), ToSingle(v.Real[1]));
+}
+
 template <char Width> bool Compare(PlcState& s, CompareArgs& a)
 {
     OperandSequence::Values v;
     a.Operands.Run(s, v);
-    if constexpr (Width == 'B')
-        return Holds(a.Holds, static_cast<int>(v.Int[0]), static_cast<int>(v.Int[1]));
-    else if constexpr (Width == 'W')
-        return Holds(a.Holds, SignedWord(static_cast<int>(v.Int[0])), SignedWord(static_cast<int>(v.Int[1])));
-    else if constexpr (Width == 'D')
-        return Holds(a.Holds, static_cast<std::int32_t>(v.Int[0]), static_cast<std::int32_t>(v.Int[1]));
-    else
-        return Holds(a.Holds, ToSingle(v.Real[0]), ToSingle(v.Real[1]));
+    return Compares<Width>(a.Holds, v);
+}
+
+// IN1 and IN2 of the width, as the decoder reads them.
+void ReadOperands(LineView line, char width, OperandSequence& ops)
+{
+    switch (width) {
+    case 'B':
+        ops.First(line, 1);
+        ops.Second(line, 1);
+        break;
+    case 'W':
+        ops.First(line, 2);
+        ops.Second(line, 2);
+        break;
+    case 'D':
+        ops.First(line, 4);
+        ops.Second(line, 4);
+        break;
+    default:
+        ops.RealFirst(line);
+        ops.RealSecond(line);
+        break;
+    }
+    ops.Seal();
 }
 
 template <char Width> void RunCompare(Plc& plc, Step& step)
@@ -161,37 +191,39 @@ void DecodeCompareContacts(DecodeContext& c)
     a.How = form->How;
     a.Holds = form->Holds;
     const char width = form->Width;
-    Step::RunFunction run;
-    OperandSequence& ops = a.Operands;
-    switch (width) {
-    case 'B':
-        ops.First(line, 1);
-        ops.Second(line, 1);
-        run = &RunCompare<'B'>;
-        break;
-    case 'W':
-        ops.First(line, 2);
-        ops.Second(line, 2);
-        run = &RunCompare<'W'>;
-        break;
-    case 'D':
-        ops.First(line, 4);
-        ops.Second(line, 4);
-        run = &RunCompare<'D'>;
-        break;
-    default:
-        ops.RealFirst(line);
-        ops.RealSecond(line);
-        run = &RunCompare<'R'>;
-        break;
-    }
-    ops.Seal();
+    ReadOperands(line, width, a.Operands);
+    const Step::RunFunction run = width == 'B' ? &RunCompare<'B'>
+        : width == 'W'                         ? &RunCompare<'W'>
+        : width == 'D'                         ? &RunCompare<'D'>
+                                               : &RunCompare<'R'>;
     const bool newerRelation
         = a.Holds == Relation::NotEqual || a.Holds == Relation::Greater || a.Holds == Relation::Less;
     Step& step = c.Add(Family::CompareContacts, 0, run, a);
     step.NotExecutable
         = (width == 'R' && c.Lacks(CpuGate::Level1)) || (newerRelation && c.Lacks(CpuGate::Cpu22x));
     step.Quiet = a.Operands.Fixed();
+}
+
+std::optional<bool> CompareHoldsNow(const PlcState& s, LineView line)
+{
+    const std::optional<CompareForm> form = ReadCompareForm(line);
+    if (!form || form->Holds == Relation::None)
+        return std::nullopt;
+    OperandSequence ops;
+    ReadOperands(line, form->Width, ops);
+    OperandSequence::Values v;
+    if (!ops.Peek(s, v))
+        return std::nullopt;
+    switch (form->Width) {
+    case 'B':
+        return Compares<'B'>(form->Holds, v);
+    case 'W':
+        return Compares<'W'>(form->Holds, v);
+    case 'D':
+        return Compares<'D'>(form->Holds, v);
+    default:
+        return Compares<'R'>(form->Holds, v);
+    }
 }
 
 } // namespace quarel::engine

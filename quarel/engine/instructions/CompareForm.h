@@ -21,4 +21,12 @@ struct CompareForm {
 
 std::optional<CompareForm> ReadCompareForm(LineView line);
 
+class PlcState;
+
+// Whether the compare of a compare contact line holds for the values the state holds now, read
+// and compared as the scan reads and compares them but leaving no trace (for a picture of the
+// running program); nothing when the line is no compare, names no relation, or reads an operand
+// that only a run of the program resolves.
+std::optional<bool> CompareHoldsNow(const PlcState& s, LineView line);
+
 } // namespace quarel::engine

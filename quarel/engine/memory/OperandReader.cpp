@@ -13,7 +13,7 @@ void OperandReader::Fault(const Location& where)
         s_.Flags.ParameterErrorFlag = 1;
 }
 
-std::uint32_t OperandReader::ReadLocation(const Location& where, int width)
+std::optional<std::uint32_t> OperandReader::ValueAt(const PlcState& s, const Location& where, int width)
 {
     switch (where.Kind) {
     case LocationKind::Cells:
@@ -21,27 +21,51 @@ std::uint32_t OperandReader::ReadLocation(const Location& where, int width)
             if (!MemoryImage::Holds(where.Where, where.Index, width))
                 break;
             if (width == 1)
-                return static_cast<std::uint32_t>(s_.Memory.Cell(where.Where, where.Index));
-            return width == 2 ? s_.Memory.AssembleWord(where.Where, where.Index)
-                              : s_.Memory.AssembleDword(where.Where, where.Index);
+                return static_cast<std::uint32_t>(s.Memory.Cell(where.Where, where.Index));
+            return width == 2 ? s.Memory.AssembleWord(where.Where, where.Index)
+                              : s.Memory.AssembleDword(where.Where, where.Index);
         }
         if (!MemoryImage::Holds(where.Where, where.Index))
             break;
-        return static_cast<std::uint32_t>(s_.Memory.Cell(where.Where, where.Index));
+        return static_cast<std::uint32_t>(s.Memory.Cell(where.Where, where.Index));
     case LocationKind::Timer:
         if (!TimerTable::Holds(where.Index))
             break;
-        return static_cast<std::uint32_t>(s_.Timers.Get(where.Index).Current);
+        return static_cast<std::uint32_t>(s.Timers.Get(where.Index).Current);
     case LocationKind::Counter:
         if (!CounterTable::Holds(where.Index))
             break;
-        return static_cast<std::uint32_t>(s_.Counters.Get(where.Index).Current);
+        return static_cast<std::uint32_t>(s.Counters.Get(where.Index).Current);
     case LocationKind::PointerItself:
         return where.Pointer;
     case LocationKind::None:
         return 0;
     }
+    return std::nullopt;
+}
+
+std::uint32_t OperandReader::ReadLocation(const Location& where, int width)
+{
+    if (const std::optional<std::uint32_t> value = ValueAt(s_, where, width))
+        return *value;
     Fault(where);
+    return 0;
+}
+
+std::uint32_t OperandReader::Peek(const PlcState& s, const DecodedOperand& d)
+{
+    switch (d.From) {
+    case DecodedOperand::Source::Nothing:
+        return 0;
+    case DecodedOperand::Source::Constant:
+        return d.Value;
+    case DecodedOperand::Source::Memory:
+        return ValueAt(s, d.Where(), d.Width).value_or(0);
+    case DecodedOperand::Source::Pointer: {
+        const Location where = PointerValue::FollowPointer(ValueAt(s, d.Where(), 4).value_or(0));
+        return ValueAt(s, where, d.Width).value_or(0);
+    }
+    }
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "quarel/engine/memory/Location.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace quarel::engine {
 
@@ -49,6 +50,12 @@ public:
     // The value of width 1, 2 or 4 bytes at a location, unmasked: big-endian over byte cells,
     // the whole value of an AC, HC or analog cell or of a timer or counter.
     std::uint32_t ReadLocation(const Location& where, int width);
+
+    // The value a read of the operand finds in the state now, unmasked, with none of the traces
+    // a read leaves (for showing a line's values without running it).
+    static std::uint32_t Peek(const PlcState& state, const DecodedOperand& operand);
+    // The value at a location as ReadLocation finds it; nothing outside its area.
+    static std::optional<std::uint32_t> ValueAt(const PlcState& state, const Location& where, int width);
 
     // The location delta bytes on from a resolved one; timers and counters step one per
     // element of the given width. Any step makes the location a run (out of area is silent).

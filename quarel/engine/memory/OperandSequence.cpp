@@ -242,4 +242,32 @@ void OperandSequence::RunSlowly(PlcState& s, Values& values)
     }
 }
 
+bool OperandSequence::Peek(const PlcState& s, Values& values) const
+{
+    for (int i = 0; i < count_; ++i) {
+        if (actions_[i] == Action::SetColumn)
+            continue;
+        const DecodedFollowingOperand& read = reads_[i];
+        if (!read.Known)
+            return false;
+        const DecodedOperand& d = read.Operand;
+        const std::uint32_t raw = OperandReader::Peek(s, d);
+        switch (actions_[i]) {
+        case Action::Int:
+            values.Int[i] = Mask(raw, d.Width);
+            break;
+        case Action::Real:
+            values.Real[i] = d.From == Source::Constant ? d.RealValue
+                : d.From == Source::Nothing             ? 0.0
+                                                        : BitsToReal(raw);
+            break;
+        case Action::Third:
+            return false;
+        case Action::SetColumn:
+            break;
+        }
+    }
+    return true;
+}
+
 } // namespace quarel::engine

@@ -7,7 +7,7 @@
 // every input the PLC drives is shown.
 
 #include "quarel/engine/PlcState.h"
-#include "quarel/ladder/LadderRung.h"
+#include "quarel/ladder/layout/LadderRung.h"
 
 namespace quarel::ladder {
 

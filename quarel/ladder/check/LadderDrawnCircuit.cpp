@@ -1,8 +1,8 @@
 #include "quarel/ladder/check/LadderDrawnCircuit.h"
 
 #include "quarel/ladder/LadderCanvas.h"
-#include "quarel/ladder/LadderPaintContext.h"
-#include "quarel/ladder/LadderPainters.h"
+#include "quarel/ladder/painters/LadderPaintContext.h"
+#include "quarel/ladder/painters/LadderPainters.h"
 
 #include <algorithm>
 #include <map>
@@ -13,9 +13,6 @@ namespace quarel::ladder {
 namespace {
 
 using Ref = LadderBdd::Ref;
-
-// The left rail's x: every conductor that reaches it is powered.
-constexpr int RailX = 10;
 
 struct Point {
     int X;

@@ -8,9 +8,9 @@
 // hand on a variable of their own, and the power that reaches them is one of the inputs read.
 
 #include "quarel/engine/PlcState.h"
-#include "quarel/ladder/LadderRung.h"
 #include "quarel/ladder/check/LadderBdd.h"
 #include "quarel/ladder/check/LadderCircuit.h"
+#include "quarel/ladder/layout/LadderRung.h"
 
 #include <utility>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/instructions/CompareForm.h"
 #include "quarel/engine/instructions/ContactForm.h"
-#include "quarel/ladder/CallBoxPainter.h"
+#include "quarel/ladder/LadderCall.h"
 #include "quarel/ladder/LadderClassifier.h"
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
@@ -245,9 +245,11 @@ private:
         if (code != codes::Call)
             return;
         // A CALL's power-flow parameters take the bits that lines the layout hid wrote.
-        const CallBoxPainter::Call call = CallBoxPainter::ReadCall(program_, h);
-        for (int j = 1; j <= call.LeadingBools; ++j) {
-            const std::string actual = OperandText(call.PowerPins[static_cast<std::size_t>(j - 1)].Actual);
+        // The other parameters the engine copies from their operands; they take no power.
+        const LadderCall call = LadderCall::Read(program_, h);
+        const int pins = std::min(rung_.Values.CallPowerPins, static_cast<int>(call.Inputs.size()));
+        for (int j = 1; j <= pins; ++j) {
+            const std::string actual = OperandText(call.Inputs[static_cast<std::size_t>(j - 1)].Actual);
             const auto it = memory_.find(actual);
             if (it == memory_.end()) {
                 Drive(h, j, bdd_.Var(variables_.Output(h)));

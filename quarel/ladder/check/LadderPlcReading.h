@@ -4,9 +4,9 @@
 // elements receives.
 
 #include "quarel/engine/memory/ProgramText.h"
-#include "quarel/ladder/LadderRung.h"
 #include "quarel/ladder/check/LadderBdd.h"
 #include "quarel/ladder/check/LadderCircuit.h"
+#include "quarel/ladder/layout/LadderRung.h"
 
 #include <map>
 

@@ -1,6 +1,8 @@
 #include "EngineFixture.h"
 
 #include "quarel/engine/ErrorMessages.h"
+#include "quarel/engine/instructions/CompareForm.h"
+#include "quarel/engine/memory/RealBcd.h"
 
 namespace enginetest {
 namespace {
@@ -85,6 +87,50 @@ TEST_F(CompareContactsTest, ACompareDrivesACoilInAProgram)
         EXPECT_EQ(Q(0, 0), q) << value;
     }
     EXPECT_TRUE(host.Boxes.empty());
+}
+
+// A picture of the running program shows a compare's power flow by the values the scan reads,
+// whole constants and pointers too, compared as the scan compares them, found without running
+// the line: the traces a run leaves for the next line stay as they were.
+TEST_F(CompareContactsTest, ACompareHoldsNowAsTheScanComparesIt)
+{
+    SetCpu(224);
+    const struct {
+        const char* Line;
+        std::optional<bool> Holds; // nothing: no relation to show
+    } cases[] = {
+        { "LDD>= VD0, +1000000000", false },
+        { "LDD< VD0, +1000000000", true },
+        { "LDD>= VD0, +1000000", false },
+        { "LDD>= VD0, +100000", true },
+        { "LDD= *VD100, +500000", true }, // through the pointer to VD0
+        { "LDW= VW2, 16#A120", true }, // the low word of 500000, as a signed word
+        { "LDB> VB3, VB2", false },
+        { "LDR> VD8, 2.4", true },
+        { "LDR> VD8, 2.5", false },
+        { "LDW? VW0, VW2", std::nullopt },
+        { "LD I0.0", std::nullopt },
+    };
+    for (const auto& c : cases) {
+        s.Memory.Clear(Area::V, 0, 200);
+        s.Memory.SplitDword(Area::V, 0, 500000);
+        s.Memory.SplitDword(Area::V, 8, RealToBits(2.5));
+        Exec({ "MOVD &VB0, VD100" });
+        Load({ c.Line });
+        s.OperandLetter1 = '?';
+        s.FirstOperandNumber = -7;
+        s.SecondOperandColumn = 99;
+        const std::optional<bool> holds = CompareHoldsNow(s, s.Program.RawRow(0));
+        EXPECT_EQ(holds, c.Holds) << c.Line;
+        EXPECT_EQ(s.OperandLetter1, '?') << c.Line;
+        EXPECT_EQ(s.FirstOperandNumber, -7) << c.Line;
+        EXPECT_EQ(s.SecondOperandColumn, 99) << c.Line;
+        if (!c.Holds)
+            continue;
+        s.LogicStack = { 0, 0, 0 };
+        Exec({ c.Line });
+        EXPECT_EQ(s.LogicStack[0], *c.Holds ? 1 : 0) << c.Line;
+    }
 }
 
 } // namespace

@@ -8,13 +8,14 @@
 #include "platform/TimerScheduler.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
-#include "quarel/ladder/CKopDlg.h"
-#include "quarel/ladder/DcLadderCanvas.h"
+#include "quarel/ladder/window/CKopDlg.h"
+#include "quarel/ladder/window/DcLadderCanvas.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -162,15 +163,23 @@ TEST_F(KopWindowTest, EveryVerticalMoveReachesTheFootOfTheDrawing)
     EXPECT_GT(Count(kop.Surface(), { 0, high - 60, 300, high - 10 }, Black), 0);
     EXPECT_EQ(Count(kop.Surface(), { 0, high - 10, 300, high }, Black), 0);
 
+    // Keys move a row, or the window's height less a row; the bar follows.
+    const int page = high - 50;
     const struct {
         unsigned key;
         int offset;
-    } keys[] = { { VK_HOME, 0 }, { VK_NEXT, 50 }, { VK_DOWN, 51 }, { VK_END, end }, { VK_NEXT, end },
-        { VK_PRIOR, end - 50 }, { VK_UP, end - 51 } };
+    } keys[] = { { VK_HOME, 0 }, { VK_NEXT, page }, { VK_DOWN, page + 50 }, { VK_END, end }, { VK_NEXT, end },
+        { VK_PRIOR, end - page }, { VK_UP, end - page - 50 } };
     for (const auto& k : keys) {
         input.KeyDown(kop, k.key);
         EXPECT_EQ(kop.VScrollOffset, k.offset) << k.key;
+        EXPECT_EQ(kop.GetScrollPos(SB_VERT), k.offset) << k.key;
     }
+    // The bar's own arrow and trough keep their pixel and their 50 pixels.
+    kop.OnVScroll(SB_LINEUP, 0, 0);
+    EXPECT_EQ(kop.VScrollOffset, end - page - 51);
+    kop.OnVScroll(SB_PAGEUP, 0, 0);
+    EXPECT_EQ(kop.VScrollOffset, end - page - 101);
     for (int n = 0; n < 300; ++n)
         kop.OnVScroll(SB_PAGEDOWN, 0, 0);
     EXPECT_EQ(kop.VScrollOffset, end);
@@ -192,6 +201,35 @@ TEST_F(KopWindowTest, EveryVerticalMoveReachesTheFootOfTheDrawing)
     input.KeyDown(kop, VK_END);
     kop.OnVScroll(SB_THUMBTRACK, 500, 0);
     EXPECT_EQ(kop.VScrollOffset, 0);
+}
+
+// A program that ends on a CALL: its parameters stand below the box's row, and the drawing's
+// foot lies below them, so End shows the box's lower edge above the window's foot.
+TEST_F(KopWindowTest, TheScrollReachesALastCallsLowerPins)
+{
+    std::vector<std::string> lines { "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT" };
+    for (const char* pin : { "a", "b", "c", "d", "e", "f", "g", "h" })
+        lines.push_back(std::string(pin) + ":INT;");
+    lines.insert(lines.end(),
+        { "END_VAR", "BEGIN", "NETWORK 1", "LD     SM0.0", "END_SUBROUTINE_BLOCK",
+            "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN" });
+    for (int k = 0; k < 6; ++k)
+        lines.insert(lines.end(), { "NETWORK " + std::to_string(k + 1), "LD     I0.0", "=      Q0.0" });
+    lines.insert(lines.end(),
+        { "NETWORK 7", "LD     SM0.0", "CALL   SBR_0, VW0, VW2, VW4, VW6, VW8, VW10, VW12, VW14",
+            "END_ORGANIZATION_BLOCK", "***" });
+    state->Program.Clear();
+    for (int row = 0; row < static_cast<int>(lines.size()); ++row)
+        state->Program.SetLine(row, lines[static_cast<std::size_t>(row)]);
+    Show();
+    InputInjector input;
+    input.KeyDown(kop, VK_END);
+    app.ProcessEvents();
+    const int high = kop.GetClientRect().Height();
+    // The box, eight parameters high, ends 50 pixels above the drawing's foot, which stands at the
+    // window's foot less its 10-pixel margin: its lower edge runs from x = 118 to 171.
+    EXPECT_EQ(Count(kop.Surface(), { 118, high - 61, 172, high - 60 }, Black), 54);
+    EXPECT_EQ(Count(kop.Surface(), { 0, high - 60, 320, high }, Black), 0);
 }
 
 TEST_F(KopWindowTest, ClosingHidesAndKeepsItsPlaceAndTimer)
@@ -254,6 +292,25 @@ TEST_F(KopWindowTest, ChecksTheNetworksOnceForEachTextOfTheProgram)
     kop.Invalidate(true);
     app.ProcessEvents();
     EXPECT_EQ(kop.Verdicts().Given(), 4);
+    EXPECT_EQ(Count(kop.Surface(), refusal, red), 0);
+}
+
+// A paste or load gives the window another text: it plans that text again, so a network that
+// goes on below its coil is drawn after the change as before it.
+TEST_F(KopWindowTest, PlansEachNewTextAgain)
+{
+    const char* lines[] = { "NETWORK 1", "LD     I0.0", "=      Q0.0", "LD     I0.1", "O      I0.2", "ALD",
+        "=      Q0.1", "***" };
+    for (int row = 0; row < 8; ++row)
+        state->Program.SetLine(row, lines[row]);
+    Show();
+    const Rect refusal { 20, 30, 80, 46 }; // "No valido" under the heading
+    const Colour red = Rgb(255, 0, 0);
+    EXPECT_EQ(Count(kop.Surface(), refusal, red), 0);
+
+    state->Program.SetLine(4, "O      I0.3");
+    kop.Invalidate(true);
+    app.ProcessEvents();
     EXPECT_EQ(Count(kop.Surface(), refusal, red), 0);
 }
 

@@ -60,13 +60,14 @@ struct Paint {
     std::vector<std::string> Texts; // every text drawn, in order
 };
 
-Paint PaintProgram(const PlcState& s, bool check)
+Paint PaintProgram(const PlcState& s, bool check, LadderRung::Layout unchecked = LadderRung::Layout::Straight)
 {
     ShapeCanvas canvas;
     Paint out;
     std::vector<std::size_t> starts;
     LadderPaintPass pass(canvas, s, false);
     pass.CheckCircuits = check;
+    pass.UncheckedLayout = unchecked;
     pass.OnNetwork = [&](const LadderRung& rung, bool drawn, int top) {
         out.Drawings.push_back({ rung, drawn, top, {} });
         starts.push_back(canvas.Shapes.size());
@@ -449,7 +450,9 @@ class Harness {
 public:
     // The program: the network under a heading and a second network after it, or both without
     // headings.
-    Harness(const std::vector<std::string>& network, bool headed, bool check)
+    // Without the check, each drawing is laid out as `unchecked` says.
+    Harness(const std::vector<std::string>& network, bool headed, bool check,
+        LadderRung::Layout unchecked = LadderRung::Layout::Straight)
     {
         std::vector<std::string> lines;
         if (headed)
@@ -467,7 +470,7 @@ public:
         s_.Program.SetLine(static_cast<int>(lines.size()), "***");
         s_.ProgramLoadedFlag = 1;
         headed_ = headed;
-        paint_ = PaintProgram(s_, check);
+        paint_ = PaintProgram(s_, check, unchecked);
     }
 
     // Empty when every output the drawing shows gets what the PLC gives it and every network
@@ -882,6 +885,51 @@ const std::vector<NamedShape>& Shapes()
         { "stack lines that latch no bit",
             { "LD I0.5", "LD I0.6", "NOT", "LPS", "A M0.1", "= M0.1", "LPP", "ALD", "O I0.5", "= M0.1" },
             false },
+        { "an output after a block joined in series, then a contact",
+            { "LD I0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.0", "A I0.3", "= Q0.1" }, true },
+        { "an output after a block joined in series, then a negated contact and a set coil",
+            { "LD I0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.0", "AN I0.3", "S Q0.1, 1" }, true },
+        { "a coil before a block whose inner block is joined in parallel",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "O I0.3", "ALD", "O I0.4", "ALD", "= Q0.1" }, true },
+        { "a block whose inner block is joined in parallel, after a contact",
+            { "LD I0.0", "A I0.5", "LD I0.1", "LD I0.2", "O I0.3", "ALD", "O I0.4", "ALD", "= Q0.1" }, true },
+        { "a coil in a stack branch before a nested stack point",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPS", "A I0.2", "= Q0.1", "LPP", "A I0.3", "= Q0.2",
+                "LPP", "= Q0.3" },
+            true },
+        { "a timer in a stack branch before a nested stack point",
+            { "LD I0.0", "LPS", "A I0.1", "TON T37, +10", "LPS", "A I0.2", "= Q0.1", "LPP", "A I0.3",
+                "= Q0.2", "LPP", "A I0.4", "= Q0.3" },
+            true },
+        { "a counter fed from the last stack branch after a contact",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "LD I0.2", "CTU C0, +2" }, true },
+        { "a counter fed from the last stack branch after a coil",
+            { "LD I0.0", "= Q0.0", "LPS", "A I0.1", "= Q0.1", "LPP", "LD I0.2", "CTU C0, +2" }, true },
+        { "a counter fed from the last stack branch after a box",
+            { "LD I0.0", "MOVW +1, VW2", "LPS", "A I0.1", "= Q0.1", "LPP", "LD I0.2", "CTU C0, +2" }, true },
+        { "an up-down counter fed from the last stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "LD I0.2", "LD I0.3", "CTUD C1, +2" }, true },
+        // The counter leaves its inputs on the stack: the branches after it read its first input.
+        { "a counter inside a stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +2", "LPP", "A I0.3", "= Q0.0" }, true },
+        { "a counter inside a stack branch, then two branches",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +2", "LRD", "A I0.4", "A I0.5", "A I0.6",
+                "= Q0.1", "LPP", "A I0.3", "= Q0.0" },
+            true },
+        { "a counter inside a stack branch after a coil",
+            { "LD I0.0", "= Q0.5", "LPS", "A I0.1", "LD I0.2", "CTU C0, +2", "LPP", "A I0.3", "= Q0.0" },
+            true },
+        { "a counter's reset after a box", { "LD I0.0", "MOVW +1, VW2", "LD I0.1", "CTU C0, +5" }, true },
+        { "a counter's reset after a timer", { "LD I0.0", "TON T37, +5", "LD I0.1", "CTU C0, +5" }, true },
+        { "a contact joined in parallel after a box", { "LD I0.0", "ANDW VW0, VW2", "O I0.1", "= Q0.1" },
+            false },
+        { "an up-down counter inside a stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "LD I0.5", "CTUD C0, +2", "LPP", "A I0.3", "= Q0.0" },
+            false },
+        { "a word OR box after a contact", { "LD SM0.0", "ORW VW0, VW2" }, true },
+        { "a byte OR box after a contact, then a coil", { "LD I0.0", "ORB VB0, VB1", "= Q0.0" }, true },
+        { "a double-word OR box after a contact, then a contact",
+            { "LD I0.0", "ORD VD0, VD4", "A I0.1", "= Q0.1" }, true },
         { "a set-dominant latch on a bit other than .0",
             { "LD I0.3", "LD I0.4", "NOT", "A M10.1", "OLD", "= M10.1" }, true },
         { "a reset-dominant latch",
@@ -935,6 +983,12 @@ const std::vector<RungsRow>& Rows()
             { true, true } },
         { "an OLD after a coil joins it: one rung, which has no true picture",
             { "LD I0.0", "= Q0.0", "LD I0.1", "OLD", "= Q0.1" }, { false } },
+        { "stack branches after a new chain after a coil: two rungs",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "LPS", "A I0.2", "= Q0.1", "LPP", "A I0.3", "= Q0.2" },
+            { true, true } },
+        { "a counter's further inputs after a coil, then a second counter: two rungs",
+            { "LD I0.0", "= M0.0", "LD I0.1", "CTU C0, +5", "LD I0.2", "LD I0.3", "CTU C1, +5" },
+            { true, true } },
         { "stack branches after a coil: one rung, going on below the coil",
             { "LD I0.0", "= Q0.0", "LPS", "A I0.1", "= Q0.1", "LPP", "A I0.2", "= Q0.2" }, { true } },
         { "an up-down counter's three inputs after a coil: one rung, going on below the coil",
@@ -1018,7 +1072,10 @@ TEST(LadderCircuit, TheCheckRefusesNoTruePictureButTheKnownFew)
                 const auto& drawings = checked.Painted().Drawings;
                 const bool refused = std::any_of(
                     drawings.begin(), drawings.end(), [](const Drawing& d) { return !d.Drawn; });
-                if (refused && Harness(network, headed, false).Fault().empty())
+                // A refusal is needless when the drawing reads back true laid out either way.
+                if (refused
+                    && (Harness(network, headed, false).Fault().empty()
+                        || Harness(network, headed, false, LadderRung::Layout::BelowOutputs).Fault().empty()))
                     found.push_back(std::string(headed ? "under a heading:\n" : "without headings:\n")
                         + Listing(network));
             }

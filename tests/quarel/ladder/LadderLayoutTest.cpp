@@ -94,6 +94,60 @@ TEST_F(LadderLayoutTest, BlockLogicPlacesTheSecondBlockByWhatTheLookAheadMeets)
     EXPECT_FALSE(canvas.Has("line 10,55-60,55"));
 }
 
+// A line leaves out its end point, so a wire must take its own ends to meet what it joins: an OR
+// branch's wire at the join and, drawn from the join back, beside its contact. The rail runs
+// unbroken beside rows that start further in, down to the last row that takes power from it.
+TEST_F(LadderLayoutTest, WiresAndTheRailHaveNoGaps)
+{
+    const auto painted = [&](int x, int y) {
+        for (const std::string& call : canvas.Only("line ")) {
+            int x1, y1, x2, y2;
+            if (std::sscanf(call.c_str(), "line %d,%d-%d,%d", &x1, &y1, &x2, &y2) != 4)
+                continue;
+            const bool onX = x1 == x2 ? x == x1 : (x1 < x2 ? x1 <= x && x < x2 : x2 < x && x <= x1);
+            const bool onY = y1 == y2 ? y == y1 : (y1 < y2 ? y1 <= y && y < y2 : y2 < y && y <= y1);
+            if (onX && onY)
+                return true;
+        }
+        return false;
+    };
+    const struct {
+        std::vector<std::string_view> Lines;
+        int RailRows; // rows beside which the rail runs
+    } cases[] = {
+        { { "LD I0.0", "O I0.1", "= Q0.0" }, 2 },
+        { { "LD I0.0", "A I0.1", "O I0.2", "= Q0.0" }, 2 },
+        { { "LD I0.0", "A I0.1", "A I0.2", "LD I0.3", "A I0.4", "OLD", "= Q0.5" }, 2 },
+        { { "LD I0.0", "LD I0.1", "A I0.2", "O I0.3", "ALD", "O I0.4", "= Q0.0" }, 3 },
+    };
+    for (const auto& c : cases) {
+        s.Program.Clear();
+        s.Program.SetLine(0, "NETWORK 1");
+        int row = 1;
+        for (std::string_view line : c.Lines)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+        Paint();
+        ASSERT_EQ(rungs.size(), 1u);
+        ASSERT_TRUE(rungs[0].Drawn);
+        const int top = rungs[0].Top;
+        const std::string name(c.Lines[1]);
+        for (const LadderWire& w : rungs[0].Rung.Wires) {
+            const int x1 = 50 * (w.Vertical ? w.At : w.From) + 10;
+            const int x2 = 50 * (w.Vertical ? w.At : w.To) + 10;
+            const int y1 = 50 * (w.Vertical ? w.From : w.At) + 25 + top;
+            const int y2 = 50 * (w.Vertical ? w.To : w.At) + 25 + top;
+            EXPECT_TRUE(painted(x1, y1) && painted(x2, y2))
+                << name << ": wire " << x1 << "," << y1 << "-" << x2 << "," << y2;
+        }
+        int gap = top;
+        while (gap < top + 50 * c.RailRows && painted(RailX, gap))
+            ++gap;
+        EXPECT_EQ(gap, top + 50 * c.RailRows) << name << ": the rail breaks";
+        EXPECT_FALSE(painted(RailX, top + 50 * c.RailRows)) << name;
+    }
+}
+
 TEST_F(LadderLayoutTest, BranchesOfAStackPointGoBelowTheLowestRowUsed)
 {
     Load({ "NETWORK 1", "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.2", "= Q0.1", "LPP", "A I0.3",
@@ -185,6 +239,25 @@ TEST_F(LadderLayoutTest, CallRungsCarriedThroughTheTemporaryBitStartOnTheirOwnRo
     EXPECT_EQ(call.CallRungRows[1], 0);
     EXPECT_EQ(call.CallRungColumns[0], 1);
     EXPECT_EQ(call.CallRungColumns[1], 1);
+    EXPECT_EQ(call.CallPowerPins, 1); // L63.7, which a hidden = line writes
+}
+
+// A BOOL parameter given as a bit address is a data pin with its operand, as word parameters
+// are: the engine copies the bit, no rung carries power into it.
+TEST_F(LadderLayoutTest, ACallsBitParameterStandsAtItsPin)
+{
+    Load({ "NETWORK 1", "LD I1.2", "CALL SBR_1, I1.3, VW12, Q1.0", "SUBROUTINE_BLOCK SBR_1:SBR1", "VAR_INPUT",
+        "IN1:BOOL;", "IN2:WORD;", "END_VAR", "VAR_OUTPUT", "OUT1:BOOL;", "END_VAR", "BEGIN", "NETWORK 1",
+        "LD L0.0", "= L2.0", "END_SUBROUTINE_BLOCK" });
+    Paint();
+    ASSERT_FALSE(rungs.empty());
+    EXPECT_TRUE(rungs[0].Drawn);
+    EXPECT_EQ(rungs[0].Rung.Values.CallPowerPins, 0);
+    EXPECT_TRUE(canvas.Has("text L 110,50 EN"));
+    EXPECT_TRUE(canvas.Has("text L 110,65 IN1"));
+    EXPECT_TRUE(canvas.Has("text R 104,65 I1.3"));
+    EXPECT_TRUE(canvas.Has("text R 104,80 VW12"));
+    EXPECT_TRUE(canvas.Has("text L 168,95 Q1.0"));
 }
 
 TEST_F(LadderLayoutTest, ANetworkThatOpensAContactAfterAJumpIsRefused)
@@ -432,6 +505,96 @@ TEST_F(LadderLayoutTest, EveryBlockSplitsItsChainsIntoRungs)
     EXPECT_EQ(networks[3].Top, networks[2].Top + 50 + 20);
 }
 
+// What goes on below a box or a timer starts two rows under the box's row, below its second
+// row and its pin labels.
+TEST_F(LadderLayoutTest, WhatGoesOnBelowABoxStartsUnderItsSecondRow)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> lines;
+    };
+    const Case cases[] = {
+        { "a block after a box", { "LD I0.0", "MOVW +1, VW2", "LD I0.1", "O I0.2", "ALD", "= Q0.0" } },
+        { "a block after a timer", { "LD I0.0", "TON T37, +50", "LD I0.1", "O I0.2", "ALD", "= Q0.0" } },
+        { "stack branches after a box",
+            { "LD I0.0", "MOVW +1, VW2", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "= Q0.1" } },
+        { "stack branches after a timer",
+            { "LD I0.0", "TON T37, +50", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "= Q0.1" } },
+    };
+    for (const Case& c : cases) {
+        s.Program.Clear();
+        int row = 0;
+        s.Program.SetLine(row++, "NETWORK 1");
+        for (std::string_view line : c.lines)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+        Paint();
+        ASSERT_EQ(networks.size(), 1u) << c.name;
+        EXPECT_EQ(LineOf(0, 1, 0), 2) << c.name; // the box
+        EXPECT_EQ(Code(0, 1, 1), codes::Filler) << c.name;
+        EXPECT_EQ(LineOf(0, 1, 2), 3 + (c.lines[2] == "LPS" ? 1 : 0)) << c.name; // the first contact
+    }
+}
+
+// A counter's box stands from its first input's row, its name above it there.
+TEST_F(LadderLayoutTest, ACountersNameStandsOnItsFirstInputsRow)
+{
+    Load({ "NETWORK 1", "LD I0.0", "= M0.0", "LD I0.1", "CTU C0, +5" });
+    Paint();
+    ASSERT_EQ(networks.size(), 1u);
+    EXPECT_EQ(Code(0, 1, 0), codes::Assign);
+    EXPECT_EQ(Code(0, 1, 1), codes::Ctu);
+    EXPECT_TRUE(canvas.Has("text C 135,80 C0")); // row 1 of the network at 30
+    EXPECT_TRUE(canvas.Has("box 108,95-162,180"));
+}
+
+// SCRE takes no power: a network of it alone shows what the PLC runs.
+TEST_F(LadderLayoutTest, ANetworkOfSCREAloneIsDrawn)
+{
+    Load({ "NETWORK 1", "SCRE" });
+    Paint();
+    ASSERT_EQ(rungs.size(), 1u);
+    EXPECT_TRUE(rungs[0].Drawn);
+    EXPECT_EQ(canvas.Count("text L 10,30 #0000ff No valido"), 0);
+}
+
+// Each end of a vertical wire meets an element beside it, a horizontal wire or the rail: a
+// stack branch with nothing on it, and the wire down to a NOT after a coil, reach no further.
+TEST_F(LadderLayoutTest, NoWireJoinsNothing)
+{
+    const std::vector<std::vector<std::string_view>> programs {
+        { "NETWORK 1", "LD I0.0", "= Q0.0", "A I0.1", "= Q0.1", "NOT", "= Q0.2" },
+        { "NETWORK 1", "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "NETWORK 2", "LD I0.2", "= Q0.2" },
+        { "NETWORK 1", "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.2", "= Q0.1", "LPP" },
+    };
+    for (const auto& program : programs) {
+        s.Program.Clear();
+        int row = 0;
+        for (std::string_view line : program)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+        Paint();
+        const LadderRung& rung = rungs.at(0).Rung;
+        auto joined = [&](int column, int r) {
+            // A coil hands nothing on at its right.
+            const int left = rung.Grid.Get(column - 1, r).Code;
+            if (column == 0 || rung.Grid.Get(column, r).Code != 0 || (left != 0 && !codes::Coils.Holds(left)))
+                return true;
+            return std::any_of(rung.Wires.begin(), rung.Wires.end(), [&](const LadderWire& w) {
+                return !w.Vertical && w.At == r && std::min(w.From, w.To) <= column
+                    && column <= std::max(w.From, w.To);
+            });
+        };
+        for (const LadderWire& w : rung.Wires)
+            if (w.Vertical) {
+                EXPECT_TRUE(joined(w.At, w.From))
+                    << program[1] << " .. " << program.back() << ": " << w.At << "," << w.From;
+                EXPECT_TRUE(joined(w.At, w.To))
+                    << program[1] << " .. " << program.back() << ": " << w.At << "," << w.To;
+            }
+    }
+}
+
 TEST_F(LadderLayoutTest, ElementsBeyondTheGridAreDroppedWithTheirWires)
 {
     std::vector<std::string> lines { "NETWORK 1", "LD     I0.0" };
@@ -503,7 +666,25 @@ TEST_F(LadderLayoutTest, ARepaintDrawsEachNetworkAsTheFirstPaintDid)
         EXPECT_EQ(again.Calls, first.Calls) << status;
         EXPECT_EQ(first.Count("text L 10,30 #0000ff No valido"), 0) << status;
     }
-    EXPECT_EQ(verdicts.Given(), 2);
+    // Both networks checked laid out straight, the first again going on below its coil.
+    EXPECT_EQ(verdicts.Given(), 3);
+
+    // Without the check, every drawing is laid out as asked, whatever verdicts are kept.
+    for (const LadderRung::Layout layout :
+        { LadderRung::Layout::Straight, LadderRung::Layout::BelowOutputs }) {
+        RecordingCanvas alone;
+        RecordingCanvas kept;
+        LadderPaintPass unkept(alone, s, false);
+        unkept.CheckCircuits = false;
+        unkept.UncheckedLayout = layout;
+        unkept.Run();
+        LadderPaintPass again(kept, s, false, &verdicts);
+        again.CheckCircuits = false;
+        again.UncheckedLayout = layout;
+        again.Run();
+        EXPECT_EQ(kept.Calls, alone.Calls);
+        EXPECT_EQ(alone.Count("text L 10,30 #0000ff No valido"), 0);
+    }
 }
 
 } // namespace

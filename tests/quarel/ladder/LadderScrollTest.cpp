@@ -1,5 +1,5 @@
 // The scroll bars' steps and clamps.
-#include "quarel/ladder/LadderScroll.h"
+#include "quarel/ladder/window/LadderScroll.h"
 #include "platform/InputCodes.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +50,37 @@ TEST(LadderScroll, StepsAndClamps)
                                                    : LadderScroll::Horizontal(c.bar, c.code, c.thumb);
         EXPECT_EQ(step.Offset, c.offset) << c.vertical << " " << c.bar << " " << c.code;
         EXPECT_EQ(step.Moved, c.moved) << c.vertical << " " << c.bar << " " << c.code;
+    }
+}
+
+// Keys move by what the drawing is made of: Up and Down a ladder row, Page Up and Page Down the
+// window's height less a row, so that a row of the page before stays in view.
+TEST(LadderScroll, KeysMoveByRowsAndWindowHeights)
+{
+    const int end = 13780;
+    const struct {
+        int bar;
+        unsigned key;
+        int height;
+        int offset;
+        bool moved;
+    } cases[] = {
+        { 0, VK_DOWN, 240, 50, true },
+        { 120, VK_UP, 240, 70, true },
+        { 30, VK_UP, 240, 0, true },
+        { 0, VK_NEXT, 240, 190, true },
+        { 1000, VK_PRIOR, 600, 450, true },
+        { 0, VK_NEXT, 70, 50, true }, // a page is a row at least
+        { end - 20, VK_DOWN, 240, end, true },
+        { end - 100, VK_NEXT, 240, end, true },
+        { 700, VK_HOME, 240, 0, true },
+        { 700, VK_END, 240, end, true },
+        { 700, VK_LEFT, 240, 700, false },
+    };
+    for (const auto& c : cases) {
+        const LadderScroll::Step step = LadderScroll::VerticalKey(c.bar, c.key, c.height, end);
+        EXPECT_EQ(step.Offset, c.offset) << c.bar << " " << c.key;
+        EXPECT_EQ(step.Moved, c.moved) << c.bar << " " << c.key;
     }
 }
 

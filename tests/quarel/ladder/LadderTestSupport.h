@@ -5,9 +5,9 @@
 #include "quarel/engine/EngineFixture.h"
 #include "quarel/ladder/LadderCanvas.h"
 #include "quarel/ladder/LadderClassifier.h"
-#include "quarel/ladder/LadderPaintContext.h"
 #include "quarel/ladder/LadderPaintPass.h"
-#include "quarel/ladder/LadderPainters.h"
+#include "quarel/ladder/painters/LadderPaintContext.h"
+#include "quarel/ladder/painters/LadderPainters.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,12 @@ public:
         Calls.push_back(entry + " " + std::string(text));
     }
 
+    void SmallText(int x, int y, TextAlignment a, std::string_view text) override
+    {
+        const char* align = a == TextAlignment::Left ? "L" : a == TextAlignment::Centre ? "C" : "R";
+        Calls.push_back(std::string("small ") + align + " " + Pair(x, y) + " " + std::string(text));
+    }
+
     bool Has(const std::string& call) const
     {
         return std::find(Calls.begin(), Calls.end(), call) != Calls.end();
@@ -70,6 +76,20 @@ private:
     void Add(const char* kind, int a, int b, int c, int d)
     {
         Calls.push_back(std::string(kind) + " " + Pair(a, b) + "-" + Pair(c, d));
+    }
+};
+
+// Measures texts about as the window's 12-pixel Arial does: 6 pixels a character by 12, and 5 by
+// 10 in the smaller font.
+class FontCanvas : public RecordingCanvas {
+public:
+    LadderTextSize Measure(std::string_view text) const override
+    {
+        return { 6 * static_cast<int>(text.size()), 12 };
+    }
+    LadderTextSize MeasureSmall(std::string_view text) const override
+    {
+        return { 5 * static_cast<int>(text.size()), 10 };
     }
 };
 

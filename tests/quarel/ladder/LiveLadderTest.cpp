@@ -58,20 +58,22 @@ TEST_F(LiveLadderTest, LabelsAndPowerFlowFollowTheScan)
 namespace laddertest {
 namespace {
 
-// A text's area as the recording canvas measures it (7 pixels a character by 15).
+// A text's area as the canvas measured it.
 struct TextArea {
     int Left, Top, Right, Bottom;
     std::string Words;
 };
 
-std::vector<TextArea> TextAreas(const RecordingCanvas& canvas)
+std::vector<TextArea> TextAreas(const FontCanvas& canvas)
 {
     std::vector<TextArea> areas;
-    for (const std::string& call : canvas.Only("text ")) {
-        // "text L 168,95 1=VW12" (a colour after the point where there is one)
+    for (const std::string& call : canvas.Calls) {
+        // "text L 168,95 1=VW12" (a colour after the point where there is one), "small C 35,0 +1"
         std::istringstream in(call);
         std::string word, align, point;
         in >> word >> align >> point;
+        if (word != "text" && word != "small")
+            continue;
         std::string rest;
         std::getline(in, rest);
         if (!rest.empty() && rest[0] == ' ')
@@ -80,47 +82,114 @@ std::vector<TextArea> TextAreas(const RecordingCanvas& canvas)
             rest.erase(0, rest.find(' ') + 1);
         const int x = std::stoi(point.substr(0, point.find(',')));
         const int y = std::stoi(point.substr(point.find(',') + 1));
-        const int width = 7 * static_cast<int>(rest.size());
-        const int left = align == "L" ? x : align == "R" ? x - width : x - width / 2;
-        areas.push_back({ left, y, left + width, y + 15, rest });
+        const LadderTextSize size = word == "small" ? canvas.MeasureSmall(rest) : canvas.Measure(rest);
+        const int left = align == "L" ? x : align == "R" ? x - size.Width : x - size.Width / 2;
+        areas.push_back({ left, y, left + size.Width, y + size.Height, rest });
     }
     return areas;
 }
 
+class LiveLabelsTest : public enginetest::EngineTest {
+protected:
+    FontCanvas canvas;
+
+    void Paint(bool status)
+    {
+        canvas.Clear();
+        LadderPaintPass pass(canvas, s, status);
+        pass.Run();
+    }
+
+    // No two texts overlap, a heading included, and none but a heading stands left of the rail.
+    void ExpectEachTextOnItsOwn()
+    {
+        const std::vector<TextArea> areas = TextAreas(canvas);
+        for (std::size_t a = 0; a < areas.size(); ++a) {
+            const TextArea& p = areas[a];
+            if (p.Left != RailX) {
+                EXPECT_GT(p.Left, RailX) << "\"" << p.Words << "\" left of the rail";
+            }
+            for (std::size_t b = a + 1; b < areas.size(); ++b) {
+                const TextArea& q = areas[b];
+                if (p.Left == RailX && q.Left == RailX)
+                    continue; // headings and declaration lines, a line apart
+
+                EXPECT_FALSE(p.Left < q.Right && q.Left < p.Right && p.Top < q.Bottom && q.Top < p.Bottom)
+                    << "\"" << p.Words << "\" over \"" << q.Words << "\"";
+            }
+            // A number is never shown cut short.
+            EXPECT_EQ(p.Words.find('~'), std::string::npos) << p.Words;
+        }
+    }
+};
+
 // With program status the live labels of chained boxes and of neighbouring compares are long:
-// each is moved, or its value cut, so that no two texts overlap; those with room stay where they
-// were.
-TEST_F(LiveLadderTest, LiveLabelsReadOnTheirOwn)
+// each is moved, or its value left out, so that no two texts overlap; those with room stay
+// where they were, and none leaves its rung.
+TEST_F(LiveLabelsTest, LiveLabelsReadOnTheirOwn)
 {
     SetCpu(224); // AENO needs it
     Run({ "NETWORK 1", "LD I0.0", "MOVW +1, VW12", "AENO", "MOVW +50, VW14", "AENO", "MOVW VW14, VW16",
-            "NETWORK 2", "LDW>= VW100, -32768", "AW< VW102, 12345", "= Q0.1" },
-        1);
+            "NETWORK 2", "LD SM0.1", "MOVR 3086.417, VD200", "MOVR 3086.417, VD204", "MOVW +31234, VW104",
+            "MOVW +10, VW100", "MOVW +20, VW102", "MOVW +5, VW106", "MOVW +9, VW28", "MOVW +1, VW30",
+            "MOVW +7, VW32",
+            // Three compares side by side.
+            "NETWORK 3", "LDR= VD200, VD204", "AW= VW100, VW104", "AW< VW102, VW106", "= Q0.1",
+            // Two that slide to keep their values.
+            "NETWORK 4", "LD I0.0", "AW>= VW100, VW104", "AW< VW102, VW106", "A I0.1", "= Q0.1",
+            // A two-input box.
+            "NETWORK 5", "LD SM0.0", "/I VW30, VW32",
+            // A CALL whose lower pins stand below its row, within its rung.
+            "NETWORK 6", "LD SM0.0", "CALL SBR_0, VW20, VW22, VW24, VW26, VW28", "NETWORK 7", "LD I0.0",
+            "= Q0.0", "END_ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "a:INT;",
+            "b:INT;", "c:INT;", "d:INT;", "e:INT;", "END_VAR", "BEGIN", "NETWORK 1", "LD SM0.0",
+            "END_SUBROUTINE_BLOCK" },
+        2);
     Switch(0, 0, 1);
     Ticks(1);
     Paint(true);
-    const std::vector<TextArea> areas = TextAreas(canvas);
-    for (std::size_t a = 0; a < areas.size(); ++a)
-        for (std::size_t b = a + 1; b < areas.size(); ++b) {
-            const TextArea& p = areas[a];
-            const TextArea& q = areas[b];
-            if (p.Words.find('=') == std::string::npos && q.Words.find('=') == std::string::npos)
-                continue; // pin names and titles stand as they always stood
-            EXPECT_FALSE(p.Left < q.Right && q.Left < p.Right && p.Top < q.Bottom && q.Top < p.Bottom)
-                << "\"" << p.Words << "\" over \"" << q.Words << "\"";
-        }
+    ExpectEachTextOnItsOwn();
     EXPECT_TRUE(canvas.Has("text L 168,75 1=VW12")); // room enough: where it stood
     EXPECT_TRUE(canvas.Has("text L 318,75 50=VW14"));
-    EXPECT_TRUE(canvas.Has("text R 402,90 50=VW14")); // a line down from 402,75
-    // Between its neighbours' labels no place is free: the operand stands alone.
-    EXPECT_TRUE(canvas.Has("text C 85,200 VW102"));
-    EXPECT_TRUE(canvas.Has("text C 35,200 0=VW100"));
+    EXPECT_TRUE(canvas.Has("text R 402,87 50=VW14")); // a line down from 402,75
+
+    // A text at (x, y) below the top of network n.
+    const auto has = [&](int n, const std::string& where, int x, int y, const std::string& words) {
+        const std::string heading = "#008000 NETWORK " + std::to_string(n);
+        for (const std::string& t : canvas.Only("text L 10,"))
+            if (t.size() > heading.size()
+                && t.compare(t.size() - heading.size(), heading.size(), heading) == 0) {
+                const int top = std::stoi(t.substr(10)) + 20;
+                return canvas.Has(
+                    where + " " + std::to_string(x) + "," + std::to_string(top + y) + " " + words);
+            }
+        return false;
+    };
+    // Three compares: reals with no room show their operands where they stand without status;
+    // neighbours that fit keep their values, a lower label too.
+    EXPECT_TRUE(has(3, "text C", 35, 0, "VD200"));
+    EXPECT_TRUE(has(3, "text C", 33, 35, "VD204"));
+    EXPECT_TRUE(has(3, "text C", 85, 0, "10=VW100"));
+    EXPECT_TRUE(has(3, "text C", 83, 35, "VW104"));
+    EXPECT_TRUE(has(3, "text C", 133, 35, "5=VW106"));
+    // Two compares between contacts keep their values: the upper label slides right, the lower
+    // one left.
+    EXPECT_TRUE(has(4, "text C", 85, 0, "10=VW100"));
+    EXPECT_TRUE(has(4, "text C", 136, 0, "20=VW102"));
+    EXPECT_TRUE(has(4, "text C", 76, 35, "31234=VW104"));
+    EXPECT_TRUE(has(4, "text C", 133, 35, "5=VW106"));
+    // A two-input box's output and second input.
+    EXPECT_TRUE(has(5, "text L", 168, 45, "7=VW32"));
+    EXPECT_TRUE(has(5, "text R", 102, 65, "7=VW32"));
+    // The CALL's last pin, its fifth, stands below the box's row within the rung.
+    EXPECT_TRUE(has(6, "text R", 104, 95, "9=VW28"));
 
     // Without program status the plain operands stand where they always stood.
     Paint(false);
+    ExpectEachTextOnItsOwn();
     EXPECT_TRUE(canvas.Has("text L 318,75 VW14"));
     EXPECT_TRUE(canvas.Has("text R 402,75 VW14"));
-    EXPECT_TRUE(canvas.Has("text C 85,200 VW102"));
+    EXPECT_TRUE(has(3, "text C", 85, 0, "VW100"));
 }
 
 } // namespace

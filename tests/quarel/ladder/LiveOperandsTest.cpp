@@ -3,7 +3,7 @@
 #include "LadderTestSupport.h"
 
 #include "quarel/engine/memory/RealBcd.h"
-#include "quarel/ladder/LiveOperands.h"
+#include "quarel/ladder/painters/LiveOperands.h"
 
 namespace laddertest {
 namespace {

@@ -1,12 +1,13 @@
 // Each painter's drawing calls for one cell: frames, pins, stubs, operand cuts, labels and
 // power-flow squares. Cells stand at x = 10 (column 0, on the rail) or x = 60, y = 0.
 #include "LadderTestSupport.h"
+#include "quarel/ladder/LadderCall.h"
 
 #include "quarel/engine/memory/RealBcd.h"
-#include "quarel/ladder/BoxPainter.h"
-#include "quarel/ladder/CallBoxPainter.h"
-#include "quarel/ladder/ContactPainter.h"
-#include "quarel/ladder/TimerCounterPainter.h"
+#include "quarel/ladder/painters/BoxPainter.h"
+#include "quarel/ladder/painters/CallBoxPainter.h"
+#include "quarel/ladder/painters/ContactPainter.h"
+#include "quarel/ladder/painters/TimerCounterPainter.h"
 
 namespace laddertest {
 namespace {
@@ -76,6 +77,8 @@ TEST_F(PainterTest, CompareContactsShowBothOperandsAndCompareWhileRunning)
     s.Memory.SetCell(Area::SM, 29, 4);
     s.Memory.SplitDword(Area::V, 20, quarel::engine::RealToBits(2.0));
     s.Timers.Find(37)->Current = 50;
+    s.Memory.SplitDword(Area::V, 30, 500000);
+    s.Memory.SetCell(Area::V, 41, 255);
     struct Case {
         const char* line;
         int run;
@@ -93,6 +96,14 @@ TEST_F(PainterTest, CompareContactsShowBothOperandsAndCompareWhileRunning)
         { "OW= T37, 50", 1, "50=T37", "50", true },
         { "LDW= VW0,100", 1, "-32768=VW0", "00", false }, // no blank after the comma
         { "LDR= AC0, 0.0", 1, "AC0", "0.0", true },
+        // Constants whole, and the mark as the PLC compares them: 500000 is less than 1000000000
+        // (cut to seven characters, "+100000" held).
+        { "LDD>= VD30, +1000000000", 1, "500000=VD30", "+1000000000", false },
+        { "LDD< VD30, +1000000000", 1, "500000=VD30", "+1000000000", true },
+        { "AD>= +1000000000, VD30", 1, "+1000000000", "500000=VD30", true },
+        // A hexadecimal constant, and reals compared in single precision.
+        { "LDW= VW40, 16#FF", 1, "255=VW40", "16#FF", true },
+        { "LDR= VD20, 2.00000001", 1, "2.000000E+00=VD20", "2.00000001", true },
     };
     for (const Case& c : cases) {
         LoadRaw({ enginetest::Row(c.line) });
@@ -175,7 +186,9 @@ TEST_F(PainterTest, TwoInputBoxesCutTheirOperands)
     EXPECT_EQ(labels(8)[0], "R 102,45 -1071644672=VD0");
     EXPECT_EQ(
         labels(10), (std::vector<std::string> { "R 102,45 0=VW2", "L 168,45 0=VW4", "R 102,65 0=VW4" }));
-    EXPECT_EQ(labels(11), (std::vector<std::string> { "R 102,45 1234567", "L 168,45 ", "R 102,65 " }));
+    // Every operand whole, however long the first.
+    EXPECT_EQ(
+        labels(11), (std::vector<std::string> { "R 102,45 1234567890", "L 168,45 0=VW4", "R 102,65 0=VW4" }));
 }
 
 TEST_F(PainterTest, OneInputBoxes)
@@ -194,7 +207,7 @@ TEST_F(PainterTest, OneInputBoxes)
     EXPECT_TRUE(canvas.Has("text R 102,45 5=VB0"));
     EXPECT_TRUE(canvas.Has("text L 168,45 200=VB1"));
     Cell(1);
-    EXPECT_TRUE(canvas.Has("text R 102,45 16#FFFF~"));
+    EXPECT_TRUE(canvas.Has("text R 102,45 16#FFFFFF"));
     EXPECT_TRUE(canvas.Has("text L 168,45 VD0"));
     Cell(2);
     EXPECT_EQ(canvas.Count("line 162,50"), 0);
@@ -236,8 +249,8 @@ TEST_F(PainterTest, InPlaceBoxesTakeAMergedMovesOperands)
     EXPECT_TRUE(canvas.Has("text R 102,45 VB2"));
     EXPECT_TRUE(canvas.Has("text L 168,45 VB2"));
     Cell(8);
-    EXPECT_TRUE(canvas.Has("text R 102,45 "));
-    EXPECT_TRUE(canvas.Has("text L 168,45 "));
+    EXPECT_TRUE(canvas.Has("text R 102,45 16#FFFFFFFF"));
+    EXPECT_TRUE(canvas.Has("text L 168,45 VD0"));
 }
 
 TEST_F(PainterTest, ShiftBoxes)
@@ -285,24 +298,42 @@ TEST_F(PainterTest, ThreeInputAndTableFindBoxesShowPlainOperands)
 
 TEST_F(PainterTest, TimerBoxes)
 {
-    Load({ "TON T37, +100", "TONR T1, +10", "TOF T5, +1234567", "TON T999, 5", "TON T37" });
+    Load({ "TON T37, +100", "TONR T1, +10", "TOF T5, +1234567", "TON T999, 5", "TON T37", "TON T0, +3" });
     Cell(0);
     EXPECT_EQ(canvas.Calls,
         (std::vector<std::string> { "text C 135,0 T37", "text R 102,45 +100", "line 60,25-108,25",
             "box 108,15-162,60", "line 105,50-108,50", "text R 157,20 TON", "text L 112,20 IN",
-            "text L 112,45 PT", "text R 160,45 100 ms" }));
+            "text L 112,45 PT", "small R 160,47 100 ms" }));
     Cell(0, 60, true);
     EXPECT_TRUE(canvas.Has("text C 135,0 0=T37"));
     Cell(1);
-    EXPECT_TRUE(canvas.Has("text R 160,45 10 ms"));
     EXPECT_TRUE(canvas.Has("text R 157,20 TONR"));
     Cell(2);
-    EXPECT_TRUE(canvas.Has("text R 102,45 +12345"));
+    EXPECT_TRUE(canvas.Has("text R 102,45 +1234567")); // whole
     Cell(3, 60, true);
     EXPECT_TRUE(canvas.Has("text C 135,0 T999"));
     EXPECT_TRUE(canvas.Has("text R 160,45 "));
     Cell(4);
     EXPECT_TRUE(canvas.Has("text C 135,0 T37"));
+
+    // Measured as the window measures: "PT" and the resolution, which ends at the box's right
+    // edge, keep at least a blank's width apart ("PT 100 ms"), in the smaller font where the
+    // usual one leaves no room.
+    for (const int line : { 0, 1, 5 }) {
+        FontCanvas font;
+        LadderPaintContext ctx { font, s, false, grid, values };
+        LadderPainters::Draw(ctx, 60, 0, line, LadderClassifier::PrefixCode(s.Program.RawRow(line)));
+        ASSERT_TRUE(font.Has("text L 112,45 PT"));
+        const int ptEnd = 112 + font.Measure("PT").Width;
+        const std::vector<std::string> small = font.Only("small R 160,47 ");
+        const bool isSmall = !small.empty();
+        const std::string call = isSmall ? small.at(0) : font.Only("text R 160,45 ").at(0);
+        const std::string words = call.substr(call.find(' ', call.find(',')) + 1);
+        const int width = isSmall ? font.MeasureSmall(words).Width : font.Measure(words).Width;
+        const int blank = isSmall ? font.MeasureSmall(" ").Width : font.Measure(" ").Width;
+        EXPECT_GE(160 - width - ptEnd, blank) << words;
+        EXPECT_EQ(isSmall, line == 0) << words;
+    }
 
     const std::pair<int, const char*> resolutions[] = { { 0, "1 ms" }, { 32, "1 ms" }, { 64, "1 ms" },
         { 96, "1 ms" }, { 1, "10 ms" }, { 4, "10 ms" }, { 33, "10 ms" }, { 68, "10 ms" }, { 97, "10 ms" },
@@ -358,6 +389,7 @@ TEST_F(PainterTest, CallBoxesReadTheSubroutinesDeclarations)
     values.BoxColumn = 1;
     values.CallRungColumns[0] = 1;
     values.CallRungRows[0] = 1;
+    values.CallPowerPins = 1; // Start's rung
     s.Memory.SetCell(Area::V, 10, 255);
     s.Memory.SetCell(Area::V, 11, 254);
     s.OutputLampImage.Set(0, 0, 1);
@@ -397,10 +429,12 @@ TEST_F(PainterTest, CallDeclarationsBeyondSixteenAreIgnored)
     s.Program.Clear();
     for (int i = 0; i < static_cast<int>(lines.size()); ++i)
         s.Program.SetLine(i, lines[i]);
-    const CallBoxPainter::Call call = CallBoxPainter::ReadCall(s.Program, 0);
-    EXPECT_EQ(call.LeadingBools, CallBoxPainter::MaxParameters);
-    EXPECT_TRUE(call.DataPins.empty());
-    EXPECT_EQ(call.PowerPins.front().Actual, "I0.0");
+    const LadderCall call = LadderCall::Read(s.Program, 0);
+    ASSERT_EQ(call.Inputs.size(), static_cast<std::size_t>(LadderCall::MaxParameters));
+    EXPECT_EQ(call.Inputs.front().Actual, "I0.0");
+    EXPECT_EQ(call.PowerPins({ "I0.0" }), 1);
+    EXPECT_TRUE(call.DataPins(LadderCall::MaxParameters).empty());
+    values.CallPowerPins = LadderCall::MaxParameters;
     Cell(0, 60, true, 380);
     EXPECT_EQ(canvas.Count("line "), 17);
 }
@@ -502,8 +536,9 @@ TEST_F(PainterTest, EveryTerminalStandsWhereItsPainterDrawsIt)
                 EXPECT_TRUE(drawn.OnLine(t.ToX, t.Y)) << c.Line;
                 EXPECT_EQ(t.Negated, c.Negated) << c.Line;
             }
-            if (t.What == Kind::Pass)
+            if (t.What == Kind::Pass) {
                 EXPECT_TRUE(drawn.OnBoxEdge(t.X, t.Y) && drawn.OnBoxEdge(t.ToX, t.Y)) << c.Line;
+            }
         }
         EXPECT_EQ(kinds, c.Kinds) << c.Line;
     }

@@ -1,9 +1,12 @@
-#include "quarel/ladder/CallBoxPainter.h"
+#include "quarel/ladder/LadderCall.h"
 
 #include "quarel/ladder/LadderText.h"
 
+#include <algorithm>
+
 namespace quarel::ladder {
 
+using engine::LineView;
 using engine::ProgramText;
 
 namespace {
@@ -30,7 +33,7 @@ int FindSubroutine(const ProgramText& program, const std::string& name)
 
 } // namespace
 
-int CallBoxPainter::TypeCode(std::string_view t)
+int LadderCall::TypeCode(std::string_view t)
 {
     static constexpr std::string_view Types[8] = { "BO", "BY", "WO", "IN", "DW", "DI", "RE", "ST" };
     for (int i = 0; i < 8; ++i)
@@ -39,14 +42,9 @@ int CallBoxPainter::TypeCode(std::string_view t)
     return 0;
 }
 
-std::string CallBoxPainter::CutName(const std::string& name)
+LadderCall LadderCall::Read(const ProgramText& program, int lineIndex)
 {
-    return name.size() > 6 ? name.substr(0, 6) + "~" : name;
-}
-
-CallBoxPainter::Call CallBoxPainter::ReadCall(const ProgramText& program, int lineIndex)
-{
-    Call call;
+    LadderCall call;
     const LineView line = program.RawRow(lineIndex);
     const int stop = LadderText::FindAny(line, 7, " ,");
     if (line[stop] != ',')
@@ -106,62 +104,29 @@ CallBoxPainter::Call CallBoxPainter::ReadCall(const ProgramText& program, int li
             break;
     }
 
-    std::size_t k = 0;
-    while (k < inputs.size() && inputs[k].Type == 1)
-        ++k;
-    call.LeadingBools = static_cast<int>(k);
-    call.PowerPins.assign(inputs.begin(), inputs.begin() + static_cast<std::ptrdiff_t>(k));
-    call.DataPins.assign(inputs.begin() + static_cast<std::ptrdiff_t>(k), inputs.end());
-    call.DataPins.insert(call.DataPins.end(), inOuts.begin(), inOuts.end());
-    call.DataPins.insert(call.DataPins.end(), outputs.begin(), outputs.end());
+    call.Inputs = std::move(inputs);
+    call.InOuts = std::move(inOuts);
+    call.Outputs = std::move(outputs);
     return call;
 }
 
-void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line, int)
+int LadderCall::PowerPins(const std::vector<std::string>& carried) const
 {
-    LadderCanvas& c = ctx.Canvas;
-    const Call call = ReadCall(ctx.Program(), line);
-    if (call.Plain) {
-        c.Text(x + 75, y, TextAlignment::Centre, LadderText::Cut(ctx.Line(line), 7, 19));
-        c.Line(x, y + 25, x + 48, y + 25);
-        c.Box(x + 48, y + 15, x + 102, y + 45);
-        ctx.Input(x + 48, y + 25, line, 0);
-        return;
-    }
-    LadderLayoutValues& v = ctx.Values;
-    const int x0 = 50 * v.BoxColumn + 10;
-    const int t = v.NetworkTopY;
-    const int pins = static_cast<int>(call.DataPins.size());
-    c.Text(x0 + 75, t, TextAlignment::Centre, call.Name);
-    c.Box(x0 + 48, t + 15, x0 + 102, y + 15 * pins + 45);
-    v.CallExtraHeight = 15 * pins + 45;
+    int k = 0;
+    while (k < static_cast<int>(Inputs.size()) && Inputs[static_cast<std::size_t>(k)].Type == 1
+        && std::find(carried.begin(), carried.end(), Inputs[static_cast<std::size_t>(k)].Actual)
+            != carried.end())
+        ++k;
+    return k;
+}
 
-    const int k = call.LeadingBools;
-    for (int j = 0; j <= k; ++j) {
-        const int d = k - j;
-        const int r = t + 50 * v.CallRungRows[d];
-        const int cx = v.CallRungColumns[d];
-        c.Line(50 * cx + 10, r + 25, x0 + 48, r + 25);
-        ctx.Input(x0 + 48, r + 25, line, j);
-        c.Text(x0 + 50, r + 20, TextAlignment::Left,
-            j == 0 ? std::string("EN") : CutName(call.PowerPins[j - 1].Name));
-    }
-    const LiveOperands live = ctx.Live();
-    for (int n = 0; n < pins; ++n) {
-        const Parameter& p = call.DataPins[n];
-        const int yy = y + 40 + 15 * n;
-        const std::string label
-            = ctx.ProgramStatus ? live.FormatParamValue(p.Actual, p.Type) + "=" + p.Actual : p.Actual;
-        if (p.Output) {
-            c.Line(x0 + 102, yy, x0 + 106, yy);
-            c.Text(x0 + 100, yy - 5, TextAlignment::Right, CutName(p.Name));
-            ctx.Label(x0 + 108, yy - 5, TextAlignment::Left, label);
-        } else {
-            c.Line(x0 + 44, yy, x0 + 48, yy);
-            c.Text(x0 + 50, yy - 5, TextAlignment::Left, CutName(p.Name));
-            ctx.Label(x0 + 44, yy - 5, TextAlignment::Right, label);
-        }
-    }
+std::vector<LadderCall::Parameter> LadderCall::DataPins(int powerPins) const
+{
+    const auto first = Inputs.begin() + std::min<std::ptrdiff_t>(std::max(powerPins, 0), std::ssize(Inputs));
+    std::vector<Parameter> pins(first, Inputs.end());
+    pins.insert(pins.end(), InOuts.begin(), InOuts.end());
+    pins.insert(pins.end(), Outputs.begin(), Outputs.end());
+    return pins;
 }
 
 } // namespace quarel::ladder

@@ -1,10 +1,13 @@
 #pragma once
-// The ladder drawn on a device context: the 12-pixel "Arial", a transparent text background,
+// The ladder drawn on a device context: the 12-pixel "Arial" (10 pixels for the smaller texts),
+// a transparent text background,
 // the default black pen and white brush, and the scroll offsets subtracted from every point
 // (through the context's window origin).
 
 #include "platform/Dc.h"
 #include "quarel/ladder/LadderCanvas.h"
+
+#include <optional>
 
 namespace quarel::ladder {
 
@@ -22,10 +25,17 @@ public:
     void Text(int x, int y, TextAlignment alignment, std::string_view text, platform::Colour colour) override;
     void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) override;
     void PowerFlowSquare(int left, int top, int right, int bottom) override;
+    void SmallText(int x, int y, TextAlignment alignment, std::string_view text) override;
     LadderTextSize Measure(std::string_view text) const override;
+    LadderTextSize MeasureSmall(std::string_view text) const override;
 
 private:
+    const platform::Font& SmallFont() const;
+
     platform::Dc& dc_;
+    platform::Font font_;
+    // Made when a text first needs it.
+    mutable std::optional<platform::Font> smallFont_;
     platform::Font oldFont_;
     platform::Point oldOrigin_;
     platform::BkMode oldBkMode_;

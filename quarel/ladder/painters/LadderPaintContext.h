@@ -3,9 +3,9 @@
 
 #include "quarel/engine/PlcState.h"
 #include "quarel/ladder/LadderCanvas.h"
-#include "quarel/ladder/LadderGrid.h"
-#include "quarel/ladder/LadderLayoutValues.h"
-#include "quarel/ladder/LiveOperands.h"
+#include "quarel/ladder/layout/LadderGrid.h"
+#include "quarel/ladder/layout/LadderLayoutValues.h"
+#include "quarel/ladder/painters/LiveOperands.h"
 
 namespace quarel::ladder {
 
@@ -23,14 +23,11 @@ struct LadderPaintContext {
     // Power-flow marks need program status and RUN.
     bool ShowsPowerFlow() const { return ProgramStatus && Plc.PlcRunFlag == 1; }
 
-    // An operand's label: with program status a live label, which may be moved or cut where it
-    // would overlap something.
+    // An operand's label (with program status its live label), placed with the whole rung in
+    // view so that it overlaps nothing.
     void Label(int x, int y, TextAlignment alignment, std::string_view text) const
     {
-        if (ProgramStatus)
-            Canvas.LiveText(x, y, alignment, text);
-        else
-            Canvas.Text(x, y, alignment, text);
+        Canvas.Label(x, y, alignment, text);
     }
 
     // The terminals of the element being drawn, on the lead at y.

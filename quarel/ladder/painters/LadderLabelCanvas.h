@@ -1,9 +1,10 @@
 #pragma once
-// Draws one rung with its live labels placed so that each reads on its own. Everything the
-// painters draw is held and then handed on in its order; a live label that would overlap
-// another label or an element (a line, box, arc or power-flow mark) is moved (along its element
-// when it is centred over it, or a line down or up within the rung) or, where no such place is
-// free, its value is cut short; nothing else moves.
+// Draws one rung with its operand labels placed so that no two texts overlap and no label lies
+// across an element (a line, box, arc or power-flow mark) or outside the rung. Everything the
+// painters draw is held and then handed on in its order. A label that has no room where it
+// stands is moved (along its element when it is centred over it, or a line down or up); a live
+// value that finds no room is left out, its operand standing where it stands; an operand too
+// long for its place is drawn in the smaller font. Nothing else moves.
 
 #include "quarel/ladder/LadderCanvas.h"
 
@@ -28,24 +29,31 @@ public:
     void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) override;
     void PowerFlowSquare(int left, int top, int right, int bottom) override;
     void Terminal(const LadderTerminal& terminal) override { target_.Terminal(terminal); }
-    void LiveText(int x, int y, TextAlignment alignment, std::string_view text) override;
+    void Label(int x, int y, TextAlignment alignment, std::string_view text) override;
+    void SmallText(int x, int y, TextAlignment alignment, std::string_view text) override;
     LadderTextSize Measure(std::string_view text) const override { return target_.Measure(text); }
+    LadderTextSize MeasureSmall(std::string_view text) const override { return target_.MeasureSmall(text); }
 
-    // Places the live labels and hands everything held on to the target.
-    void Flush();
+    // Places the labels between the rung's top and its foot (where whatever follows the rung
+    // begins) and hands everything held on to the target.
+    void Flush(int foot);
 
 private:
-    enum class Kind { Line, Box, Text, Arc, Square, Live };
+    enum class Kind { Line, Box, Text, Small, Arc, Square, Label };
     struct Call {
         Kind What;
         int A, B, C, D, E, F, G, H;
         TextAlignment Alignment;
         std::string Words;
         platform::Colour Colour;
+        // A label placed in the smaller font.
+        bool Small = false;
     };
     using Area = std::array<int, 4>; // left, top, right, bottom; right and bottom excluded
 
-    Area TextArea(int x, int y, TextAlignment alignment, std::string_view text) const;
+    Area TextArea(int x, int y, TextAlignment alignment, std::string_view text, bool small) const;
+    // Hands everything held on to the target, in its order.
+    void Hand();
 
     LadderCanvas& target_;
     int top_;

@@ -1,12 +1,12 @@
-#include "quarel/ladder/CKopDlg.h"
+#include "quarel/ladder/window/CKopDlg.h"
 
 #include "platform/App.h"
 #include "platform/ControlCodes.h"
 #include "platform/InputCodes.h"
-#include "quarel/ladder/DcLadderCanvas.h"
-#include "quarel/ladder/KopTemplate.h"
 #include "quarel/ladder/LadderPaintPass.h"
-#include "quarel/ladder/LadderScroll.h"
+#include "quarel/ladder/window/DcLadderCanvas.h"
+#include "quarel/ladder/window/KopTemplate.h"
+#include "quarel/ladder/window/LadderScroll.h"
 
 #include <cstdlib>
 
@@ -109,14 +109,14 @@ bool CKopDlg::OnMouseWheel(unsigned flags, int delta, Point)
 
 void CKopDlg::OnKeyDown(unsigned key, unsigned, unsigned)
 {
-    static constexpr struct {
-        unsigned Key;
-        unsigned Code;
-    } moves[] = { { VK_UP, SB_LINEUP }, { VK_DOWN, SB_LINEDOWN }, { VK_PRIOR, SB_PAGEUP },
-        { VK_NEXT, SB_PAGEDOWN }, { VK_HOME, SB_TOP }, { VK_END, SB_BOTTOM } };
-    for (const auto& move : moves)
-        if (move.Key == key)
-            OnVScroll(move.Code, 0, 0);
+    VScrollOffset = GetScrollPos(SB_VERT);
+    const LadderScroll::Step step
+        = LadderScroll::VerticalKey(VScrollOffset, key, GetClientRect().Height(), verticalLimit_);
+    VScrollOffset = step.Offset;
+    if (step.Moved) {
+        SetScrollPos(SB_VERT, VScrollOffset);
+        Invalidate(true);
+    }
 }
 
 void CKopDlg::OnClose()

@@ -47,8 +47,8 @@ public:
     // Each notch of the wheel is a page step of the vertical bar, or with Shift of the
     // horizontal one, through the bars' own handlers.
     bool OnMouseWheel(unsigned flags, int delta, platform::Point point) override;
-    // Up and Down step a line, Page Up and Page Down a page, Home and End go to the top and the
-    // foot of the drawing, all through the vertical bar's handler.
+    // Up and Down move a ladder row, Page Up and Page Down the window's height less a row, Home
+    // and End go to the top and the foot of the drawing; the bar follows.
     void OnKeyDown(unsigned key, unsigned repeatCount, unsigned flags) override;
     void OnClose() override;
     void OnTimer(int id) override;

@@ -3,8 +3,8 @@
 // painter draw nothing. A rung is drawn through one routine, for the window and for the reading
 // of its circuit alike.
 
-#include "quarel/ladder/LadderPaintContext.h"
-#include "quarel/ladder/LadderRung.h"
+#include "quarel/ladder/layout/LadderRung.h"
+#include "quarel/ladder/painters/LadderPaintContext.h"
 
 #include <vector>
 

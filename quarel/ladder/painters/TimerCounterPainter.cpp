@@ -1,7 +1,7 @@
-#include "quarel/ladder/TimerCounterPainter.h"
+#include "quarel/ladder/painters/TimerCounterPainter.h"
 
-#include "quarel/ladder/BoxPainter.h"
 #include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/painters/BoxPainter.h"
 
 namespace quarel::ladder {
 
@@ -41,7 +41,8 @@ TimerCounterPainter::Operands TimerCounterPainter::CutOperands(engine::LineView 
         if (line[comma] != ',')
             continue;
         out.Operand = LadderText::Span(line, 7, comma);
-        out.Preset = LadderText::Cut(line, comma + 2, 6);
+        // The preset whole, up to a comment: a number cut short reads as another.
+        out.Preset = LadderText::Span(line, comma + 2, LadderText::FindAny(line, comma + 2, "\t"));
         out.Number = LadderText::ParseByteNumber(LadderText::Span(line, 8, comma), 0);
     }
     return out;
@@ -66,13 +67,20 @@ void TimerCounterPainter::DrawTimerBox(LadderPaintContext& ctx, int x, int y, in
     LadderCanvas& c = ctx.Canvas;
     const Operands ops = CutOperands(ctx.Line(line));
     ctx.Label(x + 75, y, TextAlignment::Centre, Label(ctx, ops.Operand, true));
-    c.Text(x + 42, y + 45, TextAlignment::Right, ops.Preset);
+    ctx.Label(x + 42, y + 45, TextAlignment::Right, ops.Preset);
     BoxPainter::DrawEnabledBox(ctx, x, y, line, y + 15, y + 60);
     c.Line(x + 45, y + 50, x + 48, y + 50);
     c.Text(x + 97, y + 20, TextAlignment::Right, code == 206 ? "TON" : code == 207 ? "TONR" : "TOF");
     c.Text(x + 52, y + 20, TextAlignment::Left, "IN");
     c.Text(x + 52, y + 45, TextAlignment::Left, "PT");
-    c.Text(x + 100, y + 45, TextAlignment::Right, Resolution(ops.Number));
+    // The resolution keeps a blank's width from "PT" ("PT 100 ms"); where the box has no room
+    // for both in the usual font it takes the smaller one.
+    const std::string resolution = Resolution(ops.Number);
+    const int room = 100 - 52 - c.Measure("PT ").Width;
+    if (c.Measure(resolution).Width <= room)
+        c.Text(x + 100, y + 45, TextAlignment::Right, resolution);
+    else
+        c.SmallText(x + 100, y + 47, TextAlignment::Right, resolution);
 }
 
 void TimerCounterPainter::DrawCounterBox(LadderPaintContext& ctx, int, int, int line, int code)
@@ -91,7 +99,7 @@ void TimerCounterPainter::DrawCounterBox(LadderPaintContext& ctx, int, int, int 
     const Operands ops = CutOperands(ctx.Line(line));
     // The box stands from the row of its first input, where its first pin is named.
     ctx.Label(x + 75, y1, TextAlignment::Centre, Label(ctx, ops.Operand, false));
-    c.Text(x + 42, yLast + 35, TextAlignment::Right, ops.Preset);
+    ctx.Label(x + 42, yLast + 35, TextAlignment::Right, ops.Preset);
     InputWire(ctx, column - 1, v.BoxInputRows[0], y1 + 25);
     c.Line(x, y1 + 25, x + 50, y1 + 25);
     InputWire(ctx, column, v.BoxInputRows[1], y2 + 25);

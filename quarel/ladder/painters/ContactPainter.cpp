@@ -1,10 +1,9 @@
-#include "quarel/ladder/ContactPainter.h"
+#include "quarel/ladder/painters/ContactPainter.h"
 
-#include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/instructions/CompareForm.h"
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string>
 
@@ -22,16 +21,9 @@ const char* ContactSymbol(int code)
     default:
         break;
     }
-    switch ((code - 100) % 30) {
-    case 1:
-        return "/";
-    case 2:
-        return "I";
-    case 3:
-        return "/I";
-    default:
-        return " ";
-    }
+    if (IsNegatedContact(code))
+        return IsImmediateContact(code) ? "/I" : "/";
+    return IsImmediateContact(code) ? "I" : " ";
 }
 
 const char* CoilSymbol(int code)
@@ -76,33 +68,6 @@ const char* CoilSymbol(int code)
     }
 }
 
-// atoi: leading blanks, a sign, digits; 0 without a number.
-long long ReadInteger(const std::string& text)
-{
-    return LadderText::ParseByteNumber(text + ".", 0);
-}
-
-// strtod on a decimal number: leading blanks, a sign, digits with a fraction and an exponent;
-// 0.0 when the text does not begin with a number.
-double ReadReal(const std::string& text)
-{
-    std::size_t pos = text.find_first_not_of(" \t");
-    if (pos == std::string::npos)
-        return 0.0;
-    bool negative = false;
-    if (text[pos] == '+' || text[pos] == '-') {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    if (pos >= text.size() || !((text[pos] >= '0' && text[pos] <= '9') || text[pos] == '.'))
-        return 0.0;
-    double value = 0.0;
-    const auto result = std::from_chars(text.data() + pos, text.data() + text.size(), value);
-    if (result.ec != std::errc())
-        return 0.0;
-    return negative ? -value : value;
-}
-
 // Position within the 24 compares of the LD, A or O group: 6 x size + relation.
 int InGroup(int code)
 {
@@ -113,30 +78,22 @@ int InGroup(int code)
     return code - codes::LdCompares.First;
 }
 
-bool Holds(int relation, double a, double b)
-{
-    switch (relation) {
-    case 0:
-        return a == b;
-    case 1:
-        return a != b;
-    case 2:
-        return a >= b;
-    case 3:
-        return a <= b;
-    case 4:
-        return a > b;
-    default:
-        return a < b;
-    }
-}
-
 } // namespace
 
 void ContactPainter::DrawRail(LadderPaintContext& ctx, int x, int y)
 {
-    if (x == 10)
+    if (x == RailX)
         ctx.Canvas.Line(x, y, x, y + 50);
+}
+
+void ContactPainter::DrawPlates(LadderPaintContext& ctx, int x, int y, int left, int right)
+{
+    const int lead = y + 25;
+    DrawRail(ctx, x, y);
+    ctx.Canvas.Line(x, lead, left, lead);
+    ctx.Canvas.Line(right, lead, x + 50, lead);
+    ctx.Canvas.Line(left, y + 18, left, y + 32);
+    ctx.Canvas.Line(right, y + 18, right, y + 32);
 }
 
 void ContactPainter::DrawContact(LadderPaintContext& ctx, int x, int y, int line, int code)
@@ -148,10 +105,9 @@ void ContactPainter::DrawContact(LadderPaintContext& ctx, int x, int y, int line
         const std::string operand = LadderText::Cut(text, 7, 7);
         label = operand;
         if (ctx.ProgramStatus) {
-            const bool negated = text[1] == 'N' || text[2] == 'N';
             const int v = ctx.Live().ReadLiveBit(operand);
             label = (v == 1 ? "1=" : "0=") + operand;
-            if ((v == 1) != negated && ctx.Plc.PlcRunFlag == 1)
+            if ((v == 1) != IsNegatedContact(code) && ctx.Plc.PlcRunFlag == 1)
                 ctx.Canvas.PowerFlowSquare(x + 21, y + 21, x + 30, y + 30);
         }
         ctx.Label(x + 25, y, TextAlignment::Centre, label);
@@ -159,18 +115,13 @@ void ContactPainter::DrawContact(LadderPaintContext& ctx, int x, int y, int line
     const int left = x + 18;
     const int right = x + 32;
     const int lead = y + 25;
-    DrawRail(ctx, x, y);
-    ctx.Canvas.Line(x, lead, left, lead);
-    ctx.Canvas.Line(right, lead, x + 50, lead);
-    ctx.Canvas.Line(left, y + 18, left, y + 32);
-    ctx.Canvas.Line(right, y + 18, right, y + 32);
+    DrawPlates(ctx, x, y, left, right);
     ctx.Canvas.Text(x + 26, y + 20, TextAlignment::Centre, ContactSymbol(code));
     if (edge) {
         ctx.Input(left, lead, line, 0);
         ctx.Source(right, lead, line);
     } else {
-        // The second and fourth of each group's contacts are the negated ones.
-        ctx.Contact(left, right, lead, line, (code - codes::LdContacts.First) % 30 % 2 == 1);
+        ctx.Contact(left, right, lead, line, IsNegatedContact(code));
     }
 }
 
@@ -179,20 +130,22 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
     const LineView text = ctx.Line(line);
     const bool isNot = code == 10;
     if (!isNot) {
+        // Both operands whole: a number cut short would read as another number.
         std::string op1;
         std::string op2;
-        const int comma = LadderText::LastOf(text, ',', 8, 14);
-        if (comma >= 0) {
+        const int fieldEnd = LadderText::FindAny(text, 7, "\t");
+        const int comma = LadderText::FindAny(text, 8, ",\t");
+        if (comma < fieldEnd) {
             op1 = LadderText::Span(text, 7, comma);
-            op2 = LadderText::Cut(text, comma + 2, 7);
+            // The second operand starts two columns after the comma, where the PLC reads it.
+            op2 = LadderText::Span(text, comma + 2, fieldEnd);
+            while (!op2.empty() && op2.back() == ' ')
+                op2.pop_back();
         }
         std::string label1 = op1;
         std::string label2 = op2;
         if (ctx.ProgramStatus) {
-            const int inGroup = InGroup(code);
-            const bool realCompare = inGroup >= 18;
-            long long v[2] = { ReadInteger(op1), ReadInteger(op2) };
-            double r[2] = { ReadReal(op1), ReadReal(op2) };
+            const bool realCompare = InGroup(code) >= 18;
             const std::string* ops[2] = { &op1, &op2 };
             std::string* labels[2] = { &label1, &label2 };
             const LiveOperands live = ctx.Live();
@@ -200,24 +153,16 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
                 const LiveOperands::Value value = live.ReadValue(*ops[i]);
                 if (value.Kind == LiveOperands::Width::None)
                     continue;
-                v[i] = value.Number;
-                if (realCompare && value.Kind == LiveOperands::Width::Dword
-                    && !LadderText::HasForm(*ops[i], "HC")) {
-                    const auto pattern = static_cast<std::uint32_t>(value.Number);
-                    r[i] = engine::BitsToReal(pattern);
-                    *labels[i] = LiveOperands::RealText(pattern) + "=" + *ops[i];
-                } else {
-                    *labels[i] = std::to_string(value.Number) + "=" + *ops[i];
-                }
+                const bool real = realCompare && value.Kind == LiveOperands::Width::Dword
+                    && !LadderText::HasForm(*ops[i], "HC");
+                const std::string shown = real
+                    ? LiveOperands::RealText(static_cast<std::uint32_t>(value.Number))
+                    : std::to_string(value.Number);
+                *labels[i] = shown + "=" + *ops[i];
             }
-            if (ctx.ShowsPowerFlow()) {
-                const int relation = inGroup % 6;
-                const bool holds = realCompare
-                    ? Holds(relation, r[0], r[1])
-                    : Holds(relation, static_cast<double>(v[0]), static_cast<double>(v[1]));
-                if (holds)
-                    ctx.Canvas.PowerFlowSquare(x + 17, y + 21, x + 34, y + 30);
-            }
+            // The mark says what the PLC compares, on the values it reads.
+            if (ctx.ShowsPowerFlow() && engine::CompareHoldsNow(ctx.Plc, text).value_or(false))
+                ctx.Canvas.PowerFlowSquare(x + 17, y + 21, x + 34, y + 30);
         }
         ctx.Label(x + 25, y, TextAlignment::Centre, label1);
         ctx.Label(x + 23, y + 35, TextAlignment::Centre, label2);
@@ -225,11 +170,7 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
     const int left = x + 15;
     const int right = x + 35;
     const int lead = y + 25;
-    DrawRail(ctx, x, y);
-    ctx.Canvas.Line(x, lead, left, lead);
-    ctx.Canvas.Line(right, lead, x + 50, lead);
-    ctx.Canvas.Line(left, y + 18, left, y + 32);
-    ctx.Canvas.Line(right, y + 18, right, y + 32);
+    DrawPlates(ctx, x, y, left, right);
     if (isNot) {
         ctx.Input(left, lead, line, 0);
         ctx.Source(right, lead, line);

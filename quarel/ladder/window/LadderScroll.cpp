@@ -1,4 +1,4 @@
-#include "quarel/ladder/LadderScroll.h"
+#include "quarel/ladder/window/LadderScroll.h"
 
 #include "platform/InputCodes.h"
 
@@ -56,6 +56,36 @@ LadderScroll::Step LadderScroll::Horizontal(int barPosition, unsigned code, int 
 LadderScroll::Step LadderScroll::Vertical(int barPosition, unsigned code, int thumb, int limit)
 {
     return Apply(barPosition, code, thumb, std::max(0, limit));
+}
+
+LadderScroll::Step LadderScroll::VerticalKey(int barPosition, unsigned key, int clientHeight, int limit)
+{
+    using namespace platform;
+    const int page = std::max(Row, clientHeight - Row);
+    int target = barPosition;
+    switch (key) {
+    case VK_UP:
+        target = barPosition - Row;
+        break;
+    case VK_DOWN:
+        target = barPosition + Row;
+        break;
+    case VK_PRIOR:
+        target = barPosition - page;
+        break;
+    case VK_NEXT:
+        target = barPosition + page;
+        break;
+    case VK_HOME:
+        target = 0;
+        break;
+    case VK_END:
+        target = limit;
+        break;
+    default:
+        return { barPosition, false };
+    }
+    return { std::clamp(target, 0, std::max(0, limit)), true };
 }
 
 } // namespace quarel::ladder

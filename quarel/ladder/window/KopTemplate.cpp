@@ -1,4 +1,4 @@
-#include "quarel/ladder/KopTemplate.h"
+#include "quarel/ladder/window/KopTemplate.h"
 
 #include "platform/ControlCodes.h"
 

@@ -1,8 +1,9 @@
-#include "quarel/ladder/BoxPainter.h"
+#include "quarel/ladder/painters/BoxPainter.h"
 
 #include "quarel/ladder/LadderClassifier.h"
 #include "quarel/ladder/LadderText.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,26 @@ std::vector<std::string> CommaParts(LineView line)
     return parts;
 }
 
+// The operands of a line whole: split at the commas before a TAB, each without the blank that
+// follows its comma.
+std::vector<std::string> Operands(LineView line)
+{
+    const int end = LadderText::FindAny(line, 7, "\t");
+    if (end == 7)
+        return {};
+    std::vector<std::string> parts;
+    for (int start = 7;;) {
+        const int comma = std::min(LadderText::FindAny(line, start, ",\t"), end);
+        parts.push_back(LadderText::Span(line, start, comma));
+        if (comma >= end)
+            break;
+        start = comma + 1;
+        if (line[start] == ' ')
+            ++start;
+    }
+    return parts;
+}
+
 // Operand i of n: the first, the middle ones by their commas, the last after the last comma.
 std::string Operand(const std::vector<std::string>& parts, int i, int n)
 {
@@ -186,39 +207,30 @@ void BoxPainter::DrawBinaryBox(LadderPaintContext& ctx, int x, int y, int line, 
     if (box->output)
         c.Text(x + 97, y + 45, TextAlignment::Right, box->output);
 
+    // Every operand whole, however long the one before it: a number cut short reads as another.
     const LineView l = ctx.Line(line);
-    std::string in1 = LadderText::Cut(l, 7, 7);
+    const std::vector<std::string> parts = Operands(l);
+    std::string in1 = parts.empty() ? std::string() : parts[0];
     std::string out;
     std::string in2;
     if (code == 373) {
+        in1 = LadderText::Cut(l, 7, 7);
         const int k = LadderText::FindAny(l, 7, ",");
         if (l[k] == ',') {
             if (k - 7 < static_cast<int>(in1.size()))
                 in1[k - 7] = ' ';
-            in2 = LadderText::Cut(l, k + 1, 3);
+            in2 = LadderText::Span(l, k + 1, LadderText::FindAny(l, k + 1, "\t"));
         }
     } else if (LadderClassifier::IsMergedWithMove(ctx.Program(), line)) {
-        const LineView m = ctx.Line(line - 1);
-        const int mc = LadderText::FirstOf(m, ',', 8, 14);
-        if (mc >= 0)
-            in1 = LadderText::Span(m, 7, mc);
-        const int k = LadderText::FirstOf(l, ',', 8, 14);
-        if (k >= 0) {
-            in2 = LadderText::Span(l, 7, k);
-            out = LadderText::Cut(l, k + 2, 7);
-        }
-    } else {
-        const int c1 = LadderText::FirstOf(l, ',', 8, 14);
-        if (c1 >= 0) {
-            in1 = LadderText::Span(l, 7, c1);
-            out = LadderText::Cut(l, c1 + 2, 7);
-            in2 = out;
-            const int c2 = LadderText::FirstOf(l, ',', c1 + 3, c1 + 9);
-            if (c2 >= 0) {
-                out = LadderText::Span(l, c1 + 2, c2);
-                in2 = LadderText::Cut(l, c2 + 2, 7);
-            }
-        }
+        const std::vector<std::string> move = Operands(ctx.Line(line - 1));
+        if (move.size() >= 2)
+            in1 = move[0];
+        in2 = parts.size() >= 2 ? parts[0] : std::string();
+        out = parts.size() >= 2 ? parts[1] : std::string();
+    } else if (parts.size() >= 2) {
+        // Two operands: the second is both the output and the second input.
+        out = parts[1];
+        in2 = parts.size() >= 3 ? parts[2] : parts[1];
     }
     in1 = Label(ctx, in1, code);
     out = Label(ctx, out, code);
@@ -245,17 +257,9 @@ void BoxPainter::DrawUnaryBox(LadderPaintContext& ctx, int x, int y, int line, i
     if (box->output)
         c.Text(x + 97, y + 45, TextAlignment::Right, box->output);
 
-    const LineView l = ctx.Line(line);
-    std::string first = LadderText::Cut(l, 7, 7);
-    std::string second;
-    for (int p = 8; p <= 18; ++p) {
-        if (l[p] == '\0')
-            break;
-        if (l[p] != ',')
-            continue;
-        first = p <= 14 ? LadderText::Span(l, 7, p) : LadderText::Cut(l, 7, 7) + "~";
-        second = LadderText::Cut(l, p + 2, 7);
-    }
+    const std::vector<std::string> parts = Operands(ctx.Line(line));
+    std::string first = parts.empty() ? std::string() : parts[0];
+    std::string second = parts.size() >= 2 ? parts[1] : std::string();
     first = Label(ctx, first, code, true, false);
     second = Label(ctx, second, code, false, true);
     if (bgnItime) {
@@ -277,14 +281,14 @@ void BoxPainter::DrawIncDecBox(LadderPaintContext& ctx, int x, int y, int line, 
     std::string input;
     std::string output;
     if (LadderClassifier::IsMergedWithMove(ctx.Program(), line)) {
-        const LineView m = ctx.Line(line - 1);
-        const int p = LadderText::LastOf(m, ',', 8, 14);
-        if (p >= 0) {
-            input = Label(ctx, LadderText::Span(m, 7, p), code, true, false);
-            output = Label(ctx, LadderText::Cut(m, p + 2, 7), code, false, true);
+        const std::vector<std::string> move = Operands(ctx.Line(line - 1));
+        if (move.size() >= 2) {
+            input = Label(ctx, move[0], code, true, false);
+            output = Label(ctx, move[1], code, false, true);
         }
     } else {
-        input = Label(ctx, LadderText::Cut(ctx.Line(line), 7, 7), code, true, false);
+        const std::vector<std::string> parts = Operands(ctx.Line(line));
+        input = Label(ctx, parts.empty() ? std::string() : parts[0], code, true, false);
         output = input;
     }
     ctx.Label(x + 42, y + 45, TextAlignment::Right, input);

@@ -1,4 +1,4 @@
-#include "quarel/ladder/LiveOperands.h"
+#include "quarel/ladder/painters/LiveOperands.h"
 
 #include "quarel/engine/memory/RealBcd.h"
 #include "quarel/ladder/LadderText.h"

@@ -1,4 +1,4 @@
-#include "quarel/ladder/DcLadderCanvas.h"
+#include "quarel/ladder/window/DcLadderCanvas.h"
 
 namespace quarel::ladder {
 
@@ -6,7 +6,8 @@ using namespace platform;
 
 DcLadderCanvas::DcLadderCanvas(Dc& dc, int scrollX, int scrollY)
     : dc_(dc)
-    , oldFont_(dc.SelectFont(Font::Create(12, 0, false, "Arial")))
+    , font_(Font::Create(12, 0, false, "Arial"))
+    , oldFont_(dc.SelectFont(font_))
     , oldOrigin_(dc.GetWindowOrg())
     , oldBkMode_(dc.SetBkMode(BkMode::Transparent))
     , oldAlign_(dc.GetTextAlign())
@@ -49,6 +50,20 @@ void DcLadderCanvas::Text(int x, int y, TextAlignment alignment, std::string_vie
     dc_.TextOut(x, y, text);
 }
 
+const Font& DcLadderCanvas::SmallFont() const
+{
+    if (!smallFont_)
+        smallFont_ = Font::Create(10, 0, false, "Arial");
+    return *smallFont_;
+}
+
+void DcLadderCanvas::SmallText(int x, int y, TextAlignment alignment, std::string_view text)
+{
+    dc_.SelectFont(SmallFont());
+    Text(x, y, alignment, text, Black);
+    dc_.SelectFont(font_);
+}
+
 void DcLadderCanvas::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
     dc_.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
@@ -57,6 +72,12 @@ void DcLadderCanvas::Arc(int left, int top, int right, int bottom, int xStart, i
 LadderTextSize DcLadderCanvas::Measure(std::string_view text) const
 {
     const platform::Size size = dc_.GetTextExtent(text);
+    return { size.cx, size.cy };
+}
+
+LadderTextSize DcLadderCanvas::MeasureSmall(std::string_view text) const
+{
+    const platform::Size size = SmallFont().Extent(text);
     return { size.cx, size.cy };
 }
 

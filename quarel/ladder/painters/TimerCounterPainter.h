@@ -3,7 +3,7 @@
 // SR and RS bistables. Counters and bistables stand in the column the layout chose for them and
 // draw the wires from their input rungs.
 
-#include "quarel/ladder/LadderPaintContext.h"
+#include "quarel/ladder/painters/LadderPaintContext.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // covers, the cells and wires it placed, and the lines it laid out without a cell of their own.
 // The circuit check reads it; the paint pass draws it.
 
-#include "quarel/ladder/LadderGrid.h"
-#include "quarel/ladder/LadderLayoutValues.h"
+#include "quarel/ladder/layout/LadderGrid.h"
+#include "quarel/ladder/layout/LadderLayoutValues.h"
 
 #include <vector>
 
@@ -25,6 +25,16 @@ struct LadderBistable {
 };
 
 struct LadderRung {
+    // How the drawing is laid out where an output stands partway along a rung: the rung runs on
+    // to the right of the output, or what follows goes on below it from the node it reads.
+    enum class Layout : signed char { Straight, BelowOutputs };
+
+    // The drawing's place among the text's drawings, and how it was laid out.
+    int Index = 0;
+    Layout LaidOut = Layout::Straight;
+    // It has a line that may go on below an output (an LD block joined back or LPS branches
+    // right after a coil or box).
+    bool OutputPartwayAlong = false;
     // The first line that belongs to the drawing (its heading, or the line that opened it) and
     // the last one.
     int FirstLine = 0;
@@ -51,6 +61,7 @@ struct LadderRung {
         LastLine = firstLine;
         AfterHeading = afterHeading;
         JumpRefusal = false;
+        OutputPartwayAlong = false;
         Grid.Empty();
         Wires.clear();
         HiddenLines.clear();

@@ -23,6 +23,9 @@ struct LadderLayoutValues {
     // layout placed the last CALL.
     std::array<int, StackDepth> CallRungColumns {};
     std::array<int, StackDepth> CallRungRows {};
+    // The last CALL's power-flow pins after EN: its leading BOOL inputs whose bits the rung's
+    // hidden = lines write.
+    int CallPowerPins = 0;
 
     // Every value the boxes record; a NETWORK heading keeps the box column, a SUBROUTINE
     // heading clears it too.
@@ -33,6 +36,7 @@ struct LadderLayoutValues {
         BoxInputRows = {};
         CallRungColumns = {};
         CallRungRows = {};
+        CallPowerPins = 0;
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// The ladder window's scroll arithmetic: a line is 1 pixel, a page 50. Across, every move stays
-// within 0..1000; down, within the drawing, whose height each paint finds out.
+// The ladder window's scroll arithmetic: the bars' line is 1 pixel, their page 50; the keys move
+// by ladder rows and window heights. Across, every move stays within 0..1000; down, within the
+// drawing, whose height each paint finds out.
 
 namespace quarel::ladder {
 
@@ -9,6 +10,8 @@ public:
     static constexpr int HorizontalLimit = 1000;
     // The drawing ends this far below its last network, as it starts this far above its first.
     static constexpr int BottomMargin = 10;
+    // A ladder row: what Up and Down move.
+    static constexpr int Row = 50;
 
     struct Step {
         int Offset = 0;
@@ -24,6 +27,11 @@ public:
     // vertical one of the drawing shown.
     static Step Horizontal(int barPosition, unsigned code, int thumb);
     static Step Vertical(int barPosition, unsigned code, int thumb, int limit);
+
+    // A key's vertical move (VK_UP, VK_DOWN, VK_PRIOR, VK_NEXT, VK_HOME, VK_END) from the bar's
+    // position in a client area `clientHeight` high: a row, the window's height less a row (a
+    // row at least), or to the top and the foot. Other keys do not move.
+    static Step VerticalKey(int barPosition, unsigned key, int clientHeight, int limit);
 };
 
 } // namespace quarel::ladder

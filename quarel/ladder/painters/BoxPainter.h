@@ -4,7 +4,7 @@
 // in-place (INV, INC, DEC, BCD), shift and rotate, three-input (SHRB, SSTR_CPY, FOR) and
 // table-find boxes.
 
-#include "quarel/ladder/LadderPaintContext.h"
+#include "quarel/ladder/painters/LadderPaintContext.h"
 
 #include <initializer_list>
 #include <string_view>

@@ -1,0 +1,359 @@
+#include "quarel/ladder/layout/LadderLayout.h"
+
+#include "quarel/ladder/LadderCall.h"
+#include "quarel/ladder/LadderClassifier.h"
+#include "quarel/ladder/LadderCodes.h"
+#include "quarel/ladder/LadderText.h"
+
+#include <algorithm>
+
+namespace quarel::ladder {
+
+using engine::ProgramText;
+using Heading = LadderLayoutListener::Heading;
+
+namespace {
+
+constexpr int LastLine = ProgramText::RowCount - 1;
+
+} // namespace
+
+bool LadderLayout::IsBoxCode(int code)
+{
+    return codes::TimersAndBoxes.Holds(code) || codes::InterruptBoxes.Holds(code);
+}
+
+bool LadderLayout::ReadsL60(LineView line)
+{
+    return LadderText::Span(line, 7, 12) == "L60.0";
+}
+
+bool LadderLayout::IsNetworkHeading(LineView line)
+{
+    return line.StartsWith("NETWO") || line.StartsWith("Netwo");
+}
+
+bool LadderLayout::ClosesNetwork(LineView next)
+{
+    return IsNetworkHeading(next) || next.StartsWith("SUBR") || next.StartsWith("INTE")
+        || next.StartsWith("END_") || next.StartsWith("***");
+}
+
+LadderLayout::LadderLayout(const engine::ProgramText& program, LadderLayoutListener& listener, Choice choice)
+    : program_(program)
+    , listener_(listener)
+    , choice_(std::move(choice))
+{
+}
+
+void LadderLayout::Run()
+{
+    values_ = {};
+    currentCode_ = 0;
+    previousCode_ = 0;
+    headed_ = false;
+    placed_ = false;
+    drawings_ = 0;
+    // Lines before the first heading start a rung of their own at (0, 0).
+    ResetNetwork(0, false);
+    // The empty rows after the last instruction draw nothing and close no network.
+    lastUsedRow_ = std::min(LastLine, program_.UsedRows() - 1);
+    while (lastUsedRow_ >= 0 && Row(lastUsedRow_)[0] == '\0')
+        --lastUsedRow_;
+    for (int h = 0; h <= lastUsedRow_; ++h)
+        h = LayOutLine(h);
+    // A network is drawn at its end, whatever its last line.
+    EndPending(lastUsedRow_);
+}
+
+void LadderLayout::ResetNetwork(int h, bool afterHeading)
+{
+    rung_.Clear(h, afterHeading);
+    cursorColumn_ = 0;
+    cursorRow_ = 0;
+    lookAheadDepth_ = 0;
+    lowestBranchRow_ = 0;
+    lpsRows_ = {};
+    openStackPoints_ = 0;
+    parkedCounterLine_ = -1;
+    counterInputsLeft_ = false;
+    branchWirePending_ = false;
+    subtractPatternFlag_ = 0;
+    outcome_ = Outcome::None;
+    ldSeen_ = false;
+    branchStartColumns_ = {};
+    branchEndColumns_ = {};
+    branchTopRows_ = {};
+    branchBottomRows_ = {};
+    afterOutput_ = false;
+    boxRow_ = 0;
+    wentOnBelowLine_ = -1;
+    rung_.LaidOut = choice_(drawings_);
+    goOnBelow_ = rung_.LaidOut == LadderRung::Layout::BelowOutputs;
+    values_.ClearPins(false);
+}
+
+bool LadderLayout::OpensRung(int h) const
+{
+    return afterOutput_ && codes::LdGroup.Holds(LadderClassifier::PrefixCode(Row(h))) && !JoinsLogicBefore(h);
+}
+
+bool LadderLayout::JoinsLogicBefore(int h) const
+{
+    // The stack levels above the logic before the LD, the LD's own included.
+    int depth = 1;
+    bool afterOutput = false;
+    // Logic deeper than the stack holds can no longer reach the levels below it.
+    for (int k = h + 1; k <= lastUsedRow_ && depth <= Depth; ++k) {
+        const LineView line = Row(k);
+        if (line[0] == ' ' && line[1] == ' ')
+            continue;
+        if (ClosesNetwork(line))
+            return false;
+        const int code = LadderClassifier::PrefixCode(line);
+        if (codes::LdGroup.Holds(code)) {
+            if (afterOutput && depth == 1)
+                return false; // the next chain begins
+            ++depth;
+        } else if (line.StartsWith("ALD") || line.StartsWith("OLD") || line.StartsWith("LPP")) {
+            if (--depth == 0)
+                return true;
+        } else if (line.StartsWith("LPS")) {
+            ++depth;
+        } else if (codes::Counters.Holds(code)) {
+            const int inputs = code == codes::Ctud ? 3 : 2;
+            if (depth < inputs)
+                return true;
+            depth -= inputs - 1;
+        }
+        afterOutput = InAny(code, { codes::Outputs, codes::Counters });
+    }
+    return false;
+}
+
+bool LadderLayout::GoesOnBelowOutput(int h) const
+{
+    if (!afterOutput_ || !(codes::Coils.Holds(previousCode_) || IsBoxCode(previousCode_)))
+        return false;
+    return Row(h).StartsWith("LPS") || (codes::LdGroup.Holds(currentCode_) && !OpensRung(h));
+}
+
+void LadderLayout::GoOnBelowOutput()
+{
+    const int column = cursorColumn_;
+    const bool box = IsBoxCode(previousCode_);
+    // Below a box and its second row; below a coil and the coils stacked under it.
+    const int outputRow = box ? boxRow_ : cursorRow_;
+    const int row = box ? boxRow_ + 2 : cursorRow_ + 1;
+    VWire(column, outputRow, row);
+    // What comes in from the left on the new row starts at the node, not at the rail.
+    if (column > 0 && grid_.Get(column - 1, row).Code == 0)
+        grid_.Place(column - 1, row, codes::Filler, 0);
+    cursorColumn_ = column;
+    cursorRow_ = row;
+    branchTopRows_[0] = row;
+    branchBottomRows_[0] = row;
+    branchEndColumns_[0] = column;
+    lowestBranchRow_ = row;
+}
+
+bool LadderLayout::RefusedAfterJump() const
+{
+    return codes::LdContacts.Holds(currentCode_) && previousCode_ == codes::Jmp;
+}
+
+void LadderLayout::BeginRung(int h)
+{
+    EndPending(h - 1);
+    listener_.OnHeading(Heading::Rung, h);
+    // As after a heading line, which has no code of its own.
+    previousCode_ = 0;
+    ResetNetwork(h, false);
+}
+
+void LadderLayout::HangFromCounterInput()
+{
+    cursorColumn_ = counterNodeColumn_;
+    branchStartColumns_[0] = cursorColumn_;
+    branchEndColumns_[0] = cursorColumn_;
+    BranchWire(cursorColumn_, counterNodeRow_, cursorRow_);
+}
+
+void LadderLayout::BranchWire(int column, int fromRow, int toRow)
+{
+    branchWire_ = { true, column, fromRow, toRow };
+    branchWirePending_ = true;
+}
+
+void LadderLayout::UnparkCounterInputs()
+{
+    // The rows the rest of the drawing uses.
+    int lowest = -1;
+    for (int c = 0; c < LadderGrid::Size; ++c)
+        for (int r = 0; r < ParkingRow; ++r)
+            if (grid_.Get(c, r).Code != 0)
+                lowest = std::max(lowest, r);
+    const int shift = lowest + 1 - ParkingRow;
+    for (int r = ParkingRow; r < LadderGrid::Size; ++r)
+        for (int c = 0; c < LadderGrid::Size; ++c) {
+            const LadderCell cell = grid_.Get(c, r);
+            grid_.Place(c, r, 0, 0);
+            if (cell.Code != 0)
+                grid_.Place(c, r + shift, cell.Code, cell.Line);
+        }
+    for (LadderWire& w : rung_.Wires) {
+        if (w.Vertical) {
+            if (w.From >= ParkingRow)
+                w.From += shift;
+            if (w.To >= ParkingRow)
+                w.To += shift;
+        } else if (w.At >= ParkingRow) {
+            w.At += shift;
+        }
+    }
+    for (int& row : values_.BoxInputRows)
+        if (row >= ParkingRow)
+            row += shift;
+    // The box stands right of the branches between its inputs.
+    const int firstInput = values_.BoxInputRows[0];
+    const int lastInput = *std::max_element(values_.BoxInputRows.begin(), values_.BoxInputRows.end());
+    int column = values_.BoxColumn;
+    for (int r = firstInput + 1; r < lastInput; ++r)
+        for (int c = column; c < LadderGrid::Size; ++c)
+            if (grid_.Get(c, r).Code != 0)
+                column = c + 1;
+    if (column != values_.BoxColumn) {
+        const LadderCell box = grid_.Get(values_.BoxColumn, firstInput);
+        grid_.Place(values_.BoxColumn, firstInput, 0, 0);
+        grid_.Place(column, firstInput, box.Code, box.Line);
+        values_.BoxColumn = column;
+    }
+}
+
+void LadderLayout::EndPending(int h)
+{
+    if (placed_)
+        EndDrawing(h);
+}
+
+void LadderLayout::EndDrawing(int last)
+{
+    if (parkedCounterLine_ >= 0)
+        UnparkCounterInputs();
+    parkedCounterLine_ = -1;
+    placed_ = false;
+    rung_.LastLine = std::max(last, rung_.FirstLine);
+    rung_.Values = values_;
+    rung_.Index = drawings_++;
+    listener_.OnDrawing(rung_);
+}
+
+int LadderLayout::LayOutLine(int h)
+{
+    LineView line = Row(h);
+    if (line[0] == '\0') {
+        // Most rows are empty: one ends the instruction before it and ends the network the next
+        // row closes, as the full pass below would.
+        previousCode_ = currentCode_;
+        currentCode_ = 0;
+        if (ClosesNetwork(Row(h + 1)))
+            EndDrawing(h);
+        return h;
+    }
+    if (line.StartsWith("//") || line.StartsWith("TITL") || line.StartsWith("BEGI")
+        || line.StartsWith("END_"))
+        return h;
+    const bool continuation = line[0] == ' ' && line[1] == ' ';
+    if (!continuation) {
+        previousCode_ = currentCode_;
+        currentCode_ = 0;
+    }
+
+    if (line.StartsWith("ORGAN")) {
+        // A block's lines before its first heading start on an empty grid too.
+        EndPending(h - 1);
+        ResetNetwork(h, false);
+        headed_ = false;
+        listener_.OnHeading(Heading::Block, h);
+        return h;
+    }
+    if (line.StartsWith("SUBRO")) {
+        EndPending(h - 1);
+        headed_ = false;
+        listener_.OnHeading(Heading::Subroutine, h);
+        values_.ClearPins(true);
+        currentCode_ = 0;
+        previousCode_ = 0;
+        ResetNetwork(h, false);
+        return h;
+    }
+    if (line.StartsWith("INTER")) {
+        EndPending(h - 1);
+        ResetNetwork(h, false);
+        headed_ = false;
+        listener_.OnHeading(Heading::Interrupt, h);
+        return h;
+    }
+    if (line.StartsWith("VAR_INP") || line.StartsWith("VAR_IN_") || line.StartsWith("VAR_OUT")
+        || line.Equals("VAR")) {
+        while (h <= LastLine && !Row(h).StartsWith("END_VAR")) {
+            listener_.OnHeading(Heading::Declaration, h);
+            ++h;
+        }
+        listener_.OnHeading(Heading::DeclarationsEnd, h);
+        if (h > LastLine)
+            return LastLine;
+        line = Row(h);
+    }
+    if (IsNetworkHeading(line)) {
+        EndPending(h - 1);
+        listener_.OnHeading(Heading::Network, h);
+        ResetNetwork(h, true);
+        headed_ = true;
+    }
+
+    if (!continuation && !line.StartsWith("END_VAR"))
+        currentCode_ = LadderClassifier::PrefixCode(line);
+    // Two logic chains in one network, or in text typed without NETWORK lines, show as two
+    // rungs. Under a heading a contact right after a jump refuses the network instead; before a
+    // block's first heading it refuses only a rung that later logic joins to the jump's.
+    if (!continuation) {
+        const bool afterJump = RefusedAfterJump();
+        if (OpensRung(h) && !(headed_ && afterJump))
+            BeginRung(h);
+        else if (afterJump)
+            rung_.JumpRefusal = true;
+        else if (GoesOnBelowOutput(h)) {
+            rung_.OutputPartwayAlong = true;
+            if (goOnBelow_) {
+                GoOnBelowOutput();
+                wentOnBelowLine_ = h;
+            }
+        }
+        afterOutput_ = false;
+    }
+    const bool collapse = LadderClassifier::IsNegatedSubtraction(program_, h);
+    if (collapse)
+        currentCode_ = codes::SubtractInt;
+    const bool merged = !continuation && LadderClassifier::IsMergedWithMove(program_, h);
+    if (collapse) {
+        rung_.AbsorbedLines.push_back(h - 2);
+        rung_.AbsorbedLines.push_back(h - 1);
+        cursorRow_ -= 4;
+        for (int r = cursorRow_ + 1; r <= cursorRow_ + 4; ++r)
+            grid_.Place(cursorColumn_, r, 0, 0);
+        subtractPatternFlag_ = 1;
+        VWire(cursorColumn_, cursorRow_ - 1, cursorRow_ + 1);
+    }
+    if (merged) {
+        rung_.AbsorbedLines.push_back(h - 1);
+        cursorRow_ -= 2;
+    }
+
+    Layout(h, currentCode_, merged);
+    if (ClosesNetwork(Row(h + 1)))
+        EndDrawing(h);
+    return h;
+}
+
+} // namespace quarel::ladder

@@ -1,0 +1,174 @@
+#pragma once
+// Turns the program text into the ladder's drawings: walks every program line, gives each its
+// ladder code and lays it out on its network's grid with the wires the placement implies. A
+// drawing is one network, or one rung of it, handed on as it ends; the block, network and
+// declaration lines between drawings are handed on as headings. Where an output stands partway
+// along a rung, each drawing is laid out in the way it is asked for.
+
+#include "quarel/engine/memory/ProgramText.h"
+#include "quarel/ladder/layout/LadderGrid.h"
+#include "quarel/ladder/layout/LadderLayoutValues.h"
+#include "quarel/ladder/layout/LadderRung.h"
+
+#include <array>
+#include <functional>
+
+namespace quarel::ladder {
+
+// What the layout hands on, in the order of the text.
+class LadderLayoutListener {
+public:
+    enum class Heading {
+        Block, // ORGANIZATION_BLOCK
+        Subroutine, // SUBROUTINE_BLOCK
+        Interrupt, // INTERRUPT_BLOCK
+        Declaration, // a line of a VAR block
+        DeclarationsEnd, // the END_VAR that closes it
+        Network, // NETWORK
+        Rung, // a rung of a network begins, with no heading of its own
+    };
+
+    virtual ~LadderLayoutListener() = default;
+    virtual void OnHeading(Heading heading, int line) = 0;
+    virtual void OnDrawing(const LadderRung& rung) = 0;
+};
+
+class LadderLayout {
+public:
+    // The way drawing d is laid out.
+    using Choice = std::function<LadderRung::Layout(int drawing)>;
+
+    LadderLayout(const engine::ProgramText& program, LadderLayoutListener& listener, Choice choice);
+
+    // Lays out the whole text, handing on each heading and drawing.
+    void Run();
+
+    // The layout's values after the last line.
+    const LadderLayoutValues& Values() const { return values_; }
+
+private:
+    enum class Outcome { None, Ald, Old, Counter, Call, Sr, Rs };
+
+    static constexpr int Depth = LadderLayoutValues::StackDepth;
+
+    // A box of the previous line: its row and the filler below it.
+    static bool IsBoxCode(int code);
+    // The line reads the bit that carries a rung into a CALL.
+    static bool ReadsL60(engine::LineView line);
+    static bool IsNetworkHeading(engine::LineView line);
+    // The row after a network's last instruction that has the network drawn.
+    static bool ClosesNetwork(engine::LineView next);
+    using Stack = std::array<int, Depth>;
+
+    // The walk over line h; gives the last line it consumed.
+    int LayOutLine(int h);
+    // The layout rules for line h; false when a rule ended the line. May move h past a pattern.
+    bool Layout(int& h, int code, bool merged);
+    void LayOutLd(int h, int code);
+    void LayOutA(int h, int code);
+    void LayOutO(int h, int code);
+    void LayOutOutput(int h, int code, bool merged);
+    void LayOutNot(int h, int code);
+    void LayOutOld();
+    // A stack branch after a counter that left its inputs on the stack starts at its first
+    // input's node.
+    void HangFromCounterInput();
+    // The wire down to a stack branch, drawn once something stands on the branch: an empty
+    // branch joins nothing.
+    void BranchWire(int column, int fromRow, int toRow);
+    // Moves a counter's inputs laid out apart below the stack branches after it.
+    void UnparkCounterInputs();
+    // Hands on the drawing that ends on line `last`.
+    void EndDrawing(int last);
+    // Hands on what was placed since the last drawing, before another one begins.
+    void EndPending(int h);
+    // A new drawing begins on line h: the layout starts over on an empty grid.
+    void ResetNetwork(int h, bool afterHeading);
+    // An LD group line right after a coil or box begins the next rung, placed as a heading would
+    // place it but with no heading drawn, unless what it opens is later joined to the logic
+    // before it (an ALD, OLD or counter that reaches below it).
+    bool OpensRung(int h) const;
+    bool JoinsLogicBefore(int h) const;
+    void BeginRung(int h);
+    // An LD block that the logic before joins back, or LPS branches, right after a coil or a box:
+    // the rung goes on from the node the output reads, on a row of its own below the output.
+    bool GoesOnBelowOutput(int h) const;
+    void GoOnBelowOutput();
+    // The current line is an LD contact right after a jump: a network that cannot be drawn.
+    bool RefusedAfterJump() const;
+
+    engine::LineView Row(int h) const { return program_.RawRow(h); }
+    void Place(int code, int line);
+    void Advance(int h);
+    void Down();
+    void Right();
+    void PushBranch();
+    void PopBranch();
+    void VWire(int column, int rowA, int rowB);
+    void HWire(int row, int columnA, int columnB);
+
+    const engine::ProgramText& program_;
+    LadderLayoutListener& listener_;
+    Choice choice_;
+
+    // The drawing being laid out; its grid is the network's grid.
+    LadderRung rung_;
+    LadderGrid& grid_ = rung_.Grid;
+    LadderLayoutValues values_;
+    // Drawings handed on so far.
+    int drawings_ = 0;
+    int currentCode_ = 0;
+    int previousCode_ = 0;
+
+    // The grid cell the next element goes to.
+    int cursorColumn_ = 0;
+    int cursorRow_ = 0;
+    // The open branches, the innermost at index 0: the column each starts in and has reached,
+    // and the first and last row it uses.
+    Stack branchStartColumns_ {};
+    Stack branchEndColumns_ {};
+    Stack branchTopRows_ {};
+    Stack branchBottomRows_ {};
+    // 0 until the network's first LD; the look-ahead of a later LD counts the LDs it passes.
+    int lookAheadDepth_ = 0;
+    // The last program row that is not empty.
+    int lastUsedRow_ = 0;
+    Outcome outcome_ = Outcome::None;
+    bool ldSeen_ = false;
+    int lowestBranchRow_ = 0;
+    // By branch level as the open branches: the row of the LPS that opened it, where LRD and LPP
+    // hang their wire.
+    Stack lpsRows_ {};
+    int subtractPatternFlag_ = 0;
+    // A NETWORK heading has been met in the current block.
+    bool headed_ = false;
+    // The line before placed a coil or box.
+    bool afterOutput_ = false;
+    // Something has been placed since the last drawing.
+    bool placed_ = false;
+    // The row of the last box placed: a contact that goes on below it hangs from its enable.
+    int boxRow_ = 0;
+    // Where a counter's further inputs are laid out apart, until the drawing ends.
+    static constexpr int ParkingRow = 24;
+    // LPS lines not yet closed by LPP.
+    int openStackPoints_ = 0;
+    // The counter the look-ahead of the last LD met.
+    int counterLine_ = 0;
+    // The counter whose inputs are laid out apart (-1 none, -2 given up), and the rows in use
+    // before.
+    int parkedCounterLine_ = -1;
+    int rowBeforeParking_ = 0;
+    int lowestBeforeParking_ = 0;
+    // The counter's first input rung, which the stack branches after it read, ends here.
+    bool counterInputsLeft_ = false;
+    int counterNodeColumn_ = 0;
+    int counterNodeRow_ = 0;
+    LadderWire branchWire_;
+    bool branchWirePending_ = false;
+    // The line at which the rung went on below an output.
+    int wentOnBelowLine_ = -1;
+    // The drawing being laid out goes on below its outputs.
+    bool goOnBelow_ = false;
+};
+
+} // namespace quarel::ladder

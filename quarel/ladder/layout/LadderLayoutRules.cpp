@@ -1,0 +1,594 @@
+// The grid rules of the layout: where each line's element goes on the network's grid, and the
+// wires its place implies.
+#include "quarel/ladder/layout/LadderLayout.h"
+
+#include "quarel/ladder/LadderCall.h"
+#include "quarel/ladder/LadderClassifier.h"
+#include "quarel/ladder/LadderCodes.h"
+#include "quarel/ladder/LadderText.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace quarel::ladder {
+
+void LadderLayout::Place(int code, int line)
+{
+    if (branchWirePending_) {
+        VWire(branchWire_.At, branchWire_.From, branchWire_.To);
+        branchWirePending_ = false;
+    }
+    grid_.Place(cursorColumn_, cursorRow_, code, line);
+    placed_ = true;
+    if (InAny(code, { codes::Outputs, codes::Counters, codes::Bistables }))
+        afterOutput_ = true;
+}
+
+void LadderLayout::VWire(int column, int rowA, int rowB)
+{
+    // A wire that reaches outside the grid belongs to an element that was dropped.
+    if (!LadderGrid::Holds(column, rowA) || !LadderGrid::Holds(column, rowB))
+        return;
+    rung_.Wires.push_back({ true, column, rowA, rowB });
+}
+
+void LadderLayout::HWire(int row, int columnA, int columnB)
+{
+    if (!LadderGrid::Holds(columnA, row) || !LadderGrid::Holds(columnB, row))
+        return;
+    rung_.Wires.push_back({ false, row, columnA, columnB });
+}
+
+void LadderLayout::PushBranch()
+{
+    for (Stack* s :
+        { &branchStartColumns_, &branchTopRows_, &branchEndColumns_, &branchBottomRows_, &lpsRows_ })
+        for (int k = Depth - 1; k >= 1; --k)
+            (*s)[k] = (*s)[k - 1];
+}
+
+void LadderLayout::PopBranch()
+{
+    for (Stack* s :
+        { &branchStartColumns_, &branchTopRows_, &branchEndColumns_, &branchBottomRows_, &lpsRows_ }) {
+        for (int k = 0; k < Depth - 1; ++k)
+            (*s)[k] = (*s)[k + 1];
+        (*s)[Depth - 1] = 0;
+    }
+}
+
+void LadderLayout::Advance(int h)
+{
+    if (!LadderClassifier::IsO(Row(h + 1))) {
+        ++cursorColumn_;
+        ++branchEndColumns_[0];
+    }
+}
+
+void LadderLayout::Down()
+{
+    cursorColumn_ = branchStartColumns_[1];
+    cursorRow_ = branchBottomRows_[1] + 1;
+}
+
+void LadderLayout::Right()
+{
+    cursorColumn_ = branchEndColumns_[1];
+    cursorRow_ = branchTopRows_[1];
+}
+
+bool LadderLayout::Layout(int& h, int code, bool merged)
+{
+    const LineView line = Row(h);
+    const LineView before = Row(h - 1);
+
+    if (code == codes::Aeno) {
+        HWire(branchTopRows_[0], cursorColumn_ + 2, cursorColumn_ + 3);
+        cursorColumn_ += 3;
+        branchStartColumns_[0] = cursorColumn_;
+        branchEndColumns_[0] = cursorColumn_;
+        cursorRow_ = branchTopRows_[0];
+        branchBottomRows_[0] = cursorRow_;
+        return false;
+    }
+    if (codes::LdGroup.Holds(code) && line.StartsWith("LD") && ReadsL60(line)) {
+        rung_.HiddenLines.push_back(h);
+        ++cursorColumn_;
+        return false;
+    }
+    if (codes::LdGroup.Holds(code)) {
+        LayOutLd(h, code);
+        return false;
+    }
+    if (codes::AGroup.Holds(code)) {
+        LayOutA(h, code);
+        return false;
+    }
+    if (codes::OGroup.Holds(code)) {
+        LayOutO(h, code);
+        return false;
+    }
+    if (codes::Outputs.Holds(code)) {
+        if (code == codes::Assign && (outcome_ == Outcome::Call || ReadsL60(line))) {
+            rung_.HiddenLines.push_back(h);
+            cursorColumn_ = 0;
+            branchStartColumns_[0] = 0;
+            return false;
+        }
+        LayOutOutput(h, code, merged);
+    }
+    if (codes::Counters.Holds(code)) {
+        if (code == codes::Ctud) {
+            cursorRow_ = branchTopRows_[2];
+            cursorColumn_ = std::max(
+                { cursorColumn_, branchEndColumns_[0], branchEndColumns_[1], branchEndColumns_[2] });
+            values_.BoxColumn = cursorColumn_;
+            Place(code, h);
+            values_.BoxInputRows = { branchTopRows_[2], branchTopRows_[1], branchTopRows_[0] };
+        } else {
+            cursorRow_ = branchTopRows_[1];
+            cursorColumn_ = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1] });
+            values_.BoxColumn = cursorColumn_;
+            Place(code, h);
+            values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], 0 };
+        }
+        cursorRow_ = branchTopRows_[0];
+        if (parkedCounterLine_ == h) {
+            // The counter leaves its inputs on the stack: the next stack branch reads its first
+            // input's rung, which ends where the counter's wire begins.
+            counterInputsLeft_ = code != codes::Ctud;
+            counterNodeColumn_ = branchEndColumns_[1];
+            counterNodeRow_ = branchTopRows_[1];
+            // What follows is laid out as if the inputs laid out apart took no row.
+            cursorRow_ = rowBeforeParking_;
+            lowestBranchRow_ = lowestBeforeParking_;
+            branchTopRows_[0] = rowBeforeParking_;
+            branchBottomRows_[0] = rowBeforeParking_;
+        } else if (parkedCounterLine_ >= 0) {
+            parkedCounterLine_ = -2; // another box took the values: the inputs stay where they are
+        }
+    }
+    if (code == codes::Call) {
+        cursorRow_ = branchTopRows_[2];
+        cursorColumn_
+            = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1], branchEndColumns_[2] });
+        values_.BoxColumn = cursorColumn_;
+        values_.CallRungColumns = branchEndColumns_;
+        values_.CallRungRows = branchTopRows_;
+        // A BOOL input whose bit no hidden = line of the rung writes is a data pin with its operand.
+        std::vector<std::string> carried;
+        for (const int hidden : rung_.HiddenLines)
+            if (Row(hidden)[0] == '=')
+                carried.push_back(LadderText::FirstOperand(Row(hidden), " ,\t"));
+        values_.CallPowerPins = LadderCall::Read(program_, h).PowerPins(carried);
+        cursorRow_ = branchTopRows_[0];
+    }
+    bool pattern = false;
+    if (line.StartsWith("NOT")) {
+        const bool sr = LadderClassifier::IsSrPattern(program_, h);
+        if (sr || LadderClassifier::IsRsPattern(program_, h)) {
+            pattern = true;
+            cursorRow_ = branchTopRows_[1];
+            cursorColumn_ = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1] });
+            values_.BoxColumn = cursorColumn_;
+            Place(sr ? codes::SrBox : codes::RsBox, h);
+            rung_.Bistables.push_back({ h, sr ? codes::SrBox : codes::RsBox });
+            values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], values_.BoxInputRows[2] };
+            cursorRow_ = branchTopRows_[0];
+            cursorColumn_ = values_.BoxColumn + 3;
+            cursorRow_ = values_.BoxInputRows[0];
+            const int after = h + (sr ? 4 : 8);
+            const LineView following = Row(after);
+            if (!(IsNetworkHeading(following) || following.StartsWith("SUBR") || following.StartsWith("INTE")
+                    || following.StartsWith("END_") || following.StartsWith("***")
+                    || following.StartsWith("AEN") || OpensRung(after)))
+                HWire(cursorRow_, cursorColumn_ - 2, cursorColumn_);
+            h += sr ? 3 : 7;
+        }
+    }
+    if (codes::NotAndEdges.Holds(code) && !pattern) {
+        LayOutNot(h, code);
+        return false;
+    }
+    if (line.StartsWith("ALD")) {
+        cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
+        PopBranch();
+        // The joined block ends the chain it joins: what follows an output after it hangs there.
+        branchEndColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
+        return false;
+    }
+    if (line.StartsWith("OLD")) {
+        LayOutOld();
+        return false;
+    }
+    if (line.StartsWith("LPS")) {
+        if (before.StartsWith("LPP"))
+            lowestBranchRow_ = cursorRow_;
+        if (before.StartsWith("ALD"))
+            cursorRow_ = branchTopRows_[0];
+        branchStartColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
+        if (before.StartsWith("ALD"))
+            lowestBranchRow_ = branchTopRows_[0];
+        lpsRows_[0] = cursorRow_;
+        ++openStackPoints_;
+        PushBranch();
+    }
+    if (line.StartsWith("LRD")) {
+        cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
+        branchStartColumns_[0] = branchStartColumns_[1];
+        branchTopRows_[0] = branchTopRows_[1];
+        branchEndColumns_[0] = branchEndColumns_[1];
+        branchBottomRows_[0] = branchBottomRows_[1];
+        cursorColumn_ = branchStartColumns_[0];
+        ++cursorRow_;
+        branchTopRows_[0] = cursorRow_;
+        branchBottomRows_[0] = cursorRow_;
+        if (counterInputsLeft_)
+            HangFromCounterInput();
+        else
+            BranchWire(cursorColumn_, lpsRows_[1], cursorRow_);
+    } else if (line.StartsWith("LPP")) {
+        openStackPoints_ = std::max(0, openStackPoints_ - 1);
+        if (!Row(h + 1).StartsWith("LPS"))
+            cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
+        PopBranch();
+        cursorColumn_ = branchStartColumns_[0];
+        ++cursorRow_;
+        branchTopRows_[0] = cursorRow_;
+        branchBottomRows_[0] = cursorRow_;
+        if (counterInputsLeft_) {
+            HangFromCounterInput();
+            counterInputsLeft_ = false;
+        } else {
+            BranchWire(cursorColumn_, lpsRows_[0], cursorRow_);
+        }
+    }
+    return true;
+}
+
+void LadderLayout::LayOutLd(int h, int code)
+{
+    if (lookAheadDepth_ == 0) {
+        cursorColumn_ = 0;
+        cursorRow_ = 0;
+        for (int k = 1; k < Depth; ++k) {
+            branchStartColumns_[k] = 0;
+            branchTopRows_[k] = 0;
+        }
+        branchEndColumns_ = {};
+        branchBottomRows_ = {};
+    } else {
+        branchEndColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
+        branchBottomRows_[0] = std::max(branchBottomRows_[0], cursorRow_);
+        PushBranch();
+        outcome_ = Outcome::None;
+        ldSeen_ = false;
+        lookAheadDepth_ = 0;
+        // Logic nested deeper than the branch stacks cannot come back to this level.
+        for (int k = h + 1; k <= lastUsedRow_ && lookAheadDepth_ <= Depth; ++k) {
+            const LineView l = Row(k);
+            if (l.StartsWith("ALD")) {
+                if (lookAheadDepth_ == 0) {
+                    outcome_ = Outcome::Ald;
+                    break;
+                }
+                --lookAheadDepth_;
+            } else if (l.StartsWith("OLD")) {
+                if (lookAheadDepth_ == 0) {
+                    outcome_ = Outcome::Old;
+                    break;
+                }
+                --lookAheadDepth_;
+            } else if (l.StartsWith("LD")) {
+                ldSeen_ = true;
+                ++lookAheadDepth_;
+            } else if (l.StartsWith("CT")) {
+                outcome_ = Outcome::Counter;
+                counterLine_ = k;
+                break;
+            } else if (l.StartsWith("CALL")) {
+                ++cursorRow_;
+                cursorColumn_ = 0;
+                outcome_ = Outcome::Call;
+                break;
+            } else if (LadderClassifier::IsSrPattern(program_, k)) {
+                outcome_ = Outcome::Sr;
+                break;
+            } else if (LadderClassifier::IsRsPattern(program_, k)) {
+                outcome_ = Outcome::Rs;
+                break;
+            } else if (l.StartsWith("NETW") || l.StartsWith("Netw")) {
+                break;
+            }
+        }
+    }
+
+    const bool stopping = outcome_ == Outcome::Counter || outcome_ == Outcome::Call || outcome_ == Outcome::Sr
+        || outcome_ == Outcome::Rs;
+    const LineView before = Row(h - 1);
+    if (wentOnBelowLine_ == h && stopping)
+        Down();
+    // A counter that takes the last stack branch for its first input: the branch is a wire from
+    // the stack point's node, and the counter's next input starts at the rail below it.
+    if (outcome_ == Outcome::Counter && before.StartsWith("LPP")) {
+        const int node = branchStartColumns_[1];
+        if (node > 0 && grid_.Get(node - 1, branchTopRows_[1]).Code == 0)
+            grid_.Place(node - 1, branchTopRows_[1], codes::Filler, 0);
+        cursorColumn_ = 0;
+        cursorRow_ = branchBottomRows_[1] + 1;
+    }
+    if (LadderClassifier::IsLd(before)) {
+        if (stopping || outcome_ == Outcome::Old)
+            Down();
+        if (outcome_ == Outcome::Ald)
+            Right();
+    }
+    if (LadderClassifier::IsA(before) || LadderClassifier::IsO(before)) {
+        if (stopping) {
+            Down();
+        } else {
+            if (ldSeen_)
+                Down();
+            if (outcome_ == Outcome::Ald)
+                Right();
+            if (outcome_ == Outcome::Old)
+                Down();
+        }
+    }
+    if (codes::NotAndEdges.Holds(previousCode_) && (stopping || outcome_ == Outcome::Old))
+        Down();
+    if (before.StartsWith("ALD")) {
+        if ((LadderClassifier::IsO(Row(h - 2)) || Row(h - 2).StartsWith("OLD")) && outcome_ != Outcome::Ald)
+            Down();
+        else
+            Right();
+    }
+    if (before.StartsWith("OLD")) {
+        if (LadderClassifier::IsA(Row(h - 2)) && outcome_ != Outcome::Old) {
+            if (stopping)
+                Down();
+            else
+                Right();
+        } else {
+            Down();
+        }
+    }
+    if (before.StartsWith("LPS")) {
+        cursorColumn_ = branchStartColumns_[0];
+        cursorRow_ = branchTopRows_[0];
+    }
+
+    // A counter inside a stack branch with further branches after it: its next inputs start at
+    // the rail, which the stack point's wire down to those branches would cross. They are laid
+    // out apart and moved below the branches when the drawing ends.
+    if (outcome_ == Outcome::Counter && openStackPoints_ > 0 && parkedCounterLine_ < 0
+        && (Row(counterLine_ + 1).StartsWith("LPP") || Row(counterLine_ + 1).StartsWith("LRD"))) {
+        parkedCounterLine_ = counterLine_;
+        rowBeforeParking_ = std::max(branchBottomRows_[1], lowestBranchRow_);
+        lowestBeforeParking_ = lowestBranchRow_;
+        cursorColumn_ = 0;
+        cursorRow_ = ParkingRow;
+    }
+    Place(code, h);
+    branchStartColumns_[0] = cursorColumn_;
+    branchTopRows_[0] = cursorRow_;
+    branchEndColumns_[0] = cursorColumn_;
+    branchBottomRows_[0] = cursorRow_;
+    Advance(h);
+    ++lookAheadDepth_;
+    VWire(branchStartColumns_[0], branchTopRows_[0], branchTopRows_[1]);
+}
+
+void LadderLayout::LayOutA(int h, int code)
+{
+    const LineView before = Row(h - 1);
+    if (codes::Outputs.Holds(previousCode_)) {
+        cursorColumn_ = branchEndColumns_[0];
+        ++cursorRow_;
+        VWire(cursorColumn_, cursorRow_, cursorRow_ - 1);
+    }
+    // A contact below a box hangs from the box's enable, whatever fillers stand between.
+    if (IsBoxCode(previousCode_))
+        VWire(cursorColumn_, cursorRow_, boxRow_);
+    if (LadderClassifier::IsO(before)) {
+        cursorColumn_ = branchEndColumns_[0];
+        cursorRow_ = branchTopRows_[0];
+    }
+    if (before.StartsWith("ALD")) {
+        branchBottomRows_[0] = cursorRow_;
+        cursorRow_ = branchTopRows_[0];
+    }
+    if (before.StartsWith("OLD")) {
+        branchEndColumns_[0] = cursorColumn_;
+        branchBottomRows_[0] = cursorRow_;
+        cursorRow_ = branchTopRows_[0];
+    }
+    Place(code, h);
+    Advance(h);
+}
+
+void LadderLayout::LayOutO(int h, int code)
+{
+    const LineView before = Row(h - 1);
+    if (LadderClassifier::IsLd(before)) {
+        lowestBranchRow_ = branchTopRows_[0];
+        cursorRow_ = branchTopRows_[0] + 1;
+        ++branchBottomRows_[0];
+        VWire(branchStartColumns_[0], branchTopRows_[0], branchBottomRows_[0]);
+        VWire(branchEndColumns_[0] + 1, branchTopRows_[0], branchBottomRows_[0]);
+    }
+    if (LadderClassifier::IsA(before)) {
+        branchEndColumns_[0] = cursorColumn_;
+        cursorColumn_ = branchStartColumns_[0];
+        cursorRow_ = branchBottomRows_[0] + 1;
+        ++branchBottomRows_[0];
+        HWire(branchBottomRows_[0], branchStartColumns_[0] + 1, branchEndColumns_[0] + 1);
+        VWire(branchStartColumns_[0], branchTopRows_[0], branchBottomRows_[0]);
+        VWire(branchEndColumns_[0] + 1, branchTopRows_[0], branchBottomRows_[0]);
+    }
+    if (codes::NotAndEdges.Holds(previousCode_)) {
+        branchEndColumns_[0] = cursorColumn_;
+        cursorColumn_ = branchStartColumns_[0];
+        cursorRow_ = branchBottomRows_[0] + 1;
+        ++branchBottomRows_[0];
+        VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
+        if (branchStartColumns_[0] != branchEndColumns_[0])
+            HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0] + 1);
+        VWire(branchEndColumns_[0] + 1, branchTopRows_[0], branchBottomRows_[0]);
+    }
+    if (LadderClassifier::IsO(before)) {
+        ++cursorRow_;
+        ++branchBottomRows_[0];
+        VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
+        if (branchStartColumns_[0] != branchEndColumns_[0])
+            HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0] + 1);
+        VWire(branchEndColumns_[0] + 1, cursorRow_ - 1, cursorRow_);
+    }
+    if (before.StartsWith("ALD")) {
+        // In parallel to the joined block, from where the block starts.
+        branchEndColumns_[0] = cursorColumn_;
+        cursorColumn_ = branchStartColumns_[0];
+        ++cursorRow_;
+        ++branchBottomRows_[0];
+        if (cursorColumn_ > 0)
+            VWire(cursorColumn_, branchTopRows_[0], cursorRow_);
+        HWire(branchBottomRows_[0] + 1, branchStartColumns_[0] + 1, branchEndColumns_[0]);
+        VWire(branchEndColumns_[0], branchBottomRows_[0], branchBottomRows_[0] + 1);
+    }
+    if (before.StartsWith("OLD")) {
+        cursorColumn_ = branchStartColumns_[0];
+        ++cursorRow_;
+        ++branchBottomRows_[0];
+        VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
+        HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0]);
+        VWire(branchEndColumns_[0], cursorRow_ - 1, cursorRow_);
+    }
+    Place(code, h);
+    Advance(h);
+    if (before.StartsWith("OL"))
+        --branchEndColumns_[0];
+    if (before.StartsWith("AL"))
+        --branchEndColumns_[0];
+    lowestBranchRow_ = branchBottomRows_[0];
+}
+
+void LadderLayout::LayOutOutput(int h, int code, bool merged)
+{
+    const LineView before = Row(h - 1);
+    if (codes::Outputs.Holds(previousCode_)) {
+        int y = cursorRow_ < 0 ? 0 : cursorRow_;
+        if (IsBoxCode(previousCode_)) {
+            if (y != 0 && !merged) {
+                if (code == codes::Atch)
+                    --y;
+                // From the enable of the box above, whatever fillers stand between.
+                if (subtractPatternFlag_)
+                    subtractPatternFlag_ = 0;
+                else
+                    VWire(cursorColumn_, std::min(y - 1, boxRow_), y + 1);
+            }
+        } else {
+            VWire(cursorColumn_, y, y + 1);
+        }
+    }
+    if (codes::LdGroup.Holds(previousCode_))
+        cursorRow_ = branchTopRows_[0];
+    if (codes::OGroup.Holds(previousCode_)) {
+        cursorRow_ = branchTopRows_[0];
+        cursorColumn_ = branchEndColumns_[0];
+    }
+    if (codes::Coils.Holds(previousCode_))
+        ++cursorRow_;
+    if (InAny(previousCode_,
+            { { codes::Next, codes::End }, { codes::Reti, codes::Disi }, { codes::Call, codes::Call } })) {
+        ++cursorRow_;
+        if (code == codes::Hsc)
+            --cursorRow_;
+    }
+    if (InAny(previousCode_, { codes::TimersAndBoxes, { codes::Eni, codes::Cevnt } })) {
+        ++cursorRow_;
+        if (code == codes::Atch)
+            --cursorRow_;
+    }
+    if (before.StartsWith("OLD"))
+        cursorRow_ = branchTopRows_[0];
+    if (before.StartsWith("ALD"))
+        cursorRow_ = branchTopRows_[0];
+
+    Place(code, h);
+    if (IsBoxCode(code))
+        boxRow_ = cursorRow_;
+    if (IsBoxCode(code) || code == codes::For || code == codes::Dled) {
+        ++cursorRow_;
+        grid_.SetCode(cursorColumn_, cursorRow_, codes::Filler);
+    }
+    const LineView next = Row(h + 1);
+    const bool newRung
+        = (next[0] == 'L' || next[0] == 'A' || next.StartsWith("NO") || next[0] == 'E') && !OpensRung(h + 1);
+    const bool excluded = next.StartsWith("AND") || next.StartsWith("ORD") || next.StartsWith("ATH ")
+        || next.StartsWith("ENCO") || next.StartsWith("END") || next.StartsWith("ENI");
+    if (((codes::TimersAndBoxes.Holds(code) && newRung) || codes::InterruptBoxes.Holds(code)) && !excluded
+        && code != codes::Lifo && code != codes::Fifo && code != codes::Tan && code != codes::Ln) {
+        ++cursorRow_;
+        grid_.SetCode(cursorColumn_, cursorRow_, codes::Filler);
+    }
+}
+
+void LadderLayout::LayOutNot(int h, int code)
+{
+    const LineView before = Row(h - 1);
+    if (LadderClassifier::IsO(before)) {
+        cursorColumn_ = branchEndColumns_[0];
+        cursorRow_ = branchTopRows_[0];
+    }
+    if (before.StartsWith("ALD")) {
+        branchBottomRows_[0] = cursorRow_;
+        cursorRow_ = branchTopRows_[1];
+    }
+    if (before.StartsWith("OLD"))
+        cursorRow_ = branchTopRows_[1];
+    // After a contact or a logic-stack line; ANDW, ATCH, ORW and the like are boxes.
+    const bool afterContact = (before[0] == 'L' || before[0] == 'A' || before[0] == 'O')
+        && !IsBoxCode(LadderClassifier::PrefixCode(before));
+    // Below a coil the NOT reads the node at the coil's left, from the coil's row down: a wire
+    // from higher up would join nothing.
+    const int from = codes::Coils.Holds(previousCode_) ? std::max(branchBottomRows_[0], cursorRow_)
+                                                       : branchBottomRows_[0];
+    if (!afterContact && codes::Outputs.Holds(previousCode_))
+        VWire(cursorColumn_, from, cursorRow_);
+    if (afterContact)
+        cursorRow_ = branchTopRows_[0];
+    if (codes::Outputs.Holds(previousCode_)) {
+        ++cursorRow_;
+        VWire(cursorColumn_, from, cursorRow_);
+    }
+    Place(code, h);
+    Advance(h);
+}
+
+void LadderLayout::LayOutOld()
+{
+    lowestBranchRow_ = branchBottomRows_[0];
+    const int t = branchTopRows_[0];
+    cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
+    branchEndColumns_[1] = std::max(branchEndColumns_[1], branchEndColumns_[0]);
+    cursorRow_ = std::max(cursorRow_, branchBottomRows_[0]);
+    branchBottomRows_[1] = std::max(branchBottomRows_[1], branchBottomRows_[0]);
+    if (cursorColumn_ < branchEndColumns_[1]) {
+        HWire(branchTopRows_[0], branchEndColumns_[1], cursorColumn_);
+        cursorColumn_ = branchEndColumns_[1];
+    }
+    cursorRow_ = std::max(cursorRow_, branchBottomRows_[1]);
+    PopBranch();
+    VWire(cursorColumn_, branchTopRows_[0], t);
+    if (cursorColumn_ > branchEndColumns_[0])
+        HWire(branchTopRows_[0], branchEndColumns_[0], cursorColumn_);
+    for (int k = cursorColumn_; k >= 1; --k) {
+        if (grid_.Get(k - 1, branchTopRows_[0]).Code != 0)
+            break;
+        HWire(branchTopRows_[0], k - 1, k);
+    }
+}
+
+} // namespace quarel::ladder

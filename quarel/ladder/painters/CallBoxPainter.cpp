@@ -1,0 +1,64 @@
+#include "quarel/ladder/painters/CallBoxPainter.h"
+
+#include "quarel/ladder/LadderCall.h"
+#include "quarel/ladder/LadderText.h"
+
+#include <algorithm>
+
+namespace quarel::ladder {
+
+std::string CallBoxPainter::CutName(const std::string& name)
+{
+    return name.size() > 6 ? name.substr(0, 6) + "~" : name;
+}
+
+void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line, int)
+{
+    LadderCanvas& c = ctx.Canvas;
+    const LadderCall call = LadderCall::Read(ctx.Program(), line);
+    if (call.Plain) {
+        c.Text(x + 75, y, TextAlignment::Centre, LadderText::Cut(ctx.Line(line), 7, 19));
+        c.Line(x, y + 25, x + 48, y + 25);
+        c.Box(x + 48, y + 15, x + 102, y + 45);
+        ctx.Input(x + 48, y + 25, line, 0);
+        return;
+    }
+    LadderLayoutValues& v = ctx.Values;
+    const int x0 = 50 * v.BoxColumn + 10;
+    const int t = v.NetworkTopY;
+    const int k = std::clamp(v.CallPowerPins, 0,
+        std::min(static_cast<int>(call.Inputs.size()), LadderLayoutValues::StackDepth - 1));
+    const std::vector<LadderCall::Parameter> dataPins = call.DataPins(k);
+    const int pins = static_cast<int>(dataPins.size());
+    c.Text(x0 + 75, t, TextAlignment::Centre, call.Name);
+    c.Box(x0 + 48, t + 15, x0 + 102, y + 15 * pins + 45);
+    v.CallExtraHeight = 15 * pins + 45;
+
+    for (int j = 0; j <= k; ++j) {
+        const int d = k - j;
+        const int r = t + 50 * v.CallRungRows[d];
+        const int cx = v.CallRungColumns[d];
+        c.Line(50 * cx + 10, r + 25, x0 + 48, r + 25);
+        ctx.Input(x0 + 48, r + 25, line, j);
+        c.Text(x0 + 50, r + 20, TextAlignment::Left,
+            j == 0 ? std::string("EN") : CutName(call.Inputs[static_cast<std::size_t>(j - 1)].Name));
+    }
+    const LiveOperands live = ctx.Live();
+    for (int n = 0; n < pins; ++n) {
+        const LadderCall::Parameter& p = dataPins[static_cast<std::size_t>(n)];
+        const int yy = y + 40 + 15 * n;
+        const std::string label
+            = ctx.ProgramStatus ? live.FormatParamValue(p.Actual, p.Type) + "=" + p.Actual : p.Actual;
+        if (p.Output) {
+            c.Line(x0 + 102, yy, x0 + 106, yy);
+            c.Text(x0 + 100, yy - 5, TextAlignment::Right, CutName(p.Name));
+            ctx.Label(x0 + 108, yy - 5, TextAlignment::Left, label);
+        } else {
+            c.Line(x0 + 44, yy, x0 + 48, yy);
+            c.Text(x0 + 50, yy - 5, TextAlignment::Left, CutName(p.Name));
+            ctx.Label(x0 + 44, yy - 5, TextAlignment::Right, label);
+        }
+    }
+}
+
+} // namespace quarel::ladder
