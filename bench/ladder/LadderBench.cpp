@@ -10,8 +10,11 @@
 // parallel to them (the rows' second contacts on inputs of their own), 150 networks of 12 such
 // rows, 1,000 contacts in series (on V bits, each its own), 8,000 lines of distinct copies of
 // the 18-row network, and the same network with the series written after the rows, whose
-// diagrams grow past the check's budget, alone and as 8,000 lines of distinct copies; and 40
-// rows of 39 contacts in parallel, which fill the grid.
+// diagrams grow past the check's budget, alone and as 8,000 lines of distinct copies; 40
+// rows of 39 contacts in parallel, which fill the grid; and programs that try the budget of a
+// network: one rung of 20 rows, then the series, padded with comment lines to 1,030 lines so that
+// its lines earn the largest budget, a network of 40 rungs of 18 rows, then the series, a network
+// of 6 such padded rungs, and 7 networks of one padded rung each (about 7,200 lines).
 //
 // heap_MB is the most memory the paint held beyond what the program itself takes.
 #include "platform/App.h"
@@ -132,8 +135,10 @@ void Add(engine::PlcState& state, int& row, const std::string& mnemonic, const s
 
 // 18 contacts in series, then rows of a contact on one of them and one on an input of its own
 // in parallel to all before. With `seriesLast` the series comes after the rows, so that no
-// order of the lines keeps the diagrams small. Inputs from `first` on.
-void HardNetwork(engine::PlcState& state, int& row, int rows, bool seriesLast, int first = 0)
+// order of the lines keeps the diagrams small. Inputs from `first` on; `comments` comment lines
+// between the rows and the series.
+void HardNetwork(
+    engine::PlcState& state, int& row, int rows, bool seriesLast, int first = 0, int comments = 0)
 {
     constexpr int Series = 18;
     auto series = [&](bool load) {
@@ -148,9 +153,43 @@ void HardNetwork(engine::PlcState& state, int& row, int rows, bool seriesLast, i
         if (k > 0 || !seriesLast)
             Add(state, row, "OLD");
     }
+    for (int k = 0; k < comments; ++k)
+        state.Program.SetLine(row++, "// the rows above, in parallel");
     if (seriesLast)
         series(false);
     Add(state, row, "=", "Q0.0");
+}
+
+// Lines of a rung past any budget: 20 rows, then the series, with enough comment lines that the
+// rung's 1,030 lines earn it the most the check ever gives.
+constexpr int CappedRungLines = 1030;
+
+void CappedRung(engine::PlcState& state, int& row, int first)
+{
+    HardNetwork(state, row, 20, true, first, CappedRungLines - (3 * 20 - 1 + 18 + 1));
+}
+
+// Networks under headings, each of `rungs` rungs of the given kind (a capped rung, or the 18-row
+// network with the series last), as many as `networks` or as fit before `maxLines`; each rung
+// reads other inputs than the one before.
+std::unique_ptr<engine::PlcState> RungsInNetworks(bool capped, int rungs, int networks, int maxLines = 8190)
+{
+    auto state = std::make_unique<engine::PlcState>();
+    int row = 0;
+    state->Program.SetLine(row++, "ORGANIZATION_BLOCK MAIN:OB1");
+    const int length = rungs * (capped ? CappedRungLines : 3 * 18 + 20);
+    for (int n = 0, copy = 0; n < networks && row + length + 2 < maxLines; ++n) {
+        state->Program.SetLine(row++, "Network " + std::to_string(n + 1));
+        for (int r = 0; r < rungs; ++r, ++copy) {
+            if (capped)
+                CappedRung(*state, row, copy % 50);
+            else
+                HardNetwork(*state, row, 18, true, copy % 50);
+        }
+    }
+    state->Program.SetLine(row++, "END_ORGANIZATION_BLOCK");
+    state->Program.SetLine(row, "***");
+    return Running(std::move(state));
 }
 
 // Networks of the hard kind under headings, as many as `networks` or as fit before `maxLines`;
@@ -242,17 +281,28 @@ std::unique_ptr<engine::PlcState> Program(int kind, int size)
         return HardNetworks(18, true, 1);
     case 12:
         return FullGrid();
-    default:
+    case 13:
+        return RungsInNetworks(true, 1, 1);
+    case 14:
+        return RungsInNetworks(false, 40, 1);
+    case 15:
+        return RungsInNetworks(true, 6, 1);
+    case 16:
+        return RungsInNetworks(true, 1, 7);
+    case 11:
         return HardNetworks(18, true, 1000);
     }
+    return nullptr;
 }
 
 void Label(benchmark::State& bench)
 {
-    static const char* const Kinds[] = { "networks", "lines under headings", "lines without headings",
-        "conveyor", "ladder-live", "ladder-tour", "rows in parallel to 18 contacts",
-        "150 networks of 12 rows", "contacts in series", "8,000 lines of 18-row networks",
-        "18 rows, then the series", "8,000 lines of rows, then the series", "40 rows of 39 contacts" };
+    static const char* const Kinds[]
+        = { "networks", "lines under headings", "lines without headings", "conveyor", "ladder-live",
+              "ladder-tour", "rows in parallel to 18 contacts", "150 networks of 12 rows",
+              "contacts in series", "8,000 lines of 18-row networks", "18 rows, then the series",
+              "8,000 lines of rows, then the series", "40 rows of 39 contacts", "one rung at the cap",
+              "a network of 40 refused rungs", "a network of 6 capped rungs", "7,200 lines of capped rungs" };
     bench.SetLabel(Kinds[bench.range(0)]);
 }
 
@@ -315,7 +365,7 @@ void Sizes(benchmark::internal::Benchmark* b)
         b->Args({ 6, rows });
     b->Args({ 7, 0 });
     b->Args({ 8, 1000 });
-    for (const int kind : { 9, 10, 11, 12 })
+    for (const int kind : { 9, 10, 11, 12, 13, 14, 15, 16 })
         b->Args({ kind, 0 });
     b->Unit(benchmark::kMillisecond);
 }

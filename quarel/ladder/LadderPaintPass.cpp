@@ -22,19 +22,30 @@ LadderPaintPass::LadderPaintPass(
 
 namespace {
 
-// Hands each drawing of a layout to a function.
+// Hands each drawing of a layout to a function, with whether it begins a network: the first
+// drawing and each after a heading do, a further rung of a network does not.
 class DrawingReader : public LadderLayoutListener {
 public:
-    explicit DrawingReader(std::function<void(const LadderRung&)> read)
+    explicit DrawingReader(std::function<void(const LadderRung&, bool beginsNetwork)> read)
         : read_(std::move(read))
     {
     }
-    void OnHeading(Heading, int) override { }
-    void OnDrawing(const LadderRung& rung) override { read_(rung); }
+    void OnHeading(Heading heading, int) override { begins_ = begins_ || heading != Heading::Rung; }
+    void OnDrawing(const LadderRung& rung) override
+    {
+        read_(rung, begins_);
+        begins_ = false;
+    }
 
 private:
-    std::function<void(const LadderRung&)> read_;
+    std::function<void(const LadderRung&, bool)> read_;
+    bool begins_ = true;
 };
+
+bool Passes(const engine::PlcState& plc, const LadderRung& rung, LadderCircuitCheck::NetworkBudget& budget)
+{
+    return LadderCircuitCheck::Check(plc, rung, budget) == LadderCircuitCheck::Verdict::Draws;
+}
 
 } // namespace
 
@@ -56,10 +67,17 @@ void LadderPaintPass::Run()
 void LadderPaintPass::Plan()
 {
     // Every drawing laid out straight and checked; those refused that an output partway along
-    // laid out otherwise are laid out going on below their outputs and checked again.
+    // laid out otherwise are laid out going on below their outputs and checked again. The checks
+    // of a network's drawings spend from one budget, in that order, so that each verdict stays a
+    // function of the text.
+    std::vector<LadderCircuitCheck::NetworkBudget> budgets;
+    std::vector<std::size_t> networkOf;
     std::vector<bool> again;
-    DrawingReader straight([&](const LadderRung& rung) {
-        const bool draws = LadderCircuitCheck::Draws(plc_, rung);
+    DrawingReader straight([&](const LadderRung& rung, bool beginsNetwork) {
+        if (beginsNetwork || budgets.empty())
+            budgets.emplace_back();
+        networkOf.push_back(budgets.size() - 1);
+        const bool draws = Passes(plc_, rung, budgets.back());
         verdicts_->Keep(rung.Index, draws, rung.LaidOut);
         again.push_back(!draws && rung.OutputPartwayAlong);
     });
@@ -69,9 +87,11 @@ void LadderPaintPass::Plan()
             return drawing >= 0 && drawing < static_cast<int>(again.size())
                 && again[static_cast<std::size_t>(drawing)];
         };
-        DrawingReader below([&](const LadderRung& rung) {
+        DrawingReader below([&](const LadderRung& rung, bool) {
             if (tried(rung.Index))
-                verdicts_->Keep(rung.Index, LadderCircuitCheck::Draws(plc_, rung), rung.LaidOut);
+                verdicts_->Keep(rung.Index,
+                    Passes(plc_, rung, budgets[networkOf[static_cast<std::size_t>(rung.Index)]]),
+                    rung.LaidOut);
         });
         LadderLayout(plc_.Program, below, [&](int drawing) {
             return tried(drawing) ? LadderRung::Layout::BelowOutputs : LadderRung::Layout::Straight;
@@ -134,7 +154,8 @@ bool LadderPaintPass::Draws(const LadderRung& rung)
         return !rung.JumpRefusal;
     if (const std::optional<bool> known = verdicts_->Find(rung.Index))
         return *known;
-    const bool draws = LadderCircuitCheck::Draws(plc_, rung);
+    // Left without a verdict by the plan: checked as a network of its own.
+    const bool draws = LadderCircuitCheck::Check(plc_, rung) == LadderCircuitCheck::Verdict::Draws;
     verdicts_->Keep(rung.Index, draws, rung.LaidOut);
     return draws;
 }

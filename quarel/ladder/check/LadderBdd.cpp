@@ -129,17 +129,6 @@ void LadderBdd::Charge(long long units)
     Spend();
 }
 
-bool LadderBdd::Evaluate(Ref f, const std::vector<bool>& values) const
-{
-    while (f > True) {
-        const Node& n = nodes_[static_cast<std::size_t>(f)];
-        const bool v
-            = static_cast<std::size_t>(n.Var) < values.size() && values[static_cast<std::size_t>(n.Var)];
-        f = v ? n.High : n.Low;
-    }
-    return f == True;
-}
-
 std::vector<int> LadderBdd::Support(Ref f)
 {
     std::vector<int> vars;

@@ -18,16 +18,13 @@ public:
     static constexpr Ref False = 0;
     static constexpr Ref True = 1;
 
-    explicit LadderBdd(long long budget = 1 << 20);
+    explicit LadderBdd(long long budget);
 
     Ref Var(int number);
     Ref Not(Ref a);
     Ref And(Ref a, Ref b);
     Ref Or(Ref a, Ref b);
 
-    // The value of the function for the variables' values (a variable missing from the list
-    // reads 0).
-    bool Evaluate(Ref f, const std::vector<bool>& values) const;
     // The variables the function depends on; the walk is charged to the budget.
     std::vector<int> Support(Ref f);
 

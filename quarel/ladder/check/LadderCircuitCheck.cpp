@@ -15,36 +15,31 @@ namespace quarel::ladder {
 
 namespace {
 
+using Verdict = LadderCircuitCheck::Verdict;
 using Ref = LadderBdd::Ref;
 
-// The check's budget for a rung, in diagram nodes, cached results and steps of the drawing's
-// reading: several times what a network written in a natural order spends (a chain costs a node
-// a contact), growing with the lines so that a program's whole check is bounded by its length,
-// up to what keeps one rung's check within a few megabytes and a few tens of milliseconds.
+// A network's budget, in diagram nodes, cached results and charged steps: several times what a
+// network written in a natural order spends (a chain costs a node a contact and a few steps a
+// line), growing with the network's lines so that a program's whole check is bounded by its
+// length, up to what keeps one network's check within a few megabytes and well under 50 ms.
 constexpr long long BudgetBase = 4096;
 constexpr long long BudgetPerLine = 256;
-constexpr long long BudgetLimit = 1 << 18;
+constexpr long long BudgetLimit = 1 << 16;
 
-} // namespace
+// What a drawing's check costs besides its diagrams, in the same units: setting up, and for each
+// line its variables and the PLC's reading of it (the drawing's reading charges its own).
+constexpr long long CheckCharge = 16;
+constexpr long long LineCharge = 4;
 
-bool LadderCircuitCheck::Draws(const engine::PlcState& plc, const LadderRung& rung)
+Verdict Judge(const engine::PlcState& plc, const LadderRung& rung, LadderBdd& bdd)
 {
-    return Check(plc, rung) == Verdict::Draws;
-}
-
-long long LadderCircuitCheck::Budget(const LadderRung& rung)
-{
-    return std::min(BudgetBase + BudgetPerLine * (rung.LastLine - rung.FirstLine + 1), BudgetLimit);
-}
-
-LadderCircuitCheck::Verdict LadderCircuitCheck::Check(const engine::PlcState& plc, const LadderRung& rung)
-{
-    // An element the layout pushed off the grid is not drawn, so neither is its rung.
-    if (rung.JumpRefusal || rung.Grid.Dropped())
-        return Verdict::Differs;
-    LadderBdd bdd(Budget(rung));
+    bdd.Charge(CheckCharge + LineCharge * (rung.LastLine - rung.FirstLine + 1));
+    if (bdd.Overflowed())
+        return Verdict::PastBudget;
     const LadderVariables variables(plc.Program, rung.FirstLine, rung.LastLine);
     const LadderPlcReading reading(plc.Program, rung, bdd, variables);
+    if (bdd.Overflowed())
+        return Verdict::PastBudget;
     const LadderDrawnCircuit drawn(plc, rung, bdd, variables);
     if (bdd.Overflowed())
         return Verdict::PastBudget;
@@ -101,6 +96,43 @@ LadderCircuitCheck::Verdict LadderCircuitCheck::Check(const engine::PlcState& pl
         if (matters(input) && !shown.count(input))
             return Verdict::Differs;
     return Verdict::Draws;
+}
+
+} // namespace
+
+long long LadderCircuitCheck::NetworkBudget::For(int lines)
+{
+    return std::min(BudgetBase + BudgetPerLine * std::max(lines, 0), BudgetLimit);
+}
+
+long long LadderCircuitCheck::NetworkBudget::Left() const
+{
+    return std::max(For(lastLine_ - firstLine_ + 1) - spent_, 0LL);
+}
+
+void LadderCircuitCheck::NetworkBudget::Reach(const LadderRung& rung)
+{
+    if (lastLine_ < firstLine_)
+        firstLine_ = rung.FirstLine;
+    lastLine_ = std::max(lastLine_, rung.LastLine);
+}
+
+Verdict LadderCircuitCheck::Check(const engine::PlcState& plc, const LadderRung& rung)
+{
+    NetworkBudget alone;
+    return Check(plc, rung, alone);
+}
+
+Verdict LadderCircuitCheck::Check(const engine::PlcState& plc, const LadderRung& rung, NetworkBudget& budget)
+{
+    budget.Reach(rung);
+    // An element the layout pushed off the grid is not drawn, so neither is its rung.
+    if (rung.JumpRefusal || rung.Grid.Dropped())
+        return Verdict::Differs;
+    LadderBdd bdd(budget.Left());
+    const Verdict verdict = Judge(plc, rung, bdd);
+    budget.spent_ += bdd.Spent();
+    return verdict;
 }
 
 } // namespace quarel::ladder

@@ -13,14 +13,33 @@ namespace quarel::ladder {
 
 class LadderCircuitCheck {
 public:
-    // A rung whose diagrams grow past the budget is refused like one that differs: its verdict
-    // stays a function of the text alone.
+    // A drawing whose check would spend past its network's budget is refused like one that
+    // differs: its verdict stays a function of the text alone.
     enum class Verdict { Draws, Differs, PastBudget };
 
-    static bool Draws(const engine::PlcState& plc, const LadderRung& rung);
+    // What the checks of one network's drawings spend together, in diagram nodes, cached results
+    // and charged steps (building the variables, reading the lines, drawing the rung). It grows
+    // with the network's lines as far as the drawings checked reach, up to a cap; each check
+    // spends from what the checks before it left, so the drawings of a network must be checked
+    // in one fixed order.
+    class NetworkBudget {
+    private:
+        friend class LadderCircuitCheck;
+        // What a network of that many lines may spend.
+        static long long For(int lines);
+        // Takes in the drawing's lines.
+        void Reach(const LadderRung& rung);
+        long long Left() const;
+
+        int firstLine_ = 0;
+        int lastLine_ = -1;
+        long long spent_ = 0;
+    };
+
+    // The drawing checked as a network of its own.
     static Verdict Check(const engine::PlcState& plc, const LadderRung& rung);
-    // What the check of the rung may spend, in diagram nodes, cached results and reading steps.
-    static long long Budget(const LadderRung& rung);
+    // The drawing checked as one of its network's, spending from the network's budget.
+    static Verdict Check(const engine::PlcState& plc, const LadderRung& rung, NetworkBudget& budget);
 };
 
 } // namespace quarel::ladder

@@ -181,6 +181,12 @@ LadderDrawnCircuit::LadderDrawnCircuit(
     values.NetworkTopY = 0;
     LadderPaintContext ctx { canvas, plc, false, rung.Grid, values };
     LadderPainters::DrawRung(ctx, rung.Wires);
+    // Drawing the rung, joining its lines and linking its terminals: a step for each.
+    bdd.Charge(static_cast<long long>(canvas.Segments.size() + canvas.Terminals.size()));
+    if (bdd.Overflowed()) {
+        settled_ = false;
+        return;
+    }
 
     Conductors conductors(std::move(canvas.Segments));
     // Nodes past the conductors stand for points no line reaches.

@@ -26,7 +26,8 @@ public:
 
     // The power that reaches each input shown; an input drawn twice is listed twice.
     const std::vector<std::pair<LadderInput, Ref>>& Inputs() const { return inputs_; }
-    // False when the power never settled (a drawing that feeds a contact from its own right).
+    // False when the power never settled (a drawing that feeds a contact from its own right) or
+    // the budget ran out before the drawing was read.
     bool Settled() const { return settled_; }
 
 private:

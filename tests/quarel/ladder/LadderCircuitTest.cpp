@@ -1118,23 +1118,45 @@ void PrintTo(LadderCircuitCheck::Verdict verdict, std::ostream* out)
 
 namespace {
 
-// The check's verdict on each drawing of a program typed line by line.
-std::vector<Verdict> CheckEach(const std::vector<std::string>& lines)
+std::unique_ptr<PlcState> Typed(const std::vector<std::string>& lines)
 {
     auto state = std::make_unique<PlcState>();
     int row = 0;
     for (const std::string& line : lines)
         state->Program.SetLine(row++, enginetest::Row(line));
     state->Program.SetLine(row, "***");
+    return state;
+}
+
+// The check's verdict on each drawing of a program typed line by line under NETWORK headings,
+// the drawings of a network spending from one budget in order.
+std::vector<Verdict> CheckEach(const std::vector<std::string>& lines)
+{
+    const auto state = Typed(lines);
     ShapeCanvas canvas;
     std::vector<Verdict> verdicts;
+    LadderCircuitCheck::NetworkBudget budget;
     LadderPaintPass pass(canvas, *state, false);
     pass.OnNetwork = [&](const LadderRung& rung, bool drawn, int) {
-        verdicts.push_back(LadderCircuitCheck::Check(*state, rung));
+        if (rung.AfterHeading)
+            budget = {};
+        verdicts.push_back(LadderCircuitCheck::Check(*state, rung, budget));
         EXPECT_EQ(drawn, verdicts.back() == Verdict::Draws);
     };
     pass.Run();
     return verdicts;
+}
+
+// Whether the paint pass draws each drawing of a program typed line by line.
+std::vector<bool> DrawnEach(const std::vector<std::string>& lines)
+{
+    const auto state = Typed(lines);
+    ShapeCanvas canvas;
+    std::vector<bool> drawn;
+    LadderPaintPass pass(canvas, *state, false);
+    pass.OnNetwork = [&](const LadderRung&, bool d, int) { drawn.push_back(d); };
+    pass.Run();
+    return drawn;
 }
 
 std::string Bit(const char* area, int n)
@@ -1226,15 +1248,35 @@ private:
     std::mt19937 rng_;
 };
 
+// The network with comment lines after its heading.
+std::vector<std::string> Commented(std::vector<std::string> lines, int comments)
+{
+    lines.insert(lines.begin() + 1, static_cast<std::size_t>(comments), "// what the rows are for");
+    return lines;
+}
+
+// 41 contacts in series: the last one is off the grid.
+std::vector<std::string> OffTheGrid()
+{
+    std::vector<std::string> lines { "LD I0.0" };
+    for (int k = 1; k < 41; ++k)
+        lines.push_back("A " + Bit("I", k));
+    lines.push_back("= Q0.0");
+    return lines;
+}
+
 // The check's work is bounded by a budget that grows with the network's lines. The diagrams test
 // the latest line's contacts first, so rows in parallel to a series written before them stay
 // small and are drawn; written before the series, no order keeps them small and the network is
-// refused. A rung the layout pushed off the grid is refused at once.
+// refused. The rows stand near the budget's edge: 10 rows before the series need a fifth more
+// than their budget; comment lines count as lines, and with 12 of them they still need 2% more,
+// with 16 they are drawn with 3% to spare. 23 rows after the series spend three fifths of theirs,
+// 24 need a twentieth more. A rung the layout pushed off the grid is refused at once.
 TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
 {
-    std::vector<std::string> longChain { "NETWORK 1", "LD I0.0" };
-    for (int k = 1; k < 41; ++k)
-        longChain.push_back("A " + Bit("I", k));
+    std::vector<std::string> longChain { "NETWORK 1" };
+    for (const std::string& line : OffTheGrid())
+        longChain.push_back(line);
     const struct {
         const char* Name;
         std::vector<std::string> Lines;
@@ -1242,12 +1284,73 @@ TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
     } cases[] = {
         { "18 rows after the series", RowsBesideASeries(18, true), Verdict::Draws },
         { "20 rows after the series", RowsBesideASeries(20, true), Verdict::Draws },
+        { "23 rows after the series", RowsBesideASeries(23, true), Verdict::Draws },
+        { "24 rows after the series", RowsBesideASeries(24, true), Verdict::PastBudget },
+        { "9 rows before the series", RowsBesideASeries(9, false), Verdict::Draws },
+        { "10 rows before the series", RowsBesideASeries(10, false), Verdict::PastBudget },
+        { "10 rows before the series and 12 comment lines", Commented(RowsBesideASeries(10, false), 12),
+            Verdict::PastBudget },
+        { "10 rows before the series and 16 comment lines", Commented(RowsBesideASeries(10, false), 16),
+            Verdict::Draws },
         { "18 rows before the series", RowsBesideASeries(18, false), Verdict::PastBudget },
         { "41 contacts in series, the last off the grid", longChain, Verdict::Differs },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CheckEach(c.Lines), std::vector<Verdict> { c.Expected }) << c.Name;
     }
+}
+
+// The budget is counted for a whole network, all its rungs together, with the checks of the
+// drawings that go on below an output made again after the others: the rungs after the budget is
+// spent are refused, and the next network has a budget of its own. Four rungs of 23 rows after
+// the series spend more than the largest budget by a fiftieth of a rung.
+TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
+{
+    using Lines = std::vector<std::string>;
+    auto join = [](std::initializer_list<Lines> parts) {
+        Lines lines;
+        for (const Lines& part : parts)
+            lines.insert(lines.end(), part.begin(), part.end());
+        return lines;
+    };
+    // A network's lines after its heading.
+    auto body = [](Lines lines) { return Lines(lines.begin() + 1, lines.end()); };
+    const Lines n1 { "NETWORK 1" }, n2 { "NETWORK 2" }, n3 { "NETWORK 3" }, n4 { "NETWORK 4" };
+    const Lines rows = body(RowsBesideASeries(23, true));
+    const Lines belowCoil { "LD I0.0", "= Q0.0", "LPS", "A I0.1", "= Q0.1", "LPP", "A I0.2", "= Q0.2" };
+    const struct {
+        const char* Name;
+        Lines Program;
+        std::vector<bool> Drawn;
+    } cases[] = {
+        { "four rungs of 23 rows after the series", join({ n1, rows, rows, rows, rows }),
+            { true, true, true, false } },
+        { "the same rungs under headings of their own", join({ n1, rows, n2, rows, n3, rows, n4, rows }),
+            { true, true, true, true } },
+        { "a rung off the grid, then the rows; again under the next heading",
+            join({ n1, OffTheGrid(), rows, n2, OffTheGrid(), rows }), { false, true, false, true } },
+        { "a rung that goes on below its coil, then 10 rows before the series",
+            join({ n1, belowCoil, body(RowsBesideASeries(10, false)) }), { false, false } },
+        { "a rung that goes on below its coil, then 9 rows before the series",
+            join({ n1, belowCoil, body(RowsBesideASeries(9, false)) }), { true, true } },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DrawnEach(c.Program), c.Drawn) << c.Name;
+    }
+
+    // The steps each check takes besides its diagrams are charged as well, so a network of many
+    // small rungs is bounded too: about 1,340 rungs of a contact and a coil spend the largest
+    // budget, and every rung after them is refused.
+    Lines small { "NETWORK 1" };
+    for (int k = 0; k < 1600; ++k) {
+        small.push_back("LD " + Bit("I", k % 64));
+        small.push_back("= " + Bit("Q", k % 64));
+    }
+    const std::vector<bool> drawn = DrawnEach(small);
+    const auto refused = std::find(drawn.begin(), drawn.end(), false);
+    EXPECT_GT(refused - drawn.begin(), 1250);
+    EXPECT_LT(refused - drawn.begin(), 1450);
+    EXPECT_EQ(std::find(refused, drawn.end(), true), drawn.end());
 }
 
 // The budget refuses no network a student writes: none of the random networks, the named shapes,
@@ -1269,12 +1372,27 @@ TEST(LadderCircuit, TheBudgetRefusesNoNetworkWrittenInANaturalOrder)
         for (const int inputs : { 8, 16, 32, 48, 64, 64, 64 })
             programs.push_back(natural.Next(inputs));
     }
+    // Such networks as the rungs of one network, which share its budget.
+    NaturalNetworks natural(4);
+    std::vector<std::string> rungs { "NETWORK 1" };
+    for (const int inputs : { 8, 16, 32, 48, 64, 64, 64 }) {
+        const std::vector<std::string> lines = natural.Next(inputs);
+        rungs.insert(rungs.end(), lines.begin() + 1, lines.end());
+    }
+    programs.push_back(rungs);
     for (const char* example : { "conveyor", "ladder-live", "ladder-tour" }) {
         std::ifstream file(std::string(WB_EXAMPLES) + "/" + example + ".awl");
         std::vector<std::string> lines;
-        for (std::string line; std::getline(file, line);)
+        for (std::string line; std::getline(file, line);) {
+            // Typed as the lines above are: no line end, one blank after the mnemonic.
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (const std::size_t blank = line.find(' '); blank != std::string::npos)
+                if (const std::size_t next = line.find_first_not_of(' ', blank); next != std::string::npos)
+                    line = line.substr(0, blank + 1) + line.substr(next);
             if (!line.empty())
                 lines.push_back(line);
+        }
         ASSERT_FALSE(lines.empty()) << example;
         programs.push_back(lines);
     }
