@@ -2,8 +2,8 @@
 // removes its registration and ends.
 #include "morvane/window/CMainFrame.h"
 #include "morvane/window/CMorvaneApp.h"
-#include "platform/App.h"
-#include "platform/ClipboardPlatform.h"
+#include "platform/clipboard/ClipboardPlatform.h"
+#include "platform/windows/App.h"
 
 #include <QTimer>
 

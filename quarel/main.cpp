@@ -1,6 +1,6 @@
 // Quarel: starts the application and shows its main window.
-#include "platform/App.h"
-#include "platform/ClipboardPlatform.h"
+#include "platform/clipboard/ClipboardPlatform.h"
+#include "platform/windows/App.h"
 #include "quarel/window/CQuarelApp.h"
 
 #include <QTimer>

@@ -1,7 +1,7 @@
 // What a scene paint does many times over: stretched transparent pictures, framed
 // rectangles, lines, text, and a flood fill of a whole view.
-#include "platform/App.h"
-#include "platform/Dc.h"
+#include "platform/drawing/Dc.h"
+#include "platform/windows/App.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -17,8 +17,8 @@
 // of 6 such padded rungs, and 7 networks of one padded rung each (about 7,200 lines).
 //
 // heap_MB is the most memory the paint held beyond what the program itself takes.
-#include "platform/App.h"
-#include "platform/Dc.h"
+#include "platform/drawing/Dc.h"
+#include "platform/windows/App.h"
 #include "quarel/ladder/LadderPaintPass.h"
 #include "quarel/ladder/LadderVerdicts.h"
 #include "quarel/ladder/window/DcLadderCanvas.h"

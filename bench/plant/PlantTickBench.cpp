@@ -3,7 +3,7 @@
 // feeders dropping boxes onto running belts, sensors watching the belts, lamps, displays,
 // motors and bar graphs following the outputs.
 #include "morvane/scene/ElementType.h"
-#include "platform/App.h"
+#include "platform/windows/App.h"
 #include "tools/scenerun/SceneBuilder.h"
 #include "tools/scenerun/SceneRunner.h"
 

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "morvane/links/S5Interpreter.h"
+#include "morvane/s5/S5Interpreter.h"
 
 namespace {
 

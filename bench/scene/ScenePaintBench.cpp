@@ -7,7 +7,7 @@
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/MorvaneState.h"
 #include "morvane/simulation/ScenePasses.h"
-#include "platform/App.h"
+#include "platform/windows/App.h"
 #include "tools/scenerun/SceneBuilder.h"
 
 #include <benchmark/benchmark.h>

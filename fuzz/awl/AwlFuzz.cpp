@@ -4,7 +4,7 @@
 // Input: one byte of choices (bit 0 reformat, bit 1 paste), then the text.
 
 #include "fuzz/support/Check.h"
-#include "quarel/window/core/AwlReader.h"
+#include "quarel/files/AwlReader.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,8 +7,8 @@
 #include "fuzz/support/Check.h"
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/testing/QuietPlcHost.h"
-#include "quarel/window/core/ConfigurationFile.h"
-#include "quarel/window/core/QuarelState.h"
+#include "quarel/files/ConfigurationFile.h"
+#include "quarel/state/QuarelState.h"
 
 #include <cstdint>
 #include <cstdlib>

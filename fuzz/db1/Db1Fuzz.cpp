@@ -4,7 +4,7 @@
 // Input: one byte of choices (bit 0 from a file), then the text.
 
 #include "fuzz/support/Check.h"
-#include "quarel/window/core/Db1Reader.h"
+#include "quarel/files/Db1Reader.h"
 
 #include <cstdint>
 #include <memory>

@@ -6,7 +6,7 @@
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/testing/QuietPlcHost.h"
-#include "quarel/window/core/AwlReader.h"
+#include "quarel/files/AwlReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,9 +8,9 @@
 
 #include "fuzz/support/Check.h"
 #include "quarel/engine/memory/ProgramText.h"
+#include "quarel/files/AwlReader.h"
 #include "quarel/ladder/LadderClassifier.h"
 #include "quarel/ladder/LadderCodes.h"
-#include "quarel/window/core/AwlReader.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,8 +7,8 @@
 
 #include "fuzz/support/Check.h"
 #include "quarel/engine/PlcState.h"
+#include "quarel/files/AwlReader.h"
 #include "quarel/ladder/LadderPaintPass.h"
-#include "quarel/window/core/AwlReader.h"
 
 #include <cstdint>
 #include <memory>

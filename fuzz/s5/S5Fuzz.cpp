@@ -5,8 +5,8 @@
 // Input: the file's bytes.
 
 #include "fuzz/support/Check.h"
-#include "morvane/links/S5Import.h"
-#include "morvane/links/S5Interpreter.h"
+#include "morvane/s5/S5Import.h"
+#include "morvane/s5/S5Interpreter.h"
 
 #include <cstdint>
 #include <vector>

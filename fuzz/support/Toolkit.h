@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit for targets that draw text: started once, offscreen, before the first input.
 
-#include "platform/App.h"
+#include "platform/windows/App.h"
 
 #include <cstdlib>
 #include <memory>

@@ -8,9 +8,9 @@
 #include "fuzz/support/Check.h"
 #include "fuzz/support/Td200Input.h"
 #include "quarel/engine/PlcState.h"
+#include "quarel/files/Db1Reader.h"
 #include "quarel/monitor/core/Td200CellPlan.h"
 #include "quarel/monitor/core/Td200Model.h"
-#include "quarel/window/core/Db1Reader.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // Input: the file's bytes.
 
 #include "fuzz/support/Check.h"
-#include "platform/SoundWav.h"
+#include "platform/sound/SoundWav.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/scene/ElementParams.h"
 #include "morvane/scene/PropertyDialog.h"
-#include "platform/DataExchange.h"
+#include "platform/dialogs/DataExchange.h"
 
 namespace morvane::dialogs {
 namespace {

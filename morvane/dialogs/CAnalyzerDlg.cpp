@@ -1,8 +1,8 @@
 #include "morvane/dialogs/CAnalyzerDlg.h"
 
-#include "platform/ControlCodes.h"
-#include "platform/DataExchange.h"
-#include "platform/Dc.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/drawing/Dc.h"
 
 namespace morvane::dialogs {
 namespace {

@@ -7,7 +7,7 @@
 // controls back with their checks and hides it when they pass.
 
 #include "morvane/dialogs/AnalyzerSweep.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <string>
 

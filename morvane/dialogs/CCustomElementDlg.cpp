@@ -2,8 +2,8 @@
 
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/scene/PropertyDialog.h"
-#include "platform/ControlCodes.h"
-#include "platform/DataExchange.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/dialogs/DataExchange.h"
 
 namespace morvane::dialogs {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "morvane/res/MorvaneResources.h"
 #include "morvane/res/PropertyDialogIds.h"
-#include "platform/DataExchange.h"
-#include "platform/Dc.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/drawing/Dc.h"
 
 namespace morvane::dialogs {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/scene/PropertyDialog.h"
-#include "platform/DataExchange.h"
+#include "platform/dialogs/DataExchange.h"
 
 namespace morvane::dialogs {
 namespace {

@@ -1,7 +1,7 @@
 #include "morvane/dialogs/CMultiBitDlg.h"
 
 #include "morvane/dialogs/EndAddress.h"
-#include "platform/DataExchange.h"
+#include "platform/dialogs/DataExchange.h"
 
 namespace morvane::dialogs {
 

@@ -1,7 +1,7 @@
 #include "morvane/dialogs/CPictureFileDlg.h"
 
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/dialogs/MessageBox.h"
 
 #include <filesystem>
 #include <fstream>

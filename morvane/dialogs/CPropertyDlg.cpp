@@ -1,10 +1,10 @@
 #include "morvane/dialogs/CPropertyDlg.h"
 
 #include "morvane/res/MorvaneResources.h"
-#include "platform/App.h"
-#include "platform/ControlCodes.h"
-#include "platform/DataExchange.h"
-#include "platform/InputCodes.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/windows/App.h"
+#include "platform/windows/InputCodes.h"
 
 #include <algorithm>
 #include <string>

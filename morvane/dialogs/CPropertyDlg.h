@@ -18,7 +18,7 @@
 // A click only changes the controls it concerns: what is typed elsewhere stays until OK.
 
 #include "morvane/scene/MorvaneState.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <optional>
 #include <string>

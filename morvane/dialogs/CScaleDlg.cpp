@@ -1,7 +1,7 @@
 #include "morvane/dialogs/CScaleDlg.h"
 
 #include "morvane/dialogs/UnitText.h"
-#include "platform/DataExchange.h"
+#include "platform/dialogs/DataExchange.h"
 
 namespace morvane::dialogs {
 

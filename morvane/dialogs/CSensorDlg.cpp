@@ -1,6 +1,6 @@
 #include "morvane/dialogs/CSensorDlg.h"
 
-#include "platform/DataExchange.h"
+#include "platform/dialogs/DataExchange.h"
 
 namespace morvane::dialogs {
 

@@ -1,7 +1,7 @@
 #include "morvane/dialogs/CStrokeDlg.h"
 
 #include "morvane/res/PropertyDialogIds.h"
-#include "platform/DataExchange.h"
+#include "platform/dialogs/DataExchange.h"
 
 namespace morvane::dialogs {
 namespace {

@@ -39,7 +39,7 @@
 #include "morvane/dialogs/CTextDisplayDlg.h"
 #include "morvane/dialogs/CToggleSwitchDlg.h"
 #include "morvane/dialogs/CValveDlg.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/MessageBox.h"
 
 #include <memory>
 

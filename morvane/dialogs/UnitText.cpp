@@ -1,6 +1,6 @@
 #include "morvane/dialogs/UnitText.h"
 
-#include "platform/CodePage.h"
+#include "platform/services/CodePage.h"
 
 namespace morvane::dialogs {
 namespace {

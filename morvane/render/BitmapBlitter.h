@@ -10,9 +10,9 @@
 #pragma once
 
 #include "morvane/render/BitmapCatalogue.h"
-#include "platform/Dc.h"
-#include "platform/Image.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/Dc.h"
+#include "platform/drawing/Image.h"
+#include "platform/drawing/PictureRegistry.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "morvane/render/BitmapCatalogue.h"
 
 #include "morvane/render/PicturePainters.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/PictureRegistry.h"
 
 #include <array>
 #include <string>

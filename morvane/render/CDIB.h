@@ -6,9 +6,9 @@
 #pragma once
 
 #include "morvane/scene/UserPicture.h"
-#include "platform/Dc.h"
-#include "platform/Geometry.h"
-#include "platform/Image.h"
+#include "platform/drawing/Dc.h"
+#include "platform/drawing/Geometry.h"
+#include "platform/drawing/Image.h"
 
 #include <cstdint>
 #include <iosfwd>

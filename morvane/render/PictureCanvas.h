@@ -6,8 +6,8 @@
 #pragma once
 
 #include "morvane/render/PictureSpec.h"
-#include "platform/Colour.h"
-#include "platform/Image.h"
+#include "platform/drawing/Colour.h"
+#include "platform/drawing/Image.h"
 
 #include <initializer_list>
 #include <span>

@@ -2,7 +2,7 @@
 // see-through; light surfaces use an off-white so they stay visible in white-transparent blits.
 #pragma once
 
-#include "platform/Colour.h"
+#include "platform/drawing/Colour.h"
 
 namespace morvane::render::colours {
 

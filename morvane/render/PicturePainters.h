@@ -4,7 +4,7 @@
 
 #include "morvane/render/PictureCanvas.h"
 #include "morvane/render/PictureSpec.h"
-#include "platform/Dc.h"
+#include "platform/drawing/Dc.h"
 
 namespace morvane::render {
 

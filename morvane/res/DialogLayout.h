@@ -3,7 +3,7 @@
 // address of area, byte and bit with their up-downs, a word address, radio buttons, check boxes,
 // sliders, OK and Cancel) placed in dialog units of "MS Sans Serif" 8.
 
-#include "platform/DialogTemplate.h"
+#include "platform/dialogs/DialogTemplate.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "morvane/res/MorvaneResources.h"
 
-#include "platform/ControlCodes.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/dialogs/MessageBox.h"
 
 namespace morvane::res {
 

@@ -2,7 +2,7 @@
 // The dialog templates of the PLC links: the settings dialog (516), whose values config.cfg
 // keeps, and the S5 program listing (609), with the ids of their controls.
 
-#include "platform/DialogTemplate.h"
+#include "platform/dialogs/DialogTemplate.h"
 
 #include <array>
 

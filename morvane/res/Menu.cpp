@@ -1,7 +1,7 @@
 #include "morvane/res/MorvaneResources.h"
 
 #include "morvane/scene/CommandIds.h"
-#include "platform/InputCodes.h"
+#include "platform/windows/InputCodes.h"
 
 namespace morvane::res {
 

@@ -5,11 +5,11 @@
 // analysers (their control ids: PropertyDialogIds.h), and the pictures of the buttons, the
 // splash (739) and the program's icon (128).
 
-#include "platform/AcceleratorTable.h"
-#include "platform/DialogTemplate.h"
-#include "platform/MenuTemplate.h"
-#include "platform/StringTable.h"
-#include "platform/ToolbarTemplate.h"
+#include "platform/dialogs/DialogTemplate.h"
+#include "platform/windows/AcceleratorTable.h"
+#include "platform/windows/MenuTemplate.h"
+#include "platform/windows/StringTable.h"
+#include "platform/windows/ToolbarTemplate.h"
 
 #include <string>
 #include <string_view>

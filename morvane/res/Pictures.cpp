@@ -3,8 +3,8 @@
 #include "morvane/res/IconCanvas.h"
 #include "morvane/res/PlacementIcons.h"
 #include "morvane/scene/CommandIds.h"
-#include "platform/Dc.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/Dc.h"
+#include "platform/drawing/PictureRegistry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The templates of the element property dialogs and of the analysers, one function each
 // (MorvaneResources.h gives them by template id).
 
-#include "platform/DialogTemplate.h"
+#include "platform/dialogs/DialogTemplate.h"
 
 #include <string>
 #include <utility>

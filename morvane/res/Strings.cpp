@@ -2,7 +2,7 @@
 
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/PlaceCommands.h"
-#include "platform/StandardIds.h"
+#include "platform/windows/StandardIds.h"
 
 namespace morvane::res {
 

@@ -4,7 +4,7 @@
 #include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
-#include "platform/CodePage.h"
+#include "platform/services/CodePage.h"
 
 #include <cmath>
 #include <cstdio>

@@ -5,7 +5,7 @@
 
 #include "morvane/render/BitmapBlitter.h"
 #include "morvane/scene/MorvaneState.h"
-#include "platform/Dc.h"
+#include "platform/drawing/Dc.h"
 
 namespace platform {
 class SoundPlayer;

@@ -1,7 +1,7 @@
 #pragma once
 // A pen and a brush selected for one element; the previous ones come back when it goes.
 
-#include "platform/Dc.h"
+#include "platform/drawing/Dc.h"
 
 namespace morvane::simulation {
 

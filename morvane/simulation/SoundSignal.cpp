@@ -3,8 +3,8 @@
 #include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
-#include "platform/SoundBeep.h"
-#include "platform/SoundPlayer.h"
+#include "platform/sound/SoundBeep.h"
+#include "platform/sound/SoundPlayer.h"
 
 namespace morvane::simulation {
 

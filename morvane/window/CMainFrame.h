@@ -5,7 +5,7 @@
 // layout is kept in the settings under "AjustesDeBarrasDeHerrmientas".
 
 #include "morvane/scene/MorvaneState.h"
-#include "platform/Frame.h"
+#include "platform/windows/Frame.h"
 
 #include <array>
 #include <functional>

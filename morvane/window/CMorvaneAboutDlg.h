@@ -1,7 +1,7 @@
 #pragma once
 // The about box: the program's name and version, its icon, a few lines about it, "Bezárás".
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 namespace morvane::window {
 

@@ -7,7 +7,7 @@
 #include "morvane/window/InitComServer.h"
 #include "morvane/window/MorvaneLinks.h"
 #include "morvane/window/SceneHooks.h"
-#include "platform/App.h"
+#include "platform/windows/App.h"
 
 namespace morvane::window {
 

@@ -4,9 +4,9 @@
 // the program: the state, the settings store, the pictures.
 
 #include "morvane/scene/MorvaneState.h"
-#include "platform/Clipboard.h"
-#include "platform/PictureRegistry.h"
-#include "platform/Settings.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/drawing/PictureRegistry.h"
+#include "platform/services/Settings.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "morvane/window/CMorvaneSplashDlg.h"
 
 #include "morvane/res/MorvaneResources.h"
-#include "platform/App.h"
-#include "platform/Dc.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/Dc.h"
+#include "platform/drawing/PictureRegistry.h"
+#include "platform/windows/App.h"
 
 namespace morvane::window {
 

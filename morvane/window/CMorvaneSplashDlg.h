@@ -3,7 +3,7 @@
 // click, by Enter (its invisible default button) or Esc.
 
 #include "morvane/scene/MorvaneState.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 namespace platform {
 class Image;

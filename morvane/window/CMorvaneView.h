@@ -15,7 +15,7 @@
 #include "morvane/window/FilePictureSource.h"
 #include "morvane/window/PropertyDialogRunner.h"
 #include "morvane/window/ViewHooks.h"
-#include "platform/ScrollView.h"
+#include "platform/windows/ScrollView.h"
 
 #include <cstdint>
 #include <memory>

@@ -7,9 +7,9 @@
 #include "morvane/scene/EditOperations.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SelectionGeometry.h"
-#include "platform/ClientDc.h"
-#include "platform/ColourDialog.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/ColourDialog.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/drawing/ClientDc.h"
 
 #include <algorithm>
 

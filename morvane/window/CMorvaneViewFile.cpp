@@ -5,8 +5,8 @@
 #include "base/ReplaceFile.h"
 #include "morvane/scene/SceneFile.h"
 #include "morvane/scene/SceneLoader.h"
-#include "platform/App.h"
-#include "platform/FileDialog.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/windows/App.h"
 
 namespace morvane::window {
 namespace {

@@ -3,8 +3,8 @@
 #include "morvane/window/CMorvaneView.h"
 
 #include "morvane/scene/SelectionGeometry.h"
-#include "platform/ControlCodes.h"
-#include "platform/InputCodes.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/windows/InputCodes.h"
 
 namespace morvane::window {
 

@@ -2,10 +2,10 @@
 // the status panes, the clipboard, the beep.
 #include "morvane/window/CMorvaneView.h"
 
-#include "platform/App.h"
-#include "platform/Clipboard.h"
-#include "platform/SoundBeep.h"
-#include "platform/SoundPlayer.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/sound/SoundBeep.h"
+#include "platform/sound/SoundPlayer.h"
+#include "platform/windows/App.h"
 
 namespace morvane::window {
 

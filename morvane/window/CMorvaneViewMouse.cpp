@@ -7,9 +7,9 @@
 #include "morvane/scene/GridSnap.h"
 #include "morvane/scene/SelectionGeometry.h"
 #include "morvane/scene/SensorBeam.h"
-#include "platform/ControlCodes.h"
-#include "platform/Dc.h"
-#include "platform/InputCodes.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/drawing/Dc.h"
+#include "platform/windows/InputCodes.h"
 
 #include <algorithm>
 #include <cstdio>

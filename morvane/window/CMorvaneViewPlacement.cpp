@@ -6,7 +6,7 @@
 #include "morvane/scene/Placement.h"
 #include "morvane/scene/SceneLoader.h"
 #include "morvane/scene/SensorBeam.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/MessageBox.h"
 
 #include <algorithm>
 

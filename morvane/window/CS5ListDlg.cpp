@@ -1,7 +1,7 @@
 #include "morvane/window/CS5ListDlg.h"
 
 #include "morvane/res/LinkResources.h"
-#include "platform/Control.h"
+#include "platform/controls/Control.h"
 
 namespace morvane::window {
 

@@ -3,7 +3,7 @@
 // per instruction in a list box. Made hidden at start-up and kept for the program's life; each
 // import shows it, and its close box only hides it.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <string>
 #include <vector>

@@ -3,11 +3,11 @@
 #include "base/ReplaceFile.h"
 #include "morvane/res/LinkResources.h"
 #include "morvane/scene/MorvaneConfig.h"
-#include "platform/App.h"
-#include "platform/Control.h"
-#include "platform/ControlCodes.h"
-#include "platform/DataExchange.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/App.h"
 
 namespace morvane::window {
 namespace {

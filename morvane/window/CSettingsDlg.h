@@ -6,7 +6,7 @@
 // is refused.
 
 #include "morvane/scene/SettingsGlobals.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 #include <array>
 #include <string>

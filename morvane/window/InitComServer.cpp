@@ -1,7 +1,7 @@
 #include "morvane/window/InitComServer.h"
 
 #include "morvane/res/MorvaneResources.h"
-#include "platform/Settings.h"
+#include "platform/services/Settings.h"
 
 #include <algorithm>
 #include <cctype>

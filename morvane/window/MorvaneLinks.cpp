@@ -1,17 +1,17 @@
 #include "morvane/window/MorvaneLinks.h"
 
 #include "morvane/links/ExchangeText.h"
-#include "morvane/links/S5Interpreter.h"
+#include "morvane/s5/S5Interpreter.h"
 #include "morvane/scene/MorvaneConfig.h"
 #include "morvane/window/CMorvaneView.h"
 #include "morvane/window/CS5ListDlg.h"
 #include "morvane/window/CSettingsDlg.h"
-#include "platform/App.h"
-#include "platform/Clipboard.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/Settings.h"
-#include "platform/Trace.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/services/Settings.h"
+#include "platform/services/Trace.h"
+#include "platform/windows/App.h"
 
 #include <charconv>
 #include <filesystem>

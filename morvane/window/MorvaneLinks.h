@@ -10,9 +10,9 @@
 
 #include "morvane/links/LinkHost.h"
 #include "morvane/links/PlcLinks.h"
-#include "morvane/links/S5Import.h"
-#include "morvane/links/S5ProgramStore.h"
 #include "morvane/links/SerialPort.h"
+#include "morvane/s5/S5Import.h"
+#include "morvane/s5/S5ProgramStore.h"
 #include "morvane/scene/ModeLinks.h"
 #include "morvane/scene/MorvaneState.h"
 
@@ -87,7 +87,7 @@ private:
     void ExchangeClipboard();
     void RunS5Scan();
     void ExchangeConnected();
-    // For a test that watches from outside (platform/Trace.h).
+    // For a test that watches from outside (platform/services/Trace.h).
     void TraceWorkpieces() const;
 
     CMorvaneView& view_;

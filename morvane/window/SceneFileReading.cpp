@@ -2,7 +2,7 @@
 
 #include "morvane/scene/SceneFile.h"
 #include "morvane/scene/SceneLoader.h"
-#include "platform/CodePage.h"
+#include "platform/services/CodePage.h"
 
 #include <algorithm>
 #include <fstream>

@@ -6,8 +6,8 @@
 #include "morvane/render/BitmapCatalogue.h"
 #include "morvane/scene/MorvaneState.h"
 #include "morvane/window/ViewHooks.h"
-#include "platform/PictureRegistry.h"
-#include "platform/SoundPlayer.h"
+#include "platform/drawing/PictureRegistry.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <memory>
 

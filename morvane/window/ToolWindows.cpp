@@ -2,7 +2,7 @@
 
 #include "morvane/dialogs/CAnalogAnalyzerDlg.h"
 #include "morvane/dialogs/CDigitalAnalyzerDlg.h"
-#include "platform/ToolWindowPlace.h"
+#include "platform/windows/ToolWindowPlace.h"
 
 namespace morvane::window {
 

@@ -1,10 +1,10 @@
 #include "platform/internal/CanvasWidget.h"
 
-#include "platform/ControlCodes.h"
-#include "platform/InputCodes.h"
-#include "platform/Trace.h"
-#include "platform/Window.h"
+#include "platform/controls/ControlCodes.h"
 #include "platform/internal/WindowNative.h"
+#include "platform/services/Trace.h"
+#include "platform/windows/InputCodes.h"
+#include "platform/windows/Window.h"
 
 #include <QImage>
 #include <QKeyEvent>

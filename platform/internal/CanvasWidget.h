@@ -2,7 +2,7 @@
 // The toolkit widget behind a window's client area: shows the surface and turns toolkit
 // events into the window's message handlers (internal to the layer).
 
-#include "platform/StandardCursor.h"
+#include "platform/windows/StandardCursor.h"
 
 #include <QCursor>
 #include <QEvent>

@@ -1,15 +1,15 @@
 #include "platform/internal/ControlFactory.h"
 
-#include "platform/App.h"
-#include "platform/ControlCodes.h"
-#include "platform/Font.h"
-#include "platform/FontImpl.h"
-#include "platform/InputCodes.h"
-#include "platform/PictureRegistry.h"
-#include "platform/Window.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/FontImpl.h"
+#include "platform/drawing/PictureRegistry.h"
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/QtImage.h"
 #include "platform/internal/WindowNative.h"
+#include "platform/windows/App.h"
+#include "platform/windows/InputCodes.h"
+#include "platform/windows/Window.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

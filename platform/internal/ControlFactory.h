@@ -2,8 +2,8 @@
 // Makes the toolkit widgets of child controls and turns their signals into the original's
 // notifications (internal to the layer).
 
-#include "platform/DialogTemplate.h"
-#include "platform/Geometry.h"
+#include "platform/dialogs/DialogTemplate.h"
+#include "platform/drawing/Geometry.h"
 #include "platform/internal/ControlNative.h"
 
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "platform/internal/DialogBox.h"
 
-#include "platform/ControlCodes.h"
-#include "platform/Dialog.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/MessageBox.h"
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/ControlFactory.h"
 #include "platform/internal/WindowNative.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What a Frame keeps of the toolkit (internal to the layer).
 
-#include "platform/StringTable.h"
+#include "platform/windows/StringTable.h"
 
 #include <QAction>
 #include <QKeySequence>

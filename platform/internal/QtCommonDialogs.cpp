@@ -1,6 +1,6 @@
 #include "platform/internal/QtCommonDialogs.h"
 
-#include "platform/FileDialog.h"
+#include "platform/dialogs/FileDialog.h"
 #include "platform/internal/RaisingWindow.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit's file and colour dialogs standing for the system's (internal to the layer).
 
-#include "platform/CommonDialogHandler.h"
+#include "platform/dialogs/CommonDialogHandler.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "platform/internal/QtDialogRunner.h"
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 #include "platform/internal/DialogBox.h"
 #include "platform/internal/DialogNative.h"
 

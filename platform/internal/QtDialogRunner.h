@@ -1,7 +1,7 @@
 #pragma once
 // Runs a modal dialog in a nested event loop until it ends (internal to the layer).
 
-#include "platform/DialogHandler.h"
+#include "platform/dialogs/DialogHandler.h"
 
 namespace platform::internal {
 

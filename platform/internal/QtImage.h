@@ -1,7 +1,7 @@
 #pragma once
 // Our images as toolkit images (internal to the layer).
 
-#include "platform/Image.h"
+#include "platform/drawing/Image.h"
 
 #include <QImage>
 #include <QPixmap>

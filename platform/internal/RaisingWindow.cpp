@@ -1,8 +1,8 @@
 #include "platform/internal/RaisingWindow.h"
 
-#include "platform/App.h"
-#include "platform/Frame.h"
 #include "platform/internal/FrameNative.h"
+#include "platform/windows/App.h"
+#include "platform/windows/Frame.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "platform/internal/ScrollBox.h"
 
-#include "platform/ScrollView.h"
+#include "platform/windows/ScrollView.h"
 
 namespace platform::internal {
 

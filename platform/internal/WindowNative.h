@@ -1,11 +1,11 @@
 #pragma once
 // What a Window keeps of the toolkit, and the paint state (internal to the layer).
 
-#include "platform/Colour.h"
-#include "platform/Geometry.h"
-#include "platform/Image.h"
-#include "platform/StandardCursor.h"
+#include "platform/drawing/Colour.h"
+#include "platform/drawing/Geometry.h"
+#include "platform/drawing/Image.h"
 #include "platform/internal/ControlNative.h"
+#include "platform/windows/StandardCursor.h"
 
 #include <QPointer>
 #include <QScrollBar>

@@ -1,8 +1,8 @@
 #pragma once
 // What a control shows on the screen, as an image, for tests that check its pixels.
 
-#include "platform/Control.h"
-#include "platform/Image.h"
+#include "platform/controls/Control.h"
+#include "platform/drawing/Image.h"
 
 namespace platform::testing {
 

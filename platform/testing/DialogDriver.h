@@ -3,7 +3,7 @@
 // dragging thumbs and pressing up-down arrows go through the toolkit's own input path, so the
 // controls' own rules (validators, hit areas, notifications) apply. The window must be shown.
 
-#include "platform/Geometry.h"
+#include "platform/drawing/Geometry.h"
 
 #include <string_view>
 

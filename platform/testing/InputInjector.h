@@ -3,7 +3,7 @@
 // way a display server's events arrive), so double-click detection and focus work as for a
 // user. The window must be shown. Modifiers are MK_SHIFT / MK_CONTROL flags.
 
-#include "platform/Geometry.h"
+#include "platform/drawing/Geometry.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A clock that stands still until the test moves it.
 
-#include "platform/MonotonicClock.h"
+#include "platform/timers/MonotonicClock.h"
 
 namespace platform::testing {
 

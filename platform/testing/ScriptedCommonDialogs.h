@@ -3,7 +3,7 @@
 // Install it with App::SetCommonDialogHandler. With nothing left in the script a dialog answers
 // Cancel.
 
-#include "platform/CommonDialogHandler.h"
+#include "platform/dialogs/CommonDialogHandler.h"
 
 #include <cstddef>
 #include <deque>

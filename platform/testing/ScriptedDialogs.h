@@ -4,7 +4,7 @@
 // App::SetDialogHandler. A dialog with no script left, or left open by its script, ends with
 // IDCANCEL and is counted.
 
-#include "platform/DialogHandler.h"
+#include "platform/dialogs/DialogHandler.h"
 #include "platform/testing/DialogDriver.h"
 
 #include <deque>

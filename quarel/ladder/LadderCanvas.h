@@ -4,7 +4,7 @@
 // cover left..right-1 by top..bottom-1 with a black outline and a white inside, texts stand
 // with their top at y, left, centred on or ending at x.
 
-#include "platform/Colour.h"
+#include "platform/drawing/Colour.h"
 
 #include <string_view>
 

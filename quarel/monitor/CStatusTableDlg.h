@@ -11,7 +11,7 @@
 //
 // The App's picture registry (if it has one) receives the window's pictures.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 #include "quarel/monitor/core/StatusMessages.h"
 #include "quarel/monitor/core/StatusTableModel.h"
 #include "quarel/monitor/core/StatusTableState.h"

@@ -13,8 +13,8 @@
 // RESPOND while it differs from the TD 200's setup). The App's picture registry (if it has
 // one) receives the key pictures the buttons show.
 
-#include "platform/Dialog.h"
-#include "platform/Image.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/drawing/Image.h"
 #include "quarel/monitor/core/Td200Model.h"
 
 #include <functional>

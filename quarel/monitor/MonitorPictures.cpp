@@ -1,7 +1,7 @@
 #include "quarel/monitor/MonitorPictures.h"
 
-#include "platform/Dc.h"
-#include "platform/DialogUnits.h"
+#include "platform/dialogs/DialogUnits.h"
+#include "platform/drawing/Dc.h"
 #include "quarel/monitor/MonitorTemplates.h"
 #include "quarel/monitor/Td200Font.h"
 

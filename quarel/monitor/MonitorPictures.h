@@ -2,9 +2,9 @@
 // The pictures of the status table and the TD 200, drawn by code: the TD 200's panel, its glyph
 // strip and its nine keys (up and pressed), and the status table's padlock and blank markers.
 
-#include "platform/Colour.h"
-#include "platform/Image.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/Colour.h"
+#include "platform/drawing/Image.h"
+#include "platform/drawing/PictureRegistry.h"
 
 namespace quarel::monitor {
 

@@ -1,7 +1,7 @@
 #include "quarel/monitor/MonitorTemplates.h"
 
-#include "platform/ControlCodes.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/dialogs/MessageBox.h"
 
 namespace quarel::monitor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog templates of the status table (250) and the TD 200 (203), and their control ids.
 
-#include "platform/DialogTemplate.h"
+#include "platform/dialogs/DialogTemplate.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "quarel/res/PanelPictures.h"
 
-#include "quarel/panel/PanelLayout.h"
+#include "quarel/cpu/PanelLayout.h"
 
 #include <algorithm>
 #include <initializer_list>

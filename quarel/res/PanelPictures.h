@@ -4,7 +4,7 @@
 // labels, each at its fixed size. The CPUs and modules leave a dark bezel wherever the panel
 // draws a lamp, so the lamps sit in them.
 
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/PictureRegistry.h"
 
 namespace quarel::res {
 

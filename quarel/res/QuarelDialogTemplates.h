@@ -3,7 +3,7 @@
 // execute cycles, speed, the erase and load choices, the CPU type and information, the module
 // configuration and the analog ranges.
 
-#include "platform/DialogTemplate.h"
+#include "platform/dialogs/DialogTemplate.h"
 
 namespace quarel::res {
 

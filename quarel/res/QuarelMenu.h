@@ -1,9 +1,9 @@
 #pragma once
 // Menu 129 and toolbar 129 of the main frame.
 
-#include "platform/AcceleratorTable.h"
-#include "platform/MenuTemplate.h"
-#include "platform/ToolbarTemplate.h"
+#include "platform/windows/AcceleratorTable.h"
+#include "platform/windows/MenuTemplate.h"
+#include "platform/windows/ToolbarTemplate.h"
 
 namespace quarel::res {
 

@@ -2,8 +2,8 @@
 // The string table of Quarel: the document string, the title and idle texts, and every
 // command's status prompt and tooltip (prompt, line break, tooltip).
 
-#include "platform/Frame.h"
-#include "platform/StringTable.h"
+#include "platform/windows/Frame.h"
+#include "platform/windows/StringTable.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The about box: the program's name and version, what it is, and who translated it. It names
 // no web address: the workbench has no site of its own.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 namespace quarel::window {
 

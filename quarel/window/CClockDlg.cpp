@@ -1,9 +1,9 @@
 #include "quarel/window/CClockDlg.h"
 
-#include "platform/DataExchange.h"
+#include "platform/dialogs/DataExchange.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
-#include "quarel/window/core/CpuClockSetting.h"
+#include "quarel/state/CpuClockSetting.h"
 
 namespace quarel::window {
 

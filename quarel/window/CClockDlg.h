@@ -2,7 +2,7 @@
 // "Current Time": sets the simulated CPU's clock. "Adjust" takes the values entered,
 // "Same as PC" the PC's clock; "Close" ends the dialog.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 #include "quarel/engine/PlcHost.h"
 #include "quarel/engine/PlcState.h"
 

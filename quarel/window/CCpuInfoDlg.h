@@ -2,8 +2,8 @@
 // "CPU Information": the chosen CPU and the modules in its slots as a table of names, I/O and
 // start addresses. It changes nothing; "Close" ends it.
 
-#include "platform/Dialog.h"
-#include "quarel/panel/CpuCatalogue.h"
+#include "platform/dialogs/Dialog.h"
+#include "quarel/cpu/CpuCatalogue.h"
 
 #include <array>
 

@@ -1,14 +1,14 @@
 #include "quarel/window/CCpuTypeDlg.h"
 
-#include "platform/App.h"
-#include "platform/ControlCodes.h"
-#include "platform/DataExchange.h"
-#include "platform/MessageBox.h"
-#include "quarel/panel/CpuCatalogue.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/App.h"
+#include "quarel/cpu/CpuCatalogue.h"
+#include "quarel/files/ConfigurationLine.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/QuarelTexts.h"
-#include "quarel/window/core/ConfigurationLine.h"
 
 namespace quarel::window {
 

@@ -5,9 +5,9 @@
 // Accept asks before a model that cannot keep the configured modules; the modules go and the
 // codes change family at the next paint, which rebuilds the panel.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 #include "quarel/engine/PlcState.h"
-#include "quarel/window/core/QuarelState.h"
+#include "quarel/state/QuarelState.h"
 
 #include <functional>
 

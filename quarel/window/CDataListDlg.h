@@ -3,8 +3,8 @@
 // the DB1 lines up to the "MEND" row. Made hidden by the view, shown by "&Data (DB1)", hidden
 // again by its close box.
 
-#include "platform/Dialog.h"
-#include "quarel/window/core/DataBlockText.h"
+#include "platform/dialogs/Dialog.h"
+#include "quarel/files/DataBlockText.h"
 
 namespace quarel::window {
 

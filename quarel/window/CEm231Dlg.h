@@ -1,8 +1,8 @@
 #pragma once
 // "Configuration EM231": the input range of an EM231, through RangeTransferValue.
 
+#include "quarel/state/QuarelState.h"
 #include "quarel/window/RangeRadioDlg.h"
-#include "quarel/window/core/QuarelState.h"
 
 namespace quarel::window {
 

@@ -1,8 +1,8 @@
 #pragma once
 // "Configuration EM232": the output range of an EM232, through AnalogOutputRange.
 
+#include "quarel/state/QuarelState.h"
 #include "quarel/window/RangeRadioDlg.h"
-#include "quarel/window/core/QuarelState.h"
 
 namespace quarel::window {
 

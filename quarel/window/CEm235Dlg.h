@@ -2,8 +2,8 @@
 // "Configuration EM235": the input range (RangeTransferValue) and the output range
 // (AnalogOutputRange) of an EM235.
 
+#include "quarel/state/QuarelState.h"
 #include "quarel/window/RangeRadioDlg.h"
-#include "quarel/window/core/QuarelState.h"
 
 namespace quarel::window {
 

@@ -2,8 +2,8 @@
 // "Delete CPU": which parts the erase command clears. All four boxes start ticked; "Accept"
 // with no part ticked beeps and keeps the dialog open.
 
-#include "platform/Dialog.h"
-#include "quarel/window/core/PartChoice.h"
+#include "platform/dialogs/Dialog.h"
+#include "quarel/state/PartChoice.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "quarel/window/CLoadCpuDlg.h"
 
-#include "platform/ControlCodes.h"
-#include "platform/DataExchange.h"
-#include "platform/MessageBox.h"
-#include "platform/SoundBeep.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/sound/SoundBeep.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 

@@ -3,9 +3,9 @@
 // program file. It opens with the choices made last time; "Accept" remembers the new ones, also
 // when no part is ticked (it then beeps and stays open).
 
-#include "platform/Dialog.h"
-#include "quarel/window/core/PartChoice.h"
-#include "quarel/window/core/QuarelState.h"
+#include "platform/dialogs/Dialog.h"
+#include "quarel/state/PartChoice.h"
+#include "quarel/state/QuarelState.h"
 
 #include <cstdint>
 #include <functional>

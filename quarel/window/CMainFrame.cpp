@@ -1,6 +1,6 @@
 #include "quarel/window/CMainFrame.h"
 
-#include "platform/App.h"
+#include "platform/windows/App.h"
 #include "quarel/res/QuarelMenu.h"
 #include "quarel/res/QuarelStrings.h"
 #include "quarel/window/DialogOpenGuard.h"

@@ -2,10 +2,10 @@
 // Quarel's main frame: menu 129, the flat toolbar of 21 buttons, the four status panes, and the
 // question its close box asks while a program or data block is loaded.
 
-#include "platform/Frame.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/PictureRegistry.h"
+#include "platform/windows/Frame.h"
 #include "quarel/engine/PlcState.h"
-#include "quarel/window/core/QuarelState.h"
+#include "quarel/state/QuarelState.h"
 
 namespace quarel::window {
 

@@ -1,8 +1,8 @@
 #include "quarel/window/CModuleConfigDlg.h"
 
-#include "platform/App.h"
-#include "platform/DataExchange.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/DataExchange.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/App.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/QuarelTexts.h"

@@ -4,10 +4,10 @@
 // ModuleDialogResult (0 when refused); "None" asks to empty the slot (-1). The panel applies
 // the choice after "Accept".
 
-#include "platform/Dialog.h"
-#include "platform/MessageBox.h"
-#include "quarel/panel/CpuCatalogue.h"
-#include "quarel/window/core/QuarelState.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/MessageBox.h"
+#include "quarel/cpu/CpuCatalogue.h"
+#include "quarel/state/QuarelState.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 // up to its end row. Made hidden by the view, shown by "&Program AWL (OB1)", hidden again by its
 // close box.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 #include "quarel/engine/memory/ProgramText.h"
 
 namespace quarel::window {

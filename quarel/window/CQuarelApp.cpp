@@ -1,8 +1,8 @@
 #include "quarel/window/CQuarelApp.h"
 
-#include "platform/CodePage.h"
+#include "platform/services/CodePage.h"
 #include "quarel/res/QuarelPictures.h"
-#include "quarel/window/core/CommandLine.h"
+#include "quarel/state/CommandLine.h"
 
 namespace quarel::window {
 

@@ -3,15 +3,15 @@
 // its pictures and clipboard, the main frame and the view. InitInstance builds and shows them;
 // ExitInstance keeps the settings.
 
-#include "platform/App.h"
-#include "platform/Clipboard.h"
-#include "platform/PictureRegistry.h"
-#include "platform/Settings.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/drawing/PictureRegistry.h"
+#include "platform/services/Settings.h"
+#include "platform/windows/App.h"
 #include "quarel/engine/PlcState.h"
+#include "quarel/state/QuarelState.h"
 #include "quarel/window/CMainFrame.h"
 #include "quarel/window/CQuarelView.h"
 #include "quarel/window/QuarelServices.h"
-#include "quarel/window/core/QuarelState.h"
 
 #include <memory>
 #include <string>

@@ -2,10 +2,11 @@
 
 #include "quarel/monitor/core/StatusCommands.h"
 
-#include "platform/CommandTable.h"
-#include "platform/Dc.h"
-#include "platform/MonotonicClock.h"
-#include "platform/ToolWindowPlace.h"
+#include "platform/drawing/Dc.h"
+#include "platform/timers/MonotonicClock.h"
+#include "platform/windows/CommandTable.h"
+#include "platform/windows/ToolWindowPlace.h"
+#include "quarel/panel/PanelControlSets.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CAboutBoxDlg.h"
 #include "quarel/window/CClockDlg.h"
@@ -14,7 +15,6 @@
 #include "quarel/window/CSplashDlg.h"
 #include "quarel/window/DialogOpenGuard.h"
 #include "quarel/window/QuarelTexts.h"
-#include "quarel/window/core/PanelControlSets.h"
 
 namespace quarel::window {
 

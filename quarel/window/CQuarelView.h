@@ -7,15 +7,16 @@
 // analog controls (ViewAnalogControls); the first two reach back only through the narrow
 // interfaces the view implements for them (FileCommandsHost, PanelMouseHost).
 
-#include "platform/App.h"
-#include "platform/Clipboard.h"
-#include "platform/Frame.h"
-#include "platform/MessageBox.h"
-#include "platform/PictureRegistry.h"
-#include "platform/Printer.h"
-#include "platform/ScrollView.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/drawing/PictureRegistry.h"
+#include "platform/services/Printer.h"
+#include "platform/windows/App.h"
+#include "platform/windows/Frame.h"
+#include "platform/windows/ScrollView.h"
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/PlcHost.h"
+#include "quarel/state/QuarelState.h"
 #include "quarel/window/CDataListDlg.h"
 #include "quarel/window/CProgramListDlg.h"
 #include "quarel/window/FileCommandsHost.h"
@@ -26,7 +27,6 @@
 #include "quarel/window/ViewFileCommands.h"
 #include "quarel/window/ViewPanelControls.h"
 #include "quarel/window/ViewPanelMouse.h"
-#include "quarel/window/core/QuarelState.h"
 
 #include <array>
 #include <memory>

@@ -4,16 +4,16 @@
 // and reads from it (the potentiometers).
 #include "quarel/window/CQuarelView.h"
 
-#include "platform/ClientDc.h"
-#include "platform/Dc.h"
+#include "platform/drawing/ClientDc.h"
+#include "platform/drawing/Dc.h"
+#include "quarel/panel/PanelControlSets.h"
+#include "quarel/panel/PanelPainter.h"
 #include "quarel/window/CCpuInfoDlg.h"
 #include "quarel/window/CCpuTypeDlg.h"
 #include "quarel/window/DcPanelCanvas.h"
 #include "quarel/window/PanelPicture.h"
 #include "quarel/window/PulseTracePainter.h"
 #include "quarel/window/QuarelTexts.h"
-#include "quarel/window/core/PanelControlSets.h"
-#include "quarel/window/core/PanelPainter.h"
 
 namespace quarel::window {
 

@@ -1,6 +1,6 @@
 #include "quarel/window/CRunCyclesDlg.h"
 
-#include "platform/DataExchange.h"
+#include "platform/dialogs/DataExchange.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Execute Cycles": how many scans the next counted run makes, 1 to 65535.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 namespace quarel::window {
 

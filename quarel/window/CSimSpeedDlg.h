@@ -2,9 +2,9 @@
 // "Adjust speed of simulation": a slider from 1 to 100. Only a page step or letting the thumb
 // go changes the value OK stores; arrow keys and dragging alone do not.
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 #include "quarel/engine/PlcState.h"
-#include "quarel/window/core/QuarelState.h"
+#include "quarel/state/QuarelState.h"
 
 namespace quarel::window {
 

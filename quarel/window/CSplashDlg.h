@@ -2,9 +2,9 @@
 // The splash the first paint shows: the program's picture, closed after 5 seconds or by a
 // click. A splash asked for while another is up closes at once.
 
-#include "platform/Dialog.h"
-#include "platform/PictureRegistry.h"
-#include "quarel/window/core/QuarelState.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/drawing/PictureRegistry.h"
+#include "quarel/state/QuarelState.h"
 
 namespace quarel::window {
 

@@ -2,8 +2,8 @@
 // "Configuration CPU224 XP": the range of the CPU 224 XP's own analog output, through
 // RangeTransferValue.
 
+#include "quarel/state/QuarelState.h"
 #include "quarel/window/RangeRadioDlg.h"
-#include "quarel/window/core/QuarelState.h"
 
 namespace quarel::window {
 

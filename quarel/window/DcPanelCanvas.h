@@ -7,9 +7,9 @@
 // characters (the bit numbers under a switch board stand 16 pixels apart, one digit and two
 // blanks each); the fixed 8 x 16 cell of our default font keeps that with blanks of 4 pixels.
 
-#include "platform/Dc.h"
-#include "platform/PictureRegistry.h"
-#include "quarel/window/core/PanelCanvas.h"
+#include "platform/drawing/Dc.h"
+#include "platform/drawing/PictureRegistry.h"
+#include "quarel/panel/PanelCanvas.h"
 
 namespace quarel::window {
 

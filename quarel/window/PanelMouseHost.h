@@ -2,7 +2,7 @@
 // What the mouse on the front panel (ViewPanelMouse) asks of the view it is on. CQuarelView
 // implements it.
 
-#include "platform/Geometry.h"
+#include "platform/drawing/Geometry.h"
 
 namespace quarel::window {
 

@@ -1,6 +1,6 @@
 #include "quarel/window/PanelPicture.h"
 
-#include "platform/Dc.h"
+#include "platform/drawing/Dc.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // A picture of the whole panel cut to what is drawn on it: the white right and bottom that no
 // CPU, module or frame reaches go, but for a margin.
 
-#include "platform/Image.h"
+#include "platform/drawing/Image.h"
 
 namespace quarel::window {
 

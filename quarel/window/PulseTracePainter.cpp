@@ -1,7 +1,7 @@
 #include "quarel/window/PulseTracePainter.h"
 
+#include "quarel/cpu/PanelLayout.h"
 #include "quarel/engine/PulseTraceGeometry.h"
-#include "quarel/panel/PanelLayout.h"
 
 #include <cstdio>
 

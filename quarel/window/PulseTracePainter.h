@@ -3,7 +3,7 @@
 // reports them between paints: a level step, an edge, the number of a pulse, or the strip
 // drawn empty when the trace starts again at its left.
 
-#include "platform/Dc.h"
+#include "platform/drawing/Dc.h"
 #include "quarel/engine/PlcHost.h"
 
 namespace quarel::window {

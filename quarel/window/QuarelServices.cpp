@@ -1,6 +1,6 @@
 #include "quarel/window/QuarelServices.h"
 
-#include "platform/SoundPlayer.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <ctime>
 #include <filesystem>

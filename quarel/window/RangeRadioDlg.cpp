@@ -1,6 +1,6 @@
 #include "quarel/window/RangeRadioDlg.h"
 
-#include "platform/DataExchange.h"
+#include "platform/dialogs/DataExchange.h"
 
 namespace quarel::window {
 

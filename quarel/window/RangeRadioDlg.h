@@ -4,8 +4,8 @@
 // (or its own start choice when none does); a click stores the radio's code into the transfer
 // value at once, whatever button then ends the dialog.
 
-#include "platform/Dialog.h"
-#include "quarel/window/core/RangeCodes.h"
+#include "platform/dialogs/Dialog.h"
+#include "quarel/state/RangeCodes.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "quarel/window/ToolWindowFactory.h"
 
-#include "platform/ToolWindowPlace.h"
+#include "platform/windows/ToolWindowPlace.h"
 
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/CTd200Dlg.h"

@@ -2,15 +2,15 @@
 // The tool windows of the ladder, the status table and the TD 200 display, made by the view at
 // its initial update (and the ladder again by program loads). Each factory makes the window
 // hidden; the view shows it with its View command, and it opens where a user can read it
-// (platform/ToolWindowPlace.h). Closing a window hides it; the view's View items are ticked
+// (platform/windows/ToolWindowPlace.h). Closing a window hides it; the view's View items are ticked
 // while their windows are shown.
 
-#include "platform/App.h"
-#include "platform/Geometry.h"
-#include "platform/Window.h"
+#include "platform/drawing/Geometry.h"
+#include "platform/windows/App.h"
+#include "platform/windows/Window.h"
 #include "quarel/engine/PlcState.h"
 #include "quarel/ladder/window/CKopDlg.h"
-#include "quarel/window/core/QuarelState.h"
+#include "quarel/state/QuarelState.h"
 
 #include <functional>
 #include <memory>

@@ -1,15 +1,15 @@
 #include "quarel/window/ViewAnalogControls.h"
 
-#include "platform/InputCodes.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/InputCodes.h"
+#include "quarel/panel/AnalogScaling.h"
+#include "quarel/panel/PanelControlSets.h"
 #include "quarel/window/CEm231Dlg.h"
 #include "quarel/window/CEm232Dlg.h"
 #include "quarel/window/CEm235Dlg.h"
 #include "quarel/window/CXpAnalogOutDlg.h"
 #include "quarel/window/DialogOpenGuard.h"
 #include "quarel/window/QuarelTexts.h"
-#include "quarel/window/core/AnalogScaling.h"
-#include "quarel/window/core/PanelControlSets.h"
 
 #include <algorithm>
 

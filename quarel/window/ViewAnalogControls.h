@@ -5,11 +5,11 @@
 // only), and the potentiometer sliders that the scans read into SMB28 and SMB29. The view keeps
 // its handlers and hands them here.
 
-#include "platform/App.h"
-#include "platform/Window.h"
+#include "platform/windows/App.h"
+#include "platform/windows/Window.h"
 #include "quarel/engine/PlcState.h"
-#include "quarel/window/core/PanelControls.h"
-#include "quarel/window/core/QuarelState.h"
+#include "quarel/panel/PanelControls.h"
+#include "quarel/state/QuarelState.h"
 
 #include <optional>
 #include <string>

@@ -1,17 +1,17 @@
 #include "quarel/window/ViewFileCommands.h"
 
 #include "exchange/IoExchangeText.h"
-#include "platform/CodePage.h"
-#include "platform/FileDialog.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/services/CodePage.h"
+#include "quarel/files/AwlReader.h"
+#include "quarel/files/ConfigurationFile.h"
+#include "quarel/files/Db1Reader.h"
+#include "quarel/files/TextFile.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CEraseCpuDlg.h"
 #include "quarel/window/CLoadCpuDlg.h"
 #include "quarel/window/DialogOpenGuard.h"
 #include "quarel/window/QuarelTexts.h"
-#include "quarel/window/core/AwlReader.h"
-#include "quarel/window/core/ConfigurationFile.h"
-#include "quarel/window/core/Db1Reader.h"
-#include "quarel/window/core/TextFile.h"
 
 #include <filesystem>
 #include <tuple>

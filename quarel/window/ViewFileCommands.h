@@ -4,13 +4,13 @@
 // Save configuration, config.cfg at the first paint and at Exit). The view keeps the handlers'
 // names and hands each command to this collaborator.
 
-#include "platform/App.h"
-#include "platform/Clipboard.h"
-#include "platform/MessageBox.h"
+#include "platform/clipboard/Clipboard.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/App.h"
 #include "quarel/engine/PlcState.h"
+#include "quarel/state/QuarelState.h"
 #include "quarel/window/FileCommandsHost.h"
 #include "quarel/window/QuarelServices.h"
-#include "quarel/window/core/QuarelState.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "quarel/window/ViewPanelControls.h"
 
-#include "platform/ControlCodes.h"
+#include "platform/controls/ControlCodes.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // text that is already shown is not set again, so the lamps' paint on every tick in RUN costs
 // the controls nothing when nothing changed.
 
-#include "platform/ScrollView.h"
-#include "quarel/window/core/PanelControls.h"
+#include "platform/windows/ScrollView.h"
+#include "quarel/panel/PanelControls.h"
 
 #include <map>
 #include <string>

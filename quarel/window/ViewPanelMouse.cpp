@@ -1,10 +1,10 @@
 #include "quarel/window/ViewPanelMouse.h"
 
-#include "platform/MessageBox.h"
-#include "quarel/panel/PanelLayout.h"
+#include "platform/dialogs/MessageBox.h"
+#include "quarel/cpu/PanelLayout.h"
+#include "quarel/panel/PanelMouse.h"
 #include "quarel/window/CModuleConfigDlg.h"
 #include "quarel/window/QuarelTexts.h"
-#include "quarel/window/core/PanelMouse.h"
 
 namespace quarel::window {
 

@@ -4,12 +4,12 @@
 // in STOP on the CPU or on an expansion slot opens the CPU type or the module dialog. The view
 // keeps its mouse handlers and hands the clicks here.
 
-#include "platform/App.h"
-#include "platform/Geometry.h"
+#include "platform/drawing/Geometry.h"
+#include "platform/windows/App.h"
 #include "quarel/engine/PlcState.h"
+#include "quarel/panel/PanelControls.h"
+#include "quarel/state/QuarelState.h"
 #include "quarel/window/PanelMouseHost.h"
-#include "quarel/window/core/PanelControls.h"
-#include "quarel/window/core/QuarelState.h"
 
 namespace quarel::window {
 

@@ -1,6 +1,6 @@
 // Our X11 clipboard against another program (xclip) on an X server of the test's own.
 
-#include "platform/ClipboardXcb.h"
+#include "platform/clipboard/ClipboardXcb.h"
 #include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>

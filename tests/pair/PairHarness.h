@@ -1,7 +1,7 @@
 #pragma once
 // Quarel and Morvane started side by side as scripts/run.sh starts them, on an X server of the
 // test's own, with the example pair loaded and driven by real key and mouse events (xdotool).
-// Each program traces what it shows and writes (WB_TRACE, platform/Trace.h); the test reads
+// Each program traces what it shows and writes (WB_TRACE, platform/services/Trace.h); the test reads
 // the traces afterwards.
 
 #include <cstdint>

@@ -13,7 +13,7 @@
 // AIW0, so each finds the other's number in the field it reads and 0 in its own text.
 
 #include "exchange/IoExchangeText.h"
-#include "platform/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 
 #include <QCoreApplication>
 #include <QFile>

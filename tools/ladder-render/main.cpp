@@ -4,8 +4,8 @@
 //
 // --scans N runs the program N scans in RUN first (with the inputs given by --on switched on)
 // and implies --status, so the labels carry live values and power flow shows.
-#include "platform/Dc.h"
-#include "platform/Image.h"
+#include "platform/drawing/Dc.h"
+#include "platform/drawing/Image.h"
 #include "quarel/engine/Plc.h"
 #include "quarel/ladder/LadderPaintPass.h"
 #include "quarel/ladder/LadderText.h"

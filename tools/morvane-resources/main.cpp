@@ -1,7 +1,7 @@
 // Renders Morvane's own pictures (toolbar buttons, splash, icon) to one PNG for a look.
 //   morvane-resources out.png [--scale N]
 #include "morvane/res/MorvaneResources.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/PictureRegistry.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -3,8 +3,8 @@
 // panel in a plain flat style (a slider's track and thumb, a scroll bar, a filled bar, a
 // readout's box and text, a button).
 
-#include "platform/Dc.h"
-#include "quarel/window/core/PanelControls.h"
+#include "platform/drawing/Dc.h"
+#include "quarel/panel/PanelControls.h"
 
 #include <map>
 #include <string>

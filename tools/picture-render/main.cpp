@@ -6,8 +6,8 @@
 //   picture-render --contact-sheet out.png [--cell N] [--from I] [--count N]
 #include "morvane/render/BitmapCatalogue.h"
 #include "morvane/render/PicturePainters.h"
-#include "platform/Dc.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/Dc.h"
+#include "platform/drawing/PictureRegistry.h"
 #include "quarel/res/QuarelPictures.h"
 
 #include <QFont>

@@ -3,10 +3,10 @@
 #include "morvane/scene/SceneFile.h"
 #include "morvane/window/CMorvaneView.h"
 #include "morvane/window/SceneHooks.h"
-#include "platform/App.h"
-#include "platform/CommonDialogHandler.h"
-#include "platform/Dc.h"
-#include "platform/MessageBoxHandler.h"
+#include "platform/dialogs/CommonDialogHandler.h"
+#include "platform/dialogs/MessageBoxHandler.h"
+#include "platform/drawing/Dc.h"
+#include "platform/windows/App.h"
 
 #include <optional>
 

@@ -6,8 +6,8 @@
 
 #include "morvane/render/BitmapBlitter.h"
 #include "morvane/scene/MorvaneState.h"
-#include "platform/Image.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/Image.h"
+#include "platform/drawing/PictureRegistry.h"
 
 #include <array>
 #include <memory>

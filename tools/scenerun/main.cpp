@@ -29,7 +29,7 @@
 // Boxes shown from Open onward print "BOX: text" where they are shown (line breaks as \n) and are
 // answered with their default button. Exit 0 after a run; 2 with one line on standard error and
 // nothing on standard output for a bad option or value, or a file Open cannot read.
-#include "platform/App.h"
+#include "platform/windows/App.h"
 #include "tools/scenerun/RunnerArguments.h"
 #include "tools/scenerun/SceneRunner.h"
 

@@ -1,8 +1,8 @@
 #include "quarel/ladder/window/CKopDlg.h"
 
-#include "platform/App.h"
-#include "platform/ControlCodes.h"
-#include "platform/InputCodes.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/windows/App.h"
+#include "platform/windows/InputCodes.h"
 #include "quarel/ladder/LadderPaintPass.h"
 #include "quarel/ladder/window/DcLadderCanvas.h"
 #include "quarel/ladder/window/KopTemplate.h"

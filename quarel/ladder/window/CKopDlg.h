@@ -11,7 +11,7 @@
 //     kop->ShowWindow(true);
 //     kop->Invalidate(true);
 
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 #include "quarel/engine/PlcState.h"
 #include "quarel/ladder/LadderVerdicts.h"
 

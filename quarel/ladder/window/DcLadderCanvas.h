@@ -4,7 +4,7 @@
 // the default black pen and white brush, and the scroll offsets subtracted from every point
 // (through the context's window origin).
 
-#include "platform/Dc.h"
+#include "platform/drawing/Dc.h"
 #include "quarel/ladder/LadderCanvas.h"
 
 #include <optional>

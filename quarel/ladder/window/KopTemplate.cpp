@@ -1,6 +1,6 @@
 #include "quarel/ladder/window/KopTemplate.h"
 
-#include "platform/ControlCodes.h"
+#include "platform/controls/ControlCodes.h"
 
 namespace quarel::ladder {
 

@@ -2,7 +2,7 @@
 // Dialog template 241, "KOP": the ladder window, a sizable pop-up with its own scroll bars and
 // no controls, hidden when made.
 
-#include "platform/DialogTemplate.h"
+#include "platform/dialogs/DialogTemplate.h"
 
 namespace quarel::ladder {
 

@@ -1,6 +1,6 @@
 #include "quarel/ladder/window/LadderScroll.h"
 
-#include "platform/InputCodes.h"
+#include "platform/windows/InputCodes.h"
 
 #include <algorithm>
 

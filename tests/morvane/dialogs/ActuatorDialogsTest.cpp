@@ -5,7 +5,7 @@
 
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/scene/ElementParams.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 namespace morvanetest {
 namespace {

@@ -4,11 +4,11 @@
 #include "morvane/dialogs/CAnalogAnalyzerDlg.h"
 #include "morvane/dialogs/CDigitalAnalyzerDlg.h"
 #include "morvane/res/PropertyDialogIds.h"
-#include "platform/App.h"
-#include "platform/Image.h"
+#include "platform/drawing/Image.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
+#include "platform/windows/App.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "DialogFixture.h"
 
 #include "morvane/res/PropertyDialogIds.h"
-#include "platform/Dialog.h"
+#include "platform/dialogs/Dialog.h"
 
 namespace morvanetest {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/scene/ElementParams.h"
-#include "platform/Dialog.h"
-#include "platform/InputCodes.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/windows/InputCodes.h"
 
 namespace morvanetest {
 namespace {

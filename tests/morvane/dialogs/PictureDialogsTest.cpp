@@ -4,8 +4,8 @@
 #include "DialogFixture.h"
 
 #include "morvane/res/PropertyDialogIds.h"
-#include "platform/Dialog.h"
-#include "platform/FileDialog.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/FileDialog.h"
 #include "platform/testing/ScriptedCommonDialogs.h"
 
 #include <filesystem>

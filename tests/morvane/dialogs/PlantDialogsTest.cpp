@@ -4,8 +4,8 @@
 #include "DialogFixture.h"
 
 #include "morvane/res/PropertyDialogIds.h"
-#include "platform/Dialog.h"
-#include "platform/InputCodes.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/windows/InputCodes.h"
 
 namespace morvanetest {
 namespace {

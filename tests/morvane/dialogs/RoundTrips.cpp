@@ -3,9 +3,9 @@
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/scene/ElementParams.h"
 #include "morvane/scene/ElementType.h"
-#include "platform/InputCodes.h"
-#include "platform/MessageBox.h"
-#include "platform/Window.h"
+#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/InputCodes.h"
+#include "platform/windows/Window.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // painters draw on top of a picture line up with it.
 #include "morvane/render/BitmapCatalogue.h"
 #include "morvane/render/PicturePainters.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/PictureRegistry.h"
 
 #include <gtest/gtest.h>
 

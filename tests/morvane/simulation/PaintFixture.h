@@ -11,9 +11,9 @@
 #include "morvane/simulation/ElementFamily.h"
 #include "morvane/simulation/PaintContext.h"
 #include "morvane/simulation/PaintedElement.h"
-#include "platform/Dc.h"
-#include "platform/Image.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/Dc.h"
+#include "platform/drawing/Image.h"
+#include "platform/drawing/PictureRegistry.h"
 #include "tools/scenerun/SceneBuilder.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // A sound signal in RUN sounds its kind on every pass while its output is on, through a sound
 // device that keeps what it played.
 #include "PaintFixture.h"
-#include "tests/platform/SoundFixtures.h"
+#include "tests/platform/sound/SoundFixtures.h"
 
 #include "morvane/scene/ElementType.h"
 #include "morvane/simulation/RunSteps.h"
-#include "platform/SoundBeep.h"
-#include "platform/SoundPlayer.h"
+#include "platform/sound/SoundBeep.h"
+#include "platform/sound/SoundPlayer.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 // One application for the whole test binary, for the fonts that captions and displays are
 // written in; no display is needed.
-#include "platform/App.h"
+#include "platform/windows/App.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SelectionGeometry.h"
-#include "platform/ClientDc.h"
-#include "platform/Image.h"
-#include "platform/InputCodes.h"
+#include "platform/drawing/ClientDc.h"
+#include "platform/drawing/Image.h"
 #include "platform/testing/InputInjector.h"
+#include "platform/windows/InputCodes.h"
 
 using namespace morvanetest;
 using namespace platform::testing;

@@ -6,9 +6,9 @@
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SceneLoader.h"
 #include "morvane/scene/SelectionGeometry.h"
-#include "platform/InputCodes.h"
-#include "platform/TimerScheduler.h"
 #include "platform/testing/InputInjector.h"
+#include "platform/timers/TimerScheduler.h"
+#include "platform/windows/InputCodes.h"
 
 #include <array>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "morvane/links/PpiFrame.h"
 #include "morvane/scene/CommandIds.h"
 #include "morvane/window/MorvaneLinks.h"
-#include "platform/TimerScheduler.h"
+#include "platform/timers/TimerScheduler.h"
 #include "s7link/S7Client.h"
 
 namespace {

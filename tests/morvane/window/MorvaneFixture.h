@@ -7,14 +7,14 @@
 #include "morvane/window/CMainFrame.h"
 #include "morvane/window/CMorvaneApp.h"
 #include "morvane/window/CMorvaneView.h"
-#include "platform/App.h"
-#include "platform/InputCodes.h"
-#include "platform/Settings.h"
+#include "platform/services/Settings.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedCommonDialogs.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
+#include "platform/windows/App.h"
+#include "platform/windows/InputCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "MorvaneFixture.h"
 
-#include "platform/ClientDc.h"
-#include "platform/Dc.h"
-#include "platform/TimerScheduler.h"
+#include "platform/drawing/ClientDc.h"
+#include "platform/drawing/Dc.h"
+#include "platform/timers/TimerScheduler.h"
 
 using namespace morvanetest;
 

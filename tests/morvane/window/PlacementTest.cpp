@@ -4,10 +4,10 @@
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SceneLoader.h"
-#include "platform/Dc.h"
-#include "platform/InputCodes.h"
+#include "platform/drawing/Dc.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
+#include "platform/windows/InputCodes.h"
 
 using namespace morvanetest;
 using namespace platform::testing;

@@ -2,8 +2,8 @@
 
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
-#include "platform/FileDialog.h"
-#include "platform/Image.h"
+#include "platform/dialogs/FileDialog.h"
+#include "platform/drawing/Image.h"
 #include "platform/testing/ToolkitFileDialog.h"
 #include "support/FileWriteFailures.h"
 

@@ -3,10 +3,10 @@
 #include "morvane/res/LinkResources.h"
 #include "morvane/scene/CommandIds.h"
 #include "morvane/window/MorvaneLinks.h"
-#include "platform/ControlCodes.h"
-#include "platform/Dialog.h"
-#include "platform/InputCodes.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/dialogs/Dialog.h"
 #include "platform/testing/FrameProbe.h"
+#include "platform/windows/InputCodes.h"
 #include "support/FileWriteFailures.h"
 
 #include <filesystem>

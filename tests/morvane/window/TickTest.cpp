@@ -4,8 +4,8 @@
 #include "exchange/IoExchangeText.h"
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
-#include "platform/TimerScheduler.h"
 #include "platform/testing/FrameProbe.h"
+#include "platform/timers/TimerScheduler.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // compared.
 
 #include "quarel/engine/EngineFixture.h"
-#include "quarel/window/core/AwlReader.h"
+#include "quarel/files/AwlReader.h"
 
 #include <filesystem>
 #include <fstream>

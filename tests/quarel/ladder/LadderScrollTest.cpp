@@ -1,6 +1,6 @@
 // The scroll bars' steps and clamps.
 #include "quarel/ladder/window/LadderScroll.h"
-#include "platform/InputCodes.h"
+#include "platform/windows/InputCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The pictures drawn by code: the glyph strip's layout, the panel's display window, the keys and
 // the markers under their names.
 #include "quarel/monitor/MonitorPictures.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/PictureRegistry.h"
 
 #include <gtest/gtest.h>
 

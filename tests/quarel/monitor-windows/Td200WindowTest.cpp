@@ -1,11 +1,11 @@
 // The TD 200's window: its timer runs hidden, every show reads the block again, the keys act on
 // the display, and what it paints is the display text in the glyph strip's cells.
-#include "platform/App.h"
-#include "platform/Dc.h"
-#include "platform/PictureRegistry.h"
+#include "platform/drawing/Dc.h"
+#include "platform/drawing/PictureRegistry.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
+#include "platform/windows/App.h"
 #include "quarel/engine/PlcState.h"
 #include "quarel/monitor/CTd200Dlg.h"
 #include "quarel/monitor/MonitorPictures.h"

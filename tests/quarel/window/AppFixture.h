@@ -2,10 +2,8 @@
 // A Quarel application on a test clock, with message boxes, dialogs and file dialogs answered
 // by script, its own folders, and stand-ins for the beeps and the PC's clock.
 
-#include "platform/App.h"
-#include "platform/Dialog.h"
-#include "platform/InputCodes.h"
-#include "platform/MessageBox.h"
+#include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/MessageBox.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
@@ -13,6 +11,8 @@
 #include "platform/testing/ScriptedCommonDialogs.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
+#include "platform/windows/App.h"
+#include "platform/windows/InputCodes.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CQuarelApp.h"

@@ -6,8 +6,8 @@
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/MonitorTemplates.h"
 
-#include "platform/ControlCodes.h"
-#include "platform/Image.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/drawing/Image.h"
 
 using namespace quareltest;
 using quarel::engine::Area;

@@ -4,14 +4,14 @@
 #include "AppFixture.h"
 
 #include "exchange/IoExchangeText.h"
-#include "platform/ControlCodes.h"
-#include "platform/Image.h"
-#include "platform/ToolWindowPlace.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/drawing/Image.h"
 #include "platform/testing/ActiveWindow.h"
 #include "platform/testing/ControlPixels.h"
 #include "platform/testing/ToolkitFileDialog.h"
-#include "quarel/window/core/ConfigurationFile.h"
-#include "quarel/window/core/ConfigurationLine.h"
+#include "platform/windows/ToolWindowPlace.h"
+#include "quarel/files/ConfigurationFile.h"
+#include "quarel/files/ConfigurationLine.h"
 #include "support/FileWriteFailures.h"
 
 #include <algorithm>

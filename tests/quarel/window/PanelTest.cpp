@@ -3,14 +3,14 @@
 // engine draws on the panel between paints.
 #include "AppFixture.h"
 
-#include "platform/ClientDc.h"
-#include "platform/ControlCodes.h"
-#include "platform/InputCodes.h"
+#include "platform/controls/ControlCodes.h"
+#include "platform/drawing/ClientDc.h"
+#include "platform/windows/InputCodes.h"
+#include "quarel/cpu/PanelLayout.h"
 #include "quarel/engine/PulseTraceGeometry.h"
-#include "quarel/panel/PanelLayout.h"
+#include "quarel/files/ConfigurationLine.h"
+#include "quarel/panel/PanelControlSets.h"
 #include "quarel/window/CCpuInfoDlg.h"
-#include "quarel/window/core/ConfigurationLine.h"
-#include "quarel/window/core/PanelControlSets.h"
 #include "support/FileWriteFailures.h"
 
 using namespace quareltest;

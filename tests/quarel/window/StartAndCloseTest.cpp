@@ -2,9 +2,9 @@
 // configuration; its tool windows and about box; and the two ways of closing it.
 #include "AppFixture.h"
 
-#include "platform/TimerScheduler.h"
 #include "platform/testing/ActiveWindow.h"
-#include "quarel/window/core/ConfigurationLine.h"
+#include "platform/timers/TimerScheduler.h"
+#include "quarel/files/ConfigurationLine.h"
 #include "support/FileWriteFailures.h"
 
 #include <array>

@@ -1,0 +1,25 @@
+#pragma once
+// A clipboard that traces every text written to it and how long each read and write took
+// (platform/services/Trace.h), and otherwise is the one it wraps.
+
+#include "platform/clipboard/Clipboard.h"
+
+namespace platform {
+
+class ClipboardTrace final : public Clipboard {
+public:
+    explicit ClipboardTrace(std::unique_ptr<Clipboard> inner)
+        : inner_(std::move(inner))
+    {
+    }
+
+    bool HasText() override { return inner_->HasText(); }
+    std::optional<std::string> ReadText() override;
+    bool Empty() override;
+    bool WriteText(std::string_view text) override;
+
+private:
+    std::unique_ptr<Clipboard> inner_;
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/windows/ToolWindow.h"
+
+#include "platform/internal/CanvasWidget.h"
+#include "platform/internal/FrameNative.h"
+#include "platform/internal/WindowNative.h"
+#include "platform/windows/App.h"
+#include "platform/windows/Frame.h"
+
+namespace platform {
+
+ToolWindow::ToolWindow(App& app, std::string_view caption)
+    : Window(app)
+{
+    internal::WindowNative& native = Native();
+    // Owned by the main frame: it stays above it and goes with it, but is a window of its own.
+    QWidget* owner = nullptr;
+    if (Frame* frame = app.MainFrame())
+        owner = frame->Native().main;
+    native.outer->setParent(owner,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowCloseButtonHint);
+    native.outer->hide();
+    SetWindowText(caption);
+}
+
+void ToolWindow::OnClose()
+{
+    ShowWindow(false);
+}
+
+} // namespace platform

@@ -1,0 +1,213 @@
+#include "quarel/files/AwlReader.h"
+
+#include "quarel/files/LineEnds.h"
+
+#include "quarel/files/Utf8Cut.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quarel::window {
+
+namespace {
+
+// The completed lines of a text, as many as fit, and the last one whatever its number.
+struct SplitLines {
+    std::vector<std::string> Lines;
+    std::string LastLine;
+    long long Count = 0;
+};
+
+class LineCollector {
+public:
+    explicit LineCollector(SplitLines& out)
+        : out_(out)
+    {
+    }
+
+    // A CR: the row becomes a line unless it is empty.
+    void EndLine()
+    {
+        if (dropped_)
+            TrimPartialUtf8(row_);
+        if (!row_.empty()) {
+            ++out_.Count;
+            if (out_.Lines.size() < static_cast<std::size_t>(AwlReader::MaxLines))
+                out_.Lines.push_back(row_);
+            out_.LastLine = row_;
+        }
+        row_.clear();
+        dropped_ = false;
+    }
+
+    // False when the row is full and the character was dropped.
+    bool Store(char c)
+    {
+        if (row_.size() >= static_cast<std::size_t>(AwlReader::MaxLineLength)) {
+            dropped_ = true;
+            return false;
+        }
+        row_.push_back(c);
+        return true;
+    }
+
+    std::string& Row() { return row_; }
+
+private:
+    SplitLines& out_;
+    std::string row_;
+    bool dropped_ = false;
+};
+
+SplitLines SplitFile(std::string_view text)
+{
+    SplitLines split;
+    LineCollector lines(split);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if (c == '\t') {
+            pos += 2; // the TAB takes the next character with it, a CR included
+            continue;
+        }
+        if (c == '\r') {
+            lines.EndLine();
+            pos += 2; // and the LF after it
+            continue;
+        }
+        if (lines.Store(c)) {
+            std::string& row = lines.Row();
+            if (row[0] == ' ') {
+                row.clear();
+            } else if (row.size() >= 2 && row[0] == '/' && row[1] == '/') {
+                // A comment line goes whole, up to its CR.
+                row.clear();
+                const std::size_t cr = text.find('\r', pos + 1);
+                pos = cr == std::string_view::npos ? text.size() : cr;
+                continue;
+            }
+        }
+        ++pos;
+    }
+    return split;
+}
+
+SplitLines SplitPaste(std::string_view text)
+{
+    SplitLines split;
+    LineCollector lines(split);
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if (c == '\r') {
+            lines.EndLine();
+            pos += 2;
+            continue;
+        }
+        lines.Store(c);
+        ++pos;
+    }
+    return split;
+}
+
+bool PassesEndCheck(const SplitLines& split)
+{
+    const std::string& last = split.LastLine;
+    return split.Count >= 1
+        && (last.starts_with("MEND") || last.starts_with("RET") || last.starts_with("END_"));
+}
+
+AwlLoadResult Store(
+    std::vector<std::string> rows, bool loaded, bool cut, bool reformatV31, engine::ProgramText& program)
+{
+    const int lineCount = static_cast<int>(rows.size());
+    rows.emplace_back("***");
+    if (reformatV31)
+        AwlReader::ReformatV31(rows);
+    program.Clear();
+    for (int r = 0; r < lineCount; ++r)
+        program.SetLine(r, rows[static_cast<std::size_t>(r)]);
+    program.SetLine(lineCount, "***");
+    return { loaded, lineCount, cut };
+}
+
+// Pass A: the first blank within columns 0-6 is widened so that what follows starts at column 7.
+void OperandToColumn7(std::string& row, std::size_t limit)
+{
+    if (row == "BEGIN")
+        return;
+    const std::size_t k = row.find(' ');
+    if (k == std::string::npos || k > 6)
+        return;
+    row = row.substr(0, k) + std::string(7 - k, ' ') + row.substr(k + 1);
+    CutText(row, limit);
+}
+
+// A pasted line typed with blanks after its mnemonic ("LD I0.0", "LD  I0.0") would have the
+// interpreter read its operand from the wrong column: when the operand starts before column 7,
+// the line is laid out as pass A lays out a line with one blank. Lines already in columns,
+// lines indented by two blanks or more and comment lines stay as they are, and nothing is cut
+// but at the row's end.
+void PastedOperandToColumn7(std::string& row)
+{
+    if (row.starts_with("//"))
+        return;
+    const std::size_t k = row.find(' ');
+    const std::size_t operand = row.find_first_not_of(' ', k);
+    if (k > 6 || operand > 6 || (k == 0 && operand > 1))
+        return;
+    row.erase(k + 1, operand - k - 1);
+    OperandToColumn7(row, AwlReader::MaxLineLength);
+}
+
+// Pass B: one comma before the blank that separates the first two operands.
+void CommaBetweenOperands(std::string& row)
+{
+    static constexpr std::array<std::string_view, 7> SkippedRows { "ORGANIZATION_BLOCK",
+        "ORGANIZATION_BLOCK PRINCIPAL:OB1", "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "END_ORGANIZATION_BLOCK",
+        "SUBROUTINE_BLOCK SBR_0:SBR0", "INTERRUPT_BLOCK INT_0:INT0" };
+    static constexpr std::array<std::string_view, 5> SkippedStarts { "TITLE", "NETWORK", "SUBR", "INTE",
+        "/" };
+    if (std::find(SkippedRows.begin(), SkippedRows.end(), row) != SkippedRows.end())
+        return;
+    for (std::string_view start : SkippedStarts)
+        if (row.starts_with(start))
+            return;
+    // The blank stands between two operand characters: one before it, one after it. A blank
+    // that only pads the first operand's column gets no comma.
+    for (std::size_t k = 7; k <= 34 && k + 1 < row.size(); ++k) {
+        if (row[k] == ' ' && row[k - 1] != ' ' && row[k + 1] != ' ') {
+            row.insert(k, 1, ',');
+            CutText(row, 35);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+AwlLoadResult AwlReader::ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program)
+{
+    SplitLines split = SplitFile(LineEnds::WithCrLf(text));
+    if (!PassesEndCheck(split))
+        return Store({}, false, false, reformatV31, program);
+    return Store(std::move(split.Lines), true, split.Count > MaxLines, reformatV31, program);
+}
+
+AwlLoadResult AwlReader::PasteAwlText(std::string_view text, engine::ProgramText& program)
+{
+    SplitLines split = SplitPaste(LineEnds::WithCrLf(text));
+    for (std::string& row : split.Lines)
+        PastedOperandToColumn7(row);
+    return Store(std::move(split.Lines), true, split.Count > MaxLines, false, program);
+}
+
+void AwlReader::ReformatV31(std::vector<std::string>& rows)
+{
+    for (std::string& row : rows)
+        OperandToColumn7(row, 34);
+    for (std::string& row : rows)
+        CommaBetweenOperands(row);
+}
+
+} // namespace quarel::window

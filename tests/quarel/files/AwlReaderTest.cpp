@@ -1,0 +1,216 @@
+// The AWL file reader, the pasted program and the Microwin V3.1 reformat, on small texts.
+#include "quarel/files/AwlReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using quarel::engine::ProgramText;
+using quarel::window::AwlLoadResult;
+using quarel::window::AwlReader;
+
+namespace {
+
+// Rows 0 up to and including the first "***" row (at most 12, which no case reaches).
+std::vector<std::string> Rows(const ProgramText& program)
+{
+    std::vector<std::string> rows;
+    for (int r = 0; r < 12; ++r) {
+        rows.push_back(program.RawRow(r).Text());
+        if (rows.back() == "***")
+            break;
+    }
+    return rows;
+}
+
+struct FileCase {
+    const char* name;
+    std::string text;
+    bool loaded;
+    std::vector<std::string> rows;
+};
+
+} // namespace
+
+TEST(AwlReader, FileTextsBecomeRowsWithTheEndRowOrAnEmptyProgram)
+{
+    const std::string longLine(260, 'x');
+    const FileCase cases[] = {
+        { "three lines", "LD     I0.0\r\n=      Q0.0\r\nEND_ORGANIZATION_BLOCK\r\n", true,
+            { "LD     I0.0", "=      Q0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "leading blanks go", "   LD     I0.0\r\n  MEND\r\n", true, { "LD     I0.0", "MEND", "***" } },
+        { "a TAB takes the next character", "LD\tI0.0\r\nMEND\r\n", true, { "LD0.0", "MEND", "***" } },
+        { "a TAB before CR runs the line on", "A\t\r\nB\r\nMEND\r\n", true, { "A\nB", "MEND", "***" } },
+        { "comment lines go, other slashes stay",
+            "// heading\r\nNETWORK 1 // start\r\n/I     VW0, VW2\r\n//\tx\r\nMEND\r\n", true,
+            { "NETWORK 1 // start", "/I     VW0, VW2", "MEND", "***" } },
+        { "empty lines go", "\r\n\r\nLD     I0.0\r\n\r\n   \r\nRETI\r\n", true,
+            { "LD     I0.0", "RETI", "***" } },
+        { "END_ of any block passes", "END_SUBROUTINE_BLOCK\r\n", true, { "END_SUBROUTINE_BLOCK", "***" } },
+        { "a line is cut at 249", longLine + "\r\nMEND\r\n", true, { std::string(249, 'x'), "MEND", "***" } },
+        { "a LF alone ends a line", "X\nY\r\nMEND\r\n", true, { "X", "Y", "MEND", "***" } },
+        { "unfinished last line", "LD     I0.0\r\n=      Q0.0\r\nEND_ORGANIZATION_BLOCK", false, { "***" } },
+        { "empty file", "", false, { "***" } },
+        { "LF line ends only", "LD     I0.0\nMEND\n", true, { "LD     I0.0", "MEND", "***" } },
+        { "LF ends a comment line", "// note\nLD     I0.0\nMEND\n", true, { "LD     I0.0", "MEND", "***" } },
+        { "CR CR LF puts the LF in front of the next line", "LD\r\r\nMEND\r\n", false, { "***" } },
+        { "RE is not RET", "RE\r\n", false, { "***" } },
+        { "CR as the last byte", "MEND\r", true, { "MEND", "***" } },
+        { "TAB as the last byte", "MEND\r\n\t", true, { "MEND", "***" } },
+    };
+    for (const FileCase& c : cases) {
+        ProgramText program;
+        program.SetLine(0, "OLD");
+        program.SetLine(1, "OLD");
+        const AwlLoadResult result = AwlReader::ReadAwlText(c.text, false, program);
+        EXPECT_EQ(result.Loaded, c.loaded) << c.name;
+        EXPECT_EQ(Rows(program), c.rows) << c.name;
+        EXPECT_EQ(result.LineCount, static_cast<int>(c.rows.size()) - 1) << c.name;
+        EXPECT_EQ(program.EndRow(), result.LineCount) << c.name;
+        EXPECT_FALSE(result.Cut) << c.name;
+    }
+}
+
+TEST(AwlReader, PastedTextKeepsTabsBlanksAndCommentsAndAlwaysLoads)
+{
+    const FileCase cases[] = {
+        { "tabs, blanks and comments stay", "LD\tI0.0\r\n  A      I0.1\r\n// note\r\n=      Q0.0\r\n", true,
+            { "LD\tI0.0", "  A      I0.1", "// note", "=      Q0.0", "***" } },
+        { "no empty rows", "LD     I0.0\r\n\r\n\r\n=      Q0.0\r\n", true,
+            { "LD     I0.0", "=      Q0.0", "***" } },
+        { "unfinished last line is dropped", "LD     I0.0\r\n=      Q0.0", true, { "LD     I0.0", "***" } },
+        { "empty clipboard", "", true, { "***" } },
+        { "no V3.1 comma", "MOVB 10 VB0\r\n", true, { "MOVB   10 VB0", "***" } },
+    };
+    for (const FileCase& c : cases) {
+        ProgramText program;
+        const AwlLoadResult result = AwlReader::PasteAwlText(c.text, program);
+        EXPECT_TRUE(result.Loaded) << c.name;
+        EXPECT_EQ(Rows(program), c.rows) << c.name;
+    }
+}
+
+// Text a student typed with one blank or a few after the mnemonic: the interpreter reads the
+// operand at column 7.
+TEST(AwlReader, APastedLineTypedWithBlanksAfterItsMnemonicGetsItsOperandAtColumn7)
+{
+    const std::string longCall = "CALL SBR0, I0.0, VW10, VD20, Q0.0, M0.0, M0.1";
+    const std::pair<std::string, std::string> cases[] = {
+        { "LD I0.0", "LD     I0.0" },
+        { "= Q0.5", "=      Q0.5" },
+        { "LDW= VW0, +5", "LDW=   VW0, +5" },
+        { "MOVB 10 VB0", "MOVB   10 VB0" },
+        { longCall, "CALL   " + longCall.substr(5) }, // not cut at 34
+        { "LD " + std::string(246, 'x'), "LD     " + std::string(242, 'x') }, // the row's 249
+        // More than one blank, the operand still before column 7.
+        { "LD  I0.0", "LD     I0.0" },
+        { "LD   I0.0", "LD     I0.0" },
+        { "A     I0.1", "A      I0.1" },
+        { "LDN   I0.0", "LDN    I0.0" },
+        { "MOVB  10 VB0", "MOVB   10 VB0" },
+        { "LD  I0.0  // start", "LD     I0.0  // start" },
+        { "LD  " + std::string(245, 'x'), "LD     " + std::string(242, 'x') },
+        // Already in columns, or no operand before column 7: as pasted.
+        { "LD     I0.0", "LD     I0.0" },
+        { "LD      I0.0", "LD      I0.0" },
+        { "ABCDEF  x", "ABCDEF  x" },
+        { "LD  ", "LD  " },
+        { "  LD\tI0.0", "  LD\tI0.0" },
+        { "LD\tI0.0", "LD\tI0.0" },
+        { "// a note", "// a note" },
+        { "LD ", "LD " },
+        { "ABCDEF x", "ABCDEF x" },
+        { "NETWORK 1", "NETWORK 1" },
+        { "Network 1 // start", "Network 1 // start" },
+        { "ORGANIZATION_BLOCK MAIN:OB1", "ORGANIZATION_BLOCK MAIN:OB1" },
+        { "TITLE=Start and stop", "TITLE=Start and stop" },
+    };
+    for (const auto& [pasted, stored] : cases) {
+        ProgramText program;
+        AwlReader::PasteAwlText(pasted + "\r\n", program);
+        EXPECT_EQ(Rows(program), (std::vector<std::string> { stored, "***" })) << pasted;
+    }
+
+    // A file is read as before.
+    ProgramText program;
+    AwlReader::ReadAwlText("LD I0.0\r\nLD  I0.1\r\nMEND\r\n", false, program);
+    EXPECT_EQ(program.RawRow(0).Text(), "LD I0.0");
+    EXPECT_EQ(program.RawRow(1).Text(), "LD  I0.1");
+}
+
+TEST(AwlReader, MicrowinV31LinesGetTheOperandAtColumn7AndOneComma)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "LD I0.0", "LD     I0.0" },
+        { "MOVB 10 VB0", "MOVB   10, VB0" },
+        { "Network 1", "Network, 1" }, // the skip list is case-sensitive
+        { "NETWORK 1", "NETWORK 1" },
+        { "LD  I0.0", "LD      I0.0" }, // operand at column 8, no comma
+        { "BEGIN", "BEGIN" },
+        { "ORGANIZATION_BLOCK MAIN:OB1", "ORGANIZATION_BLOCK MAIN:OB1" },
+        { "SUBROUTINE_BLOCK SBR_0:SBR0", "SUBROUTINE_BLOCK SBR_0:SBR0" },
+        { "TITLE=Start and stop", "TITLE=Start and stop" },
+        { "/I VW0 VW2", "/I     VW0 VW2" }, // rows beginning "/" get no comma
+        { "LD " + std::string(40, 'x'), "LD     " + std::string(27, 'x') }, // 34 characters
+        { "ABCDEF " + std::string(40, 'x'), "ABCDEF " + std::string(27, 'x') }, // the blank at column 6
+        { "MOVD VD100 " + std::string(30, 'y'), "MOVD   VD100, " + std::string(21, 'y') }, // 35
+        { "***", "***" },
+    };
+    for (const auto& [before, after] : cases) {
+        std::vector<std::string> rows { before };
+        AwlReader::ReformatV31(rows);
+        EXPECT_EQ(rows[0], after) << before;
+    }
+
+    // Through the reader: only with the V3.1 choice.
+    ProgramText program;
+    const std::string text = "ORGANIZATION_BLOCK MAIN:OB1\r\nBEGIN\r\nMOVB 10 VB0\r\nMEND\r\n";
+    AwlReader::ReadAwlText(text, true, program);
+    EXPECT_EQ(Rows(program),
+        (std::vector<std::string> {
+            "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "MOVB   10, VB0", "MEND", "***" }));
+    AwlReader::ReadAwlText(text, false, program);
+    EXPECT_EQ(program.RawRow(2).Text(), "MOVB 10 VB0");
+}
+
+TEST(AwlReader, ALongerProgramIsCutSoThatTheEndRowFits)
+{
+    std::string text;
+    for (int k = 0; k < 9000; ++k)
+        text += "NOT\r\n";
+    text += "MEND\r\n";
+    for (bool paste : { false, true }) {
+        ProgramText program;
+        const AwlLoadResult result
+            = paste ? AwlReader::PasteAwlText(text, program) : AwlReader::ReadAwlText(text, false, program);
+        // The file passes on its real last line.
+        EXPECT_TRUE(result.Loaded);
+        EXPECT_TRUE(result.Cut);
+        EXPECT_EQ(result.LineCount, 8191);
+        EXPECT_EQ(program.EndRow(), 8191);
+        EXPECT_EQ(program.RawRow(8190).Text(), "NOT");
+        EXPECT_EQ(program.RawRow(8191).Text(), "***");
+    }
+    // Exactly 8191 lines fit.
+    std::string fits;
+    for (int k = 0; k < 8190; ++k)
+        fits += "NOT\r\n";
+    fits += "MEND\r\n";
+    ProgramText program;
+    const AwlLoadResult result = AwlReader::ReadAwlText(fits, false, program);
+    EXPECT_FALSE(result.Cut);
+    EXPECT_EQ(program.RawRow(8190).Text(), "MEND");
+    EXPECT_EQ(program.EndRow(), 8191);
+}
+
+TEST(AwlReader, ACutNeverSplitsAUtf8Character)
+{
+    // 248 ASCII characters, then "é" (two bytes) would end at byte 250.
+    const std::string line = std::string(248, 'a') + "\xC3\xA9" + "b";
+    ProgramText program;
+    AwlReader::PasteAwlText(line + "\r\n", program);
+    EXPECT_EQ(program.RawRow(0).Text(), std::string(248, 'a'));
+    AwlReader::PasteAwlText(std::string(247, 'a') + "\xC3\xA9" + "b\r\n", program);
+    EXPECT_EQ(program.RawRow(0).Text(), std::string(247, 'a') + "\xC3\xA9");
+}
