@@ -1,7 +1,6 @@
 #include "quarel/files/AwlReader.h"
 
 #include "quarel/files/LineEnds.h"
-
 #include "quarel/files/Utf8Cut.h"
 
 #include <algorithm>
@@ -11,7 +10,7 @@ namespace quarel::window {
 
 namespace {
 
-// The completed lines of a text, as many as fit, and the last one whatever its number.
+// The lines of a text, as many as fit, and the last one whatever its number.
 struct SplitLines {
     std::vector<std::string> Lines;
     std::string LastLine;
@@ -25,7 +24,7 @@ public:
     {
     }
 
-    // A CR: the row becomes a line unless it is empty.
+    // A CR, or the end of the text: the row becomes a line unless it is empty.
     void EndLine()
     {
         if (dropped_)
@@ -89,6 +88,8 @@ SplitLines SplitFile(std::string_view text)
         }
         ++pos;
     }
+    // A last line without a line end is a line.
+    lines.EndLine();
     return split;
 }
 
@@ -107,6 +108,7 @@ SplitLines SplitPaste(std::string_view text)
         lines.Store(c);
         ++pos;
     }
+    lines.EndLine();
     return split;
 }
 

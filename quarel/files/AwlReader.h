@@ -12,7 +12,7 @@
 namespace quarel::window {
 
 struct AwlLoadResult {
-    // A file passes when its last completed line begins "MEND", "RET" or "END_"; a paste always.
+    // A file passes when its last line begins "MEND", "RET" or "END_"; a paste always.
     bool Loaded = false;
     // Program lines stored; the end row stands in this row.
     int LineCount = 0;
@@ -27,9 +27,9 @@ public:
     static constexpr int MaxLineLength = engine::ProgramText::MaxLineLength;
 
     // The file reader. A TAB is dropped with the character after it, a CR ends the line and
-    // takes the character after it, leading blanks and lines beginning "//" are dropped, and an
-    // unfinished last line is not part of the program. A text that fails the end check leaves
-    // an empty program: the end row alone in row 0.
+    // takes the character after it, leading blanks and lines beginning "//" are dropped, and a
+    // last line without a line end is a line. A text that fails the end check leaves an empty
+    // program: the end row alone in row 0.
     static AwlLoadResult ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program);
 
     // The clipboard's text: only the CR rule and the line length apply; there is no end check

@@ -315,17 +315,34 @@ void Db1Reader::ParseRow(std::string_view row, engine::MemoryImage& memory)
     store.Store(row.substr(start, p > start ? p - start : 0), hex);
 }
 
-Db1LoadResult Db1Reader::ReadDb1Text(
-    std::string_view original, bool fromFile, DataBlockText& rows, engine::MemoryImage& memory)
+namespace {
+
+// The text's lines (as many as fit before the MEND row) and how many there are in all.
+struct Db1Lines {
+    std::vector<std::string> Lines;
+    long long Count = 0;
+};
+
+Db1Lines SplitDb1Text(std::string_view original, bool fromFile)
 {
     const std::string crLf = LineEnds::WithCrLf(original);
     const std::string_view text = crLf;
-    memory.Clear(Area::V, 0, VCells);
 
-    std::vector<std::string> lines;
-    long long count = 0;
+    Db1Lines split;
     std::string row;
     bool dropped = false;
+    // A CR, or the end of the text: a last line without a line end is a line.
+    const auto endLine = [&] {
+        if (dropped)
+            TrimPartialUtf8(row);
+        if (!row.empty()) {
+            ++split.Count;
+            if (split.Lines.size() < static_cast<std::size_t>(Db1Reader::MaxLines))
+                split.Lines.push_back(row);
+        }
+        row.clear();
+        dropped = false;
+    };
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char c = text[pos];
@@ -335,15 +352,7 @@ Db1LoadResult Db1Reader::ReadDb1Text(
             continue;
         }
         if (c == '\r') {
-            if (dropped)
-                TrimPartialUtf8(row);
-            if (!row.empty()) {
-                ++count;
-                if (lines.size() < static_cast<std::size_t>(MaxLines))
-                    lines.push_back(row);
-            }
-            row.clear();
-            dropped = false;
+            endLine();
             pos += 2;
             continue;
         }
@@ -356,6 +365,18 @@ Db1LoadResult Db1Reader::ReadDb1Text(
         }
         ++pos;
     }
+    endLine();
+    return split;
+}
+
+} // namespace
+
+Db1LoadResult Db1Reader::ReadDb1Text(
+    std::string_view text, bool fromFile, DataBlockText& rows, engine::MemoryImage& memory)
+{
+    memory.Clear(Area::V, 0, VCells);
+    Db1Lines split = SplitDb1Text(text, fromFile);
+    std::vector<std::string>& lines = split.Lines;
     lines.emplace_back("MEND");
 
     rows.Clear();
@@ -364,7 +385,7 @@ Db1LoadResult Db1Reader::ReadDb1Text(
         ParseRow(lines[r], memory);
         rows.SetRow(static_cast<int>(r), lines[r]);
     }
-    return { static_cast<int>(lines.size()) - 1, count > MaxLines };
+    return { static_cast<int>(lines.size()) - 1, split.Count > MaxLines };
 }
 
 } // namespace quarel::window

@@ -40,17 +40,14 @@ std::string PastedText(std::optional<std::string> text)
     return text ? std::move(*text) : std::string();
 }
 
-// Whether a pasted text holds anything to load: a whole line (an unfinished last one is never
-// read) with more than blanks in it. The I/O exchange text, which stands on the clipboard while
-// either program exchanges, is one line with no end and holds nothing either way.
+// Whether a pasted text holds anything to load: a line (the last one needs no line end) with
+// more than blanks in it. The I/O exchange text, which stands on the clipboard while either
+// program exchanges, is one line that holds nothing to load.
 bool HoldsLines(std::string_view text)
 {
     if (text.starts_with(exchange::Tag))
         return false;
-    const std::size_t lastEnd = text.find_last_of("\r\n");
-    if (lastEnd == std::string_view::npos)
-        return false;
-    return text.substr(0, lastEnd).find_first_not_of(" \t\r\n") != std::string_view::npos;
+    return text.find_first_not_of(" \t\r\n") != std::string_view::npos;
 }
 
 } // namespace

@@ -610,7 +610,6 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoaded)
         { "Morvane's exchange text", exchange::WriteMorvaneText(plant, true) },
         { "the exchange text with a line end", exchange::WriteQuarelText({}) + "\r\n" },
         { "blank lines", std::string(" \r\n\t\n\r\n") },
-        { "a line without its end", std::string("LD     I0.0") },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -670,6 +669,44 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoaded)
         EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
         EXPECT_EQ(Plc().DialogOpenFlag, 0);
     }
+}
+
+TEST_F(FilesTest, APastedOrLoadedLastLineWithoutItsEndIsLoaded)
+{
+    Start();
+    // "= Q0.0" copied to the end of its line, without the line end.
+    PasteProgram("LD I0.0\r\n= Q0.0");
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "=      Q0.0");
+    EXPECT_EQ(Plc().Program.EndRow(), 2);
+    EXPECT_EQ(View().ProgramListing()->List().GetCount(), 2);
+    Plc().InputSwitchImage.Set(0, 0, 1);
+    Run();
+    Ticks(3);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 1);
+
+    // One line is a program; the last data line is data.
+    PasteProgram("LD I0.0");
+    EXPECT_EQ(Plc().Program.RawRow(0).Text(), "LD     I0.0");
+    EXPECT_EQ(Plc().Program.EndRow(), 1);
+    PasteData("VB0    1, 2, 3\r\nVW10   1000");
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 10), 3);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+    EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
+
+    // Files: END_ORGANIZATION_BLOCK and the last DB1 line without their line ends.
+    const std::string latch = Latch;
+    const std::string data = LatchData;
+    WriteFile("open.awl", latch.substr(0, latch.size() - 2));
+    WriteFile("open.db1", data.substr(0, data.size() - 2));
+    WriteFile("open.cfg", ConfigurationLine::Format(Cpu224()));
+    const std::size_t shown = boxes.Shown().size();
+    LoadAll(Path("open.awl"));
+    EXPECT_EQ(boxes.Shown().size(), shown + 1); // "Load a new one?" alone
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Plc().Program.RawRow(7).Text(), "END_ORGANIZATION_BLOCK");
+    EXPECT_EQ(Plc().Program.EndRow(), 8);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+    EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
 }
 
 TEST_F(FilesTest, APastedProgramIsShownFromTheTopOfTheLadder)
