@@ -1,5 +1,6 @@
 #include "quarel/files/AwlReader.h"
 
+#include "quarel/files/AwlStatement.h"
 #include "quarel/files/LineEnds.h"
 #include "quarel/files/Utf8Cut.h"
 
@@ -186,6 +187,15 @@ void CommaBetweenOperands(std::string& row)
     }
 }
 
+// The pasted text's lines as they are stored.
+SplitLines PastedLines(std::string_view text)
+{
+    SplitLines split = SplitPaste(LineEnds::WithCrLf(text));
+    for (std::string& row : split.Lines)
+        PastedOperandToColumn7(row);
+    return split;
+}
+
 } // namespace
 
 AwlLoadResult AwlReader::ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program)
@@ -198,10 +208,14 @@ AwlLoadResult AwlReader::ReadAwlText(std::string_view text, bool reformatV31, en
 
 AwlLoadResult AwlReader::PasteAwlText(std::string_view text, engine::ProgramText& program)
 {
-    SplitLines split = SplitPaste(LineEnds::WithCrLf(text));
-    for (std::string& row : split.Lines)
-        PastedOperandToColumn7(row);
+    SplitLines split = PastedLines(text);
     return Store(std::move(split.Lines), true, split.Count > MaxLines, false, program);
+}
+
+bool AwlReader::PasteHoldsStatement(std::string_view text)
+{
+    const SplitLines split = PastedLines(text);
+    return std::any_of(split.Lines.begin(), split.Lines.end(), AwlStatement::IsKnown);
 }
 
 void AwlReader::ReformatV31(std::vector<std::string>& rows)

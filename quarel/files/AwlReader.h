@@ -36,6 +36,9 @@ public:
     // and no reformat, but a line whose operand is typed before column 7 ("LD I0.0",
     // "LD  I0.0") gets it moved to column 7 as the V3.1 reformat moves it.
     static AwlLoadResult PasteAwlText(std::string_view text, engine::ProgramText& program);
+    // Whether a line of the clipboard's text, as the paste stores it, is a statement the
+    // interpreter knows (AwlStatement): a text without one holds no program.
+    static bool PasteHoldsStatement(std::string_view text);
 
     // Microwin V3.1 wrote its operands one blank after the mnemonic and without commas: the
     // first operand goes to column 7 and a comma goes between the first two operands.

@@ -6,6 +6,7 @@
 #include "quarel/files/AnsiText.h"
 #include "quarel/files/Utf8Cut.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -386,6 +387,31 @@ Db1LoadResult Db1Reader::ReadDb1Text(
         rows.SetRow(static_cast<int>(r), lines[r]);
     }
     return { static_cast<int>(lines.size()) - 1, split.Count > MaxLines };
+}
+
+bool Db1Reader::PasteHoldsDataLine(std::string_view text)
+{
+    Db1Lines split = SplitDb1Text(text, false);
+    for (std::string& row : split.Lines) {
+        ApplyFirstBlankRule(row);
+        if (IsDataLine(row))
+            return true;
+    }
+    return false;
+}
+
+bool Db1Reader::IsDataLine(std::string_view row)
+{
+    std::size_t p = 0;
+    if (StartsWith(row, "VB") || StartsWith(row, "VW") || StartsWith(row, "VD"))
+        p = 2;
+    else if (StartsWith(row, "B") || StartsWith(row, "W") || StartsWith(row, "D"))
+        p = 1;
+    else
+        return false;
+    const std::size_t end = std::min(row.find_first_of("\t ", p), row.size());
+    const std::string_view address = row.substr(p, end - p);
+    return !address.empty() && address.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 } // namespace quarel::window

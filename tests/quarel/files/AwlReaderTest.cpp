@@ -223,3 +223,35 @@ TEST(AwlReader, ACutNeverSplitsAUtf8Character)
     AwlReader::PasteAwlText(std::string(247, 'a') + "\xC3\xA9" + "b\r\n", program);
     EXPECT_EQ(program.RawRow(0).Text(), std::string(247, 'a') + "\xC3\xA9");
 }
+
+TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementTheInterpreterKnows)
+{
+    const std::pair<std::string, bool> cases[] = {
+        { "LD I0.0", true },
+        { "= Q0.0", true },
+        { "NOT", true },
+        { "LDB= VB0, 5", true }, // a compare contact with its relation
+        { "AW>=   VW0, +5", true },
+        { "FND<>  VW0, VW2, AC0, 5", true },
+        { "CALL SBR_0", true },
+        { "ORGANIZATION_BLOCK MAIN:OB1", true },
+        { "ORGANIZATION_BLOCK, OB1", true },
+        { "Network 1 // start", true },
+        { "TITLE=Belt", true },
+        { "Dear student,\r\nthe program is below.\r\n\r\nMEND", true }, // one line is enough
+        // Prose, stray bytes, a data block, comments and look-alikes: nothing the interpreter runs.
+        { "Dear student,\r\nthe program is below.\r\n", false },
+        { "\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9", false },
+        { "VB0    1, 2, 3\r\nVW10   1000\r\n", false },
+        { "// LD I0.0\r\n//= Q0.0", false },
+        { "ld i0.0", false },
+        { "LDB    VB0, 5", false }, // a compare contact without its relation
+        { "LDB=>  VB0, 5", false },
+        { "LOAD I0.0", false },
+        { "E/S 0 0 0", false },
+        { " \t\r\n", false },
+        { "", false },
+    };
+    for (const auto& [text, holds] : cases)
+        EXPECT_EQ(AwlReader::PasteHoldsStatement(text), holds) << text;
+}

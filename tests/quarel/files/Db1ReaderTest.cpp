@@ -183,3 +183,27 @@ TEST(Db1Reader, ALongTextIsCutSoThatMendFitsAndLongLinesKeep511Characters)
     EXPECT_EQ(wide.memory.Cell(Area::V, 1000), 255); // a huge number keeps its low byte
     EXPECT_FALSE(wide.result.Cut);
 }
+
+TEST(Db1Reader, APasteHoldsDataWhenOneOfItsLinesNamesAnAddress)
+{
+    const std::pair<std::string, bool> cases[] = {
+        { "VB0    1, 2, 3", true },
+        { "VW10   1000", true },
+        { "VD4    3.5", true },
+        { "B7     5", true },
+        { "VB1000 5", true }, // the blank at column 6 becomes a TAB
+        { "VB0", true },
+        { "DATA_BLOCK DB1\r\nBEGIN\r\nVB0    7\r\nEND_DATA_BLOCK", true },
+        // A program, prose and stray bytes name no address.
+        { "NETWORK 1\r\nLD     SM0.0\r\n=      Q0.0\r\nMEND\r\n", false },
+        { "DTCH   10\r\nBMB    VB0, VB10, 4\r\nDECW   VW0\r\nWDR", false },
+        { "Dear student,\r\nBelow are the values.\r\nWith thanks", false },
+        { "\x01\xFF\x7F\x80 ~~ \x1B[0m", false },
+        { "VBx    5\r\nV0     5\r\nVB1a   5", false },
+        { "DATA_BLOCK DB1\r\nBEGIN\r\nEND_DATA_BLOCK", false },
+        { "E/S 0 0 0", false },
+        { "", false },
+    };
+    for (const auto& [text, holds] : cases)
+        EXPECT_EQ(Db1Reader::PasteHoldsDataLine(text), holds) << text;
+}
