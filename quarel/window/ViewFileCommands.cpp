@@ -40,17 +40,11 @@ std::string PastedText(std::optional<std::string> text)
     return text ? std::move(*text) : std::string();
 }
 
-// Whether a pasted text holds anything to load: a whole line (an unfinished last one is never
-// read) with more than blanks in it. The I/O exchange text, which stands on the clipboard while
-// either program exchanges, is one line with no end and holds nothing either way.
-bool HoldsLines(std::string_view text)
+// The I/O exchange text stands on the clipboard while either program exchanges: one line that
+// is neither a statement nor a data line, refused by name all the same.
+bool IsExchangeText(std::string_view text)
 {
-    if (text.starts_with(exchange::Tag))
-        return false;
-    const std::size_t lastEnd = text.find_last_of("\r\n");
-    if (lastEnd == std::string_view::npos)
-        return false;
-    return text.substr(0, lastEnd).find_first_not_of(" \t\r\n") != std::string_view::npos;
+    return text.starts_with(exchange::Tag);
 }
 
 } // namespace
@@ -140,13 +134,14 @@ bool ViewFileCommands::ConfirmPaste(bool loaded, const char* loadAgain, const ch
 
 void ViewFileCommands::PasteProgram()
 {
-    if (!ConfirmPaste(plc_.ProgramLoadedFlag == 1, texts::LoadNewProgram, texts::PasteProgramQuestion))
-        return;
+    // The clipboard first: a text that holds no program is refused before anything is asked.
     const std::string text = PastedText(clipboard_.ReadText());
-    if (!HoldsLines(text)) {
+    if (IsExchangeText(text) || !AwlReader::PasteHoldsStatement(text)) {
         Ask(texts::ClipboardHoldsNoProgram, {}, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
+    if (!ConfirmPaste(plc_.ProgramLoadedFlag == 1, texts::LoadNewProgram, texts::PasteProgramQuestion))
+        return;
     const AwlLoadResult result = AwlReader::PasteAwlText(text, plc_.Program);
     plc_.ProgramLoadedFlag = 1;
     ReportCutProgram(result.Cut);
@@ -160,13 +155,13 @@ void ViewFileCommands::PasteProgram()
 
 void ViewFileCommands::PasteData()
 {
-    if (!ConfirmPaste(quarel_.DataLoadedFlag == 1, texts::LoadDataAgain, texts::PasteDataQuestion))
-        return;
     const std::string text = PastedText(clipboard_.ReadText());
-    if (!HoldsLines(text)) {
+    if (IsExchangeText(text) || !Db1Reader::PasteHoldsDataLine(text)) {
         Ask(texts::ClipboardHoldsNoData, {}, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
+    if (!ConfirmPaste(quarel_.DataLoadedFlag == 1, texts::LoadDataAgain, texts::PasteDataQuestion))
+        return;
     TakeDataBlock(text, false);
 }
 
