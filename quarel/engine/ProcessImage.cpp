@@ -7,8 +7,9 @@ namespace quarel::engine {
 void ProcessImage::ReadInputs(PlcState& s)
 {
     const int served = ServedBytes(s.CpuType);
+    const bool bitsForced = s.Forces.AnyInputBitForced();
     for (int i = 0; i < served; ++i) {
-        for (int b = 0; b < 8; ++b) {
+        for (int b = 0; bitsForced && b < 8; ++b) {
             // The forced state goes into the switch itself, which keeps it after the force ends.
             const int force = s.Forces.InputBit(i, b);
             if (force == ForceTable::ForcedOn)
@@ -19,25 +20,20 @@ void ProcessImage::ReadInputs(PlcState& s)
         s.Memory.SetCell(Area::I, i, s.InputSwitchImage.Pack(i));
         s.ProcessInputBits.CopyRow(s.InputSwitchImage, i);
     }
-    for (int i = 0; i < CellCount(Area::I); ++i) {
-        const ForcedValue forced = s.Forces.Get(ForcedArea::IB, i);
-        if (forced.Forced == 1)
-            s.Memory.SetCell(Area::I, i, forced.Value);
-    }
+    for (const int i : s.Forces.Forced(ForcedArea::IB))
+        s.Memory.SetCell(Area::I, i, s.Forces.Get(ForcedArea::IB, i).Value);
     // The program reads a forced analog input from the first scan on, over what the exchange or
     // the module's scroll bar put there.
-    for (int i = 0; i < CellCount(Area::AIW); ++i) {
-        const ForcedValue forced = s.Forces.Get(ForcedArea::AIW, i);
-        if (forced.Forced == 1)
-            s.Memory.SetCell(Area::AIW, i, forced.Value);
-    }
+    for (const int i : s.Forces.Forced(ForcedArea::AIW))
+        s.Memory.SetCell(Area::AIW, i, s.Forces.Get(ForcedArea::AIW, i).Value);
 }
 
 void ProcessImage::WriteOutputs(PlcState& s)
 {
     const int served = ServedBytes(s.CpuType);
+    const bool bitsForced = s.Forces.AnyOutputBitForced();
     for (int i = 0; i < served; ++i) {
-        for (int b = 0; b < 8; ++b) {
+        for (int b = 0; bitsForced && b < 8; ++b) {
             const int force = s.Forces.OutputBit(i, b);
             if (force == ForceTable::ForcedOn)
                 s.ProcessOutputBits.Set(i, b, 1);
@@ -53,33 +49,23 @@ void ProcessImage::WriteOutputs(PlcState& s)
 
     // Forced values go into the memory after the packing of every scan for as long as they are
     // forced, so they reach neither the bit rows nor the lamps; byte and word reads see them.
-    auto apply = [&s](ForcedArea forcedArea, Area area) {
-        const int count = ForceTable::Size(forcedArea);
-        for (int i = 0; i < count; ++i) {
-            const ForcedValue forced = s.Forces.Get(forcedArea, i);
-            if (forced.Forced == 1)
-                s.Memory.SetCell(area, i, forced.Value);
-        }
+    // Only the forced entries are walked: this runs after every scan.
+    const ForceTable& forces = s.Forces;
+    auto apply = [&s, &forces](ForcedArea forcedArea, Area area) {
+        for (const int i : forces.Forced(forcedArea))
+            s.Memory.SetCell(area, i, forces.Get(forcedArea, i).Value);
     };
     apply(ForcedArea::VB, Area::V);
     apply(ForcedArea::QB, Area::Q);
     apply(ForcedArea::MB, Area::M);
-    for (int n = 0; n < TimerTable::Count; ++n) {
-        const ForcedValue timer = s.Forces.Get(ForcedArea::Timer, n);
-        if (timer.Forced == 1)
-            s.Timers.Find(n)->Current = timer.Value;
-        const ForcedValue counter = s.Forces.Get(ForcedArea::Counter, n);
-        if (counter.Forced == 1)
-            s.Counters.Find(n)->Current = counter.Value;
-    }
-    for (int i = 0; i < CellCount(Area::AIW); ++i) {
-        const ForcedValue input = s.Forces.Get(ForcedArea::AIW, i);
-        if (input.Forced == 1)
-            s.Memory.SetCell(Area::AIW, i, input.Value);
-        const ForcedValue output = s.Forces.Get(ForcedArea::AQW, i);
-        if (output.Forced == 1)
-            s.Memory.SetCell(Area::AQW, i, output.Value);
-    }
+    for (const int n : forces.Forced(ForcedArea::Timer))
+        if (TimerEntry* timer = s.Timers.Find(n))
+            timer->Current = forces.Get(ForcedArea::Timer, n).Value;
+    for (const int n : forces.Forced(ForcedArea::Counter))
+        if (CounterEntry* counter = s.Counters.Find(n))
+            counter->Current = forces.Get(ForcedArea::Counter, n).Value;
+    apply(ForcedArea::AIW, Area::AIW);
+    apply(ForcedArea::AQW, Area::AQW);
 }
 
 void ProcessImage::RefreshInputBits(PlcState& s, int byte)

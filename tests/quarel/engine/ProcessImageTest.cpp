@@ -136,6 +136,49 @@ TEST_F(ProcessImageTest, ForcedValuesGoIntoMemoryAfterEveryScanWhileForced)
     EXPECT_EQ(s.Memory.Cell(Area::V, 10239), 8);
 }
 
+// The scans walk only what the table lists as forced, so the list must follow every change.
+TEST(ForceTableTest, ItListsExactlyWhatIsForcedThroughEveryChange)
+{
+    ForceTable forces;
+    EXPECT_TRUE(forces.Forced(ForcedArea::VB).empty());
+    forces.Set(ForcedArea::VB, 100, { 1, 7 });
+    forces.Set(ForcedArea::VB, 5, { 1, 8 });
+    forces.Set(ForcedArea::VB, 100, { 1, 9 }); // forced again: listed once, with the new value
+    forces.Set(ForcedArea::VB, 10239, { 1, 1 });
+    forces.Set(ForcedArea::VB, 10240, { 1, 1 }); // outside: ignored
+    forces.Set(ForcedArea::VB, -1, { 1, 1 });
+    EXPECT_EQ(forces.Forced(ForcedArea::VB), (std::vector<int> { 5, 100, 10239 }));
+    EXPECT_EQ(forces.Get(ForcedArea::VB, 100).Value, 9);
+    forces.Set(ForcedArea::VB, 5, { 0, 9 }); // no longer forced, whatever its value
+    forces.Set(ForcedArea::VB, 6, {});
+    EXPECT_EQ(forces.Forced(ForcedArea::VB), (std::vector<int> { 100, 10239 }));
+    EXPECT_TRUE(forces.Forced(ForcedArea::MB).empty());
+
+    // A bit forced twice, then the other way, then released is no longer counted.
+    forces.SetOutputBit(0, 0, ForceTable::ForcedOn);
+    forces.SetOutputBit(0, 0, ForceTable::ForcedOn);
+    forces.SetOutputBit(0, 0, ForceTable::ForcedOff);
+    forces.SetOutputBit(16, 0, ForceTable::ForcedOn);
+    EXPECT_TRUE(forces.AnyOutputBitForced());
+    EXPECT_FALSE(forces.AnyInputBitForced());
+    forces.SetOutputBit(0, 0, ForceTable::NotForced);
+    EXPECT_FALSE(forces.AnyOutputBitForced());
+
+    forces.SetInputBit(3, 7, ForceTable::ForcedOff);
+    forces.Set(ForcedArea::Timer, 255, { 1, 100 });
+    forces.ClearBits();
+    EXPECT_FALSE(forces.AnyInputBitForced());
+    EXPECT_EQ(forces.InputBit(3, 7), ForceTable::NotForced);
+    EXPECT_EQ(forces.Forced(ForcedArea::Timer), (std::vector<int> { 255 }));
+    forces.SetInputBit(3, 7, ForceTable::ForcedOff);
+    forces.Clear();
+    EXPECT_FALSE(forces.AnyInputBitForced());
+    EXPECT_TRUE(forces.Forced(ForcedArea::Timer).empty());
+    EXPECT_TRUE(forces.Forced(ForcedArea::VB).empty());
+    EXPECT_EQ(forces.Get(ForcedArea::VB, 100).Forced, 0);
+    EXPECT_EQ(forces.Get(ForcedArea::VB, 100).Value, 0);
+}
+
 TEST_F(ProcessImageTest, AForcedAnalogInputIsReadByTheFirstScan)
 {
     SetCpu(224);
