@@ -143,6 +143,39 @@ TEST_F(StatusTableWindowTest, WriteAndForceActAtTheNextTickWithPadlocksBesideFor
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
+// A new value follows its row's address and format: one that no longer fits is emptied and
+// forces nothing.
+TEST_F(StatusTableWindowTest, ANewValueIsReadAgainForANewAddressOrFormat)
+{
+    user->Type(StatusRows[0].Address, "VW100");
+    user->Type(StatusRows[0].NewValue, "300");
+    user->Type(StatusRows[0].Address, "VB100");
+    EXPECT_EQ(Text(StatusRows[0].NewValue), "");
+    Item(StatusRows[0].NewValue).SetFocus();
+    commands.Force();
+    user->RunTicks(2);
+    EXPECT_EQ(plc->Forces.Get(quarel::engine::ForcedArea::VB, 100).Forced, 0);
+    EXPECT_FALSE(Padlocked(1));
+
+    user->Type(StatusRows[1].Address, "VB7");
+    user->Choose(StatusRows[1].Format, 2); // Hexadecimal
+    user->Type(StatusRows[1].NewValue, "16#AA");
+    user->Choose(StatusRows[1].Format, 3); // Binary reads no "16#"
+    EXPECT_EQ(Text(StatusRows[1].NewValue), "");
+    user->Type(StatusRows[1].NewValue, "2#1010");
+    user->Choose(StatusRows[1].Format, 1); // Without sign
+    EXPECT_EQ(Text(StatusRows[1].NewValue), "");
+    user->Type(StatusRows[1].NewValue, "200");
+    user->Choose(StatusRows[1].Format, 2);
+    EXPECT_EQ(Text(StatusRows[1].NewValue), "200");
+    Item(StatusRows[1].NewValue).SetFocus();
+    commands.Force();
+    user->RunTicks(1);
+    EXPECT_EQ(plc->Forces.Get(quarel::engine::ForcedArea::VB, 7).Value, 200);
+    EXPECT_TRUE(Padlocked(2));
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
 TEST_F(StatusTableWindowTest, AnInvalidAddressRaisesItsBoxOnceAndStopsMonitoring)
 {
     user->Type(StatusRows[0].Address, "VB0");
