@@ -85,11 +85,12 @@ public:
     bool OnMouseWheel(unsigned flags, int delta, platform::Point point) override;
     bool OnScroll(platform::Orientation bar, unsigned code, int position, bool doScroll) override;
 
-    // File commands.
+    // File commands. Save and Save As tell whether the scene was written (not after a failed
+    // write or a cancelled file dialog).
     void OnFileNew();
     void OnFileOpen();
-    void OnFileSave();
-    void OnFileSaveAs();
+    bool OnFileSave();
+    bool OnFileSaveAs();
     // Writes the scene to ScenePath; false (after its message) when the file cannot be written.
     bool WriteSceneFile();
 

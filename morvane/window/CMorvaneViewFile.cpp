@@ -62,11 +62,10 @@ void CMorvaneView::OnFileOpen()
     if (hadElements) {
         const int answer = GetApp().MessageBox(SaveFirstQuestion, "Morvane",
             platform::MessageButtons::YesNoCancel, platform::MessageIcon::Exclamation);
-        if (answer == platform::IDCANCEL)
+        // A save that does not happen (its write failed, or its Save As was cancelled) stops the
+        // load as Cancel does: the scene is not given up unsaved.
+        if (answer == platform::IDCANCEL || (answer == platform::IDYES && !OnFileSave()))
             return;
-        // The load goes on whatever the save did.
-        if (answer == platform::IDYES)
-            OnFileSave();
         scene::ClearScene(state_, 0);
     }
 
@@ -105,23 +104,24 @@ void CMorvaneView::EndOfOpen()
     Invalidate(false);
 }
 
-void CMorvaneView::OnFileSave()
+bool CMorvaneView::OnFileSave()
 {
     if (state_.ScenePath == scene::UntitledScenePath)
-        OnFileSaveAs();
-    else
-        WriteSceneFile();
+        return OnFileSaveAs();
+    return WriteSceneFile();
 }
 
-void CMorvaneView::OnFileSaveAs()
+bool CMorvaneView::OnFileSaveAs()
 {
     platform::FileDialog dialog(GetApp(), false, {}, state_.ScenePath,
         platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT, SceneFilter);
     if (dialog.DoModal() != platform::IDOK)
-        return;
+        return false;
     state_.ScenePath = dialog.GetPathName();
-    if (WriteSceneFile())
-        SetTitle(TitleFor(state_.ScenePath));
+    if (!WriteSceneFile())
+        return false;
+    SetTitle(TitleFor(state_.ScenePath));
+    return true;
 }
 
 bool CMorvaneView::WriteSceneFile()

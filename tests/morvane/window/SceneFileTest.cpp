@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 using namespace morvanetest;
@@ -195,6 +196,60 @@ TEST_F(SceneFiles, OpeningOverElementsAsksToSaveFirst)
     boxes.Push(platform::IDNO);
     Open(example);
     EXPECT_EQ(boxes.Shown().size(), 3u);
+}
+
+TEST_F(SceneFiles, ASaveFirstThatDoesNotHappenStopsTheOpenAndKeepsTheScene)
+{
+    const std::string plant = Path("plant.sim");
+    struct Case {
+        const char* what;
+        std::string path; // the scene's file before Open
+        std::string saveAs; // the Save As dialog's answer; empty: cancelled
+        bool fullDisk;
+        std::vector<std::string> boxes; // after the question
+    };
+    const std::vector<Case> cases {
+        { "a titled scene on a full disk", plant, "", true,
+            { "No se puede guardar el programa de simulación" } },
+        { "an untitled scene whose Save As is cancelled", "*.sim", "", false, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        morvane.reset();
+        StartQuietly();
+        WriteFile(plant, "Morvane*  1* 50$$$");
+        PlaceLamp("H1");
+        State().ScenePath = c.path;
+        const std::string title = Frame().GetWindowText();
+        const std::size_t asked = boxes.Shown().size();
+
+        files.PushFile(ExampleScene());
+        boxes.Push(platform::IDYES);
+        if (c.path == "*.sim") {
+            if (c.saveAs.empty())
+                files.PushFileCancel();
+            else
+                files.PushFile(c.saveAs);
+        }
+        {
+            std::optional<testsupport::FileSizeLimit> full;
+            if (c.fullDisk)
+                full.emplace(10);
+            ASSERT_TRUE(Frame().SendCommand(Id::FileOpen));
+        }
+        std::vector<std::string> shown;
+        for (std::size_t k = asked; k < boxes.Shown().size(); ++k)
+            shown.push_back(boxes.Shown()[k].Text);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), "Szeretné menteni a betöltés előtt?");
+        EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()), c.boxes);
+        // The scene, its file and its title stay; the other file is not read.
+        EXPECT_EQ(State().Elements.ElementCount, 1);
+        EXPECT_EQ(State().Elements.Name.Get(0), "H1");
+        EXPECT_EQ(State().ScenePath, c.path);
+        EXPECT_EQ(Frame().GetWindowText(), title);
+        EXPECT_EQ(ReadFile(plant), "Morvane*  1* 50$$$");
+    }
 }
 
 TEST_F(SceneFiles, AFileWithoutTheHeaderClearsTheScene)
