@@ -338,7 +338,10 @@ TEST_F(Editing, WithTheGridOnThePointerBesideAnEdgeShowsAndDoesTheResize)
         const int lamp = Add(ElementType::Lamp, { 105, 105, 165, 125 });
         input.Click(View(), MouseButton::Left, { 130, 110 });
         ASSERT_EQ(Selection().OneSelectedFlag, 1);
+        // Come from outside, the cursor shows at once what a press there does.
+        input.MouseMove(View(), { 40, 40 });
         input.MouseMove(View(), c.At);
+        EXPECT_EQ(View().GetCursor(), c.Cursor) << "after the move";
         input.MouseDown(View(), MouseButton::Left, c.At);
         EXPECT_EQ(View().GetCursor(), c.Cursor);
         EXPECT_EQ(Selection().OneSelectedFlag, 1);
