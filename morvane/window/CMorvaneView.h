@@ -91,8 +91,8 @@ public:
     void OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
-    // Writes the scene to ScenePath; false (after its message) when the file cannot be written.
-    bool WriteSceneFile();
+    // Writes the scene to `path`; false (after its message) when the file cannot be written.
+    bool WriteSceneFile(const std::string& path);
 
     // A place-element command: the kind's dialog, and on OK the kind armed.
     void OnPlaceElement(const scene::PlaceCommand& command);

@@ -108,7 +108,7 @@ bool CMorvaneView::OnFileSave()
 {
     if (state_.ScenePath == scene::UntitledScenePath)
         return OnFileSaveAs();
-    return WriteSceneFile();
+    return WriteSceneFile(state_.ScenePath);
 }
 
 bool CMorvaneView::OnFileSaveAs()
@@ -117,21 +117,24 @@ bool CMorvaneView::OnFileSaveAs()
         platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT, SceneFilter);
     if (dialog.DoModal() != platform::IDOK)
         return false;
-    state_.ScenePath = dialog.GetPathName();
-    if (!WriteSceneFile())
+    // The name becomes the scene's only once the scene is in it: after a failed write, Save
+    // still writes the file the title names.
+    const std::string path = dialog.GetPathName();
+    if (!WriteSceneFile(path))
         return false;
-    SetTitle(TitleFor(state_.ScenePath));
+    state_.ScenePath = path;
+    SetTitle(TitleFor(path));
     return true;
 }
 
-bool CMorvaneView::WriteSceneFile()
+bool CMorvaneView::WriteSceneFile(const std::string& path)
 {
     // The scene goes to a new file that takes the old one's place only once it is whole: a write
     // that fails part way leaves the old scene as it was, and nothing of a longer old scene,
     // deleted elements among it, stays behind the new terminator.
     const std::string text = scene::SceneFile::Write(
         state_.Elements, state_.Settings.BackgroundColour, state_.Settings.SceneSpeed);
-    if (!base::ReplaceFile(state_.ScenePath, text)) {
+    if (!base::ReplaceFile(path, text)) {
         Message(CannotWrite);
         return false;
     }

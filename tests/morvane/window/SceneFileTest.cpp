@@ -212,6 +212,8 @@ TEST_F(SceneFiles, ASaveFirstThatDoesNotHappenStopsTheOpenAndKeepsTheScene)
         { "a titled scene on a full disk", plant, "", true,
             { "No se puede guardar el programa de simulación" } },
         { "an untitled scene whose Save As is cancelled", "*.sim", "", false, {} },
+        { "an untitled scene saved into a missing folder", "*.sim", Path("gone/plant.sim"), false,
+            { "No se puede guardar el programa de simulación" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -477,6 +479,42 @@ TEST_F(SceneFiles, FilesThatCannotBeReadOrWrittenSaySo)
     ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[1].Text, "No se puede guardar el programa de simulación");
+}
+
+TEST_F(SceneFiles, ASaveAsThatFailsLeavesTheScenesFileAndTitle)
+{
+    const std::string plant = Path("plant.sim");
+    const std::string failed = Path("gone/plant.sim");
+    for (const bool titled : { true, false }) {
+        SCOPED_TRACE(titled ? "a titled scene" : "an untitled scene");
+        morvane.reset();
+        StartQuietly();
+        std::filesystem::remove(plant);
+        PlaceLamp("H1");
+        if (titled) {
+            files.PushFile(plant);
+            ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+        }
+        const std::string path = State().ScenePath;
+        const std::string title = Frame().GetWindowText();
+        ASSERT_EQ(path, titled ? plant : "*.sim");
+
+        files.PushFile(failed);
+        ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+        ASSERT_EQ(boxes.Shown().back().Text, "No se puede guardar el programa de simulación");
+        EXPECT_EQ(State().ScenePath, path);
+        EXPECT_EQ(Frame().GetWindowText(), title);
+
+        // Save writes the file the title names, or asks for a name.
+        PlaceLamp("H2");
+        const std::size_t asked = files.FileRequests().size();
+        if (!titled)
+            files.PushFile(plant);
+        ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+        EXPECT_EQ(files.FileRequests().size(), asked + (titled ? 0 : 1));
+        EXPECT_NE(ReadFile(plant).find("#H2*"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(Path("gone")));
+    }
 }
 
 // Every name in the folder that is not the file's own and starts with it: a file left beside.
