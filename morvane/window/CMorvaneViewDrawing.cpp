@@ -9,7 +9,7 @@
 #include "morvane/scene/SelectionGeometry.h"
 #include "platform/dialogs/ColourDialog.h"
 #include "platform/dialogs/MessageBox.h"
-#include "platform/drawing/ClientDc.h"
+#include "platform/windows/ClientDc.h"
 
 #include <algorithm>
 

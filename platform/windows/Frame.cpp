@@ -2,9 +2,9 @@
 
 #include "platform/drawing/Image.h"
 #include "platform/drawing/PictureRegistry.h"
+#include "platform/drawing/QtImage.h"
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/FrameNative.h"
-#include "platform/internal/QtImage.h"
 #include "platform/internal/WindowNative.h"
 #include "platform/services/Trace.h"
 #include "platform/windows/AcceleratorTable.h"

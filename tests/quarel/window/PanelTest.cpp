@@ -4,7 +4,7 @@
 #include "AppFixture.h"
 
 #include "platform/controls/ControlCodes.h"
-#include "platform/drawing/ClientDc.h"
+#include "platform/windows/ClientDc.h"
 #include "platform/windows/InputCodes.h"
 #include "quarel/cpu/PanelLayout.h"
 #include "quarel/engine/PulseTraceGeometry.h"

@@ -1,4 +1,4 @@
-#include "platform/drawing/ClientDc.h"
+#include "platform/windows/ClientDc.h"
 
 #include "platform/internal/WindowNative.h"
 #include "platform/windows/Window.h"
