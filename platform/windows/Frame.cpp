@@ -6,10 +6,10 @@
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/FrameNative.h"
 #include "platform/internal/WindowNative.h"
+#include "platform/services/BarStateStore.h"
 #include "platform/services/Trace.h"
 #include "platform/windows/AcceleratorTable.h"
 #include "platform/windows/App.h"
-#include "platform/windows/BarStateStore.h"
 #include "platform/windows/StringTable.h"
 #include "platform/windows/Window.h"
 
