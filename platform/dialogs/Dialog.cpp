@@ -1,11 +1,9 @@
 #include "platform/dialogs/Dialog.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
 #include "platform/dialogs/DialogHandler.h"
 #include "platform/dialogs/MessageBox.h"
 #include "platform/internal/CanvasWidget.h"
-#include "platform/internal/ControlFactory.h"
 #include "platform/internal/DialogBox.h"
 #include "platform/internal/DialogNative.h"
 #include "platform/internal/FrameNative.h"
@@ -13,6 +11,8 @@
 #include "platform/internal/WindowNative.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/ControlFactory.h"
 #include "platform/windows/Frame.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 // A dialog as data: caption, size and controls in dialog units, the font that fixes those
-// units, and styles (platform/controls/ControlCodes.h). The programs' res folders fill these in; the
+// units, and styles (platform/windows/ControlCodes.h). The programs' res folders fill these in; the
 // layer builds the dialog from them (platform/dialogs/Dialog.h).
 
 #include <string>

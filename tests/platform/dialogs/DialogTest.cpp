@@ -1,10 +1,8 @@
 // A dialog built from a small template: where its controls stand, data exchange both ways,
 // the framework's validation messages, and the ways a modal run ends.
 #include "platform/dialogs/Dialog.h"
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
 #include "platform/dialogs/MessageBox.h"
-#include "platform/internal/ControlNative.h"
 #include "platform/internal/FrameNative.h"
 #include "platform/internal/WindowNative.h"
 #include "platform/testing/InputInjector.h"
@@ -14,6 +12,8 @@
 #include "platform/timers/SteadyClock.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/ControlNative.h"
 #include "platform/windows/Frame.h"
 #include "platform/windows/InputCodes.h"
 

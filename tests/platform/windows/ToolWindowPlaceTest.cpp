@@ -1,9 +1,9 @@
 #include "WindowTestSupport.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/Dialog.h"
 #include "platform/internal/WindowNative.h"
 #include "platform/testing/ManualClock.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/Frame.h"
 #include "platform/windows/ToolWindowPlace.h"
 

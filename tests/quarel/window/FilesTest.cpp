@@ -4,11 +4,11 @@
 #include "AppFixture.h"
 
 #include "exchange/IoExchangeText.h"
-#include "platform/controls/ControlCodes.h"
 #include "platform/drawing/Image.h"
 #include "platform/testing/ActiveWindow.h"
 #include "platform/testing/ControlPixels.h"
 #include "platform/testing/ToolkitFileDialog.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/ToolWindowPlace.h"
 #include "quarel/files/ConfigurationFile.h"
 #include "quarel/files/ConfigurationLine.h"

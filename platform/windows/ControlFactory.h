@@ -4,7 +4,7 @@
 
 #include "platform/dialogs/DialogTemplate.h"
 #include "platform/drawing/Geometry.h"
-#include "platform/internal/ControlNative.h"
+#include "platform/windows/ControlNative.h"
 
 #include <QFont>
 #include <QScrollBar>

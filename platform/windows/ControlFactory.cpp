@@ -1,6 +1,5 @@
-#include "platform/internal/ControlFactory.h"
+#include "platform/windows/ControlFactory.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/drawing/Font.h"
 #include "platform/drawing/FontImpl.h"
 #include "platform/drawing/PictureRegistry.h"
@@ -8,6 +7,7 @@
 #include "platform/internal/CanvasWidget.h"
 #include "platform/internal/WindowNative.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 #include "platform/windows/Window.h"
 
