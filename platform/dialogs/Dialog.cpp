@@ -3,17 +3,17 @@
 #include "platform/dialogs/DataExchange.h"
 #include "platform/dialogs/DialogHandler.h"
 #include "platform/dialogs/MessageBox.h"
-#include "platform/internal/CanvasWidget.h"
 #include "platform/internal/DialogBox.h"
 #include "platform/internal/DialogNative.h"
-#include "platform/internal/FrameNative.h"
-#include "platform/internal/RaisingWindow.h"
-#include "platform/internal/WindowNative.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/App.h"
+#include "platform/windows/CanvasWidget.h"
 #include "platform/windows/ControlCodes.h"
 #include "platform/windows/ControlFactory.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/FrameNative.h"
+#include "platform/windows/RaisingWindow.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

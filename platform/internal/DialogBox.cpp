@@ -2,10 +2,10 @@
 
 #include "platform/dialogs/Dialog.h"
 #include "platform/dialogs/MessageBox.h"
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/windows/CanvasWidget.h"
 #include "platform/windows/ControlCodes.h"
 #include "platform/windows/ControlFactory.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

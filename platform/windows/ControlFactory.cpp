@@ -4,12 +4,12 @@
 #include "platform/drawing/FontImpl.h"
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/drawing/QtImage.h"
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/WindowNative.h"
 #include "platform/windows/App.h"
+#include "platform/windows/CanvasWidget.h"
 #include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

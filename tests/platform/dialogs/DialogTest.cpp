@@ -3,8 +3,6 @@
 #include "platform/dialogs/Dialog.h"
 #include "platform/dialogs/DataExchange.h"
 #include "platform/dialogs/MessageBox.h"
-#include "platform/internal/FrameNative.h"
-#include "platform/internal/WindowNative.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -15,7 +13,9 @@
 #include "platform/windows/ControlCodes.h"
 #include "platform/windows/ControlNative.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/FrameNative.h"
 #include "platform/windows/InputCodes.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

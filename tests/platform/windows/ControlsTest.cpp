@@ -14,8 +14,8 @@
 #include "platform/windows/InputCodes.h"
 #include "platform/windows/ScrollView.h"
 
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/windows/CanvasWidget.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QApplication>
 #include <QFontInfo>
