@@ -4,10 +4,10 @@
 #include "morvane/res/LinkResources.h"
 #include "morvane/scene/MorvaneConfig.h"
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/App.h"
 #include "platform/windows/Control.h"
 #include "platform/windows/ControlCodes.h"
+#include "platform/windows/MessageBox.h"
 
 namespace morvane::window {
 namespace {

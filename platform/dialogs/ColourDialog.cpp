@@ -1,8 +1,8 @@
 #include "platform/dialogs/ColourDialog.h"
 
 #include "platform/dialogs/CommonDialogHandler.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 
 namespace platform {
 

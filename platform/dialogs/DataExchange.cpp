@@ -1,8 +1,8 @@
 #include "platform/dialogs/DataExchange.h"
 
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/App.h"
 #include "platform/windows/ControlCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/Window.h"
 #include "platform/windows/WindowNative.h"
 

@@ -2,7 +2,6 @@
 
 #include "platform/dialogs/DataExchange.h"
 #include "platform/dialogs/DialogHandler.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/internal/DialogBox.h"
 #include "platform/internal/DialogNative.h"
 #include "platform/timers/TimerScheduler.h"
@@ -12,6 +11,7 @@
 #include "platform/windows/ControlFactory.h"
 #include "platform/windows/Frame.h"
 #include "platform/windows/FrameNative.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/RaisingWindow.h"
 #include "platform/windows/WindowNative.h"
 

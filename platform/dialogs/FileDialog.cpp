@@ -1,7 +1,7 @@
 #include "platform/dialogs/FileDialog.h"
 
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 
 #include <filesystem>
 #include <system_error>

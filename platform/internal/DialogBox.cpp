@@ -1,10 +1,10 @@
 #include "platform/internal/DialogBox.h"
 
 #include "platform/dialogs/Dialog.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/CanvasWidget.h"
 #include "platform/windows/ControlCodes.h"
 #include "platform/windows/ControlFactory.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/WindowNative.h"
 
 #include <QAbstractItemView>

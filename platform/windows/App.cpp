@@ -1,12 +1,12 @@
 #include "platform/windows/App.h"
 
-#include "platform/dialogs/MessageBoxHandler.h"
 #include "platform/internal/QtCommonDialogs.h"
 #include "platform/internal/QtDialogRunner.h"
-#include "platform/internal/QtMessageBox.h"
 #include "platform/timers/SteadyClock.h"
 #include "platform/timers/TimerScheduler.h"
+#include "platform/windows/MessageBoxHandler.h"
 #include "platform/windows/ModalLoop.h"
+#include "platform/windows/QtMessageBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // The application: its event loop, its window timers, its message boxes.
 
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/WindowGeometry.h"
 
 #include <functional>

@@ -5,7 +5,6 @@
 #include "morvane/window/CS5ListDlg.h"
 #include "morvane/window/InitComServer.h"
 #include "platform/dialogs/Dialog.h"
-#include "platform/dialogs/MessageBoxHandler.h"
 #include "platform/drawing/Dc.h"
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/services/Settings.h"
@@ -13,6 +12,7 @@
 #include "platform/testing/InputInjector.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/InputCodes.h"
+#include "platform/windows/MessageBoxHandler.h"
 #include "platform/windows/ToolWindowPlace.h"
 
 using namespace morvanetest;

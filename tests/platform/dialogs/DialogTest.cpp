@@ -2,7 +2,6 @@
 // the framework's validation messages, and the ways a modal run ends.
 #include "platform/dialogs/Dialog.h"
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -15,6 +14,7 @@
 #include "platform/windows/Frame.h"
 #include "platform/windows/FrameNative.h"
 #include "platform/windows/InputCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/WindowNative.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "platform/internal/QtMessageBox.h"
+#include "platform/windows/QtMessageBox.h"
 
 #include "platform/windows/RaisingWindow.h"
 
