@@ -4,6 +4,7 @@
 #include "platform/dialogs/DialogHandler.h"
 #include "platform/internal/DialogBox.h"
 #include "platform/internal/DialogNative.h"
+#include "platform/internal/QtDialogRunner.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/App.h"
 #include "platform/windows/CanvasWidget.h"
@@ -171,7 +172,9 @@ int Dialog::DoModal()
                 }
             }
         }
-        GetApp().Dialogs().RunModal(*this, GetApp().Modal());
+        internal::QtDialogRunner toolkit;
+        DialogHandler* installed = GetApp().InstalledDialogHandler();
+        (installed ? *installed : toolkit).RunModal(*this, GetApp().Modal());
         if (!ended_) {
             ended_ = true;
             result_ = IDCANCEL;
