@@ -1,7 +1,7 @@
 #include "platform/dialogs/ColourDialog.h"
 
 #include "platform/dialogs/CommonDialogHandler.h"
-#include "platform/internal/QtCommonDialogs.h"
+#include "platform/dialogs/QtCommonDialogs.h"
 #include "platform/windows/App.h"
 #include "platform/windows/MessageBox.h"
 

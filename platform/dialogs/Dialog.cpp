@@ -1,10 +1,10 @@
 #include "platform/dialogs/Dialog.h"
 
 #include "platform/dialogs/DataExchange.h"
+#include "platform/dialogs/DialogBox.h"
 #include "platform/dialogs/DialogHandler.h"
-#include "platform/internal/DialogBox.h"
-#include "platform/internal/DialogNative.h"
-#include "platform/internal/QtDialogRunner.h"
+#include "platform/dialogs/DialogNative.h"
+#include "platform/dialogs/QtDialogRunner.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/App.h"
 #include "platform/windows/CanvasWidget.h"

@@ -1,6 +1,6 @@
 #include "platform/dialogs/FileDialog.h"
 
-#include "platform/internal/QtCommonDialogs.h"
+#include "platform/dialogs/QtCommonDialogs.h"
 #include "platform/windows/App.h"
 #include "platform/windows/MessageBox.h"
 

@@ -5,7 +5,7 @@
 #include "platform/dialogs/FileDialog.h"
 #include "platform/dialogs/ColourDialog.h"
 #include "platform/dialogs/FileFilter.h"
-#include "platform/internal/QtCommonDialogs.h"
+#include "platform/dialogs/QtCommonDialogs.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedCommonDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"

@@ -1,4 +1,4 @@
-#include "platform/internal/QtCommonDialogs.h"
+#include "platform/dialogs/QtCommonDialogs.h"
 
 #include "platform/dialogs/FileDialog.h"
 #include "platform/windows/RaisingWindow.h"

@@ -1,4 +1,4 @@
-#include "platform/internal/DialogBox.h"
+#include "platform/dialogs/DialogBox.h"
 
 #include "platform/dialogs/Dialog.h"
 #include "platform/windows/CanvasWidget.h"
