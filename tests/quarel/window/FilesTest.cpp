@@ -4,12 +4,12 @@
 #include "AppFixture.h"
 
 #include "exchange/IoExchangeText.h"
+#include "platform/dialogs/ToolWindowPlace.h"
 #include "platform/drawing/Image.h"
 #include "platform/testing/ActiveWindow.h"
 #include "platform/testing/ControlPixels.h"
 #include "platform/testing/ToolkitFileDialog.h"
 #include "platform/windows/ControlCodes.h"
-#include "platform/windows/ToolWindowPlace.h"
 #include "quarel/files/ConfigurationFile.h"
 #include "quarel/files/ConfigurationLine.h"
 #include "support/FileWriteFailures.h"

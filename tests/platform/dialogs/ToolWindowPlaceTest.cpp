@@ -1,10 +1,10 @@
-#include "WindowTestSupport.h"
+#include "tests/platform/windows/WindowTestSupport.h"
 
 #include "platform/dialogs/Dialog.h"
+#include "platform/dialogs/ToolWindowPlace.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/windows/ControlCodes.h"
 #include "platform/windows/Frame.h"
-#include "platform/windows/ToolWindowPlace.h"
 #include "platform/windows/WindowNative.h"
 
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/windows/ToolWindowPlace.h"
+#include "platform/dialogs/ToolWindowPlace.h"
 
 #include "platform/dialogs/Dialog.h"
 #include "platform/windows/App.h"
