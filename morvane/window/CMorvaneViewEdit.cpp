@@ -9,7 +9,7 @@
 #include "morvane/scene/SceneLoader.h"
 #include "morvane/scene/SelectionGeometry.h"
 #include "morvane/scene/SensorBeam.h"
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 #include <optional>
 

@@ -7,8 +7,8 @@
 #include "morvane/scene/GridSnap.h"
 #include "morvane/scene/SelectionGeometry.h"
 #include "morvane/scene/SensorBeam.h"
-#include "platform/controls/ControlCodes.h"
 #include "platform/drawing/Dc.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 
 #include <algorithm>

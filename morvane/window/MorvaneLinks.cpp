@@ -8,10 +8,10 @@
 #include "morvane/window/CSettingsDlg.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/FileDialog.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/services/Settings.h"
 #include "platform/services/Trace.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 
 #include <charconv>
 #include <filesystem>

@@ -2,16 +2,16 @@
 
 #include "platform/drawing/Image.h"
 #include "platform/drawing/PictureRegistry.h"
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/FrameNative.h"
-#include "platform/internal/QtImage.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/drawing/QtImage.h"
+#include "platform/services/BarStateStore.h"
 #include "platform/services/Trace.h"
 #include "platform/windows/AcceleratorTable.h"
 #include "platform/windows/App.h"
-#include "platform/windows/BarStateStore.h"
+#include "platform/windows/CanvasWidget.h"
+#include "platform/windows/FrameNative.h"
 #include "platform/windows/StringTable.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QApplication>
 #include <QByteArray>

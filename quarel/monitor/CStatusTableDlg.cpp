@@ -1,10 +1,10 @@
 #include "quarel/monitor/CStatusTableDlg.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/monitor/MonitorPictures.h"
 #include "quarel/monitor/MonitorTemplates.h"
 

@@ -1,9 +1,9 @@
 #include "quarel/window/CCpuTypeDlg.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/cpu/CpuCatalogue.h"
 #include "quarel/files/ConfigurationLine.h"
 #include "quarel/res/QuarelDialogTemplates.h"

@@ -1,8 +1,8 @@
 #include "quarel/window/CModuleConfigDlg.h"
 
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/QuarelTexts.h"

@@ -5,7 +5,7 @@
 // the choice after "Accept".
 
 #include "platform/dialogs/Dialog.h"
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/cpu/CpuCatalogue.h"
 #include "quarel/state/QuarelState.h"
 

@@ -2,10 +2,10 @@
 
 #include "quarel/monitor/core/StatusCommands.h"
 
+#include "platform/dialogs/ToolWindowPlace.h"
 #include "platform/drawing/Dc.h"
 #include "platform/timers/MonotonicClock.h"
 #include "platform/windows/CommandTable.h"
-#include "platform/windows/ToolWindowPlace.h"
 #include "quarel/panel/PanelControlSets.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CAboutBoxDlg.h"

@@ -8,11 +8,11 @@
 // interfaces the view implements for them (FileCommandsHost, PanelMouseHost).
 
 #include "platform/clipboard/Clipboard.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/services/Printer.h"
 #include "platform/windows/App.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/ScrollView.h"
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/PlcHost.h"

@@ -4,8 +4,8 @@
 // and reads from it (the potentiometers).
 #include "quarel/window/CQuarelView.h"
 
-#include "platform/drawing/ClientDc.h"
 #include "platform/drawing/Dc.h"
+#include "platform/windows/ClientDc.h"
 #include "quarel/panel/PanelControlSets.h"
 #include "quarel/panel/PanelPainter.h"
 #include "quarel/window/CCpuInfoDlg.h"

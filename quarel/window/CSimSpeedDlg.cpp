@@ -1,6 +1,6 @@
 #include "quarel/window/CSimSpeedDlg.h"
 
-#include "platform/controls/ControlCodes.h"
+#include "platform/windows/ControlCodes.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 

@@ -1,7 +1,7 @@
 #include "quarel/window/CSplashDlg.h"
 
-#include "platform/dialogs/MessageBox.h"
 #include "platform/drawing/Dc.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 

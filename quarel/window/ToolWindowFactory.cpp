@@ -1,6 +1,6 @@
 #include "quarel/window/ToolWindowFactory.h"
 
-#include "platform/windows/ToolWindowPlace.h"
+#include "platform/dialogs/ToolWindowPlace.h"
 
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/CTd200Dlg.h"

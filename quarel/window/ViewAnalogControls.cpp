@@ -1,7 +1,7 @@
 #include "quarel/window/ViewAnalogControls.h"
 
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/InputCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/panel/AnalogScaling.h"
 #include "quarel/panel/PanelControlSets.h"
 #include "quarel/window/CEm231Dlg.h"

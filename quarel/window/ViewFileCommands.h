@@ -5,8 +5,8 @@
 // names and hands each command to this collaborator.
 
 #include "platform/clipboard/Clipboard.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/engine/PlcState.h"
 #include "quarel/state/QuarelState.h"
 #include "quarel/window/FileCommandsHost.h"

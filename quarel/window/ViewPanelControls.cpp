@@ -1,6 +1,6 @@
 #include "quarel/window/ViewPanelControls.h"
 
-#include "platform/controls/ControlCodes.h"
+#include "platform/windows/ControlCodes.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "quarel/window/ViewPanelMouse.h"
 
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/cpu/PanelLayout.h"
 #include "quarel/panel/PanelMouse.h"
 #include "quarel/window/CModuleConfigDlg.h"

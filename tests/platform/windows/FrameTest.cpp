@@ -1,11 +1,11 @@
 #include "WindowTestSupport.h"
 
 #include "platform/drawing/PictureRegistry.h"
-#include "platform/internal/FrameNative.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/FrameNative.h"
 #include "platform/windows/InputCodes.h"
 #include "platform/windows/ToolWindow.h"
 

@@ -1,7 +1,5 @@
 // The status table's window as a user drives it: typing rows, Start and Finish, the view's
 // requests at the next tick, the padlocks, the boxes and the ways it hides.
-#include "platform/controls/ControlCodes.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/testing/ControlPixels.h"
 #include "platform/testing/DialogDriver.h"
@@ -9,7 +7,9 @@
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/engine/PlcState.h"
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/MonitorTemplates.h"

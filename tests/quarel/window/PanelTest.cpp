@@ -3,8 +3,8 @@
 // engine draws on the panel between paints.
 #include "AppFixture.h"
 
-#include "platform/controls/ControlCodes.h"
-#include "platform/drawing/ClientDc.h"
+#include "platform/windows/ClientDc.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 #include "quarel/cpu/PanelLayout.h"
 #include "quarel/engine/PulseTraceGeometry.h"
