@@ -3,7 +3,7 @@
 namespace quarel::window {
 
 using namespace panel_ids;
-using namespace panel;
+using namespace cpu;
 
 namespace {
 

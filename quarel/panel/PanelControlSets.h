@@ -59,15 +59,15 @@ public:
 
     // The set of an analog module the full repaint comes to, with its first AIW (a) and AQW (q)
     // byte addresses; made only when its set is free and the addresses are the set's.
-    void CreateModuleSet(int cpuType, const panel::SlotPlace& place, int a, int q);
+    void CreateModuleSet(int cpuType, const cpu::SlotPlace& place, int a, int q);
     // Every module set goes, so the next full repaint makes those of the new configuration.
     void DestroyAnalogControls();
     // The module at the end of the chain goes: the highest set of its class, with its ranges
     // back to their defaults. False when the class has no set.
-    bool RemoveHighestSet(int cpuType, const panel::ModuleType& module);
+    bool RemoveHighestSet(int cpuType, const cpu::ModuleType& module);
 
 private:
-    void CreateInputSet(int cpuType, int j, int x, panel::ModuleKind kind);
+    void CreateInputSet(int cpuType, int j, int x, cpu::ModuleKind kind);
     void CreateEm232Set(int k, int x, bool family22x);
     void DestroyInputSet(int cpuType, int j);
     void DestroyEm232Set(int k);

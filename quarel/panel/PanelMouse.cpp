@@ -6,7 +6,7 @@
 
 namespace quarel::window {
 
-using namespace panel;
+using namespace cpu;
 
 namespace {
 

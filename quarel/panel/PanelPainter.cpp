@@ -10,7 +10,7 @@ namespace quarel::window {
 using namespace panel_ids;
 using engine::Area;
 using engine::PulseTraceGeometry;
-using namespace panel;
+using namespace cpu;
 
 namespace {
 

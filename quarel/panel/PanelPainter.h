@@ -36,11 +36,11 @@ public:
     // Where the lamp of output Q byte.bit stands on the panel: on the CPU or on a module;
     // nothing when the panel shows no lamp for it.
     static std::optional<PanelPoint> OutputLamp(
-        int cpuType, const panel::SlotCodes& slots, int byte, int bit);
+        int cpuType, const cpu::SlotCodes& slots, int byte, int bit);
 
 private:
     void FullRepaint();
-    void DrawSlot(const panel::SlotPlace& place, bool family22x, int& analogInput, int& analogOutput);
+    void DrawSlot(const cpu::SlotPlace& place, bool family22x, int& analogInput, int& analogOutput);
     void DrawLabel(int x, int y, const char* format, int value);
     void DrawAnalogOutputs();
     void Show(int barId, int readoutId, const struct OutputDisplay& display);

@@ -35,7 +35,7 @@ namespace {
 
 std::vector<int> AnalogInputWords(const engine::PlcState& plc, const QuarelState& quarel)
 {
-    return panel::CpuCatalogue::AnalogInputWords(plc.CpuType, quarel.ModuleSlots);
+    return cpu::CpuCatalogue::AnalogInputWords(plc.CpuType, quarel.ModuleSlots);
 }
 
 // The analog inputs a configuration change took away lose their last values once, so the

@@ -12,7 +12,7 @@
 
 namespace quarel::window {
 
-using namespace panel;
+using namespace cpu;
 
 CCpuTypeDlg::CCpuTypeDlg(
     platform::App& app, engine::PlcState& plc, QuarelState& quarel, std::function<void()> tearDownPanel)

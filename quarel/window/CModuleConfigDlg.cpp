@@ -9,7 +9,7 @@
 
 namespace quarel::window {
 
-using namespace panel;
+using namespace cpu;
 
 CModuleConfigDlg::CModuleConfigDlg(platform::App& app, int cpuType, QuarelState& quarel)
     : Dialog(app, res::ModuleConfigTemplate())

@@ -31,7 +31,7 @@ public:
     bool OnInitDialog() override;
 
     void OnNone();
-    void OnModuleRadio(panel::ModuleKind kind);
+    void OnModuleRadio(cpu::ModuleKind kind);
 
 private:
     void SelectOnly(int kindIndex); // -1: "None"

@@ -9,7 +9,7 @@ namespace quarel::window {
 
 using engine::PulseTraceEvent;
 using engine::PulseTraceGeometry;
-using namespace panel;
+using namespace cpu;
 
 void PulseTracePainter::Draw(platform::Dc& dc, int cpuType, const PulseTraceEvent& event)
 {

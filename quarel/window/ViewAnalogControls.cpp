@@ -19,7 +19,7 @@ using namespace panel_ids;
 using engine::Area;
 using platform::MessageButtons;
 using platform::MessageIcon;
-using namespace panel;
+using namespace cpu;
 
 namespace {
 

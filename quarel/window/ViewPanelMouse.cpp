@@ -10,7 +10,7 @@ namespace quarel::window {
 
 using platform::MessageButtons;
 using platform::MessageIcon;
-using namespace panel;
+using namespace cpu;
 
 ViewPanelMouse::ViewPanelMouse(PanelMouseHost& view, platform::App& app, engine::PlcState& plc,
     QuarelState& quarel, PanelControls& controls)

@@ -16,7 +16,7 @@
 namespace panelcoretest {
 
 using namespace quarel::window;
-using namespace quarel::panel;
+using namespace quarel::cpu;
 
 struct DrawCall {
     enum class Kind { Picture, Box, Frame, Text };

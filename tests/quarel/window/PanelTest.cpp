@@ -428,7 +428,7 @@ TEST_F(PanelTest, PotentiometersGoIntoSmb28AndSmb29)
 
 TEST_F(PanelTest, EndingTheExchangeShowsThePlcsStopOnThePanelAsInTheStatusPane)
 {
-    using quarel::panel::PanelLayout;
+    using quarel::cpu::PanelLayout;
     StartWith(214);
     const int lamps = PanelLayout::Cpu(214)->LampColumn;
     const int label = PanelLayout::Cpu(214)->StatusLabelY;
