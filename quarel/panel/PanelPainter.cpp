@@ -1,6 +1,6 @@
 #include "quarel/panel/PanelPainter.h"
 
-#include "quarel/engine/PulseTraceGeometry.h"
+#include "quarel/cpu/PulseTraceGeometry.h"
 #include "quarel/panel/AnalogScaling.h"
 
 #include <cstdio>
@@ -9,7 +9,7 @@ namespace quarel::window {
 
 using namespace panel_ids;
 using engine::Area;
-using engine::PulseTraceGeometry;
+using cpu::PulseTraceGeometry;
 using namespace cpu;
 
 namespace {
@@ -100,7 +100,7 @@ void PanelPainter::FullRepaint()
     }
     sets_.CreatePotentiometers(cpu);
 
-    const engine::PanelPoint origin = PulseTraceGeometry::PulseTraceOrigin(cpu);
+    const cpu::PanelPoint origin = PulseTraceGeometry::PulseTraceOrigin(cpu);
     for (int output = 0; output < 2; ++output) {
         const int x = origin.X;
         const int y = origin.Y + output * PulseTraceGeometry::FrameHeight;

@@ -5,6 +5,7 @@
 // draws all of it and makes the child windows of the configuration; an incremental one (every
 // tick in RUN) draws only the lamps, the switches and the analog outputs over what is there.
 
+#include "quarel/cpu/PulseTraceGeometry.h"
 #include "quarel/engine/Plc.h"
 #include "quarel/panel/PanelCanvas.h"
 #include "quarel/panel/PanelControlSets.h"
@@ -14,11 +15,7 @@
 
 namespace quarel::window {
 
-struct PanelPoint {
-    int X = 0;
-    int Y = 0;
-    bool operator==(const PanelPoint&) const = default;
-};
+using cpu::PanelPoint;
 
 class PanelPainter {
 public:

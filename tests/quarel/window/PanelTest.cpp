@@ -7,7 +7,7 @@
 #include "platform/drawing/ClientDc.h"
 #include "platform/windows/InputCodes.h"
 #include "quarel/cpu/PanelLayout.h"
-#include "quarel/engine/PulseTraceGeometry.h"
+#include "quarel/cpu/PulseTraceGeometry.h"
 #include "quarel/files/ConfigurationLine.h"
 #include "quarel/panel/PanelControlSets.h"
 #include "quarel/window/CCpuInfoDlg.h"
@@ -522,7 +522,7 @@ TEST_F(PanelTest, LampsAndTracesTheEngineReportsAreDrawnAtOnce)
     EXPECT_FALSE(LampLit(201, 69));
 
     using quarel::engine::PulseTraceEvent;
-    using Geometry = quarel::engine::PulseTraceGeometry;
+    using Geometry = quarel::cpu::PulseTraceGeometry;
     PulseTraceEvent step;
     step.What = PulseTraceEvent::Kind::Step;
     step.Column = 10;
