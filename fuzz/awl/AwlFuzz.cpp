@@ -11,7 +11,7 @@
 #include <string_view>
 
 using quarel::engine::ProgramText;
-using quarel::window::AwlReader;
+using quarel::files::AwlReader;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace quarel::window {
+namespace quarel::files {
 
 using engine::Area;
 
@@ -367,4 +367,4 @@ Db1LoadResult Db1Reader::ReadDb1Text(
     return { static_cast<int>(lines.size()) - 1, count > MaxLines };
 }
 
-} // namespace quarel::window
+} // namespace quarel::files

@@ -15,9 +15,9 @@ QuarelState::QuarelState()
     ConfigurationText.fill(0);
 }
 
-SimulatorConfiguration CurrentConfiguration(const engine::PlcState& plc, const QuarelState& quarel)
+files::SimulatorConfiguration CurrentConfiguration(const engine::PlcState& plc, const QuarelState& quarel)
 {
-    SimulatorConfiguration c;
+    files::SimulatorConfiguration c;
     c.CpuType = plc.CpuType;
     c.CpuAddress = quarel.CpuAddress;
     for (int k = 0; k < 8; ++k)
@@ -52,7 +52,7 @@ void ClearRemovedAnalogInputs(
 
 } // namespace
 
-void ApplyConfiguration(const SimulatorConfiguration& c, engine::PlcState& plc, QuarelState& quarel)
+void ApplyConfiguration(const files::SimulatorConfiguration& c, engine::PlcState& plc, QuarelState& quarel)
 {
     const std::vector<int> inputs = AnalogInputWords(plc, quarel);
     plc.CpuType = c.CpuType;

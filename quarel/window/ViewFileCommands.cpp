@@ -28,7 +28,7 @@ constexpr unsigned FileDialogFlags = platform::OFN_HIDEREADONLY | platform::OFN_
 // Files from outside that are not UTF-8 are in the program's Windows code page.
 std::optional<std::string> ReadTextFile(const std::string& path)
 {
-    std::optional<std::string> bytes = TextFile::ReadWhole(path);
+    std::optional<std::string> bytes = files::TextFile::ReadWhole(path);
     if (!bytes)
         return std::nullopt;
     return platform::TextFromOutside(*bytes, platform::CodePage::Windows1252);
@@ -104,7 +104,7 @@ void ViewFileCommands::ReportCutProgram(bool cut)
 
 void ViewFileCommands::TakeDataBlock(std::string_view text, bool fromFile)
 {
-    Db1Reader::ReadDb1Text(text, fromFile, quarel_.DataBlock, plc_.Memory);
+    files::Db1Reader::ReadDb1Text(text, fromFile, quarel_.DataBlock, plc_.Memory);
     quarel_.DataLoadedFlag = 1;
     view_.ShowDataListing();
     view_.RefillDataListing();
@@ -147,7 +147,7 @@ void ViewFileCommands::PasteProgram()
         Ask(texts::ClipboardHoldsNoProgram, {}, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    const AwlLoadResult result = AwlReader::PasteAwlText(text, plc_.Program);
+    const files::AwlLoadResult result = files::AwlReader::PasteAwlText(text, plc_.Program);
     plc_.ProgramLoadedFlag = 1;
     ReportCutProgram(result.Cut);
     view_.ShowProgramListing();
@@ -272,8 +272,8 @@ void ViewFileCommands::LoadProgram()
                 Ask(texts::CannotOpenProgram, {}, MessageButtons::Ok, MessageIcon::None);
                 return;
             }
-            const AwlLoadResult result
-                = AwlReader::ReadAwlText(*text, quarel_.MicroWinFormatFlag == 0, plc_.Program);
+            const files::AwlLoadResult result
+                = files::AwlReader::ReadAwlText(*text, quarel_.MicroWinFormatFlag == 0, plc_.Program);
             // A program that fails its end check leaves an empty one, which the listing shows.
             plc_.ProgramLoadedFlag = result.Loaded ? 1 : 0;
             if (!result.Loaded) {
@@ -315,13 +315,13 @@ void ViewFileCommands::LoadProgram()
             quarel_.PanelRebuildFlag = 1;
         } else {
             // Another program's line (Morvane keeps a config.cfg too) is refused like a missing file.
-            if (!ConfigurationFile::Read(*path, 151, quarel_.ConfigurationText)
-                || !ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
+            if (!files::ConfigurationFile::Read(*path, 151, quarel_.ConfigurationText)
+                || !files::ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
                 Ask(texts::CannotOpenConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
                 return;
             }
             view_.DestroyAnalogControls();
-            ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+            ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
             quarel_.PanelRebuildFlag = 1;
         }
     }
@@ -332,25 +332,25 @@ void ViewFileCommands::LoadProgram()
 
 void ViewFileCommands::ReadStartupConfiguration()
 {
-    if (!ConfigurationFile::Read(StartupConfigurationPath(), 151, quarel_.ConfigurationText))
+    if (!files::ConfigurationFile::Read(StartupConfigurationPath(), 151, quarel_.ConfigurationText))
         return;
     // Another program's config.cfg in the same folder keeps the values as they are.
-    if (ConfigurationLine::HasHeader(quarel_.ConfigurationText))
-        ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+    if (files::ConfigurationLine::HasHeader(quarel_.ConfigurationText))
+        ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
 }
 
 void ViewFileCommands::LoadConfiguration()
 {
     DialogOpenGuard dialogOpen(plc_);
     if (const std::optional<std::string> path = ChooseFile(texts::ConfigurationFileFilter)) {
-        if (!ConfigurationFile::Read(*path, 150, quarel_.ConfigurationText)
-            || !ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
+        if (!files::ConfigurationFile::Read(*path, 150, quarel_.ConfigurationText)
+            || !files::ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
             Ask(texts::CannotOpenConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
             return;
         }
         quarel_.PreviousCpuType = plc_.CpuType;
         view_.DestroyAnalogControls();
-        ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+        ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
     }
     plc_.FullRepaintFlag = 1;
     quarel_.PanelRebuildFlag = 1;
@@ -364,8 +364,8 @@ void ViewFileCommands::SaveConfiguration()
     platform::FileDialog dialog(app_, false, {}, {}, FileDialogFlags, texts::ConfigurationFileFilter);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    if (!ConfigurationFile::Write(
-            dialog.GetPathName(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_))))
+    if (!files::ConfigurationFile::Write(
+            dialog.GetPathName(), files::ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_))))
         Ask(texts::CannotWriteConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
 }
 
@@ -378,8 +378,8 @@ void ViewFileCommands::AppExit()
             return;
     }
     // A config.cfg that cannot be written is passed over in silence.
-    ConfigurationFile::Write(
-        StartupConfigurationPath(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_)));
+    files::ConfigurationFile::Write(
+        StartupConfigurationPath(), files::ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_)));
     view_.CloseMainWindow();
 }
 

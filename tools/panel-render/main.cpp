@@ -146,13 +146,12 @@ int main(int argc, char** argv)
 
     auto plcState = std::make_unique<engine::PlcState>();
     auto quarel = std::make_unique<window::QuarelState>();
-    if (!window::ConfigurationFile::Read(
-            files[0], window::ConfigurationLine::Length, quarel->ConfigurationText)
-        || !window::ConfigurationLine::HasHeader(quarel->ConfigurationText))
+    if (!files::ConfigurationFile::Read(files[0], files::ConfigurationLine::Length, quarel->ConfigurationText)
+        || !files::ConfigurationLine::HasHeader(quarel->ConfigurationText))
         return Fail("cannot read the configuration " + files[0]);
     quarel->PreviousCpuType = plcState->CpuType;
     window::ApplyConfiguration(
-        window::ConfigurationLine::Parse(quarel->ConfigurationText), *plcState, *quarel);
+        files::ConfigurationLine::Parse(quarel->ConfigurationText), *plcState, *quarel);
     quarel->PanelRebuildFlag = 1;
 
     platform::PictureRegistry pictures;
@@ -170,10 +169,10 @@ int main(int argc, char** argv)
         window::PanelPainter(plc, *quarel, canvas, controls).Paint();
     };
     if (!awl.empty()) {
-        const std::optional<std::string> bytes = window::TextFile::ReadWhole(awl);
+        const std::optional<std::string> bytes = files::TextFile::ReadWhole(awl);
         if (!bytes)
             return Fail("cannot read " + awl);
-        const window::AwlLoadResult loaded = window::AwlReader::ReadAwlText(
+        const files::AwlLoadResult loaded = files::AwlReader::ReadAwlText(
             platform::TextFromOutside(*bytes, platform::CodePage::Windows1252), false, plcState->Program);
         if (!loaded.Loaded)
             return Fail(awl + " is not a program: its last line must begin MEND, RET or END_");

@@ -16,10 +16,10 @@
 #include <vector>
 
 using quarel::engine::Area;
-using quarel::window::ConfigurationCells;
-using quarel::window::ConfigurationFile;
-using quarel::window::ConfigurationLine;
-using quarel::window::SimulatorConfiguration;
+using quarel::files::ConfigurationCells;
+using quarel::files::ConfigurationFile;
+using quarel::files::ConfigurationLine;
+using quarel::files::SimulatorConfiguration;
 
 namespace {
 
