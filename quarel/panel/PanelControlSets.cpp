@@ -14,7 +14,7 @@ constexpr const char* ConfigureCaption = "Conf. Module";
 
 } // namespace
 
-PanelControlSets::PanelControlSets(QuarelState& quarel, PanelControls& controls)
+PanelControlSets::PanelControlSets(state::QuarelState& quarel, PanelControls& controls)
     : quarel_(quarel)
     , controls_(controls)
 {

@@ -40,7 +40,7 @@ class PanelControlSets {
 public:
     static constexpr int Sets = 4; // analog input sets, and EM232 sets
 
-    PanelControlSets(QuarelState& quarel, PanelControls& controls);
+    PanelControlSets(state::QuarelState& quarel, PanelControls& controls);
 
     // The byte address where a CPU's module AIW and AQW words begin: 4 on the CPU 224 XP.
     static int AnalogBase(int cpuType) { return cpuType == 225 ? 4 : 0; }
@@ -75,7 +75,7 @@ private:
     void MakeReadout(int id, const PanelRect& rect);
     void MakeBar(int id, const PanelRect& rect);
 
-    QuarelState& quarel_;
+    state::QuarelState& quarel_;
     PanelControls& controls_;
 };
 

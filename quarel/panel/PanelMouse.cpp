@@ -73,7 +73,7 @@ DoubleClickTarget PanelMouse::TargetAt(int cpuType, const SlotCodes& slots, int 
     return target;
 }
 
-ModuleChange PanelMouse::Apply(int cpuType, QuarelState& quarel, PanelControls& controls, int slot)
+ModuleChange PanelMouse::Apply(int cpuType, state::QuarelState& quarel, PanelControls& controls, int slot)
 {
     const int choice = quarel.ModuleDialogResult;
     const ModuleType* current = CpuCatalogue::ModuleOn(cpuType, quarel.ModuleSlots.Get(slot));

@@ -49,7 +49,7 @@ public:
     // Applies the module dialog's Accept to slot `slot`: -1 empties it (an analog module's
     // highest control set goes with it, its ranges back to their defaults), a module code
     // fills an empty slot when the limits allow it; anything else changes nothing.
-    static ModuleChange Apply(int cpuType, QuarelState& quarel, PanelControls& controls, int slot);
+    static ModuleChange Apply(int cpuType, state::QuarelState& quarel, PanelControls& controls, int slot);
 };
 
 } // namespace quarel::window

@@ -8,8 +8,8 @@
 namespace quarel::window {
 
 using namespace panel_ids;
-using engine::Area;
 using cpu::PulseTraceGeometry;
+using engine::Area;
 using namespace cpu;
 
 namespace {
@@ -31,7 +31,7 @@ int BitOf(const engine::BitImage<16>& image, int byte, int bit)
 } // namespace
 
 PanelPainter::PanelPainter(
-    engine::Plc& plc, QuarelState& quarel, PanelCanvas& canvas, PanelControls& controls)
+    engine::Plc& plc, state::QuarelState& quarel, PanelCanvas& canvas, PanelControls& controls)
     : plc_(plc)
     , state_(plc.State)
     , quarel_(quarel)

@@ -19,7 +19,7 @@ using cpu::PanelPoint;
 
 class PanelPainter {
 public:
-    PanelPainter(engine::Plc& plc, QuarelState& quarel, PanelCanvas& canvas, PanelControls& controls);
+    PanelPainter(engine::Plc& plc, state::QuarelState& quarel, PanelCanvas& canvas, PanelControls& controls);
 
     // The paint after its first-paint steps: the rebuild when PanelRebuildFlag asks for it,
     // the full repaint when FullRepaintFlag does, the status lamps and the switches and lamps.
@@ -32,8 +32,7 @@ public:
 
     // Where the lamp of output Q byte.bit stands on the panel: on the CPU or on a module;
     // nothing when the panel shows no lamp for it.
-    static std::optional<PanelPoint> OutputLamp(
-        int cpuType, const cpu::SlotCodes& slots, int byte, int bit);
+    static std::optional<PanelPoint> OutputLamp(int cpuType, const cpu::SlotCodes& slots, int byte, int bit);
 
 private:
     void FullRepaint();
@@ -44,7 +43,7 @@ private:
 
     engine::Plc& plc_;
     engine::PlcState& state_;
-    QuarelState& quarel_;
+    state::QuarelState& quarel_;
     PanelCanvas& canvas_;
     PanelControls& controls_;
     PanelControlSets sets_;

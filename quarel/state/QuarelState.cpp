@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace quarel::window {
+namespace quarel::state {
 
 QuarelState::QuarelState()
 {
@@ -80,4 +80,4 @@ void ResetConfiguration(engine::PlcState& plc, QuarelState& quarel)
     ClearRemovedAnalogInputs(inputs, plc, quarel);
 }
 
-} // namespace quarel::window
+} // namespace quarel::state

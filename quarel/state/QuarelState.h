@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace quarel::window {
+namespace quarel::state {
 
 class QuarelState {
 public:
@@ -94,4 +94,4 @@ void ApplyConfiguration(
 // 10000, output ranges 10. The CPU 224 XP's output range and the speed stay.
 void ResetConfiguration(engine::PlcState& plc, QuarelState& quarel);
 
-} // namespace quarel::window
+} // namespace quarel::state

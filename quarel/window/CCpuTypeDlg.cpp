@@ -14,8 +14,8 @@ namespace quarel::window {
 
 using namespace cpu;
 
-CCpuTypeDlg::CCpuTypeDlg(
-    platform::App& app, engine::PlcState& plc, QuarelState& quarel, std::function<void()> tearDownPanel)
+CCpuTypeDlg::CCpuTypeDlg(platform::App& app, engine::PlcState& plc, state::QuarelState& quarel,
+    std::function<void()> tearDownPanel)
     : Dialog(app, res::CpuTypeTemplate())
     , plc_(plc)
     , quarel_(quarel)
@@ -80,7 +80,7 @@ void CCpuTypeDlg::OnReadCpuType()
     // paint rebuilds the panel for what is read, as a loaded configuration file is.
     if (tearDownPanel_)
         tearDownPanel_();
-    ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+    state::ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
     quarel_.PanelRebuildFlag = 1;
     UpdateData(false);
 }

@@ -11,7 +11,7 @@ namespace quarel::window {
 
 using namespace cpu;
 
-CModuleConfigDlg::CModuleConfigDlg(platform::App& app, int cpuType, QuarelState& quarel)
+CModuleConfigDlg::CModuleConfigDlg(platform::App& app, int cpuType, state::QuarelState& quarel)
     : Dialog(app, res::ModuleConfigTemplate())
     , cpuType_(cpuType)
     , quarel_(quarel)

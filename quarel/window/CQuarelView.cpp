@@ -23,7 +23,7 @@ using platform::CmdUI;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-CQuarelView::CQuarelView(platform::App& app, engine::PlcState& plc, QuarelState& quarel,
+CQuarelView::CQuarelView(platform::App& app, engine::PlcState& plc, state::QuarelState& quarel,
     platform::Clipboard& clipboard, platform::PictureRegistry& pictures, const QuarelServices& services)
     : ScrollView(app)
     , app_(app)

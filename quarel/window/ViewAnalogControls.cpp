@@ -43,7 +43,7 @@ const SlotPlace* FindEm232(const std::vector<SlotPlace>& places, int k)
 } // namespace
 
 ViewAnalogControls::ViewAnalogControls(platform::Window& view, platform::App& app, engine::PlcState& plc,
-    QuarelState& quarel, PanelControls& controls)
+    state::QuarelState& quarel, PanelControls& controls)
     : view_(view)
     , app_(app)
     , plc_(plc)

@@ -56,7 +56,7 @@ bool HoldsLines(std::string_view text)
 } // namespace
 
 ViewFileCommands::ViewFileCommands(FileCommandsHost& view, platform::App& app, engine::PlcState& plc,
-    QuarelState& quarel, platform::Clipboard& clipboard, const QuarelServices& services)
+    state::QuarelState& quarel, platform::Clipboard& clipboard, const QuarelServices& services)
     : view_(view)
     , app_(app)
     , plc_(plc)
@@ -203,7 +203,7 @@ void ViewFileCommands::AskAndErase()
         view_.CheckCommand(res::ID_PLC_RUN, false);
         view_.CheckCommand(res::ID_PLC_STOP, true);
     }
-    const PartChoice& parts = dialog.Choice;
+    const state::PartChoice& parts = dialog.Choice;
     if (plc_.ProgramLoadedFlag == 1 && (parts.All == 1 || parts.LogicBlock == 1)) {
         view_.EmptyProgramListing();
         plc_.Program.Clear();
@@ -219,7 +219,7 @@ void ViewFileCommands::AskAndErase()
     }
     if (parts.All == 1 || parts.CpuConfiguration == 1) {
         view_.DestroyAnalogControls();
-        ResetConfiguration(plc_, quarel_);
+        state::ResetConfiguration(plc_, quarel_);
         quarel_.PanelRebuildFlag = 1;
     }
 }
@@ -321,7 +321,8 @@ void ViewFileCommands::LoadProgram()
                 return;
             }
             view_.DestroyAnalogControls();
-            ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+            state::ApplyConfiguration(
+                files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
             quarel_.PanelRebuildFlag = 1;
         }
     }
@@ -336,7 +337,7 @@ void ViewFileCommands::ReadStartupConfiguration()
         return;
     // Another program's config.cfg in the same folder keeps the values as they are.
     if (files::ConfigurationLine::HasHeader(quarel_.ConfigurationText))
-        ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+        state::ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
 }
 
 void ViewFileCommands::LoadConfiguration()
@@ -350,7 +351,7 @@ void ViewFileCommands::LoadConfiguration()
         }
         quarel_.PreviousCpuType = plc_.CpuType;
         view_.DestroyAnalogControls();
-        ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+        state::ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
     }
     plc_.FullRepaintFlag = 1;
     quarel_.PanelRebuildFlag = 1;
@@ -364,8 +365,8 @@ void ViewFileCommands::SaveConfiguration()
     platform::FileDialog dialog(app_, false, {}, {}, FileDialogFlags, texts::ConfigurationFileFilter);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    if (!files::ConfigurationFile::Write(
-            dialog.GetPathName(), files::ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_))))
+    if (!files::ConfigurationFile::Write(dialog.GetPathName(),
+            files::ConfigurationLine::Format(state::CurrentConfiguration(plc_, quarel_))))
         Ask(texts::CannotWriteConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
 }
 
@@ -378,8 +379,8 @@ void ViewFileCommands::AppExit()
             return;
     }
     // A config.cfg that cannot be written is passed over in silence.
-    files::ConfigurationFile::Write(
-        StartupConfigurationPath(), files::ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_)));
+    files::ConfigurationFile::Write(StartupConfigurationPath(),
+        files::ConfigurationLine::Format(state::CurrentConfiguration(plc_, quarel_)));
     view_.CloseMainWindow();
 }
 

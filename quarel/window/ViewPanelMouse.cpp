@@ -13,7 +13,7 @@ using platform::MessageIcon;
 using namespace cpu;
 
 ViewPanelMouse::ViewPanelMouse(PanelMouseHost& view, platform::App& app, engine::PlcState& plc,
-    QuarelState& quarel, PanelControls& controls)
+    state::QuarelState& quarel, PanelControls& controls)
     : view_(view)
     , app_(app)
     , plc_(plc)

@@ -57,7 +57,7 @@ int Fail(const std::string& message)
 // draws between paints drawn on the picture.
 class RenderHost : public stlrun::HarnessHost {
 public:
-    RenderHost(window::QuarelState& quarel, panelrender::ImagePanelControls& controls, platform::Dc& dc,
+    RenderHost(state::QuarelState& quarel, panelrender::ImagePanelControls& controls, platform::Dc& dc,
         platform::PictureRegistry& pictures)
         : HarnessHost(engine::LocalTime { 2026, 1, 1, 12, 0, 0, 4 })
         , quarel_(quarel)
@@ -95,7 +95,7 @@ public:
     }
 
 private:
-    window::QuarelState& quarel_;
+    state::QuarelState& quarel_;
     panelrender::ImagePanelControls& controls_;
     platform::Dc& dc_;
     platform::PictureRegistry& pictures_;
@@ -145,13 +145,12 @@ int main(int argc, char** argv)
         return Fail(Usage);
 
     auto plcState = std::make_unique<engine::PlcState>();
-    auto quarel = std::make_unique<window::QuarelState>();
+    auto quarel = std::make_unique<state::QuarelState>();
     if (!files::ConfigurationFile::Read(files[0], files::ConfigurationLine::Length, quarel->ConfigurationText)
         || !files::ConfigurationLine::HasHeader(quarel->ConfigurationText))
         return Fail("cannot read the configuration " + files[0]);
     quarel->PreviousCpuType = plcState->CpuType;
-    window::ApplyConfiguration(
-        files::ConfigurationLine::Parse(quarel->ConfigurationText), *plcState, *quarel);
+    state::ApplyConfiguration(files::ConfigurationLine::Parse(quarel->ConfigurationText), *plcState, *quarel);
     quarel->PanelRebuildFlag = 1;
 
     platform::PictureRegistry pictures;

@@ -16,6 +16,7 @@
 namespace panelcoretest {
 
 using namespace quarel::window;
+using namespace quarel::state;
 using namespace quarel::cpu;
 
 struct DrawCall {
