@@ -1,6 +1,6 @@
 #include "quarel/panel/PanelControlSets.h"
 
-namespace quarel::window {
+namespace quarel::panel {
 
 using namespace panel_ids;
 using namespace cpu;
@@ -272,4 +272,4 @@ bool PanelControlSets::RemoveHighestSet(int cpuType, const ModuleType& module)
     return false;
 }
 
-} // namespace quarel::window
+} // namespace quarel::panel

@@ -10,7 +10,7 @@
 #include "quarel/panel/PanelControls.h"
 #include "quarel/state/QuarelState.h"
 
-namespace quarel::window {
+namespace quarel::panel {
 
 // The ids of the panel's windows and the commands of its buttons.
 namespace panel_ids {
@@ -79,4 +79,4 @@ private:
     PanelControls& controls_;
 };
 
-} // namespace quarel::window
+} // namespace quarel::panel

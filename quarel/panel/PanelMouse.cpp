@@ -4,7 +4,7 @@
 #include "quarel/engine/memory/BitImage.h"
 #include "quarel/panel/PanelControlSets.h"
 
-namespace quarel::window {
+namespace quarel::panel {
 
 using namespace cpu;
 
@@ -104,4 +104,4 @@ ModuleChange PanelMouse::Apply(int cpuType, state::QuarelState& quarel, PanelCon
     return ModuleChange::Changed;
 }
 
-} // namespace quarel::window
+} // namespace quarel::panel

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace quarel::window {
+namespace quarel::panel {
 
 struct SwitchBit {
     int Byte = 0;
@@ -52,4 +52,4 @@ public:
     static ModuleChange Apply(int cpuType, state::QuarelState& quarel, PanelControls& controls, int slot);
 };
 
-} // namespace quarel::window
+} // namespace quarel::panel

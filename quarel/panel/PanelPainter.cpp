@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace quarel::window {
+namespace quarel::panel {
 
 using namespace panel_ids;
 using cpu::PulseTraceGeometry;
@@ -285,4 +285,4 @@ std::optional<PanelPoint> PanelPainter::OutputLamp(int cpuType, const SlotCodes&
     return std::nullopt;
 }
 
-} // namespace quarel::window
+} // namespace quarel::panel

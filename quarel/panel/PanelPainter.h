@@ -13,7 +13,7 @@
 
 #include <optional>
 
-namespace quarel::window {
+namespace quarel::panel {
 
 using cpu::PanelPoint;
 
@@ -49,4 +49,4 @@ private:
     PanelControlSets sets_;
 };
 
-} // namespace quarel::window
+} // namespace quarel::panel

@@ -19,7 +19,7 @@ namespace quarel::window {
 class ViewAnalogControls {
 public:
     ViewAnalogControls(platform::Window& view, platform::App& app, engine::PlcState& plc,
-        state::QuarelState& quarel, PanelControls& controls);
+        state::QuarelState& quarel, panel::PanelControls& controls);
 
     // A scroll bar of the panel moved (controlId is never 0, the view's own bar); the
     // potentiometers' sliders are left to the scans.
@@ -40,7 +40,7 @@ private:
     platform::App& app_;
     engine::PlcState& plc_;
     state::QuarelState& quarel_;
-    PanelControls& controls_;
+    panel::PanelControls& controls_;
 };
 
 } // namespace quarel::window

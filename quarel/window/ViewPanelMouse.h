@@ -16,7 +16,7 @@ namespace quarel::window {
 class ViewPanelMouse {
 public:
     ViewPanelMouse(PanelMouseHost& view, platform::App& app, engine::PlcState& plc,
-        state::QuarelState& quarel, PanelControls& controls);
+        state::QuarelState& quarel, panel::PanelControls& controls);
 
     // `client` is a point of the view's client area.
     void ClickSwitch(platform::Point client, bool toggle);
@@ -30,7 +30,7 @@ private:
     platform::App& app_;
     engine::PlcState& plc_;
     state::QuarelState& quarel_;
-    PanelControls& controls_;
+    panel::PanelControls& controls_;
 };
 
 } // namespace quarel::window

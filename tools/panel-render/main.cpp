@@ -73,19 +73,17 @@ public:
     {
         if ((index == 0 ? quarel_.PotSmb28Flag : quarel_.PotSmb29Flag) != 1)
             return std::nullopt;
-        return controls_.GetPos(index == 0 ? window::panel_ids::PotSlider28 : window::panel_ids::PotSlider29);
+        return controls_.GetPos(index == 0 ? panel::panel_ids::PotSlider28 : panel::panel_ids::PotSlider29);
     }
     void SetPotentiometerLabel(int index, const std::string& text) override
     {
-        controls_.SetText(
-            index == 0 ? window::panel_ids::PotReadout28 : window::panel_ids::PotReadout29, text);
+        controls_.SetText(index == 0 ? panel::panel_ids::PotReadout28 : panel::panel_ids::PotReadout29, text);
     }
     void DrawOutputLamp(int byte, int bit, bool on) override
     {
         if (!State)
             return;
-        if (const auto lamp
-            = window::PanelPainter::OutputLamp(State->CpuType, quarel_.ModuleSlots, byte, bit))
+        if (const auto lamp = panel::PanelPainter::OutputLamp(State->CpuType, quarel_.ModuleSlots, byte, bit))
             window::DcPanelCanvas(dc_, pictures_).Picture(on ? "LED_ON" : "LED_OFF", lamp->X, lamp->Y);
     }
     void DrawPulseTrace(const engine::PulseTraceEvent& event) override
@@ -165,7 +163,7 @@ int main(int argc, char** argv)
 
     const auto paint = [&] {
         window::DcPanelCanvas canvas(dc, pictures);
-        window::PanelPainter(plc, *quarel, canvas, controls).Paint();
+        panel::PanelPainter(plc, *quarel, canvas, controls).Paint();
     };
     if (!awl.empty()) {
         const std::optional<std::string> bytes = files::TextFile::ReadWhole(awl);

@@ -15,7 +15,7 @@
 
 namespace panelcoretest {
 
-using namespace quarel::window;
+using namespace quarel::panel;
 using namespace quarel::state;
 using namespace quarel::cpu;
 

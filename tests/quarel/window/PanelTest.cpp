@@ -15,7 +15,7 @@
 
 using namespace quareltest;
 using quarel::engine::Area;
-using namespace quarel::window::panel_ids;
+using namespace quarel::panel::panel_ids;
 
 namespace {
 
