@@ -13,8 +13,8 @@
 #include <string_view>
 
 using quarel::engine::ProgramText;
-using quarel::window::AwlReader;
-using quarel::window::AwlStatement;
+using quarel::files::AwlReader;
+using quarel::files::AwlStatement;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -11,7 +11,7 @@
 #include <string_view>
 
 using quarel::engine::Area;
-using quarel::window::Db1Reader;
+using quarel::files::Db1Reader;
 
 namespace {
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    static const auto rows = std::make_unique<quarel::window::DataBlockText>();
+    static const auto rows = std::make_unique<quarel::files::DataBlockText>();
     static const auto memory = std::make_unique<quarel::engine::MemoryImage>();
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const auto result = Db1Reader::ReadDb1Text(text, data[0] & 1, *rows, *memory);

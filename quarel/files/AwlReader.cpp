@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 
-namespace quarel::window {
+namespace quarel::files {
 
 namespace {
 
@@ -226,4 +226,4 @@ void AwlReader::ReformatV31(std::vector<std::string>& rows)
         CommaBetweenOperands(row);
 }
 
-} // namespace quarel::window
+} // namespace quarel::files

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quarel::window {
+namespace quarel::files {
 
 struct AwlLoadResult {
     // A file passes when its last line begins "MEND", "RET" or "END_"; a paste always.
@@ -45,4 +45,4 @@ public:
     static void ReformatV31(std::vector<std::string>& rows);
 };
 
-} // namespace quarel::window
+} // namespace quarel::files

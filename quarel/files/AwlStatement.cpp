@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-namespace quarel::window {
+namespace quarel::files {
 
 namespace {
 
@@ -74,4 +74,4 @@ bool AwlStatement::IsKnown(std::string_view line)
     return Contains(known.Plain, word) || IsCompareContact(known.CompareHeads, word) || IsBlockWord(word);
 }
 
-} // namespace quarel::window
+} // namespace quarel::files

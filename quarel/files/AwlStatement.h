@@ -5,11 +5,11 @@
 
 #include <string_view>
 
-namespace quarel::window {
+namespace quarel::files {
 
 class AwlStatement {
 public:
     static bool IsKnown(std::string_view line);
 };
 
-} // namespace quarel::window
+} // namespace quarel::files

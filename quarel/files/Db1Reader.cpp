@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace quarel::window {
+namespace quarel::files {
 
 using engine::Area;
 
@@ -414,4 +414,4 @@ bool Db1Reader::IsDataLine(std::string_view row)
     return !address.empty() && address.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-} // namespace quarel::window
+} // namespace quarel::files

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace quarel::window {
+namespace quarel::files {
 
 struct Db1LoadResult {
     // Lines stored; the "MEND" row stands in this row.
@@ -42,4 +42,4 @@ public:
     static void ParseRow(std::string_view row, engine::MemoryImage& memory);
 };
 
-} // namespace quarel::window
+} // namespace quarel::files

@@ -10,7 +10,7 @@
 namespace quarel::window {
 
 CLoadCpuDlg::CLoadCpuDlg(
-    platform::App& app, QuarelState& quarel, std::function<void(std::uint32_t)> messageBeep)
+    platform::App& app, state::QuarelState& quarel, std::function<void(std::uint32_t)> messageBeep)
     : Dialog(app, res::LoadCpuTemplate())
     , quarel_(quarel)
     , messageBeep_(std::move(messageBeep))

@@ -9,9 +9,9 @@
 
 namespace quarel::window {
 
-using namespace panel;
+using namespace cpu;
 
-CModuleConfigDlg::CModuleConfigDlg(platform::App& app, int cpuType, QuarelState& quarel)
+CModuleConfigDlg::CModuleConfigDlg(platform::App& app, int cpuType, state::QuarelState& quarel)
     : Dialog(app, res::ModuleConfigTemplate())
     , cpuType_(cpuType)
     , quarel_(quarel)

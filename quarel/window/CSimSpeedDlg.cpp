@@ -8,7 +8,7 @@
 
 namespace quarel::window {
 
-CSimSpeedDlg::CSimSpeedDlg(platform::App& app, engine::PlcState& plc, QuarelState& quarel)
+CSimSpeedDlg::CSimSpeedDlg(platform::App& app, engine::PlcState& plc, state::QuarelState& quarel)
     : Dialog(app, res::SimSpeedTemplate())
     , plc_(plc)
     , quarel_(quarel)

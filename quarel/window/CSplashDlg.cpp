@@ -7,7 +7,7 @@
 
 namespace quarel::window {
 
-CSplashDlg::CSplashDlg(platform::App& app, QuarelState& quarel, platform::PictureRegistry& pictures)
+CSplashDlg::CSplashDlg(platform::App& app, state::QuarelState& quarel, platform::PictureRegistry& pictures)
     : Dialog(app, res::SplashTemplate())
     , quarel_(quarel)
     , pictures_(pictures)

@@ -21,7 +21,7 @@ namespace quarel::window {
 struct ToolWindowContext {
     platform::App& App;
     engine::PlcState& Plc;
-    QuarelState& Quarel;
+    state::QuarelState& Quarel;
 };
 
 // The least sizes the program and data listings and the ladder open at: as made they show a

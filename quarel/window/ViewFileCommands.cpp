@@ -28,7 +28,7 @@ constexpr unsigned FileDialogFlags = platform::OFN_HIDEREADONLY | platform::OFN_
 // Files from outside that are not UTF-8 are in the program's Windows code page.
 std::optional<std::string> ReadTextFile(const std::string& path)
 {
-    std::optional<std::string> bytes = TextFile::ReadWhole(path);
+    std::optional<std::string> bytes = files::TextFile::ReadWhole(path);
     if (!bytes)
         return std::nullopt;
     return platform::TextFromOutside(*bytes, platform::CodePage::Windows1252);
@@ -50,7 +50,7 @@ bool IsExchangeText(std::string_view text)
 } // namespace
 
 ViewFileCommands::ViewFileCommands(FileCommandsHost& view, platform::App& app, engine::PlcState& plc,
-    QuarelState& quarel, platform::Clipboard& clipboard, const QuarelServices& services)
+    state::QuarelState& quarel, platform::Clipboard& clipboard, const QuarelServices& services)
     : view_(view)
     , app_(app)
     , plc_(plc)
@@ -98,7 +98,7 @@ void ViewFileCommands::ReportCutProgram(bool cut)
 
 void ViewFileCommands::TakeDataBlock(std::string_view text, bool fromFile)
 {
-    Db1Reader::ReadDb1Text(text, fromFile, quarel_.DataBlock, plc_.Memory);
+    files::Db1Reader::ReadDb1Text(text, fromFile, quarel_.DataBlock, plc_.Memory);
     quarel_.DataLoadedFlag = 1;
     view_.ShowDataListing();
     view_.RefillDataListing();
@@ -136,13 +136,13 @@ void ViewFileCommands::PasteProgram()
 {
     // The clipboard first: a text that holds no program is refused before anything is asked.
     const std::string text = PastedText(clipboard_.ReadText());
-    if (IsExchangeText(text) || !AwlReader::PasteHoldsStatement(text)) {
+    if (IsExchangeText(text) || !files::AwlReader::PasteHoldsStatement(text)) {
         Ask(texts::ClipboardHoldsNoProgram, {}, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     if (!ConfirmPaste(plc_.ProgramLoadedFlag == 1, texts::LoadNewProgram, texts::PasteProgramQuestion))
         return;
-    const AwlLoadResult result = AwlReader::PasteAwlText(text, plc_.Program);
+    const files::AwlLoadResult result = files::AwlReader::PasteAwlText(text, plc_.Program);
     plc_.ProgramLoadedFlag = 1;
     ReportCutProgram(result.Cut);
     view_.ShowProgramListing();
@@ -156,7 +156,7 @@ void ViewFileCommands::PasteProgram()
 void ViewFileCommands::PasteData()
 {
     const std::string text = PastedText(clipboard_.ReadText());
-    if (IsExchangeText(text) || !Db1Reader::PasteHoldsDataLine(text)) {
+    if (IsExchangeText(text) || !files::Db1Reader::PasteHoldsDataLine(text)) {
         Ask(texts::ClipboardHoldsNoData, {}, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
@@ -198,7 +198,7 @@ void ViewFileCommands::AskAndErase()
         view_.CheckCommand(res::ID_PLC_RUN, false);
         view_.CheckCommand(res::ID_PLC_STOP, true);
     }
-    const PartChoice& parts = dialog.Choice;
+    const state::PartChoice& parts = dialog.Choice;
     if (plc_.ProgramLoadedFlag == 1 && (parts.All == 1 || parts.LogicBlock == 1)) {
         view_.EmptyProgramListing();
         plc_.Program.Clear();
@@ -214,7 +214,7 @@ void ViewFileCommands::AskAndErase()
     }
     if (parts.All == 1 || parts.CpuConfiguration == 1) {
         view_.DestroyAnalogControls();
-        ResetConfiguration(plc_, quarel_);
+        state::ResetConfiguration(plc_, quarel_);
         quarel_.PanelRebuildFlag = 1;
     }
 }
@@ -267,8 +267,8 @@ void ViewFileCommands::LoadProgram()
                 Ask(texts::CannotOpenProgram, {}, MessageButtons::Ok, MessageIcon::None);
                 return;
             }
-            const AwlLoadResult result
-                = AwlReader::ReadAwlText(*text, quarel_.MicroWinFormatFlag == 0, plc_.Program);
+            const files::AwlLoadResult result
+                = files::AwlReader::ReadAwlText(*text, quarel_.MicroWinFormatFlag == 0, plc_.Program);
             // A program that fails its end check leaves an empty one, which the listing shows.
             plc_.ProgramLoadedFlag = result.Loaded ? 1 : 0;
             if (!result.Loaded) {
@@ -310,13 +310,14 @@ void ViewFileCommands::LoadProgram()
             quarel_.PanelRebuildFlag = 1;
         } else {
             // Another program's line (Morvane keeps a config.cfg too) is refused like a missing file.
-            if (!ConfigurationFile::Read(*path, 151, quarel_.ConfigurationText)
-                || !ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
+            if (!files::ConfigurationFile::Read(*path, 151, quarel_.ConfigurationText)
+                || !files::ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
                 Ask(texts::CannotOpenConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
                 return;
             }
             view_.DestroyAnalogControls();
-            ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+            state::ApplyConfiguration(
+                files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
             quarel_.PanelRebuildFlag = 1;
         }
     }
@@ -327,25 +328,25 @@ void ViewFileCommands::LoadProgram()
 
 void ViewFileCommands::ReadStartupConfiguration()
 {
-    if (!ConfigurationFile::Read(StartupConfigurationPath(), 151, quarel_.ConfigurationText))
+    if (!files::ConfigurationFile::Read(StartupConfigurationPath(), 151, quarel_.ConfigurationText))
         return;
     // Another program's config.cfg in the same folder keeps the values as they are.
-    if (ConfigurationLine::HasHeader(quarel_.ConfigurationText))
-        ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+    if (files::ConfigurationLine::HasHeader(quarel_.ConfigurationText))
+        state::ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
 }
 
 void ViewFileCommands::LoadConfiguration()
 {
     DialogOpenGuard dialogOpen(plc_);
     if (const std::optional<std::string> path = ChooseFile(texts::ConfigurationFileFilter)) {
-        if (!ConfigurationFile::Read(*path, 150, quarel_.ConfigurationText)
-            || !ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
+        if (!files::ConfigurationFile::Read(*path, 150, quarel_.ConfigurationText)
+            || !files::ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
             Ask(texts::CannotOpenConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
             return;
         }
         quarel_.PreviousCpuType = plc_.CpuType;
         view_.DestroyAnalogControls();
-        ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+        state::ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
     }
     plc_.FullRepaintFlag = 1;
     quarel_.PanelRebuildFlag = 1;
@@ -359,8 +360,8 @@ void ViewFileCommands::SaveConfiguration()
     platform::FileDialog dialog(app_, false, {}, {}, FileDialogFlags, texts::ConfigurationFileFilter);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    if (!ConfigurationFile::Write(
-            dialog.GetPathName(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_))))
+    if (!files::ConfigurationFile::Write(dialog.GetPathName(),
+            files::ConfigurationLine::Format(state::CurrentConfiguration(plc_, quarel_))))
         Ask(texts::CannotWriteConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
 }
 
@@ -373,8 +374,8 @@ void ViewFileCommands::AppExit()
             return;
     }
     // A config.cfg that cannot be written is passed over in silence.
-    ConfigurationFile::Write(
-        StartupConfigurationPath(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_)));
+    files::ConfigurationFile::Write(StartupConfigurationPath(),
+        files::ConfigurationLine::Format(state::CurrentConfiguration(plc_, quarel_)));
     view_.CloseMainWindow();
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 using quarel::engine::ProgramText;
-using quarel::window::AwlLoadResult;
-using quarel::window::AwlReader;
+using quarel::files::AwlLoadResult;
+using quarel::files::AwlReader;
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 using quarel::engine::Area;
 using quarel::engine::MemoryImage;
-using quarel::window::DataBlockText;
-using quarel::window::Db1LoadResult;
-using quarel::window::Db1Reader;
+using quarel::files::DataBlockText;
+using quarel::files::Db1LoadResult;
+using quarel::files::Db1Reader;
 
 namespace {
 

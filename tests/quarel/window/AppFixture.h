@@ -103,7 +103,7 @@ public:
     }
 
     quarel::engine::PlcState& Plc() { return quarel->Plc(); }
-    quarel::window::QuarelState& Quarel() { return quarel->Quarel(); }
+    quarel::state::QuarelState& Quarel() { return quarel->Quarel(); }
     quarel::window::CQuarelView& View() { return quarel->View(); }
     quarel::window::CMainFrame& Frame() { return quarel->MainFrame(); }
 

@@ -18,8 +18,8 @@
 
 using namespace quareltest;
 using quarel::engine::Area;
-using quarel::window::ConfigurationLine;
-using quarel::window::SimulatorConfiguration;
+using quarel::files::ConfigurationLine;
+using quarel::files::SimulatorConfiguration;
 
 namespace {
 
@@ -1011,8 +1011,8 @@ class ExampleTest : public FilesTest, public ::testing::WithParamInterface<std::
 TEST_P(ExampleTest, LoadsWithAllAndHoldsRun)
 {
     const std::filesystem::path stem = std::filesystem::path(QUAREL_EXAMPLES) / GetParam();
-    quarel::window::ConfigurationCells cells {};
-    ASSERT_TRUE(quarel::window::ConfigurationFile::Read(stem.string() + ".cfg", 151, cells));
+    quarel::files::ConfigurationCells cells {};
+    ASSERT_TRUE(quarel::files::ConfigurationFile::Read(stem.string() + ".cfg", 151, cells));
     const SimulatorConfiguration wanted = ConfigurationLine::Parse(cells);
 
     Start();
