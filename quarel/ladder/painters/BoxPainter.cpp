@@ -104,6 +104,12 @@ const char* IncDecTitle(int code)
 constexpr const char* ShiftTitles[12] = { "SHL_B", "SHL_W", "SHL_D", "SHR_B", "SHR_W", "SHR_D", "ROL_B",
     "ROL_W", "ROL_D", "ROR_B", "ROR_W", "ROR_D" };
 
+// -I, -D, DIV, /I, /D, -R and /R: the operations whose operands do not commute.
+bool TakesOutputFirst(int code)
+{
+    return code == 292 || code == 293 || (code >= 297 && code <= 299) || code == 311 || code == 313;
+}
+
 template <typename Table> const auto* Find(const Table& table, int code)
 {
     for (const auto& entry : table)
@@ -227,6 +233,12 @@ void BoxPainter::DrawBinaryBox(LadderPaintContext& ctx, int x, int y, int line, 
             in1 = move[0];
         in2 = parts.size() >= 2 ? parts[0] : std::string();
         out = parts.size() >= 2 ? parts[1] : std::string();
+    } else if (TakesOutputFirst(code)) {
+        // The PLC takes the first operand from the output: OUT := OUT - IN (or / IN), so the
+        // output stands at IN1 and the line's first operand at IN2.
+        out = parts.size() >= 2 ? parts[1] : std::string();
+        in2 = in1;
+        in1 = out;
     } else if (parts.size() >= 2) {
         // Two operands: the second is both the output and the second input.
         out = parts[1];

@@ -178,9 +178,10 @@ TEST_F(LiveLabelsTest, LiveLabelsReadOnTheirOwn)
     EXPECT_TRUE(has(4, "text C", 136, 0, "20=VW102"));
     EXPECT_TRUE(has(4, "text C", 76, 35, "31234=VW104"));
     EXPECT_TRUE(has(4, "text C", 133, 35, "5=VW106"));
-    // A two-input box's output and second input.
+    // A division box: VW32 := VW32 / VW30, the output at IN1 and the divisor at IN2.
+    EXPECT_TRUE(has(5, "text R", 102, 45, "7=VW32"));
     EXPECT_TRUE(has(5, "text L", 168, 45, "7=VW32"));
-    EXPECT_TRUE(has(5, "text R", 102, 65, "7=VW32"));
+    EXPECT_TRUE(has(5, "text R", 102, 65, "1=VW30"));
     // The CALL's last pin, its fifth, stands below the box's row within the rung.
     EXPECT_TRUE(has(6, "text R", 104, 95, "9=VW28"));
 

@@ -191,6 +191,55 @@ TEST_F(PainterTest, TwoInputBoxesCutTheirOperands)
         labels(11), (std::vector<std::string> { "R 102,45 1234567890", "L 168,45 0=VW4", "R 102,65 0=VW4" }));
 }
 
+// A box reads OUT := IN1 op IN2. The PLC subtracts and divides the line's first operand from its
+// second (-I +5, VW2: VW2 := VW2 - 5), so those boxes show the output at IN1; a merged move hands
+// IN1 its source, and the boxes whose operands commute keep the line's order.
+TEST_F(PainterTest, SubtractionAndDivisionBoxesReadAsThePlcComputes)
+{
+    struct Case {
+        std::vector<std::string_view> Lines; // the box is the last line
+        int Code; // 0: the line's own
+        const char* Title;
+        const char* In1;
+        const char* In2;
+        const char* Out;
+    };
+    const Case cases[] = {
+        { { "-I +5, VW2" }, 0, "SUB_I", "VW2", "+5", "VW2" },
+        { { "-I VW0, VW2" }, 0, "SUB_I", "VW2", "VW0", "VW2" },
+        { { "-D VD0, VD4" }, 0, "SUB_DI", "VD4", "VD0", "VD4" },
+        { { "-R 1.5, VD8" }, 0, "SUB_R", "VD8", "1.5", "VD8" },
+        { { "/I VW0, VW2" }, 0, "DIV_I", "VW2", "VW0", "VW2" },
+        { { "/D +1000, VD4" }, 0, "DIV_DI", "VD4", "+1000", "VD4" },
+        { { "/R VD0, VD4" }, 0, "DIV_R", "VD4", "VD0", "VD4" },
+        { { "DIV VW0, VD4" }, 0, "DIV", "VD4", "VW0", "VD4" },
+        // INVW, INCW, +I: VW2 + (-VW0), one subtraction box.
+        { { "INVW VW0", "INCW VW0", "+I VW0, VW2" }, codes::SubtractInt, "SUB_I", "VW2", "VW0", "VW2" },
+        // Merged with a move: OUT := the move's source - IN2.
+        { { "MOVW VW0, VW4", "-I VW2, VW4" }, 0, "SUB_I", "VW0", "VW2", "VW4" },
+        { { "MOVD VD0, VD8", "/D VD4, VD8" }, 0, "DIV_DI", "VD0", "VD4", "VD8" },
+        { { "MOVR VD0, VD8", "-R VD4, VD8" }, 0, "SUB_R", "VD0", "VD4", "VD8" },
+        // The operations that commute as the line reads.
+        { { "+I +5, VW2" }, 0, "ADD_I", "+5", "VW2", "VW2" },
+        { { "*D VD0, VD4" }, 0, "MUL_DI", "VD0", "VD4", "VD4" },
+        { { "MUL VW0, VD4" }, 0, "MUL", "VW0", "VD4", "VD4" },
+        { { "ANDW VW0, VW2" }, 0, "WAND_W", "VW0", "VW2", "VW2" },
+    };
+    for (const Case& c : cases) {
+        s.Program.Clear();
+        int row = 0;
+        for (const std::string_view line : c.Lines)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+        Cell(row - 1, 60, false, c.Code);
+        const std::string where = std::string(c.Lines.back());
+        EXPECT_TRUE(canvas.Has(std::string("text C 135,7 ") + c.Title)) << where;
+        EXPECT_TRUE(canvas.Has(std::string("text R 102,45 ") + c.In1)) << where;
+        EXPECT_TRUE(canvas.Has(std::string("text R 102,65 ") + c.In2)) << where;
+        EXPECT_TRUE(canvas.Has(std::string("text L 168,45 ") + c.Out)) << where;
+    }
+}
+
 TEST_F(PainterTest, OneInputBoxes)
 {
     Load({ "MOVB VB0, VB1", "MOVD 16#FFFFFF, VD0", "SWAP VW10", "BITIM VD0", "MOVW AQW0, VW0",
