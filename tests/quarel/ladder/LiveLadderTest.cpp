@@ -52,6 +52,34 @@ TEST_F(LiveLadderTest, LabelsAndPowerFlowFollowTheScan)
     EXPECT_TRUE(canvas.Has("text L 168,145 VW10"));
 }
 
+// On a CPU with V bytes up to 10239 a contact on V10000.7 shows its whole operand and conducts
+// as the PLC does: the state of bit 7, not of the bit "V10000." would name.
+TEST_F(LiveLadderTest, ALongBitOperandIsShownAndReadWhole)
+{
+    SetCpu(225); // CPU 224 XP
+    Run({ "NETWORK 1", "LD V10000.7", "= Q0.0", "NETWORK 2", "LD V10000.7", "S V10001.7, 1" }, 0);
+    s.Memory.SetCell(quarel::engine::Area::V, 10000, 0x80);
+    Ticks(1);
+    ASSERT_EQ(Q(0, 0), 1);
+    Paint(true);
+    EXPECT_TRUE(canvas.Has("square 31,51-40,60")); // the contact conducts
+    EXPECT_TRUE(canvas.Has("square 80,51-89,60")); // and the coil with it
+    // Every text whole (in the smaller font where the value leaves it no room), none cut at
+    // the point, and the set coil's bit read whole too.
+    int whole = 0;
+    bool coil = false;
+    for (const std::string& t : canvas.Calls) {
+        if (t.rfind("text", 0) != 0 && t.rfind("small", 0) != 0)
+            continue;
+        const std::string words = t.substr(t.rfind(' ') + 1);
+        EXPECT_TRUE(words.empty() || words.back() != '.') << t;
+        whole += words == "V10000.7" || words == "1=V10000.7";
+        coil = coil || words == "1=V10001.7";
+    }
+    EXPECT_EQ(whole, 2);
+    EXPECT_TRUE(coil);
+}
+
 } // namespace
 } // namespace laddertest
 

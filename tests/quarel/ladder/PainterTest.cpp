@@ -45,8 +45,15 @@ TEST_F(PainterTest, ContactLabelsAndPowerFlow)
         { "LDN I0.0", true, 1, 1, "1=I0.0", false },
         { "AN I8.0", true, 1, 1, "0=I8.0", true },
         { "ONI I0.0", true, 1, 1, "1=I0.0", false },
-        { "A V1000.0000", false, 1, 1, "V1000.0", false },
+        // A bit operand whole, its state read from its whole text: V10000.7, not "V10000." (bit 0).
+        { "A V1000.0000", false, 1, 1, "V1000.0000", false },
+        { "LD V10000.7", true, 1, 1, "1=V10000.7", true },
+        { "LDN V10000.7", true, 1, 1, "1=V10000.7", false },
+        { "O V10000.0", true, 1, 1, "0=V10000.0", false },
+        { "A M31.7    // comment", true, 1, 1, "1=M31.7", true },
     };
+    s.Memory.SetCell(Area::V, 10000, 0x80);
+    s.MarkerBits.Set(31, 7, 1);
     for (const Case& c : cases) {
         Load({ c.line });
         s.PlcRunFlag = c.run;
@@ -152,6 +159,19 @@ TEST_F(PainterTest, CoilsFlowCoilsAndLabelBoxes)
     s.PlcRunFlag = 0;
     Cell(6, 60, true);
     EXPECT_TRUE(canvas.Has("text C 85,0 0=Q0.0"));
+
+    // A long bit operand whole with its count, and its state read from the whole text.
+    Load({ "S V10000.7, 8", "R V10000.6, +128" });
+    s.PlcRunFlag = 1;
+    s.Memory.SetCell(Area::V, 10000, 0x80);
+    Cell(0, 60, true);
+    EXPECT_TRUE(canvas.Has("text C 85,0 1=V10000.7"));
+    EXPECT_TRUE(canvas.Has("text C 84,35 8"));
+    EXPECT_EQ(canvas.Count("square"), 1);
+    Cell(1, 60, true);
+    EXPECT_TRUE(canvas.Has("text C 85,0 0=V10000.6"));
+    EXPECT_TRUE(canvas.Has("text C 84,35 +128"));
+    EXPECT_EQ(canvas.Count("square"), 0);
 }
 
 TEST_F(PainterTest, TwoInputBoxesCutTheirOperands)
