@@ -1,6 +1,8 @@
 // The ladder of a running program: labels and power flow follow the engine from paint to paint.
 #include "LadderTestSupport.h"
 
+#include <array>
+#include <cstdio>
 #include <sstream>
 
 namespace laddertest {
@@ -219,6 +221,45 @@ TEST_F(LiveLabelsTest, LiveLabelsReadOnTheirOwn)
     EXPECT_TRUE(canvas.Has("text L 318,75 VW14"));
     EXPECT_TRUE(canvas.Has("text R 402,75 VW14"));
     EXPECT_TRUE(has(3, "text C", 85, 0, "VW100"));
+}
+
+// Long constants stand whole, clear of the rail and of every wire: on compare contacts side by
+// side and on a box's input beside a branch's upright wire.
+TEST_F(LiveLabelsTest, LongConstantsStandWholeAndClearOfTheWires)
+{
+    SetCpu(224);
+    Run({ "NETWORK 1", "LDD= -2147483648, +1000000", "OR>= AC2, -1.0E+10", "AD>= +1000000000, AC1", "= Q0.4",
+            "NETWORK 2", "LD I0.0", "LPS", "MOVD 16#FFFFFFFF, VD20", "LPP", "A I0.2", "= Q0.0" },
+        1);
+    for (const bool status : { false, true }) {
+        Paint(status);
+        ExpectEachTextOnItsOwn();
+        const std::vector<TextArea> areas = TextAreas(canvas);
+        std::vector<std::array<int, 4>> lines;
+        for (const std::string& call : canvas.Only("line ")) {
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            ASSERT_EQ(std::sscanf(call.c_str(), "line %d,%d-%d,%d", &x1, &y1, &x2, &y2), 4);
+            lines.push_back({ std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2) });
+        }
+        for (const TextArea& t : areas) {
+            if (t.Left == RailX)
+                continue; // a heading
+            EXPECT_GT(t.Left, RailX + 3) << "\"" << t.Words << "\" against the rail";
+            for (const auto& l : lines)
+                EXPECT_FALSE(t.Left <= l[2] && l[0] < t.Right && t.Top <= l[3] && l[1] < t.Bottom)
+                    << "\"" << t.Words << "\" across a wire";
+        }
+        // Each constant whole, on one line or on two, one under the other.
+        for (const std::string constant :
+            { "-2147483648", "+1000000", "-1.0E+10", "+1000000000", "16#FFFFFFFF" }) {
+            bool whole = false;
+            for (std::size_t i = 0; i < areas.size(); ++i)
+                whole = whole || areas[i].Words == constant
+                    || (i + 1 < areas.size() && areas[i].Words + areas[i + 1].Words == constant
+                        && areas[i + 1].Top == areas[i].Bottom);
+            EXPECT_TRUE(whole) << constant << (status ? " with" : " without") << " program status";
+        }
+    }
 }
 
 } // namespace
