@@ -7,6 +7,7 @@
 #include "quarel/ladder/painters/BoxPainter.h"
 #include "quarel/ladder/painters/CallBoxPainter.h"
 #include "quarel/ladder/painters/ContactPainter.h"
+#include "quarel/ladder/painters/LadderLabelCanvas.h"
 #include "quarel/ladder/painters/TimerCounterPainter.h"
 
 namespace laddertest {
@@ -346,23 +347,54 @@ TEST_F(PainterTest, ThreeInputAndTableFindBoxesShowPlainOperands)
         "SSCPY  VB0, 2, 3, VB10", "SHRB   I0.0" });
     s.Memory.SetCell(Area::V, 200, 9);
     Cell(0, 60, true);
-    EXPECT_EQ(canvas.Only("text R"),
-        (std::vector<std::string> { "text R 102,45 I0.0", "text R 102,55  V100.0", "text R 102,65  +4" }));
+    EXPECT_EQ(canvas.Only("small R"),
+        (std::vector<std::string> { "small R 102,45 I0.0", "small R 102,55  V100.0", "small R 102,65  +4" }));
+    EXPECT_EQ(canvas.Only("small L"),
+        (std::vector<std::string> { "small L 112,45 DATA", "small L 112,55 S_BIT", "small L 112,65 N" }));
     EXPECT_EQ(canvas.Count("line 162,50"), 0);
     Cell(1);
-    EXPECT_TRUE(canvas.Has("text R 102,65  +10"));
-    EXPECT_TRUE(canvas.Has("text L 112,65 FINAL"));
+    EXPECT_TRUE(canvas.Has("small R 102,65  +10"));
+    EXPECT_TRUE(canvas.Has("small L 112,65 FINAL"));
     Cell(2, 60, true);
-    EXPECT_EQ(canvas.Only("text R"),
+    EXPECT_EQ(canvas.Only("small R"),
         (std::vector<std::string> {
-            "text R 102,35 VW200", "text R 102,45  VW100", "text R 102,55  AC0", "text R 102,65 2" }));
+            "small R 102,35 VW200", "small R 102,45  VW100", "small R 102,55  AC0", "small R 102,65 2" }));
     EXPECT_TRUE(canvas.Has("text C 135,7 TBL_FIN"));
     Cell(3);
     EXPECT_TRUE(canvas.Has("line 162,50-165,50"));
     EXPECT_TRUE(canvas.Has("text L 168,45  VB10"));
+    EXPECT_TRUE(canvas.Has("text R 157,45 OUT"));
     Cell(4);
-    EXPECT_EQ(canvas.Only("text R"),
-        (std::vector<std::string> { "text R 102,45 I0.0", "text R 102,55 ", "text R 102,65 " }));
+    EXPECT_EQ(canvas.Only("small R"),
+        (std::vector<std::string> { "small R 102,45 I0.0", "small R 102,55 ", "small R 102,65 " }));
+
+    // Their pins stand 10 pixels apart, less than the usual font's 12: measured as the window
+    // measures, no two of a box's texts overlap.
+    for (int line = 0; line < 4; ++line) {
+        FontCanvas font;
+        LadderLabelCanvas labels(font, 0);
+        LadderPaintContext ctx { labels, s, false, grid, values };
+        LadderPainters::Draw(ctx, 60, 0, line, LadderClassifier::PrefixCode(s.Program.RawRow(line)));
+        labels.Flush(100);
+        std::vector<std::array<int, 4>> areas;
+        for (const std::string& call : font.Calls) {
+            const bool small = call.rfind("small ", 0) == 0;
+            if (!small && call.rfind("text ", 0) != 0)
+                continue;
+            const std::size_t point = call.find(' ', call.find(' ') + 1) + 1;
+            const std::size_t words = call.find(' ', point) + 1;
+            const int x = std::stoi(call.substr(point));
+            const int y = std::stoi(call.substr(call.find(',', point) + 1));
+            const LadderTextSize size
+                = small ? font.MeasureSmall(call.substr(words)) : font.Measure(call.substr(words));
+            const char align = call[point - 2];
+            const int left = align == 'L' ? x : align == 'R' ? x - size.Width : x - size.Width / 2;
+            for (const auto& a : areas)
+                EXPECT_FALSE(left < a[2] && a[0] < left + size.Width && y < a[3] && a[1] < y + size.Height)
+                    << s.Program.RawRow(line).Text() << ": " << call;
+            areas.push_back({ left, y, left + size.Width, y + size.Height });
+        }
+    }
 }
 
 TEST_F(PainterTest, TimerBoxes)
