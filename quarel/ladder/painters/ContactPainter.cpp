@@ -111,7 +111,9 @@ void ContactPainter::DrawContact(LadderPaintContext& ctx, int x, int y, int line
         label = operand;
         if (ctx.ProgramStatus) {
             const int v = ctx.Live().ReadLiveBit(operand);
-            label = (v == 1 ? "1=" : "0=") + operand;
+            // No operand where the PLC reads one (the field starts blank): no bit, no state.
+            if (!operand.empty())
+                label = (v == 1 ? "1=" : "0=") + operand;
             if ((v == 1) != IsNegatedContact(code) && ctx.Plc.PlcRunFlag == 1)
                 ctx.Canvas.PowerFlowSquare(x + 21, y + 21, x + 30, y + 30);
         }
@@ -204,7 +206,8 @@ void ContactPainter::DrawCoil(LadderPaintContext& ctx, int x, int y, int line, i
     std::string label = operand;
     if (ctx.ProgramStatus) {
         const int v = ctx.Live().ReadLiveBit(operand);
-        label = (v == 1 ? "1=" : "0=") + operand;
+        if (!operand.empty())
+            label = (v == 1 ? "1=" : "0=") + operand;
         if (v == 1 && ctx.Plc.PlcRunFlag == 1)
             ctx.Canvas.PowerFlowSquare(x + 20, y + 21, x + 29, y + 30);
     }

@@ -52,6 +52,8 @@ TEST_F(PainterTest, ContactLabelsAndPowerFlow)
         { "LDN V10000.7", true, 1, 1, "1=V10000.7", false },
         { "O V10000.0", true, 1, 1, "0=V10000.0", false },
         { "A M31.7    // comment", true, 1, 1, "1=M31.7", true },
+        // A field that starts blank names no bit where the PLC reads one: no state is shown.
+        { "LD      I0.0", true, 1, 1, "", false },
     };
     s.Memory.SetCell(Area::V, 10000, 0x80);
     s.MarkerBits.Set(31, 7, 1);
