@@ -89,6 +89,7 @@ TEST_F(PainterTest, CompareContactsShowBothOperandsAndCompareWhileRunning)
     s.Timers.Find(37)->Current = 50;
     s.Memory.SplitDword(Area::V, 30, 500000);
     s.Memory.SetCell(Area::V, 41, 255);
+    s.Memory.SplitDword(Area::V, 50, 40000);
     struct Case {
         const char* line;
         int run;
@@ -114,6 +115,10 @@ TEST_F(PainterTest, CompareContactsShowBothOperandsAndCompareWhileRunning)
         // A hexadecimal constant, and reals compared in single precision.
         { "LDW= VW40, 16#FF", 1, "255=VW40", "16#FF", true },
         { "LDR= VD20, 2.00000001", 1, "2.000000E+00=VD20", "2.00000001", true },
+        // A double word past the words' range compares as 32 bits; a byte constant past 255
+        // as the byte the PLC reads of it.
+        { "LDD> VD50, 0", 1, "40000=VD50", "0", true },
+        { "LDB= VB10, 266", 1, "10=VB10", "266", true },
     };
     for (const Case& c : cases) {
         LoadRaw({ enginetest::Row(c.line) });
@@ -518,6 +523,56 @@ TEST_F(PainterTest, CallBoxesReadTheSubroutinesDeclarations)
         (std::vector<std::string> {
             "text C 135,50 SBR_9", "box 108,65-162,45", "line 60,125-108,125", "text L 110,120 EN" }));
     EXPECT_EQ(values.CallExtraHeight, 45);
+}
+
+// Every text that shows a live value is a label, which the label canvas places with the whole
+// rung in view: the painters' other texts are the same with program status as without.
+TEST_F(PainterTest, EveryTextThatShowsAValueIsALabel)
+{
+    // Labels apart from the other texts.
+    class LabelCanvas : public RecordingCanvas {
+    public:
+        void Label(int x, int y, TextAlignment, std::string_view text) override
+        {
+            Calls.push_back("label " + std::to_string(x) + "," + std::to_string(y) + " " + std::string(text));
+        }
+        void SmallLabel(int x, int y, TextAlignment a, std::string_view text) override
+        {
+            Label(x, y, a, text);
+        }
+    };
+    Load({ "LD I0.0", "AW>= VW0, VW2", "= Q0.0", "S M0.0, 1", "TON T37, +50", "MOVW VW0, VW2", "+I VW0, VW2",
+        "-D VD0, VD4", "MOVR VD8, VD12", "BMB VB0, VB100, 10", "INCW VW4", "MOVW VW0, VW6", "SLW VW6, 2",
+        "CTUD C1, +5", "NOT", "A M10.0", "OLD", "= M10.0", "CALL SBR_0, VW10", "SUBROUTINE_BLOCK SBR_0:SBR0",
+        "VAR_INPUT", "Value:INT;", "END_VAR", "BEGIN" });
+    values.BoxColumn = 1;
+    values.BoxInputRows = { 0, 1, 2 };
+    s.PlcRunFlag = 1;
+    s.Memory.SetCell(Area::V, 1, 7);
+    for (int line = 0; line <= 18; ++line) {
+        const int code = line == 14 ? LadderClassifier::SrBox : 0;
+        if (line == 11 || (line > 14 && line < 18))
+            continue; // a merged move and the latch's further lines
+        const auto paint = [&](bool status, std::vector<std::string>& texts) {
+            LabelCanvas drawn;
+            LadderPaintContext ctx { drawn, s, status, grid, values };
+            LadderPainters::Draw(
+                ctx, 60, 0, line, code != 0 ? code : LadderClassifier::PrefixCode(s.Program.RawRow(line)));
+            int valued = 0;
+            for (const std::string& call : drawn.Calls) {
+                if (call.rfind("label ", 0) == 0)
+                    valued += call.find('=') != std::string::npos;
+                else if (call.rfind("text ", 0) == 0 || call.rfind("small ", 0) == 0)
+                    texts.push_back(call);
+            }
+            return valued;
+        };
+        std::vector<std::string> without;
+        std::vector<std::string> with;
+        EXPECT_EQ(paint(false, without), 0) << line;
+        EXPECT_GT(paint(true, with), 0) << s.Program.RawRow(line).Text();
+        EXPECT_EQ(with, without) << s.Program.RawRow(line).Text();
+    }
 }
 
 TEST_F(PainterTest, CallDeclarationsBeyondSixteenAreIgnored)
