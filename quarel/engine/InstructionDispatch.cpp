@@ -5,10 +5,20 @@
 
 namespace quarel::engine {
 
+namespace {
+
+// What a network header's quiet line runs: what RunPrologue does first for a header.
+void ClearLogicStack(Plc& plc, Step&)
+{
+    plc.State.LogicStack.fill(0);
+}
+
+} // namespace
+
 InstructionDispatch::InstructionDispatch(Plc& plc, std::span<const ChainPlace> chain)
     : plc_(plc)
     , s_(plc.State)
-    , decoded_(plc.State, chain)
+    , decoded_(plc.State, chain, &ClearLogicStack)
 {
 }
 

@@ -25,8 +25,9 @@ class CallSite;
 
 class DecodedProgram {
 public:
-    // The lines are decoded through the places of the chain, in its order.
-    DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain);
+    // The lines are decoded through the places of the chain, in its order. clearStack is the
+    // interpreter's step that clears the logic stack, which a network header's quiet line runs.
+    DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain, Step::RunFunction clearStack);
     ~DecodedProgram();
     DecodedProgram(const DecodedProgram&) = delete;
     DecodedProgram& operator=(const DecodedProgram&) = delete;
