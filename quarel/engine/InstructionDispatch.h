@@ -5,11 +5,11 @@
 // Lines are decoded once (DecodedProgram); executing one reads no text.
 
 #include "quarel/engine/ErrorMessages.h"
-#include "quarel/engine/PlcState.h"
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/InstructionChain.h"
 #include "quarel/engine/instructions/TimeBase.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <cstdint>
 #include <span>

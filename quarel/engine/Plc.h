@@ -5,7 +5,6 @@
 #include "quarel/engine/ClipboardExchange.h"
 #include "quarel/engine/InstructionDispatch.h"
 #include "quarel/engine/PlcHost.h"
-#include "quarel/engine/PlcState.h"
 #include "quarel/engine/RunControl.h"
 #include "quarel/engine/ScanDriver.h"
 #include "quarel/engine/instructions/HighSpeedCounters.h"
@@ -13,6 +12,7 @@
 #include "quarel/engine/instructions/Interrupts.h"
 #include "quarel/engine/instructions/PulseOutputs.h"
 #include "quarel/engine/instructions/RealTimeClock.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 #include "quarel/engine/ScanDriver.h"
 
 #include "quarel/engine/Plc.h"
-#include "quarel/engine/ProcessImage.h"
+#include "quarel/engine/state/ProcessImage.h"
 
 #include <climits>
 #include <string>

@@ -3,7 +3,7 @@
 // carry between fields. The clock dialog's two buttons set it.
 
 #include "quarel/engine/PlcHost.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 
 namespace quarel::state {
 

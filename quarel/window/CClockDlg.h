@@ -4,7 +4,7 @@
 
 #include "platform/dialogs/Dialog.h"
 #include "quarel/engine/PlcHost.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <functional>
 

@@ -4,11 +4,11 @@
 // new CPU). Indirect operands still resolve at every execution; everything else a line's text
 // says is worked out here.
 
-#include "quarel/engine/PlcState.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/DecodedLine.h"
 #include "quarel/engine/decode/RoutineDirectory.h"
 #include "quarel/engine/instructions/InstructionChain.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <array>
 #include <cstdint>

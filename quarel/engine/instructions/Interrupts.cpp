@@ -2,7 +2,7 @@
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodedProgram.h"
-#include "quarel/engine/instructions/CallStackOps.h"
+#include "quarel/engine/state/CallStackOps.h"
 
 namespace quarel::engine {
 

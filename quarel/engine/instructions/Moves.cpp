@@ -2,7 +2,6 @@
 // two bytes of a word. No special-memory bit is written.
 
 #include "quarel/engine/Plc.h"
-#include "quarel/engine/ProcessImage.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
@@ -10,6 +9,7 @@
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandSequence.h"
 #include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/state/ProcessImage.h"
 
 #include <cstdint>
 #include <string_view>

@@ -10,11 +10,11 @@
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/instructions/CallSite.h"
-#include "quarel/engine/instructions/CallStackOps.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/ParameterTransfer.h"
 #include "quarel/engine/instructions/RoutineName.h"
 #include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/state/CallStackOps.h"
 
 namespace quarel::engine {
 

@@ -2,7 +2,7 @@
 // Simulated time: every ExecuteLine call is one millisecond. A cycle of 101 lines carries ten
 // 10-ms ticks and one 100-ms tick.
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <array>
 

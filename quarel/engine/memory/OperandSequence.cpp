@@ -1,9 +1,9 @@
 #include "quarel/engine/memory/OperandSequence.h"
 
-#include "quarel/engine/PlcState.h"
 #include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/state/PlcState.h"
 
 namespace quarel::engine {
 

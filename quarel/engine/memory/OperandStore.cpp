@@ -1,9 +1,9 @@
 #include "quarel/engine/memory/OperandStore.h"
 
-#include "quarel/engine/PlcState.h"
-#include "quarel/engine/ProcessImage.h"
 #include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/state/PlcState.h"
+#include "quarel/engine/state/ProcessImage.h"
 
 namespace quarel::engine {
 

@@ -10,8 +10,8 @@
 // and AC. Through a pointer every width writes a timer or counter whole. Constants and
 // unknown operands write nothing.
 
-#include "quarel/engine/PlcState.h"
 #include "quarel/engine/memory/Location.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "quarel/engine/ProcessImage.h"
+#include "quarel/engine/state/ProcessImage.h"
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 
 namespace quarel::engine {
 

@@ -7,7 +7,6 @@
 // PulseOutput::PtoActive its PulseOutputActive.
 
 #include "base/CheckedArray.h"
-#include "quarel/engine/CallFrame.h"
 #include "quarel/engine/memory/BitImage.h"
 #include "quarel/engine/memory/CounterTable.h"
 #include "quarel/engine/memory/ForceTable.h"
@@ -16,6 +15,7 @@
 #include "quarel/engine/memory/MemoryImage.h"
 #include "quarel/engine/memory/ProgramText.h"
 #include "quarel/engine/memory/TimerTable.h"
+#include "quarel/engine/state/CallFrame.h"
 
 #include <array>
 #include <cstdint>

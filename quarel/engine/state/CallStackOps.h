@@ -3,7 +3,7 @@
 // same way: the logic stack is saved into the level and cleared, and the level counts once it
 // is pushed (a call only when its routine is found).
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 
 namespace quarel::engine {
 
