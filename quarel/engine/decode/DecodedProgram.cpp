@@ -1,6 +1,6 @@
 #include "quarel/engine/decode/DecodedProgram.h"
 
-#include "quarel/engine/instructions/CallSite.h"
+#include "quarel/engine/operands/CallSite.h"
 
 #include <algorithm>
 #include <cassert>

@@ -12,8 +12,8 @@
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/ResultFlags.h"
-#include "quarel/engine/memory/OperandSequence.h"
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandSequence.h"
+#include "quarel/engine/operands/OperandStore.h"
 
 #include <array>
 #include <climits>

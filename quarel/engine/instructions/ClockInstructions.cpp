@@ -6,10 +6,10 @@
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
-#include "quarel/engine/memory/OperandSequence.h"
-#include "quarel/engine/memory/OperandStore.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/operands/OperandReader.h"
+#include "quarel/engine/operands/OperandSequence.h"
+#include "quarel/engine/operands/OperandStore.h"
 
 namespace quarel::engine {
 

@@ -8,7 +8,7 @@
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/LogicStackOps.h"
-#include "quarel/engine/memory/OperandSequence.h"
+#include "quarel/engine/operands/OperandSequence.h"
 
 #include <cmath>
 

@@ -6,8 +6,8 @@
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandSequence.h"
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandSequence.h"
+#include "quarel/engine/operands/OperandStore.h"
 
 namespace quarel::engine {
 

@@ -6,9 +6,9 @@
 #include "quarel/engine/instructions/CpuGate.h"
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
-#include "quarel/engine/memory/OperandReader.h"
-#include "quarel/engine/memory/OperandSequence.h"
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandReader.h"
+#include "quarel/engine/operands/OperandSequence.h"
+#include "quarel/engine/operands/OperandStore.h"
 #include "quarel/engine/state/ProcessImage.h"
 
 #include <cstdint>

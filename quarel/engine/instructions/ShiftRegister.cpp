@@ -2,8 +2,8 @@
 
 #include "quarel/engine/instructions/BitOperand.h"
 #include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/operands/OperandReader.h"
 #include "quarel/engine/state/PlcState.h"
 
 #include <algorithm>

@@ -17,9 +17,9 @@
 #include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandScanner.h"
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandReader.h"
+#include "quarel/engine/operands/OperandStore.h"
 
 #include <cstdint>
 #include <string_view>

@@ -8,8 +8,8 @@
 #include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/instructions/ResultFlags.h"
-#include "quarel/engine/memory/OperandSequence.h"
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandSequence.h"
+#include "quarel/engine/operands/OperandStore.h"
 
 #include <cstdint>
 #include <string_view>

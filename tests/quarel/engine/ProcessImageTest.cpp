@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
 #include "exchange/IoExchangeText.h"
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandStore.h"
 #include "quarel/engine/state/ProcessImage.h"
 
 namespace enginetest {

@@ -1,7 +1,7 @@
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandStore.h"
 
-#include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/operands/OperandReader.h"
 #include "quarel/engine/state/PlcState.h"
 #include "quarel/engine/state/ProcessImage.h"
 

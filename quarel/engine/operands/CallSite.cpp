@@ -1,4 +1,4 @@
-#include "quarel/engine/instructions/CallSite.h"
+#include "quarel/engine/operands/CallSite.h"
 
 namespace quarel::engine {
 

@@ -1,11 +1,11 @@
-#include "quarel/engine/instructions/ParameterTransfer.h"
+#include "quarel/engine/operands/ParameterTransfer.h"
 
-#include "quarel/engine/instructions/CallSite.h"
 #include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/OperandScanner.h"
-#include "quarel/engine/memory/OperandStore.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/operands/CallSite.h"
+#include "quarel/engine/operands/OperandReader.h"
+#include "quarel/engine/operands/OperandStore.h"
 #include "quarel/engine/state/PlcState.h"
 
 #include <charconv>

@@ -2,8 +2,8 @@
 // A calling line as the parameter transfer reads it: where its commas stand, where the routine's
 // name ends, and each actual worked out once for the column and type it is met at.
 
-#include "quarel/engine/instructions/ParameterTransfer.h"
 #include "quarel/engine/memory/LineView.h"
+#include "quarel/engine/operands/ParameterTransfer.h"
 
 #include <array>
 #include <deque>

@@ -1,8 +1,8 @@
-#include "quarel/engine/memory/OperandSequence.h"
+#include "quarel/engine/operands/OperandSequence.h"
 
 #include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/operands/OperandReader.h"
 #include "quarel/engine/state/PlcState.h"
 
 namespace quarel::engine {

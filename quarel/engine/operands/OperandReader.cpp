@@ -1,4 +1,4 @@
-#include "quarel/engine/memory/OperandReader.h"
+#include "quarel/engine/operands/OperandReader.h"
 
 #include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/PointerValue.h"
