@@ -6,8 +6,8 @@
 
 #include "quarel/engine/ErrorMessages.h"
 #include "quarel/engine/decode/DecodedProgram.h"
-#include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/instructions/InstructionChain.h"
+#include "quarel/engine/decode/Families.h"
+#include "quarel/engine/decode/InstructionChain.h"
 #include "quarel/engine/instructions/TimeBase.h"
 #include "quarel/engine/state/PlcState.h"
 

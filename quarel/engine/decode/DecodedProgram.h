@@ -6,8 +6,8 @@
 
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/DecodedLine.h"
+#include "quarel/engine/decode/InstructionChain.h"
 #include "quarel/engine/decode/RoutineDirectory.h"
-#include "quarel/engine/instructions/InstructionChain.h"
 #include "quarel/engine/state/PlcState.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "quarel/engine/decode/RoutineDirectory.h"
 
-#include "quarel/engine/instructions/RoutineName.h"
+#include "quarel/engine/decode/RoutineName.h"
 #include "quarel/engine/memory/OperandScanner.h"
 #include "quarel/engine/memory/ProgramText.h"
 

@@ -8,9 +8,9 @@
 // other division clears it.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/operands/OperandSequence.h"
 #include "quarel/engine/operands/OperandStore.h"

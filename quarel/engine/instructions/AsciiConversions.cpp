@@ -6,9 +6,9 @@
 // character that is not hexadecimal and cleared when it meets none.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/memory/OperandDecoder.h"

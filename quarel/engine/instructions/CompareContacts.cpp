@@ -3,10 +3,10 @@
 // into the top of the logic stack.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/CompareForm.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/LogicStackOps.h"
 #include "quarel/engine/operands/OperandSequence.h"
 

@@ -10,7 +10,7 @@
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/operands/CallSite.h"
 #include "quarel/engine/operands/ParameterTransfer.h"
 #include "quarel/engine/state/CallStackOps.h"

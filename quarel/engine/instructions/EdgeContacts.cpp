@@ -4,7 +4,7 @@
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 
 namespace quarel::engine {
 

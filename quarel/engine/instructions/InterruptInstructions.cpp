@@ -4,8 +4,8 @@
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/DecodedProgram.h"
-#include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/instructions/RoutineName.h"
+#include "quarel/engine/decode/Families.h"
+#include "quarel/engine/decode/RoutineName.h"
 #include "quarel/engine/memory/OperandScanner.h"
 
 namespace quarel::engine {

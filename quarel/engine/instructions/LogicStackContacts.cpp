@@ -2,9 +2,9 @@
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/BitOperand.h"
 #include "quarel/engine/instructions/ContactForm.h"
-#include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/LogicStackOps.h"
 
 namespace quarel::engine {

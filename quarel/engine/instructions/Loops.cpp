@@ -5,7 +5,7 @@
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/operands/OperandSequence.h"
 #include "quarel/engine/operands/OperandStore.h"
 

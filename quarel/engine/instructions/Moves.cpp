@@ -2,9 +2,9 @@
 // two bytes of a word. No special-memory bit is written.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/operands/OperandReader.h"
 #include "quarel/engine/operands/OperandSequence.h"

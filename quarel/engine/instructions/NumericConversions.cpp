@@ -4,9 +4,9 @@
 // it acts, 1 on the failure and 0 otherwise, and leaves the other bits of SMB1.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/memory/RealBcd.h"

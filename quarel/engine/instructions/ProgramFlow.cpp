@@ -3,7 +3,7 @@
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/memory/OperandScanner.h"
 
 namespace quarel::engine {

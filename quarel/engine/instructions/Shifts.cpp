@@ -2,9 +2,9 @@
 // last bit out in SM1.1; then the shift register SHRB.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/instructions/ShiftRegister.h"
 #include "quarel/engine/operands/OperandSequence.h"

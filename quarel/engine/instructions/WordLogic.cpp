@@ -3,9 +3,9 @@
 // SM1.2 are cleared.
 
 #include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/operands/OperandSequence.h"

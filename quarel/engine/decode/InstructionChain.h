@@ -5,7 +5,7 @@
 // The engine runs this chain. A Plc may be given another one when it is made (a test's own
 // families among the engine's): the lines are then decoded through its places, in its order.
 
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 
 #include <span>
 

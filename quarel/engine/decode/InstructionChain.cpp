@@ -1,4 +1,4 @@
-#include "quarel/engine/instructions/InstructionChain.h"
+#include "quarel/engine/decode/InstructionChain.h"
 
 #include <iterator>
 
