@@ -5,7 +5,6 @@
 // time from the second operand on. Only ATH writes a special-memory bit: SM1.7, set for a
 // character that is not hexadecimal and cleared when it meets none.
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/Families.h"
@@ -15,6 +14,7 @@
 #include "quarel/engine/operands/OperandReader.h"
 #include "quarel/engine/operands/OperandSequence.h"
 #include "quarel/engine/operands/OperandStore.h"
+#include "quarel/engine/plc/Plc.h"
 
 #include <cmath>
 #include <cstdint>

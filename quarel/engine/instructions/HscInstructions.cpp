@@ -1,10 +1,10 @@
 // HDEF and HSC: the program's side of the high-speed counters, which the Plc's
 // HighSpeedCounters serve.
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/Families.h"
-#include "quarel/engine/instructions/HighSpeedCounters.h"
+#include "quarel/engine/plc/HighSpeedCounters.h"
+#include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {
 

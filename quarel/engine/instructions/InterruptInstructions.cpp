@@ -1,12 +1,12 @@
 // END_INTERRUPT_BLOCK, CRETI, ENI, DISI, ATCH and DTCH: the program's side of the interrupts,
 // which the Plc's Interrupts serve.
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/decode/Families.h"
 #include "quarel/engine/decode/RoutineName.h"
 #include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {
 

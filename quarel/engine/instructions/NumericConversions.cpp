@@ -3,7 +3,6 @@
 // not fit in SM1.1, BCDI and IBCD an invalid BCD value in SM1.6: each writes its bit every time
 // it acts, 1 on the failure and 0 otherwise, and leaves the other bits of SMB1.
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/Families.h"
@@ -12,6 +11,7 @@
 #include "quarel/engine/memory/RealBcd.h"
 #include "quarel/engine/operands/OperandSequence.h"
 #include "quarel/engine/operands/OperandStore.h"
+#include "quarel/engine/plc/Plc.h"
 
 #include <cmath>
 #include <cstdint>

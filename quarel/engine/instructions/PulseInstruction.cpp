@@ -1,8 +1,8 @@
 // PLS: the program's side of the pulse outputs, which the Plc's PulseOutputs serve.
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/Families.h"
+#include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {
 

@@ -6,7 +6,6 @@
 // level, gives the caller's logic stack back, continues after the CALL line and copies the
 // in/outs and outputs from L memory to the actuals on the CALL line.
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/decode/Families.h"
@@ -14,6 +13,7 @@
 #include "quarel/engine/memory/OperandScanner.h"
 #include "quarel/engine/operands/CallSite.h"
 #include "quarel/engine/operands/ParameterTransfer.h"
+#include "quarel/engine/plc/Plc.h"
 #include "quarel/engine/state/CallStackOps.h"
 
 namespace quarel::engine {

@@ -11,7 +11,6 @@
 // its pattern and its index as written, whatever the pattern's form: the index two columns after
 // the line's second comma, where the third byte operand is read (OperandDecoder::ThirdByte).
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
@@ -20,6 +19,7 @@
 #include "quarel/engine/memory/OperandScanner.h"
 #include "quarel/engine/operands/OperandReader.h"
 #include "quarel/engine/operands/OperandStore.h"
+#include "quarel/engine/plc/Plc.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "quarel/engine/ClipboardExchange.h"
+#include "quarel/engine/plc/ClipboardExchange.h"
 
 #include "exchange/IoExchangeText.h"
-#include "quarel/engine/ErrorMessages.h"
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/ErrorMessages.h"
+#include "quarel/engine/plc/Plc.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {
 

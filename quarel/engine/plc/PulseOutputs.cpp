@@ -1,6 +1,6 @@
-#include "quarel/engine/instructions/PulseOutputs.h"
+#include "quarel/engine/plc/PulseOutputs.h"
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 
 #include <climits>
 

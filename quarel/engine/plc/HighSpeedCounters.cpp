@@ -1,7 +1,7 @@
-#include "quarel/engine/instructions/HighSpeedCounters.h"
+#include "quarel/engine/plc/HighSpeedCounters.h"
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/plc/Plc.h"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
-#include "quarel/engine/InstructionDispatch.h"
+#include "quarel/engine/plc/InstructionDispatch.h"
 
-#include "quarel/engine/ErrorMessages.h"
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/ErrorMessages.h"
+#include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {
 

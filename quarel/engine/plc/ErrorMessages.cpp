@@ -1,4 +1,4 @@
-#include "quarel/engine/ErrorMessages.h"
+#include "quarel/engine/plc/ErrorMessages.h"
 
 namespace quarel::engine {
 

@@ -1,6 +1,6 @@
-#include "quarel/engine/ScanDriver.h"
+#include "quarel/engine/plc/ScanDriver.h"
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 #include "quarel/engine/state/ProcessImage.h"
 
 #include <climits>

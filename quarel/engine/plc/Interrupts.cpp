@@ -1,7 +1,7 @@
-#include "quarel/engine/instructions/Interrupts.h"
+#include "quarel/engine/plc/Interrupts.h"
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodedProgram.h"
+#include "quarel/engine/plc/Plc.h"
 #include "quarel/engine/state/CallStackOps.h"
 
 namespace quarel::engine {

@@ -1,6 +1,6 @@
-#include "quarel/engine/RunControl.h"
+#include "quarel/engine/plc/RunControl.h"
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {
 

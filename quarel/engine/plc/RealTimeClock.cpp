@@ -1,6 +1,6 @@
-#include "quarel/engine/instructions/RealTimeClock.h"
+#include "quarel/engine/plc/RealTimeClock.h"
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 
 #include <chrono>
 

@@ -4,11 +4,11 @@
 // line at ProgramCounter, and turns the five error flags into the boxes that stop the PLC.
 // Lines are decoded once (DecodedProgram); executing one reads no text.
 
-#include "quarel/engine/ErrorMessages.h"
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/decode/Families.h"
 #include "quarel/engine/decode/InstructionChain.h"
-#include "quarel/engine/instructions/TimeBase.h"
+#include "quarel/engine/plc/ErrorMessages.h"
+#include "quarel/engine/plc/TimeBase.h"
 #include "quarel/engine/state/PlcState.h"
 
 #include <cstdint>

@@ -2,16 +2,16 @@
 // The engine: the run-control operations, the scan driver and the interpreter, working on one
 // PlcState for one host. CQuarelView owns one and calls OnTimer on every tick of its timer 1.
 
-#include "quarel/engine/ClipboardExchange.h"
-#include "quarel/engine/InstructionDispatch.h"
-#include "quarel/engine/PlcHost.h"
-#include "quarel/engine/RunControl.h"
-#include "quarel/engine/ScanDriver.h"
 #include "quarel/engine/decode/InstructionChain.h"
-#include "quarel/engine/instructions/HighSpeedCounters.h"
-#include "quarel/engine/instructions/Interrupts.h"
-#include "quarel/engine/instructions/PulseOutputs.h"
-#include "quarel/engine/instructions/RealTimeClock.h"
+#include "quarel/engine/plc/ClipboardExchange.h"
+#include "quarel/engine/plc/HighSpeedCounters.h"
+#include "quarel/engine/plc/InstructionDispatch.h"
+#include "quarel/engine/plc/Interrupts.h"
+#include "quarel/engine/plc/PlcHost.h"
+#include "quarel/engine/plc/PulseOutputs.h"
+#include "quarel/engine/plc/RealTimeClock.h"
+#include "quarel/engine/plc/RunControl.h"
+#include "quarel/engine/plc/ScanDriver.h"
 #include "quarel/engine/state/PlcState.h"
 
 #include <span>
