@@ -5,7 +5,7 @@
 #include "quarel/engine/decode/Families.h"
 #include "quarel/engine/decode/Step.h"
 #include "quarel/engine/memory/LineView.h"
-#include "quarel/engine/memory/OperandRangeTable.h"
+#include "quarel/engine/operands/OperandRangeTable.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // byte and a bit number, or T and C with a number.
 
 #include "quarel/engine/memory/LineView.h"
-#include "quarel/engine/memory/OperandRangeTable.h"
+#include "quarel/engine/operands/OperandRangeTable.h"
 #include "quarel/engine/state/PlcState.h"
 
 #include <cstdint>

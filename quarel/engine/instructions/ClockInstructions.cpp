@@ -4,8 +4,8 @@
 
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/Families.h"
-#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/operands/OperandDecoder.h"
 #include "quarel/engine/operands/OperandReader.h"
 #include "quarel/engine/operands/OperandSequence.h"
 #include "quarel/engine/operands/OperandStore.h"

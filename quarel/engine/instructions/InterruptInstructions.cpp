@@ -5,7 +5,7 @@
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/decode/Families.h"
 #include "quarel/engine/decode/RoutineName.h"
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/operands/OperandScanner.h"
 #include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {

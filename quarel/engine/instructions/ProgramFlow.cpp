@@ -3,7 +3,7 @@
 
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/Families.h"
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/operands/OperandScanner.h"
 #include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {

@@ -15,9 +15,9 @@
 #include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/instructions/ResultFlags.h"
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/operands/OperandDecoder.h"
 #include "quarel/engine/operands/OperandReader.h"
+#include "quarel/engine/operands/OperandScanner.h"
 #include "quarel/engine/operands/OperandStore.h"
 #include "quarel/engine/plc/Plc.h"
 

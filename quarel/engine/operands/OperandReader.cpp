@@ -1,8 +1,8 @@
 #include "quarel/engine/operands/OperandReader.h"
 
-#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/PointerValue.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/operands/OperandDecoder.h"
 #include "quarel/engine/state/PlcState.h"
 
 namespace quarel::engine {

@@ -7,8 +7,8 @@
 // A direct operand outside its area raises the parameter error and reads 0; a pointer or a
 // run that leaves its area reads 0 silently.
 
-#include "quarel/engine/memory/DecodedOperand.h"
 #include "quarel/engine/memory/Location.h"
+#include "quarel/engine/operands/DecodedOperand.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "quarel/engine/operands/OperandSequence.h"
 
-#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/operands/OperandDecoder.h"
 #include "quarel/engine/operands/OperandReader.h"
 #include "quarel/engine/state/PlcState.h"
 

@@ -7,8 +7,8 @@
 // locations) are known once the line is decoded: running the sequence writes them at once and
 // reads the values without them. Otherwise the reads run one by one, as OperandReader runs them.
 
-#include "quarel/engine/memory/DecodedOperand.h"
 #include "quarel/engine/memory/LineView.h"
+#include "quarel/engine/operands/DecodedOperand.h"
 #include "quarel/engine/state/PlcState.h"
 
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "quarel/engine/operands/ParameterTransfer.h"
 
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandScanner.h"
 #include "quarel/engine/memory/RealBcd.h"
 #include "quarel/engine/operands/CallSite.h"
+#include "quarel/engine/operands/OperandDecoder.h"
 #include "quarel/engine/operands/OperandReader.h"
+#include "quarel/engine/operands/OperandScanner.h"
 #include "quarel/engine/operands/OperandStore.h"
 #include "quarel/engine/state/PlcState.h"
 

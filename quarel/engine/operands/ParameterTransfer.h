@@ -10,8 +10,8 @@
 // decimal with or without a sign, 16#.. and 2#.., and for REAL a real number. An actual of any
 // other form is not transferred and takes no L space (a BOOL still takes its bit and carries 0).
 
-#include "quarel/engine/memory/DecodedOperand.h"
 #include "quarel/engine/memory/LineView.h"
+#include "quarel/engine/operands/DecodedOperand.h"
 #include "quarel/engine/state/CallFrame.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "quarel/engine/plc/HighSpeedCounters.h"
 
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/operands/OperandScanner.h"
 #include "quarel/engine/plc/Plc.h"
 
 #include <initializer_list>

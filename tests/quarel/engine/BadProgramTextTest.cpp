@@ -3,7 +3,7 @@
 
 #include "EngineFixture.h"
 
-#include "quarel/engine/memory/OperandDecoder.h"
+#include "quarel/engine/operands/OperandDecoder.h"
 #include "quarel/engine/operands/OperandReader.h"
 #include "quarel/engine/operands/OperandStore.h"
 

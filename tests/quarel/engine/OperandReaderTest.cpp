@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
-#include "quarel/engine/memory/OperandDecoder.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/operands/OperandDecoder.h"
 #include "quarel/engine/operands/OperandReader.h"
 
 #include <functional>

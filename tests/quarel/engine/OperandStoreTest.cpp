@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 
-#include "quarel/engine/memory/OperandDecoder.h"
+#include "quarel/engine/operands/OperandDecoder.h"
 #include "quarel/engine/operands/OperandReader.h"
 #include "quarel/engine/operands/OperandStore.h"
 

@@ -6,8 +6,8 @@
 // The forms: memory operands (VB10, IW2, SMD20, AC1, T37, AIW4, HC0 ...), pointers (*VD100,
 // *LD4, *AC1), constants (decimal, 16#.., 2#.., 'A', reals) and addresses (&VB100, &T37).
 
-#include "quarel/engine/memory/DecodedOperand.h"
 #include "quarel/engine/memory/LineView.h"
+#include "quarel/engine/operands/DecodedOperand.h"
 
 namespace quarel::engine {
 

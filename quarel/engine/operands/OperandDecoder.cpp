@@ -1,10 +1,10 @@
-#include "quarel/engine/memory/OperandDecoder.h"
+#include "quarel/engine/operands/OperandDecoder.h"
 
 #include "quarel/engine/memory/MemoryImage.h"
-#include "quarel/engine/memory/OperandScanner.h"
 #include "quarel/engine/memory/PointerValue.h"
 #include "quarel/engine/memory/RealBcd.h"
 #include "quarel/engine/memory/TimerTable.h"
+#include "quarel/engine/operands/OperandScanner.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "quarel/engine/memory/OperandRangeTable.h"
+#include "quarel/engine/operands/OperandRangeTable.h"
 
 namespace quarel::engine {
 
