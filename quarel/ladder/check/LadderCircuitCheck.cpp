@@ -129,7 +129,11 @@ Verdict LadderCircuitCheck::Check(const engine::PlcState& plc, const LadderRung&
     // An element the layout pushed off the grid is not drawn, so neither is its rung.
     if (rung.JumpRefusal || rung.Grid.Dropped())
         return Verdict::Differs;
-    LadderBdd bdd(budget.Left());
+    // The diagrams' tables are kept from check to check and from paint to paint, cleared for each
+    // check and grown as far as the largest needs: taken and given back for each rung, they were
+    // faulted in again for each, and a first paint of many rungs took many times the next one's.
+    static thread_local LadderBdd bdd;
+    bdd.Restart(budget.Left());
     const Verdict verdict = Judge(plc, rung, bdd);
     budget.spent_ += bdd.Spent();
     return verdict;

@@ -1268,10 +1268,10 @@ std::vector<std::string> OffTheGrid()
 // The check's work is bounded by a budget that grows with the network's lines. The diagrams test
 // the latest line's contacts first, so rows in parallel to a series written before them stay
 // small and are drawn; written before the series, no order keeps them small and the network is
-// refused. The rows stand near the budget's edge: 10 rows before the series need a fifth more
-// than their budget; comment lines count as lines, and with 12 of them they still need 2% more,
-// with 16 they are drawn with 3% to spare. 23 rows after the series spend three fifths of theirs,
-// 24 need a twentieth more. A rung the layout pushed off the grid is refused at once.
+// refused. The rows stand near the budget's edge: 10 rows before the series need nearly a third
+// more than their budget; comment lines count as lines, and with 19 of them they still need 1%
+// more, with 20 they are drawn with a few units to spare. 23 rows after the series spend three fifths of
+// theirs, 24 need a twentieth more. A rung the layout pushed off the grid is refused at once.
 TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
 {
     std::vector<std::string> longChain { "NETWORK 1" };
@@ -1288,9 +1288,9 @@ TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
         { "24 rows after the series", RowsBesideASeries(24, true), Verdict::PastBudget },
         { "9 rows before the series", RowsBesideASeries(9, false), Verdict::Draws },
         { "10 rows before the series", RowsBesideASeries(10, false), Verdict::PastBudget },
-        { "10 rows before the series and 12 comment lines", Commented(RowsBesideASeries(10, false), 12),
+        { "10 rows before the series and 19 comment lines", Commented(RowsBesideASeries(10, false), 19),
             Verdict::PastBudget },
-        { "10 rows before the series and 16 comment lines", Commented(RowsBesideASeries(10, false), 16),
+        { "10 rows before the series and 20 comment lines", Commented(RowsBesideASeries(10, false), 20),
             Verdict::Draws },
         { "18 rows before the series", RowsBesideASeries(18, false), Verdict::PastBudget },
         { "41 contacts in series, the last off the grid", longChain, Verdict::Differs },
