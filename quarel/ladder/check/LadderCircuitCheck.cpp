@@ -18,13 +18,16 @@ namespace {
 using Verdict = LadderCircuitCheck::Verdict;
 using Ref = LadderBdd::Ref;
 
-// A network's budget, in diagram nodes, cached results and charged steps: several times what a
-// network written in a natural order spends (a chain costs a node a contact and a few steps a
-// line), growing with the network's lines so that a program's whole check is bounded by its
-// length, up to what keeps one network's check within a few megabytes and well under 50 ms.
-constexpr long long BudgetBase = 4096;
-constexpr long long BudgetPerLine = 256;
-constexpr long long BudgetLimit = 1 << 16;
+// A network's budget, in diagram nodes, computed results and charged steps, which cost some tens
+// of nanoseconds each. It grows with the network's lines, so that a program's whole check is
+// bounded by its length, by more than any network written in a natural order spends (a chain
+// costs a node a contact and a few steps a line; a selector of nine pairs in parallel, ANDed
+// with their first inputs again, some 15,000 for its 37 lines; a rung of a contact and a coil
+// some 50), up to a cap that one network's check reaches in about 15 ms with its diagrams in
+// memory already and in under 50 ms in a process that touches their pages for the first time.
+constexpr long long BudgetBase = 1 << 14;
+constexpr long long BudgetPerLine = 1 << 12;
+constexpr long long BudgetLimit = 5 << 16;
 
 // What a drawing's check costs besides its diagrams, in the same units: setting up, and for each
 // line its variables and the PLC's reading of it (the drawing's reading charges its own).

@@ -1248,6 +1248,30 @@ private:
     std::mt19937 rng_;
 };
 
+// Pairs of contacts in parallel, ANDed with the first contact of each pair again in parallel:
+// a selector. Nine pairs make 37 lines.
+std::vector<std::string> Selector(int pairs, int first = 0)
+{
+    std::vector<std::string> lines;
+    for (int k = 0; k < pairs; ++k) {
+        lines.push_back("LD " + Bit("I", first + 2 * k));
+        lines.push_back("A " + Bit("I", first + 2 * k + 1));
+        if (k > 0)
+            lines.push_back("OLD");
+    }
+    for (int k = 0; k < pairs; ++k)
+        lines.push_back((k == 0 ? "LD " : "O ") + Bit("I", first + 2 * k));
+    lines.push_back("ALD");
+    lines.push_back("= " + Bit("Q", first / 2));
+    return lines;
+}
+
+std::vector<std::string> Headed(std::vector<std::string> lines)
+{
+    lines.insert(lines.begin(), "NETWORK 1");
+    return lines;
+}
+
 // The network with comment lines after its heading.
 std::vector<std::string> Commented(std::vector<std::string> lines, int comments)
 {
@@ -1265,35 +1289,33 @@ std::vector<std::string> OffTheGrid()
     return lines;
 }
 
-// The check's work is bounded by a budget that grows with the network's lines. The diagrams test
-// the latest line's contacts first, so rows in parallel to a series written before them stay
-// small and are drawn; written before the series, no order keeps them small and the network is
-// refused. The rows stand near the budget's edge: 10 rows before the series need nearly a third
-// more than their budget; comment lines count as lines, and with 19 of them they still need 1%
-// more, with 20 they are drawn with a few units to spare. 23 rows after the series spend three fifths of
-// theirs, 24 need a twentieth more. A rung the layout pushed off the grid is refused at once.
+// The check's work is bounded by a budget that grows with the network's lines up to a cap. The
+// diagrams test the latest line's contacts first, so rows in parallel to a series written before
+// them stay small and are drawn; written before the series, and in a selector, the diagrams
+// double with each row or pair. Each family stands at the budget's edge: 28 rows after the
+// series spend all but 3% of the cap, 29 spend twice it; 13 rows before the series spend four
+// fifths of what their 58 lines earn, 14 rows more than the cap. A selector of 13 pairs needs a
+// sixth more than its 54 lines earn: comment lines count as lines, and with 9 of them it still
+// needs 1% more, with 10 it is drawn. A rung the layout pushed off the grid is refused at once.
 TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
 {
-    std::vector<std::string> longChain { "NETWORK 1" };
-    for (const std::string& line : OffTheGrid())
-        longChain.push_back(line);
     const struct {
         const char* Name;
         std::vector<std::string> Lines;
         Verdict Expected;
     } cases[] = {
         { "18 rows after the series", RowsBesideASeries(18, true), Verdict::Draws },
-        { "20 rows after the series", RowsBesideASeries(20, true), Verdict::Draws },
-        { "23 rows after the series", RowsBesideASeries(23, true), Verdict::Draws },
-        { "24 rows after the series", RowsBesideASeries(24, true), Verdict::PastBudget },
-        { "9 rows before the series", RowsBesideASeries(9, false), Verdict::Draws },
-        { "10 rows before the series", RowsBesideASeries(10, false), Verdict::PastBudget },
-        { "10 rows before the series and 19 comment lines", Commented(RowsBesideASeries(10, false), 19),
-            Verdict::PastBudget },
-        { "10 rows before the series and 20 comment lines", Commented(RowsBesideASeries(10, false), 20),
-            Verdict::Draws },
+        { "28 rows after the series", RowsBesideASeries(28, true), Verdict::Draws },
+        { "29 rows after the series", RowsBesideASeries(29, true), Verdict::PastBudget },
+        { "13 rows before the series", RowsBesideASeries(13, false), Verdict::Draws },
+        { "14 rows before the series", RowsBesideASeries(14, false), Verdict::PastBudget },
         { "18 rows before the series", RowsBesideASeries(18, false), Verdict::PastBudget },
-        { "41 contacts in series, the last off the grid", longChain, Verdict::Differs },
+        { "a selector of 13 pairs", Headed(Selector(13)), Verdict::PastBudget },
+        { "a selector of 13 pairs and 9 comment lines", Commented(Headed(Selector(13)), 9),
+            Verdict::PastBudget },
+        { "a selector of 13 pairs and 10 comment lines", Commented(Headed(Selector(13)), 10),
+            Verdict::Draws },
+        { "41 contacts in series, the last off the grid", Headed(OffTheGrid()), Verdict::Differs },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CheckEach(c.Lines), std::vector<Verdict> { c.Expected }) << c.Name;
@@ -1302,8 +1324,8 @@ TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
 
 // The budget is counted for a whole network, all its rungs together, with the checks of the
 // drawings that go on below an output made again after the others: the rungs after the budget is
-// spent are refused, and the next network has a budget of its own. Four rungs of 23 rows after
-// the series spend more than the largest budget by a fiftieth of a rung.
+// spent are refused, and the next network has a budget of its own, earned by its own lines from
+// its heading on. Two rungs of 13 rows before the series spend more than the cap.
 TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
 {
     using Lines = std::vector<std::string>;
@@ -1315,42 +1337,71 @@ TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
     };
     // A network's lines after its heading.
     auto body = [](Lines lines) { return Lines(lines.begin() + 1, lines.end()); };
-    const Lines n1 { "NETWORK 1" }, n2 { "NETWORK 2" }, n3 { "NETWORK 3" }, n4 { "NETWORK 4" };
-    const Lines rows = body(RowsBesideASeries(23, true));
+    const Lines n1 { "NETWORK 1" }, n2 { "NETWORK 2" };
+    const Lines rows = body(RowsBesideASeries(13, false));
     const Lines belowCoil { "LD I0.0", "= Q0.0", "LPS", "A I0.1", "= Q0.1", "LPP", "A I0.2", "= Q0.2" };
+    // A network of 23 lines, which would lend the selector after it more than it lacks.
+    const Lines commentedCoil = body(Commented({ "NETWORK 1", "LD I0.0", "= Q0.0" }, 20));
     const struct {
         const char* Name;
         Lines Program;
         std::vector<bool> Drawn;
     } cases[] = {
-        { "four rungs of 23 rows after the series", join({ n1, rows, rows, rows, rows }),
-            { true, true, true, false } },
-        { "the same rungs under headings of their own", join({ n1, rows, n2, rows, n3, rows, n4, rows }),
-            { true, true, true, true } },
+        { "two rungs of 13 rows before the series", join({ n1, rows, rows }), { true, false } },
+        { "the same rungs under headings of their own", join({ n1, rows, n2, rows }), { true, true } },
         { "a rung off the grid, then the rows; again under the next heading",
             join({ n1, OffTheGrid(), rows, n2, OffTheGrid(), rows }), { false, true, false, true } },
-        { "a rung that goes on below its coil, then 10 rows before the series",
-            join({ n1, belowCoil, body(RowsBesideASeries(10, false)) }), { false, false } },
-        { "a rung that goes on below its coil, then 9 rows before the series",
-            join({ n1, belowCoil, body(RowsBesideASeries(9, false)) }), { true, true } },
+        { "a rung that goes on below its coil, then 14 rows before the series",
+            join({ n1, belowCoil, body(RowsBesideASeries(14, false)) }), { false, false } },
+        { "a rung that goes on below its coil, then 13 rows before the series", join({ n1, belowCoil, rows }),
+            { true, true } },
+        { "a selector of 13 pairs after a network of 23 lines", join({ n1, commentedCoil, n2, Selector(13) }),
+            { true, false } },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DrawnEach(c.Program), c.Drawn) << c.Name;
     }
+}
 
-    // The steps each check takes besides its diagrams are charged as well, so a network of many
-    // small rungs is bounded too: about 1,340 rungs of a contact and a coil spend the largest
-    // budget, and every rung after them is refused.
-    Lines small { "NETWORK 1" };
-    for (int k = 0; k < 1600; ++k) {
-        small.push_back("LD " + Bit("I", k % 64));
-        small.push_back("= " + Bit("Q", k % 64));
+// The budget refuses no network whose check takes a few milliseconds: a selector of nine pairs,
+// 800 rungs of seven lines typed without NETWORK lines (one network to the PLC), 1,500 rungs of a
+// contact and a coil in one network, 40 rungs of eight-pair selectors in one network.
+TEST(LadderCircuit, TheBudgetDrawsEveryNetworkThatChecksQuickly)
+{
+    using Lines = std::vector<std::string>;
+    Lines sevenLineRungs;
+    for (int r = 0; r < 800; ++r) {
+        const int in = 3 * r % 120;
+        const std::string out = Bit("Q", r % 128);
+        for (const std::string& line : { "LD " + Bit("I", in), "O " + out, "AN " + Bit("I", in + 1),
+                 "LD " + Bit("I", in + 2), "O " + Bit("I", in + 3), std::string("ALD"), "= " + out })
+            sevenLineRungs.push_back(line);
     }
-    const std::vector<bool> drawn = DrawnEach(small);
-    const auto refused = std::find(drawn.begin(), drawn.end(), false);
-    EXPECT_GT(refused - drawn.begin(), 1250);
-    EXPECT_LT(refused - drawn.begin(), 1450);
-    EXPECT_EQ(std::find(refused, drawn.end(), true), drawn.end());
+    Lines contactRungs { "NETWORK 1" };
+    for (int r = 0; r < 1500; ++r) {
+        contactRungs.push_back("LD " + Bit("I", r % 64));
+        contactRungs.push_back("= " + Bit("Q", r % 64));
+    }
+    Lines selectors { "NETWORK 1" };
+    for (int r = 0; r < 40; ++r)
+        for (const std::string& line : Selector(8, 16 * r % 112))
+            selectors.push_back(line);
+    const struct {
+        const char* Name;
+        Lines Program;
+        std::size_t Drawings;
+    } cases[] = {
+        { "a selector of nine pairs", Headed(Selector(9)), 1 },
+        { "800 seven-line rungs without NETWORK lines", sevenLineRungs, 800 },
+        { "1,500 one-contact rungs in one network", contactRungs, 1500 },
+        { "40 rungs of eight-pair selectors in one network", selectors, 40 },
+    };
+    for (const auto& c : cases) {
+        const std::vector<bool> drawn = DrawnEach(c.Program);
+        EXPECT_EQ(drawn.size(), c.Drawings) << c.Name;
+        EXPECT_EQ(std::find(drawn.begin(), drawn.end(), false) - drawn.begin(), std::ssize(drawn))
+            << c.Name << ": the first drawing refused";
+    }
 }
 
 // The budget refuses no network a student writes: none of the random networks, the named shapes,
