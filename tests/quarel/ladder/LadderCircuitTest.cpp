@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -474,8 +475,10 @@ public:
     }
 
     // Empty when every output the drawing shows gets what the PLC gives it and every network
-    // not drawn is refused with the next heading drawn; otherwise what went wrong.
-    std::string Fault()
+    // not drawn is refused with the next heading drawn; otherwise what went wrong. With a range,
+    // only the scans from `first` to before `last` are run, after the scan before `first`, so
+    // that each of them follows the inputs it follows in the whole run.
+    std::string Fault(std::size_t first = 0, std::size_t last = std::numeric_limits<std::size_t>::max())
     {
         std::vector<Picture> pictures;
         for (const Drawing& d : paint_.Drawings) {
@@ -504,7 +507,9 @@ public:
         plc.Run.GoRun();
         std::map<int, bool> edges;
         std::map<std::pair<int, int>, bool> counted; // the drawing's counter inputs in the last scan
-        for (const std::vector<bool>& inputs : Sequence()) {
+        const std::vector<std::vector<bool>> sequence = Sequence();
+        for (std::size_t k = first > 0 ? first - 1 : 0; k < std::min(last, sequence.size()); ++k) {
+            const std::vector<bool>& inputs = sequence[k];
             for (int n = 0; n < 8; ++n)
                 s_.InputSwitchImage.Set(0, n, inputs[static_cast<std::size_t>(n)] ? 1 : 0);
             Prepare(outputs);
@@ -529,6 +534,8 @@ public:
     }
 
     const Paint& Painted() const { return paint_; }
+    // The scans of a whole run.
+    std::size_t Scans() const { return Sequence().size(); }
 
 private:
     bool InRefused(int line) const
@@ -834,7 +841,20 @@ void ExpectDrawnTrueOrRefused(const std::vector<std::vector<std::string>>& netwo
     EXPECT_TRUE(failures.empty()) << failures.size() << " of " << 2 * networks.size() << " drawings fail";
 }
 
-TEST(LadderCircuit, EveryNetworkIsDrawnAsThePlcRunsItOrRefused)
+// The part of `count` cases that one of `parts` parts takes: the properties below run many
+// networks through the PLC and each part stays well within a test's time under the sanitizers.
+std::pair<std::size_t, std::size_t> PartOf(std::size_t count, int part, int parts)
+{
+    const auto at
+        = [&](int k) { return count * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts); };
+    return { at(part), at(part + 1) };
+}
+
+constexpr int RandomNetworkParts = 8;
+
+class EveryNetworkIsDrawnAsThePlcRunsItOrRefused : public ::testing::TestWithParam<int> { };
+
+TEST_P(EveryNetworkIsDrawnAsThePlcRunsItOrRefused, Part)
 {
     std::vector<std::vector<std::string>> networks;
     for (const unsigned seed : { 1u, 2u, 3u }) {
@@ -842,8 +862,13 @@ TEST(LadderCircuit, EveryNetworkIsDrawnAsThePlcRunsItOrRefused)
         for (int n = 0; n < 100; ++n)
             networks.push_back(StudentNetwork(rng));
     }
-    ExpectDrawnTrueOrRefused(networks);
+    const auto [from, to] = PartOf(networks.size(), GetParam(), RandomNetworkParts);
+    ExpectDrawnTrueOrRefused({ networks.begin() + static_cast<std::ptrdiff_t>(from),
+        networks.begin() + static_cast<std::ptrdiff_t>(to) });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LadderCircuit, EveryNetworkIsDrawnAsThePlcRunsItOrRefused, ::testing::Range(0, RandomNetworkParts));
 
 // The shapes a student writes that the ladder drew as another circuit: each is now drawn true
 // or refused.
@@ -939,16 +964,61 @@ const std::vector<NamedShape>& Shapes()
     return shapes;
 }
 
-TEST(LadderCircuit, ShapesOnceDrawnFalseAreDrawnTrueOrRefused)
+constexpr int ShapeParts = 8;
+// A shape whose counter reads eight inputs runs every combination of them after every other,
+// 131,072 scans: the runs are cut into pieces of at most this many.
+constexpr std::size_t ScansAPiece = 8192;
+
+struct ShapePiece {
+    std::size_t Shape;
+    bool Headed;
+    std::size_t First;
+    std::size_t Last;
+};
+
+// Every shape's run under a heading and without, cut into pieces, in the table's order; a part
+// takes the pieces that start in its share of all the scans, whatever the table's rows.
+std::vector<ShapePiece> ShapePieces(int part)
 {
-    std::vector<std::vector<std::string>> networks;
-    for (const NamedShape& shape : Shapes()) {
-        networks.push_back(shape.Lines);
-        Harness harness(shape.Lines, true, true);
-        EXPECT_EQ(harness.Painted().Drawings.at(0).Drawn, shape.Drawn) << shape.Name;
-    }
-    ExpectDrawnTrueOrRefused(networks);
+    std::vector<std::pair<ShapePiece, std::size_t>> pieces; // with the scans before each
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < Shapes().size(); ++k)
+        for (const bool headed : { true, false }) {
+            const std::size_t scans = Harness(Shapes()[k].Lines, headed, true).Scans();
+            for (std::size_t first = 0; first == 0 || first < scans; first += ScansAPiece) {
+                const std::size_t last = std::min(first + ScansAPiece, scans);
+                pieces.push_back({ { k, headed, first, last }, total });
+                total += last - first;
+            }
+        }
+    const auto [from, to] = PartOf(total, part, ShapeParts);
+    std::vector<ShapePiece> mine;
+    for (const auto& [piece, before] : pieces)
+        if (before >= from && before < to)
+            mine.push_back(piece);
+    return mine;
 }
+
+class ShapesOnceDrawnFalseAreDrawnTrueOrRefused : public ::testing::TestWithParam<int> { };
+
+TEST_P(ShapesOnceDrawnFalseAreDrawnTrueOrRefused, Part)
+{
+    std::set<std::pair<std::size_t, bool>> failed;
+    for (const ShapePiece& piece : ShapePieces(GetParam())) {
+        const NamedShape& shape = Shapes()[piece.Shape];
+        Harness harness(shape.Lines, piece.Headed, true);
+        if (piece.Headed && piece.First == 0) {
+            EXPECT_EQ(harness.Painted().Drawings.at(0).Drawn, shape.Drawn) << shape.Name;
+        }
+        const std::string fault = harness.Fault(piece.First, piece.Last);
+        if (!fault.empty() && failed.insert({ piece.Shape, piece.Headed }).second)
+            ADD_FAILURE() << (piece.Headed ? "under a heading: " : "without headings: ") << fault << "\n"
+                          << Listing(shape.Lines);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LadderCircuit, ShapesOnceDrawnFalseAreDrawnTrueOrRefused, ::testing::Range(0, ShapeParts));
 
 // Networks of each kind, with whether each of their rungs is drawn under a heading (each is also
 // tried without headings for the truth of what is drawn). The rung split's look-ahead
