@@ -12,8 +12,11 @@ constexpr int TerminalVar = LadderBdd::VarLimit;
 // The tables start this small after each restart, so that a small rung clears and touches little.
 constexpr std::size_t FirstNodeSlots = 64;
 constexpr std::size_t FirstResults = 64;
-// The cache grows as the results computed outnumber its entries, up to 384 kilobytes.
-constexpr std::size_t MostResults = 1 << 15;
+// The cache grows as the results computed outnumber its entries, up to 192 kilobytes.
+constexpr std::size_t MostResults = 1 << 14;
+// The most nodes a diagram holds, the two terminals counted: half a megabyte of them and as much
+// of their table, whose pages cost a first paint some tens of milliseconds on a busy machine.
+constexpr std::size_t MostNodes = 1 << 16;
 
 std::uint64_t Mix(std::uint64_t x)
 {
@@ -63,7 +66,6 @@ void LadderBdd::Restart(long long budget)
     nodes_.push_back(Node::Of(TerminalVar, False, False));
     nodes_.push_back(Node::Of(TerminalVar, True, True));
     nodeSlots_.assign(FirstNodeSlots, 0);
-
     results_.assign(FirstResults, Result {});
 }
 
@@ -83,7 +85,7 @@ void LadderBdd::GrowNodeSlots()
 {
     if (4 * nodes_.size() < 3 * nodeSlots_.size())
         return;
-    Room(nodeSlots_, 2 * nodeSlots_.size(), SlotsFor(static_cast<std::size_t>(budget_) + 2));
+    Room(nodeSlots_, 2 * nodeSlots_.size(), SlotsFor(MostNodes));
     nodeSlots_.assign(2 * nodeSlots_.size(), 0);
     for (std::size_t r = 2; r < nodes_.size(); ++r)
         nodeSlots_[NodeSlot(nodes_[r])] = static_cast<Ref>(r);
@@ -120,10 +122,12 @@ LadderBdd::Ref LadderBdd::Make(int var, Ref low, Ref high)
     const std::size_t slot = NodeSlot(node);
     if (const Ref found = nodeSlots_[slot])
         return found;
+    if (nodes_.size() >= MostNodes)
+        overflowed_ = true;
     if (!Spend())
         return False;
     const Ref r = static_cast<Ref>(nodes_.size());
-    Room(nodes_, nodes_.size() + 1, static_cast<std::size_t>(budget_) + 2);
+    Room(nodes_, nodes_.size() + 1, MostNodes);
     nodes_.push_back(node);
     nodeSlots_[slot] = r;
     GrowNodeSlots();

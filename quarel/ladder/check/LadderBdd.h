@@ -2,12 +2,12 @@
 // Boolean functions of a network's contacts as reduced ordered decision diagrams: one node per
 // distinct function, so two functions are equal exactly when their references are. Variables
 // are tested in the order of their numbers. The work is bounded by a budget counted in nodes,
-// computed results and the steps a reader charges to it, never in time, so whether it is spent
-// depends on the functions alone: past it the diagram stops growing and says so, and what it
-// gave after that is not to be trusted.
+// computed results and the steps a reader charges to it, never in time, and the memory by a
+// number of nodes, so whether either is spent depends on the functions alone: past them the
+// diagram stops growing and says so, and what it gave after that is not to be trusted.
 //
 // Memory is what a first paint pays for most (each page the process touches for the first time
-// costs as much as hundreds of diagram steps), so the diagram keeps little: the nodes and their
+// costs as much as thousands of diagram steps), so the diagram keeps little: the nodes and their
 // table, and a cache of results of bounded size that forgets what a later result displaces. The
 // cache's size follows the results computed, so what it forgets, and the results computed again,
 // stay a function of the functions. A restart keeps the memory for the next check.

@@ -23,8 +23,9 @@ using Ref = LadderBdd::Ref;
 // bounded by its length, by more than any network written in a natural order spends (a chain
 // costs a node a contact and a few steps a line; a selector of nine pairs in parallel, ANDed
 // with their first inputs again, some 15,000 for its 37 lines; a rung of a contact and a coil
-// some 50), up to a cap that one network's check reaches in about 15 ms with its diagrams in
-// memory already and in under 50 ms in a process that touches their pages for the first time.
+// some 50), up to a cap that one network's check reaches in about 10 ms with its diagrams' tables
+// in memory already, and in well under 50 ms in a process that touches their pages for the first
+// time (their nodes are bounded apart, as memory).
 constexpr long long BudgetBase = 1 << 14;
 constexpr long long BudgetPerLine = 1 << 12;
 constexpr long long BudgetLimit = 5 << 16;

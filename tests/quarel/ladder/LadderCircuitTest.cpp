@@ -9,6 +9,7 @@
 #include "quarel/engine/Plc.h"
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/check/LadderBdd.h"
 #include "quarel/ladder/check/LadderCircuit.h"
 #include "quarel/ladder/check/LadderCircuitCheck.h"
 
@@ -1363,10 +1364,11 @@ std::vector<std::string> OffTheGrid()
 // diagrams test the latest line's contacts first, so rows in parallel to a series written before
 // them stay small and are drawn; written before the series, and in a selector, the diagrams
 // double with each row or pair. Each family stands at the budget's edge: 28 rows after the
-// series spend all but 3% of the cap, 29 spend twice it; 13 rows before the series spend four
+// series spend all but 2% of the cap, 29 spend twice it; 13 rows before the series spend four
 // fifths of what their 58 lines earn, 14 rows more than the cap. A selector of 13 pairs needs a
-// sixth more than its 54 lines earn: comment lines count as lines, and with 9 of them it still
-// needs 1% more, with 10 it is drawn. A rung the layout pushed off the grid is refused at once.
+// fifth more than its 54 lines earn: comment lines count as lines, and with 11 of them it still
+// needs a few units more, with 12 it is drawn. A rung the layout pushed off the grid is refused
+// at once.
 TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
 {
     const struct {
@@ -1381,9 +1383,9 @@ TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
         { "14 rows before the series", RowsBesideASeries(14, false), Verdict::PastBudget },
         { "18 rows before the series", RowsBesideASeries(18, false), Verdict::PastBudget },
         { "a selector of 13 pairs", Headed(Selector(13)), Verdict::PastBudget },
-        { "a selector of 13 pairs and 9 comment lines", Commented(Headed(Selector(13)), 9),
+        { "a selector of 13 pairs and 11 comment lines", Commented(Headed(Selector(13)), 11),
             Verdict::PastBudget },
-        { "a selector of 13 pairs and 10 comment lines", Commented(Headed(Selector(13)), 10),
+        { "a selector of 13 pairs and 12 comment lines", Commented(Headed(Selector(13)), 12),
             Verdict::Draws },
         { "41 contacts in series, the last off the grid", Headed(OffTheGrid()), Verdict::Differs },
     };
@@ -1421,8 +1423,8 @@ TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
         { "the same rungs under headings of their own", join({ n1, rows, n2, rows }), { true, true } },
         { "a rung off the grid, then the rows; again under the next heading",
             join({ n1, OffTheGrid(), rows, n2, OffTheGrid(), rows }), { false, true, false, true } },
-        { "a rung that goes on below its coil, then 14 rows before the series",
-            join({ n1, belowCoil, body(RowsBesideASeries(14, false)) }), { false, false } },
+        { "a rung that goes on below its coil, then two rungs of 13 rows before the series",
+            join({ n1, belowCoil, rows, rows }), { false, true, false } },
         { "a rung that goes on below its coil, then 13 rows before the series", join({ n1, belowCoil, rows }),
             { true, true } },
         { "a selector of 13 pairs after a network of 23 lines", join({ n1, commentedCoil, n2, Selector(13) }),
@@ -1430,6 +1432,21 @@ TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DrawnEach(c.Program), c.Drawn) << c.Name;
+    }
+}
+
+// Whatever its budget, a diagram holds at most 65,536 nodes: their pages are what a first paint
+// pays for most. Pairs ORed together, every first input tested before any second one, need a
+// node for each set of first inputs: 14 pairs fit, 15 do not.
+TEST(LadderCircuit, ADiagramHoldsAtMostSoManyNodesWhateverItsBudget)
+{
+    for (const auto& [pairs, fits] : { std::pair { 14, true }, std::pair { 15, false } }) {
+        LadderBdd bdd;
+        bdd.Restart(LadderBdd::MostBudget);
+        LadderBdd::Ref f = LadderBdd::False;
+        for (int k = 0; k < pairs; ++k)
+            f = bdd.Or(f, bdd.And(bdd.Var(k), bdd.Var(pairs + k)));
+        EXPECT_EQ(bdd.Overflowed(), !fits) << pairs << " pairs";
     }
 }
 
