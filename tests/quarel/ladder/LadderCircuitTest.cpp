@@ -1435,6 +1435,21 @@ TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
     }
 }
 
+// The diagrams' tables are kept from check to check, each check starting from empty ones, so a
+// network's verdict hangs on its own text alone, not on what was checked before it: the selectors
+// stand a few units either side of their budget, checked before and after a check that grows the
+// tables as far as they go.
+TEST(LadderCircuit, AVerdictDoesNotHangOnTheChecksBeforeIt)
+{
+    const std::vector<std::string> past = Commented(Headed(Selector(13)), 11);
+    const std::vector<std::string> within = Commented(Headed(Selector(13)), 12);
+    for (const char* when : { "before", "after" }) {
+        EXPECT_EQ(CheckEach(past), std::vector<Verdict> { Verdict::PastBudget }) << when;
+        EXPECT_EQ(CheckEach(within), std::vector<Verdict> { Verdict::Draws }) << when;
+        EXPECT_EQ(CheckEach(RowsBesideASeries(29, true)), std::vector<Verdict> { Verdict::PastBudget });
+    }
+}
+
 // Whatever its budget, a diagram holds at most 65,536 nodes: their pages are what a first paint
 // pays for most. Pairs ORed together, every first input tested before any second one, need a
 // node for each set of first inputs: 14 pairs fit, 15 do not.
