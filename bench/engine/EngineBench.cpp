@@ -4,7 +4,7 @@
 // forces held, and the time of one tick at the fastest speed setting (385 scans, after a
 // calibration that counted 384 ticks).
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 #include "quarel/engine/testing/QuietPlcHost.h"
 
 #include <benchmark/benchmark.h>

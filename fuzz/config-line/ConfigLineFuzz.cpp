@@ -5,7 +5,7 @@
 // Input: the file's bytes.
 
 #include "fuzz/support/Check.h"
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 #include "quarel/engine/testing/QuietPlcHost.h"
 #include "quarel/files/ConfigurationFile.h"
 #include "quarel/state/QuarelState.h"

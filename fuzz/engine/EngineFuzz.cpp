@@ -4,7 +4,7 @@
 // Input: byte 0 chooses the CPU, the reader (file or paste) and the V3.1 reformat; byte 1 sets
 // the input switches I0.0-I0.7; the rest is the text.
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 #include "quarel/engine/testing/QuietPlcHost.h"
 #include "quarel/files/AwlReader.h"
 

@@ -7,7 +7,7 @@
 #include "exchange/IoExchangeText.h"
 #include "fuzz/support/Check.h"
 #include "morvane/links/ExchangeText.h"
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 #include "quarel/engine/testing/QuietPlcHost.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 // fills the memory the live operands show), then the file's text.
 
 #include "fuzz/support/Check.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/files/AwlReader.h"
 #include "quarel/ladder/LadderPaintPass.h"
 

@@ -6,7 +6,7 @@
 // "ADDRESS|FORMAT|NEW VALUE" with FORMAT the index in the row's format list.
 
 #include "fuzz/support/Check.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/monitor/core/StatusCommands.h"
 #include "quarel/monitor/core/StatusTableModel.h"
 

@@ -7,7 +7,7 @@
 
 #include "fuzz/support/Check.h"
 #include "fuzz/support/Td200Input.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/files/Db1Reader.h"
 #include "quarel/monitor/core/Td200CellPlan.h"
 #include "quarel/monitor/core/Td200Model.h"

@@ -1,6 +1,6 @@
 #include "quarel/files/AwlStatement.h"
 
-#include "quarel/engine/instructions/InstructionChain.h"
+#include "quarel/engine/decode/InstructionChain.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 // cell through its painter, and "No valido" in place of each one refused. Nothing outlives the
 // pass but the verdicts it is given to keep: the next paint reads the program again.
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/ladder/LadderCanvas.h"
 #include "quarel/ladder/LadderVerdicts.h"
 #include "quarel/ladder/layout/LadderLayout.h"

@@ -6,7 +6,7 @@
 // repaint can ask for them on every paint and a window is never made twice.
 
 #include "quarel/cpu/PanelLayout.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/panel/PanelControls.h"
 #include "quarel/state/QuarelState.h"
 

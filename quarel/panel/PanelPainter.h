@@ -6,7 +6,7 @@
 // tick in RUN) draws only the lamps, the switches and the analog outputs over what is there.
 
 #include "quarel/cpu/PulseTraceGeometry.h"
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 #include "quarel/panel/PanelCanvas.h"
 #include "quarel/panel/PanelControlSets.h"
 #include "quarel/state/QuarelState.h"

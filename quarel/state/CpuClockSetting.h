@@ -2,8 +2,8 @@
 // The simulated CPU's clock is kept as a distance from the PC's clock, field by field with no
 // carry between fields. The clock dialog's two buttons set it.
 
-#include "quarel/engine/PlcHost.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/plc/PlcHost.h"
+#include "quarel/engine/state/PlcState.h"
 
 namespace quarel::state {
 

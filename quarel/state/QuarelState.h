@@ -7,7 +7,7 @@
 // table).
 
 #include "base/CheckedArray.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/files/ConfigurationLine.h"
 #include "quarel/files/DataBlockText.h"
 #include "quarel/monitor/core/StatusTableState.h"

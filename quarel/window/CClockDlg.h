@@ -3,8 +3,8 @@
 // "Same as PC" the PC's clock; "Close" ends the dialog.
 
 #include "platform/dialogs/Dialog.h"
-#include "quarel/engine/PlcHost.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/plc/PlcHost.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <functional>
 

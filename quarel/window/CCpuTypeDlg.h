@@ -6,7 +6,7 @@
 // codes change family at the next paint, which rebuilds the panel.
 
 #include "platform/dialogs/Dialog.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/state/QuarelState.h"
 
 #include <functional>

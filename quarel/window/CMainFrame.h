@@ -4,7 +4,7 @@
 
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/windows/Frame.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/state/QuarelState.h"
 
 namespace quarel::window {

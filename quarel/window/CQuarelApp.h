@@ -7,7 +7,7 @@
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/services/Settings.h"
 #include "platform/windows/App.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/state/QuarelState.h"
 #include "quarel/window/CMainFrame.h"
 #include "quarel/window/CQuarelView.h"

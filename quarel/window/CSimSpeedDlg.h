@@ -3,7 +3,7 @@
 // go changes the value OK stores; arrow keys and dragging alone do not.
 
 #include "platform/dialogs/Dialog.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/state/QuarelState.h"
 
 namespace quarel::window {

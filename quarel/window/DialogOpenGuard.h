@@ -8,7 +8,7 @@
 //     if (Ask(...) != IDYES)
 //         return; // given back here too
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 
 namespace quarel::window {
 

@@ -4,7 +4,7 @@
 // drawn empty when the trace starts again at its left.
 
 #include "platform/drawing/Dc.h"
-#include "quarel/engine/PlcHost.h"
+#include "quarel/engine/plc/PlcHost.h"
 
 namespace quarel::window {
 

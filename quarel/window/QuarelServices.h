@@ -2,7 +2,7 @@
 // What Quarel's window takes from the machine around it: the PC's clock, the message
 // beeps, and the folders it keeps its files in. Tests hand in their own.
 
-#include "quarel/engine/PlcHost.h"
+#include "quarel/engine/plc/PlcHost.h"
 
 #include <cstdint>
 #include <functional>

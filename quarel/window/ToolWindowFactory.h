@@ -8,7 +8,7 @@
 #include "platform/drawing/Geometry.h"
 #include "platform/windows/App.h"
 #include "platform/windows/Window.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/ladder/window/CKopDlg.h"
 #include "quarel/state/QuarelState.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/windows/App.h"
 #include "platform/windows/Window.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/panel/PanelControls.h"
 #include "quarel/state/QuarelState.h"
 

@@ -7,7 +7,7 @@
 #include "platform/clipboard/Clipboard.h"
 #include "platform/windows/App.h"
 #include "platform/windows/MessageBox.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/state/QuarelState.h"
 #include "quarel/window/FileCommandsHost.h"
 #include "quarel/window/QuarelServices.h"

@@ -6,7 +6,7 @@
 
 #include "platform/drawing/Geometry.h"
 #include "platform/windows/App.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/panel/PanelControls.h"
 #include "quarel/state/QuarelState.h"
 #include "quarel/window/PanelMouseHost.h"

@@ -6,7 +6,7 @@
 // and implies --status, so the labels carry live values and power flow shows.
 #include "platform/drawing/Dc.h"
 #include "platform/drawing/Image.h"
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 #include "quarel/ladder/LadderPaintPass.h"
 #include "quarel/ladder/LadderText.h"
 #include "quarel/ladder/window/DcLadderCanvas.h"

@@ -14,7 +14,7 @@
 #include "platform/drawing/Image.h"
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/services/CodePage.h"
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 #include "quarel/files/AwlReader.h"
 #include "quarel/files/ConfigurationFile.h"
 #include "quarel/files/ConfigurationLine.h"

@@ -2,7 +2,7 @@
 // The harness's host: frozen clocks, no potentiometers, no clipboard; every message box is
 // answered at once and its text kept in order.
 
-#include "quarel/engine/PlcHost.h"
+#include "quarel/engine/plc/PlcHost.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "tools/stlrun/HarnessOperand.h"
 
 #include "quarel/engine/instructions/BitOperand.h"
-#include "quarel/engine/memory/OperandReader.h"
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandReader.h"
+#include "quarel/engine/operands/OperandStore.h"
 
 #include <cctype>
 

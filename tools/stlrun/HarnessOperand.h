@@ -2,7 +2,7 @@
 // Operands named on the command line: I0.3, Q0.1, SM0.1, VB10, VW100, VD4, SMB28, AIW0,
 // AQW2, AC0, HC1, T37, C5 and the like.
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <cstdint>
 #include <optional>

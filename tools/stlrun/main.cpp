@@ -9,7 +9,7 @@
 // (line breaks as \n), then "STATE=RUN" or "STATE=STOP". Exit status 0 after a run; 2 with
 // a message on standard error for a usage error, an unknown operand or an unreadable file.
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 #include "tools/stlrun/HarnessHost.h"
 #include "tools/stlrun/HarnessOperand.h"
 #include "tools/stlrun/ProgramFile.h"

@@ -1,11 +1,11 @@
 #pragma once
 // What a family's decoder sees of one program line, and where it puts the steps it makes.
 
+#include "quarel/engine/decode/CpuGate.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/decode/Step.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/memory/LineView.h"
-#include "quarel/engine/memory/OperandRangeTable.h"
+#include "quarel/engine/operands/OperandRangeTable.h"
 
 #include <array>
 #include <cstdint>

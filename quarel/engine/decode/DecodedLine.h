@@ -2,8 +2,8 @@
 // A program line as the interpreter runs it: what its block keyword or network header does
 // before the handler chain, and the chain's steps in order.
 
-#include "quarel/engine/PlcState.h"
 #include "quarel/engine/decode/Step.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <cstdint>
 

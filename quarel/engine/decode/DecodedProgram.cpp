@@ -1,7 +1,6 @@
 #include "quarel/engine/decode/DecodedProgram.h"
 
-#include "quarel/engine/Plc.h"
-#include "quarel/engine/instructions/CallSite.h"
+#include "quarel/engine/operands/CallSite.h"
 
 #include <algorithm>
 #include <cassert>
@@ -79,7 +78,8 @@ LinePrologue PrologueOf(LineView line)
 
 } // namespace
 
-DecodedProgram::DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain)
+DecodedProgram::DecodedProgram(
+    const PlcState& state, std::span<const ChainPlace> chain, Step::RunFunction clearStack)
     : s_(state)
     , chain_(chain.begin(), chain.end())
 {
@@ -90,7 +90,7 @@ DecodedProgram::DecodedProgram(const PlcState& state, std::span<const ChainPlace
     for (std::size_t place = chain_.size(); place-- > 0;)
         firstKeys_[static_cast<std::uint8_t>(chain_[place].Id)] = static_cast<std::uint8_t>(place * 8);
     nothing_.Run = [](Plc&, Step&) {};
-    clearStack_.Run = [](Plc& plc, Step&) { plc.State.LogicStack.fill(0); };
+    clearStack_.Run = clearStack;
     Restart();
 }
 

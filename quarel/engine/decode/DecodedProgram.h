@@ -4,11 +4,11 @@
 // new CPU). Indirect operands still resolve at every execution; everything else a line's text
 // says is worked out here.
 
-#include "quarel/engine/PlcState.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/DecodedLine.h"
+#include "quarel/engine/decode/InstructionChain.h"
 #include "quarel/engine/decode/RoutineDirectory.h"
-#include "quarel/engine/instructions/InstructionChain.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <array>
 #include <cstdint>
@@ -25,8 +25,9 @@ class CallSite;
 
 class DecodedProgram {
 public:
-    // The lines are decoded through the places of the chain, in its order.
-    DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain);
+    // The lines are decoded through the places of the chain, in its order. clearStack is the
+    // interpreter's step that clears the logic stack, which a network header's quiet line runs.
+    DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain, Step::RunFunction clearStack);
     ~DecodedProgram();
     DecodedProgram(const DecodedProgram&) = delete;
     DecodedProgram& operator=(const DecodedProgram&) = delete;

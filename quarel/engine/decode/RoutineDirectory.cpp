@@ -1,8 +1,8 @@
 #include "quarel/engine/decode/RoutineDirectory.h"
 
-#include "quarel/engine/instructions/RoutineName.h"
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/decode/RoutineName.h"
 #include "quarel/engine/memory/ProgramText.h"
+#include "quarel/engine/operands/OperandScanner.h"
 
 namespace quarel::engine {
 

@@ -1,7 +1,7 @@
 #include "quarel/engine/instructions/BitOperand.h"
 
-#include "quarel/engine/PlcState.h"
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/operands/OperandScanner.h"
+#include "quarel/engine/state/PlcState.h"
 
 namespace quarel::engine {
 

@@ -2,9 +2,9 @@
 // The bit operand of a contact, coil, set or reset at column 7: I, Q, M, V, L or SM with a
 // byte and a bit number, or T and C with a number.
 
-#include "quarel/engine/PlcState.h"
 #include "quarel/engine/memory/LineView.h"
-#include "quarel/engine/memory/OperandRangeTable.h"
+#include "quarel/engine/operands/OperandRangeTable.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "quarel/engine/instructions/BoxNumber.h"
 
-#include "quarel/engine/memory/OperandRangeTable.h"
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/operands/OperandRangeTable.h"
+#include "quarel/engine/operands/OperandScanner.h"
 
 namespace quarel::engine {
 

@@ -4,7 +4,7 @@
 // The second operand begins two columns after that comma.
 
 #include "quarel/engine/memory/LineView.h"
-#include "quarel/engine/memory/OperandSequence.h"
+#include "quarel/engine/operands/OperandSequence.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
 // The coils: "=" and "=I" write the top of the logic stack to a bit; "S", "R", "SI" and "RI"
 // set or reset a run of bits while the top is 1; "NOP" does nothing. None changes the stack.
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/BitOperand.h"
-#include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/operands/OperandScanner.h"
+#include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {
 

@@ -2,13 +2,13 @@
 // "LDB=", "AW>=", "OD<>", "LDR<". They compare IN1 with IN2 and load, AND or OR the outcome
 // into the top of the logic stack.
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/CompareForm.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/LogicStackOps.h"
-#include "quarel/engine/memory/OperandSequence.h"
+#include "quarel/engine/operands/OperandSequence.h"
+#include "quarel/engine/plc/Plc.h"
 
 #include <cmath>
 

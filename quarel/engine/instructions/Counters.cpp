@@ -1,11 +1,11 @@
 // "CTU", "CTUD" and "CTD": counters of rising edges of inputs taken from the logic stack, each
 // input compared with its memory of the last execution. The stack is left as it is.
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/BoxNumber.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {
 

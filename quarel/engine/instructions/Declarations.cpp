@@ -8,12 +8,12 @@
 // CallerColumn walks over them from section to section; each section leaves it on the comma
 // before the next section's actuals.
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/CallSite.h"
-#include "quarel/engine/instructions/CallStackOps.h"
-#include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/instructions/ParameterTransfer.h"
+#include "quarel/engine/decode/Families.h"
+#include "quarel/engine/operands/CallSite.h"
+#include "quarel/engine/operands/ParameterTransfer.h"
+#include "quarel/engine/plc/Plc.h"
+#include "quarel/engine/state/CallStackOps.h"
 
 namespace quarel::engine {
 

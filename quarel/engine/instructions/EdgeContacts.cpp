@@ -2,9 +2,9 @@
 // line last ran. Each line keeps its own memory, so an edge that is jumped over does not
 // disturb the others.
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
+#include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {
 

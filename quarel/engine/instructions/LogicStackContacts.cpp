@@ -1,11 +1,11 @@
 // Contacts and the stack instructions.
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/BitOperand.h"
 #include "quarel/engine/instructions/ContactForm.h"
-#include "quarel/engine/instructions/Families.h"
 #include "quarel/engine/instructions/LogicStackOps.h"
+#include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {
 

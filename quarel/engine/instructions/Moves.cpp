@@ -1,15 +1,15 @@
 // Moves of one byte, word, double word or real; block moves of up to 255 elements; SWAP of the
 // two bytes of a word. No special-memory bit is written.
 
-#include "quarel/engine/Plc.h"
-#include "quarel/engine/ProcessImage.h"
+#include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
-#include "quarel/engine/memory/OperandReader.h"
-#include "quarel/engine/memory/OperandSequence.h"
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandReader.h"
+#include "quarel/engine/operands/OperandSequence.h"
+#include "quarel/engine/operands/OperandStore.h"
+#include "quarel/engine/plc/Plc.h"
+#include "quarel/engine/state/ProcessImage.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,10 +1,10 @@
 // "END", "MEND", "STOP", "WDR", "JMP" and "LBL": the instructions that end the pass, stop the
 // PLC or continue at a label further down. None of them pushes or pops the logic stack.
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/decode/Families.h"
+#include "quarel/engine/operands/OperandScanner.h"
+#include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {
 

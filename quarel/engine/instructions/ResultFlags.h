@@ -4,7 +4,7 @@
 // by zero. An instruction writes each status bit it reports every time it acts, 1 on the failure
 // and 0 otherwise, and leaves the bits it does not report.
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 
 namespace quarel::engine {
 

@@ -1,10 +1,10 @@
 #include "quarel/engine/instructions/ShiftRegister.h"
 
-#include "quarel/engine/PlcState.h"
 #include "quarel/engine/instructions/BitOperand.h"
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/operands/OperandDecoder.h"
+#include "quarel/engine/operands/OperandReader.h"
+#include "quarel/engine/operands/OperandScanner.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <algorithm>
 

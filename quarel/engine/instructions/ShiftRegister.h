@@ -4,7 +4,7 @@
 // out goes to SM1.1, and no other flag is written.
 
 #include "quarel/engine/instructions/BitOperand.h"
-#include "quarel/engine/memory/DecodedOperand.h"
+#include "quarel/engine/operands/DecodedOperand.h"
 
 namespace quarel::engine {
 

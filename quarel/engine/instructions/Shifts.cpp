@@ -1,14 +1,14 @@
 // Shifts and rotations of a byte, word or double word by N places ("SLW OUT, N"), reporting the
 // last bit out in SM1.1; then the shift register SHRB.
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/ResultFlags.h"
 #include "quarel/engine/instructions/ShiftRegister.h"
-#include "quarel/engine/memory/OperandSequence.h"
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandSequence.h"
+#include "quarel/engine/operands/OperandStore.h"
+#include "quarel/engine/plc/Plc.h"
 
 #include <cstdint>
 #include <string_view>

@@ -6,15 +6,15 @@
 // level, gives the caller's logic stack back, continues after the CALL line and copies the
 // in/outs and outputs from L memory to the actuals on the CALL line.
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/DecodedProgram.h"
-#include "quarel/engine/instructions/CallSite.h"
-#include "quarel/engine/instructions/CallStackOps.h"
-#include "quarel/engine/instructions/Families.h"
-#include "quarel/engine/instructions/ParameterTransfer.h"
-#include "quarel/engine/instructions/RoutineName.h"
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/decode/Families.h"
+#include "quarel/engine/decode/RoutineName.h"
+#include "quarel/engine/operands/CallSite.h"
+#include "quarel/engine/operands/OperandScanner.h"
+#include "quarel/engine/operands/ParameterTransfer.h"
+#include "quarel/engine/plc/Plc.h"
+#include "quarel/engine/state/CallStackOps.h"
 
 namespace quarel::engine {
 

@@ -11,15 +11,15 @@
 // its pattern and its index as written, whatever the pattern's form: the index two columns after
 // the line's second comma, where the third byte operand is read (OperandDecoder::ThirdByte).
 
-#include "quarel/engine/Plc.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/MemberTable.h"
 #include "quarel/engine/instructions/ResultFlags.h"
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
-#include "quarel/engine/memory/OperandScanner.h"
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandDecoder.h"
+#include "quarel/engine/operands/OperandReader.h"
+#include "quarel/engine/operands/OperandScanner.h"
+#include "quarel/engine/operands/OperandStore.h"
+#include "quarel/engine/plc/Plc.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,11 +1,11 @@
 // "TON", "TONR" and "TOF": timers that advance only when their own line runs on a tick of their
 // resolution. IN is the top of the logic stack, which they leave as it is.
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/decode/CpuGate.h"
 #include "quarel/engine/decode/DecodeContext.h"
+#include "quarel/engine/decode/Families.h"
 #include "quarel/engine/instructions/BoxNumber.h"
-#include "quarel/engine/instructions/CpuGate.h"
-#include "quarel/engine/instructions/Families.h"
+#include "quarel/engine/plc/Plc.h"
 
 namespace quarel::engine {
 

@@ -4,7 +4,7 @@
 // time as set, a clock that moves by a set step at each reading, and a clipboard that holds
 // whatever text the caller gives it.
 
-#include "quarel/engine/PlcHost.h"
+#include "quarel/engine/plc/PlcHost.h"
 
 #include <array>
 #include <cstddef>

@@ -6,7 +6,7 @@
 // The drawing stands only when every input it shows gets the function the PLC gives it, and
 // every input the PLC drives is shown.
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/ladder/layout/LadderRung.h"
 
 namespace quarel::ladder {

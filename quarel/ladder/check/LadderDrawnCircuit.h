@@ -7,7 +7,7 @@
 // from its enable to its right edge, where the next box hangs. NOT, EU, ED and the bistables
 // hand on a variable of their own, and the power that reaches them is one of the inputs read.
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/ladder/check/LadderBdd.h"
 #include "quarel/ladder/check/LadderCircuit.h"
 #include "quarel/ladder/layout/LadderRung.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What every cell painter works with during one paint.
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/ladder/LadderCanvas.h"
 #include "quarel/ladder/layout/LadderGrid.h"
 #include "quarel/ladder/layout/LadderLayoutValues.h"

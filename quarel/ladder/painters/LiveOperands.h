@@ -3,7 +3,7 @@
 // the engine's checked accessors. An operand whose number lies beyond its area names no value:
 // its label stays the bare text and a bit reads 0.
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 
 #include <cstdint>
 #include <string>

@@ -12,7 +12,7 @@
 //     kop->Invalidate(true);
 
 #include "platform/dialogs/Dialog.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/ladder/LadderVerdicts.h"
 
 #include <functional>

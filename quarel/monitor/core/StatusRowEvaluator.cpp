@@ -1,7 +1,7 @@
 #include "quarel/monitor/core/StatusRowEvaluator.h"
 
-#include "quarel/engine/PlcState.h"
-#include "quarel/engine/ProcessImage.h"
+#include "quarel/engine/state/PlcState.h"
+#include "quarel/engine/state/ProcessImage.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "quarel/monitor/core/StatusTableModel.h"
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/monitor/core/StatusAddress.h"
 #include "quarel/monitor/core/StatusNewValueParser.h"
 #include "quarel/monitor/core/StatusValueFormat.h"

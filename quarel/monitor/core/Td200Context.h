@@ -3,7 +3,7 @@
 // V memory is reached through bounds that the block's addresses cannot get past: the PLC
 // program may point message texts, enable bytes and embedded values beyond the V area.
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/monitor/core/Td200DisplayState.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "DataBoxFixture.h"
 
-#include "quarel/engine/ErrorMessages.h"
+#include "quarel/engine/plc/ErrorMessages.h"
 
 namespace enginetest {
 namespace {

@@ -1,7 +1,7 @@
 #include "EngineFixture.h"
 
-#include "quarel/engine/ErrorMessages.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/plc/ErrorMessages.h"
 
 namespace enginetest {
 namespace {

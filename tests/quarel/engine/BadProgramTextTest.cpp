@@ -3,9 +3,9 @@
 
 #include "EngineFixture.h"
 
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandDecoder.h"
+#include "quarel/engine/operands/OperandReader.h"
+#include "quarel/engine/operands/OperandStore.h"
 
 #include <random>
 

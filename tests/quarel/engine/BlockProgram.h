@@ -4,7 +4,7 @@
 
 #include "EngineFixture.h"
 
-#include "quarel/engine/ErrorMessages.h"
+#include "quarel/engine/plc/ErrorMessages.h"
 
 namespace enginetest {
 

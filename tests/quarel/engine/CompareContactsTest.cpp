@@ -1,8 +1,8 @@
 #include "EngineFixture.h"
 
-#include "quarel/engine/ErrorMessages.h"
 #include "quarel/engine/instructions/CompareForm.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/plc/ErrorMessages.h"
 
 namespace enginetest {
 namespace {

@@ -1,8 +1,8 @@
 #include "EngineFixture.h"
 
-#include "quarel/engine/ErrorMessages.h"
 #include "quarel/engine/decode/DecodeContext.h"
-#include "quarel/engine/instructions/TimeBase.h"
+#include "quarel/engine/plc/ErrorMessages.h"
+#include "quarel/engine/plc/TimeBase.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,7 +1,7 @@
 #pragma once
 // A fake host and a fixture that builds a fresh engine for every test.
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 
 #include <gtest/gtest.h>
 

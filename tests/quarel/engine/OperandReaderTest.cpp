@@ -1,8 +1,8 @@
 #include "EngineFixture.h"
 
-#include "quarel/engine/memory/OperandDecoder.h"
-#include "quarel/engine/memory/OperandReader.h"
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/operands/OperandDecoder.h"
+#include "quarel/engine/operands/OperandReader.h"
 
 #include <functional>
 

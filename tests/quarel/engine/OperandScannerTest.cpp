@@ -1,4 +1,4 @@
-#include "quarel/engine/memory/OperandScanner.h"
+#include "quarel/engine/operands/OperandScanner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "EngineFixture.h"
 
 #include "exchange/IoExchangeText.h"
-#include "quarel/engine/ProcessImage.h"
-#include "quarel/engine/memory/OperandStore.h"
+#include "quarel/engine/operands/OperandStore.h"
+#include "quarel/engine/state/ProcessImage.h"
 
 namespace enginetest {
 namespace {

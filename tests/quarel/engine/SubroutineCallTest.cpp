@@ -3,7 +3,7 @@
 
 #include "BlockProgram.h"
 
-#include "quarel/engine/ErrorMessages.h"
+#include "quarel/engine/plc/ErrorMessages.h"
 
 #include <functional>
 #include <random>

@@ -1,6 +1,6 @@
 #include "EngineFixture.h"
 
-#include "quarel/engine/ProcessImage.h"
+#include "quarel/engine/state/ProcessImage.h"
 
 namespace enginetest {
 namespace {

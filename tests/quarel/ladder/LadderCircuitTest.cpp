@@ -6,7 +6,7 @@
 // network that cannot be drawn true must be refused, with the next heading drawn after it.
 #include "LadderTestSupport.h"
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
 #include "quarel/ladder/check/LadderBdd.h"

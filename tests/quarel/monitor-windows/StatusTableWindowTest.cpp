@@ -10,7 +10,7 @@
 #include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 #include "platform/windows/MessageBox.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/MonitorTemplates.h"
 #include "quarel/monitor/core/StatusCommands.h"

@@ -6,7 +6,7 @@
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/windows/App.h"
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/monitor/CTd200Dlg.h"
 #include "quarel/monitor/MonitorPictures.h"
 #include "quarel/monitor/MonitorTemplates.h"

@@ -2,8 +2,8 @@
 // the padlock marker and the two boxes.
 #include "StatusFakes.h"
 
-#include "quarel/engine/PlcState.h"
-#include "quarel/engine/ProcessImage.h"
+#include "quarel/engine/state/PlcState.h"
+#include "quarel/engine/state/ProcessImage.h"
 #include "quarel/monitor/core/StatusCommands.h"
 #include "quarel/monitor/core/StatusRowEvaluator.h"
 

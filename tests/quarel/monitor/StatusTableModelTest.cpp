@@ -2,7 +2,7 @@
 // rows, the view's requests, and ticks.
 #include "StatusFakes.h"
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/monitor/core/StatusCommands.h"
 #include "quarel/monitor/core/StatusTableModel.h"
 

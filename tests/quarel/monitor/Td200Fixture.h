@@ -6,7 +6,7 @@
 // function keys on MB0, texts from VB100, enable bytes from VB50. Message m reads
 // "MESSAGE mm" and ten blanks.
 
-#include "quarel/engine/PlcState.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/monitor/core/Td200Model.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // What the panel's painter drew and which child windows it made, for tests: a canvas that
 // records every call and a set of controls kept by id, beside the engine's quiet host.
 
-#include "quarel/engine/Plc.h"
+#include "quarel/engine/plc/Plc.h"
 #include "quarel/engine/testing/QuietPlcHost.h"
 #include "quarel/panel/PanelCanvas.h"
 #include "quarel/panel/PanelControls.h"

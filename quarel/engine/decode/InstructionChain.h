@@ -1,0 +1,30 @@
+#pragma once
+// The handler chain of ExecuteLine in its fixed order. A family only ever acts on a line that
+// begins with one of its first characters, so its decoder is asked only about those.
+//
+// The engine runs this chain. A Plc may be given another one when it is made (a test's own
+// families among the engine's): the lines are then decoded through its places, in its order.
+
+#include "quarel/engine/decode/Families.h"
+
+#include <span>
+
+namespace quarel::engine {
+
+struct ChainPlace {
+    const char* Mnemonics; // what the place handles, for readers of the table
+    const char* FirstCharacters; // every character its mnemonics begin with
+    Family Id; // what its decoder names in the steps it adds
+    FamilyDecoder Decoder;
+};
+
+class InstructionChain {
+public:
+    // The engine's chain.
+    static std::span<const ChainPlace> Places();
+    // A chain has room for this many places: a step's key is its place times 8 plus its place in
+    // the family, in one byte.
+    static constexpr int MaxPlaces = 32;
+};
+
+} // namespace quarel::engine

@@ -1,0 +1,47 @@
+#pragma once
+// Works out the operand reads of a program line from its text: the first operand at column 7,
+// the second operand at a column an earlier read found, the third byte operand after the
+// second comma, and the runs of indexed reads. Reading one (OperandReader) then costs no text.
+//
+// The forms: memory operands (VB10, IW2, SMD20, AC1, T37, AIW4, HC0 ...), pointers (*VD100,
+// *LD4, *AC1), constants (decimal, 16#.., 2#.., 'A', reals) and addresses (&VB100, &T37).
+
+#include "quarel/engine/memory/LineView.h"
+#include "quarel/engine/operands/DecodedOperand.h"
+
+namespace quarel::engine {
+
+class OperandDecoder {
+public:
+    // Widths are 1, 2 or 4 bytes.
+    static DecodedOperand First(LineView line, int width);
+    // column as ClampColumn gives it.
+    static DecodedOperand Second(LineView line, int column, int width);
+    static DecodedOperand RealFirst(LineView line);
+    static DecodedOperand RealSecond(LineView line, int column);
+    static DecodedOperand ThirdByte(LineView line);
+    // Where ThirdByte reads the third operand: two columns after the line's second comma (a '/'
+    // or the end of the text ends the search for either comma).
+    static int ThirdColumn(LineView line);
+    static DecodedRun Run(LineView line, int width);
+
+    // A second operand read at the column the earlier read leaves in the slot (Second for
+    // SecondOperandColumn, Third for ThirdOperandColumn, which the caller then copies over).
+    static DecodedFollowingOperand Following(LineView line, const DecodedFollowingOperand& earlier,
+        DecodedOperand::Slot slot, int width, bool real = false);
+    static DecodedFollowingOperand Following(
+        LineView line, const DecodedOperand& earlier, int width, bool real = false);
+    // A second operand read at a column the instruction sets itself.
+    static DecodedFollowingOperand At(LineView line, int column, int width, bool real = false);
+
+    // A column the operand layer may read from: every column past the row reads the end.
+    static int ClampColumn(int column)
+    {
+        return (column < 0 || column > LineView::StoredWidth) ? LineView::StoredWidth : column;
+    }
+
+    // atof as the C library reads a real: blanks, a sign, the number; 0 for no number.
+    static double Atof(const char* text);
+};
+
+} // namespace quarel::engine

@@ -1,0 +1,175 @@
+#include "quarel/engine/plc/ClipboardExchange.h"
+
+#include "exchange/IoExchangeText.h"
+#include "quarel/engine/plc/ErrorMessages.h"
+#include "quarel/engine/plc/Plc.h"
+
+#include <string_view>
+
+namespace quarel::engine {
+
+const char* ClipboardExchange::ExportFailureText()
+{
+    return ErrorMessages::English ? "Data of ENT/EXT cannot be exported"
+                                  : "No se pueden exportar datos de E/S";
+}
+
+const char* ClipboardExchange::ExchangeFailureText()
+{
+    return ErrorMessages::English ? "Data of ENT/EXT cannot be exchange"
+                                  : "No se pueden intercambiar datos de E/S";
+}
+
+std::string ClipboardExchange::QuarelText() const
+{
+    const MemoryImage& memory = plc_.State.Memory;
+    exchange::IoImage image;
+    for (int i = 0; i < exchange::IoByteCount; ++i) {
+        image.InputBytes[i] = memory.Cell(Area::I, i);
+        image.OutputBytes[i] = memory.Cell(Area::Q, i);
+    }
+    for (int k = 0; k < exchange::IoWordCount; ++k) {
+        image.AnalogInputs[k] = memory.Cell(Area::AIW, 2 * k);
+        image.AnalogOutputs[k] = memory.Cell(Area::AQW, 2 * k);
+    }
+    return exchange::WriteQuarelText(image);
+}
+
+bool ClipboardExchange::Export()
+{
+    PlcHost& host = plc_.Host;
+    const std::string text = QuarelText();
+    if (!host.OpenClipboard()) {
+        Fail(plc_.State.ExportModeFlag, ExportFailureText());
+        return false;
+    }
+    if (!host.WriteClipboardText(text)) {
+        host.CloseClipboard();
+        Fail(plc_.State.ExportModeFlag, ExportFailureText());
+        return false;
+    }
+    host.CloseClipboard();
+    return true;
+}
+
+bool ClipboardExchange::Exchange()
+{
+    PlcState& s = plc_.State;
+    PlcHost& host = plc_.Host;
+    if (!host.OpenClipboard())
+        return true;
+    const std::optional<std::string> peerText = host.ReadClipboardText();
+    const std::optional<exchange::MorvaneFields> fields
+        = exchange::ReadMorvaneText(peerText ? std::string_view(*peerText) : std::string_view());
+
+    std::optional<bool> request = deferredRequest_;
+    if (fields && fields->RunRequest)
+        request = fields->RunRequest;
+    if (request) {
+        if (s.DialogOpenFlag == 1) {
+            deferredRequest_ = request;
+        } else {
+            deferredRequest_.reset();
+            ActOnRequest(*request);
+        }
+    }
+
+    if (fields) {
+        for (int i = 0; i < exchange::IoByteCount; ++i) {
+            const int value = fields->InputBytes[i];
+            s.Memory.SetCell(Area::I, i, value);
+            for (int bit = 0; bit < 8; ++bit)
+                s.InputSwitchImage.Set(i, bit, (value >> bit) & 1);
+        }
+        for (int k = 0; k < exchange::IoWordCount; ++k)
+            s.Memory.SetCell(Area::AIW, 2 * k, fields->AnalogInputs[k]);
+    }
+
+    if (!host.WriteClipboardText(QuarelText())) {
+        host.CloseClipboard();
+        Fail(s.ExchangeModeFlag, ExchangeFailureText());
+        return false;
+    }
+    host.CloseClipboard();
+    return true;
+}
+
+void ClipboardExchange::ActOnRequest(bool run)
+{
+    PlcState& s = plc_.State;
+    // GoRun and GoStop press the toolbar buttons, ask for the full repaint and invalidate the
+    // view without erasing it.
+    if (run && s.PlcRunFlag == 0)
+        plc_.Run.GoRun();
+    else if (!run && s.PlcRunFlag == 1)
+        plc_.Run.GoStop();
+}
+
+void ClipboardExchange::Fail(int& modeFlag, const char* text)
+{
+    // Off before the box opens, so the ticks that run while it is open do not try again.
+    modeFlag = 0;
+    deferredRequest_.reset();
+    MessageBoxRequest box;
+    box.Text = text;
+    box.Buttons = MessageBoxButtons::Ok;
+    plc_.Host.ShowMessageBox(box);
+}
+
+void ClipboardExchange::EmptyClipboard()
+{
+    PlcHost& host = plc_.Host;
+    if (!host.OpenClipboard())
+        return;
+    host.EmptyClipboard();
+    host.CloseClipboard();
+}
+
+void ClipboardExchange::SwitchExport()
+{
+    PlcState& s = plc_.State;
+    PlcHost& host = plc_.Host;
+    deferredRequest_.reset();
+    if (s.ExportModeFlag == 1) {
+        s.ExportModeFlag = 0;
+        host.SetToolbarButton(ExportCommandId, false);
+        return;
+    }
+    s.ExportModeFlag = 1;
+    s.ExchangeModeFlag = 0;
+    host.SetToolbarButton(ExportCommandId, true);
+    host.SetToolbarButton(InterchangeCommandId, false);
+    EmptyClipboard();
+}
+
+void ClipboardExchange::SwitchExchange()
+{
+    PlcState& s = plc_.State;
+    PlcHost& host = plc_.Host;
+    deferredRequest_.reset();
+    if (s.ExchangeModeFlag == 1) {
+        s.ExchangeModeFlag = 0;
+        host.SetToolbarButton(InterchangeCommandId, false);
+        return;
+    }
+    s.ExchangeModeFlag = 1;
+    s.ExportModeFlag = 0;
+    host.SetToolbarButton(InterchangeCommandId, true);
+    host.SetToolbarButton(ExportCommandId, false);
+    EmptyClipboard();
+}
+
+void ClipboardExchange::EndExchange()
+{
+    PlcState& s = plc_.State;
+    deferredRequest_.reset();
+    s.ExchangeModeFlag = 0;
+    s.PlcRunFlag = 0;
+    plc_.Host.SetToolbarButton(InterchangeCommandId, false);
+    EmptyClipboard();
+    // The panel shows the PLC's state, as the status pane does: its RUN lamp and label go.
+    s.FullRepaintFlag = 1;
+    plc_.Host.InvalidateView(false);
+}
+
+} // namespace quarel::engine

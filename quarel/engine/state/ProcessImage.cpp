@@ -1,0 +1,134 @@
+#include "quarel/engine/state/ProcessImage.h"
+
+#include "quarel/engine/state/PlcState.h"
+
+#include <vector>
+
+namespace quarel::engine {
+
+void ProcessImage::ReadInputs(PlcState& s)
+{
+    const ForceTable& forces = s.Forces;
+    const int served = ServedBytes(s.CpuType);
+    if (forces.AnyInputBitForced()) {
+        for (int i = 0; i < served; ++i) {
+            for (int b = 0; b < 8; ++b) {
+                // The forced state goes into the switch itself, which keeps it after the force ends.
+                const int force = forces.InputBit(i, b);
+                if (force == ForceTable::ForcedOn)
+                    s.InputSwitchImage.Set(i, b, 1);
+                else if (force == ForceTable::ForcedOff)
+                    s.InputSwitchImage.Set(i, b, 0);
+            }
+        }
+    }
+    // A forced byte moves its switches as a forced bit does, over the bits forced in it, so the
+    // program's bit and byte reads, the panel and the exchange all see the forced value.
+    const std::vector<int>& forcedBytes = forces.Forced(ForcedArea::IB);
+    for (const int i : forcedBytes)
+        s.InputSwitchImage.Explode(i, forces.Get(ForcedArea::IB, i).Value);
+    for (int i = 0; i < served; ++i) {
+        s.Memory.SetCell(Area::I, i, s.InputSwitchImage.Pack(i));
+        s.ProcessInputBits.CopyRow(s.InputSwitchImage, i);
+    }
+    // Forced all the same where the CPU serves no byte.
+    for (const int i : forcedBytes) {
+        if (i >= served) {
+            s.Memory.SetCell(Area::I, i, s.InputSwitchImage.Pack(i));
+            s.ProcessInputBits.CopyRow(s.InputSwitchImage, i);
+        }
+    }
+    // The program reads a forced analog input from the first scan on, over what the exchange or
+    // the module's scroll bar put there.
+    for (const int i : forces.Forced(ForcedArea::AIW))
+        s.Memory.SetCell(Area::AIW, i, forces.Get(ForcedArea::AIW, i).Value);
+}
+
+void ProcessImage::WriteOutputs(PlcState& s)
+{
+    const ForceTable& forces = s.Forces;
+    const int served = ServedBytes(s.CpuType);
+    if (forces.AnyOutputBitForced()) {
+        for (int i = 0; i < served; ++i) {
+            for (int b = 0; b < 8; ++b) {
+                const int force = forces.OutputBit(i, b);
+                if (force == ForceTable::ForcedOn)
+                    s.ProcessOutputBits.Set(i, b, 1);
+                else if (force == ForceTable::ForcedOff)
+                    s.ProcessOutputBits.Set(i, b, 0);
+            }
+        }
+    }
+    // Forced output and marker bytes go into their bits before the packing, over the program's
+    // bits and the bits forced in them, so the program's next bit reads, the lamps and the
+    // exchange all see the forced value.
+    const std::vector<int>& forcedOutputs = forces.Forced(ForcedArea::QB);
+    const std::vector<int>& forcedMarkers = forces.Forced(ForcedArea::MB);
+    for (const int i : forcedOutputs)
+        s.ProcessOutputBits.Explode(i, forces.Get(ForcedArea::QB, i).Value);
+    for (const int i : forcedMarkers)
+        s.MarkerBits.Explode(i, forces.Get(ForcedArea::MB, i).Value);
+
+    for (int i = 0; i < served; ++i) {
+        s.Memory.SetCell(Area::Q, i, s.ProcessOutputBits.Pack(i));
+        s.OutputLampImage.CopyRow(s.ProcessOutputBits, i);
+    }
+    const int markers = PackedMarkerBytes(s.CpuType);
+    for (int i = 0; i < markers; ++i)
+        s.Memory.SetCell(Area::M, i, s.MarkerBits.Pack(i));
+    // Forced all the same where the CPU packs no byte.
+    for (const int i : forcedOutputs) {
+        if (i >= served) {
+            s.Memory.SetCell(Area::Q, i, s.ProcessOutputBits.Pack(i));
+            s.OutputLampImage.CopyRow(s.ProcessOutputBits, i);
+        }
+    }
+    for (const int i : forcedMarkers)
+        if (i >= markers)
+            s.Memory.SetCell(Area::M, i, s.MarkerBits.Pack(i));
+
+    // The other forced values go into the memory after every scan for as long as they are
+    // forced. Only the forced entries are walked: this runs after every scan.
+    for (const int i : forces.Forced(ForcedArea::VB))
+        s.Memory.SetCell(Area::V, i, forces.Get(ForcedArea::VB, i).Value);
+    for (const int n : forces.Forced(ForcedArea::Timer))
+        if (TimerEntry* timer = s.Timers.Find(n))
+            timer->Current = forces.Get(ForcedArea::Timer, n).Value;
+    for (const int n : forces.Forced(ForcedArea::Counter))
+        if (CounterEntry* counter = s.Counters.Find(n))
+            counter->Current = forces.Get(ForcedArea::Counter, n).Value;
+    for (const int i : forces.Forced(ForcedArea::AIW))
+        s.Memory.SetCell(Area::AIW, i, forces.Get(ForcedArea::AIW, i).Value);
+    for (const int i : forces.Forced(ForcedArea::AQW))
+        s.Memory.SetCell(Area::AQW, i, forces.Get(ForcedArea::AQW, i).Value);
+}
+
+void ProcessImage::RefreshInputBits(PlcState& s, int byte)
+{
+    if (MemoryImage::Holds(Area::I, byte))
+        s.ProcessInputBits.Explode(byte, s.Memory.Cell(Area::I, byte));
+}
+
+void ProcessImage::RefreshOutputBits(PlcState& s, int byte)
+{
+    if (MemoryImage::Holds(Area::Q, byte))
+        s.ProcessOutputBits.Explode(byte, s.Memory.Cell(Area::Q, byte));
+}
+
+void ProcessImage::RefreshMarkerBits(PlcState& s, int byte)
+{
+    if (MemoryImage::Holds(Area::M, byte))
+        s.MarkerBits.Explode(byte, s.Memory.Cell(Area::M, byte));
+}
+
+void ProcessImage::RefreshBits(PlcState& s, Area area, int byte)
+{
+    if (area == Area::I)
+        RefreshInputBits(s, byte);
+    else if (area == Area::Q)
+        RefreshOutputBits(s, byte);
+    else if (area == Area::M)
+        RefreshMarkerBits(s, byte);
+}
+
+} // namespace quarel::engine
