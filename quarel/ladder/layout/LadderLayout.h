@@ -62,8 +62,8 @@ private:
 
     // The walk over line h; gives the last line it consumed.
     int LayOutLine(int h);
-    // The layout rules for line h; false when a rule ended the line. May move h past a pattern.
-    bool Layout(int& h, int code, bool merged);
+    // The layout rules for line h. May move h past a pattern.
+    void Layout(int& h, int code, bool merged);
     void LayOutLd(int h, int code);
     void LayOutA(int h, int code);
     void LayOutO(int h, int code);

@@ -78,7 +78,7 @@ void LadderLayout::Right()
     cursorRow_ = branchTopRows_[1];
 }
 
-bool LadderLayout::Layout(int& h, int code, bool merged)
+void LadderLayout::Layout(int& h, int code, bool merged)
 {
     const LineView line = Row(h);
     const LineView before = Row(h - 1);
@@ -90,31 +90,31 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
         branchEndColumns_[0] = cursorColumn_;
         cursorRow_ = branchTopRows_[0];
         branchBottomRows_[0] = cursorRow_;
-        return false;
+        return;
     }
     if (codes::LdGroup.Holds(code) && line.StartsWith("LD") && ReadsL60(line)) {
         rung_.HiddenLines.push_back(h);
         ++cursorColumn_;
-        return false;
+        return;
     }
     if (codes::LdGroup.Holds(code)) {
         LayOutLd(h, code);
-        return false;
+        return;
     }
     if (codes::AGroup.Holds(code)) {
         LayOutA(h, code);
-        return false;
+        return;
     }
     if (codes::OGroup.Holds(code)) {
         LayOutO(h, code);
-        return false;
+        return;
     }
     if (codes::Outputs.Holds(code)) {
         if (code == codes::Assign && (outcome_ == Outcome::Call || ReadsL60(line))) {
             rung_.HiddenLines.push_back(h);
             cursorColumn_ = 0;
             branchStartColumns_[0] = 0;
-            return false;
+            return;
         }
         LayOutOutput(h, code, merged);
     }
@@ -189,18 +189,18 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
     }
     if (codes::NotAndEdges.Holds(code) && !pattern) {
         LayOutNot(h, code);
-        return false;
+        return;
     }
     if (line.StartsWith("ALD")) {
         cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
         PopBranch();
         // The joined block ends the chain it joins: what follows an output after it hangs there.
         branchEndColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
-        return false;
+        return;
     }
     if (line.StartsWith("OLD")) {
         LayOutOld();
-        return false;
+        return;
     }
     if (line.StartsWith("LPS")) {
         if (before.StartsWith("LPP"))
@@ -244,7 +244,6 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
             BranchWire(cursorColumn_, lpsRows_[0], cursorRow_);
         }
     }
-    return true;
 }
 
 void LadderLayout::LayOutLd(int h, int code)
