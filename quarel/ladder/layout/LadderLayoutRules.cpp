@@ -248,7 +248,7 @@ void LadderLayout::Layout(int& h, int code, bool merged)
 
 void LadderLayout::LayOutLd(int h, int code)
 {
-    if (lookAheadDepth_ == 0) {
+    if (!ldLaidOut_) {
         cursorColumn_ = 0;
         cursorRow_ = 0;
         for (int k = 1; k < Depth; ++k) {
@@ -263,26 +263,19 @@ void LadderLayout::LayOutLd(int h, int code)
         PushBranch();
         outcome_ = Outcome::None;
         ldSeen_ = false;
-        lookAheadDepth_ = 0;
-        // Logic nested deeper than the branch stacks cannot come back to this level.
-        for (int k = h + 1; k <= lastUsedRow_ && lookAheadDepth_ <= Depth; ++k) {
-            const LineView l = Row(k);
-            if (l.StartsWith("ALD")) {
-                if (lookAheadDepth_ == 0) {
-                    outcome_ = Outcome::Ald;
-                    break;
-                }
-                --lookAheadDepth_;
-            } else if (l.StartsWith("OLD")) {
-                if (lookAheadDepth_ == 0) {
-                    outcome_ = Outcome::Old;
-                    break;
-                }
-                --lookAheadDepth_;
-            } else if (l.StartsWith("LD")) {
+        // What joins the LD's block to the logic before it.
+        for (StackWalk walk(*this, h); walk.Next();) {
+            const LineView l = walk.Text();
+            const int k = walk.Line();
+            if (walk.Levels() == 0 && (l.StartsWith("ALD") || l.StartsWith("OLD"))) {
+                outcome_ = l[0] == 'A' ? Outcome::Ald : Outcome::Old;
+                break;
+            }
+            if (walk.Levels() == 0 && l.StartsWith("LPP"))
+                break; // the block is dropped
+            if (codes::LdGroup.Holds(walk.Code())) {
                 ldSeen_ = true;
-                ++lookAheadDepth_;
-            } else if (l.StartsWith("CT")) {
+            } else if (codes::Counters.Holds(walk.Code())) {
                 outcome_ = Outcome::Counter;
                 counterLine_ = k;
                 break;
@@ -296,8 +289,6 @@ void LadderLayout::LayOutLd(int h, int code)
                 break;
             } else if (LadderClassifier::IsRsPattern(program_, k)) {
                 outcome_ = Outcome::Rs;
-                break;
-            } else if (l.StartsWith("NETW") || l.StartsWith("Netw")) {
                 break;
             }
         }
@@ -375,7 +366,7 @@ void LadderLayout::LayOutLd(int h, int code)
     branchEndColumns_[0] = cursorColumn_;
     branchBottomRows_[0] = cursorRow_;
     Advance(h);
-    ++lookAheadDepth_;
+    ldLaidOut_ = true;
     VWire(branchStartColumns_[0], branchTopRows_[0], branchTopRows_[1]);
 }
 
