@@ -935,6 +935,21 @@ const std::vector<NamedShape>& Shapes()
         { "a reset-dominant latch",
             { "LD I0.5", "LD I0.6", "NOT", "LPS", "A M0.1", "= M0.1", "LPP", "ALD", "O M0.1", "= M0.1" },
             true },
+        { "a stack point nested inside a middle branch",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.2", "LPS", "A I0.3", "= Q0.1", "LPP",
+                "A I0.4", "= Q0.2", "LPP", "A I0.5", "= Q0.3" },
+            true },
+        { "a stack point nested below a coil, then a further outer branch",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPS", "A I0.2", "= Q0.1", "LPP", "A I0.3", "= Q0.2",
+                "LRD", "A I0.4", "= Q0.3", "LPP", "A I0.5", "= Q0.4" },
+            true },
+        { "a counter inside a stack branch whose reset has a parallel contact",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "O I0.3", "CTU C0, +2", "LPP", "A I0.4", "= Q0.0" },
+            true },
+        { "a counter inside a stack branch, then a stack point on the last branch",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +2", "LPP", "A I0.3", "LPS", "A I0.4", "= Q0.0",
+                "LPP", "A I0.5", "= Q0.1" },
+            true },
     };
     return shapes;
 }
@@ -996,6 +1011,15 @@ const std::vector<RungsRow>& Rows()
         // The second counter counts on the first one's reset: one contact would feed two boxes.
         { "two counters after a coil: one rung, which has no true picture",
             { "LD I0.0", "= M0.0", "LD I0.1", "CTU C0, +5", "LD I0.2", "CTU C1, +5" }, { false } },
+        // The second counter reads the first one's inputs and a contact of its own, none of the
+        // logic before them: the coil's rung ends there, and the counters' rung has no true
+        // picture.
+        { "a counter's inputs after a coil, then a counter on its reset: two rungs",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "CTU C0, +5", "LD I0.3", "CTU C1, +5" },
+            { true, false } },
+        { "a counter's inputs after a coil, then an up-down counter on them: two rungs",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "CTU C0, +5", "LD I0.3", "CTUD C1, +5" },
+            { true, false } },
     };
     return rows;
 }

@@ -687,5 +687,28 @@ TEST_F(LadderLayoutTest, ARepaintDrawsEachNetworkAsTheFirstPaintDid)
     }
 }
 
+// A network whose straight drawing stands keeps it: the plan checks it once and lays it out no
+// other way, so a repaint and a paint without the check draw it alike; the network after it
+// keeps its own verdict.
+TEST_F(LadderLayoutTest, ANetworkDrawnStraightStaysStraight)
+{
+    Load({ "NETWORK 1", "LD I0.0", "MOVW +1, VW2", "LD I0.1", "ALD", "NETWORK 2", "LD I0.2", "= Q0.0" });
+    LadderVerdicts verdicts;
+    RecordingCanvas first;
+    RecordingCanvas again;
+    RecordingCanvas unchecked;
+    LadderPaintPass(first, s, false, &verdicts).Run();
+    EXPECT_EQ(verdicts.Given(), 2);
+    EXPECT_EQ(verdicts.Of(0), LadderVerdicts::State::Drawn);
+    EXPECT_EQ(verdicts.Of(1), LadderVerdicts::State::Drawn);
+    LadderPaintPass(again, s, false, &verdicts).Run();
+    LadderPaintPass plain(unchecked, s, false);
+    plain.CheckCircuits = false;
+    plain.Run();
+    EXPECT_EQ(again.Calls, first.Calls);
+    EXPECT_EQ(unchecked.Calls, first.Calls);
+    EXPECT_EQ(verdicts.Given(), 2);
+}
+
 } // namespace
 } // namespace laddertest
