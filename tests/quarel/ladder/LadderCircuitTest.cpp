@@ -196,6 +196,47 @@ public:
     // Lines the drawing shows with an element this reading does not know.
     const std::vector<int>& Unknown() const { return unknown_; }
 
+    // Empty when no element lies over another; otherwise the lines of two that do. Each element
+    // is drawn alone in its cell: a box covers its frame, a coil its arcs, a contact its plates.
+    std::string Covering() const
+    {
+        struct Area {
+            int Left, Top, Right, Bottom, Line;
+        };
+        std::vector<Area> areas;
+        for (int i = 0; i < LadderGrid::Size; ++i) {
+            for (int j = 0; j < LadderGrid::Size; ++j) {
+                const LadderCell cell = drawing_.Rung.Grid.Get(i, j);
+                if (cell.Code == 0 || cell.Code == codes::Filler)
+                    continue;
+                const int x = 50 * i + 10;
+                const int y = 50 * j;
+                if (InAny(cell.Code, { codes::LdGroup, codes::AGroup, codes::OGroup, codes::NotAndEdges }))
+                    areas.push_back({ x + 15, y + 18, x + 36, y + 33, cell.Line });
+                else if (codes::Coils.Holds(cell.Code) || cell.Code == codes::Jmp)
+                    areas.push_back({ x + 11, y + 18, x + 40, y + 33, cell.Line });
+                ShapeCanvas canvas;
+                LadderLayoutValues values = drawing_.Rung.Values;
+                values.NetworkTopY = 0;
+                LadderPaintContext ctx { canvas, state_, false, drawing_.Rung.Grid, values };
+                LadderPainters::Draw(ctx, x, y, cell.Line, cell.Code);
+                for (const Shape& shape : canvas.Shapes)
+                    if (shape.What == Shape::Box)
+                        areas.push_back({ shape.A, shape.B, shape.C, shape.D, cell.Line });
+            }
+        }
+        for (std::size_t a = 0; a < areas.size(); ++a)
+            for (std::size_t b = a + 1; b < areas.size(); ++b) {
+                const Area& p = areas[a];
+                const Area& q = areas[b];
+                if (p.Line != q.Line && p.Left < q.Right && q.Left < p.Right && p.Top < q.Bottom
+                    && q.Top < p.Bottom)
+                    return "the elements of lines " + std::to_string(p.Line) + " and "
+                        + std::to_string(q.Line) + " are drawn over each other";
+            }
+        return {};
+    }
+
     // Reads the state before the PLC's scan; `edges` carries EU's and ED's last inputs.
     Powers Run(std::map<int, bool>& edges) const
     {
@@ -485,6 +526,8 @@ public:
             if (!pictures.back().Unknown().empty())
                 return "an element the reading does not know on line "
                     + std::to_string(pictures.back().Unknown().front());
+            if (const std::string covering = pictures.back().Covering(); !covering.empty())
+                return covering;
         }
         const int refused = static_cast<int>(std::count_if(
             paint_.Drawings.begin(), paint_.Drawings.end(), [](const Drawing& d) { return !d.Drawn; }));
@@ -1050,9 +1093,6 @@ struct RefusedTrue {
 const std::vector<RefusedTrue>& KnownRefusedTrue()
 {
     static const std::vector<RefusedTrue> known {
-        // Without headings the next network joins the rung; the NOT stands cut off from its input
-        // I0.2 & I0.0, and its output feeds nothing that reaches an output.
-        { false, { "LD I0.2", "TON T37, +50", "A I0.0", "NOT", "LPS" } },
         // ED of NOT I0.4 | I0.4, which is 1: the falling edge never comes, so the second NOT's
         // input, ED's output and I0.0, is 0, and it is drawn cut off.
         { true, { "LD I0.4", "NOT", "O I0.4", "ED", "R M0.0, 1", "A I0.0", "NOT", "= Q1.3" } },
@@ -1181,6 +1221,30 @@ std::vector<bool> DrawnEach(const std::vector<std::string>& lines)
     pass.OnNetwork = [&](const LadderRung&, bool d, int) { drawn.push_back(d); };
     pass.Run();
     return drawn;
+}
+
+// A timer laid out over a counter, as the counter's reset row once took it: every wire still
+// reaches the pin it fed, but the timer's box hides the reset and the preset. Laid out below the
+// counter, from the reset's node, the rung is drawn.
+TEST(LadderCircuit, ADrawingWhoseElementsCoverEachOtherIsRefused)
+{
+    const auto state = Typed({ "NETWORK 1", "LD I0.0", "LD I0.1", "CTU C1, +2", "TON T38, +10" });
+    LadderRung rung;
+    rung.Clear(0, true);
+    rung.LastLine = 4;
+    rung.Grid.Place(0, 0, codes::LdContacts.First, 1);
+    rung.Grid.Place(0, 1, codes::LdContacts.First, 2);
+    rung.Grid.Place(1, 0, codes::Ctu, 3);
+    rung.Values.BoxColumn = 1;
+    rung.Values.BoxInputRows = { 0, 1, 0 };
+    LadderRung below = rung;
+    rung.Grid.Place(1, 1, codes::Ton, 4);
+    rung.Grid.SetCode(1, 2, codes::Filler);
+    below.Grid.Place(1, 2, codes::Ton, 4);
+    below.Grid.SetCode(1, 3, codes::Filler);
+    below.Wires.push_back({ true, 1, 1, 2 });
+    EXPECT_EQ(LadderCircuitCheck::Check(*state, rung), Verdict::Differs);
+    EXPECT_EQ(LadderCircuitCheck::Check(*state, below), Verdict::Draws);
 }
 
 std::string Bit(const char* area, int n)
