@@ -91,11 +91,18 @@ public:
         case LadderTerminal::Kind::Element:
             ++element_;
             input_.reset();
+            inputs_.clear();
             return;
         case LadderTerminal::Kind::Contact:
             Plates(t.X, t.ToX, t.Y);
             break;
         case LadderTerminal::Kind::Input:
+            // Two inputs of one element drawn at one point: a counter whose inputs all come
+            // from one node shows its pins' names over each other.
+            for (const LadderTerminal& other : inputs_)
+                if (other.X == t.X && other.Y == t.Y && other.Pin != t.Pin)
+                    PinsCovered = true;
+            inputs_.push_back(t);
             input_ = t;
             break;
         case LadderTerminal::Kind::Source:
@@ -110,6 +117,7 @@ public:
     }
 
     std::vector<LadderTerminal> Terminals;
+    bool PinsCovered = false;
 
 private:
     // A contact's plates stand 7 pixels above and below its lead.
@@ -120,6 +128,7 @@ private:
 
     int element_ = -1;
     std::optional<LadderTerminal> input_;
+    std::vector<LadderTerminal> inputs_;
 };
 
 // Two elements drawn over each other: something one covers lies within what another covers.
@@ -247,7 +256,7 @@ LadderDrawnCircuit::LadderDrawnCircuit(
     // Drawing the rung, joining its lines and linking its terminals: a step for each.
     bdd.Charge(static_cast<long long>(canvas.Segments.size() + canvas.Terminals.size()));
     // A drawing whose elements cover each other reads as no circuit.
-    if (bdd.Overflowed() || Covered(std::move(canvas.Bodies))) {
+    if (bdd.Overflowed() || canvas.PinsCovered || Covered(std::move(canvas.Bodies))) {
         settled_ = false;
         return;
     }

@@ -118,6 +118,9 @@ private:
     // the rung goes on from the node the output reads, on a row of its own below the output.
     bool GoesOnBelowOutput(int h) const;
     void GoOnBelowOutput();
+    // A contact, NOT, edge, coil or box right after a counter: the rung goes on from the node of
+    // the counter's last input, on a row of its own below the counter's box.
+    void GoOnBelowCounter();
     // The current line is an LD contact right after a jump: a network that cannot be drawn.
     bool RefusedAfterJump() const;
 

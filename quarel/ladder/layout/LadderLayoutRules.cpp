@@ -92,6 +92,10 @@ void LadderLayout::Layout(int& h, int code, bool merged)
         branchBottomRows_[0] = cursorRow_;
         return;
     }
+    if (codes::Counters.Holds(previousCode_)
+        && InAny(code, { codes::AGroup, codes::NotAndEdges, codes::Outputs })
+        && !LadderClassifier::IsSrPattern(program_, h) && !LadderClassifier::IsRsPattern(program_, h))
+        GoOnBelowCounter();
     if (codes::LdGroup.Holds(code) && line.StartsWith("LD") && ReadsL60(line)) {
         rung_.HiddenLines.push_back(h);
         ++cursorColumn_;
@@ -244,6 +248,22 @@ void LadderLayout::Layout(int& h, int code, bool merged)
             BranchWire(cursorColumn_, lpsRows_[0], cursorRow_);
         }
     }
+}
+
+void LadderLayout::GoOnBelowCounter()
+{
+    // The counter leaves its last input on top of the stack.
+    const int node = values_.BoxColumn;
+    const int input = branchTopRows_[0];
+    const int row = input + 1;
+    VWire(node, input, row);
+    cursorColumn_ = node;
+    cursorRow_ = row;
+    branchStartColumns_[0] = node;
+    branchEndColumns_[0] = node;
+    branchTopRows_[0] = row;
+    branchBottomRows_[0] = row;
+    lowestBranchRow_ = std::max(lowestBranchRow_, row);
 }
 
 void LadderLayout::LayOutLd(int h, int code)

@@ -196,8 +196,9 @@ public:
     // Lines the drawing shows with an element this reading does not know.
     const std::vector<int>& Unknown() const { return unknown_; }
 
-    // Empty when no element lies over another; otherwise the lines of two that do. Each element
-    // is drawn alone in its cell: a box covers its frame, a coil its arcs, a contact its plates.
+    // Empty when no element lies over another and no two inputs of one element meet; otherwise
+    // what does. Each element is drawn alone in its cell: a box covers its frame, a coil its
+    // arcs, a contact its plates.
     std::string Covering() const
     {
         struct Area {
@@ -215,6 +216,12 @@ public:
                     areas.push_back({ x + 15, y + 18, x + 36, y + 33, cell.Line });
                 else if (codes::Coils.Holds(cell.Code) || cell.Code == codes::Jmp)
                     areas.push_back({ x + 11, y + 18, x + 40, y + 33, cell.Line });
+                if (InAny(cell.Code, { codes::Counters, codes::Bistables })) {
+                    auto pins = Pins(i, j, cell);
+                    std::sort(pins.begin(), pins.end());
+                    if (std::adjacent_find(pins.begin(), pins.end()) != pins.end())
+                        return "the inputs of line " + std::to_string(cell.Line) + " are drawn at one point";
+                }
                 ShapeCanvas canvas;
                 LadderLayoutValues values = drawing_.Rung.Values;
                 values.NetworkTopY = 0;
@@ -978,6 +985,18 @@ const std::vector<NamedShape>& Shapes()
         { "a reset-dominant latch",
             { "LD I0.5", "LD I0.6", "NOT", "LPS", "A M0.1", "= M0.1", "LPP", "ALD", "O M0.1", "= M0.1" },
             true },
+        // What follows a counter goes on from its last input's node, below the counter's box.
+        { "a timer after a counter", { "LD I0.0", "LD I0.1", "CTU C1, +2", "TON T37, +10" }, true },
+        { "a timer after a down counter", { "LD I0.0", "LD I0.1", "CTD C1, +2", "TON T37, +10" }, true },
+        { "a timer after an up-down counter",
+            { "LD I0.0", "LD I0.1", "LD I0.2", "CTUD C1, +2", "TON T37, +10" }, true },
+        { "a move after a counter", { "LD I0.0", "LD I0.1", "CTU C1, +2", "MOVW +1, VW2" }, true },
+        { "an increment after a counter whose reset has a parallel contact",
+            { "LD I0.0", "LD I0.1", "O I0.2", "CTU C1, +2", "INCW VW2" }, true },
+        { "a contact and a coil after a counter", { "LD I0.0", "LD I0.1", "CTU C1, +2", "A I0.2", "= Q0.0" },
+            true },
+        // Its pins would stand at one point, their names over each other.
+        { "a counter whose inputs come from one node", { "LD I0.0", "LPS", "CTU C0, +5", "= Q0.0" }, false },
         { "a stack point nested inside a middle branch",
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.2", "LPS", "A I0.3", "= Q0.1", "LPP",
                 "A I0.4", "= Q0.2", "LPP", "A I0.5", "= Q0.3" },
