@@ -84,12 +84,17 @@ void LadderLayout::Layout(int& h, int code, bool merged)
     const LineView before = Row(h - 1);
 
     if (code == codes::Aeno) {
-        HWire(branchTopRows_[0], cursorColumn_ + 2, cursorColumn_ + 3);
+        // The chain goes on from the box's right edge; a branch below it starts below the box's
+        // second row.
+        const bool box = IsBoxCode(previousCode_);
+        const int row = box ? boxRow_ : branchTopRows_[0];
+        HWire(row, cursorColumn_ + 2, cursorColumn_ + 3);
         cursorColumn_ += 3;
         branchStartColumns_[0] = cursorColumn_;
         branchEndColumns_[0] = cursorColumn_;
-        cursorRow_ = branchTopRows_[0];
-        branchBottomRows_[0] = cursorRow_;
+        cursorRow_ = row;
+        branchTopRows_[0] = row;
+        branchBottomRows_[0] = box ? row + 1 : row;
         return;
     }
     if (codes::Counters.Holds(previousCode_)

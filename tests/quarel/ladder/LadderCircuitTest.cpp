@@ -997,6 +997,11 @@ const std::vector<NamedShape>& Shapes()
             true },
         // Its pins would stand at one point, their names over each other.
         { "a counter whose inputs come from one node", { "LD I0.0", "LPS", "CTU C0, +5", "= Q0.0" }, false },
+        { "a stack branch after a box with AENO",
+            { "LD I0.0", "LPS", "A I0.1", "ORW VW0, VW10", "AENO", "LPP", "A I0.2", "AN I0.3", "= Q0.7" },
+            true },
+        { "a move with AENO on each stack branch",
+            { "LD I0.0", "LPS", "MOVW +1, VW2", "AENO", "LPP", "MOVW +1, VW6" }, true },
         { "a stack point nested inside a middle branch",
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.2", "LPS", "A I0.3", "= Q0.1", "LPP",
                 "A I0.4", "= Q0.2", "LPP", "A I0.5", "= Q0.3" },

@@ -536,6 +536,41 @@ TEST_F(LadderLayoutTest, WhatGoesOnBelowABoxStartsUnderItsSecondRow)
     }
 }
 
+// A stack branch after a box chained on with AENO starts below the box's second row, where its
+// pins' operands stand, as it does after a box without AENO.
+TEST_F(LadderLayoutTest, AStackBranchAfterABoxWithAenoStartsBelowTheBox)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> lines;
+        int branch; // the line that opens the last branch
+    };
+    const Case cases[] = {
+        { "a two-input box",
+            { "LD I0.0", "LPS", "A I0.1", "ORW VW0, VW10", "AENO", "LPP", "A I0.2", "= Q0.7" }, 7 },
+        { "a coil after the box",
+            { "LD I0.0", "LPS", "A I0.1", "+I VW0, VW10", "AENO", "= Q0.1", "LPP", "A I0.2", "= Q0.7" }, 8 },
+        { "a box on each branch", { "LD I0.0", "LPS", "MOVW +1, VW2", "AENO", "LPP", "MOVW +3, VW6" }, 6 },
+    };
+    for (const Case& c : cases) {
+        s.Program.Clear();
+        int row = 0;
+        s.Program.SetLine(row++, "NETWORK 1");
+        for (std::string_view line : c.lines)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+        Paint();
+        ASSERT_EQ(networks.size(), 1u) << c.name;
+        int found = -1;
+        for (int column = 0; column < LadderGrid::Size; ++column)
+            for (int r = 0; r < LadderGrid::Size; ++r)
+                if (Code(0, column, r) != 0 && Code(0, column, r) != codes::Filler
+                    && LineOf(0, column, r) == c.branch)
+                    found = r;
+        EXPECT_EQ(found, 2) << c.name;
+    }
+}
+
 // A counter's box stands from its first input's row, its name above it there.
 TEST_F(LadderLayoutTest, ACountersNameStandsOnItsFirstInputsRow)
 {
