@@ -231,20 +231,33 @@ void LadderLayout::UnparkCounterInputs()
     for (int& row : values_.BoxInputRows)
         if (row >= ParkingRow)
             row += shift;
-    // The box stands right of the branches between its inputs.
+    // The box stands right of the branches between its inputs and of all that is drawn there.
     const int firstInput = values_.BoxInputRows[0];
     const int lastInput = *std::max_element(values_.BoxInputRows.begin(), values_.BoxInputRows.end());
     int column = values_.BoxColumn;
     for (int r = firstInput + 1; r < lastInput; ++r)
-        for (int c = column; c < LadderGrid::Size; ++c)
+        for (int c = 0; c < LadderGrid::Size; ++c)
             if (grid_.Get(c, r).Code != 0)
-                column = c + 1;
+                column = std::max(column, c + ColumnsReached(c, r));
     if (column != values_.BoxColumn) {
         const LadderCell box = grid_.Get(values_.BoxColumn, firstInput);
         grid_.Place(values_.BoxColumn, firstInput, 0, 0);
         grid_.Place(column, firstInput, box.Code, box.Line);
         values_.BoxColumn = column;
     }
+}
+
+int LadderLayout::ColumnsReached(int column, int row) const
+{
+    // A filler is the lower part of the box above it.
+    int code = grid_.Get(column, row).Code;
+    for (int r = row - 1; code == codes::Filler && r >= 0; --r)
+        code = grid_.Get(column, r).Code;
+    if (codes::Timers.Holds(code))
+        return 2;
+    if (IsBoxCode(code) || InAny(code, { codes::Counters, codes::Bistables, { codes::Call, codes::Call } }))
+        return 3;
+    return 1;
 }
 
 void LadderLayout::EndPending(int h)

@@ -78,6 +78,9 @@ private:
     void BranchWire(int column, int fromRow, int toRow);
     // Moves a counter's inputs laid out apart below the stack branches after it.
     void UnparkCounterInputs();
+    // How many columns from its own the element in the cell reaches: a timer's box two, any other
+    // box three with its output's operand, a contact or coil one.
+    int ColumnsReached(int column, int row) const;
     // Hands on the drawing that ends on line `last`.
     void EndDrawing(int last);
     // Hands on what was placed since the last drawing, before another one begins.

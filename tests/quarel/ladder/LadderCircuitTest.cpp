@@ -1002,6 +1002,13 @@ const std::vector<NamedShape>& Shapes()
             true },
         { "a move with AENO on each stack branch",
             { "LD I0.0", "LPS", "MOVW +1, VW2", "AENO", "LPP", "MOVW +1, VW6" }, true },
+        // The counter stands right of the boxes on the stack branches between its inputs.
+        { "a move on the stack branch after a counter inside a stack branch",
+            { "LD I0.0", "LPS", "A I1.0", "A I0.1", "LD I1.6", "AN I1.3", "CTU C0, +4", "LPP", "A I1.6",
+                "A I1.5", "MOVW +1, VW16" },
+            true },
+        { "a timer on the stack branch after a counter inside a stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +2", "LPP", "TON T37, +10" }, true },
         { "a stack point nested inside a middle branch",
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.2", "LPS", "A I0.3", "= Q0.1", "LPP",
                 "A I0.4", "= Q0.2", "LPP", "A I0.5", "= Q0.3" },
