@@ -323,6 +323,29 @@ TEST_F(LadderLayoutTest, ACallBoxMovesTheNextHeadingDownByItsHeightInEveryPaint)
     EXPECT_EQ(canvas.Calls, first);
 }
 
+// A block heading after a block that ends in a CALL with parameters stands below the CALL's box,
+// as a network heading does.
+TEST_F(LadderLayoutTest, ABlockHeadingStandsBelowTheCallBoxAboveIt)
+{
+    for (const auto& [block, end] : { std::pair { "INTERRUPT_BLOCK INT_0:INT0", "END_INTERRUPT_BLOCK" },
+             std::pair { "ORGANIZATION_BLOCK MAIN:OB1", "END_ORGANIZATION_BLOCK" } }) {
+        Load({ "SUBROUTINE_BLOCK SBR_0:SBR0", "BEGIN", "NETWORK 1", "LD SM0.0", "CALL SBR_1, VW4, VW6",
+            "END_SUBROUTINE_BLOCK", block, "BEGIN", "NETWORK 1", "LD SM0.0", "= Q0.0", end,
+            "SUBROUTINE_BLOCK SBR_1:SBR1", "VAR_INPUT", "c:INT;", "d:INT;", "END_VAR", "BEGIN", "NETWORK 1",
+            "LD SM0.0", "= Q0.1", "END_SUBROUTINE_BLOCK" });
+        Paint();
+        const std::vector<std::string> boxes = canvas.Only("box ");
+        ASSERT_EQ(boxes.size(), 1u) << block;
+        int bottom = 0;
+        ASSERT_EQ(std::sscanf(boxes[0].c_str(), "box %*d,%*d-%*d,%d", &bottom), 1);
+        int heading = -1;
+        for (const std::string& call : canvas.Only("text L 10,"))
+            if (call.find(block) != std::string::npos)
+                heading = std::stoi(call.substr(10));
+        EXPECT_GE(heading, bottom) << block;
+    }
+}
+
 TEST_F(LadderLayoutTest, LinesWithoutAHeadingStartAtTheTopLeftCell)
 {
     Load({ "LD I0.0", "= Q0.0" });
