@@ -1024,6 +1024,27 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +2", "LPP", "A I0.3", "LPS", "A I0.4", "= Q0.0",
                 "LPP", "A I0.5", "= Q0.1" },
             true },
+        // A contact after a coil goes on from the node the coil reads, whatever reads it next.
+        { "a contact after a coil feeding a counter",
+            { "LD I0.0", "= Q0.0", "A I0.1", "LD I0.2", "CTU C0, +2" }, true },
+        { "two contacts after a coil feeding an up-down counter",
+            { "LD I0.0", "= Q0.0", "A I0.1", "A I0.3", "LD I0.2", "LD I0.4", "CTUD C0, +2" }, true },
+        { "a contact and a NOT after a coil", { "LD I0.0", "= Q0.0", "A I0.1", "NOT", "= Q0.1" }, true },
+        { "a contact and an edge after a set coil", { "LD I0.0", "S Q0.0, 1", "A I0.1", "EU", "= Q0.1" },
+            true },
+        { "a contact after a coil feeding a box with AENO",
+            { "LD I0.0", "= Q0.0", "A I0.1", "+I +1, VW0", "AENO", "= Q0.1" }, true },
+        { "a contact after a coil after an ALD block, feeding a counter",
+            { "LD I0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.0", "A I0.3", "LD I0.4", "CTU C0, +2" }, true },
+        { "a contact after a coil after an ALD block, then a NOT",
+            { "LD I0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.0", "A I0.3", "NOT", "= Q0.1" }, true },
+        { "a contact and a NOT after a coil in a stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "A I0.2", "NOT", "= Q0.2", "LPP", "A I0.4", "= Q0.1" },
+            true },
+        { "a contact and a NOT after a coil in a nested stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPS", "A I0.2", "= Q0.1", "A I0.3", "NOT", "= Q0.4",
+                "LPP", "A I0.3", "NOT", "= Q0.2", "LPP", "A I0.4", "= Q0.3" },
+            true },
     };
     return shapes;
 }
@@ -1124,10 +1145,6 @@ struct RefusedTrue {
 const std::vector<RefusedTrue>& KnownRefusedTrue()
 {
     static const std::vector<RefusedTrue> known {
-        // ED of NOT I0.4 | I0.4, which is 1: the falling edge never comes, so the second NOT's
-        // input, ED's output and I0.0, is 0, and it is drawn cut off.
-        { true, { "LD I0.4", "NOT", "O I0.4", "ED", "R M0.0, 1", "A I0.0", "NOT", "= Q1.3" } },
-        { false, { "LD I0.4", "NOT", "O I0.4", "ED", "R M0.0, 1", "A I0.0", "NOT", "= Q1.3" } },
         // The first NOT is drawn cut off from !I0.2; ON I0.2 after it makes the timer's input 1
         // whatever it hands on.
         { true,
