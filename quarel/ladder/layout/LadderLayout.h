@@ -124,6 +124,8 @@ private:
     // A contact, NOT, edge, coil or box right after a counter: the rung goes on from the node of
     // the counter's last input, on a row of its own below the counter's box.
     void GoOnBelowCounter();
+    // The LD on line h follows contacts, edges or NOTs on a last stack branch, after its LPP.
+    bool FollowsLastStackBranch(int h) const;
     // The current line is an LD contact right after a jump: a network that cannot be drawn.
     bool RefusedAfterJump() const;
 

@@ -373,6 +373,13 @@ void LadderLayout::LayOutLd(int h, int code)
         cursorColumn_ = branchStartColumns_[0];
         cursorRow_ = branchTopRows_[0];
     }
+    // A counter whose first input is the last stack branch with contacts on it: its next input
+    // starts at the rail below the branch, not at the stack point's node.
+    if (outcome_ == Outcome::Counter && FollowsLastStackBranch(h)) {
+        rung_.OutputPartwayAlong = true;
+        if (goOnBelow_)
+            cursorColumn_ = 0;
+    }
 
     // A counter inside a stack branch with further branches after it: its next inputs start at
     // the rail, which the stack point's wire down to those branches would cross. They are laid
@@ -393,6 +400,20 @@ void LadderLayout::LayOutLd(int h, int code)
     Advance(h);
     ldLaidOut_ = true;
     VWire(branchStartColumns_[0], branchTopRows_[0], branchTopRows_[1]);
+}
+
+bool LadderLayout::FollowsLastStackBranch(int h) const
+{
+    for (int k = h - 1; k > rung_.FirstLine; --k) {
+        const LineView line = Row(k);
+        if (line[0] == ' ' && line[1] == ' ')
+            continue;
+        if (line.StartsWith("LPP"))
+            return true;
+        if (!InAny(LadderClassifier::PrefixCode(line), { codes::AGroup, codes::NotAndEdges }))
+            return false;
+    }
+    return false;
 }
 
 void LadderLayout::LayOutA(int h, int code)

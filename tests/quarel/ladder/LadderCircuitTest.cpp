@@ -1045,6 +1045,25 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPS", "A I0.2", "= Q0.1", "A I0.3", "NOT", "= Q0.4",
                 "LPP", "A I0.3", "NOT", "= Q0.2", "LPP", "A I0.4", "= Q0.3" },
             true },
+        // The counter's further inputs start at the rail below the last stack branch.
+        { "a contact on the last stack branch before a counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "LD I0.3", "CTU C0, +2" }, true },
+        { "a contact on the last stack branch before a down counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "LD I0.3", "CTD C0, +2" }, true },
+        { "two contacts on the last stack branch before an up-down counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "A I0.4", "LD I0.3", "LD I0.5",
+                "CTUD C0, +2" },
+            true },
+        { "an edge on the last stack branch before a counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "ED", "LD I0.3", "CTU C0, +2" }, true },
+        { "a compare on the last stack branch before a counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "AB> IB0, 3", "LD I0.3", "CTU C0, +2" }, true },
+        { "a NOT on the last stack branch before a counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "NOT", "LD I0.3", "CTU C0, +2" }, true },
+        { "a contact on the last stack branch before a counter reset from an OR block",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.5", "= Q0.1", "LPP", "A I0.2", "LD I0.3",
+                "O I0.4", "CTU C0, +2" },
+            true },
     };
     return shapes;
 }
