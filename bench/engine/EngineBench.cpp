@@ -1,8 +1,8 @@
 // Time per executed program line of a 1000-line program of contacts and coils, of a mixed
-// program (timers, counters, compares, arithmetic, moves, word logic, shifts and a FOR loop) and
-// of a program with subroutine calls and a timed interrupt, and
-// the time of one tick at the fastest speed setting (385 scans, after a calibration that counted
-// 384 ticks).
+// program (timers, counters, compares, arithmetic, moves, word logic, shifts and a FOR loop), of
+// a program with subroutine calls and a timed interrupt and of the first program with a few
+// forces held, and the time of one tick at the fastest speed setting (385 scans, after a
+// calibration that counted 384 ticks).
 
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/testing/QuietPlcHost.h"
@@ -205,6 +205,27 @@ void PerLineWithCallsAndAnInterrupt(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PerLineWithCallsAndAnInterrupt);
+
+// The contacts and coils with forces held as a student leaves them: an input and an output
+// bit, an output and a marker byte, a variable word, a timer and an analog output.
+void PerLineWithForcesHeld(benchmark::State& state)
+{
+    Bench bench;
+    ForceTable& forces = bench.State->Forces;
+    forces.SetInputBit(0, 1, ForceTable::ForcedOn);
+    forces.SetOutputBit(0, 2, ForceTable::ForcedOff);
+    forces.Set(ForcedArea::QB, 1, { 1, 0xF0 });
+    forces.Set(ForcedArea::MB, 2, { 1, 0x0F });
+    forces.Set(ForcedArea::VB, 100, { 1, 0x12 });
+    forces.Set(ForcedArea::VB, 101, { 1, 0x34 });
+    forces.Set(ForcedArea::Timer, 5, { 1, 30 });
+    forces.Set(ForcedArea::AQW, 0, { 1, 16000 });
+    for (auto _ : state)
+        bench.Engine.OnTimer();
+    state.counters["per_line"] = benchmark::Counter(static_cast<double>(state.iterations()) * ProgramLines,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PerLineWithForcesHeld);
 
 void TickAtFastestSpeed(benchmark::State& state)
 {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace morvane::links;
+using namespace morvane::s5;
 
 S5ProgramStore FullStore()
 {

@@ -1,17 +1,20 @@
 // AWL program files and pasted program text: the file reader (with and without the reformat
-// of V3.1 exports) and the paste splitter, into one program table.
+// of V3.1 exports) and the paste splitter, into one program table; for a paste, whether it holds
+// a statement, which must agree with the rows stored.
 //
 // Input: one byte of choices (bit 0 reformat, bit 1 paste), then the text.
 
 #include "fuzz/support/Check.h"
 #include "quarel/files/AwlReader.h"
+#include "quarel/files/AwlStatement.h"
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 using quarel::engine::ProgramText;
-using quarel::window::AwlReader;
+using quarel::files::AwlReader;
+using quarel::files::AwlStatement;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -23,7 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       : AwlReader::ReadAwlText(text, data[0] & 1, *program);
     FUZZ_CHECK(result.LineCount >= 0 && result.LineCount <= AwlReader::MaxLines);
     FUZZ_CHECK(program->RawRow(result.LineCount).Equals("***"));
-    for (int row = 0; row < result.LineCount; ++row)
+    bool known = false;
+    for (int row = 0; row < result.LineCount; ++row) {
         FUZZ_CHECK(program->RawRow(row).Text().size() <= ProgramText::MaxLineLength);
+        known = known || AwlStatement::IsKnown(program->RawRow(row).Text());
+    }
+    if (data[0] & 2)
+        FUZZ_CHECK(AwlReader::PasteHoldsStatement(text) == known);
     return 0;
 }

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 using namespace quarel;
-using window::ConfigurationLine;
+using files::ConfigurationLine;
 
 namespace {
 
@@ -47,19 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const int fd = MemoryFile();
     static const std::string path = "/proc/self/fd/" + std::to_string(fd);
     static const auto plc = std::make_unique<engine::PlcState>();
-    static const auto quarel = std::make_unique<window::QuarelState>();
+    static const auto quarel = std::make_unique<state::QuarelState>();
     static engine::testing::QuietPlcHost host = MovingClockHost();
     if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != static_cast<ssize_t>(size))
         std::abort();
-    window::ConfigurationCells cells {};
-    if (!window::ConfigurationFile::Read(path, 151, cells) || !ConfigurationLine::HasHeader(cells))
+    files::ConfigurationCells cells {};
+    if (!files::ConfigurationFile::Read(path, 151, cells) || !ConfigurationLine::HasHeader(cells))
         return 0;
-    const window::SimulatorConfiguration configuration = ConfigurationLine::Parse(cells);
+    const files::SimulatorConfiguration configuration = ConfigurationLine::Parse(cells);
     // Every value read fits its columns when written again.
     const std::string line = ConfigurationLine::Format(configuration);
     FUZZ_CHECK(line.size() == ConfigurationLine::Length);
 
-    window::ApplyConfiguration(configuration, *plc, *quarel);
+    state::ApplyConfiguration(configuration, *plc, *quarel);
     static engine::Plc engine(*plc, host);
     engine.UpdateCpuFamilyLevel();
     plc->Program.SetLine(0, "LD     SM0.5");

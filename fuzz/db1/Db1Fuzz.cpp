@@ -1,5 +1,5 @@
 // DB1 data block text, from a file (with its comment rule) or pasted, into the listing's rows
-// and V memory.
+// and V memory; for a paste, whether it holds a data line, which must agree with the rows stored.
 //
 // Input: one byte of choices (bit 0 from a file), then the text.
 
@@ -11,7 +11,7 @@
 #include <string_view>
 
 using quarel::engine::Area;
-using quarel::window::Db1Reader;
+using quarel::files::Db1Reader;
 
 namespace {
 
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    static const auto rows = std::make_unique<quarel::window::DataBlockText>();
+    static const auto rows = std::make_unique<quarel::files::DataBlockText>();
     static const auto memory = std::make_unique<quarel::engine::MemoryImage>();
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const auto result = Db1Reader::ReadDb1Text(text, data[0] & 1, *rows, *memory);
@@ -40,5 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(rows->Row(result.LineCount) == "MEND");
     // V memory holds bytes; quoted text stores signed ones.
     FUZZ_CHECK(VHoldsBytes(*memory));
+    if (!(data[0] & 1)) {
+        bool anyData = false;
+        for (int row = 0; row < result.LineCount; ++row)
+            anyData = anyData || Db1Reader::IsDataLine(rows->Row(row));
+        FUZZ_CHECK(Db1Reader::PasteHoldsDataLine(text) == anyData);
+    }
     return 0;
 }

@@ -56,9 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plc.OnInitialUpdate();
     SetCpu(plc, Cpus[choice % CpuCount]);
     if (choice & 0x80)
-        quarel::window::AwlReader::PasteAwlText(text, state->Program);
+        quarel::files::AwlReader::PasteAwlText(text, state->Program);
     else
-        quarel::window::AwlReader::ReadAwlText(text, (choice & 0x40) != 0, state->Program);
+        quarel::files::AwlReader::ReadAwlText(text, (choice & 0x40) != 0, state->Program);
     state->ProgramLoadedFlag = 1;
     state->InputSwitchImage.Explode(0, data[1]);
 

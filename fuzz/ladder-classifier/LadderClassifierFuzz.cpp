@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     static const auto program = std::make_unique<engine::ProgramText>();
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    window::AwlReader::ReadAwlText(text, (data[0] & 2) != 0, *program);
+    files::AwlReader::ReadAwlText(text, (data[0] & 2) != 0, *program);
 
     // The pattern tests read rows ahead of and behind the one they are given: past both ends too.
     for (int h = -1; h <= program->UsedRows(); ++h) {

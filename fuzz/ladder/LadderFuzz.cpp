@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             plc->Memory.SetCell(area, i, (i * choices) & 0xFF);
     plc->PlcRunFlag = choices & 1;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    window::AwlReader::ReadAwlText(text, (choices & 2) != 0, plc->Program);
+    files::AwlReader::ReadAwlText(text, (choices & 2) != 0, plc->Program);
 
     TouchingCanvas canvas;
     ladder::LadderPaintPass pass(canvas, *plc, (choices & 1) != 0);

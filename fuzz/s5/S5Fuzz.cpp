@@ -15,7 +15,7 @@ using namespace morvane;
 
 namespace {
 
-class FileHost : public links::S5ImportHost {
+class FileHost : public s5::S5ImportHost {
 public:
     FileHost(const std::uint8_t* data, std::size_t size)
         : file_(data, data + size)
@@ -38,13 +38,13 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FileHost host(data, size);
-    links::S5ProgramStore store;
+    s5::S5ProgramStore store;
     std::string path;
     int programFlag = 0;
-    if (links::ImportS5Program(host, store, path, programFlag) != links::S5ImportOutcome::Loaded)
+    if (s5::ImportS5Program(host, store, path, programFlag) != s5::S5ImportOutcome::Loaded)
         return 0;
     // The heading, then the walk over the store ends: at most a line per byte of code and BE.
-    FUZZ_CHECK(host.Lines >= 4 && host.Lines <= 4 + links::S5CodeSize + 1);
+    FUZZ_CHECK(host.Lines >= 4 && host.Lines <= 4 + s5::S5CodeSize + 1);
 
     scene::BitImage inputs;
     scene::BitImage outputs;
@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int scan = 0; scan < 4; ++scan) {
         for (int bit = 0; bit < 8; ++bit)
             inputs.Set(0, bit, ((scan + size) >> bit) & 1);
-        links::PrepareS5Scan(inputs, outputs);
-        links::RunS5Scan(store, reload, inputs, outputs);
+        s5::PrepareS5Scan(inputs, outputs);
+        s5::RunS5Scan(store, reload, inputs, outputs);
     }
     return 0;
 }

@@ -24,7 +24,7 @@ using namespace quarel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const auto plc = std::make_unique<engine::PlcState>();
-    static const auto rows = std::make_unique<window::DataBlockText>();
+    static const auto rows = std::make_unique<files::DataBlockText>();
     const auto [choices, text] = fuzzing::SplitTd200Input(data, size);
 
     plc->CpuType = !choices.empty() && choices[0] >= '0' && choices[0] <= '9'
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int blockAddress = 0;
     if (choices.size() > 1)
         std::from_chars(choices.data() + 1, choices.data() + choices.size(), blockAddress);
-    window::Db1Reader::ReadDb1Text(text, true, *rows, plc->Memory);
+    files::Db1Reader::ReadDb1Text(text, true, *rows, plc->Memory);
 
     monitor::Td200Model model(*plc, [] { return 2; });
     model.State().ParameterBlockAddress = blockAddress >= 0 && blockAddress <= 999 ? blockAddress : 0;

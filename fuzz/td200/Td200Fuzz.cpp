@@ -21,10 +21,10 @@ using namespace quarel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const auto plc = std::make_unique<engine::PlcState>();
-    static const auto rows = std::make_unique<window::DataBlockText>();
+    static const auto rows = std::make_unique<files::DataBlockText>();
     const auto [keys, text] = fuzzing::SplitTd200Input(data, size);
 
-    window::Db1Reader::ReadDb1Text(text, true, *rows, plc->Memory);
+    files::Db1Reader::ReadDb1Text(text, true, *rows, plc->Memory);
     plc->CpuType = 224;
     plc->PlcRunFlag = 1;
     plc->Forces = engine::ForceTable();

@@ -1,8 +1,8 @@
 #include "morvane/dialogs/CAnalyzerDlg.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
 #include "platform/drawing/Dc.h"
+#include "platform/windows/ControlCodes.h"
 
 namespace morvane::dialogs {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/scene/PropertyDialog.h"
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
+#include "platform/windows/ControlCodes.h"
 
 namespace morvane::dialogs {
 namespace {

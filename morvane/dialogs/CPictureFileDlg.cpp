@@ -1,12 +1,15 @@
 #include "morvane/dialogs/CPictureFileDlg.h"
 
 #include "platform/dialogs/FileDialog.h"
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 #include <filesystem>
 #include <fstream>
 
 namespace morvane::dialogs {
+namespace {
+constexpr const char* RefusedName = "El nombre del fichero no puede contener los caracteres *, # ni $";
+} // namespace
 
 bool CPictureFileDlg::OpenPicture(int which, const std::string& path)
 {
@@ -29,6 +32,12 @@ void CPictureFileDlg::BrowsePicture(int which, int fieldId, int& reopen, const c
         GetApp(), true, "bmp", "*.bmp", platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT);
     if (dialog.DoModal() != platform::IDOK)
         return;
+    // The scene file keeps the name between its delimiters, so a name holding one would be
+    // cut on the way back; refused before the earlier choice is given up.
+    if (dialog.GetFileName().find_first_of(RefusedTextCharacters) != std::string::npos) {
+        ShowMessage(RefusedName);
+        return;
+    }
     if (!OpenPicture(which, dialog.GetPathName())) {
         ShowMessage(failure);
         return;

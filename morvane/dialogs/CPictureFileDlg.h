@@ -1,9 +1,10 @@
 #pragma once
 // The base of the two picture dialogs (the custom element and the photo): a browse button opens
 // the chosen .bmp file into its PictureFile at once (the chosen folder becomes the current
-// directory, and the field shows the file's name without it); at OK a field whose file was not
-// opened in this run is opened by its name, and a file that cannot be opened refuses the OK.
-// Cancel closes the files opened in the dialog.
+// directory, and the field shows the file's name without it; a name the scene file cannot hold,
+// with "*", "#" or "$", is refused with a box, the field and its file kept); at OK a field whose
+// file was not opened in this run is opened by its name, and a file that cannot be opened
+// refuses the OK. Cancel closes the files opened in the dialog.
 
 #include "morvane/dialogs/CPropertyDlg.h"
 

@@ -1,9 +1,9 @@
 #include "morvane/dialogs/CPropertyDlg.h"
 
 #include "morvane/res/MorvaneResources.h"
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 
 #include <algorithm>

@@ -39,7 +39,7 @@
 #include "morvane/dialogs/CTextDisplayDlg.h"
 #include "morvane/dialogs/CToggleSwitchDlg.h"
 #include "morvane/dialogs/CValveDlg.h"
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 #include "morvane/res/DialogLayout.h"
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/res/PropertyTemplates.h"
-#include "platform/controls/ControlCodes.h"
+#include "platform/windows/ControlCodes.h"
 
 #include <string>
 #include <vector>

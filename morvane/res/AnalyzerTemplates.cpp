@@ -3,7 +3,7 @@
 // window: x 175 to 550, y 25 to 225) and the time base and the buttons below.
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/res/PropertyTemplates.h"
-#include "platform/controls/ControlCodes.h"
+#include "platform/windows/ControlCodes.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "morvane/res/MorvaneResources.h"
 
-#include "platform/controls/ControlCodes.h"
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/MessageBox.h"
 
 namespace morvane::res {
 

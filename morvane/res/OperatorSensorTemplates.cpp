@@ -5,7 +5,7 @@
 #include "morvane/res/MorvaneResources.h"
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/res/PropertyTemplates.h"
-#include "platform/controls/ControlCodes.h"
+#include "platform/windows/ControlCodes.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // bits with its counts and end row, and an analog word shown on a scale.
 #include "morvane/res/DialogLayout.h"
 #include "morvane/res/PropertyTemplates.h"
-#include "platform/controls/ControlCodes.h"
+#include "platform/windows/ControlCodes.h"
 
 namespace morvane::res {
 namespace {

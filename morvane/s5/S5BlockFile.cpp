@@ -1,6 +1,6 @@
 #include "morvane/s5/S5BlockFile.h"
 
-namespace morvane::links {
+namespace morvane::s5 {
 
 namespace {
 
@@ -41,4 +41,4 @@ void LoadS5Code(std::span<const std::uint8_t> file, const S5BlockHeader& header,
     }
 }
 
-} // namespace morvane::links
+} // namespace morvane::s5

@@ -9,7 +9,7 @@
 
 #include "morvane/s5/S5ProgramStore.h"
 
-namespace morvane::links {
+namespace morvane::s5 {
 
 inline constexpr int S5TypeProgramBlock = 0x04;
 inline constexpr int S5TypeOrganisationBlock = 0x10;
@@ -27,4 +27,4 @@ std::optional<S5BlockHeader> FindS5BlockHeader(std::span<const std::uint8_t> fil
 // values). Every look-ahead stays inside the file; bytes past index 999 land on index 999.
 void LoadS5Code(std::span<const std::uint8_t> file, const S5BlockHeader& header, S5ProgramStore& store);
 
-} // namespace morvane::links
+} // namespace morvane::s5

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace morvane::links {
+namespace morvane::s5 {
 
 std::string S5DigitText(int c1, int c2)
 {
@@ -23,4 +23,4 @@ int S5FixedValue(int c1, int c2)
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(((c1 & 0xFF) << 8) | (c2 & 0xFF)));
 }
 
-} // namespace morvane::links
+} // namespace morvane::s5

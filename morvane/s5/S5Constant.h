@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace morvane::links {
+namespace morvane::s5 {
 
 // Three decimal digits from the low nibble of c1 and both nibbles of c2, each nibble written
 // as a decimal number and the three read as one (a nibble above 9 stays as it is written).
@@ -18,4 +18,4 @@ inline int S5TimeBase(int c1)
 // L KF: a signed 16-bit number, c1 high.
 int S5FixedValue(int c1, int c2);
 
-} // namespace morvane::links
+} // namespace morvane::s5

@@ -5,7 +5,7 @@
 #include "morvane/s5/S5BlockFile.h"
 #include "morvane/s5/S5Listing.h"
 
-namespace morvane::links {
+namespace morvane::s5 {
 
 S5ImportOutcome ImportS5Program(
     S5ImportHost& host, S5ProgramStore& store, std::string& s5FilePath, int& s5ProgramFlag)
@@ -60,4 +60,4 @@ std::optional<std::vector<std::uint8_t>> ReadS5FileBytes(const std::string& path
     return bytes;
 }
 
-} // namespace morvane::links
+} // namespace morvane::s5

@@ -9,7 +9,7 @@
 
 #include "morvane/s5/S5ProgramStore.h"
 
-namespace morvane::links {
+namespace morvane::s5 {
 
 inline constexpr const char* S5FileFilter
     = "Archivos Morvane (*.s5d; *.s5)|*.s5d; *.s5|Todos los archivos (*.*)|*.*||";
@@ -53,4 +53,4 @@ S5ImportOutcome ImportS5Program(
 // Reads a whole file of at most S5MaxFileSize bytes.
 std::optional<std::vector<std::uint8_t>> ReadS5FileBytes(const std::string& path);
 
-} // namespace morvane::links
+} // namespace morvane::s5

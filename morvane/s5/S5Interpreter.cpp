@@ -5,7 +5,7 @@
 
 #include "morvane/s5/S5Constant.h"
 
-namespace morvane::links {
+namespace morvane::s5 {
 
 namespace {
 
@@ -519,4 +519,4 @@ void RunS5Scan(S5ProgramStore& store, int& s5ReloadFlag, scene::BitImage& inputs
     S5Scan(store, s5ReloadFlag, inputs, outputs).Run();
 }
 
-} // namespace morvane::links
+} // namespace morvane::s5

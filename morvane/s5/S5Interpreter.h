@@ -7,7 +7,7 @@
 #include "morvane/s5/S5ProgramStore.h"
 #include "morvane/scene/BitImage.h"
 
-namespace morvane::links {
+namespace morvane::s5 {
 
 // The tick's copies before a scan: output rows 32-33 to rows 0-1, input rows 0-1 to 32-33
 // and 2-3 to 64-65.
@@ -17,4 +17,4 @@ void PrepareS5Scan(scene::BitImage& inputs, scene::BitImage& outputs);
 // and the mode commands) running SE, SI and SV timers reload their preset; the scan clears it.
 void RunS5Scan(S5ProgramStore& store, int& s5ReloadFlag, scene::BitImage& inputs, scene::BitImage& outputs);
 
-} // namespace morvane::links
+} // namespace morvane::s5

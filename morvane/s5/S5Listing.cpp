@@ -4,7 +4,7 @@
 
 #include "morvane/s5/S5Constant.h"
 
-namespace morvane::links {
+namespace morvane::s5 {
 
 namespace {
 
@@ -241,4 +241,4 @@ std::vector<std::string> ListS5Store(S5ProgramStore& store)
     return lines;
 }
 
-} // namespace morvane::links
+} // namespace morvane::s5

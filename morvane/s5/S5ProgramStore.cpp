@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace morvane::links {
+namespace morvane::s5 {
 
 bool S5ProgramStore::HasProgram() const
 {
@@ -27,4 +27,4 @@ void S5ProgramStore::ClearForRun()
     CounterCount.fill(0);
 }
 
-} // namespace morvane::links
+} // namespace morvane::s5

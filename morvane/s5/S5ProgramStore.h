@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace morvane::links {
+namespace morvane::s5 {
 
 inline constexpr int S5CodeSize = 1000;
 inline constexpr int S5TimerCount = 256;
@@ -46,4 +46,4 @@ struct S5ProgramStore {
     void ClearForRun();
 };
 
-} // namespace morvane::links
+} // namespace morvane::s5

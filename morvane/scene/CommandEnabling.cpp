@@ -54,9 +54,9 @@ std::optional<bool> CommandEnabled(const MorvaneState& state, int command)
     case Id::EditCopy:
         return EditMode(state) && selection.OneSelectedFlag == 1 && !GroupSelected(selection);
     case Id::EditCut:
-        return EditMode(state)
-            && ((selection.OneSelectedFlag == 1 && !GroupSelected(selection))
-                || selection.SelectAllFlag == 1);
+        // Nor the whole scene: Select all is a group too.
+        return EditMode(state) && selection.OneSelectedFlag == 1 && !GroupSelected(selection)
+            && selection.SelectAllFlag == 0;
     case Id::EditPaste:
         return state.Clipboard.FilledFlag == 1;
     case Id::GridOn:

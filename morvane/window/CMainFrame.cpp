@@ -2,8 +2,8 @@
 
 #include "morvane/res/MorvaneResources.h"
 #include "morvane/scene/CommandIds.h"
+#include "platform/services/BarStateStore.h"
 #include "platform/windows/App.h"
-#include "platform/windows/BarStateStore.h"
 
 namespace morvane::window {
 namespace {

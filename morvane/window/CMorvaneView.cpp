@@ -13,13 +13,13 @@
 #include "morvane/window/CS5ListDlg.h"
 #include "morvane/window/MorvaneLinks.h"
 #include "morvane/window/ToolWindows.h"
+#include "platform/dialogs/ToolWindowPlace.h"
 #include "platform/drawing/Dc.h"
 #include "platform/drawing/Image.h"
 #include "platform/sound/SoundPlayer.h"
 #include "platform/windows/App.h"
 #include "platform/windows/CommandTable.h"
 #include "platform/windows/Frame.h"
-#include "platform/windows/ToolWindowPlace.h"
 
 #include <algorithm>
 #include <filesystem>

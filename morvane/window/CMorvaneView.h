@@ -85,13 +85,14 @@ public:
     bool OnMouseWheel(unsigned flags, int delta, platform::Point point) override;
     bool OnScroll(platform::Orientation bar, unsigned code, int position, bool doScroll) override;
 
-    // File commands.
+    // File commands. Save and Save As tell whether the scene was written (not after a failed
+    // write or a cancelled file dialog).
     void OnFileNew();
     void OnFileOpen();
-    void OnFileSave();
-    void OnFileSaveAs();
-    // Writes the scene to ScenePath; false (after its message) when the file cannot be written.
-    bool WriteSceneFile();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    // Writes the scene to `path`; false (after its message) when the file cannot be written.
+    bool WriteSceneFile(const std::string& path);
 
     // A place-element command: the kind's dialog, and on OK the kind armed.
     void OnPlaceElement(const scene::PlaceCommand& command);

@@ -8,8 +8,8 @@
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SelectionGeometry.h"
 #include "platform/dialogs/ColourDialog.h"
-#include "platform/dialogs/MessageBox.h"
-#include "platform/drawing/ClientDc.h"
+#include "platform/windows/ClientDc.h"
+#include "platform/windows/MessageBox.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "morvane/scene/SceneLoader.h"
 #include "morvane/scene/SelectionGeometry.h"
 #include "morvane/scene/SensorBeam.h"
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 #include <optional>
 
@@ -51,9 +51,9 @@ void CMorvaneView::OnEditCut()
     const bool editMode = EditModeOn();
 
     // One element.
-    if (editMode && selection.GroupFlag == 0) {
+    if (editMode && selection.GroupFlag == 0 && selection.SelectAllFlag == 0) {
         OnEditCopy();
-        if (state_.PlacementKind == 0 && selection.OneSelectedFlag == 1 && selection.SelectAllFlag == 0) {
+        if (state_.PlacementKind == 0 && selection.OneSelectedFlag == 1) {
             const int slot = selection.SelectedSlot;
             selection.OneSelectedFlag = 0;
             selection.HitZone = 0;
@@ -75,12 +75,11 @@ void CMorvaneView::OnEditCut()
         selection.GroupModeFlag = 0;
         RepaintScene(selection.RubberBandRect.Widened(10), true);
     }
-    // Everything.
+    // Everything, by the Delete key only as for the group: the clipboard keeps what was copied.
     if (state_.PlacementKind == 0 && selection.SelectAllFlag == 1) {
         for (int slot = 0; slot < scene::ElementTable::SlotCount; ++slot)
             if (table.IsLive(slot))
                 table.Deleted.Set(slot, 1);
-        scene::CopyToClipboard(table, selection.SelectedSlot, state_.Clipboard, false);
         table.ElementCount = 0;
         selection.OneSelectedFlag = 0;
         selection.SelectAllFlag = 0;

@@ -62,11 +62,10 @@ void CMorvaneView::OnFileOpen()
     if (hadElements) {
         const int answer = GetApp().MessageBox(SaveFirstQuestion, "Morvane",
             platform::MessageButtons::YesNoCancel, platform::MessageIcon::Exclamation);
-        if (answer == platform::IDCANCEL)
+        // A save that does not happen (its write failed, or its Save As was cancelled) stops the
+        // load as Cancel does: the scene is not given up unsaved.
+        if (answer == platform::IDCANCEL || (answer == platform::IDYES && !OnFileSave()))
             return;
-        // The load goes on whatever the save did.
-        if (answer == platform::IDYES)
-            OnFileSave();
         scene::ClearScene(state_, 0);
     }
 
@@ -105,33 +104,37 @@ void CMorvaneView::EndOfOpen()
     Invalidate(false);
 }
 
-void CMorvaneView::OnFileSave()
+bool CMorvaneView::OnFileSave()
 {
     if (state_.ScenePath == scene::UntitledScenePath)
-        OnFileSaveAs();
-    else
-        WriteSceneFile();
+        return OnFileSaveAs();
+    return WriteSceneFile(state_.ScenePath);
 }
 
-void CMorvaneView::OnFileSaveAs()
+bool CMorvaneView::OnFileSaveAs()
 {
     platform::FileDialog dialog(GetApp(), false, {}, state_.ScenePath,
         platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT, SceneFilter);
     if (dialog.DoModal() != platform::IDOK)
-        return;
-    state_.ScenePath = dialog.GetPathName();
-    if (WriteSceneFile())
-        SetTitle(TitleFor(state_.ScenePath));
+        return false;
+    // The name becomes the scene's only once the scene is in it: after a failed write, Save
+    // still writes the file the title names.
+    const std::string path = dialog.GetPathName();
+    if (!WriteSceneFile(path))
+        return false;
+    state_.ScenePath = path;
+    SetTitle(TitleFor(path));
+    return true;
 }
 
-bool CMorvaneView::WriteSceneFile()
+bool CMorvaneView::WriteSceneFile(const std::string& path)
 {
     // The scene goes to a new file that takes the old one's place only once it is whole: a write
     // that fails part way leaves the old scene as it was, and nothing of a longer old scene,
     // deleted elements among it, stays behind the new terminator.
     const std::string text = scene::SceneFile::Write(
         state_.Elements, state_.Settings.BackgroundColour, state_.Settings.SceneSpeed);
-    if (!base::ReplaceFile(state_.ScenePath, text)) {
+    if (!base::ReplaceFile(path, text)) {
         Message(CannotWrite);
         return false;
     }

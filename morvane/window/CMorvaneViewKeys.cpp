@@ -3,7 +3,7 @@
 #include "morvane/window/CMorvaneView.h"
 
 #include "morvane/scene/SelectionGeometry.h"
-#include "platform/controls/ControlCodes.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 
 namespace morvane::window {

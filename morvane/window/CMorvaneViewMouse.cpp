@@ -7,8 +7,8 @@
 #include "morvane/scene/GridSnap.h"
 #include "morvane/scene/SelectionGeometry.h"
 #include "morvane/scene/SensorBeam.h"
-#include "platform/controls/ControlCodes.h"
 #include "platform/drawing/Dc.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 
 #include <algorithm>
@@ -88,6 +88,11 @@ void CMorvaneView::OnMouseMove(unsigned flags, platform::Point point)
     // off the grid while a single element is selected.
     const ScenePoint pressed = ScenePointOf(point, PressSnaps());
     state_.Edit.Selection.LastPointer = { pressed.X + scroll.x, pressed.Y + scroll.y };
+    // The cursor was asked for before the move came, with the point before it: asked again for
+    // this point, as the press will ask.
+    if ((flags & (platform::MK_LBUTTON | platform::MK_RBUTTON | platform::MK_MBUTTON)) == 0
+        && !OnSetCursor(this, platform::HTCLIENT, platform::WM_MOUSEMOVE))
+        SetCursor(platform::StandardCursor::Arrow);
 
     if (EditMode(state_)) {
         char text[64];

@@ -6,7 +6,7 @@
 #include "morvane/scene/Placement.h"
 #include "morvane/scene/SceneLoader.h"
 #include "morvane/scene/SensorBeam.h"
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 #include <algorithm>
 

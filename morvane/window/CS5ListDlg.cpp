@@ -1,7 +1,7 @@
 #include "morvane/window/CS5ListDlg.h"
 
 #include "morvane/res/LinkResources.h"
-#include "platform/controls/Control.h"
+#include "platform/windows/Control.h"
 
 namespace morvane::window {
 

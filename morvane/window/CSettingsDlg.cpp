@@ -3,11 +3,11 @@
 #include "base/ReplaceFile.h"
 #include "morvane/res/LinkResources.h"
 #include "morvane/scene/MorvaneConfig.h"
-#include "platform/controls/Control.h"
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/App.h"
+#include "platform/windows/Control.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/MessageBox.h"
 
 namespace morvane::window {
 namespace {

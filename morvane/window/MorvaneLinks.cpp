@@ -8,10 +8,10 @@
 #include "morvane/window/CSettingsDlg.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/dialogs/FileDialog.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/services/Settings.h"
 #include "platform/services/Trace.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 
 #include <charconv>
 #include <filesystem>
@@ -126,8 +126,8 @@ void MorvaneLinks::ExchangeClipboard()
 void MorvaneLinks::RunS5Scan()
 {
     scene::PlantIo& io = state_.Io;
-    links::PrepareS5Scan(io.InputBitImage, io.OutputBitImage);
-    links::RunS5Scan(s5_, state_.Links.S5RestartFlag, io.InputBitImage, io.OutputBitImage);
+    s5::PrepareS5Scan(io.InputBitImage, io.OutputBitImage);
+    s5::RunS5Scan(s5_, state_.Links.S5RestartFlag, io.InputBitImage, io.OutputBitImage);
 }
 
 void MorvaneLinks::ExchangeConnected()
@@ -218,10 +218,10 @@ void MorvaneLinks::ReturnToEditMode()
 
 void MorvaneLinks::OnImportS5Program()
 {
-    const links::S5ImportOutcome outcome
-        = links::ImportS5Program(*this, s5_, s5FilePath_, state_.Links.S5ProgramFlag);
+    const s5::S5ImportOutcome outcome
+        = s5::ImportS5Program(*this, s5_, s5FilePath_, state_.Links.S5ProgramFlag);
     // A kept program, an unreadable or invalid file end the command where they happen.
-    if (outcome != links::S5ImportOutcome::Cancelled && outcome != links::S5ImportOutcome::Loaded)
+    if (outcome != s5::S5ImportOutcome::Cancelled && outcome != s5::S5ImportOutcome::Loaded)
         return;
     state_.Edit.DrawingTool = scene::DrawingTools::None;
     state_.Edit.Selection.OneSelectedFlag = 0;
@@ -233,7 +233,7 @@ void MorvaneLinks::OnImportS5Program()
 std::optional<std::string> MorvaneLinks::ChooseS5File(const std::string& initialPath)
 {
     platform::FileDialog dialog(App(), true, {}, initialPath,
-        platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT, links::S5FileFilter);
+        platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT, s5::S5FileFilter);
     if (dialog.DoModal() != platform::IDOK)
         return std::nullopt;
     return dialog.GetPathName();
@@ -241,14 +241,14 @@ std::optional<std::string> MorvaneLinks::ChooseS5File(const std::string& initial
 
 bool MorvaneLinks::AskReplaceProgram()
 {
-    return App().MessageBox(links::S5ReplaceQuestion, "Morvane", platform::MessageButtons::YesNo,
+    return App().MessageBox(s5::S5ReplaceQuestion, "Morvane", platform::MessageButtons::YesNo,
                platform::MessageIcon::Exclamation)
         == platform::IDYES;
 }
 
 std::optional<std::vector<std::uint8_t>> MorvaneLinks::ReadS5File(const std::string& path)
 {
-    return links::ReadS5FileBytes(path);
+    return s5::ReadS5FileBytes(path);
 }
 
 void MorvaneLinks::ShowListing(const std::vector<std::string>& lines)

@@ -32,7 +32,7 @@ inline constexpr const char* LinkSettingsSection = "Links";
 inline constexpr const char* TcpPortKey = "TcpPort";
 inline constexpr const char* ExchangeFailedText = "No pueden salir datos de E/S desde Morvane ";
 
-class MorvaneLinks : public scene::ModeLinks, public links::LinkHost, public links::S5ImportHost {
+class MorvaneLinks : public scene::ModeLinks, public links::LinkHost, public s5::S5ImportHost {
 public:
     // `store`: the settings store (may be none); `clipboard`: where the exchange text goes
     // (may be none); `startFolder`: where config.cfg lives.
@@ -50,7 +50,7 @@ public:
     // with the old program kept.
     void OnImportS5Program();
 
-    links::S5ProgramStore& S5Program() { return s5_; }
+    s5::S5ProgramStore& S5Program() { return s5_; }
     links::PlcLinks& Plcs() { return plcs_; }
     links::SerialPort& Serial() { return serial_; }
     // The device of COM `port`, and the Ethernet links' TCP port.
@@ -75,7 +75,7 @@ public:
     void ShowMessage(const std::string& text) override;
     void ReturnToEditMode() override;
 
-    // links::S5ImportHost
+    // s5::S5ImportHost
     std::optional<std::string> ChooseS5File(const std::string& initialPath) override;
     bool AskReplaceProgram() override;
     std::optional<std::vector<std::uint8_t>> ReadS5File(const std::string& path) override;
@@ -98,7 +98,7 @@ private:
     int tcpPort_;
     links::SerialPort serial_;
     links::PlcLinks plcs_;
-    links::S5ProgramStore s5_;
+    s5::S5ProgramStore s5_;
     std::string s5FilePath_;
 };
 

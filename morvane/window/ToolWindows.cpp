@@ -2,7 +2,7 @@
 
 #include "morvane/dialogs/CAnalogAnalyzerDlg.h"
 #include "morvane/dialogs/CDigitalAnalyzerDlg.h"
-#include "platform/windows/ToolWindowPlace.h"
+#include "platform/dialogs/ToolWindowPlace.h"
 
 namespace morvane::window {
 

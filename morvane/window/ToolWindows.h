@@ -1,7 +1,7 @@
 #pragma once
 // The view's two analyser windows, made once at start-up, hidden, and kept for the program's life
 // (as is the S5 program listing, CS5ListDlg); they trace the plant's images. Each opens over
-// Morvane's window, below its menu and toolbars (platform/windows/ToolWindowPlace.h).
+// Morvane's window, below its menu and toolbars (platform/dialogs/ToolWindowPlace.h).
 
 #include <memory>
 

@@ -1,8 +1,9 @@
 #include "platform/dialogs/ColourDialog.h"
 
 #include "platform/dialogs/CommonDialogHandler.h"
-#include "platform/dialogs/MessageBox.h"
+#include "platform/dialogs/QtCommonDialogs.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 
 namespace platform {
 
@@ -14,7 +15,10 @@ ColourDialog::ColourDialog(App& app, Colour initial)
 
 int ColourDialog::DoModal()
 {
-    const std::optional<Colour> chosen = app_.CommonDialogs().ShowColourDialog(colour_, app_.Modal());
+    internal::QtCommonDialogs toolkit(app_);
+    CommonDialogHandler* installed = app_.InstalledCommonDialogHandler();
+    const std::optional<Colour> chosen
+        = (installed ? *installed : toolkit).ShowColourDialog(colour_, app_.Modal());
     if (!chosen)
         return IDCANCEL;
     colour_ = *chosen & 0xFFFFFFu;

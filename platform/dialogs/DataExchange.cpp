@@ -1,10 +1,10 @@
 #include "platform/dialogs/DataExchange.h"
 
-#include "platform/controls/ControlCodes.h"
-#include "platform/dialogs/MessageBox.h"
-#include "platform/internal/WindowNative.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowNative.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,19 +1,20 @@
 #include "platform/dialogs/Dialog.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
+#include "platform/dialogs/DialogBox.h"
 #include "platform/dialogs/DialogHandler.h"
-#include "platform/dialogs/MessageBox.h"
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/ControlFactory.h"
-#include "platform/internal/DialogBox.h"
-#include "platform/internal/DialogNative.h"
-#include "platform/internal/FrameNative.h"
-#include "platform/internal/RaisingWindow.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/dialogs/DialogNative.h"
+#include "platform/dialogs/QtDialogRunner.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/App.h"
+#include "platform/windows/CanvasWidget.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/ControlFactory.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/FrameNative.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/RaisingWindow.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -171,7 +172,9 @@ int Dialog::DoModal()
                 }
             }
         }
-        GetApp().Dialogs().RunModal(*this, GetApp().Modal());
+        internal::QtDialogRunner toolkit;
+        DialogHandler* installed = GetApp().InstalledDialogHandler();
+        (installed ? *installed : toolkit).RunModal(*this, GetApp().Modal());
         if (!ended_) {
             ended_ = true;
             result_ = IDCANCEL;

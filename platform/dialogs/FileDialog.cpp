@@ -1,7 +1,8 @@
 #include "platform/dialogs/FileDialog.h"
 
-#include "platform/dialogs/MessageBox.h"
+#include "platform/dialogs/QtCommonDialogs.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 
 #include <filesystem>
 #include <system_error>
@@ -51,9 +52,11 @@ int FileDialog::DoModal()
     if (request_.initialFolder.empty())
         request_.initialFolder
             = app_.FileDialogFolder().empty() ? fs::current_path(error).string() : app_.FileDialogFolder();
+    internal::QtCommonDialogs toolkit(app_);
     for (;;) {
+        CommonDialogHandler* installed = app_.InstalledCommonDialogHandler();
         const std::optional<FileDialogAnswer> answer
-            = app_.CommonDialogs().ShowFileDialog(request_, app_.Modal());
+            = (installed ? *installed : toolkit).ShowFileDialog(request_, app_.Modal());
         if (!answer)
             return IDCANCEL;
         fs::path path(answer->path);

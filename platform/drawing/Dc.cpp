@@ -1,5 +1,5 @@
 #include "platform/drawing/Dc.h"
-#include "platform/internal/DcArithmetic.h"
+#include "platform/drawing/DcArithmetic.h"
 
 #include "platform/drawing/PixelMask.h"
 

@@ -1,6 +1,6 @@
 // Blits: stretching, raster ops, monochrome conversions, white transparency and DIBs.
 #include "platform/drawing/Dc.h"
-#include "platform/internal/DcArithmetic.h"
+#include "platform/drawing/DcArithmetic.h"
 
 #include <algorithm>
 #include <vector>

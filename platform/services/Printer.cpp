@@ -1,7 +1,7 @@
 #include "platform/services/Printer.h"
 
 #include "base/ReplaceFile.h"
-#include "platform/internal/QtImage.h"
+#include "platform/drawing/QtImage.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // The programs' settings in place of the registry: one file per program in the folder
 // "Local AppWizard-Generated Applications" of the user's configuration folder.
 
-#include "platform/windows/BarStateStore.h"
+#include "platform/services/BarStateStore.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "platform/testing/ActiveWindow.h"
 
-#include "platform/internal/WindowNative.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QApplication>
 #include <QWidget>

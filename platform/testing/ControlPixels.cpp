@@ -1,6 +1,6 @@
 #include "platform/testing/ControlPixels.h"
 
-#include "platform/internal/ControlNative.h"
+#include "platform/windows/ControlNative.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 // What a control shows on the screen, as an image, for tests that check its pixels.
 
-#include "platform/controls/Control.h"
 #include "platform/drawing/Image.h"
+#include "platform/windows/Control.h"
 
 namespace platform::testing {
 

@@ -1,11 +1,11 @@
 #include "platform/testing/DialogDriver.h"
 
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/ControlNative.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/windows/CanvasWidget.h"
+#include "platform/windows/ControlNative.h"
 #include "platform/windows/InputCodes.h"
 #include "platform/windows/ModalLoop.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>

@@ -1,7 +1,7 @@
 #include "platform/testing/FrameProbe.h"
 
-#include "platform/internal/FrameNative.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/FrameNative.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -1,11 +1,11 @@
 #include "platform/testing/InputInjector.h"
 
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/FrameNative.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/windows/CanvasWidget.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/FrameNative.h"
 #include "platform/windows/InputCodes.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 
 #include "platform/dialogs/Dialog.h"
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 #include <QCoreApplication>
 

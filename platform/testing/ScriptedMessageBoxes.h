@@ -3,7 +3,7 @@
 // App::SetMessageBoxHandler. A scripted answer may hold the box open for some timer ticks
 // first; those ticks reach the window timers inside the box, as the real modal loop does.
 
-#include "platform/dialogs/MessageBoxHandler.h"
+#include "platform/windows/MessageBoxHandler.h"
 #include "platform/windows/ModalLoop.h"
 
 #include <deque>

@@ -1,12 +1,10 @@
 #include "platform/windows/App.h"
 
-#include "platform/dialogs/MessageBoxHandler.h"
-#include "platform/internal/QtCommonDialogs.h"
-#include "platform/internal/QtDialogRunner.h"
-#include "platform/internal/QtMessageBox.h"
 #include "platform/timers/SteadyClock.h"
 #include "platform/timers/TimerScheduler.h"
+#include "platform/windows/MessageBoxHandler.h"
 #include "platform/windows/ModalLoop.h"
+#include "platform/windows/QtMessageBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -58,7 +56,6 @@ struct App::Impl final : public ModalLoop {
         , clock(clock ? *clock : steady)
         , timers(this->clock)
         , realBoxes(app)
-        , realCommonDialogs(app)
         , inputWatcher([this] { RequestIdle(); })
     {
         driver.setSingleShot(true);
@@ -132,10 +129,8 @@ struct App::Impl final : public ModalLoop {
     QTimer driver;
     internal::QtMessageBox realBoxes;
     MessageBoxHandler* boxes = &realBoxes;
-    internal::QtDialogRunner realDialogs;
-    DialogHandler* dialogs = &realDialogs;
-    internal::QtCommonDialogs realCommonDialogs;
-    CommonDialogHandler* commonDialogs = &realCommonDialogs;
+    DialogHandler* dialogs = nullptr;
+    CommonDialogHandler* commonDialogs = nullptr;
     PictureRegistry* pictures = nullptr;
     std::string fileDialogFolder;
     Frame* mainFrame = nullptr;
@@ -248,22 +243,22 @@ void App::SetMessageBoxHandler(MessageBoxHandler* handler)
 
 void App::SetDialogHandler(DialogHandler* handler)
 {
-    impl_->dialogs = handler ? handler : &impl_->realDialogs;
+    impl_->dialogs = handler;
 }
 
-DialogHandler& App::Dialogs()
+DialogHandler* App::InstalledDialogHandler() const
 {
-    return *impl_->dialogs;
+    return impl_->dialogs;
 }
 
 void App::SetCommonDialogHandler(CommonDialogHandler* handler)
 {
-    impl_->commonDialogs = handler ? handler : &impl_->realCommonDialogs;
+    impl_->commonDialogs = handler;
 }
 
-CommonDialogHandler& App::CommonDialogs()
+CommonDialogHandler* App::InstalledCommonDialogHandler() const
 {
-    return *impl_->commonDialogs;
+    return impl_->commonDialogs;
 }
 
 void App::SetPictures(PictureRegistry* pictures)

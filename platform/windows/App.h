@@ -1,7 +1,7 @@
 #pragma once
 // The application: its event loop, its window timers, its message boxes.
 
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/WindowGeometry.h"
 
 #include <functional>
@@ -59,11 +59,12 @@ public:
     void SetMessageBoxHandler(MessageBoxHandler* handler);
 
     // Who runs modal dialogs, and who shows the file and colour dialogs: the real ones unless
-    // a test installs its own (nullptr brings the real ones back).
+    // a test installs its own (nullptr brings the real ones back). The dialogs stand above the
+    // application and make the real ones themselves, so the App keeps only what was installed.
     void SetDialogHandler(DialogHandler* handler);
-    DialogHandler& Dialogs();
+    DialogHandler* InstalledDialogHandler() const;
     void SetCommonDialogHandler(CommonDialogHandler* handler);
-    CommonDialogHandler& CommonDialogs();
+    CommonDialogHandler* InstalledCommonDialogHandler() const;
 
     // The program's pictures, for dialogs' icons and bitmap buttons (not owned; may be none).
     void SetPictures(PictureRegistry* pictures);

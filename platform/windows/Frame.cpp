@@ -2,16 +2,16 @@
 
 #include "platform/drawing/Image.h"
 #include "platform/drawing/PictureRegistry.h"
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/FrameNative.h"
-#include "platform/internal/QtImage.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/drawing/QtImage.h"
+#include "platform/services/BarStateStore.h"
 #include "platform/services/Trace.h"
 #include "platform/windows/AcceleratorTable.h"
 #include "platform/windows/App.h"
-#include "platform/windows/BarStateStore.h"
+#include "platform/windows/CanvasWidget.h"
+#include "platform/windows/FrameNative.h"
 #include "platform/windows/StringTable.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -349,9 +349,22 @@ void Frame::SetMenu(const MenuTemplate& bar)
     native_->inMenu.clear();
     for (const MenuItem& item : bar) {
         switch (item.kind) {
-        case MenuItem::Kind::Popup:
-            AddItems(*native_, *this, menuBar->addMenu(ToQString(item.text)), item.items);
+        case MenuItem::Kind::Popup: {
+            QMenu* menu = menuBar->addMenu(ToQString(item.text));
+            AddItems(*native_, *this, menu, item.items);
+            // Escape in an open menu leaves the bar holding the keys with the title highlighted,
+            // so Delete and the arrows reached nothing until a second Escape; once no menu is
+            // open any more the bar lets them go back where they were.
+            QObject::connect(menu, &QMenu::aboutToHide, menuBar, [menuBar] {
+                QTimer::singleShot(0, menuBar, [menuBar] {
+                    if (QApplication::activePopupWidget() || !menuBar->hasFocus())
+                        return;
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QApplication::sendEvent(menuBar, &escape);
+                });
+            });
             break;
+        }
         case MenuItem::Kind::Command: {
             QAction* action = native_->MenuActionFor(*this, item.id);
             action->setText(ToQString(item.text));

@@ -1,12 +1,12 @@
 #include "platform/windows/ScrollView.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/drawing/Dc.h"
 #include "platform/drawing/Image.h"
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/ScrollBox.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/windows/CanvasWidget.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
+#include "platform/windows/ScrollBox.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QScrollBar>
 

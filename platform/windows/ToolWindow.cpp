@@ -1,10 +1,10 @@
 #include "platform/windows/ToolWindow.h"
 
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/FrameNative.h"
-#include "platform/internal/WindowNative.h"
 #include "platform/windows/App.h"
+#include "platform/windows/CanvasWidget.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/FrameNative.h"
+#include "platform/windows/WindowNative.h"
 
 namespace platform {
 

@@ -1,15 +1,15 @@
 #include "platform/windows/Window.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/drawing/Dc.h"
 #include "platform/drawing/Image.h"
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/ControlFactory.h"
-#include "platform/internal/FrameNative.h"
-#include "platform/internal/WindowNative.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/App.h"
+#include "platform/windows/CanvasWidget.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/ControlFactory.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/FrameNative.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QApplication>
 #include <QCoreApplication>

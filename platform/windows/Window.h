@@ -6,11 +6,11 @@
 // clipped to what was invalidated; a ClientDc draws on the surface outside painting. Message
 // handlers carry the names and codes of the original platform (platform/windows/InputCodes.h).
 
-#include "platform/controls/Control.h"
 #include "platform/drawing/Colour.h"
 #include "platform/drawing/Geometry.h"
 #include "platform/timers/TimerClient.h"
 #include "platform/windows/CommandTarget.h"
+#include "platform/windows/Control.h"
 #include "platform/windows/StandardCursor.h"
 
 #include <functional>

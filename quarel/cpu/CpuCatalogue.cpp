@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace quarel::panel {
+namespace quarel::cpu {
 
 namespace {
 
@@ -218,4 +218,4 @@ std::array<InformationRow, 8> CpuCatalogue::InformationRows(int cpuType, const S
     return rows;
 }
 
-} // namespace quarel::panel
+} // namespace quarel::cpu

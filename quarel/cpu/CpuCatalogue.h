@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace quarel::panel {
+namespace quarel::cpu {
 
 enum class ModuleKind { Em221, Em222, Em223x4, Em223x8, Em223x16, Em231, Em232, Em235 };
 
@@ -122,4 +122,4 @@ public:
     static std::array<InformationRow, 8> InformationRows(int cpuType, const SlotCodes& slots);
 };
 
-} // namespace quarel::panel
+} // namespace quarel::cpu

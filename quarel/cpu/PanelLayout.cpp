@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace quarel::panel {
+namespace quarel::cpu {
 
 namespace {
 
@@ -379,4 +379,4 @@ std::vector<IoPoint> PanelLayout::ModuleOutputs(ModuleKind kind, bool family22x)
     return out;
 }
 
-} // namespace quarel::panel
+} // namespace quarel::cpu

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quarel::panel {
+namespace quarel::cpu {
 
 struct CpuPanelRow {
     int Code;
@@ -99,4 +99,4 @@ public:
     static std::vector<IoPoint> ModuleOutputs(ModuleKind kind, bool family22x);
 };
 
-} // namespace quarel::panel
+} // namespace quarel::cpu

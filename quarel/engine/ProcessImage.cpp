@@ -2,84 +2,105 @@
 
 #include "quarel/engine/PlcState.h"
 
+#include <vector>
+
 namespace quarel::engine {
 
 void ProcessImage::ReadInputs(PlcState& s)
 {
+    const ForceTable& forces = s.Forces;
     const int served = ServedBytes(s.CpuType);
-    for (int i = 0; i < served; ++i) {
-        for (int b = 0; b < 8; ++b) {
-            // The forced state goes into the switch itself, which keeps it after the force ends.
-            const int force = s.Forces.InputBit(i, b);
-            if (force == ForceTable::ForcedOn)
-                s.InputSwitchImage.Set(i, b, 1);
-            else if (force == ForceTable::ForcedOff)
-                s.InputSwitchImage.Set(i, b, 0);
+    if (forces.AnyInputBitForced()) {
+        for (int i = 0; i < served; ++i) {
+            for (int b = 0; b < 8; ++b) {
+                // The forced state goes into the switch itself, which keeps it after the force ends.
+                const int force = forces.InputBit(i, b);
+                if (force == ForceTable::ForcedOn)
+                    s.InputSwitchImage.Set(i, b, 1);
+                else if (force == ForceTable::ForcedOff)
+                    s.InputSwitchImage.Set(i, b, 0);
+            }
         }
+    }
+    // A forced byte moves its switches as a forced bit does, over the bits forced in it, so the
+    // program's bit and byte reads, the panel and the exchange all see the forced value.
+    const std::vector<int>& forcedBytes = forces.Forced(ForcedArea::IB);
+    for (const int i : forcedBytes)
+        s.InputSwitchImage.Explode(i, forces.Get(ForcedArea::IB, i).Value);
+    for (int i = 0; i < served; ++i) {
         s.Memory.SetCell(Area::I, i, s.InputSwitchImage.Pack(i));
         s.ProcessInputBits.CopyRow(s.InputSwitchImage, i);
     }
-    for (int i = 0; i < CellCount(Area::I); ++i) {
-        const ForcedValue forced = s.Forces.Get(ForcedArea::IB, i);
-        if (forced.Forced == 1)
-            s.Memory.SetCell(Area::I, i, forced.Value);
+    // Forced all the same where the CPU serves no byte.
+    for (const int i : forcedBytes) {
+        if (i >= served) {
+            s.Memory.SetCell(Area::I, i, s.InputSwitchImage.Pack(i));
+            s.ProcessInputBits.CopyRow(s.InputSwitchImage, i);
+        }
     }
     // The program reads a forced analog input from the first scan on, over what the exchange or
     // the module's scroll bar put there.
-    for (int i = 0; i < CellCount(Area::AIW); ++i) {
-        const ForcedValue forced = s.Forces.Get(ForcedArea::AIW, i);
-        if (forced.Forced == 1)
-            s.Memory.SetCell(Area::AIW, i, forced.Value);
-    }
+    for (const int i : forces.Forced(ForcedArea::AIW))
+        s.Memory.SetCell(Area::AIW, i, forces.Get(ForcedArea::AIW, i).Value);
 }
 
 void ProcessImage::WriteOutputs(PlcState& s)
 {
+    const ForceTable& forces = s.Forces;
     const int served = ServedBytes(s.CpuType);
-    for (int i = 0; i < served; ++i) {
-        for (int b = 0; b < 8; ++b) {
-            const int force = s.Forces.OutputBit(i, b);
-            if (force == ForceTable::ForcedOn)
-                s.ProcessOutputBits.Set(i, b, 1);
-            else if (force == ForceTable::ForcedOff)
-                s.ProcessOutputBits.Set(i, b, 0);
+    if (forces.AnyOutputBitForced()) {
+        for (int i = 0; i < served; ++i) {
+            for (int b = 0; b < 8; ++b) {
+                const int force = forces.OutputBit(i, b);
+                if (force == ForceTable::ForcedOn)
+                    s.ProcessOutputBits.Set(i, b, 1);
+                else if (force == ForceTable::ForcedOff)
+                    s.ProcessOutputBits.Set(i, b, 0);
+            }
         }
+    }
+    // Forced output and marker bytes go into their bits before the packing, over the program's
+    // bits and the bits forced in them, so the program's next bit reads, the lamps and the
+    // exchange all see the forced value.
+    const std::vector<int>& forcedOutputs = forces.Forced(ForcedArea::QB);
+    const std::vector<int>& forcedMarkers = forces.Forced(ForcedArea::MB);
+    for (const int i : forcedOutputs)
+        s.ProcessOutputBits.Explode(i, forces.Get(ForcedArea::QB, i).Value);
+    for (const int i : forcedMarkers)
+        s.MarkerBits.Explode(i, forces.Get(ForcedArea::MB, i).Value);
+
+    for (int i = 0; i < served; ++i) {
         s.Memory.SetCell(Area::Q, i, s.ProcessOutputBits.Pack(i));
         s.OutputLampImage.CopyRow(s.ProcessOutputBits, i);
     }
     const int markers = PackedMarkerBytes(s.CpuType);
     for (int i = 0; i < markers; ++i)
         s.Memory.SetCell(Area::M, i, s.MarkerBits.Pack(i));
-
-    // Forced values go into the memory after the packing of every scan for as long as they are
-    // forced, so they reach neither the bit rows nor the lamps; byte and word reads see them.
-    auto apply = [&s](ForcedArea forcedArea, Area area) {
-        const int count = ForceTable::Size(forcedArea);
-        for (int i = 0; i < count; ++i) {
-            const ForcedValue forced = s.Forces.Get(forcedArea, i);
-            if (forced.Forced == 1)
-                s.Memory.SetCell(area, i, forced.Value);
+    // Forced all the same where the CPU packs no byte.
+    for (const int i : forcedOutputs) {
+        if (i >= served) {
+            s.Memory.SetCell(Area::Q, i, s.ProcessOutputBits.Pack(i));
+            s.OutputLampImage.CopyRow(s.ProcessOutputBits, i);
         }
-    };
-    apply(ForcedArea::VB, Area::V);
-    apply(ForcedArea::QB, Area::Q);
-    apply(ForcedArea::MB, Area::M);
-    for (int n = 0; n < TimerTable::Count; ++n) {
-        const ForcedValue timer = s.Forces.Get(ForcedArea::Timer, n);
-        if (timer.Forced == 1)
-            s.Timers.Find(n)->Current = timer.Value;
-        const ForcedValue counter = s.Forces.Get(ForcedArea::Counter, n);
-        if (counter.Forced == 1)
-            s.Counters.Find(n)->Current = counter.Value;
     }
-    for (int i = 0; i < CellCount(Area::AIW); ++i) {
-        const ForcedValue input = s.Forces.Get(ForcedArea::AIW, i);
-        if (input.Forced == 1)
-            s.Memory.SetCell(Area::AIW, i, input.Value);
-        const ForcedValue output = s.Forces.Get(ForcedArea::AQW, i);
-        if (output.Forced == 1)
-            s.Memory.SetCell(Area::AQW, i, output.Value);
-    }
+    for (const int i : forcedMarkers)
+        if (i >= markers)
+            s.Memory.SetCell(Area::M, i, s.MarkerBits.Pack(i));
+
+    // The other forced values go into the memory after every scan for as long as they are
+    // forced. Only the forced entries are walked: this runs after every scan.
+    for (const int i : forces.Forced(ForcedArea::VB))
+        s.Memory.SetCell(Area::V, i, forces.Get(ForcedArea::VB, i).Value);
+    for (const int n : forces.Forced(ForcedArea::Timer))
+        if (TimerEntry* timer = s.Timers.Find(n))
+            timer->Current = forces.Get(ForcedArea::Timer, n).Value;
+    for (const int n : forces.Forced(ForcedArea::Counter))
+        if (CounterEntry* counter = s.Counters.Find(n))
+            counter->Current = forces.Get(ForcedArea::Counter, n).Value;
+    for (const int i : forces.Forced(ForcedArea::AIW))
+        s.Memory.SetCell(Area::AIW, i, forces.Get(ForcedArea::AIW, i).Value);
+    for (const int i : forces.Forced(ForcedArea::AQW))
+        s.Memory.SetCell(Area::AQW, i, forces.Get(ForcedArea::AQW, i).Value);
 }
 
 void ProcessImage::RefreshInputBits(PlcState& s, int byte)

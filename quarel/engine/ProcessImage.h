@@ -2,7 +2,8 @@
 // The boundary between the program and the front panel: the switches are read into the
 // process inputs once per tick, and after every scan the output and marker bits are packed
 // into their bytes and the outputs copied to the lamps, with the forced states and values
-// of the ForceTable applied.
+// of the ForceTable applied. A forced I, Q or M byte goes into its bits (an input byte into its
+// switches), so every reader of the bits, the bytes and the lamps sees the same forced value.
 
 #include "quarel/engine/memory/Area.h"
 

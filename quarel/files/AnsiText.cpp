@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace quarel::window {
+namespace quarel::files {
 
 namespace {
 
@@ -90,4 +90,4 @@ int NextAnsiCode(std::string_view text, std::size_t at, std::size_t& length)
     return AnsiCodeOf(c);
 }
 
-} // namespace quarel::window
+} // namespace quarel::files

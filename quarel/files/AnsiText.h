@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace quarel::window {
+namespace quarel::files {
 
 // The code page 1252 byte of a code point; '?' for characters the code page lacks.
 int AnsiCodeOf(char32_t c);
@@ -15,4 +15,4 @@ int AnsiCodeOf(char32_t c);
 // starts no well-formed UTF-8 character counts as that byte by itself.
 int NextAnsiCode(std::string_view text, std::size_t at, std::size_t& length);
 
-} // namespace quarel::window
+} // namespace quarel::files

@@ -1,17 +1,17 @@
 #include "quarel/files/AwlReader.h"
 
+#include "quarel/files/AwlStatement.h"
 #include "quarel/files/LineEnds.h"
-
 #include "quarel/files/Utf8Cut.h"
 
 #include <algorithm>
 #include <array>
 
-namespace quarel::window {
+namespace quarel::files {
 
 namespace {
 
-// The completed lines of a text, as many as fit, and the last one whatever its number.
+// The lines of a text, as many as fit, and the last one whatever its number.
 struct SplitLines {
     std::vector<std::string> Lines;
     std::string LastLine;
@@ -25,7 +25,7 @@ public:
     {
     }
 
-    // A CR: the row becomes a line unless it is empty.
+    // A CR, or the end of the text: the row becomes a line unless it is empty.
     void EndLine()
     {
         if (dropped_)
@@ -89,6 +89,8 @@ SplitLines SplitFile(std::string_view text)
         }
         ++pos;
     }
+    // A last line without a line end is a line.
+    lines.EndLine();
     return split;
 }
 
@@ -107,6 +109,7 @@ SplitLines SplitPaste(std::string_view text)
         lines.Store(c);
         ++pos;
     }
+    lines.EndLine();
     return split;
 }
 
@@ -184,6 +187,15 @@ void CommaBetweenOperands(std::string& row)
     }
 }
 
+// The pasted text's lines as they are stored.
+SplitLines PastedLines(std::string_view text)
+{
+    SplitLines split = SplitPaste(LineEnds::WithCrLf(text));
+    for (std::string& row : split.Lines)
+        PastedOperandToColumn7(row);
+    return split;
+}
+
 } // namespace
 
 AwlLoadResult AwlReader::ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program)
@@ -196,10 +208,14 @@ AwlLoadResult AwlReader::ReadAwlText(std::string_view text, bool reformatV31, en
 
 AwlLoadResult AwlReader::PasteAwlText(std::string_view text, engine::ProgramText& program)
 {
-    SplitLines split = SplitPaste(LineEnds::WithCrLf(text));
-    for (std::string& row : split.Lines)
-        PastedOperandToColumn7(row);
+    SplitLines split = PastedLines(text);
     return Store(std::move(split.Lines), true, split.Count > MaxLines, false, program);
+}
+
+bool AwlReader::PasteHoldsStatement(std::string_view text)
+{
+    const SplitLines split = PastedLines(text);
+    return std::any_of(split.Lines.begin(), split.Lines.end(), AwlStatement::IsKnown);
 }
 
 void AwlReader::ReformatV31(std::vector<std::string>& rows)
@@ -210,4 +226,4 @@ void AwlReader::ReformatV31(std::vector<std::string>& rows)
         CommaBetweenOperands(row);
 }
 
-} // namespace quarel::window
+} // namespace quarel::files

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-namespace quarel::window {
+namespace quarel::files {
 
 struct AwlLoadResult {
-    // A file passes when its last completed line begins "MEND", "RET" or "END_"; a paste always.
+    // A file passes when its last line begins "MEND", "RET" or "END_"; a paste always.
     bool Loaded = false;
     // Program lines stored; the end row stands in this row.
     int LineCount = 0;
@@ -27,19 +27,22 @@ public:
     static constexpr int MaxLineLength = engine::ProgramText::MaxLineLength;
 
     // The file reader. A TAB is dropped with the character after it, a CR ends the line and
-    // takes the character after it, leading blanks and lines beginning "//" are dropped, and an
-    // unfinished last line is not part of the program. A text that fails the end check leaves
-    // an empty program: the end row alone in row 0.
+    // takes the character after it, leading blanks and lines beginning "//" are dropped, and a
+    // last line without a line end is a line. A text that fails the end check leaves an empty
+    // program: the end row alone in row 0.
     static AwlLoadResult ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program);
 
     // The clipboard's text: only the CR rule and the line length apply; there is no end check
     // and no reformat, but a line whose operand is typed before column 7 ("LD I0.0",
     // "LD  I0.0") gets it moved to column 7 as the V3.1 reformat moves it.
     static AwlLoadResult PasteAwlText(std::string_view text, engine::ProgramText& program);
+    // Whether a line of the clipboard's text, as the paste stores it, is a statement the
+    // interpreter knows (AwlStatement): a text without one holds no program.
+    static bool PasteHoldsStatement(std::string_view text);
 
     // Microwin V3.1 wrote its operands one blank after the mnemonic and without commas: the
     // first operand goes to column 7 and a comma goes between the first two operands.
     static void ReformatV31(std::vector<std::string>& rows);
 };
 
-} // namespace quarel::window
+} // namespace quarel::files

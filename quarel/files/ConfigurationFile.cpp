@@ -8,7 +8,7 @@
 #include <optional>
 #include <system_error>
 
-namespace quarel::window {
+namespace quarel::files {
 
 bool ConfigurationFile::Read(const std::string& path, int count, ConfigurationCells& cells)
 {
@@ -37,4 +37,4 @@ bool ConfigurationFile::Write(const std::string& path, std::string_view line)
     return base::ReplaceFile(path, bytes);
 }
 
-} // namespace quarel::window
+} // namespace quarel::files

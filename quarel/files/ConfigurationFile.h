@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace quarel::window {
+namespace quarel::files {
 
 class ConfigurationFile {
 public:
@@ -21,4 +21,4 @@ public:
     static bool Write(const std::string& path, std::string_view line);
 };
 
-} // namespace quarel::window
+} // namespace quarel::files

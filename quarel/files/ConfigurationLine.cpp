@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace quarel::window {
+namespace quarel::files {
 
 namespace {
 
@@ -109,4 +109,4 @@ bool ConfigurationLine::HasHeader(const ConfigurationCells& cells)
     return true;
 }
 
-} // namespace quarel::window
+} // namespace quarel::files

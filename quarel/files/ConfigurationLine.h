@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace quarel::window {
+namespace quarel::files {
 
 // The characters of the last configuration line read, one per cell; a cell read past the end
 // of the file holds -1.
@@ -43,4 +43,4 @@ public:
     static bool HasHeader(const ConfigurationCells& cells);
 };
 
-} // namespace quarel::window
+} // namespace quarel::files

@@ -1,6 +1,6 @@
 #include "quarel/files/DataBlockText.h"
 
-namespace quarel::window {
+namespace quarel::files {
 
 DataBlockText::DataBlockText()
     : rows_(RowCount)
@@ -29,4 +29,4 @@ void DataBlockText::Clear()
         row.clear();
 }
 
-} // namespace quarel::window
+} // namespace quarel::files

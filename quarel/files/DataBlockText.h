@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quarel::window {
+namespace quarel::files {
 
 class DataBlockText {
 public:
@@ -26,4 +26,4 @@ private:
     std::vector<std::string> rows_;
 };
 
-} // namespace quarel::window
+} // namespace quarel::files

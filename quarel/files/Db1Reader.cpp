@@ -6,6 +6,7 @@
 #include "quarel/files/AnsiText.h"
 #include "quarel/files/Utf8Cut.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace quarel::window {
+namespace quarel::files {
 
 using engine::Area;
 
@@ -315,17 +316,34 @@ void Db1Reader::ParseRow(std::string_view row, engine::MemoryImage& memory)
     store.Store(row.substr(start, p > start ? p - start : 0), hex);
 }
 
-Db1LoadResult Db1Reader::ReadDb1Text(
-    std::string_view original, bool fromFile, DataBlockText& rows, engine::MemoryImage& memory)
+namespace {
+
+// The text's lines (as many as fit before the MEND row) and how many there are in all.
+struct Db1Lines {
+    std::vector<std::string> Lines;
+    long long Count = 0;
+};
+
+Db1Lines SplitDb1Text(std::string_view original, bool fromFile)
 {
     const std::string crLf = LineEnds::WithCrLf(original);
     const std::string_view text = crLf;
-    memory.Clear(Area::V, 0, VCells);
 
-    std::vector<std::string> lines;
-    long long count = 0;
+    Db1Lines split;
     std::string row;
     bool dropped = false;
+    // A CR, or the end of the text: a last line without a line end is a line.
+    const auto endLine = [&] {
+        if (dropped)
+            TrimPartialUtf8(row);
+        if (!row.empty()) {
+            ++split.Count;
+            if (split.Lines.size() < static_cast<std::size_t>(Db1Reader::MaxLines))
+                split.Lines.push_back(row);
+        }
+        row.clear();
+        dropped = false;
+    };
     std::size_t pos = 0;
     while (pos < text.size()) {
         const char c = text[pos];
@@ -335,15 +353,7 @@ Db1LoadResult Db1Reader::ReadDb1Text(
             continue;
         }
         if (c == '\r') {
-            if (dropped)
-                TrimPartialUtf8(row);
-            if (!row.empty()) {
-                ++count;
-                if (lines.size() < static_cast<std::size_t>(MaxLines))
-                    lines.push_back(row);
-            }
-            row.clear();
-            dropped = false;
+            endLine();
             pos += 2;
             continue;
         }
@@ -356,6 +366,18 @@ Db1LoadResult Db1Reader::ReadDb1Text(
         }
         ++pos;
     }
+    endLine();
+    return split;
+}
+
+} // namespace
+
+Db1LoadResult Db1Reader::ReadDb1Text(
+    std::string_view text, bool fromFile, DataBlockText& rows, engine::MemoryImage& memory)
+{
+    memory.Clear(Area::V, 0, VCells);
+    Db1Lines split = SplitDb1Text(text, fromFile);
+    std::vector<std::string>& lines = split.Lines;
     lines.emplace_back("MEND");
 
     rows.Clear();
@@ -364,7 +386,32 @@ Db1LoadResult Db1Reader::ReadDb1Text(
         ParseRow(lines[r], memory);
         rows.SetRow(static_cast<int>(r), lines[r]);
     }
-    return { static_cast<int>(lines.size()) - 1, count > MaxLines };
+    return { static_cast<int>(lines.size()) - 1, split.Count > MaxLines };
 }
 
-} // namespace quarel::window
+bool Db1Reader::PasteHoldsDataLine(std::string_view text)
+{
+    Db1Lines split = SplitDb1Text(text, false);
+    for (std::string& row : split.Lines) {
+        ApplyFirstBlankRule(row);
+        if (IsDataLine(row))
+            return true;
+    }
+    return false;
+}
+
+bool Db1Reader::IsDataLine(std::string_view row)
+{
+    std::size_t p = 0;
+    if (StartsWith(row, "VB") || StartsWith(row, "VW") || StartsWith(row, "VD"))
+        p = 2;
+    else if (StartsWith(row, "B") || StartsWith(row, "W") || StartsWith(row, "D"))
+        p = 1;
+    else
+        return false;
+    const std::size_t end = std::min(row.find_first_of("\t ", p), row.size());
+    const std::string_view address = row.substr(p, end - p);
+    return !address.empty() && address.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+} // namespace quarel::files

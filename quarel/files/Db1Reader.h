@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace quarel::window {
+namespace quarel::files {
 
 struct Db1LoadResult {
     // Lines stored; the "MEND" row stands in this row.
@@ -26,6 +26,14 @@ public:
     static Db1LoadResult ReadDb1Text(
         std::string_view text, bool fromFile, DataBlockText& rows, engine::MemoryImage& memory);
 
+    // Whether a line of the clipboard's text, as the paste reads it, is a data line (IsDataLine):
+    // a text without one holds no data.
+    static bool PasteHoldsDataLine(std::string_view text);
+
+    // A row, after the first-blank rule, that names a byte, word or double word by its address:
+    // "VB", "VW", "VD", "B", "W" or "D", then only digits up to a TAB, a blank or the end.
+    static bool IsDataLine(std::string_view row);
+
     // The first-blank rule: Microwin writes the values from column 7; the blanks up to column 6
     // go, and a blank in column 6 becomes a TAB.
     static void ApplyFirstBlankRule(std::string& row);
@@ -34,4 +42,4 @@ public:
     static void ParseRow(std::string_view row, engine::MemoryImage& memory);
 };
 
-} // namespace quarel::window
+} // namespace quarel::files

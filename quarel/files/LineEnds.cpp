@@ -1,6 +1,6 @@
 #include "quarel/files/LineEnds.h"
 
-namespace quarel::window {
+namespace quarel::files {
 
 std::string LineEnds::WithCrLf(std::string_view text)
 {
@@ -15,4 +15,4 @@ std::string LineEnds::WithCrLf(std::string_view text)
     return out;
 }
 
-} // namespace quarel::window
+} // namespace quarel::files

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-namespace quarel::window {
+namespace quarel::files {
 
 class LineEnds {
 public:
     static std::string WithCrLf(std::string_view text);
 };
 
-} // namespace quarel::window
+} // namespace quarel::files

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace quarel::window {
+namespace quarel::files {
 
 std::optional<std::string> TextFile::ReadWhole(const std::string& path)
 {
@@ -34,4 +34,4 @@ std::optional<std::string> TextFile::ReadWhole(const std::string& path)
     return bytes;
 }
 
-} // namespace quarel::window
+} // namespace quarel::files

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace quarel::window {
+namespace quarel::files {
 
 class TextFile {
 public:
@@ -17,4 +17,4 @@ public:
     static std::optional<std::string> ReadWhole(const std::string& path);
 };
 
-} // namespace quarel::window
+} // namespace quarel::files

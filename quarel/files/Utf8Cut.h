@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-namespace quarel::window {
+namespace quarel::files {
 
 inline void TrimPartialUtf8(std::string& text)
 {
@@ -37,4 +37,4 @@ inline void CutText(std::string& text, std::size_t limit)
     TrimPartialUtf8(text);
 }
 
-} // namespace quarel::window
+} // namespace quarel::files

@@ -62,6 +62,12 @@ public:
     {
         Text(x, y, alignment, text);
     }
+    // A label that starts in the smaller font, for pins set closer than the usual font's
+    // height.
+    virtual void SmallLabel(int x, int y, TextAlignment alignment, std::string_view text)
+    {
+        SmallText(x, y, alignment, text);
+    }
     // A text in the smaller font, for one that has no room in the usual one.
     virtual void SmallText(int x, int y, TextAlignment alignment, std::string_view text)
     {

@@ -1,10 +1,10 @@
 #include "quarel/monitor/CStatusTableDlg.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/monitor/MonitorPictures.h"
 #include "quarel/monitor/MonitorTemplates.h"
 
@@ -32,6 +32,7 @@ CStatusTableDlg::CStatusTableDlg(platform::App& app, engine::PlcState& plc, Stat
     for (int row = 1; row <= StatusRowCount; ++row) {
         MapNotify(ControlsOf(row).Address, platform::EN_CHANGE, [this, row] { OnAddressChange(row); });
         MapNotify(ControlsOf(row).NewValue, platform::EN_CHANGE, [this, row] { OnNewValueChange(row); });
+        MapNotify(ControlsOf(row).Format, platform::CBN_SELCHANGE, [this, row] { OnFormatChange(row); });
     }
     MapCommand(StatusStartId, [this] { OnStart(); });
     MapCommand(StatusFinishId, [this] { OnFinish(); });
@@ -106,6 +107,13 @@ void CStatusTableDlg::OnAddressChange(int row)
     UpdateData(true);
     model_.OnAddressChange(row);
     ShowFormats(row);
+    UpdateData(false);
+}
+
+void CStatusTableDlg::OnFormatChange(int row)
+{
+    UpdateData(true);
+    model_.OnFormatChange(row);
     UpdateData(false);
 }
 

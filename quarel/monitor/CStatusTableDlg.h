@@ -45,6 +45,7 @@ public:
     void OnStart();
     void OnFinish();
     void OnAddressChange(int row);
+    void OnFormatChange(int row);
     void OnNewValueChange(int row);
 
 private:

@@ -1,9 +1,9 @@
 #include "quarel/monitor/CTd200Dlg.h"
 
-#include "platform/dialogs/MessageBox.h"
 #include "platform/drawing/Dc.h"
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/monitor/MonitorPictures.h"
 #include "quarel/monitor/MonitorTemplates.h"
 #include "quarel/monitor/core/Td200CellPlan.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace quarel::window {
+namespace quarel::panel {
 
 namespace {
 
@@ -123,4 +123,4 @@ OutputDisplay AnalogScaling::ModuleOutput(int outputRange, int word)
     }
 }
 
-} // namespace quarel::window
+} // namespace quarel::panel

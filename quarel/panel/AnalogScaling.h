@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace quarel::window {
+namespace quarel::panel {
 
 // What an analog output word shows: the bar's position (nothing leaves it where it is) and the
 // readout's text.
@@ -41,4 +41,4 @@ public:
     static OutputDisplay ModuleOutput(int outputRange, int word);
 };
 
-} // namespace quarel::window
+} // namespace quarel::panel

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace quarel::window {
+namespace quarel::panel {
 
 class PanelCanvas {
 public:
@@ -22,4 +22,4 @@ public:
     virtual void Text(int x, int y, std::string_view text) = 0;
 };
 
-} // namespace quarel::window
+} // namespace quarel::panel

@@ -1,9 +1,9 @@
 #include "quarel/panel/PanelControlSets.h"
 
-namespace quarel::window {
+namespace quarel::panel {
 
 using namespace panel_ids;
-using namespace panel;
+using namespace cpu;
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr const char* ConfigureCaption = "Conf. Module";
 
 } // namespace
 
-PanelControlSets::PanelControlSets(QuarelState& quarel, PanelControls& controls)
+PanelControlSets::PanelControlSets(state::QuarelState& quarel, PanelControls& controls)
     : quarel_(quarel)
     , controls_(controls)
 {
@@ -272,4 +272,4 @@ bool PanelControlSets::RemoveHighestSet(int cpuType, const ModuleType& module)
     return false;
 }
 
-} // namespace quarel::window
+} // namespace quarel::panel

@@ -10,7 +10,7 @@
 #include "quarel/panel/PanelControls.h"
 #include "quarel/state/QuarelState.h"
 
-namespace quarel::window {
+namespace quarel::panel {
 
 // The ids of the panel's windows and the commands of its buttons.
 namespace panel_ids {
@@ -40,7 +40,7 @@ class PanelControlSets {
 public:
     static constexpr int Sets = 4; // analog input sets, and EM232 sets
 
-    PanelControlSets(QuarelState& quarel, PanelControls& controls);
+    PanelControlSets(state::QuarelState& quarel, PanelControls& controls);
 
     // The byte address where a CPU's module AIW and AQW words begin: 4 on the CPU 224 XP.
     static int AnalogBase(int cpuType) { return cpuType == 225 ? 4 : 0; }
@@ -59,15 +59,15 @@ public:
 
     // The set of an analog module the full repaint comes to, with its first AIW (a) and AQW (q)
     // byte addresses; made only when its set is free and the addresses are the set's.
-    void CreateModuleSet(int cpuType, const panel::SlotPlace& place, int a, int q);
+    void CreateModuleSet(int cpuType, const cpu::SlotPlace& place, int a, int q);
     // Every module set goes, so the next full repaint makes those of the new configuration.
     void DestroyAnalogControls();
     // The module at the end of the chain goes: the highest set of its class, with its ranges
     // back to their defaults. False when the class has no set.
-    bool RemoveHighestSet(int cpuType, const panel::ModuleType& module);
+    bool RemoveHighestSet(int cpuType, const cpu::ModuleType& module);
 
 private:
-    void CreateInputSet(int cpuType, int j, int x, panel::ModuleKind kind);
+    void CreateInputSet(int cpuType, int j, int x, cpu::ModuleKind kind);
     void CreateEm232Set(int k, int x, bool family22x);
     void DestroyInputSet(int cpuType, int j);
     void DestroyEm232Set(int k);
@@ -75,8 +75,8 @@ private:
     void MakeReadout(int id, const PanelRect& rect);
     void MakeBar(int id, const PanelRect& rect);
 
-    QuarelState& quarel_;
+    state::QuarelState& quarel_;
     PanelControls& controls_;
 };
 
-} // namespace quarel::window
+} // namespace quarel::panel

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace quarel::window {
+namespace quarel::panel {
 
 enum class PanelControlKind {
     Slider, // a potentiometer's trackbar
@@ -39,4 +39,4 @@ public:
     virtual void SetText(int id, std::string_view text) = 0;
 };
 
-} // namespace quarel::window
+} // namespace quarel::panel

@@ -4,9 +4,9 @@
 #include "quarel/engine/memory/BitImage.h"
 #include "quarel/panel/PanelControlSets.h"
 
-namespace quarel::window {
+namespace quarel::panel {
 
-using namespace panel;
+using namespace cpu;
 
 namespace {
 
@@ -73,7 +73,7 @@ DoubleClickTarget PanelMouse::TargetAt(int cpuType, const SlotCodes& slots, int 
     return target;
 }
 
-ModuleChange PanelMouse::Apply(int cpuType, QuarelState& quarel, PanelControls& controls, int slot)
+ModuleChange PanelMouse::Apply(int cpuType, state::QuarelState& quarel, PanelControls& controls, int slot)
 {
     const int choice = quarel.ModuleDialogResult;
     const ModuleType* current = CpuCatalogue::ModuleOn(cpuType, quarel.ModuleSlots.Get(slot));
@@ -104,4 +104,4 @@ ModuleChange PanelMouse::Apply(int cpuType, QuarelState& quarel, PanelControls& 
     return ModuleChange::Changed;
 }
 
-} // namespace quarel::window
+} // namespace quarel::panel

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace quarel::window {
+namespace quarel::panel {
 
 struct SwitchBit {
     int Byte = 0;
@@ -42,14 +42,14 @@ class PanelMouse {
 public:
     // The switch whose rectangle (x..x+15 by 297..322, edges included) holds the point, on
     // the CPU or on a digital input module, for input bytes 0 to 15.
-    static std::optional<SwitchBit> SwitchAt(int cpuType, const panel::SlotCodes& slots, int px, int py);
+    static std::optional<SwitchBit> SwitchAt(int cpuType, const cpu::SlotCodes& slots, int px, int py);
 
-    static DoubleClickTarget TargetAt(int cpuType, const panel::SlotCodes& slots, int px, int py);
+    static DoubleClickTarget TargetAt(int cpuType, const cpu::SlotCodes& slots, int px, int py);
 
     // Applies the module dialog's Accept to slot `slot`: -1 empties it (an analog module's
     // highest control set goes with it, its ranges back to their defaults), a module code
     // fills an empty slot when the limits allow it; anything else changes nothing.
-    static ModuleChange Apply(int cpuType, QuarelState& quarel, PanelControls& controls, int slot);
+    static ModuleChange Apply(int cpuType, state::QuarelState& quarel, PanelControls& controls, int slot);
 };
 
-} // namespace quarel::window
+} // namespace quarel::panel

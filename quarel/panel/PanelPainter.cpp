@@ -1,16 +1,16 @@
 #include "quarel/panel/PanelPainter.h"
 
-#include "quarel/engine/PulseTraceGeometry.h"
+#include "quarel/cpu/PulseTraceGeometry.h"
 #include "quarel/panel/AnalogScaling.h"
 
 #include <cstdio>
 
-namespace quarel::window {
+namespace quarel::panel {
 
 using namespace panel_ids;
+using cpu::PulseTraceGeometry;
 using engine::Area;
-using engine::PulseTraceGeometry;
-using namespace panel;
+using namespace cpu;
 
 namespace {
 
@@ -31,7 +31,7 @@ int BitOf(const engine::BitImage<16>& image, int byte, int bit)
 } // namespace
 
 PanelPainter::PanelPainter(
-    engine::Plc& plc, QuarelState& quarel, PanelCanvas& canvas, PanelControls& controls)
+    engine::Plc& plc, state::QuarelState& quarel, PanelCanvas& canvas, PanelControls& controls)
     : plc_(plc)
     , state_(plc.State)
     , quarel_(quarel)
@@ -100,7 +100,7 @@ void PanelPainter::FullRepaint()
     }
     sets_.CreatePotentiometers(cpu);
 
-    const engine::PanelPoint origin = PulseTraceGeometry::PulseTraceOrigin(cpu);
+    const cpu::PanelPoint origin = PulseTraceGeometry::PulseTraceOrigin(cpu);
     for (int output = 0; output < 2; ++output) {
         const int x = origin.X;
         const int y = origin.Y + output * PulseTraceGeometry::FrameHeight;
@@ -285,4 +285,4 @@ std::optional<PanelPoint> PanelPainter::OutputLamp(int cpuType, const SlotCodes&
     return std::nullopt;
 }
 
-} // namespace quarel::window
+} // namespace quarel::panel

@@ -5,6 +5,7 @@
 // draws all of it and makes the child windows of the configuration; an incremental one (every
 // tick in RUN) draws only the lamps, the switches and the analog outputs over what is there.
 
+#include "quarel/cpu/PulseTraceGeometry.h"
 #include "quarel/engine/Plc.h"
 #include "quarel/panel/PanelCanvas.h"
 #include "quarel/panel/PanelControlSets.h"
@@ -12,17 +13,13 @@
 
 #include <optional>
 
-namespace quarel::window {
+namespace quarel::panel {
 
-struct PanelPoint {
-    int X = 0;
-    int Y = 0;
-    bool operator==(const PanelPoint&) const = default;
-};
+using cpu::PanelPoint;
 
 class PanelPainter {
 public:
-    PanelPainter(engine::Plc& plc, QuarelState& quarel, PanelCanvas& canvas, PanelControls& controls);
+    PanelPainter(engine::Plc& plc, state::QuarelState& quarel, PanelCanvas& canvas, PanelControls& controls);
 
     // The paint after its first-paint steps: the rebuild when PanelRebuildFlag asks for it,
     // the full repaint when FullRepaintFlag does, the status lamps and the switches and lamps.
@@ -35,22 +32,21 @@ public:
 
     // Where the lamp of output Q byte.bit stands on the panel: on the CPU or on a module;
     // nothing when the panel shows no lamp for it.
-    static std::optional<PanelPoint> OutputLamp(
-        int cpuType, const panel::SlotCodes& slots, int byte, int bit);
+    static std::optional<PanelPoint> OutputLamp(int cpuType, const cpu::SlotCodes& slots, int byte, int bit);
 
 private:
     void FullRepaint();
-    void DrawSlot(const panel::SlotPlace& place, bool family22x, int& analogInput, int& analogOutput);
+    void DrawSlot(const cpu::SlotPlace& place, bool family22x, int& analogInput, int& analogOutput);
     void DrawLabel(int x, int y, const char* format, int value);
     void DrawAnalogOutputs();
     void Show(int barId, int readoutId, const struct OutputDisplay& display);
 
     engine::Plc& plc_;
     engine::PlcState& state_;
-    QuarelState& quarel_;
+    state::QuarelState& quarel_;
     PanelCanvas& canvas_;
     PanelControls& controls_;
     PanelControlSets sets_;
 };
 
-} // namespace quarel::window
+} // namespace quarel::panel

@@ -11,10 +11,10 @@
 namespace quarel::res {
 
 using namespace platform;
-using panel::CpuCatalogue;
-using panel::IoPoint;
-using panel::ModuleKind;
-using panel::PanelLayout;
+using cpu::CpuCatalogue;
+using cpu::IoPoint;
+using cpu::ModuleKind;
+using cpu::PanelLayout;
 
 namespace {
 
@@ -169,7 +169,7 @@ std::vector<IoPoint> Shifted(std::vector<IoPoint> points, int dx)
 
 void CpuPicture(Dc& dc, int code, int width, const std::string& model)
 {
-    const panel::CpuPanelRow* row = PanelLayout::Cpu(code);
+    const cpu::CpuPanelRow* row = PanelLayout::Cpu(code);
     Housing(dc, width);
     const int dx = -PanelLayout::CpuX;
     const int dy = -PanelLayout::CpuY;
@@ -233,7 +233,7 @@ void ModulePicture(
     Dc& dc, ModuleKind kind, bool family22x, int width, const std::string& name, const std::string& io)
 {
     Housing(dc, width);
-    const panel::ModuleType& module = CpuCatalogue::Module(kind);
+    const cpu::ModuleType& module = CpuCatalogue::Module(kind);
     // The lamps stand where the panel's lamp walk paints them, one pixel left of the slot.
     const int dx = PanelLayout::ModulePaintOffset(kind, family22x) - 1;
     const int dy = -PanelLayout::CpuY;
@@ -394,7 +394,7 @@ void RegisterPanelPictures(PictureRegistry& pictures)
     };
     for (const Module& module : Modules) {
         pictures.Register(module.name, module.width, PictureHeight, [module](Dc& dc, int width, int) {
-            const panel::ModuleType& type = CpuCatalogue::Module(module.kind);
+            const cpu::ModuleType& type = CpuCatalogue::Module(module.kind);
             const std::string name = std::string(type.Name).substr(0, 5);
             ModulePicture(dc, module.kind, module.family22x, width, name,
                 module.family22x ? type.IoText22x : type.IoText21x);

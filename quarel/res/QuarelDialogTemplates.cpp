@@ -1,7 +1,7 @@
 #include "quarel/res/QuarelDialogTemplates.h"
 
-#include "platform/controls/ControlCodes.h"
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/res/QuarelIds.h"
 
 #include <initializer_list>

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string_view>
 
-namespace quarel::window {
+namespace quarel::state {
 
 namespace {
 
@@ -57,4 +57,4 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
     return line;
 }
 
-} // namespace quarel::window
+} // namespace quarel::state

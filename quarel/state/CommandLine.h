@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace quarel::window {
+namespace quarel::state {
 
 struct CommandLine {
     enum class Command { New, Open, Print, PrintTo };
@@ -23,4 +23,4 @@ struct CommandLine {
     static CommandLine Parse(const std::vector<std::string>& args);
 };
 
-} // namespace quarel::window
+} // namespace quarel::state

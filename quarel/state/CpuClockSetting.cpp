@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace quarel::window {
+namespace quarel::state {
 
 namespace {
 
@@ -48,4 +48,4 @@ ClockEntry CpuClockSetting::Current(const engine::PlcState& state)
     return entry;
 }
 
-} // namespace quarel::window
+} // namespace quarel::state

@@ -5,7 +5,7 @@
 #include "quarel/engine/PlcHost.h"
 #include "quarel/engine/PlcState.h"
 
-namespace quarel::window {
+namespace quarel::state {
 
 // What the clock dialog holds: the numbers typed and the indexes chosen in its three lists
 // (-1 when nothing is chosen).
@@ -32,4 +32,4 @@ public:
     static ClockEntry Current(const engine::PlcState& state);
 };
 
-} // namespace quarel::window
+} // namespace quarel::state

@@ -1,6 +1,6 @@
 #include "quarel/state/PartChoice.h"
 
-namespace quarel::window {
+namespace quarel::state {
 
 void PartChoice::AllClicked()
 {
@@ -18,4 +18,4 @@ void PartChoice::PartClicked(int clickedValue)
         All = 1;
 }
 
-} // namespace quarel::window
+} // namespace quarel::state

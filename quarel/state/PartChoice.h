@@ -2,7 +2,7 @@
 // The check boxes of the erase and load dialogs: "All" and the three parts (program, data
 // block, CPU configuration) tick and clear one another.
 
-namespace quarel::window {
+namespace quarel::state {
 
 struct PartChoice {
     int All = 1;
@@ -20,4 +20,4 @@ struct PartChoice {
     bool operator==(const PartChoice&) const = default;
 };
 
-} // namespace quarel::window
+} // namespace quarel::state

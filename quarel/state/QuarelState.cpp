@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace quarel::window {
+namespace quarel::state {
 
 QuarelState::QuarelState()
 {
@@ -15,9 +15,9 @@ QuarelState::QuarelState()
     ConfigurationText.fill(0);
 }
 
-SimulatorConfiguration CurrentConfiguration(const engine::PlcState& plc, const QuarelState& quarel)
+files::SimulatorConfiguration CurrentConfiguration(const engine::PlcState& plc, const QuarelState& quarel)
 {
-    SimulatorConfiguration c;
+    files::SimulatorConfiguration c;
     c.CpuType = plc.CpuType;
     c.CpuAddress = quarel.CpuAddress;
     for (int k = 0; k < 8; ++k)
@@ -35,7 +35,7 @@ namespace {
 
 std::vector<int> AnalogInputWords(const engine::PlcState& plc, const QuarelState& quarel)
 {
-    return panel::CpuCatalogue::AnalogInputWords(plc.CpuType, quarel.ModuleSlots);
+    return cpu::CpuCatalogue::AnalogInputWords(plc.CpuType, quarel.ModuleSlots);
 }
 
 // The analog inputs a configuration change took away lose their last values once, so the
@@ -52,7 +52,7 @@ void ClearRemovedAnalogInputs(
 
 } // namespace
 
-void ApplyConfiguration(const SimulatorConfiguration& c, engine::PlcState& plc, QuarelState& quarel)
+void ApplyConfiguration(const files::SimulatorConfiguration& c, engine::PlcState& plc, QuarelState& quarel)
 {
     const std::vector<int> inputs = AnalogInputWords(plc, quarel);
     plc.CpuType = c.CpuType;
@@ -80,4 +80,4 @@ void ResetConfiguration(engine::PlcState& plc, QuarelState& quarel)
     ClearRemovedAnalogInputs(inputs, plc, quarel);
 }
 
-} // namespace quarel::window
+} // namespace quarel::state

@@ -14,7 +14,7 @@
 
 #include <string>
 
-namespace quarel::window {
+namespace quarel::state {
 
 class QuarelState {
 public:
@@ -22,7 +22,7 @@ public:
 
     // ---- Program and data block
     int DataLoadedFlag = 0;
-    DataBlockText DataBlock;
+    files::DataBlockText DataBlock;
     // The file title (no folder, no extension) of the last program chosen, and its folder:
     // the data block and configuration of the same name are looked up there.
     std::string ProgramTitle;
@@ -48,7 +48,7 @@ public:
     base::CheckedArray<int, 4> Em235OutputRanges;
     base::CheckedArray<int, 4> Em232OutputRanges;
     int XpOutputRange = 10;
-    ConfigurationCells ConfigurationText;
+    files::ConfigurationCells ConfigurationText;
     // The range dialogs' transfer values.
     float RangeTransferValue = 10000.0f;
     int AnalogOutputRange = 10;
@@ -83,15 +83,15 @@ public:
 };
 
 // The values the configuration line carries, as they stand.
-SimulatorConfiguration CurrentConfiguration(const engine::PlcState& plc, const QuarelState& quarel);
+files::SimulatorConfiguration CurrentConfiguration(const engine::PlcState& plc, const QuarelState& quarel);
 
 // Stores every field of a configuration line into the program's values. Here and in
 // ResetConfiguration, the AIW cells of the analog inputs the new station no longer has become 0.
 void ApplyConfiguration(
-    const SimulatorConfiguration& configuration, engine::PlcState& plc, QuarelState& quarel);
+    const files::SimulatorConfiguration& configuration, engine::PlcState& plc, QuarelState& quarel);
 
 // The configuration the erase command leaves: CPU 214 at address 2, no modules, input ranges
 // 10000, output ranges 10. The CPU 224 XP's output range and the speed stay.
 void ResetConfiguration(engine::PlcState& plc, QuarelState& quarel);
 
-} // namespace quarel::window
+} // namespace quarel::state

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace quarel::window {
+namespace quarel::state {
 
 class RangeCodes {
 public:
@@ -26,4 +26,4 @@ public:
     }
 };
 
-} // namespace quarel::window
+} // namespace quarel::state

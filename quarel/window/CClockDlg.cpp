@@ -32,7 +32,7 @@ void CClockDlg::DoDataExchange(platform::DataExchange& dx)
 
 void CClockDlg::ShowCpuClock()
 {
-    const ClockEntry shown = CpuClockSetting::Current(plc_);
+    const state::ClockEntry shown = state::CpuClockSetting::Current(plc_);
     Year = shown.Year;
     Hour = shown.Hour;
     Minute = shown.Minute;
@@ -55,7 +55,7 @@ void CClockDlg::OnAdjust()
 {
     // A refused field has shown its message; the members hold what was taken up to it.
     UpdateData(true);
-    ClockEntry entry;
+    state::ClockEntry entry;
     entry.Year = Year;
     entry.MonthIndex = Month;
     entry.DayIndex = Day;
@@ -63,14 +63,14 @@ void CClockDlg::OnAdjust()
     entry.Hour = Hour;
     entry.Minute = Minute;
     entry.Second = Second;
-    CpuClockSetting::Adjust(plc_, pcClock_(), entry);
+    state::CpuClockSetting::Adjust(plc_, pcClock_(), entry);
     UpdateData(false);
 }
 
 void CClockDlg::OnSameAsPc()
 {
     UpdateData(true);
-    CpuClockSetting::SameAsPc(plc_, pcClock_());
+    state::CpuClockSetting::SameAsPc(plc_, pcClock_());
     ShowCpuClock();
 }
 

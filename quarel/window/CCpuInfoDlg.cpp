@@ -6,7 +6,7 @@
 
 namespace quarel::window {
 
-using namespace panel;
+using namespace cpu;
 
 CCpuInfoDlg::CCpuInfoDlg(platform::App& app, int cpuType, const SlotCodes& slots)
     : Dialog(app, res::CpuInfoTemplate())

@@ -11,17 +11,17 @@ namespace quarel::window {
 
 class CCpuInfoDlg : public platform::Dialog {
 public:
-    CCpuInfoDlg(platform::App& app, int cpuType, const panel::SlotCodes& slots);
+    CCpuInfoDlg(platform::App& app, int cpuType, const cpu::SlotCodes& slots);
 
     // The CPU's row, then modules 0 to 6.
-    std::array<panel::InformationRow, 8> Rows;
+    std::array<cpu::InformationRow, 8> Rows;
 
     void DoDataExchange(platform::DataExchange& dx) override;
     bool OnInitDialog() override;
 
 private:
     int cpuType_;
-    panel::SlotCodes slots_;
+    cpu::SlotCodes slots_;
 };
 
 } // namespace quarel::window

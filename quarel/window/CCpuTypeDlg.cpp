@@ -1,9 +1,9 @@
 #include "quarel/window/CCpuTypeDlg.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/cpu/CpuCatalogue.h"
 #include "quarel/files/ConfigurationLine.h"
 #include "quarel/res/QuarelDialogTemplates.h"
@@ -12,10 +12,10 @@
 
 namespace quarel::window {
 
-using namespace panel;
+using namespace cpu;
 
-CCpuTypeDlg::CCpuTypeDlg(
-    platform::App& app, engine::PlcState& plc, QuarelState& quarel, std::function<void()> tearDownPanel)
+CCpuTypeDlg::CCpuTypeDlg(platform::App& app, engine::PlcState& plc, state::QuarelState& quarel,
+    std::function<void()> tearDownPanel)
     : Dialog(app, res::CpuTypeTemplate())
     , plc_(plc)
     , quarel_(quarel)
@@ -73,14 +73,14 @@ void CCpuTypeDlg::OnReadCpuType()
 {
     // Nothing read since start, or a line of another program: there is nothing to take, and
     // zeros are no configuration.
-    if (!ConfigurationLine::HasHeader(quarel_.ConfigurationText))
+    if (!files::ConfigurationLine::HasHeader(quarel_.ConfigurationText))
         return;
     UpdateData(true);
     // The analog windows belong to the slots about to be replaced: they go first, and the next
     // paint rebuilds the panel for what is read, as a loaded configuration file is.
     if (tearDownPanel_)
         tearDownPanel_();
-    ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+    state::ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
     quarel_.PanelRebuildFlag = 1;
     UpdateData(false);
 }

@@ -17,8 +17,8 @@ class CCpuTypeDlg : public platform::Dialog {
 public:
     // `tearDownPanel` removes the panel's analog windows of the slots as they are, before
     // "Read type of CPU" replaces them.
-    CCpuTypeDlg(
-        platform::App& app, engine::PlcState& plc, QuarelState& quarel, std::function<void()> tearDownPanel);
+    CCpuTypeDlg(platform::App& app, engine::PlcState& plc, state::QuarelState& quarel,
+        std::function<void()> tearDownPanel);
 
     int Address = 0;
 
@@ -37,7 +37,7 @@ private:
     bool Ask(const char* text);
 
     engine::PlcState& plc_;
-    QuarelState& quarel_;
+    state::QuarelState& quarel_;
     std::function<void()> tearDownPanel_;
 };
 

@@ -21,11 +21,11 @@ void CDataListDlg::Empty()
     List().ResetContent();
 }
 
-void CDataListDlg::Refill(const DataBlockText& rows)
+void CDataListDlg::Refill(const files::DataBlockText& rows)
 {
     platform::Control list = List();
     list.ResetContent();
-    for (int r = 0; r < DataBlockText::RowCount; ++r) {
+    for (int r = 0; r < files::DataBlockText::RowCount; ++r) {
         const std::string_view row = rows.Row(r);
         if (row.starts_with("MEND"))
             break;

@@ -14,7 +14,7 @@ public:
 
     // RefillDataListing: the list emptied, then rows 0, 1, 2 ... up to the row before the first
     // one beginning "MEND".
-    void Refill(const DataBlockText& rows);
+    void Refill(const files::DataBlockText& rows);
     void Empty();
     platform::Control List() const;
 

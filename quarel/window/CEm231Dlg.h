@@ -8,7 +8,7 @@ namespace quarel::window {
 
 class CEm231Dlg : public RangeRadioDlg {
 public:
-    CEm231Dlg(platform::App& app, QuarelState& quarel);
+    CEm231Dlg(platform::App& app, state::QuarelState& quarel);
 
     int RangeIndex = 2; // 0 to 5 V, 0 to 20 mA, 0 to 10 V
 };

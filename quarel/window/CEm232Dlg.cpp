@@ -5,11 +5,11 @@
 
 namespace quarel::window {
 
-CEm232Dlg::CEm232Dlg(platform::App& app, QuarelState& quarel)
+CEm232Dlg::CEm232Dlg(platform::App& app, state::QuarelState& quarel)
     : RangeRadioDlg(app, res::Em232Template())
 {
     static constexpr std::array<int, 2> Ids { res::IDC_OUTPUT_10V, res::IDC_OUTPUT_20MA };
-    AddGroup(Ids, RangeCodes::ModuleOutputs, quarel.AnalogOutputRange, OutputIndex);
+    AddGroup(Ids, state::RangeCodes::ModuleOutputs, quarel.AnalogOutputRange, OutputIndex);
 }
 
 } // namespace quarel::window

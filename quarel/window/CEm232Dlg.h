@@ -8,7 +8,7 @@ namespace quarel::window {
 
 class CEm232Dlg : public RangeRadioDlg {
 public:
-    CEm232Dlg(platform::App& app, QuarelState& quarel);
+    CEm232Dlg(platform::App& app, state::QuarelState& quarel);
 
     int OutputIndex = 0; // ± 10 V, 0 to 20 mA
 };

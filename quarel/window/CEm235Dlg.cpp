@@ -7,7 +7,7 @@
 
 namespace quarel::window {
 
-CEm235Dlg::CEm235Dlg(platform::App& app, QuarelState& quarel)
+CEm235Dlg::CEm235Dlg(platform::App& app, state::QuarelState& quarel)
     : RangeRadioDlg(app, res::Em235Template())
 {
     static constexpr std::array<int, 16> InputIds = [] {
@@ -17,8 +17,8 @@ CEm235Dlg::CEm235Dlg(platform::App& app, QuarelState& quarel)
         return ids;
     }();
     static constexpr std::array<int, 2> OutputIds { res::IDC_OUTPUT_10V, res::IDC_OUTPUT_20MA };
-    AddGroup(InputIds, RangeCodes::Em235Inputs, quarel.RangeTransferValue, InputIndex);
-    AddGroup(OutputIds, RangeCodes::ModuleOutputs, quarel.AnalogOutputRange, OutputIndex);
+    AddGroup(InputIds, state::RangeCodes::Em235Inputs, quarel.RangeTransferValue, InputIndex);
+    AddGroup(OutputIds, state::RangeCodes::ModuleOutputs, quarel.AnalogOutputRange, OutputIndex);
 }
 
 } // namespace quarel::window

@@ -9,7 +9,7 @@ namespace quarel::window {
 
 class CEm235Dlg : public RangeRadioDlg {
 public:
-    CEm235Dlg(platform::App& app, QuarelState& quarel);
+    CEm235Dlg(platform::App& app, state::QuarelState& quarel);
 
     int InputIndex = 6; // 0 to 10 V
     int OutputIndex = 0; // ± 10 V

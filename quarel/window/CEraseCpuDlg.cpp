@@ -1,9 +1,9 @@
 #include "quarel/window/CEraseCpuDlg.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/sound/SoundBeep.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 

@@ -14,7 +14,7 @@ class CEraseCpuDlg : public platform::Dialog {
 public:
     CEraseCpuDlg(platform::App& app, std::function<void(std::uint32_t)> messageBeep);
 
-    PartChoice Choice;
+    state::PartChoice Choice;
 
     void DoDataExchange(platform::DataExchange& dx) override;
     void OnOK() override;

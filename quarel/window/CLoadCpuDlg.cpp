@@ -1,16 +1,16 @@
 #include "quarel/window/CLoadCpuDlg.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/sound/SoundBeep.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 
 namespace quarel::window {
 
 CLoadCpuDlg::CLoadCpuDlg(
-    platform::App& app, QuarelState& quarel, std::function<void(std::uint32_t)> messageBeep)
+    platform::App& app, state::QuarelState& quarel, std::function<void(std::uint32_t)> messageBeep)
     : Dialog(app, res::LoadCpuTemplate())
     , quarel_(quarel)
     , messageBeep_(std::move(messageBeep))

@@ -14,9 +14,10 @@ namespace quarel::window {
 
 class CLoadCpuDlg : public platform::Dialog {
 public:
-    CLoadCpuDlg(platform::App& app, QuarelState& quarel, std::function<void(std::uint32_t)> messageBeep);
+    CLoadCpuDlg(
+        platform::App& app, state::QuarelState& quarel, std::function<void(std::uint32_t)> messageBeep);
 
-    PartChoice Choice;
+    state::PartChoice Choice;
     // 0 Microwin V3.1, 1 V3.2 or V4.0, -1 none.
     int ImportFormat = -1;
 
@@ -29,7 +30,7 @@ public:
     void OnMicrowin(int format);
 
 private:
-    QuarelState& quarel_;
+    state::QuarelState& quarel_;
     std::function<void(std::uint32_t)> messageBeep_;
 };
 

@@ -8,8 +8,8 @@
 
 namespace quarel::window {
 
-CMainFrame::CMainFrame(
-    platform::App& app, engine::PlcState& plc, QuarelState& quarel, platform::PictureRegistry& pictures)
+CMainFrame::CMainFrame(platform::App& app, engine::PlcState& plc, state::QuarelState& quarel,
+    platform::PictureRegistry& pictures)
     : Frame(app, "Quarel")
     , plc_(plc)
     , quarel_(quarel)

@@ -11,15 +11,15 @@ namespace quarel::window {
 
 class CMainFrame : public platform::Frame {
 public:
-    CMainFrame(
-        platform::App& app, engine::PlcState& plc, QuarelState& quarel, platform::PictureRegistry& pictures);
+    CMainFrame(platform::App& app, engine::PlcState& plc, state::QuarelState& quarel,
+        platform::PictureRegistry& pictures);
 
     // Closing this way never writes config.cfg; only the Exit command does.
     void OnClose() override;
 
 private:
     engine::PlcState& plc_;
-    QuarelState& quarel_;
+    state::QuarelState& quarel_;
 };
 
 } // namespace quarel::window

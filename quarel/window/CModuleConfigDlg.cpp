@@ -1,17 +1,17 @@
 #include "quarel/window/CModuleConfigDlg.h"
 
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/QuarelTexts.h"
 
 namespace quarel::window {
 
-using namespace panel;
+using namespace cpu;
 
-CModuleConfigDlg::CModuleConfigDlg(platform::App& app, int cpuType, QuarelState& quarel)
+CModuleConfigDlg::CModuleConfigDlg(platform::App& app, int cpuType, state::QuarelState& quarel)
     : Dialog(app, res::ModuleConfigTemplate())
     , cpuType_(cpuType)
     , quarel_(quarel)

@@ -5,7 +5,7 @@
 // the choice after "Accept".
 
 #include "platform/dialogs/Dialog.h"
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/cpu/CpuCatalogue.h"
 #include "quarel/state/QuarelState.h"
 
@@ -16,7 +16,7 @@ namespace quarel::window {
 
 class CModuleConfigDlg : public platform::Dialog {
 public:
-    CModuleConfigDlg(platform::App& app, int cpuType, QuarelState& quarel);
+    CModuleConfigDlg(platform::App& app, int cpuType, state::QuarelState& quarel);
 
     int ModuleNumber = 0;
     // One radio group each: 0 selected, -1 not; in the catalogue's order of kinds.
@@ -31,14 +31,14 @@ public:
     bool OnInitDialog() override;
 
     void OnNone();
-    void OnModuleRadio(panel::ModuleKind kind);
+    void OnModuleRadio(cpu::ModuleKind kind);
 
 private:
     void SelectOnly(int kindIndex); // -1: "None"
     void Refuse(const char* text, platform::MessageIcon icon);
 
     int cpuType_;
-    QuarelState& quarel_;
+    state::QuarelState& quarel_;
 };
 
 } // namespace quarel::window

@@ -10,7 +10,7 @@ CQuarelApp::CQuarelApp(platform::App& app, QuarelServices services)
     : app_(app)
     , services_(std::move(services))
     , plc_(std::make_unique<engine::PlcState>())
-    , quarel_(std::make_unique<QuarelState>())
+    , quarel_(std::make_unique<state::QuarelState>())
 {
 }
 
@@ -39,7 +39,7 @@ bool CQuarelApp::InitInstance(const std::vector<std::string>& args)
     view_->OnInitialUpdate();
 
     // The document a file name opens holds nothing, so only the print switches do anything.
-    const CommandLine line = CommandLine::Parse(args);
+    const state::CommandLine line = state::CommandLine::Parse(args);
     if (line.Prints()) {
         platform::PrintTarget target;
         if (line.PrintsToPdf())

@@ -35,7 +35,7 @@ public:
     void ExitInstance();
 
     engine::PlcState& Plc() { return *plc_; }
-    QuarelState& Quarel() { return *quarel_; }
+    state::QuarelState& Quarel() { return *quarel_; }
     CMainFrame& MainFrame() { return *frame_; }
     CQuarelView& View() { return *view_; }
     platform::Clipboard& Clipboard() { return *clipboard_; }
@@ -46,7 +46,7 @@ private:
     platform::App& app_;
     QuarelServices services_;
     std::unique_ptr<engine::PlcState> plc_;
-    std::unique_ptr<QuarelState> quarel_;
+    std::unique_ptr<state::QuarelState> quarel_;
     platform::PictureRegistry pictures_;
     std::unique_ptr<platform::Clipboard> clipboard_;
     std::unique_ptr<platform::Settings> settings_;

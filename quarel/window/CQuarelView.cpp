@@ -2,10 +2,10 @@
 
 #include "quarel/monitor/core/StatusCommands.h"
 
+#include "platform/dialogs/ToolWindowPlace.h"
 #include "platform/drawing/Dc.h"
 #include "platform/timers/MonotonicClock.h"
 #include "platform/windows/CommandTable.h"
-#include "platform/windows/ToolWindowPlace.h"
 #include "quarel/panel/PanelControlSets.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CAboutBoxDlg.h"
@@ -23,7 +23,7 @@ using platform::CmdUI;
 using platform::MessageButtons;
 using platform::MessageIcon;
 
-CQuarelView::CQuarelView(platform::App& app, engine::PlcState& plc, QuarelState& quarel,
+CQuarelView::CQuarelView(platform::App& app, engine::PlcState& plc, state::QuarelState& quarel,
     platform::Clipboard& clipboard, platform::PictureRegistry& pictures, const QuarelServices& services)
     : ScrollView(app)
     , app_(app)
@@ -97,11 +97,12 @@ void CQuarelView::BindCommands()
         { ID_STATUS_FORCE, [this] { OnStatusForce(); } },
         { ID_STATUS_UNFORCE, [this] { OnStatusUnforce(); } },
         { ID_HELP_ABOUT, [this] { OnHelpAbout(); } },
-        { panel_ids::XpConfigure, [this] { OnXpConfigure(); } },
+        { panel::panel_ids::XpConfigure, [this] { OnXpConfigure(); } },
     };
-    for (int j = 0; j < PanelControlSets::Sets; ++j) {
-        commands.Add({ panel_ids::FirstInputModuleButton + j, [this, j] { OnInputModuleConfigure(j); } });
-        commands.Add({ panel_ids::FirstEm232Button + j, [this, j] { OnEm232Configure(j); } });
+    for (int j = 0; j < panel::PanelControlSets::Sets; ++j) {
+        commands.Add(
+            { panel::panel_ids::FirstInputModuleButton + j, [this, j] { OnInputModuleConfigure(j); } });
+        commands.Add({ panel::panel_ids::FirstEm232Button + j, [this, j] { OnEm232Configure(j); } });
     }
     commands.BindTo(*this);
 }

@@ -8,11 +8,11 @@
 // interfaces the view implements for them (FileCommandsHost, PanelMouseHost).
 
 #include "platform/clipboard/Clipboard.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/services/Printer.h"
 #include "platform/windows/App.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/ScrollView.h"
 #include "quarel/engine/Plc.h"
 #include "quarel/engine/PlcHost.h"
@@ -42,7 +42,7 @@ class CQuarelView : public platform::ScrollView,
                     private FileCommandsHost,
                     private PanelMouseHost {
 public:
-    CQuarelView(platform::App& app, engine::PlcState& plc, QuarelState& quarel,
+    CQuarelView(platform::App& app, engine::PlcState& plc, state::QuarelState& quarel,
         platform::Clipboard& clipboard, platform::PictureRegistry& pictures, const QuarelServices& services);
     ~CQuarelView() override;
 
@@ -165,7 +165,7 @@ private:
 
     platform::App& app_;
     engine::PlcState& plc_;
-    QuarelState& quarel_;
+    state::QuarelState& quarel_;
     platform::Clipboard& clipboard_;
     platform::PictureRegistry& pictures_;
     const QuarelServices& services_;

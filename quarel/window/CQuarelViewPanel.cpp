@@ -4,8 +4,8 @@
 // and reads from it (the potentiometers).
 #include "quarel/window/CQuarelView.h"
 
-#include "platform/drawing/ClientDc.h"
 #include "platform/drawing/Dc.h"
+#include "platform/windows/ClientDc.h"
 #include "quarel/panel/PanelControlSets.h"
 #include "quarel/panel/PanelPainter.h"
 #include "quarel/window/CCpuInfoDlg.h"
@@ -23,12 +23,12 @@ using platform::MessageIcon;
 void CQuarelView::PaintPanel(platform::Dc& dc)
 {
     DcPanelCanvas canvas(dc, pictures_);
-    PanelPainter(engine_, quarel_, canvas, panelControls_).Paint();
+    panel::PanelPainter(engine_, quarel_, canvas, panelControls_).Paint();
 }
 
 void CQuarelView::DestroyAnalogControls()
 {
-    PanelControlSets(quarel_, panelControls_).DestroyAnalogControls();
+    panel::PanelControlSets(quarel_, panelControls_).DestroyAnalogControls();
 }
 
 int CQuarelView::RunCpuTypeDialog()
@@ -129,7 +129,7 @@ void CQuarelView::SetPotentiometerLabel(int index, const std::string& text)
 
 void CQuarelView::DrawOutputLamp(int byte, int bit, bool on)
 {
-    const auto lamp = PanelPainter::OutputLamp(plc_.CpuType, quarel_.ModuleSlots, byte, bit);
+    const auto lamp = panel::PanelPainter::OutputLamp(plc_.CpuType, quarel_.ModuleSlots, byte, bit);
     if (!lamp)
         return;
     platform::ClientDc dc(*this);

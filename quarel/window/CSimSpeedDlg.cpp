@@ -1,6 +1,6 @@
 #include "quarel/window/CSimSpeedDlg.h"
 
-#include "platform/controls/ControlCodes.h"
+#include "platform/windows/ControlCodes.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 
@@ -8,7 +8,7 @@
 
 namespace quarel::window {
 
-CSimSpeedDlg::CSimSpeedDlg(platform::App& app, engine::PlcState& plc, QuarelState& quarel)
+CSimSpeedDlg::CSimSpeedDlg(platform::App& app, engine::PlcState& plc, state::QuarelState& quarel)
     : Dialog(app, res::SimSpeedTemplate())
     , plc_(plc)
     , quarel_(quarel)

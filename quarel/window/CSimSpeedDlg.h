@@ -10,7 +10,7 @@ namespace quarel::window {
 
 class CSimSpeedDlg : public platform::Dialog {
 public:
-    CSimSpeedDlg(platform::App& app, engine::PlcState& plc, QuarelState& quarel);
+    CSimSpeedDlg(platform::App& app, engine::PlcState& plc, state::QuarelState& quarel);
 
     bool OnInitDialog() override;
     void OnHScroll(unsigned code, int position, int controlId) override;
@@ -18,7 +18,7 @@ public:
 
 private:
     engine::PlcState& plc_;
-    QuarelState& quarel_;
+    state::QuarelState& quarel_;
 };
 
 } // namespace quarel::window

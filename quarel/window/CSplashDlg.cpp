@@ -1,13 +1,13 @@
 #include "quarel/window/CSplashDlg.h"
 
-#include "platform/dialogs/MessageBox.h"
 #include "platform/drawing/Dc.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 
 namespace quarel::window {
 
-CSplashDlg::CSplashDlg(platform::App& app, QuarelState& quarel, platform::PictureRegistry& pictures)
+CSplashDlg::CSplashDlg(platform::App& app, state::QuarelState& quarel, platform::PictureRegistry& pictures)
     : Dialog(app, res::SplashTemplate())
     , quarel_(quarel)
     , pictures_(pictures)

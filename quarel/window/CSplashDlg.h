@@ -13,7 +13,7 @@ public:
     static constexpr int CloseTimer = 4;
     static constexpr unsigned ShowMilliseconds = 5000;
 
-    CSplashDlg(platform::App& app, QuarelState& quarel, platform::PictureRegistry& pictures);
+    CSplashDlg(platform::App& app, state::QuarelState& quarel, platform::PictureRegistry& pictures);
 
     bool OnInitDialog() override;
     void OnPaint(platform::Dc& dc) override;
@@ -25,7 +25,7 @@ public:
 private:
     void Dismiss();
 
-    QuarelState& quarel_;
+    state::QuarelState& quarel_;
     platform::PictureRegistry& pictures_;
     const platform::Image* picture_ = nullptr;
 };

@@ -5,11 +5,11 @@
 
 namespace quarel::window {
 
-CXpAnalogOutDlg::CXpAnalogOutDlg(platform::App& app, QuarelState& quarel)
+CXpAnalogOutDlg::CXpAnalogOutDlg(platform::App& app, state::QuarelState& quarel)
     : RangeRadioDlg(app, res::XpAnalogOutTemplate())
 {
     static constexpr std::array<int, 2> Ids { res::IDC_RANGE_20MA, res::IDC_RANGE_10V };
-    AddGroup(Ids, RangeCodes::XpOutputs, quarel.RangeTransferValue, OutputIndex);
+    AddGroup(Ids, state::RangeCodes::XpOutputs, quarel.RangeTransferValue, OutputIndex);
 }
 
 } // namespace quarel::window

@@ -9,7 +9,7 @@ namespace quarel::window {
 
 class CXpAnalogOutDlg : public RangeRadioDlg {
 public:
-    CXpAnalogOutDlg(platform::App& app, QuarelState& quarel);
+    CXpAnalogOutDlg(platform::App& app, state::QuarelState& quarel);
 
     int OutputIndex = -1; // 0 to 20 mA, 0 to 10 V; none chosen at first
 };

@@ -13,7 +13,7 @@
 
 namespace quarel::window {
 
-class DcPanelCanvas : public PanelCanvas {
+class DcPanelCanvas : public panel::PanelCanvas {
 public:
     DcPanelCanvas(platform::Dc& dc, platform::PictureRegistry& pictures);
 

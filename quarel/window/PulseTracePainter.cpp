@@ -1,21 +1,21 @@
 #include "quarel/window/PulseTracePainter.h"
 
 #include "quarel/cpu/PanelLayout.h"
-#include "quarel/engine/PulseTraceGeometry.h"
+#include "quarel/cpu/PulseTraceGeometry.h"
 
 #include <cstdio>
 
 namespace quarel::window {
 
+using cpu::PulseTraceGeometry;
 using engine::PulseTraceEvent;
-using engine::PulseTraceGeometry;
-using namespace panel;
+using namespace cpu;
 
 void PulseTracePainter::Draw(platform::Dc& dc, int cpuType, const PulseTraceEvent& event)
 {
     if (!PanelLayout::Cpu(cpuType))
         return;
-    const engine::PanelPoint origin = PulseTraceGeometry::PulseTraceOrigin(cpuType);
+    const cpu::PanelPoint origin = PulseTraceGeometry::PulseTraceOrigin(cpuType);
     const int x = PulseTraceGeometry::ColumnX(cpuType, event.Column);
     const auto y = [&](int offset) { return PulseTraceGeometry::OffsetY(cpuType, event.Output, offset); };
     switch (event.What) {

@@ -28,7 +28,7 @@ protected:
     void AddGroup(const std::array<int, N>& ids, const std::array<T, N>& codes, T& transfer, int& index)
     {
         groups_.push_back({ ids[0], &index,
-            [&codes, &transfer, &index] { index = RangeCodes::IndexOf(codes, transfer, index); } });
+            [&codes, &transfer, &index] { index = state::RangeCodes::IndexOf(codes, transfer, index); } });
         for (std::size_t k = 0; k < N; ++k)
             MapCommand(ids[k], [this, &codes, &transfer, &index, k] {
                 index = static_cast<int>(k);

@@ -1,6 +1,6 @@
 #include "quarel/window/ToolWindowFactory.h"
 
-#include "platform/windows/ToolWindowPlace.h"
+#include "platform/dialogs/ToolWindowPlace.h"
 
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/CTd200Dlg.h"
@@ -10,7 +10,7 @@ namespace quarel::window {
 std::unique_ptr<ladder::CKopDlg> CreateLadderWindow(
     const ToolWindowContext& context, std::optional<platform::Rect> place)
 {
-    QuarelState& quarel = context.Quarel;
+    state::QuarelState& quarel = context.Quarel;
     auto window = std::make_unique<ladder::CKopDlg>(
         context.App, context.Plc, [&quarel] { return quarel.ProgramStatusFlag; });
     platform::OpenAsToolWindow(*window, LadderReadableSize, place);
@@ -27,7 +27,7 @@ std::unique_ptr<platform::Window> CreateStatusTableWindow(const ToolWindowContex
 
 std::unique_ptr<platform::Window> CreateTd200Window(const ToolWindowContext& context)
 {
-    QuarelState& quarel = context.Quarel;
+    state::QuarelState& quarel = context.Quarel;
     auto window = std::make_unique<monitor::CTd200Dlg>(
         context.App, context.Plc, [&quarel] { return quarel.CpuAddress; });
     platform::OpenAsToolWindow(*window, {});

@@ -2,7 +2,7 @@
 // The tool windows of the ladder, the status table and the TD 200 display, made by the view at
 // its initial update (and the ladder again by program loads). Each factory makes the window
 // hidden; the view shows it with its View command, and it opens where a user can read it
-// (platform/windows/ToolWindowPlace.h). Closing a window hides it; the view's View items are ticked
+// (platform/dialogs/ToolWindowPlace.h). Closing a window hides it; the view's View items are ticked
 // while their windows are shown.
 
 #include "platform/drawing/Geometry.h"
@@ -21,7 +21,7 @@ namespace quarel::window {
 struct ToolWindowContext {
     platform::App& App;
     engine::PlcState& Plc;
-    QuarelState& Quarel;
+    state::QuarelState& Quarel;
 };
 
 // The least sizes the program and data listings and the ladder open at: as made they show a

@@ -1,7 +1,7 @@
 #include "quarel/window/ViewAnalogControls.h"
 
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/InputCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/panel/AnalogScaling.h"
 #include "quarel/panel/PanelControlSets.h"
 #include "quarel/window/CEm231Dlg.h"
@@ -15,11 +15,11 @@
 
 namespace quarel::window {
 
-using namespace panel_ids;
+using namespace panel::panel_ids;
 using engine::Area;
 using platform::MessageButtons;
 using platform::MessageIcon;
-using namespace panel;
+using namespace cpu;
 
 namespace {
 
@@ -43,7 +43,7 @@ const SlotPlace* FindEm232(const std::vector<SlotPlace>& places, int k)
 } // namespace
 
 ViewAnalogControls::ViewAnalogControls(platform::Window& view, platform::App& app, engine::PlcState& plc,
-    QuarelState& quarel, PanelControls& controls)
+    state::QuarelState& quarel, panel::PanelControls& controls)
     : view_(view)
     , app_(app)
     , plc_(plc)
@@ -82,12 +82,12 @@ void ViewAnalogControls::OnScroll(unsigned code, int position, int controlId)
         p = 0;
         break;
     case platform::SB_RIGHT:
-        p = AnalogScaling::Positions - 1;
+        p = panel::AnalogScaling::Positions - 1;
         break;
     default:
         break;
     }
-    p = std::clamp(p, 0, AnalogScaling::Positions - 1);
+    p = std::clamp(p, 0, panel::AnalogScaling::Positions - 1);
 
     int range = -10000;
     int readout = controlId == XpInput0 ? XpInputReadout0 : XpInputReadout1;
@@ -96,14 +96,14 @@ void ViewAnalogControls::OnScroll(unsigned code, int position, int controlId)
         const int k = controlId - FirstChannel;
         word = 2 * k;
         readout = FirstChannelReadout + k;
-        const int j = (word - PanelControlSets::AnalogBase(plc_.CpuType)) / 8;
+        const int j = (word - panel::PanelControlSets::AnalogBase(plc_.CpuType)) / 8;
         range = static_cast<int>(quarel_.ModuleInputRanges.Get(j));
     }
     controls_.SetPos(controlId, p);
-    controls_.SetText(readout, AnalogScaling::InputReadout(range, p));
+    controls_.SetText(readout, panel::AnalogScaling::InputReadout(range, p));
     if (InRun())
-        plc_.Memory.SetCell(
-            Area::AIW, word, xp ? AnalogScaling::XpInputWord(p) : AnalogScaling::InputWord(range, p));
+        plc_.Memory.SetCell(Area::AIW, word,
+            xp ? panel::AnalogScaling::XpInputWord(p) : panel::AnalogScaling::InputWord(range, p));
 }
 
 void ViewAnalogControls::XpConfigure()
@@ -118,12 +118,12 @@ void ViewAnalogControls::XpConfigure()
         if (dialog.DoModal() == platform::IDOK) {
             quarel_.XpOutputRange = static_cast<int>(quarel_.RangeTransferValue);
             for (int id : { XpInput0, XpInput1 })
-                controls_.SetPos(id, AnalogScaling::MiddlePosition);
+                controls_.SetPos(id, panel::AnalogScaling::MiddlePosition);
             controls_.SetText(XpInputReadout0, "0.00V");
             controls_.SetText(XpInputReadout1, "0.00V");
             const int range = quarel_.XpOutputRange;
-            controls_.SetText(
-                XpOutputReadout, range == 10 || range == 20 ? AnalogScaling::OutputZeroText(range) : "0.00V");
+            controls_.SetText(XpOutputReadout,
+                range == 10 || range == 20 ? panel::AnalogScaling::OutputZeroText(range) : "0.00V");
         }
     }
 }
@@ -152,18 +152,18 @@ void ViewAnalogControls::InputModuleConfigure(int j)
             quarel_.ModuleInputRanges.Set(j, quarel_.RangeTransferValue);
             const int range = static_cast<int>(quarel_.RangeTransferValue);
             int position = 0;
-            std::string zero = AnalogScaling::InputZeroText(range);
+            std::string zero = panel::AnalogScaling::InputZeroText(range);
             if (em235) {
                 quarel_.Em235OutputRanges.Set(j, quarel_.AnalogOutputRange);
-                position = AnalogScaling::InputZeroPosition(range);
-                const int m = PanelControlSets::OutputPart(plc_.CpuType, j);
-                controls_.SetText(
-                    FirstEm235Readout + 2 * m, AnalogScaling::OutputZeroText(quarel_.AnalogOutputRange));
+                position = panel::AnalogScaling::InputZeroPosition(range);
+                const int m = panel::PanelControlSets::OutputPart(plc_.CpuType, j);
+                controls_.SetText(FirstEm235Readout + 2 * m,
+                    panel::AnalogScaling::OutputZeroText(quarel_.AnalogOutputRange));
             } else if (range != 5000 && range != 10000 && range != 20) {
                 zero = "0";
             }
             const int channels = CpuCatalogue::Is22x(plc_.CpuType) ? 4 : 3;
-            const int b = PanelControlSets::AnalogBase(plc_.CpuType);
+            const int b = panel::PanelControlSets::AnalogBase(plc_.CpuType);
             for (int c = 0; c < channels; ++c) {
                 const int n = b + 8 * j + 2 * c;
                 controls_.SetPos(FirstChannel + n / 2, position);
@@ -188,7 +188,7 @@ void ViewAnalogControls::Em232Configure(int k)
             quarel_.Em232OutputRanges.Set(k, quarel_.AnalogOutputRange);
             for (int channel = 0; channel < 2; ++channel)
                 controls_.SetText(FirstEm232Readout + 2 * k + channel,
-                    AnalogScaling::OutputZeroText(quarel_.AnalogOutputRange));
+                    panel::AnalogScaling::OutputZeroText(quarel_.AnalogOutputRange));
         }
     }
 }

@@ -18,8 +18,8 @@ namespace quarel::window {
 
 class ViewAnalogControls {
 public:
-    ViewAnalogControls(platform::Window& view, platform::App& app, engine::PlcState& plc, QuarelState& quarel,
-        PanelControls& controls);
+    ViewAnalogControls(platform::Window& view, platform::App& app, engine::PlcState& plc,
+        state::QuarelState& quarel, panel::PanelControls& controls);
 
     // A scroll bar of the panel moved (controlId is never 0, the view's own bar); the
     // potentiometers' sliders are left to the scans.
@@ -39,8 +39,8 @@ private:
     platform::Window& view_;
     platform::App& app_;
     engine::PlcState& plc_;
-    QuarelState& quarel_;
-    PanelControls& controls_;
+    state::QuarelState& quarel_;
+    panel::PanelControls& controls_;
 };
 
 } // namespace quarel::window

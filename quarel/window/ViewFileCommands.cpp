@@ -28,7 +28,7 @@ constexpr unsigned FileDialogFlags = platform::OFN_HIDEREADONLY | platform::OFN_
 // Files from outside that are not UTF-8 are in the program's Windows code page.
 std::optional<std::string> ReadTextFile(const std::string& path)
 {
-    std::optional<std::string> bytes = TextFile::ReadWhole(path);
+    std::optional<std::string> bytes = files::TextFile::ReadWhole(path);
     if (!bytes)
         return std::nullopt;
     return platform::TextFromOutside(*bytes, platform::CodePage::Windows1252);
@@ -40,23 +40,17 @@ std::string PastedText(std::optional<std::string> text)
     return text ? std::move(*text) : std::string();
 }
 
-// Whether a pasted text holds anything to load: a whole line (an unfinished last one is never
-// read) with more than blanks in it. The I/O exchange text, which stands on the clipboard while
-// either program exchanges, is one line with no end and holds nothing either way.
-bool HoldsLines(std::string_view text)
+// The I/O exchange text stands on the clipboard while either program exchanges: one line that
+// is neither a statement nor a data line, refused by name all the same.
+bool IsExchangeText(std::string_view text)
 {
-    if (text.starts_with(exchange::Tag))
-        return false;
-    const std::size_t lastEnd = text.find_last_of("\r\n");
-    if (lastEnd == std::string_view::npos)
-        return false;
-    return text.substr(0, lastEnd).find_first_not_of(" \t\r\n") != std::string_view::npos;
+    return text.starts_with(exchange::Tag);
 }
 
 } // namespace
 
 ViewFileCommands::ViewFileCommands(FileCommandsHost& view, platform::App& app, engine::PlcState& plc,
-    QuarelState& quarel, platform::Clipboard& clipboard, const QuarelServices& services)
+    state::QuarelState& quarel, platform::Clipboard& clipboard, const QuarelServices& services)
     : view_(view)
     , app_(app)
     , plc_(plc)
@@ -104,7 +98,7 @@ void ViewFileCommands::ReportCutProgram(bool cut)
 
 void ViewFileCommands::TakeDataBlock(std::string_view text, bool fromFile)
 {
-    Db1Reader::ReadDb1Text(text, fromFile, quarel_.DataBlock, plc_.Memory);
+    files::Db1Reader::ReadDb1Text(text, fromFile, quarel_.DataBlock, plc_.Memory);
     quarel_.DataLoadedFlag = 1;
     view_.ShowDataListing();
     view_.RefillDataListing();
@@ -140,14 +134,15 @@ bool ViewFileCommands::ConfirmPaste(bool loaded, const char* loadAgain, const ch
 
 void ViewFileCommands::PasteProgram()
 {
-    if (!ConfirmPaste(plc_.ProgramLoadedFlag == 1, texts::LoadNewProgram, texts::PasteProgramQuestion))
-        return;
+    // The clipboard first: a text that holds no program is refused before anything is asked.
     const std::string text = PastedText(clipboard_.ReadText());
-    if (!HoldsLines(text)) {
+    if (IsExchangeText(text) || !files::AwlReader::PasteHoldsStatement(text)) {
         Ask(texts::ClipboardHoldsNoProgram, {}, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
-    const AwlLoadResult result = AwlReader::PasteAwlText(text, plc_.Program);
+    if (!ConfirmPaste(plc_.ProgramLoadedFlag == 1, texts::LoadNewProgram, texts::PasteProgramQuestion))
+        return;
+    const files::AwlLoadResult result = files::AwlReader::PasteAwlText(text, plc_.Program);
     plc_.ProgramLoadedFlag = 1;
     ReportCutProgram(result.Cut);
     view_.ShowProgramListing();
@@ -160,13 +155,13 @@ void ViewFileCommands::PasteProgram()
 
 void ViewFileCommands::PasteData()
 {
-    if (!ConfirmPaste(quarel_.DataLoadedFlag == 1, texts::LoadDataAgain, texts::PasteDataQuestion))
-        return;
     const std::string text = PastedText(clipboard_.ReadText());
-    if (!HoldsLines(text)) {
+    if (IsExchangeText(text) || !files::Db1Reader::PasteHoldsDataLine(text)) {
         Ask(texts::ClipboardHoldsNoData, {}, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
+    if (!ConfirmPaste(quarel_.DataLoadedFlag == 1, texts::LoadDataAgain, texts::PasteDataQuestion))
+        return;
     TakeDataBlock(text, false);
 }
 
@@ -203,7 +198,7 @@ void ViewFileCommands::AskAndErase()
         view_.CheckCommand(res::ID_PLC_RUN, false);
         view_.CheckCommand(res::ID_PLC_STOP, true);
     }
-    const PartChoice& parts = dialog.Choice;
+    const state::PartChoice& parts = dialog.Choice;
     if (plc_.ProgramLoadedFlag == 1 && (parts.All == 1 || parts.LogicBlock == 1)) {
         view_.EmptyProgramListing();
         plc_.Program.Clear();
@@ -219,7 +214,7 @@ void ViewFileCommands::AskAndErase()
     }
     if (parts.All == 1 || parts.CpuConfiguration == 1) {
         view_.DestroyAnalogControls();
-        ResetConfiguration(plc_, quarel_);
+        state::ResetConfiguration(plc_, quarel_);
         quarel_.PanelRebuildFlag = 1;
     }
 }
@@ -272,8 +267,8 @@ void ViewFileCommands::LoadProgram()
                 Ask(texts::CannotOpenProgram, {}, MessageButtons::Ok, MessageIcon::None);
                 return;
             }
-            const AwlLoadResult result
-                = AwlReader::ReadAwlText(*text, quarel_.MicroWinFormatFlag == 0, plc_.Program);
+            const files::AwlLoadResult result
+                = files::AwlReader::ReadAwlText(*text, quarel_.MicroWinFormatFlag == 0, plc_.Program);
             // A program that fails its end check leaves an empty one, which the listing shows.
             plc_.ProgramLoadedFlag = result.Loaded ? 1 : 0;
             if (!result.Loaded) {
@@ -315,13 +310,14 @@ void ViewFileCommands::LoadProgram()
             quarel_.PanelRebuildFlag = 1;
         } else {
             // Another program's line (Morvane keeps a config.cfg too) is refused like a missing file.
-            if (!ConfigurationFile::Read(*path, 151, quarel_.ConfigurationText)
-                || !ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
+            if (!files::ConfigurationFile::Read(*path, 151, quarel_.ConfigurationText)
+                || !files::ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
                 Ask(texts::CannotOpenConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
                 return;
             }
             view_.DestroyAnalogControls();
-            ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+            state::ApplyConfiguration(
+                files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
             quarel_.PanelRebuildFlag = 1;
         }
     }
@@ -332,25 +328,25 @@ void ViewFileCommands::LoadProgram()
 
 void ViewFileCommands::ReadStartupConfiguration()
 {
-    if (!ConfigurationFile::Read(StartupConfigurationPath(), 151, quarel_.ConfigurationText))
+    if (!files::ConfigurationFile::Read(StartupConfigurationPath(), 151, quarel_.ConfigurationText))
         return;
     // Another program's config.cfg in the same folder keeps the values as they are.
-    if (ConfigurationLine::HasHeader(quarel_.ConfigurationText))
-        ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+    if (files::ConfigurationLine::HasHeader(quarel_.ConfigurationText))
+        state::ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
 }
 
 void ViewFileCommands::LoadConfiguration()
 {
     DialogOpenGuard dialogOpen(plc_);
     if (const std::optional<std::string> path = ChooseFile(texts::ConfigurationFileFilter)) {
-        if (!ConfigurationFile::Read(*path, 150, quarel_.ConfigurationText)
-            || !ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
+        if (!files::ConfigurationFile::Read(*path, 150, quarel_.ConfigurationText)
+            || !files::ConfigurationLine::HasHeader(quarel_.ConfigurationText)) {
             Ask(texts::CannotOpenConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
             return;
         }
         quarel_.PreviousCpuType = plc_.CpuType;
         view_.DestroyAnalogControls();
-        ApplyConfiguration(ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
+        state::ApplyConfiguration(files::ConfigurationLine::Parse(quarel_.ConfigurationText), plc_, quarel_);
     }
     plc_.FullRepaintFlag = 1;
     quarel_.PanelRebuildFlag = 1;
@@ -364,8 +360,8 @@ void ViewFileCommands::SaveConfiguration()
     platform::FileDialog dialog(app_, false, {}, {}, FileDialogFlags, texts::ConfigurationFileFilter);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    if (!ConfigurationFile::Write(
-            dialog.GetPathName(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_))))
+    if (!files::ConfigurationFile::Write(dialog.GetPathName(),
+            files::ConfigurationLine::Format(state::CurrentConfiguration(plc_, quarel_))))
         Ask(texts::CannotWriteConfiguration, {}, MessageButtons::Ok, MessageIcon::None);
 }
 
@@ -378,8 +374,8 @@ void ViewFileCommands::AppExit()
             return;
     }
     // A config.cfg that cannot be written is passed over in silence.
-    ConfigurationFile::Write(
-        StartupConfigurationPath(), ConfigurationLine::Format(CurrentConfiguration(plc_, quarel_)));
+    files::ConfigurationFile::Write(StartupConfigurationPath(),
+        files::ConfigurationLine::Format(state::CurrentConfiguration(plc_, quarel_)));
     view_.CloseMainWindow();
 }
 

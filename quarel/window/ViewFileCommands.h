@@ -5,8 +5,8 @@
 // names and hands each command to this collaborator.
 
 #include "platform/clipboard/Clipboard.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/engine/PlcState.h"
 #include "quarel/state/QuarelState.h"
 #include "quarel/window/FileCommandsHost.h"
@@ -20,8 +20,8 @@ namespace quarel::window {
 
 class ViewFileCommands {
 public:
-    ViewFileCommands(FileCommandsHost& view, platform::App& app, engine::PlcState& plc, QuarelState& quarel,
-        platform::Clipboard& clipboard, const QuarelServices& services);
+    ViewFileCommands(FileCommandsHost& view, platform::App& app, engine::PlcState& plc,
+        state::QuarelState& quarel, platform::Clipboard& clipboard, const QuarelServices& services);
 
     void DeleteProgram();
     void LoadProgram();
@@ -52,7 +52,7 @@ private:
     FileCommandsHost& view_;
     platform::App& app_;
     engine::PlcState& plc_;
-    QuarelState& quarel_;
+    state::QuarelState& quarel_;
     platform::Clipboard& clipboard_;
     const QuarelServices& services_;
 };

@@ -1,6 +1,6 @@
 #include "quarel/window/ViewPanelControls.h"
 
-#include "platform/controls/ControlCodes.h"
+#include "platform/windows/ControlCodes.h"
 
 #include <algorithm>
 
@@ -13,29 +13,30 @@ ViewPanelControls::ViewPanelControls(platform::ScrollView& view)
 {
 }
 
-void ViewPanelControls::Create(PanelControlKind kind, int id, const PanelRect& rect, std::string_view text)
+void ViewPanelControls::Create(
+    panel::PanelControlKind kind, int id, const panel::PanelRect& rect, std::string_view text)
 {
     platform::ControlTemplate control;
     control.id = id;
     control.text = std::string(text);
     switch (kind) {
-    case PanelControlKind::Slider:
+    case panel::PanelControlKind::Slider:
         control.kind = ControlKind::Trackbar;
         control.style = platform::WS_TABSTOP;
         break;
-    case PanelControlKind::Readout:
+    case panel::PanelControlKind::Readout:
         // Nothing reads what would be typed into a readout, so none can be typed.
         control.kind = ControlKind::Edit;
         control.style = platform::WS_BORDER | platform::ES_READONLY;
         break;
-    case PanelControlKind::ScrollBar:
+    case panel::PanelControlKind::ScrollBar:
         control.kind = ControlKind::ScrollBar;
         break;
-    case PanelControlKind::Bar:
+    case panel::PanelControlKind::Bar:
         control.kind = ControlKind::Progress;
         control.style = platform::WS_BORDER;
         break;
-    case PanelControlKind::Button:
+    case panel::PanelControlKind::Button:
         control.kind = ControlKind::PushButton;
         control.style = platform::BS_DEFPUSHBUTTON | platform::WS_TABSTOP;
         break;

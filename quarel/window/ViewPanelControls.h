@@ -12,11 +12,12 @@
 
 namespace quarel::window {
 
-class ViewPanelControls : public PanelControls {
+class ViewPanelControls : public panel::PanelControls {
 public:
     explicit ViewPanelControls(platform::ScrollView& view);
 
-    void Create(PanelControlKind kind, int id, const PanelRect& rect, std::string_view text) override;
+    void Create(
+        panel::PanelControlKind kind, int id, const panel::PanelRect& rect, std::string_view text) override;
     void Destroy(int id) override;
     void SetRange(int id, int min, int max) override;
     void SetPos(int id, int position) override;

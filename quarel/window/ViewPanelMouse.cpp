@@ -1,6 +1,6 @@
 #include "quarel/window/ViewPanelMouse.h"
 
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/cpu/PanelLayout.h"
 #include "quarel/panel/PanelMouse.h"
 #include "quarel/window/CModuleConfigDlg.h"
@@ -10,10 +10,10 @@ namespace quarel::window {
 
 using platform::MessageButtons;
 using platform::MessageIcon;
-using namespace panel;
+using namespace cpu;
 
 ViewPanelMouse::ViewPanelMouse(PanelMouseHost& view, platform::App& app, engine::PlcState& plc,
-    QuarelState& quarel, PanelControls& controls)
+    state::QuarelState& quarel, panel::PanelControls& controls)
     : view_(view)
     , app_(app)
     , plc_(plc)
@@ -36,7 +36,7 @@ void ViewPanelMouse::ClickSwitch(platform::Point client, bool toggle)
     const platform::Point p = PanelPoint(client);
     if (p.y < PanelLayout::SwitchY || p.y > PanelLayout::SwitchY + PanelLayout::SwitchHeight)
         return;
-    if (const auto hit = PanelMouse::SwitchAt(plc_.CpuType, quarel_.ModuleSlots, p.x, p.y)) {
+    if (const auto hit = panel::PanelMouse::SwitchAt(plc_.CpuType, quarel_.ModuleSlots, p.x, p.y)) {
         const int entry = plc_.InputSwitchImage.Get(hit->Byte, hit->Bit);
         plc_.InputSwitchImage.Set(hit->Byte, hit->Bit, toggle && entry == 0 ? 1 : 0);
     }
@@ -50,21 +50,22 @@ void ViewPanelMouse::DoubleClick(platform::Point client)
     if (plc_.PlcRunFlag == 1)
         return;
     const platform::Point p = PanelPoint(client);
-    const DoubleClickTarget target = PanelMouse::TargetAt(plc_.CpuType, quarel_.ModuleSlots, p.x, p.y);
+    const panel::DoubleClickTarget target
+        = panel::PanelMouse::TargetAt(plc_.CpuType, quarel_.ModuleSlots, p.x, p.y);
     quarel_.NextInputByte = target.NextInputByte;
     quarel_.NextOutputByte = target.NextOutputByte;
     bool changed = false;
     switch (target.What) {
-    case DoubleClickTarget::Kind::Nothing:
+    case panel::DoubleClickTarget::Kind::Nothing:
         break;
-    case DoubleClickTarget::Kind::Cpu:
+    case panel::DoubleClickTarget::Kind::Cpu:
         changed = view_.RunCpuTypeDialog() == platform::IDOK;
         break;
-    case DoubleClickTarget::Kind::MissingPredecessor:
+    case panel::DoubleClickTarget::Kind::MissingPredecessor:
         app_.MessageBox(texts::MissingPrecedentModule, texts::ConfigureModulesCaption, MessageButtons::Ok,
             MessageIcon::Stop);
         break;
-    case DoubleClickTarget::Kind::Slot:
+    case panel::DoubleClickTarget::Kind::Slot:
         ConfigureSlot(target.Slot);
         changed = true;
         break;
@@ -82,7 +83,8 @@ void ViewPanelMouse::ConfigureSlot(int slot)
     CModuleConfigDlg dialog(app_, plc_.CpuType, quarel_);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    if (PanelMouse::Apply(plc_.CpuType, quarel_, controls_, slot) == ModuleChange::LaterModulesExist)
+    if (panel::PanelMouse::Apply(plc_.CpuType, quarel_, controls_, slot)
+        == panel::ModuleChange::LaterModulesExist)
         app_.MessageBox(
             texts::LaterModulesExist, texts::ConfigureModulesCaption, MessageButtons::Ok, MessageIcon::Stop);
 }

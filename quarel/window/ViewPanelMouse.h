@@ -15,8 +15,8 @@ namespace quarel::window {
 
 class ViewPanelMouse {
 public:
-    ViewPanelMouse(PanelMouseHost& view, platform::App& app, engine::PlcState& plc, QuarelState& quarel,
-        PanelControls& controls);
+    ViewPanelMouse(PanelMouseHost& view, platform::App& app, engine::PlcState& plc,
+        state::QuarelState& quarel, panel::PanelControls& controls);
 
     // `client` is a point of the view's client area.
     void ClickSwitch(platform::Point client, bool toggle);
@@ -29,8 +29,8 @@ private:
     PanelMouseHost& view_;
     platform::App& app_;
     engine::PlcState& plc_;
-    QuarelState& quarel_;
-    PanelControls& controls_;
+    state::QuarelState& quarel_;
+    panel::PanelControls& controls_;
 };
 
 } // namespace quarel::window

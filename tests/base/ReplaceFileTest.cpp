@@ -103,6 +103,21 @@ TEST_F(ReplaceFileTest, AWriteThatFailsPartWayLeavesTheOldFileAndNothingBesideIt
     EXPECT_EQ(Read(path), longer);
 }
 
+TEST_F(ReplaceFileTest, ATemporaryNameLeftByACrashedSaveIsPassedOver)
+{
+    // Process ids come round again: an earlier save of this id died and left its files.
+    const std::string path = Path("plant.sim");
+    Write(path, OldScene);
+    const std::string left = ".plant.sim." + std::to_string(::getpid()) + "-";
+    Write(Path(left + "0"), "left by a crash");
+    Write(Path(left + "1"), "and another");
+    ASSERT_TRUE(ReplaceFile(path, "new"));
+    EXPECT_EQ(Read(path), "new");
+    EXPECT_EQ(Read(Path(left + "0")), "left by a crash");
+    EXPECT_EQ(Read(Path(left + "1")), "and another");
+    EXPECT_EQ(Names(), (std::set<std::string> { left + "0", left + "1", "plant.sim" }));
+}
+
 TEST_F(ReplaceFileTest, PlacesThatCannotBeWrittenAreRefusedAndKeepWhatTheyHold)
 {
     fs::create_directory(folder / "locked");

@@ -4,8 +4,8 @@
 
 namespace panelrender {
 
-using quarel::window::PanelControlKind;
-using quarel::window::PanelRect;
+using quarel::panel::PanelControlKind;
+using quarel::panel::PanelRect;
 using namespace platform;
 
 namespace {

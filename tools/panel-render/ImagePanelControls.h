@@ -11,9 +11,9 @@
 
 namespace panelrender {
 
-class ImagePanelControls : public quarel::window::PanelControls {
+class ImagePanelControls : public quarel::panel::PanelControls {
 public:
-    void Create(quarel::window::PanelControlKind kind, int id, const quarel::window::PanelRect& rect,
+    void Create(quarel::panel::PanelControlKind kind, int id, const quarel::panel::PanelRect& rect,
         std::string_view text) override;
     void Destroy(int id) override;
     void SetRange(int id, int min, int max) override;
@@ -25,8 +25,8 @@ public:
 
 private:
     struct Control {
-        quarel::window::PanelControlKind Kind;
-        quarel::window::PanelRect Rect;
+        quarel::panel::PanelControlKind Kind;
+        quarel::panel::PanelRect Rect;
         int Min = 0;
         int Max = 100;
         int Position = 0;

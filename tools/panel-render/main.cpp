@@ -57,7 +57,7 @@ int Fail(const std::string& message)
 // draws between paints drawn on the picture.
 class RenderHost : public stlrun::HarnessHost {
 public:
-    RenderHost(window::QuarelState& quarel, panelrender::ImagePanelControls& controls, platform::Dc& dc,
+    RenderHost(state::QuarelState& quarel, panelrender::ImagePanelControls& controls, platform::Dc& dc,
         platform::PictureRegistry& pictures)
         : HarnessHost(engine::LocalTime { 2026, 1, 1, 12, 0, 0, 4 })
         , quarel_(quarel)
@@ -73,19 +73,17 @@ public:
     {
         if ((index == 0 ? quarel_.PotSmb28Flag : quarel_.PotSmb29Flag) != 1)
             return std::nullopt;
-        return controls_.GetPos(index == 0 ? window::panel_ids::PotSlider28 : window::panel_ids::PotSlider29);
+        return controls_.GetPos(index == 0 ? panel::panel_ids::PotSlider28 : panel::panel_ids::PotSlider29);
     }
     void SetPotentiometerLabel(int index, const std::string& text) override
     {
-        controls_.SetText(
-            index == 0 ? window::panel_ids::PotReadout28 : window::panel_ids::PotReadout29, text);
+        controls_.SetText(index == 0 ? panel::panel_ids::PotReadout28 : panel::panel_ids::PotReadout29, text);
     }
     void DrawOutputLamp(int byte, int bit, bool on) override
     {
         if (!State)
             return;
-        if (const auto lamp
-            = window::PanelPainter::OutputLamp(State->CpuType, quarel_.ModuleSlots, byte, bit))
+        if (const auto lamp = panel::PanelPainter::OutputLamp(State->CpuType, quarel_.ModuleSlots, byte, bit))
             window::DcPanelCanvas(dc_, pictures_).Picture(on ? "LED_ON" : "LED_OFF", lamp->X, lamp->Y);
     }
     void DrawPulseTrace(const engine::PulseTraceEvent& event) override
@@ -95,7 +93,7 @@ public:
     }
 
 private:
-    window::QuarelState& quarel_;
+    state::QuarelState& quarel_;
     panelrender::ImagePanelControls& controls_;
     platform::Dc& dc_;
     platform::PictureRegistry& pictures_;
@@ -145,14 +143,12 @@ int main(int argc, char** argv)
         return Fail(Usage);
 
     auto plcState = std::make_unique<engine::PlcState>();
-    auto quarel = std::make_unique<window::QuarelState>();
-    if (!window::ConfigurationFile::Read(
-            files[0], window::ConfigurationLine::Length, quarel->ConfigurationText)
-        || !window::ConfigurationLine::HasHeader(quarel->ConfigurationText))
+    auto quarel = std::make_unique<state::QuarelState>();
+    if (!files::ConfigurationFile::Read(files[0], files::ConfigurationLine::Length, quarel->ConfigurationText)
+        || !files::ConfigurationLine::HasHeader(quarel->ConfigurationText))
         return Fail("cannot read the configuration " + files[0]);
     quarel->PreviousCpuType = plcState->CpuType;
-    window::ApplyConfiguration(
-        window::ConfigurationLine::Parse(quarel->ConfigurationText), *plcState, *quarel);
+    state::ApplyConfiguration(files::ConfigurationLine::Parse(quarel->ConfigurationText), *plcState, *quarel);
     quarel->PanelRebuildFlag = 1;
 
     platform::PictureRegistry pictures;
@@ -167,13 +163,13 @@ int main(int argc, char** argv)
 
     const auto paint = [&] {
         window::DcPanelCanvas canvas(dc, pictures);
-        window::PanelPainter(plc, *quarel, canvas, controls).Paint();
+        panel::PanelPainter(plc, *quarel, canvas, controls).Paint();
     };
     if (!awl.empty()) {
-        const std::optional<std::string> bytes = window::TextFile::ReadWhole(awl);
+        const std::optional<std::string> bytes = files::TextFile::ReadWhole(awl);
         if (!bytes)
             return Fail("cannot read " + awl);
-        const window::AwlLoadResult loaded = window::AwlReader::ReadAwlText(
+        const files::AwlLoadResult loaded = files::AwlReader::ReadAwlText(
             platform::TextFromOutside(*bytes, platform::CodePage::Windows1252), false, plcState->Program);
         if (!loaded.Loaded)
             return Fail(awl + " is not a program: its last line must begin MEND, RET or END_");

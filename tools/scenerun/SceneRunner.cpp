@@ -4,9 +4,9 @@
 #include "morvane/window/CMorvaneView.h"
 #include "morvane/window/SceneHooks.h"
 #include "platform/dialogs/CommonDialogHandler.h"
-#include "platform/dialogs/MessageBoxHandler.h"
 #include "platform/drawing/Dc.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBoxHandler.h"
 
 #include <optional>
 

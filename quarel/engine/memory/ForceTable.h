@@ -1,6 +1,10 @@
 #pragma once
 // Forced states and values kept by the status table and the TD 200 window. The engine
 // applies them in ReadInputs and WriteOutputs and nowhere else.
+//
+// Beside each table the table keeps what is forced in it (the forced entries of each area in
+// ascending order, and how many bits are forced), so the scans, which apply the forces after
+// every scan, walk only those and nothing when nothing is forced.
 
 #include <array>
 #include <vector>
@@ -25,16 +29,11 @@ public:
 
     int InputBit(int byte, int bit) const { return BitHolds(byte, bit) ? input_[byte][bit] : NotForced; }
     int OutputBit(int byte, int bit) const { return BitHolds(byte, bit) ? output_[byte][bit] : NotForced; }
-    void SetInputBit(int byte, int bit, int state)
-    {
-        if (BitHolds(byte, bit))
-            input_[byte][bit] = state;
-    }
-    void SetOutputBit(int byte, int bit, int state)
-    {
-        if (BitHolds(byte, bit))
-            output_[byte][bit] = state;
-    }
+    void SetInputBit(int byte, int bit, int state) { SetBit(input_, inputBitsForced_, byte, bit, state); }
+    void SetOutputBit(int byte, int bit, int state) { SetBit(output_, outputBitsForced_, byte, bit, state); }
+    // Whether any input or output bit holds a forced state.
+    bool AnyInputBitForced() const { return inputBitsForced_ > 0; }
+    bool AnyOutputBitForced() const { return outputBitsForced_ > 0; }
 
     static int Size(ForcedArea area);
     ForcedValue Get(ForcedArea area, int index) const
@@ -44,13 +43,25 @@ public:
                                                                 : ForcedValue {};
     }
     void Set(ForcedArea area, int index, ForcedValue value);
+    // The indices whose entry is forced, ascending.
+    const std::vector<int>& Forced(ForcedArea area) const { return forced_[static_cast<int>(area)]; }
+
+    // Every bit state to not forced.
+    void ClearBits();
+    // Every bit state and every entry to not forced.
+    void Clear();
 
 private:
+    using BitStates = std::array<std::array<int, 8>, 16>;
     static bool BitHolds(int byte, int bit) { return byte >= 0 && byte < 16 && bit >= 0 && bit < 8; }
+    static void SetBit(BitStates& states, int& count, int byte, int bit, int state);
 
-    std::array<std::array<int, 8>, 16> input_ {};
-    std::array<std::array<int, 8>, 16> output_ {};
+    BitStates input_ {};
+    BitStates output_ {};
+    int inputBitsForced_ = 0;
+    int outputBitsForced_ = 0;
     std::array<std::vector<ForcedValue>, 8> values_;
+    std::array<std::vector<int>, 8> forced_;
 };
 
 } // namespace quarel::engine

@@ -104,6 +104,12 @@ const char* IncDecTitle(int code)
 constexpr const char* ShiftTitles[12] = { "SHL_B", "SHL_W", "SHL_D", "SHR_B", "SHR_W", "SHR_D", "ROL_B",
     "ROL_W", "ROL_D", "ROR_B", "ROR_W", "ROR_D" };
 
+// -I, -D, DIV, /I, /D, -R and /R: the operations whose operands do not commute.
+bool TakesOutputFirst(int code)
+{
+    return code == 292 || code == 293 || (code >= 297 && code <= 299) || code == 311 || code == 313;
+}
+
 template <typename Table> const auto* Find(const Table& table, int code)
 {
     for (const auto& entry : table)
@@ -227,6 +233,12 @@ void BoxPainter::DrawBinaryBox(LadderPaintContext& ctx, int x, int y, int line, 
             in1 = move[0];
         in2 = parts.size() >= 2 ? parts[0] : std::string();
         out = parts.size() >= 2 ? parts[1] : std::string();
+    } else if (TakesOutputFirst(code)) {
+        // The PLC takes the first operand from the output: OUT := OUT - IN (or / IN), so the
+        // output stands at IN1 and the line's first operand at IN2.
+        out = parts.size() >= 2 ? parts[1] : std::string();
+        in2 = in1;
+        in1 = out;
     } else if (parts.size() >= 2) {
         // Two operands: the second is both the output and the second input.
         out = parts[1];
@@ -341,17 +353,19 @@ void BoxPainter::DrawThreeInputBox(LadderPaintContext& ctx, int x, int y, int li
     }
     c.Text(x + 75, y + 7, TextAlignment::Centre, title);
     c.Text(x + 52, y + 20, TextAlignment::Left, "EN");
+    // The input pins stand 10 pixels apart, closer than the usual font is high: their names
+    // and operands take the smaller font.
     for (int i = 0; i < 3; ++i)
-        c.Text(x + 52, y + 45 + 10 * i, TextAlignment::Left, pins[i]);
+        c.SmallText(x + 52, y + 45 + 10 * i, TextAlignment::Left, pins[i]);
     if (copy)
         c.Text(x + 97, y + 45, TextAlignment::Right, "OUT");
 
     const std::vector<std::string> parts = CommaParts(ctx.Line(line));
     const int n = copy ? 4 : 3;
     for (int i = 0; i < 3; ++i)
-        c.Text(x + 42, y + 45 + 10 * i, TextAlignment::Right, Operand(parts, i, n));
+        ctx.SmallLabel(x + 42, y + 45 + 10 * i, TextAlignment::Right, Operand(parts, i, n));
     if (copy)
-        c.Text(x + 108, y + 45, TextAlignment::Left, Operand(parts, 3, n));
+        ctx.Label(x + 108, y + 45, TextAlignment::Left, Operand(parts, 3, n));
 }
 
 void BoxPainter::DrawTableFindBox(LadderPaintContext& ctx, int x, int y, int line, int code)
@@ -362,16 +376,17 @@ void BoxPainter::DrawTableFindBox(LadderPaintContext& ctx, int x, int y, int lin
         c.Line(x + 45, y + r, x + 48, y + r);
     c.Text(x + 75, y + 7, TextAlignment::Centre, "TBL_FIN");
     c.Text(x + 52, y + 20, TextAlignment::Left, "EN");
-    c.Text(x + 52, y + 35, TextAlignment::Left, "TBL");
-    c.Text(x + 52, y + 45, TextAlignment::Left, "PTN");
-    c.Text(x + 52, y + 55, TextAlignment::Left, "INDX");
-    c.Text(x + 52, y + 65, TextAlignment::Left, "CMD");
+    // Pins 10 pixels apart, as in the three-input boxes: the smaller font.
+    c.SmallText(x + 52, y + 35, TextAlignment::Left, "TBL");
+    c.SmallText(x + 52, y + 45, TextAlignment::Left, "PTN");
+    c.SmallText(x + 52, y + 55, TextAlignment::Left, "INDX");
+    c.SmallText(x + 52, y + 65, TextAlignment::Left, "CMD");
 
     const std::vector<std::string> parts = CommaParts(ctx.Line(line));
-    c.Text(x + 42, y + 35, TextAlignment::Right, Operand(parts, 0, 3));
-    c.Text(x + 42, y + 45, TextAlignment::Right, Operand(parts, 1, 3));
-    c.Text(x + 42, y + 55, TextAlignment::Right, Operand(parts, 2, 3));
-    c.Text(x + 42, y + 65, TextAlignment::Right, std::to_string(code - 255));
+    ctx.SmallLabel(x + 42, y + 35, TextAlignment::Right, Operand(parts, 0, 3));
+    ctx.SmallLabel(x + 42, y + 45, TextAlignment::Right, Operand(parts, 1, 3));
+    ctx.SmallLabel(x + 42, y + 55, TextAlignment::Right, Operand(parts, 2, 3));
+    ctx.SmallLabel(x + 42, y + 65, TextAlignment::Right, std::to_string(code - 255));
 }
 
 } // namespace quarel::ladder

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace quarel::ladder {
 
@@ -68,6 +69,9 @@ const char* CoilSymbol(int code)
     }
 }
 
+// What ends a bit operand: the comma before a count, a blank or TAB before a comment.
+constexpr std::string_view OperandEnds = " \t,/";
+
 // Position within the 24 compares of the LD, A or O group: 6 x size + relation.
 int InGroup(int code)
 {
@@ -102,11 +106,14 @@ void ContactPainter::DrawContact(LadderPaintContext& ctx, int x, int y, int line
     const bool edge = code == 11 || code == 12;
     std::string label;
     if (!edge) {
-        const std::string operand = LadderText::Cut(text, 7, 7);
+        // The whole operand: its state is read from it, and "V10000." would name another bit.
+        const std::string operand = LadderText::FirstOperand(text, OperandEnds);
         label = operand;
         if (ctx.ProgramStatus) {
             const int v = ctx.Live().ReadLiveBit(operand);
-            label = (v == 1 ? "1=" : "0=") + operand;
+            // No operand where the PLC reads one (the field starts blank): no bit, no state.
+            if (!operand.empty())
+                label = (v == 1 ? "1=" : "0=") + operand;
             if ((v == 1) != IsNegatedContact(code) && ctx.Plc.PlcRunFlag == 1)
                 ctx.Canvas.PowerFlowSquare(x + 21, y + 21, x + 30, y + 30);
         }
@@ -190,17 +197,17 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
 void ContactPainter::DrawCoil(LadderPaintContext& ctx, int x, int y, int line, int code)
 {
     const LineView text = ctx.Line(line);
-    std::string operand = LadderText::Cut(text, 7, 7);
+    const std::string operand = LadderText::FirstOperand(text, OperandEnds);
+    // The count of S and R, whole, from the second column after the comma.
     std::string count;
-    const int comma = LadderText::LastOf(text, ',', 9, 14);
-    if (comma >= 0) {
-        operand = LadderText::Span(text, 7, comma);
-        count = LadderText::Cut(text, comma + 2, 3);
-    }
+    const int comma = LadderText::FindAny(text, 7, ",\t");
+    if (text[comma] == ',')
+        count = LadderText::Span(text, comma + 2, LadderText::FindAny(text, comma + 2, OperandEnds));
     std::string label = operand;
     if (ctx.ProgramStatus) {
         const int v = ctx.Live().ReadLiveBit(operand);
-        label = (v == 1 ? "1=" : "0=") + operand;
+        if (!operand.empty())
+            label = (v == 1 ? "1=" : "0=") + operand;
         if (v == 1 && ctx.Plc.PlcRunFlag == 1)
             ctx.Canvas.PowerFlowSquare(x + 20, y + 21, x + 29, y + 30);
     }

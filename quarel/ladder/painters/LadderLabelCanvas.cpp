@@ -1,6 +1,8 @@
 #include "quarel/ladder/painters/LadderLabelCanvas.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace quarel::ladder {
@@ -40,33 +42,26 @@ void LadderLabelCanvas::Label(int x, int y, TextAlignment alignment, std::string
     calls_.push_back({ Kind::Label, x, y, 0, 0, 0, 0, 0, 0, alignment, std::string(text), platform::Black });
 }
 
+void LadderLabelCanvas::SmallLabel(int x, int y, TextAlignment alignment, std::string_view text)
+{
+    Call call { Kind::Label, x, y, 0, 0, 0, 0, 0, 0, alignment, std::string(text), platform::Black };
+    call.Small = true;
+    calls_.push_back(std::move(call));
+}
+
 void LadderLabelCanvas::SmallText(int x, int y, TextAlignment alignment, std::string_view text)
 {
     calls_.push_back({ Kind::Small, x, y, 0, 0, 0, 0, 0, 0, alignment, std::string(text), platform::Black });
-}
-
-LadderLabelCanvas::Area LadderLabelCanvas::TextArea(
-    int x, int y, TextAlignment alignment, std::string_view text, bool small) const
-{
-    const LadderTextSize size = small ? target_.MeasureSmall(text) : target_.Measure(text);
-    const int left = alignment == TextAlignment::Left ? x
-        : alignment == TextAlignment::Right           ? x - size.Width
-                                                      : x - size.Width / 2;
-    return { left, y, left + size.Width, y + size.Height };
 }
 
 namespace {
 
 using Area = std::array<int, 4>; // left, top, right, bottom; right and bottom excluded
 
-Area Moved(const Area& area, int dx, int dy)
-{
-    return { area[0] + dx, area[1] + dy, area[2] + dx, area[3] + dy };
-}
-
 // The areas taken, each with the label it belongs to (-1 for none), kept by the squares of the
 // rung they reach into, so that a label is tried against its neighbours alone. Squares beyond
-// `bounds` count as the edge's, which keeps every test true and the squares few.
+// `bounds` count as the edge's, which keeps every test true and the squares few. An area given
+// up stays listed but takes nothing.
 class TakenAreas {
 public:
     TakenAreas(int gap, const Area& bounds)
@@ -79,26 +74,44 @@ public:
     {
     }
 
-    void Add(const Area& area, int owner = -1)
+    int Add(const Area& area, int owner = -1)
     {
         const int index = static_cast<int>(areas_.size());
-        areas_.push_back({ area, owner });
+        areas_.push_back({ area, owner, true });
         ForSquares(area, [&](std::vector<int>& square) {
             square.push_back(index);
             return true;
         });
+        return index;
     }
+
+    void Take(int index, bool taken) { areas_[static_cast<std::size_t>(index)].Live = taken; }
 
     // Free of every area but those of the label `owner`.
     bool Free(const Area& area, int owner = -1)
     {
         return ForSquares(area, [&](const std::vector<int>& square) {
             for (const int k : square) {
-                const auto& [t, of] = areas_[static_cast<std::size_t>(k)];
-                if (owner >= 0 && of == owner)
-                    continue;
-                if (area[0] - gap_ < t[2] && t[0] < area[2] + gap_ && area[1] < t[3] && t[1] < area[3])
+                const Taken& t = areas_[static_cast<std::size_t>(k)];
+                if (t.Live && !(owner >= 0 && t.Owner == owner) && Meets(area, t.Where))
                     return false;
+            }
+            return true;
+        });
+    }
+
+    // Free of every area that belongs to no label; the other labels met are added to `met`.
+    bool FreeOfFixed(const Area& area, int owner, std::vector<int>& met)
+    {
+        return ForSquares(area, [&](const std::vector<int>& square) {
+            for (const int k : square) {
+                const Taken& t = areas_[static_cast<std::size_t>(k)];
+                if (!t.Live || t.Owner == owner || !Meets(area, t.Where))
+                    continue;
+                if (t.Owner < 0)
+                    return false;
+                if (std::find(met.begin(), met.end(), t.Owner) == met.end())
+                    met.push_back(t.Owner);
             }
             return true;
         });
@@ -107,7 +120,18 @@ public:
 private:
     static constexpr int Square = 64;
 
+    struct Taken {
+        Area Where;
+        int Owner;
+        bool Live;
+    };
+
     static int SquareOf(int v) { return v >= 0 ? v / Square : (v - Square + 1) / Square; }
+
+    bool Meets(const Area& a, const Area& t) const
+    {
+        return a[0] - gap_ < t[2] && t[0] < a[2] + gap_ && a[1] < t[3] && t[1] < a[3];
+    }
 
     // Calls `f` on each square the area, widened by the gap, reaches; false when `f` is.
     template <typename F> bool ForSquares(const Area& area, F f)
@@ -128,29 +152,94 @@ private:
     int top_;
     int columns_;
     int rows_;
-    std::vector<std::pair<Area, int>> areas_;
+    std::vector<Taken> areas_;
     std::vector<std::vector<int>> squares_;
 };
+
+// The one or two areas of a label's lines.
+struct Areas {
+    std::array<Area, 2> At {};
+    int Count = 0;
+
+    const Area* begin() const { return At.data(); }
+    const Area* end() const { return At.data() + Count; }
+    const Area& front() const { return At[0]; }
+};
+
+// The operand of a label: the words after a live value's "=". A value is a number ("12",
+// "-1.500000E+00") or NAN, so an operand that holds "=" itself is kept whole.
+std::string OperandOf(const std::string& words)
+{
+    const std::size_t equals = words.find('=');
+    if (equals == std::string::npos)
+        return words;
+    const std::string_view value(words.data(), equals);
+    if (value != "NAN" && value.find_first_not_of("0123456789+-.E") != std::string_view::npos)
+        return words;
+    return words.substr(equals + 1);
+}
 
 } // namespace
 
 void LadderLabelCanvas::Flush(int foot)
 {
-    // What the labels must not cover: every element and every other text. A label that touches
-    // another reads as one word with it, so texts keep a blank's width apart.
-    std::vector<Area> elementAreas;
-    std::vector<Area> textAreas;
+    // How a label is drawn: its words in a font, on one line or two.
+    struct Form {
+        std::string_view Words;
+        bool Small = false;
+        std::size_t Split = 0;
+    };
     struct Placing {
         Call* Label;
         std::string Operand;
-        Area Home; // the operand alone where it stands
+        int X; // where the painter put it
+        int Y;
+        bool Small; // started in the smaller font
+        // As it stands now, moved by Dx, Dy, and the areas it takes.
+        Form Now;
+        int Dx = 0;
+        int Dy = 0;
+        std::vector<int> Taken;
+        // The rows its operand takes where it stands, and the labels put at the same x with the
+        // same alignment: the other pins of its box.
+        int HomeTop = 0;
+        int HomeBottom = 0;
+        int Group = 0;
     };
+    const auto areasOf = [&](const Placing& l, const Form& f, int dx, int dy) {
+        const auto area = [&](std::string_view words, int y) {
+            const LadderTextSize size = f.Small ? target_.MeasureSmall(words) : target_.Measure(words);
+            const int x = l.X + dx;
+            const int left = l.Label->Alignment == TextAlignment::Left ? x
+                : l.Label->Alignment == TextAlignment::Right           ? x - size.Width
+                                                                       : x - size.Width / 2;
+            return Area { left, y, left + size.Width, y + size.Height };
+        };
+        Areas areas;
+        if (f.Split == 0 || f.Split >= f.Words.size()) {
+            areas.At[0] = area(f.Words, l.Y + dy);
+            areas.Count = 1;
+        } else {
+            areas.At[0] = area(f.Words.substr(0, f.Split), l.Y + dy);
+            areas.At[1] = area(f.Words.substr(f.Split), areas.At[0][3]);
+            areas.Count = 2;
+        }
+        return areas;
+    };
+
+    // What the labels must not cover: every element and every other text. A label that touches
+    // another reads as one word with it, so texts keep a blank's width apart; one that touches an
+    // upright wire reads as a wire leaving it, so it keeps a pixel clear of those.
+    std::vector<Area> elementAreas;
+    std::vector<Area> uprightAreas;
+    std::vector<Area> textAreas;
     std::vector<Placing> labels;
     for (Call& c : calls_) {
         switch (c.What) {
         case Kind::Line:
-            elementAreas.push_back(
-                { std::min(c.A, c.C), std::min(c.B, c.D), std::max(c.A, c.C) + 1, std::max(c.B, c.D) + 1 });
+            (c.A == c.C && c.B != c.D ? uprightAreas : elementAreas)
+                .push_back({ std::min(c.A, c.C), std::min(c.B, c.D), std::max(c.A, c.C) + 1,
+                    std::max(c.B, c.D) + 1 });
             break;
         case Kind::Box:
         case Kind::Arc:
@@ -158,105 +247,294 @@ void LadderLabelCanvas::Flush(int foot)
             elementAreas.push_back({ c.A, c.B, c.C, c.D });
             break;
         case Kind::Text:
-        case Kind::Small:
-            textAreas.push_back(TextArea(c.A, c.B, c.Alignment, c.Words, c.What == Kind::Small));
-            break;
-        case Kind::Label: {
-            const std::size_t equals = c.Words.find('=');
-            std::string operand = equals == std::string::npos ? c.Words : c.Words.substr(equals + 1);
-            const Area home = TextArea(c.A, c.B, c.Alignment, operand, false);
-            labels.push_back({ &c, std::move(operand), home });
+        case Kind::Small: {
+            const LadderTextSize size
+                = c.What == Kind::Small ? target_.MeasureSmall(c.Words) : target_.Measure(c.Words);
+            const int left = c.Alignment == TextAlignment::Left ? c.A
+                : c.Alignment == TextAlignment::Right           ? c.A - size.Width
+                                                                : c.A - size.Width / 2;
+            textAreas.push_back({ left, c.B, left + size.Width, c.B + size.Height });
             break;
         }
+        case Kind::Label:
+            labels.push_back({ &c, OperandOf(c.Words), c.A, c.B, c.Small, {}, 0, 0, {} });
+            break;
         }
     }
     if (labels.empty()) {
         Hand();
         return;
     }
+    // The forms view the labels' texts, which stay where they are from here on.
+    for (Placing& l : labels)
+        l.Now = { l.Operand, l.Small, 0 };
+    std::vector<std::vector<int>> groups;
+    {
+        std::vector<int> order(labels.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = static_cast<int>(i);
+        const auto key = [&](int i) {
+            const Placing& l = labels[static_cast<std::size_t>(i)];
+            return std::pair { l.X, static_cast<int>(l.Label->Alignment) };
+        };
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (k == 0 || key(order[k]) != key(order[k - 1]))
+                groups.emplace_back();
+            groups.back().push_back(order[k]);
+            labels[static_cast<std::size_t>(order[k])].Group = static_cast<int>(groups.size()) - 1;
+        }
+    }
+    // Each label drawn as it was placed.
+    const auto finish = [&] {
+        for (const Placing& l : labels) {
+            Call& c = *l.Label;
+            c.A = l.X + l.Dx;
+            c.B = l.Y + l.Dy;
+            c.Words = std::string(l.Now.Words);
+            c.Small = l.Now.Small;
+            c.Split = l.Now.Split;
+        }
+        Hand();
+    };
     // The squares span what is drawn and the places a label may move to.
-    Area bounds = labels.front().Home;
+    Area bounds = areasOf(labels.front(), labels.front().Now, 0, 0).front();
     const auto widen = [&](const Area& a) {
         bounds = { std::min(bounds[0], a[0]), std::min(bounds[1], a[1]), std::max(bounds[2], a[2]),
             std::max(bounds[3], a[3]) };
     };
     for (const Area& a : elementAreas)
         widen(a);
+    for (const Area& a : uprightAreas)
+        widen(a);
     for (const Area& a : textAreas)
         widen(a);
     for (const Placing& l : labels)
-        widen(l.Home);
+        for (const Area& a : areasOf(l, l.Now, 0, 0))
+            widen(a);
     bounds = { bounds[0] - 100, bounds[1] - 20, bounds[2] + 100, std::max(bounds[3], foot) };
     TakenAreas elements(0, bounds);
+    TakenAreas uprights(1, bounds);
     TakenAreas texts(3, bounds);
     for (const Area& a : elementAreas)
         elements.Add(a);
+    for (const Area& a : uprightAreas)
+        uprights.Add(a);
     for (const Area& a : textAreas)
         texts.Add(a);
-    // Each label's operand keeps the place where it stands without program status: no other
-    // label moves into it, so an operand whose value finds no room always has it.
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        texts.Add(labels[i].Home, static_cast<int>(i));
-    // Within the rung, right of the rail, over nothing else.
-    const auto fits = [&](const Area& area, int owner) {
-        return area[1] >= top_ && area[3] <= foot && area[0] > RailX && elements.Free(area)
-            && texts.Free(area, owner);
-    };
-    // The label takes the words, in the font chosen, moved from `at`, where they stand, when that
-    // place is free.
-    const auto take = [&](int owner, const std::string& words, bool small, const Area& at, int dx, int dy) {
-        const Area area = Moved(at, dx, dy);
-        if (!fits(area, owner))
+    // Each label's operand keeps the place where it stands without program status until the
+    // label stands elsewhere: no other label moves into it, so an operand whose value finds no
+    // room has it.
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        Placing& l = labels[i];
+        const Area home = areasOf(l, l.Now, 0, 0).front();
+        l.HomeTop = home[1];
+        l.HomeBottom = home[3];
+        l.Taken.push_back(texts.Add(home, static_cast<int>(i)));
+    }
+    // Within the rung, clear of the rail, over nothing else, and beside its own pin: a text
+    // level with another pin of its box reads as that pin's.
+    const auto clear = [&](int owner, const Area& area) {
+        if (area[1] < top_ || area[3] > foot || area[0] <= RailX + RailClearance || !elements.Free(area)
+            || !uprights.Free(area))
             return false;
-        Call& c = *labels[static_cast<std::size_t>(owner)].Label;
-        c.A += dx;
-        c.B += dy;
-        c.Words = words;
-        c.Small = small;
-        texts.Add(area, owner);
+        const Placing& l = labels[static_cast<std::size_t>(owner)];
+        if (area[1] >= l.HomeTop && area[3] <= l.HomeBottom)
+            return true;
+        for (const int k : groups[static_cast<std::size_t>(l.Group)]) {
+            const Placing& o = labels[static_cast<std::size_t>(k)];
+            if (k != owner && area[1] < o.HomeBottom && o.HomeTop < area[3])
+                return false;
+        }
         return true;
     };
-    const auto at = [&](int owner, const std::string& words, bool small) {
-        const Placing& l = labels[static_cast<std::size_t>(owner)];
-        const Call& c = *l.Label;
-        return !small && words.size() == l.Operand.size() ? l.Home
-                                                          : TextArea(c.A, c.B, c.Alignment, words, small);
+    const auto fits
+        = [&](const Area& area, int owner) { return clear(owner, area) && texts.Free(area, owner); };
+    const auto place = [&](Placing& l, const Form& f, int dx, int dy, const Areas& areas) {
+        const int owner = static_cast<int>(&l - labels.data());
+        for (const int k : l.Taken)
+            texts.Take(k, false);
+        l.Taken.clear();
+        for (const Area& a : areas)
+            l.Taken.push_back(texts.Add(a, owner));
+        l.Now = f;
+        l.Dx = dx;
+        l.Dy = dy;
     };
-    // A label centred over its element may slide along it by up to half a cell, the least it
-    // must; any label may move a line down or up.
-    const auto moved = [&](int owner, const std::string& words, bool small) {
-        const Area from = at(owner, words, small);
-        if (labels[static_cast<std::size_t>(owner)].Label->Alignment == TextAlignment::Centre)
+    // The label takes the form moved from where the painter put it, when that place is free.
+    const auto take = [&](int owner, const Form& f, int dx, int dy) {
+        Placing& l = labels[static_cast<std::size_t>(owner)];
+        const Areas areas = areasOf(l, f, dx, dy);
+        for (const Area& a : areas)
+            if (!fits(a, owner))
+                return false;
+        place(l, f, dx, dy, areas);
+        return true;
+    };
+    const auto centred = [&](int owner) {
+        return labels[static_cast<std::size_t>(owner)].Label->Alignment == TextAlignment::Centre;
+    };
+    // The places a label may move to, nearest first: along its element by up to half a cell when
+    // it is centred over it, then a line down or up. Gives true when `f` takes one.
+    const auto near = [&](int owner, const Form& f, auto tryAt) {
+        if (centred(owner))
             for (int dx = 1; dx <= 25; ++dx)
-                if (take(owner, words, small, from, dx, 0) || take(owner, words, small, from, -dx, 0))
+                if (tryAt(dx, 0) || tryAt(-dx, 0))
                     return true;
-        const int height = from[3] - from[1];
-        return take(owner, words, small, from, 0, height) || take(owner, words, small, from, 0, -height);
+        const Areas areas = areasOf(labels[static_cast<std::size_t>(owner)], f, 0, 0);
+        const int height = areas.front()[3] - areas.front()[1];
+        return tryAt(0, height) || tryAt(0, -height);
     };
-    const auto stays = [&](int owner, const std::string& words, bool small) {
-        return take(owner, words, small, at(owner, words, small), 0, 0);
+    const auto stays = [&](int owner, const Form& f) { return take(owner, f, 0, 0); };
+    const auto moved = [&](int owner, const Form& f) {
+        return near(owner, f, [&](int dx, int dy) { return take(owner, f, dx, dy); });
     };
+    const auto anywhere = [&](int owner, const Form& f) { return stays(owner, f) || moved(owner, f); };
+
     // Labels that fit where they stand keep their place; the others then find one.
     std::vector<int> rest;
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        if (!stays(static_cast<int>(i), labels[i].Label->Words, false))
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const Placing& l = labels[i];
+        if (!stays(static_cast<int>(i), Form { l.Label->Words, l.Small, 0 }))
             rest.push_back(static_cast<int>(i));
+    }
+    std::vector<int> stuck;
     for (const int i : rest) {
-        Call& c = *labels[static_cast<std::size_t>(i)].Label;
-        const std::string words = c.Words;
-        const std::string& operand = labels[static_cast<std::size_t>(i)].Operand;
+        const Placing& l = labels[static_cast<std::size_t>(i)];
+        const std::string& words = l.Label->Words;
+        const Form operand { l.Operand, l.Small, 0 };
+        const Form small { l.Operand, true, 0 };
         // A live value moves with its operand or is left out, never cut: a number cut short
         // reads as another number.
-        if (operand.size() != words.size() && (moved(i, words, false) || stays(i, operand, false)))
+        if (words != l.Operand && anywhere(i, Form { words, l.Small, 0 }))
+            continue;
+        if (words != l.Operand && stays(i, operand))
             continue;
         // An operand with no room in the usual font, a long constant, is drawn whole in the
         // smaller one where it stands, or moved.
-        if (stays(i, operand, true) || moved(i, operand, false) || moved(i, operand, true))
+        if (stays(i, small) || (!l.Small && moved(i, operand)) || moved(i, small))
             continue;
-        // Nowhere free: the operand stands where it stands without program status.
-        c.Words = operand;
+        stuck.push_back(i);
     }
-    Hand();
+    if (stuck.empty()) {
+        finish();
+        return;
+    }
+
+    // What is left found no room where its operand stands, so it holds no place there.
+    for (const int i : stuck) {
+        Placing& l = labels[static_cast<std::size_t>(i)];
+        for (const int k : l.Taken)
+            texts.Take(k, false);
+        l.Taken.clear();
+    }
+    // Labels moved aside to make room, as they stood, so that a try that fails puts them back.
+    struct Before {
+        int Label;
+        Form Now;
+        int Dx;
+        int Dy;
+        std::vector<int> Taken;
+    };
+    std::vector<Before> journal;
+    const auto shift = [&](int owner, const Form& f, int dx, int dy, const Area& area) {
+        Placing& l = labels[static_cast<std::size_t>(owner)];
+        journal.push_back({ owner, l.Now, l.Dx, l.Dy, l.Taken });
+        place(l, f, dx, dy, Areas { { area, Area {} }, 1 });
+    };
+    const auto rollBack = [&](std::size_t mark) {
+        while (journal.size() > mark) {
+            Before& b = journal.back();
+            Placing& l = labels[static_cast<std::size_t>(b.Label)];
+            for (const int k : l.Taken)
+                texts.Take(k, false);
+            for (const int k : b.Taken)
+                texts.Take(k, true);
+            l.Taken = std::move(b.Taken);
+            l.Now = std::move(b.Now);
+            l.Dx = b.Dx;
+            l.Dy = b.Dy;
+            journal.pop_back();
+        }
+    };
+    const auto middle = [](const Area& a) { return a[0] + a[2]; };
+    // Moves a one-line label centred over its element along it, away (+1 right, -1 left), by
+    // the least that clears it of what it meets, those labels ahead of it moved on in turn;
+    // never more than half a cell from where its painter put it.
+    const auto shove = [&](const auto& self, int owner, int away, int depth) -> bool {
+        const Placing& n = labels[static_cast<std::size_t>(owner)];
+        if (!centred(owner) || n.Now.Split != 0 || n.Taken.empty() || depth > 8)
+            return false;
+        for (int d = 1; std::abs(n.Dx + away * d) <= 25; ++d) {
+            const Area there = areasOf(n, n.Now, n.Dx + away * d, n.Dy).front();
+            std::vector<int> met;
+            if (!clear(owner, there) || !texts.FreeOfFixed(there, owner, met))
+                continue;
+            // One behind it keeps meeting it the nearer it stays.
+            if (std::any_of(met.begin(), met.end(), [&](int k) {
+                    const Placing& o = labels[static_cast<std::size_t>(k)];
+                    return (middle(areasOf(o, o.Now, o.Dx, o.Dy).front()) - middle(there)) * away <= 0;
+                }))
+                continue;
+            const std::size_t mark = journal.size();
+            shift(owner, n.Now, n.Dx + away * d, n.Dy, there);
+            for (const int k : met)
+                if (!self(self, k, away, depth + 1)) {
+                    rollBack(mark);
+                    return false;
+                }
+            return true;
+        }
+        return false;
+    };
+    // The label takes the one-line form at the place moved by dx, dy, its neighbours along the
+    // row moved aside to make room, when it meets no element nor any text but theirs.
+    const auto makesRoom = [&](int owner, const Form& f, int dx, int dy) {
+        const Area area = areasOf(labels[static_cast<std::size_t>(owner)], f, dx, dy).front();
+        std::vector<int> met;
+        if (!clear(owner, area) || !texts.FreeOfFixed(area, owner, met) || met.empty())
+            return false;
+        const std::size_t mark = journal.size();
+        shift(owner, f, dx, dy, area);
+        for (const int k : met) {
+            const Placing& o = labels[static_cast<std::size_t>(k)];
+            const int side = middle(areasOf(o, o.Now, o.Dx, o.Dy).front()) - middle(area);
+            if (side == 0 || !shove(shove, k, side > 0 ? 1 : -1, 1)) {
+                rollBack(mark);
+                return false;
+            }
+        }
+        journal.resize(mark);
+        return true;
+    };
+    for (const int i : stuck) {
+        const Placing& l = labels[static_cast<std::size_t>(i)];
+        // The operand whole, in the usual font where it has room, else in the smaller one; on
+        // two lines where one is too wide for its place; else with its neighbours moved aside.
+        std::vector<Form> forms;
+        for (const bool small : { false, true })
+            if (small || !l.Small)
+                forms.push_back({ l.Operand, small, 0 });
+        for (const bool small : { false, true })
+            if ((small || !l.Small) && l.Operand.size() >= 4)
+                for (const std::size_t split : { (l.Operand.size() + 1) / 2, l.Operand.size() / 2 })
+                    if (forms.back().Split != split || forms.back().Small != small)
+                        forms.push_back({ l.Operand, small, split });
+        bool placed = false;
+        for (const Form& f : forms)
+            if ((placed = anywhere(i, f)))
+                break;
+        for (const bool small : { false, true }) {
+            const Form f { l.Operand, small, 0 };
+            if (!placed && (small || !l.Small))
+                placed = makesRoom(i, f, 0, 0)
+                    || near(i, f, [&](int dx, int dy) { return makesRoom(i, f, dx, dy); });
+        }
+        // Nowhere at all: left out rather than drawn over a wire or another text.
+        if (!placed)
+            labels[static_cast<std::size_t>(i)].Label->Hidden = true;
+    }
+    finish();
 }
 
 void LadderLabelCanvas::Hand()
@@ -281,12 +559,25 @@ void LadderLabelCanvas::Hand()
         case Kind::Square:
             target_.PowerFlowSquare(c.A, c.B, c.C, c.D);
             break;
-        case Kind::Label:
-            if (c.Small)
-                target_.SmallText(c.A, c.B, c.Alignment, c.Words);
-            else
-                target_.Text(c.A, c.B, c.Alignment, c.Words, platform::Black);
+        case Kind::Label: {
+            if (c.Hidden)
+                break;
+            const std::string_view words(c.Words);
+            const std::size_t split = c.Split != 0 && c.Split < words.size() ? c.Split : words.size();
+            const auto line = [&](int y, std::string_view part) {
+                if (c.Small)
+                    target_.SmallText(c.A, y, c.Alignment, part);
+                else
+                    target_.Text(c.A, y, c.Alignment, part, platform::Black);
+            };
+            line(c.B, words.substr(0, split));
+            if (split < words.size()) {
+                const std::string_view first = words.substr(0, split);
+                line(c.B + (c.Small ? target_.MeasureSmall(first) : target_.Measure(first)).Height,
+                    words.substr(split));
+            }
             break;
+        }
         }
     }
     calls_.clear();

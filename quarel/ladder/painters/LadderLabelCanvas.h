@@ -1,10 +1,11 @@
 #pragma once
 // Draws one rung with its operand labels placed so that no two texts overlap and no label lies
-// across an element (a line, box, arc or power-flow mark) or outside the rung. Everything the
-// painters draw is held and then handed on in its order. A label that has no room where it
-// stands is moved (along its element when it is centred over it, or a line down or up); a live
-// value that finds no room is left out, its operand standing where it stands; an operand too
-// long for its place is drawn in the smaller font. Nothing else moves.
+// across an element (a line, box, arc or power-flow mark), outside the rung or within a few
+// pixels of the rail. Everything the painters draw is held and then handed on in its order. A
+// label that has no room where it stands is moved (along its element when it is centred over
+// it, or a line down or up); a live value that finds no room is left out, its operand standing
+// where it stands; an operand too long for its place is drawn in the smaller font, on two lines,
+// or beside its neighbours moved aside along their elements. Nothing else moves.
 
 #include "quarel/ladder/LadderCanvas.h"
 
@@ -16,6 +17,9 @@ namespace quarel::ladder {
 
 class LadderLabelCanvas : public LadderCanvas {
 public:
+    // The blank pixels a label keeps from the rail: a minus sign against it reads as a wire.
+    static constexpr int RailClearance = 3;
+
     // `top`: the rung's top; what stands above it is not the rung's.
     LadderLabelCanvas(LadderCanvas& target, int top)
         : target_(target)
@@ -30,6 +34,7 @@ public:
     void PowerFlowSquare(int left, int top, int right, int bottom) override;
     void Terminal(const LadderTerminal& terminal) override { target_.Terminal(terminal); }
     void Label(int x, int y, TextAlignment alignment, std::string_view text) override;
+    void SmallLabel(int x, int y, TextAlignment alignment, std::string_view text) override;
     void SmallText(int x, int y, TextAlignment alignment, std::string_view text) override;
     LadderTextSize Measure(std::string_view text) const override { return target_.Measure(text); }
     LadderTextSize MeasureSmall(std::string_view text) const override { return target_.MeasureSmall(text); }
@@ -48,10 +53,12 @@ private:
         platform::Colour Colour;
         // A label placed in the smaller font.
         bool Small = false;
+        // A label drawn on two lines: the words from Split on stand a line below the others.
+        std::size_t Split = 0;
+        // A label that found no room anywhere: drawn nowhere rather than over another.
+        bool Hidden = false;
     };
-    using Area = std::array<int, 4>; // left, top, right, bottom; right and bottom excluded
 
-    Area TextArea(int x, int y, TextAlignment alignment, std::string_view text, bool small) const;
     // Hands everything held on to the target, in its order.
     void Hand();
 

@@ -29,6 +29,11 @@ struct LadderPaintContext {
     {
         Canvas.Label(x, y, alignment, text);
     }
+    // The same in the smaller font, for pins set closer than the usual font's height.
+    void SmallLabel(int x, int y, TextAlignment alignment, std::string_view text) const
+    {
+        Canvas.SmallLabel(x, y, alignment, text);
+    }
 
     // The terminals of the element being drawn, on the lead at y.
     void Input(int x, int y, int line, int pin) const

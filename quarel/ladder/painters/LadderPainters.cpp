@@ -112,6 +112,10 @@ public:
     {
         target_.Label(x, y, alignment, text);
     }
+    void SmallLabel(int x, int y, TextAlignment alignment, std::string_view text) override
+    {
+        target_.SmallLabel(x, y, alignment, text);
+    }
     void SmallText(int x, int y, TextAlignment alignment, std::string_view text) override
     {
         target_.SmallText(x, y, alignment, text);

@@ -1,7 +1,7 @@
 #include "quarel/ladder/window/CKopDlg.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 #include "quarel/ladder/LadderPaintPass.h"
 #include "quarel/ladder/window/DcLadderCanvas.h"

@@ -1,6 +1,6 @@
 #include "quarel/ladder/window/KopTemplate.h"
 
-#include "platform/controls/ControlCodes.h"
+#include "platform/windows/ControlCodes.h"
 
 namespace quarel::ladder {
 

@@ -6,23 +6,6 @@
 
 namespace quarel::monitor {
 
-using engine::ForcedArea;
-using engine::ForceTable;
-
-namespace {
-
-void ClearBitForces(ForceTable& forces)
-{
-    for (int byte = 0; byte < 16; ++byte) {
-        for (int bit = 0; bit < 8; ++bit) {
-            forces.SetInputBit(byte, bit, ForceTable::NotForced);
-            forces.SetOutputBit(byte, bit, ForceTable::NotForced);
-        }
-    }
-}
-
-} // namespace
-
 StatusCommands::StatusCommands(engine::PlcState& plc, StatusTableState& table)
     : plc_(plc)
     , table_(table)
@@ -61,19 +44,14 @@ void StatusCommands::Unforce()
 
 void StatusCommands::UnforceAll()
 {
-    ForceTable& forces = plc_.Forces;
-    ClearBitForces(forces);
-    for (const ForcedArea area : { ForcedArea::IB, ForcedArea::QB, ForcedArea::MB, ForcedArea::VB,
-             ForcedArea::Timer, ForcedArea::Counter, ForcedArea::AIW, ForcedArea::AQW })
-        for (int i = 0; i < ForceTable::Size(area); ++i)
-            forces.Set(area, i, {});
+    plc_.Forces.Clear();
     table_.StatusForcedMarkers.Fill(0);
     table_.Commands.UnforceAllRequest = 1;
 }
 
 void StatusCommands::UnforceAllTd200()
 {
-    ClearBitForces(plc_.Forces);
+    plc_.Forces.ClearBits();
 }
 
 } // namespace quarel::monitor

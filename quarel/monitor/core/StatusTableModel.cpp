@@ -101,15 +101,27 @@ void StatusTableModel::OnAddressChange(int row)
     StatusRowTexts& r = Row(row);
     r.Formats = StatusFormatEntries(table_.StatusWidthCode);
     r.SelectedFormat = 0;
+    ReadNewValue(row);
+}
+
+void StatusTableModel::OnFormatChange(int row)
+{
+    if (IsRow(row))
+        ReadNewValue(row);
 }
 
 void StatusTableModel::OnNewValueChange(int row, int focusRow)
 {
     if (!IsRow(row))
         return;
+    table_.StatusFocusedRow = IsRow(focusRow) ? focusRow : 0;
+    ReadNewValue(row);
+}
+
+void StatusTableModel::ReadNewValue(int row)
+{
     table_.StatusNewValues.Set(row - 1, 0);
     table_.NewValuePresent.Set(row - 1, 0);
-    table_.StatusFocusedRow = IsRow(focusRow) ? focusRow : 0;
     StatusRowTexts& r = Row(row);
     const int width = ClassifyStatusAddress(AddressPart(r.AddressText)).WidthCode;
     const StatusNewValue parsed = ParseStatusNewValue(r.NewValueText, r.SelectedLabel(), width);

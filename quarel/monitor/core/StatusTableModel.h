@@ -51,7 +51,10 @@ public:
 
     // The row's address text changed: its padlock goes, its format list follows the address's
     // width with the first entry chosen. An invalid address shows its box and stops monitoring.
+    // The new value is read again for the new width and format.
     void OnAddressChange(int row);
+    // The row's chosen format changed: the new value is read again for it.
+    void OnFormatChange(int row);
     // The row's new-value text changed: parses it into the row's new value; an invalid text is
     // emptied. `focusRow` is the row whose new-value edit holds the focus, 0 for none.
     void OnNewValueChange(int row, int focusRow);
@@ -67,6 +70,9 @@ public:
 
 private:
     void SetAddressText(int row);
+    // Parses the row's new-value text by the row's address and chosen format into its new value;
+    // a text that does not fit them is emptied, and the row has no value.
+    void ReadNewValue(int row);
 
     engine::PlcState& plc_;
     StatusTableState& table_;

@@ -4,11 +4,11 @@
 
 #include "morvane/dialogs/PropertyDialogs.h"
 #include "morvane/scene/MorvaneState.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/Window.h"
 
 #include <gtest/gtest.h>

@@ -96,6 +96,42 @@ TEST_F(PictureDialogsTest, AFileThatCannotBeOpenedChangesNothing)
     EXPECT_FALSE(Opened().File[0].Open);
 }
 
+TEST_F(PictureDialogsTest, ANameTheSceneFileCannotHoldIsRefusedAndTheEarlierChoiceKept)
+{
+    struct Case {
+        PropertyDialog dialog;
+        int button;
+        int field;
+        int which;
+    };
+    const Case cases[] = {
+        { PropertyDialog::Picture, I::Browse1, I::File1, 0 },
+        { PropertyDialog::CustomElement, I::Browse1, I::File1, 0 },
+        { PropertyDialog::CustomElement, I::Browse2, I::File2, 1 },
+    };
+    for (const Case& c : cases)
+        for (const char* name : { "pic#1.bmp", "pic*1.bmp", "$pic.bmp" }) {
+            SCOPED_TRACE(name);
+            std::ofstream(root / "b" / name) << "BM";
+            files.PushFile((root / "a" / "one.bmp").string());
+            files.PushFile((root / "b" / name).string());
+            const std::size_t shown = boxes.Shown().size();
+            EXPECT_EQ(Run(c.dialog,
+                          [&](DialogDriver& user) {
+                              user.Click(c.button);
+                              user.Click(c.button);
+                              EXPECT_EQ(Shown(user, c.field), "one.bmp");
+                              user.Click(platform::IDOK);
+                          }),
+                platform::IDOK);
+            ASSERT_EQ(boxes.Shown().size(), shown + 1);
+            EXPECT_EQ(boxes.Shown().back().Text,
+                "El nombre del fichero no puede contener los caracteres *, # ni $");
+            EXPECT_EQ(c.which == 0 ? Buffer().FileText : Buffer().FileText2, "one.bmp");
+            EXPECT_EQ(Opened().PathOf(c.which, "one.bmp"), (root / "a" / "one.bmp").string());
+        }
+}
+
 TEST_F(PictureDialogsTest, AnEditOpensItsFilesAtOkAndACancelledOneLeavesThemToOpen)
 {
     // A new element confirmed without a choice opens nothing; the view will decline it.

@@ -3,8 +3,8 @@
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/scene/ElementParams.h"
 #include "morvane/scene/ElementType.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/windows/InputCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "platform/windows/Window.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "morvane/s5/S5ProgramStore.h"
 
-namespace morvane::links::testing {
+namespace morvane::s5::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -39,4 +39,4 @@ inline S5ProgramStore StoreOf(std::initializer_list<int> code, int at = 0)
     return store;
 }
 
-} // namespace morvane::links::testing
+} // namespace morvane::s5::testing

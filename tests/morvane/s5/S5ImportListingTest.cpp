@@ -9,7 +9,7 @@
 #include "morvane/s5/S5Interpreter.h"
 #include "morvane/s5/S5Listing.h"
 
-namespace morvane::links {
+namespace morvane::s5 {
 namespace {
 
 using testing::BlockFile;
@@ -18,7 +18,7 @@ using testing::BytesOf;
 using testing::StoreOf;
 using Lines = std::vector<std::string>;
 
-class ScriptedImportHost final : public S5ImportHost {
+class ScriptedImportHost final : public s5::S5ImportHost {
 public:
     std::optional<std::string> ChooseS5File(const std::string& initialPath) override
     {
@@ -52,10 +52,10 @@ TEST(S5Import, LoadsTheFirstBlockAndListsIt)
     ScriptedImportHost host;
     host.chosen = "/tmp/pb5.s5d";
     host.files[*host.chosen] = BytesOf({ 0x70, 0x70, 0x04, 0x05, 0, 0, 0, 0, 0, 0, 0x65, 0x00 });
-    S5ProgramStore store;
+    s5::S5ProgramStore store;
     std::string path = "/old/file.s5";
     int flag = 0;
-    EXPECT_EQ(ImportS5Program(host, store, path, flag), S5ImportOutcome::Loaded);
+    EXPECT_EQ(s5::ImportS5Program(host, store, path, flag), s5::S5ImportOutcome::Loaded);
     EXPECT_EQ(host.offeredPath, "/old/file.s5");
     EXPECT_EQ(path, "/tmp/pb5.s5d");
     EXPECT_EQ(flag, 1);
@@ -73,15 +73,17 @@ TEST(S5Import, FailuresAndAnswersLeaveTheStoreAsTheySay)
         std::optional<std::string> chosen;
         bool yes;
         std::optional<Bytes> file;
-        S5ImportOutcome outcome;
+        s5::S5ImportOutcome outcome;
         Lines messages;
         bool cleared;
     } cases[] = {
-        { "cancelled", std::nullopt, true, Bytes {}, S5ImportOutcome::Cancelled, {}, false },
-        { "kept", "a.s5", false, BlockFile(4, 1, BytesOf({ 0x65, 0 })), S5ImportOutcome::Kept, {}, false },
-        { "unreadable", "a.s5", true, std::nullopt, S5ImportOutcome::Unreadable, { S5OpenFailedText }, true },
-        { "no header", "a.s5", true, BytesOf({ 0x70, 0x70, 0x05, 0x70, 0x10 }), S5ImportOutcome::Invalid,
-            { S5InvalidFileText }, true },
+        { "cancelled", std::nullopt, true, Bytes {}, s5::S5ImportOutcome::Cancelled, {}, false },
+        { "kept", "a.s5", false, BlockFile(4, 1, BytesOf({ 0x65, 0 })), s5::S5ImportOutcome::Kept, {},
+            false },
+        { "unreadable", "a.s5", true, std::nullopt, s5::S5ImportOutcome::Unreadable, { s5::S5OpenFailedText },
+            true },
+        { "no header", "a.s5", true, BytesOf({ 0x70, 0x70, 0x05, 0x70, 0x10 }), s5::S5ImportOutcome::Invalid,
+            { s5::S5InvalidFileText }, true },
     };
     for (const auto& c : cases) {
         ScriptedImportHost host;
@@ -93,7 +95,7 @@ TEST(S5Import, FailuresAndAnswersLeaveTheStoreAsTheySay)
         auto store = old;
         std::string path;
         int flag = 0;
-        EXPECT_EQ(ImportS5Program(host, store, path, flag), c.outcome) << c.name;
+        EXPECT_EQ(s5::ImportS5Program(host, store, path, flag), c.outcome) << c.name;
         EXPECT_EQ(host.messages, c.messages) << c.name;
         EXPECT_EQ(flag, 0) << c.name;
         EXPECT_EQ(store.HasProgram(), !c.cleared) << c.name;
@@ -103,31 +105,31 @@ TEST(S5Import, FailuresAndAnswersLeaveTheStoreAsTheySay)
 
 TEST(S5BlockFile, HeaderSearchAndLoadingStayInsideTheFile)
 {
-    S5ProgramStore store;
+    s5::S5ProgramStore store;
     // Bytes before the header are skipped; an OB numbered 200 is listed unsigned.
     const auto ob = BlockFile(0x10, 200, BytesOf({ 0xC0, 0x20 }), BytesOf({ 0x70, 0x11, 0x70, 0x70, 0x05 }));
-    const auto header = FindS5BlockHeader(ob);
+    const auto header = s5::FindS5BlockHeader(ob);
     ASSERT_TRUE(header);
     EXPECT_EQ(header->Offset, 5u);
-    EXPECT_EQ(S5HeadingLines("p", *header), (Lines { "p", "", "OB 200", "" }));
+    EXPECT_EQ(s5::S5HeadingLines("p", *header), (Lines { "p", "", "OB 200", "" }));
 
     // A header in the last bytes of the file: found, with nothing after it.
     for (const auto& tail : { BytesOf({ 1, 0x70, 0x70, 0x04 }), BytesOf({ 0x70, 0x70, 0x10, 9, 0 }) }) {
-        const auto found = FindS5BlockHeader(tail);
+        const auto found = s5::FindS5BlockHeader(tail);
         ASSERT_TRUE(found);
-        S5ProgramStore empty;
-        LoadS5Code(tail, *found, empty);
+        s5::S5ProgramStore empty;
+        s5::LoadS5Code(tail, *found, empty);
         EXPECT_FALSE(empty.HasProgram());
     }
-    EXPECT_EQ(FindS5BlockHeader(BytesOf({ 1, 0x70, 0x70, 0x04 }))->Number, 0);
-    EXPECT_FALSE(FindS5BlockHeader(BytesOf({ 0x70, 0x70 })));
+    EXPECT_EQ(s5::FindS5BlockHeader(BytesOf({ 1, 0x70, 0x70, 0x04 }))->Number, 0);
+    EXPECT_FALSE(s5::FindS5BlockHeader(BytesOf({ 0x70, 0x70 })));
 
     // A further PB restarts the store at 0; its first 0x70 stays where it was met. A PB
     // header cut off by the end of the file ends the load.
     const auto two = BlockFile(4, 1,
         BytesOf(
             { 0xC0, 0x20, 0xD8, 0xA0, 0x70, 0x70, 0x04, 2, 0, 0, 0, 0, 0, 0, 0xC1, 0x21, 0x70, 0x70, 0x04 }));
-    LoadS5Code(two, *FindS5BlockHeader(two), store);
+    s5::LoadS5Code(two, *s5::FindS5BlockHeader(two), store);
     EXPECT_EQ(store.Code[0], 0xC1);
     EXPECT_EQ(store.Code[1], 0x21);
     EXPECT_EQ(store.Code[2], 0x70);
@@ -140,8 +142,8 @@ TEST(S5BlockFile, CodeBeyondTheStoreLandsOnItsLastEntry)
     Bytes code(1200, 0xFF);
     code.back() = 0x42;
     const auto file = BlockFile(4, 1, code);
-    S5ProgramStore store;
-    LoadS5Code(file, *FindS5BlockHeader(file), store);
+    s5::S5ProgramStore store;
+    s5::LoadS5Code(file, *s5::FindS5BlockHeader(file), store);
     EXPECT_EQ(store.Code[998], 0xFF);
     EXPECT_EQ(store.Code[999], 0x42);
 }
@@ -178,31 +180,31 @@ TEST(S5Listing, InstructionLines)
             { "", "PB 9", "", "", "", "OB 2", "", "", "", "", "", "" } },
     };
     for (const auto& c : cases) {
-        S5ProgramStore store;
+        s5::S5ProgramStore store;
         std::copy(c.code.begin(), c.code.end(), store.Code.begin());
         store.Code[c.code.size()] = 0x65; // BE
         auto expected = c.expected;
         expected.push_back("BE");
-        EXPECT_EQ(ListS5Store(store), expected) << expected.front();
+        EXPECT_EQ(s5::ListS5Store(store), expected) << expected.front();
     }
 }
 
 TEST(S5Listing, RunsToTheEndOfTheStoreWithoutBe)
 {
-    S5ProgramStore store;
+    s5::S5ProgramStore store;
     store.Code[0] = 0xC0;
-    auto lines = ListS5Store(store);
+    auto lines = s5::ListS5Store(store);
     ASSERT_EQ(lines.size(), 500u);
     EXPECT_EQ(lines[1], "NOP 0");
 
     // A constant load in the last two entries reads zeros past the end.
     store.Code[998] = 0x30;
     store.Code[999] = 0x02;
-    lines = ListS5Store(store);
+    lines = s5::ListS5Store(store);
     EXPECT_EQ(lines.back(), "L  KT 000.0");
     store.Code[998] = 0x70;
     store.Code[999] = 0x70;
-    lines = ListS5Store(store);
+    lines = s5::ListS5Store(store);
     EXPECT_EQ(lines.size(), 503u);
 }
 
@@ -230,16 +232,16 @@ TEST(S5BlockFile, RandomAndCutFilesNeverReachOutsideTheirBytes)
         auto heap = std::make_unique<std::uint8_t[]>(file.size() + 1);
         std::copy(file.begin(), file.end(), heap.get());
         const std::span<const std::uint8_t> view(heap.get(), file.size());
-        S5ProgramStore store;
-        if (const auto header = FindS5BlockHeader(view)) {
-            LoadS5Code(view, *header, store);
+        s5::S5ProgramStore store;
+        if (const auto header = s5::FindS5BlockHeader(view)) {
+            s5::LoadS5Code(view, *header, store);
         }
-        (void)ListS5Store(store);
+        (void)s5::ListS5Store(store);
         for (int scan = 0; scan < 3; ++scan) {
-            RunS5Scan(store, reload, inputs, outputs);
+            s5::RunS5Scan(store, reload, inputs, outputs);
         }
     }
 }
 
 } // namespace
-} // namespace morvane::links
+} // namespace morvane::s5

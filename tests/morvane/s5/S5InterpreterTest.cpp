@@ -5,7 +5,7 @@
 #include "S5Fixtures.h"
 #include "morvane/s5/S5Interpreter.h"
 
-namespace morvane::links {
+namespace morvane::s5 {
 namespace {
 
 using testing::StoreOf;
@@ -24,7 +24,7 @@ struct BitRef {
 
 // E32.x is input row 32, A32.x output row 32 (operand byte 160).
 struct S5Machine {
-    S5ProgramStore store;
+    s5::S5ProgramStore store;
     int reload = 1;
     scene::BitImage in;
     scene::BitImage out;
@@ -36,7 +36,7 @@ struct S5Machine {
     void Scan(int times = 1)
     {
         for (int i = 0; i < times; ++i) {
-            RunS5Scan(store, reload, in, out);
+            s5::RunS5Scan(store, reload, in, out);
         }
     }
     BitRef E(int byte, int bit) { return { in, byte, bit }; }
@@ -269,10 +269,10 @@ TEST(S5Interpreter, TheTickFeedsTheProgramAndTakesItsOutputsOneTickLate)
     S5Machine m({ 0xC0, 0x20, 0xD8, 0xA0, 0xC0, 0x40, 0xD8, 0xA1, 0x65, 0x00 }); // E32.0->A32.0, E64.0->A33.0
     m.E(0, 0) = 1;
     m.E(2, 0) = 1;
-    PrepareS5Scan(m.in, m.out);
+    s5::PrepareS5Scan(m.in, m.out);
     m.Scan();
     EXPECT_EQ(m.A(0, 0), 0);
-    PrepareS5Scan(m.in, m.out);
+    s5::PrepareS5Scan(m.in, m.out);
     EXPECT_EQ(m.A(0, 0), 1);
     EXPECT_EQ(m.A(1, 0), 1);
 
@@ -287,4 +287,4 @@ TEST(S5Interpreter, TheTickFeedsTheProgramAndTakesItsOutputsOneTickLate)
 }
 
 } // namespace
-} // namespace morvane::links
+} // namespace morvane::s5

@@ -103,11 +103,16 @@ TEST(CommandEnabling, ClipboardAndGridCommandsLookAtTheSelection)
         EXPECT_FALSE(Enabled(state, Id::EditCopy)) << caught;
     }
 
-    // Everything cuts, over a group left from before too.
+    // Nor is the whole scene, with or without an element caught by the last press, over a group
+    // left from before too.
     state.Edit.Selection.SelectAllFlag = 1;
-    EXPECT_TRUE(Enabled(state, Id::EditCut));
-    state.Edit.Selection.GroupFlag = 0;
-    EXPECT_TRUE(Enabled(state, Id::EditCut));
+    for (const int group : { 1, 0 })
+        for (const int caught : { 1, 0 }) {
+            state.Edit.Selection.GroupFlag = group;
+            state.Edit.Selection.OneSelectedFlag = caught;
+            EXPECT_FALSE(Enabled(state, Id::EditCut)) << group << caught;
+        }
+    state.Edit.Selection.SelectAllFlag = 0;
 
     // Paste follows the clipboard in every mode.
     state.Clipboard.FilledFlag = 1;

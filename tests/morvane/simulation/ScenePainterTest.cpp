@@ -114,6 +114,38 @@ TEST_F(ScenePainting, TheSelectedElementIsFramedAboveTheShapesAsSelectAllFramesI
     EXPECT_EQ(shape.Pixel(250, 250), Green);
 }
 
+TEST_F(ScenePainting, TheLaterOfTwoOverlappingElementsSelectedShowsItsFrameAsSelectAllDoes)
+{
+    Picture("F1U", 4, 4, Red);
+    Put(0, Type::ToggleSwitch, 100, 100, 130, 130);
+    Put(1, Type::ToggleSwitch, 120, 110, 150, 140);
+    const auto paint = [&](bool all) {
+        platform::Image image(300, 300, Background);
+        platform::Dc imageDc(image);
+        morvane::simulation::PaintContext imageContext { state, imageDc, blitter, nullptr };
+        morvane::scene::SelectionState& selection = state.Edit.Selection;
+        selection.SelectAllFlag = all ? 1 : 0;
+        selection.OneSelectedFlag = all ? 0 : 1;
+        selection.SelectedSlot = 1;
+        selection.SelectionRect = { 120, 110, 150, 140 };
+        DrawScene(imageContext);
+        return image;
+    };
+    const platform::Image all = paint(true);
+    const platform::Image one = paint(false);
+    // Slot 1's frame and handles where they lie over slot 0's picture: its outline, its
+    // top-left and top middle handles and its left middle handle.
+    int compared = 0;
+    for (int x = 110; x < 130; ++x)
+        for (int y = 100; y < 130; ++y) {
+            if (x >= 120 && y >= 110)
+                continue; // slot 1's own picture
+            ASSERT_EQ(one.Pixel(x, y), all.Pixel(x, y)) << x << "," << y;
+            compared += all.Pixel(x, y) != Red;
+        }
+    EXPECT_GT(compared, 50) << "the frame lies over slot 0's picture";
+}
+
 TEST_F(ScenePainting, DrawingObjectsComeFirstAndPlantElementsOnlyOutsideRun)
 {
     Put(0, Type::ToggleSwitch, 10, 10, 40, 40);

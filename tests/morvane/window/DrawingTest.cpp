@@ -6,9 +6,9 @@
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SelectionGeometry.h"
-#include "platform/drawing/ClientDc.h"
 #include "platform/drawing/Image.h"
 #include "platform/testing/InputInjector.h"
+#include "platform/windows/ClientDc.h"
 #include "platform/windows/InputCodes.h"
 
 using namespace morvanetest;

@@ -276,6 +276,42 @@ TEST_F(Editing, AGroupIsDeletedNeverCutAndTheClipboardKeepsWhatWasCopied)
     EXPECT_TRUE(Frame().UpdateCommand(Id::EditCopy));
 }
 
+TEST_F(Editing, EverythingSelectedIsDeletedNeverCutAndTheClipboardKeepsWhatWasCopied)
+{
+    const int a = Add(ElementType::Lamp, { 100, 100, 120, 120 });
+    const int kept = Add(ElementType::PushButton, { 300, 300, 330, 330 });
+    T().Name.Set(kept, "Start");
+    input.Click(View(), MouseButton::Left, { 310, 310 });
+    ASSERT_TRUE(Command(Id::EditCopy));
+    T().Name.Set(kept, "Renamed");
+
+    // Grey with nothing caught and with an element caught by a press; Ctrl+X and Shift+Delete
+    // do nothing.
+    ASSERT_TRUE(Command(Id::SelectAll));
+    EXPECT_FALSE(Frame().UpdateCommand(Id::EditCut));
+    input.MouseDown(View(), MouseButton::Left, { 110, 110 });
+    ASSERT_EQ(Selection().OneSelectedFlag, 1);
+    ASSERT_EQ(Selection().SelectAllFlag, 1);
+    EXPECT_FALSE(Frame().UpdateCommand(Id::EditCut));
+    input.MouseUp(View(), MouseButton::Left, { 110, 110 });
+    input.KeyDown(View(), 'X', platform::MK_CONTROL, "\x18");
+    input.KeyUp(View(), 'X', platform::MK_CONTROL);
+    input.KeyDown(View(), platform::VK_DELETE, platform::MK_SHIFT);
+    input.KeyUp(View(), platform::VK_DELETE, platform::MK_SHIFT);
+    EXPECT_TRUE(T().IsLive(a));
+    EXPECT_TRUE(T().IsLive(kept));
+    EXPECT_EQ(State().Clipboard.Name, "Start");
+
+    // Delete removes everything and leaves the clipboard; Paste brings back what was copied.
+    input.KeyDown(View(), platform::VK_DELETE);
+    input.KeyUp(View(), platform::VK_DELETE);
+    EXPECT_FALSE(T().HasLiveElement());
+    EXPECT_EQ(State().Clipboard.Name, "Start");
+    ASSERT_TRUE(Command(Id::EditPaste));
+    EXPECT_EQ(T().Type.Get(0), ElementType::PushButton);
+    EXPECT_EQ(T().Name.Get(0), "Start");
+}
+
 TEST_F(Editing, WithTheGridOnThePointerBesideAnEdgeShowsAndDoesTheResize)
 {
     // Edges on the grid's points: a pointer up to 4 px beyond one lands on it when snapped.
@@ -302,7 +338,10 @@ TEST_F(Editing, WithTheGridOnThePointerBesideAnEdgeShowsAndDoesTheResize)
         const int lamp = Add(ElementType::Lamp, { 105, 105, 165, 125 });
         input.Click(View(), MouseButton::Left, { 130, 110 });
         ASSERT_EQ(Selection().OneSelectedFlag, 1);
+        // Come from outside, the cursor shows at once what a press there does.
+        input.MouseMove(View(), { 40, 40 });
         input.MouseMove(View(), c.At);
+        EXPECT_EQ(View().GetCursor(), c.Cursor) << "after the move";
         input.MouseDown(View(), MouseButton::Left, c.At);
         EXPECT_EQ(View().GetCursor(), c.Cursor);
         EXPECT_EQ(Selection().OneSelectedFlag, 1);
@@ -389,7 +428,7 @@ TEST_F(Editing, UndoAndRedoStepOverThePlacementOrder)
     //   P  draw the next line with the line tool (the n-th one from x = 60 n)
     //   C  click with the rectangle tool (stores nothing)
     //   U  Ctrl+Z          R  Ctrl+Y
-    //   A  select all and cut everything
+    //   A  select all and delete everything
     //   S  select the last line shown     X  Delete (cuts the selection)
     //   M  simulation mode
     // The outcome: the count, and which line each of the first five slots shows (0: none).
@@ -408,7 +447,7 @@ TEST_F(Editing, UndoAndRedoStepOverThePlacementOrder)
         // Down to nothing: the count stays at 0 and slot 0 is marked.
         { "PPUUUU", 0, { 0, 0, 0, 0, 0 } },
         { "PPUUUR", 1, { 1, 0, 0, 0, 0 } },
-        // Cut of everything leaves the count at 0; Redo brings the lines back one by one.
+        // Deleting everything leaves the count at 0; Redo brings the lines back one by one.
         { "PPPA", 0, { 0, 0, 0, 0, 0 } },
         { "PPPAR", 1, { 1, 0, 0, 0, 0 } },
         { "PPPARRRR", 3, { 1, 2, 3, 0, 0 } },
@@ -453,7 +492,8 @@ TEST_F(Editing, UndoAndRedoStepOverThePlacementOrder)
                 break;
             case 'A':
                 ASSERT_TRUE(Command(Id::SelectAll));
-                ASSERT_TRUE(Command(Id::EditCut));
+                input.KeyDown(View(), platform::VK_DELETE);
+                input.KeyUp(View(), platform::VK_DELETE);
                 break;
             case 'S': {
                 int last = 4;
@@ -541,9 +581,9 @@ TEST_F(Editing, CutCopyPasteAndRotateActOnTheSelection)
     ASSERT_TRUE(Command(Id::EditPaste));
     EXPECT_EQ(Rect(2), (SceneRect { 200, 300, 220, 360 }));
 
-    // Cut of everything: the count back to 0, Redo brings them back one by one.
+    // Everything deleted: the count back to 0, Redo brings them back one by one.
     ASSERT_TRUE(Command(Id::SelectAll));
-    ASSERT_TRUE(Command(Id::EditCut));
+    input.KeyDown(View(), platform::VK_DELETE);
     EXPECT_EQ(T().ElementCount, 0);
     EXPECT_FALSE(T().HasLiveElement());
     ASSERT_TRUE(Command(Id::EditRedo));

@@ -1,8 +1,8 @@
 #include "MorvaneFixture.h"
 
-#include "platform/drawing/ClientDc.h"
 #include "platform/drawing/Dc.h"
 #include "platform/timers/TimerScheduler.h"
+#include "platform/windows/ClientDc.h"
 
 using namespace morvanetest;
 

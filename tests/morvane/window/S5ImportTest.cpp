@@ -14,7 +14,7 @@ using platform::testing::ChooseMenuItem;
 class S5ImportTest : public MorvaneFixture {
 protected:
     void Import() { ASSERT_TRUE(ChooseMenuItem(Frame(), morvane::scene::CommandId::ImportS5)); }
-    morvane::links::S5ProgramStore& Store() { return morvane->Links()->S5Program(); }
+    morvane::s5::S5ProgramStore& Store() { return morvane->Links()->S5Program(); }
     std::vector<std::string> BoxTexts()
     {
         std::vector<std::string> texts;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 using namespace morvanetest;
@@ -195,6 +196,62 @@ TEST_F(SceneFiles, OpeningOverElementsAsksToSaveFirst)
     boxes.Push(platform::IDNO);
     Open(example);
     EXPECT_EQ(boxes.Shown().size(), 3u);
+}
+
+TEST_F(SceneFiles, ASaveFirstThatDoesNotHappenStopsTheOpenAndKeepsTheScene)
+{
+    const std::string plant = Path("plant.sim");
+    struct Case {
+        const char* what;
+        std::string path; // the scene's file before Open
+        std::string saveAs; // the Save As dialog's answer; empty: cancelled
+        bool fullDisk;
+        std::vector<std::string> boxes; // after the question
+    };
+    const std::vector<Case> cases {
+        { "a titled scene on a full disk", plant, "", true,
+            { "No se puede guardar el programa de simulación" } },
+        { "an untitled scene whose Save As is cancelled", "*.sim", "", false, {} },
+        { "an untitled scene saved into a missing folder", "*.sim", Path("gone/plant.sim"), false,
+            { "No se puede guardar el programa de simulación" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        morvane.reset();
+        StartQuietly();
+        WriteFile(plant, "Morvane*  1* 50$$$");
+        PlaceLamp("H1");
+        State().ScenePath = c.path;
+        const std::string title = Frame().GetWindowText();
+        const std::size_t asked = boxes.Shown().size();
+
+        files.PushFile(ExampleScene());
+        boxes.Push(platform::IDYES);
+        if (c.path == "*.sim") {
+            if (c.saveAs.empty())
+                files.PushFileCancel();
+            else
+                files.PushFile(c.saveAs);
+        }
+        {
+            std::optional<testsupport::FileSizeLimit> full;
+            if (c.fullDisk)
+                full.emplace(10);
+            ASSERT_TRUE(Frame().SendCommand(Id::FileOpen));
+        }
+        std::vector<std::string> shown;
+        for (std::size_t k = asked; k < boxes.Shown().size(); ++k)
+            shown.push_back(boxes.Shown()[k].Text);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), "Szeretné menteni a betöltés előtt?");
+        EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()), c.boxes);
+        // The scene, its file and its title stay; the other file is not read.
+        EXPECT_EQ(State().Elements.ElementCount, 1);
+        EXPECT_EQ(State().Elements.Name.Get(0), "H1");
+        EXPECT_EQ(State().ScenePath, c.path);
+        EXPECT_EQ(Frame().GetWindowText(), title);
+        EXPECT_EQ(ReadFile(plant), "Morvane*  1* 50$$$");
+    }
 }
 
 TEST_F(SceneFiles, AFileWithoutTheHeaderClearsTheScene)
@@ -422,6 +479,42 @@ TEST_F(SceneFiles, FilesThatCannotBeReadOrWrittenSaySo)
     ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
     ASSERT_EQ(boxes.Shown().size(), 2u);
     EXPECT_EQ(boxes.Shown()[1].Text, "No se puede guardar el programa de simulación");
+}
+
+TEST_F(SceneFiles, ASaveAsThatFailsLeavesTheScenesFileAndTitle)
+{
+    const std::string plant = Path("plant.sim");
+    const std::string failed = Path("gone/plant.sim");
+    for (const bool titled : { true, false }) {
+        SCOPED_TRACE(titled ? "a titled scene" : "an untitled scene");
+        morvane.reset();
+        StartQuietly();
+        std::filesystem::remove(plant);
+        PlaceLamp("H1");
+        if (titled) {
+            files.PushFile(plant);
+            ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+        }
+        const std::string path = State().ScenePath;
+        const std::string title = Frame().GetWindowText();
+        ASSERT_EQ(path, titled ? plant : "*.sim");
+
+        files.PushFile(failed);
+        ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+        ASSERT_EQ(boxes.Shown().back().Text, "No se puede guardar el programa de simulación");
+        EXPECT_EQ(State().ScenePath, path);
+        EXPECT_EQ(Frame().GetWindowText(), title);
+
+        // Save writes the file the title names, or asks for a name.
+        PlaceLamp("H2");
+        const std::size_t asked = files.FileRequests().size();
+        if (!titled)
+            files.PushFile(plant);
+        ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+        EXPECT_EQ(files.FileRequests().size(), asked + (titled ? 0 : 1));
+        EXPECT_NE(ReadFile(plant).find("#H2*"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(Path("gone")));
+    }
 }
 
 // Every name in the folder that is not the file's own and starts with it: a file left beside.

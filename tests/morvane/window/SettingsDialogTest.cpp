@@ -3,9 +3,9 @@
 #include "morvane/res/LinkResources.h"
 #include "morvane/scene/CommandIds.h"
 #include "morvane/window/MorvaneLinks.h"
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/Dialog.h"
 #include "platform/testing/FrameProbe.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 #include "support/FileWriteFailures.h"
 

@@ -5,7 +5,7 @@
 #include "morvane/window/CS5ListDlg.h"
 #include "morvane/window/InitComServer.h"
 #include "platform/dialogs/Dialog.h"
-#include "platform/dialogs/MessageBoxHandler.h"
+#include "platform/dialogs/ToolWindowPlace.h"
 #include "platform/drawing/Dc.h"
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/services/Settings.h"
@@ -13,7 +13,7 @@
 #include "platform/testing/InputInjector.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/InputCodes.h"
-#include "platform/windows/ToolWindowPlace.h"
+#include "platform/windows/MessageBoxHandler.h"
 
 using namespace morvanetest;
 using namespace platform::testing;

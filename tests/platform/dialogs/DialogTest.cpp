@@ -1,12 +1,7 @@
 // A dialog built from a small template: where its controls stand, data exchange both ways,
 // the framework's validation messages, and the ways a modal run ends.
 #include "platform/dialogs/Dialog.h"
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
-#include "platform/dialogs/MessageBox.h"
-#include "platform/internal/ControlNative.h"
-#include "platform/internal/FrameNative.h"
-#include "platform/internal/WindowNative.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -14,8 +9,13 @@
 #include "platform/timers/SteadyClock.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/ControlNative.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/FrameNative.h"
 #include "platform/windows/InputCodes.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

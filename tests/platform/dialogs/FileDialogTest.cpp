@@ -5,13 +5,13 @@
 #include "platform/dialogs/FileDialog.h"
 #include "platform/dialogs/ColourDialog.h"
 #include "platform/dialogs/FileFilter.h"
-#include "platform/dialogs/MessageBox.h"
-#include "platform/internal/QtCommonDialogs.h"
+#include "platform/dialogs/QtCommonDialogs.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedCommonDialogs.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/testing/ToolkitFileDialog.h"
 #include "platform/windows/App.h"
+#include "platform/windows/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,8 @@
 // own commands and their saved layout.
 #include "WindowTestSupport.h"
 
-#include "platform/controls/Control.h"
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/Dialog.h"
 #include "platform/drawing/PictureRegistry.h"
-#include "platform/internal/ControlNative.h"
 #include "platform/services/Settings.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/testing/FrameProbe.h"
@@ -16,6 +13,9 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/windows/AcceleratorTable.h"
 #include "platform/windows/CommandTable.h"
+#include "platform/windows/Control.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/ControlNative.h"
 #include "platform/windows/Frame.h"
 #include "platform/windows/InputCodes.h"
 #include "platform/windows/ModalLoop.h"

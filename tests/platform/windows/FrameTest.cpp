@@ -1,17 +1,27 @@
 #include "WindowTestSupport.h"
 
 #include "platform/drawing/PictureRegistry.h"
-#include "platform/internal/FrameNative.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/FrameNative.h"
+#include "platform/windows/InputCodes.h"
 #include "platform/windows/ToolWindow.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+// The toolkit's entry points for simulated display-server input.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+    Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods,
+    int timestamp);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+    const QString& text, bool autorep, ushort count);
 
 using namespace platform;
 using namespace platform::testing;
@@ -96,6 +106,47 @@ TEST_F(FrameTest, MenusToolbarsAndPanesComeFromTheTables)
     ASSERT_EQ(frame.GetPaneCount(), 4);
     EXPECT_EQ(frame.GetPaneText(0), "Quarel");
     EXPECT_EQ(frame.GetPaneText(3), "00:00:00");
+}
+
+TEST_F(FrameTest, AMenuClosedWithEscapeGivesTheKeysBackToTheView)
+{
+    InputInjector input;
+    QMainWindow* main = frame.Native().main;
+    QMenuBar* bar = main->menuBar();
+    QWindow* window = main->windowHandle();
+    ASSERT_NE(window, nullptr);
+    main->activateWindow();
+    view.SetFocus();
+    app.ProcessEvents();
+    // Keys typed where the display server sends them: to the frame's window.
+    const auto type = [&](Qt::Key key) {
+        qt_handleKeyEvent(window, QEvent::KeyPress, key, Qt::NoModifier, QString(), false, 1);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, key, Qt::NoModifier, QString(), false, 1);
+        app.ProcessEvents();
+    };
+    int timestamp = 1000;
+    for (const int menu : { 0, 2 }) {
+        SCOPED_TRACE(menu);
+        // A click on the menu's title opens it; Escape closes it.
+        const QPoint title = bar->mapTo(main, bar->actionGeometry(bar->actions().at(menu)).center());
+        for (const QEvent::Type press : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            qt_handleMouseEvent(window, title, main->mapToGlobal(title),
+                press == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton, press,
+                Qt::NoModifier, timestamp += 10);
+            app.ProcessEvents();
+        }
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        ASSERT_TRUE(input.PressKeyInOpenPopup(VK_ESCAPE));
+        app.ProcessEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+        view.log.clear();
+        type(Qt::Key_Delete);
+        type(Qt::Key_Right);
+        EXPECT_EQ(view.Only("keydown"),
+            (std::vector<std::string> { "keydown " + std::to_string(VK_DELETE) + " 1 0",
+                "keydown " + std::to_string(VK_RIGHT) + " 1 0" }));
+    }
 }
 
 TEST_F(FrameTest, ABarMayStartARowOfItsOwn)

@@ -1,9 +1,9 @@
 #include "platform/drawing/Image.h"
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/WindowNative.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/windows/App.h"
+#include "platform/windows/CanvasWidget.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,11 +1,11 @@
 #include "WindowTestSupport.h"
 
-#include "platform/drawing/ClientDc.h"
-#include "platform/internal/WindowNative.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
+#include "platform/windows/ClientDc.h"
 #include "platform/windows/InputCodes.h"
 #include "platform/windows/ScrollView.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QScrollBar>
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace quarel::panel;
+using namespace quarel::cpu;
 
 SlotCodes Slots(std::vector<int> codes)
 {

@@ -359,9 +359,9 @@ std::vector<Program> FuzzCorpus()
         p.Switches = static_cast<unsigned char>(data[1]);
         p.Load = [text = data.substr(2), choice](ProgramText& program) {
             if (choice & 0x80)
-                quarel::window::AwlReader::PasteAwlText(text, program);
+                quarel::files::AwlReader::PasteAwlText(text, program);
             else
-                quarel::window::AwlReader::ReadAwlText(text, (choice & 0x40) != 0, program);
+                quarel::files::AwlReader::ReadAwlText(text, (choice & 0x40) != 0, program);
         };
         programs.push_back(std::move(p));
     }

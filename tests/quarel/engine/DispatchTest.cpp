@@ -5,6 +5,10 @@
 #include "quarel/engine/instructions/TimeBase.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace enginetest {
 namespace {
@@ -153,6 +157,38 @@ TEST_F(DispatchTest, ErrorBoxesQuoteTheLineAndStopThePlc)
         EXPECT_EQ(host.Invalidations.back(), true);
         plc.OnTimer();
         EXPECT_EQ(Sm(0) & 0x80, 0); // SM0.7 reads 0 from the next scan
+    }
+}
+
+// The README tells a student which of the S7-200's instructions the PLC leaves out, before the
+// student writes a program with them: each one stops the PLC as unrecognised.
+TEST_F(DispatchTest, TheInstructionsTheReadmeSaysAreLeftOutStopThePlcAsUnrecognised)
+{
+    std::ifstream file(std::string(WB_SOURCE_DIR) + "/README.md", std::ios::binary);
+    const std::string readme { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+    const std::size_t start = readme.find("- Quarel's PLC leaves out");
+    ASSERT_NE(start, std::string::npos);
+    const std::string item = readme.substr(start, readme.find("\n- ", start) - start);
+    std::vector<std::string> mnemonics; // every word between backquotes
+    for (std::size_t open = item.find('`'); open != std::string::npos;) {
+        const std::size_t close = item.find('`', open + 1);
+        ASSERT_NE(close, std::string::npos);
+        mnemonics.push_back(item.substr(open + 1, close - open - 1));
+        open = item.find('`', close + 1);
+    }
+    for (const char* named : { "LSCR", "SCRT", "SCRE", "CSCRE", "PID", "XMT", "SLEN" })
+        EXPECT_NE(std::find(mnemonics.begin(), mnemonics.end(), named), mnemonics.end()) << named;
+
+    SetCpu(224);
+    for (const std::string& mnemonic : mnemonics) {
+        host.Boxes.clear();
+        const std::string line = mnemonic + "   VB0, VB10";
+        LoadRaw({ "LD     SM0.0", line, "=      Q0.0" });
+        plc.Run.GoRun();
+        plc.OnTimer();
+        ASSERT_EQ(host.Boxes.size(), 1u) << line;
+        EXPECT_EQ(host.Boxes[0].Text, ErrorMessages::Format(LineError::Unrecognised, line));
+        EXPECT_EQ(s.PlcRunFlag, 0) << line;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "exchange/IoExchangeText.h"
 #include "quarel/engine/ProcessImage.h"
 #include "quarel/engine/memory/OperandStore.h"
 
@@ -80,17 +81,64 @@ TEST_F(ProcessImageTest, TheCpuDecidesWhichBytesAreServed)
     }
 }
 
-TEST_F(ProcessImageTest, AForcedInputByteReachesByteReadsButNotBitReads)
+TEST_F(ProcessImageTest, AForcedInputByteMovesItsSwitchesAsAForcedBitDoes)
 {
     SetCpu(214);
-    s.Forces.Set(ForcedArea::IB, 0, { 1, 5 });
+    s.Forces.SetInputBit(0, 4, ForceTable::ForcedOff); // the byte's force wins over its bit's
+    s.Forces.Set(ForcedArea::IB, 0, { 1, 0xF0 });
     s.Forces.Set(ForcedArea::IB, 12, { 1, 9 }); // outside the CPU's bytes: forced all the same
     s.Memory.SetCell(Area::I, 13, 44);
     ProcessImage::ReadInputs(s);
-    EXPECT_EQ(s.Memory.Cell(Area::I, 0), 5);
-    EXPECT_EQ(s.ProcessInputBits.Get(0, 0), 0);
+    EXPECT_EQ(s.Memory.Cell(Area::I, 0), 0xF0);
+    EXPECT_EQ(s.ProcessInputBits.Pack(0), 0xF0);
+    EXPECT_EQ(s.InputSwitchImage.Pack(0), 0xF0);
     EXPECT_EQ(s.Memory.Cell(Area::I, 12), 9);
+    EXPECT_EQ(s.ProcessInputBits.Pack(12), 9);
     EXPECT_EQ(s.Memory.Cell(Area::I, 13), 44); // bytes above the CPU's range keep their values
+    EXPECT_EQ(s.ProcessInputBits.Pack(13), 0);
+
+    // Unforced, the switches stay where the force put them, but for the bit still forced.
+    s.Forces.Set(ForcedArea::IB, 0, {});
+    ProcessImage::ReadInputs(s);
+    EXPECT_EQ(s.Memory.Cell(Area::I, 0), 0xE0);
+    EXPECT_EQ(s.ProcessInputBits.Pack(0), 0xE0);
+}
+
+// A forced byte of I, Q or M is what the program's contacts read, what the lamps show and what
+// the exchange carries, over what the program writes to it, for as long as it is forced.
+TEST_F(ProcessImageTest, AForcedByteIsWhatTheContactsTheLampsAndTheExchangeSee)
+{
+    SetCpu(214);
+    const struct {
+        const char* Name;
+        ForcedArea Forced;
+        Area Cells;
+        int Contact; // the lamp of QB1 that the byte's bit 4 drives
+    } cases[] = { { "IB0", ForcedArea::IB, Area::I, 0x10 }, { "QB0", ForcedArea::QB, Area::Q, 0x20 },
+        { "MB0", ForcedArea::MB, Area::M, 0x40 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Each byte's bit 4 is read before the program writes its own value into the byte.
+        Run({ "LD I0.4", "= Q1.4", "LD Q0.4", "= Q1.5", "LD M0.4", "= Q1.6", "LD SM0.0", "MOVB 16#0F, QB0",
+            "MOVB 16#0F, MB0" });
+        s.Forces.Set(c.Forced, 0, { 1, 0xF0 });
+        Ticks(3);
+        EXPECT_EQ(s.OutputLampImage.Pack(1), c.Contact);
+        EXPECT_EQ(s.Memory.Cell(c.Cells, 0), 0xF0);
+        const std::string sent = plc.Exchange.QuarelText();
+        ASSERT_TRUE(exchange::ReadQuarelText(sent) && exchange::ReadMorvaneText(sent));
+        EXPECT_EQ(exchange::ReadMorvaneText(sent)->InputBytes[0], c.Forced == ForcedArea::IB ? 0xF0 : 0);
+        EXPECT_EQ(exchange::ReadQuarelText(sent)->OutputBytes[0], c.Forced == ForcedArea::QB ? 0xF0 : 0x0F);
+        EXPECT_EQ(s.OutputLampImage.Pack(0), c.Forced == ForcedArea::QB ? 0xF0 : 0x0F);
+
+        // Unforced, the program's bytes come back at the next scan.
+        s.Forces.Clear();
+        for (int b = 0; b < 8; ++b)
+            Switch(0, b, 0);
+        Ticks(2);
+        EXPECT_EQ(s.OutputLampImage.Pack(1), 0);
+        EXPECT_EQ(s.OutputLampImage.Pack(0), 0x0F);
+    }
 }
 
 TEST_F(ProcessImageTest, AByteStoreReachesTheBitsAtOnceAndTheLampsAfterTheScan)
@@ -125,15 +173,59 @@ TEST_F(ProcessImageTest, ForcedValuesGoIntoMemoryAfterEveryScanWhileForced)
     EXPECT_EQ(s.Counters.Get(0).Current, 200);
     EXPECT_EQ(s.Memory.Cell(Area::AIW, 34), 16000);
     EXPECT_EQ(s.Memory.Cell(Area::AQW, 0), -5);
-    // A forced output byte reaches neither the bits nor the lamps.
-    EXPECT_EQ(s.ProcessOutputBits.Pack(1), 0);
-    EXPECT_EQ(s.OutputLampImage.Pack(1), 0);
+    // Forced output and marker bytes reach their bits, and the outputs the lamps.
+    EXPECT_EQ(s.ProcessOutputBits.Pack(1), 0x0F);
+    EXPECT_EQ(s.OutputLampImage.Pack(1), 0x0F);
+    EXPECT_EQ(s.MarkerBits.Pack(31), 3);
 
     // Unforced, the program's values stay.
     s.Forces.Set(ForcedArea::VB, 10239, {});
     s.Memory.SetCell(Area::V, 10239, 8);
     ProcessImage::WriteOutputs(s);
     EXPECT_EQ(s.Memory.Cell(Area::V, 10239), 8);
+}
+
+// The scans walk only what the table lists as forced, so the list must follow every change.
+TEST(ForceTableTest, ItListsExactlyWhatIsForcedThroughEveryChange)
+{
+    ForceTable forces;
+    EXPECT_TRUE(forces.Forced(ForcedArea::VB).empty());
+    forces.Set(ForcedArea::VB, 100, { 1, 7 });
+    forces.Set(ForcedArea::VB, 5, { 1, 8 });
+    forces.Set(ForcedArea::VB, 100, { 1, 9 }); // forced again: listed once, with the new value
+    forces.Set(ForcedArea::VB, 10239, { 1, 1 });
+    forces.Set(ForcedArea::VB, 10240, { 1, 1 }); // outside: ignored
+    forces.Set(ForcedArea::VB, -1, { 1, 1 });
+    EXPECT_EQ(forces.Forced(ForcedArea::VB), (std::vector<int> { 5, 100, 10239 }));
+    EXPECT_EQ(forces.Get(ForcedArea::VB, 100).Value, 9);
+    forces.Set(ForcedArea::VB, 5, { 0, 9 }); // no longer forced, whatever its value
+    forces.Set(ForcedArea::VB, 6, {});
+    EXPECT_EQ(forces.Forced(ForcedArea::VB), (std::vector<int> { 100, 10239 }));
+    EXPECT_TRUE(forces.Forced(ForcedArea::MB).empty());
+
+    // A bit forced twice, then the other way, then released is no longer counted.
+    forces.SetOutputBit(0, 0, ForceTable::ForcedOn);
+    forces.SetOutputBit(0, 0, ForceTable::ForcedOn);
+    forces.SetOutputBit(0, 0, ForceTable::ForcedOff);
+    forces.SetOutputBit(16, 0, ForceTable::ForcedOn);
+    EXPECT_TRUE(forces.AnyOutputBitForced());
+    EXPECT_FALSE(forces.AnyInputBitForced());
+    forces.SetOutputBit(0, 0, ForceTable::NotForced);
+    EXPECT_FALSE(forces.AnyOutputBitForced());
+
+    forces.SetInputBit(3, 7, ForceTable::ForcedOff);
+    forces.Set(ForcedArea::Timer, 255, { 1, 100 });
+    forces.ClearBits();
+    EXPECT_FALSE(forces.AnyInputBitForced());
+    EXPECT_EQ(forces.InputBit(3, 7), ForceTable::NotForced);
+    EXPECT_EQ(forces.Forced(ForcedArea::Timer), (std::vector<int> { 255 }));
+    forces.SetInputBit(3, 7, ForceTable::ForcedOff);
+    forces.Clear();
+    EXPECT_FALSE(forces.AnyInputBitForced());
+    EXPECT_TRUE(forces.Forced(ForcedArea::Timer).empty());
+    EXPECT_TRUE(forces.Forced(ForcedArea::VB).empty());
+    EXPECT_EQ(forces.Get(ForcedArea::VB, 100).Forced, 0);
+    EXPECT_EQ(forces.Get(ForcedArea::VB, 100).Value, 0);
 }
 
 TEST_F(ProcessImageTest, AForcedAnalogInputIsReadByTheFirstScan)

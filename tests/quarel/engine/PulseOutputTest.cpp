@@ -3,7 +3,7 @@
 
 #include "BlockProgram.h"
 
-#include "quarel/engine/PulseTraceGeometry.h"
+#include "quarel/cpu/PulseTraceGeometry.h"
 
 #include <algorithm>
 
@@ -218,10 +218,10 @@ TEST_F(PulseOutputTest, TheTraceMovesOneColumnPer500LinesAndBlanksItsStripAfter3
 
 TEST_F(PulseOutputTest, LampsAndTraceFramesStandWhereThePanelDrawsThem)
 {
-    using G = PulseTraceGeometry;
+    using G = quarel::cpu::PulseTraceGeometry;
     const struct {
         int Cpu;
-        PanelPoint Q00, Q01, Origin;
+        quarel::cpu::PanelPoint Q00, Q01, Origin;
     } table[] = {
         { 212, { 310, 69 }, { 310, 86 }, { 60, 423 } },
         { 214, { 390, 69 }, { 390, 86 }, { 110, 453 } },

@@ -7,8 +7,8 @@
 #include <vector>
 
 using quarel::engine::ProgramText;
-using quarel::window::AwlLoadResult;
-using quarel::window::AwlReader;
+using quarel::files::AwlLoadResult;
+using quarel::files::AwlReader;
 
 namespace {
 
@@ -50,7 +50,12 @@ TEST(AwlReader, FileTextsBecomeRowsWithTheEndRowOrAnEmptyProgram)
         { "END_ of any block passes", "END_SUBROUTINE_BLOCK\r\n", true, { "END_SUBROUTINE_BLOCK", "***" } },
         { "a line is cut at 249", longLine + "\r\nMEND\r\n", true, { std::string(249, 'x'), "MEND", "***" } },
         { "a LF alone ends a line", "X\nY\r\nMEND\r\n", true, { "X", "Y", "MEND", "***" } },
-        { "unfinished last line", "LD     I0.0\r\n=      Q0.0\r\nEND_ORGANIZATION_BLOCK", false, { "***" } },
+        // A last line without a line end is a line: it passes the end check, or fails it.
+        { "END_ without its line end", "LD     I0.0\r\n=      Q0.0\r\nEND_ORGANIZATION_BLOCK", true,
+            { "LD     I0.0", "=      Q0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "MEND, then a line without its end", "MEND\r\nLD     I0.0", false, { "***" } },
+        { "a comment without its end after MEND", "MEND\r\n// done", true, { "MEND", "***" } },
+        { "one line alone", "MEND", true, { "MEND", "***" } },
         { "empty file", "", false, { "***" } },
         { "LF line ends only", "LD     I0.0\nMEND\n", true, { "LD     I0.0", "MEND", "***" } },
         { "LF ends a comment line", "// note\nLD     I0.0\nMEND\n", true, { "LD     I0.0", "MEND", "***" } },
@@ -79,7 +84,11 @@ TEST(AwlReader, PastedTextKeepsTabsBlanksAndCommentsAndAlwaysLoads)
             { "LD\tI0.0", "  A      I0.1", "// note", "=      Q0.0", "***" } },
         { "no empty rows", "LD     I0.0\r\n\r\n\r\n=      Q0.0\r\n", true,
             { "LD     I0.0", "=      Q0.0", "***" } },
-        { "unfinished last line is dropped", "LD     I0.0\r\n=      Q0.0", true, { "LD     I0.0", "***" } },
+        { "a last line without its end is a line", "LD     I0.0\r\n=      Q0.0", true,
+            { "LD     I0.0", "=      Q0.0", "***" } },
+        { "one line without its end, as typed", "LD I0.0", true, { "LD     I0.0", "***" } },
+        { "LF, then a last line without its end", "LD     I0.0\n=      Q0.0", true,
+            { "LD     I0.0", "=      Q0.0", "***" } },
         { "empty clipboard", "", true, { "***" } },
         { "no V3.1 comma", "MOVB 10 VB0\r\n", true, { "MOVB   10 VB0", "***" } },
     };
@@ -213,4 +222,36 @@ TEST(AwlReader, ACutNeverSplitsAUtf8Character)
     EXPECT_EQ(program.RawRow(0).Text(), std::string(248, 'a'));
     AwlReader::PasteAwlText(std::string(247, 'a') + "\xC3\xA9" + "b\r\n", program);
     EXPECT_EQ(program.RawRow(0).Text(), std::string(247, 'a') + "\xC3\xA9");
+}
+
+TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementTheInterpreterKnows)
+{
+    const std::pair<std::string, bool> cases[] = {
+        { "LD I0.0", true },
+        { "= Q0.0", true },
+        { "NOT", true },
+        { "LDB= VB0, 5", true }, // a compare contact with its relation
+        { "AW>=   VW0, +5", true },
+        { "FND<>  VW0, VW2, AC0, 5", true },
+        { "CALL SBR_0", true },
+        { "ORGANIZATION_BLOCK MAIN:OB1", true },
+        { "ORGANIZATION_BLOCK, OB1", true },
+        { "Network 1 // start", true },
+        { "TITLE=Belt", true },
+        { "Dear student,\r\nthe program is below.\r\n\r\nMEND", true }, // one line is enough
+        // Prose, stray bytes, a data block, comments and look-alikes: nothing the interpreter runs.
+        { "Dear student,\r\nthe program is below.\r\n", false },
+        { "\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9", false },
+        { "VB0    1, 2, 3\r\nVW10   1000\r\n", false },
+        { "// LD I0.0\r\n//= Q0.0", false },
+        { "ld i0.0", false },
+        { "LDB    VB0, 5", false }, // a compare contact without its relation
+        { "LDB=>  VB0, 5", false },
+        { "LOAD I0.0", false },
+        { "E/S 0 0 0", false },
+        { " \t\r\n", false },
+        { "", false },
+    };
+    for (const auto& [text, holds] : cases)
+        EXPECT_EQ(AwlReader::PasteHoldsStatement(text), holds) << text;
 }

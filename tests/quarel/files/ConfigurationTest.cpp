@@ -16,10 +16,10 @@
 #include <vector>
 
 using quarel::engine::Area;
-using quarel::window::ConfigurationCells;
-using quarel::window::ConfigurationFile;
-using quarel::window::ConfigurationLine;
-using quarel::window::SimulatorConfiguration;
+using quarel::files::ConfigurationCells;
+using quarel::files::ConfigurationFile;
+using quarel::files::ConfigurationLine;
+using quarel::files::SimulatorConfiguration;
 
 namespace {
 
@@ -187,7 +187,7 @@ TEST(ConfigurationChange, TheAnalogInputsItTakesAwayRead0)
     };
     for (const Case& c : cases) {
         quarel::engine::PlcState plc;
-        quarel::window::QuarelState quarel;
+        quarel::state::QuarelState quarel;
         plc.CpuType = c.before.cpu;
         for (std::size_t k = 0; k < c.before.slots.size(); ++k)
             quarel.ModuleSlots.Set(static_cast<int>(k), c.before.slots[k]);
@@ -199,9 +199,9 @@ TEST(ConfigurationChange, TheAnalogInputsItTakesAwayRead0)
             next.CpuType = c.after->cpu;
             for (std::size_t k = 0; k < c.after->slots.size(); ++k)
                 next.ModuleSlots[k] = c.after->slots[k];
-            quarel::window::ApplyConfiguration(next, plc, quarel);
+            quarel::state::ApplyConfiguration(next, plc, quarel);
         } else {
-            quarel::window::ResetConfiguration(plc, quarel);
+            quarel::state::ResetConfiguration(plc, quarel);
         }
 
         std::vector<int> cleared;

@@ -13,9 +13,9 @@
 
 using quarel::engine::Area;
 using quarel::engine::MemoryImage;
-using quarel::window::DataBlockText;
-using quarel::window::Db1LoadResult;
-using quarel::window::Db1Reader;
+using quarel::files::DataBlockText;
+using quarel::files::Db1LoadResult;
+using quarel::files::Db1Reader;
 
 namespace {
 
@@ -102,12 +102,29 @@ TEST(Db1Reader, RowsKeepTheLinesAsTheFirstBlankRuleLeavesThem)
         = Load("DATA_BLOCK DB1\r\n\r\n  \tVB0    1, 2, 3\r\nVB1000 5\r\nVB0 10\r\nVB100  7 // the end\r\n"
                "VW4    9");
     const std::vector<std::string> expected { "DATA_BLOCK DB1", "VB0 1, 2, 3", "VB1000\t5", "VB0", "VB100 7 ",
-        "MEND" }; // the unfinished last line gives way to MEND
+        "VW4 9", "MEND" };
     for (int r = 0; r < static_cast<int>(expected.size()); ++r)
         EXPECT_EQ(l.rows.Row(r), expected[static_cast<std::size_t>(r)]) << r;
-    EXPECT_EQ(l.rows.Row(6), "");
-    EXPECT_EQ(l.result.LineCount, 5);
+    EXPECT_EQ(l.rows.Row(7), "");
+    EXPECT_EQ(l.result.LineCount, 6);
     EXPECT_EQ(l.memory.Cell(Area::V, 5000), 0);
+}
+
+TEST(Db1Reader, ALastLineWithoutItsEndIsALine)
+{
+    for (bool fromFile : { true, false }) {
+        SCOPED_TRACE(fromFile);
+        const Loaded l = Load("VB0    1, 2\r\nVW10   1000", fromFile);
+        EXPECT_EQ(l.rows.Row(1), "VW10 1000");
+        EXPECT_EQ(l.rows.Row(2), "MEND");
+        EXPECT_EQ(NonZero(l.memory), (std::map<int, int> { { 0, 1 }, { 1, 2 }, { 10, 3 }, { 11, 232 } }));
+        EXPECT_EQ(Load("VB7    9", fromFile).rows.Row(0), "VB7 9");
+    }
+    // A file's comment that runs to the end of the text ends its line there.
+    const Loaded commented = Load("VB0    7 // the end", true);
+    EXPECT_EQ(commented.rows.Row(0), "VB0 7 ");
+    EXPECT_EQ(commented.rows.Row(1), "MEND");
+    EXPECT_EQ(NonZero(commented.memory), (std::map<int, int> { { 0, 7 } }));
 }
 
 TEST(Db1Reader, LfLineEndsReadAsCrLfDo)
@@ -165,4 +182,28 @@ TEST(Db1Reader, ALongTextIsCutSoThatMendFitsAndLongLinesKeep511Characters)
     EXPECT_EQ(wide.rows.Row(0).size(), 511u);
     EXPECT_EQ(wide.memory.Cell(Area::V, 1000), 255); // a huge number keeps its low byte
     EXPECT_FALSE(wide.result.Cut);
+}
+
+TEST(Db1Reader, APasteHoldsDataWhenOneOfItsLinesNamesAnAddress)
+{
+    const std::pair<std::string, bool> cases[] = {
+        { "VB0    1, 2, 3", true },
+        { "VW10   1000", true },
+        { "VD4    3.5", true },
+        { "B7     5", true },
+        { "VB1000 5", true }, // the blank at column 6 becomes a TAB
+        { "VB0", true },
+        { "DATA_BLOCK DB1\r\nBEGIN\r\nVB0    7\r\nEND_DATA_BLOCK", true },
+        // A program, prose and stray bytes name no address.
+        { "NETWORK 1\r\nLD     SM0.0\r\n=      Q0.0\r\nMEND\r\n", false },
+        { "DTCH   10\r\nBMB    VB0, VB10, 4\r\nDECW   VW0\r\nWDR", false },
+        { "Dear student,\r\nBelow are the values.\r\nWith thanks", false },
+        { "\x01\xFF\x7F\x80 ~~ \x1B[0m", false },
+        { "VBx    5\r\nV0     5\r\nVB1a   5", false },
+        { "DATA_BLOCK DB1\r\nBEGIN\r\nEND_DATA_BLOCK", false },
+        { "E/S 0 0 0", false },
+        { "", false },
+    };
+    for (const auto& [text, holds] : cases)
+        EXPECT_EQ(Db1Reader::PasteHoldsDataLine(text), holds) << text;
 }

@@ -1,12 +1,12 @@
 // The ladder window on the platform: hidden at first, scrolled by its own bars and the wheel,
 // refreshed by timer 4 while program status is on, hidden on close, and its drawing on the
 // surface.
-#include "platform/controls/ControlCodes.h"
 #include "platform/drawing/Dc.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 #include "quarel/ladder/window/CKopDlg.h"
 #include "quarel/ladder/window/DcLadderCanvas.h"

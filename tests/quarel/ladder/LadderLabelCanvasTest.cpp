@@ -1,5 +1,6 @@
 // Where the label canvas puts an operand's label, one small rung at a time: texts 7 pixels a
-// character by 15 (5 by 11 in the smaller font), kept 3 pixels apart.
+// character by 15 (5 by 11 in the smaller font), kept 3 pixels apart and 3 pixels from the rail
+// and every upright wire.
 #include "LadderTestSupport.h"
 
 #include "quarel/ladder/painters/LadderLabelCanvas.h"
@@ -16,6 +17,8 @@ struct Case {
     std::function<void(LadderCanvas&)> Draw;
     // The texts drawn for the labels, in the order of the labels.
     std::vector<std::string> Labels;
+    // Words drawn nowhere.
+    std::vector<std::string> Absent = {};
 };
 
 TEST(LadderLabelCanvas, EachLabelFindsAPlaceOfItsOwnWithinItsRung)
@@ -40,20 +43,100 @@ TEST(LadderLabelCanvas, EachLabelFindsAPlaceOfItsOwnWithinItsRung)
                 c.Label(100, 0, A::Centre, "1=I0.0");
             },
             { "text C 94,0 1=I0.0" } },
-        { "off a wire", 50,
+        { "off a wire, a few pixels clear of it", 50,
             [](LadderCanvas& c) {
                 c.Line(110, 0, 110, 50);
                 c.Label(100, 0, A::Centre, "12=VW10");
             },
-            { "text C 85,0 12=VW10" } },
-        { "off the rail", 50,
+            { "text C 84,0 12=VW10" } },
+        { "off the rail, a few pixels clear of it", 50,
             [](LadderCanvas& c) {
                 c.Line(RailX, 0, RailX, 50);
                 c.Label(30, 0, A::Centre, "12=VW10");
             },
-            { "text C 35,0 12=VW10" } },
-        { "never left of the rail, where no piece of it is drawn", 100,
-            [](LadderCanvas& c) { c.Label(40, 60, A::Right, "12=VW10"); }, { "text R 40,60 VW10" } },
+            { "text C 38,0 12=VW10" } },
+        { "clear of the rail, where no piece of it is drawn", 100,
+            [](LadderCanvas& c) { c.Label(40, 60, A::Right, "12=VW10"); }, { "small R 40,60 VW10" } },
+        { "the whole of the slide", 50,
+            [](LadderCanvas& c) {
+                c.Text(70, 0, A::Left, "ABCD");
+                c.Label(100, 0, A::Centre, "12=VW10");
+            },
+            { "text C 125,0 12=VW10" } },
+        { "wires at both sides: the operand alone, never its value over them", 15,
+            [](LadderCanvas& c) {
+                c.Line(80, 0, 80, 50);
+                c.Line(120, 0, 120, 50);
+                c.Label(100, 0, A::Centre, "12=VW10");
+            },
+            { "text C 100,0 VW10" } },
+        { "wires closer: the operand alone in the smaller font", 15,
+            [](LadderCanvas& c) {
+                c.Line(85, 0, 85, 50);
+                c.Line(115, 0, 115, 50);
+                c.Label(100, 0, A::Centre, "12=VW10");
+            },
+            { "small C 100,0 VW10" } },
+        { "no room even for the operand: left out, not drawn over the wires", 11,
+            [](LadderCanvas& c) {
+                c.Line(90, 0, 90, 50);
+                c.Line(110, 0, 110, 50);
+                c.Label(100, 0, A::Centre, "12=VW10");
+                c.Text(150, 0, A::Left, "XY");
+            },
+            { "text L 150,0 XY" } },
+        // A constant whose lead crosses an upright wire: whole on two lines, in the usual font
+        // where they fit and else in the smaller one.
+        { "a long constant beside a wire, on two lines", 200,
+            [](LadderCanvas& c) {
+                c.Line(50, 25, 50, 200);
+                c.Line(105, 50, 108, 50);
+                c.Label(102, 45, A::Right, "16#FFFFFFFF");
+            },
+            { "text R 102,45 16#FFF", "text R 102,60 FFFFF" } },
+        { "a long constant nearer the wire, on two smaller lines", 200,
+            [](LadderCanvas& c) {
+                c.Line(60, 25, 60, 200);
+                c.Line(105, 50, 108, 50);
+                c.Label(102, 45, A::Right, "16#FFFFFFFF");
+            },
+            { "small R 102,45 16#FFF", "small R 102,56 FFFFF" } },
+        // Long constants side by side: the first clear of the rail, the others moved on along
+        // their elements to make room.
+        { "neighbours moved aside to make room", 15,
+            [](LadderCanvas& c) {
+                c.Line(RailX, 0, RailX, 50);
+                c.Label(35, 0, A::Centre, "-21474836");
+                c.Label(85, 0, A::Centre, "+10000000");
+                c.Label(120, 0, A::Centre, "Q0.4");
+            },
+            { "text C 45,0 -21474836", "small C 102,0 +10000000", "text C 142,0 Q0.4" } },
+        { "a neighbour moved aside moves the next on", 15,
+            [](LadderCanvas& c) {
+                c.Text(20, 0, A::Left, "XX");
+                c.Label(50, 0, A::Centre, "ABCDEFGHIJKL");
+                c.Label(116, 0, A::Centre, "ABCDEF");
+                c.Label(156, 0, A::Centre, "GHIJ");
+            },
+            { "small C 67,0 ABCDEFGHIJKL", "text C 121,0 ABCDEF", "text C 159,0 GHIJ" } },
+        // Pins 15 pixels apart: a second line would stand level with the next pin and read as
+        // its operand, and above stands the enable's wire.
+        { "a second line never level with another pin", 200,
+            [](LadderCanvas& c) {
+                c.Line(60, 25, 108, 25);
+                c.Line(60, 25, 60, 200);
+                c.Label(102, 35, A::Right, "16#FFFFFFFF");
+                c.Label(102, 50, A::Right, "VW0");
+            },
+            { "text R 102,50 VW0" }, { "16#FFFFFFFF", "16#FFF", "FFFFF" } },
+        // A label that moved gives up the place of its operand to the labels after it.
+        { "a moved label's home taken by the next", 45,
+            [](LadderCanvas& c) {
+                c.Text(140, 0, A::Left, "XY");
+                c.Label(100, 0, A::Left, "12=VW10");
+                c.Label(114, 0, A::Centre, "5=VW2");
+            },
+            { "text L 100,15 12=VW10", "text C 114,0 5=VW2" } },
         { "a line down", 50,
             [](LadderCanvas& c) {
                 c.Text(140, 0, A::Left, "XY");
@@ -109,6 +192,9 @@ TEST(LadderLabelCanvas, EachLabelFindsAPlaceOfItsOwnWithinItsRung)
         for (const std::string& call : target.Calls)
             if (call.rfind("text ", 0) == 0 || call.rfind("small ", 0) == 0)
                 texts.push_back(call);
+        for (const std::string& words : c.Absent)
+            for (const std::string& t : texts)
+                EXPECT_NE(t.substr(t.rfind(' ') + 1), words) << c.What;
         ASSERT_GE(texts.size(), c.Labels.size()) << c.What;
         EXPECT_EQ(
             std::vector<std::string>(texts.end() - static_cast<std::ptrdiff_t>(c.Labels.size()), texts.end()),

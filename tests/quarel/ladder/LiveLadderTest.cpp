@@ -1,6 +1,8 @@
 // The ladder of a running program: labels and power flow follow the engine from paint to paint.
 #include "LadderTestSupport.h"
 
+#include <array>
+#include <cstdio>
 #include <sstream>
 
 namespace laddertest {
@@ -50,6 +52,34 @@ TEST_F(LiveLadderTest, LabelsAndPowerFlowFollowTheScan)
     Paint(false);
     EXPECT_TRUE(canvas.Has("text C 35,220 VW10"));
     EXPECT_TRUE(canvas.Has("text L 168,145 VW10"));
+}
+
+// On a CPU with V bytes up to 10239 a contact on V10000.7 shows its whole operand and conducts
+// as the PLC does: the state of bit 7, not of the bit "V10000." would name.
+TEST_F(LiveLadderTest, ALongBitOperandIsShownAndReadWhole)
+{
+    SetCpu(225); // CPU 224 XP
+    Run({ "NETWORK 1", "LD V10000.7", "= Q0.0", "NETWORK 2", "LD V10000.7", "S V10001.7, 1" }, 0);
+    s.Memory.SetCell(quarel::engine::Area::V, 10000, 0x80);
+    Ticks(1);
+    ASSERT_EQ(Q(0, 0), 1);
+    Paint(true);
+    EXPECT_TRUE(canvas.Has("square 31,51-40,60")); // the contact conducts
+    EXPECT_TRUE(canvas.Has("square 80,51-89,60")); // and the coil with it
+    // Every text whole (in the smaller font where the value leaves it no room), none cut at
+    // the point, and the set coil's bit read whole too.
+    int whole = 0;
+    bool coil = false;
+    for (const std::string& t : canvas.Calls) {
+        if (t.rfind("text", 0) != 0 && t.rfind("small", 0) != 0)
+            continue;
+        const std::string words = t.substr(t.rfind(' ') + 1);
+        EXPECT_TRUE(words.empty() || words.back() != '.') << t;
+        whole += words == "V10000.7" || words == "1=V10000.7";
+        coil = coil || words == "1=V10001.7";
+    }
+    EXPECT_EQ(whole, 2);
+    EXPECT_TRUE(coil);
 }
 
 } // namespace
@@ -178,9 +208,10 @@ TEST_F(LiveLabelsTest, LiveLabelsReadOnTheirOwn)
     EXPECT_TRUE(has(4, "text C", 136, 0, "20=VW102"));
     EXPECT_TRUE(has(4, "text C", 76, 35, "31234=VW104"));
     EXPECT_TRUE(has(4, "text C", 133, 35, "5=VW106"));
-    // A two-input box's output and second input.
+    // A division box: VW32 := VW32 / VW30, the output at IN1 and the divisor at IN2.
+    EXPECT_TRUE(has(5, "text R", 102, 45, "7=VW32"));
     EXPECT_TRUE(has(5, "text L", 168, 45, "7=VW32"));
-    EXPECT_TRUE(has(5, "text R", 102, 65, "7=VW32"));
+    EXPECT_TRUE(has(5, "text R", 102, 65, "1=VW30"));
     // The CALL's last pin, its fifth, stands below the box's row within the rung.
     EXPECT_TRUE(has(6, "text R", 104, 95, "9=VW28"));
 
@@ -190,6 +221,45 @@ TEST_F(LiveLabelsTest, LiveLabelsReadOnTheirOwn)
     EXPECT_TRUE(canvas.Has("text L 318,75 VW14"));
     EXPECT_TRUE(canvas.Has("text R 402,75 VW14"));
     EXPECT_TRUE(has(3, "text C", 85, 0, "VW100"));
+}
+
+// Long constants stand whole, clear of the rail and of every wire: on compare contacts side by
+// side and on a box's input beside a branch's upright wire.
+TEST_F(LiveLabelsTest, LongConstantsStandWholeAndClearOfTheWires)
+{
+    SetCpu(224);
+    Run({ "NETWORK 1", "LDD= -2147483648, +1000000", "OR>= AC2, -1.0E+10", "AD>= +1000000000, AC1", "= Q0.4",
+            "NETWORK 2", "LD I0.0", "LPS", "MOVD 16#FFFFFFFF, VD20", "LPP", "A I0.2", "= Q0.0" },
+        1);
+    for (const bool status : { false, true }) {
+        Paint(status);
+        ExpectEachTextOnItsOwn();
+        const std::vector<TextArea> areas = TextAreas(canvas);
+        std::vector<std::array<int, 4>> lines;
+        for (const std::string& call : canvas.Only("line ")) {
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            ASSERT_EQ(std::sscanf(call.c_str(), "line %d,%d-%d,%d", &x1, &y1, &x2, &y2), 4);
+            lines.push_back({ std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2) });
+        }
+        for (const TextArea& t : areas) {
+            if (t.Left == RailX)
+                continue; // a heading
+            EXPECT_GT(t.Left, RailX + 3) << "\"" << t.Words << "\" against the rail";
+            for (const auto& l : lines)
+                EXPECT_FALSE(t.Left <= l[2] && l[0] < t.Right && t.Top <= l[3] && l[1] < t.Bottom)
+                    << "\"" << t.Words << "\" across a wire";
+        }
+        // Each constant whole, on one line or on two, one under the other.
+        for (const std::string constant :
+            { "-2147483648", "+1000000", "-1.0E+10", "+1000000000", "16#FFFFFFFF" }) {
+            bool whole = false;
+            for (std::size_t i = 0; i < areas.size(); ++i)
+                whole = whole || areas[i].Words == constant
+                    || (i + 1 < areas.size() && areas[i].Words + areas[i + 1].Words == constant
+                        && areas[i + 1].Top == areas[i].Bottom);
+            EXPECT_TRUE(whole) << constant << (status ? " with" : " without") << " program status";
+        }
+    }
 }
 
 } // namespace

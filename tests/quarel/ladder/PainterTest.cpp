@@ -7,6 +7,7 @@
 #include "quarel/ladder/painters/BoxPainter.h"
 #include "quarel/ladder/painters/CallBoxPainter.h"
 #include "quarel/ladder/painters/ContactPainter.h"
+#include "quarel/ladder/painters/LadderLabelCanvas.h"
 #include "quarel/ladder/painters/TimerCounterPainter.h"
 
 namespace laddertest {
@@ -45,8 +46,17 @@ TEST_F(PainterTest, ContactLabelsAndPowerFlow)
         { "LDN I0.0", true, 1, 1, "1=I0.0", false },
         { "AN I8.0", true, 1, 1, "0=I8.0", true },
         { "ONI I0.0", true, 1, 1, "1=I0.0", false },
-        { "A V1000.0000", false, 1, 1, "V1000.0", false },
+        // A bit operand whole, its state read from its whole text: V10000.7, not "V10000." (bit 0).
+        { "A V1000.0000", false, 1, 1, "V1000.0000", false },
+        { "LD V10000.7", true, 1, 1, "1=V10000.7", true },
+        { "LDN V10000.7", true, 1, 1, "1=V10000.7", false },
+        { "O V10000.0", true, 1, 1, "0=V10000.0", false },
+        { "A M31.7    // comment", true, 1, 1, "1=M31.7", true },
+        // A field that starts blank names no bit where the PLC reads one: no state is shown.
+        { "LD      I0.0", true, 1, 1, "", false },
     };
+    s.Memory.SetCell(Area::V, 10000, 0x80);
+    s.MarkerBits.Set(31, 7, 1);
     for (const Case& c : cases) {
         Load({ c.line });
         s.PlcRunFlag = c.run;
@@ -79,6 +89,7 @@ TEST_F(PainterTest, CompareContactsShowBothOperandsAndCompareWhileRunning)
     s.Timers.Find(37)->Current = 50;
     s.Memory.SplitDword(Area::V, 30, 500000);
     s.Memory.SetCell(Area::V, 41, 255);
+    s.Memory.SplitDword(Area::V, 50, 40000);
     struct Case {
         const char* line;
         int run;
@@ -104,6 +115,10 @@ TEST_F(PainterTest, CompareContactsShowBothOperandsAndCompareWhileRunning)
         // A hexadecimal constant, and reals compared in single precision.
         { "LDW= VW40, 16#FF", 1, "255=VW40", "16#FF", true },
         { "LDR= VD20, 2.00000001", 1, "2.000000E+00=VD20", "2.00000001", true },
+        // A double word past the words' range compares as 32 bits; a byte constant past 255
+        // as the byte the PLC reads of it.
+        { "LDD> VD50, 0", 1, "40000=VD50", "0", true },
+        { "LDB= VB10, 266", 1, "10=VB10", "266", true },
     };
     for (const Case& c : cases) {
         LoadRaw({ enginetest::Row(c.line) });
@@ -152,6 +167,19 @@ TEST_F(PainterTest, CoilsFlowCoilsAndLabelBoxes)
     s.PlcRunFlag = 0;
     Cell(6, 60, true);
     EXPECT_TRUE(canvas.Has("text C 85,0 0=Q0.0"));
+
+    // A long bit operand whole with its count, and its state read from the whole text.
+    Load({ "S V10000.7, 8", "R V10000.6, +128" });
+    s.PlcRunFlag = 1;
+    s.Memory.SetCell(Area::V, 10000, 0x80);
+    Cell(0, 60, true);
+    EXPECT_TRUE(canvas.Has("text C 85,0 1=V10000.7"));
+    EXPECT_TRUE(canvas.Has("text C 84,35 8"));
+    EXPECT_EQ(canvas.Count("square"), 1);
+    Cell(1, 60, true);
+    EXPECT_TRUE(canvas.Has("text C 85,0 0=V10000.6"));
+    EXPECT_TRUE(canvas.Has("text C 84,35 +128"));
+    EXPECT_EQ(canvas.Count("square"), 0);
 }
 
 TEST_F(PainterTest, TwoInputBoxesCutTheirOperands)
@@ -189,6 +217,55 @@ TEST_F(PainterTest, TwoInputBoxesCutTheirOperands)
     // Every operand whole, however long the first.
     EXPECT_EQ(
         labels(11), (std::vector<std::string> { "R 102,45 1234567890", "L 168,45 0=VW4", "R 102,65 0=VW4" }));
+}
+
+// A box reads OUT := IN1 op IN2. The PLC subtracts and divides the line's first operand from its
+// second (-I +5, VW2: VW2 := VW2 - 5), so those boxes show the output at IN1; a merged move hands
+// IN1 its source, and the boxes whose operands commute keep the line's order.
+TEST_F(PainterTest, SubtractionAndDivisionBoxesReadAsThePlcComputes)
+{
+    struct Case {
+        std::vector<std::string_view> Lines; // the box is the last line
+        int Code; // 0: the line's own
+        const char* Title;
+        const char* In1;
+        const char* In2;
+        const char* Out;
+    };
+    const Case cases[] = {
+        { { "-I +5, VW2" }, 0, "SUB_I", "VW2", "+5", "VW2" },
+        { { "-I VW0, VW2" }, 0, "SUB_I", "VW2", "VW0", "VW2" },
+        { { "-D VD0, VD4" }, 0, "SUB_DI", "VD4", "VD0", "VD4" },
+        { { "-R 1.5, VD8" }, 0, "SUB_R", "VD8", "1.5", "VD8" },
+        { { "/I VW0, VW2" }, 0, "DIV_I", "VW2", "VW0", "VW2" },
+        { { "/D +1000, VD4" }, 0, "DIV_DI", "VD4", "+1000", "VD4" },
+        { { "/R VD0, VD4" }, 0, "DIV_R", "VD4", "VD0", "VD4" },
+        { { "DIV VW0, VD4" }, 0, "DIV", "VD4", "VW0", "VD4" },
+        // INVW, INCW, +I: VW2 + (-VW0), one subtraction box.
+        { { "INVW VW0", "INCW VW0", "+I VW0, VW2" }, codes::SubtractInt, "SUB_I", "VW2", "VW0", "VW2" },
+        // Merged with a move: OUT := the move's source - IN2.
+        { { "MOVW VW0, VW4", "-I VW2, VW4" }, 0, "SUB_I", "VW0", "VW2", "VW4" },
+        { { "MOVD VD0, VD8", "/D VD4, VD8" }, 0, "DIV_DI", "VD0", "VD4", "VD8" },
+        { { "MOVR VD0, VD8", "-R VD4, VD8" }, 0, "SUB_R", "VD0", "VD4", "VD8" },
+        // The operations that commute as the line reads.
+        { { "+I +5, VW2" }, 0, "ADD_I", "+5", "VW2", "VW2" },
+        { { "*D VD0, VD4" }, 0, "MUL_DI", "VD0", "VD4", "VD4" },
+        { { "MUL VW0, VD4" }, 0, "MUL", "VW0", "VD4", "VD4" },
+        { { "ANDW VW0, VW2" }, 0, "WAND_W", "VW0", "VW2", "VW2" },
+    };
+    for (const Case& c : cases) {
+        s.Program.Clear();
+        int row = 0;
+        for (const std::string_view line : c.Lines)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+        Cell(row - 1, 60, false, c.Code);
+        const std::string where = std::string(c.Lines.back());
+        EXPECT_TRUE(canvas.Has(std::string("text C 135,7 ") + c.Title)) << where;
+        EXPECT_TRUE(canvas.Has(std::string("text R 102,45 ") + c.In1)) << where;
+        EXPECT_TRUE(canvas.Has(std::string("text R 102,65 ") + c.In2)) << where;
+        EXPECT_TRUE(canvas.Has(std::string("text L 168,45 ") + c.Out)) << where;
+    }
 }
 
 TEST_F(PainterTest, OneInputBoxes)
@@ -277,23 +354,54 @@ TEST_F(PainterTest, ThreeInputAndTableFindBoxesShowPlainOperands)
         "SSCPY  VB0, 2, 3, VB10", "SHRB   I0.0" });
     s.Memory.SetCell(Area::V, 200, 9);
     Cell(0, 60, true);
-    EXPECT_EQ(canvas.Only("text R"),
-        (std::vector<std::string> { "text R 102,45 I0.0", "text R 102,55  V100.0", "text R 102,65  +4" }));
+    EXPECT_EQ(canvas.Only("small R"),
+        (std::vector<std::string> { "small R 102,45 I0.0", "small R 102,55  V100.0", "small R 102,65  +4" }));
+    EXPECT_EQ(canvas.Only("small L"),
+        (std::vector<std::string> { "small L 112,45 DATA", "small L 112,55 S_BIT", "small L 112,65 N" }));
     EXPECT_EQ(canvas.Count("line 162,50"), 0);
     Cell(1);
-    EXPECT_TRUE(canvas.Has("text R 102,65  +10"));
-    EXPECT_TRUE(canvas.Has("text L 112,65 FINAL"));
+    EXPECT_TRUE(canvas.Has("small R 102,65  +10"));
+    EXPECT_TRUE(canvas.Has("small L 112,65 FINAL"));
     Cell(2, 60, true);
-    EXPECT_EQ(canvas.Only("text R"),
+    EXPECT_EQ(canvas.Only("small R"),
         (std::vector<std::string> {
-            "text R 102,35 VW200", "text R 102,45  VW100", "text R 102,55  AC0", "text R 102,65 2" }));
+            "small R 102,35 VW200", "small R 102,45  VW100", "small R 102,55  AC0", "small R 102,65 2" }));
     EXPECT_TRUE(canvas.Has("text C 135,7 TBL_FIN"));
     Cell(3);
     EXPECT_TRUE(canvas.Has("line 162,50-165,50"));
     EXPECT_TRUE(canvas.Has("text L 168,45  VB10"));
+    EXPECT_TRUE(canvas.Has("text R 157,45 OUT"));
     Cell(4);
-    EXPECT_EQ(canvas.Only("text R"),
-        (std::vector<std::string> { "text R 102,45 I0.0", "text R 102,55 ", "text R 102,65 " }));
+    EXPECT_EQ(canvas.Only("small R"),
+        (std::vector<std::string> { "small R 102,45 I0.0", "small R 102,55 ", "small R 102,65 " }));
+
+    // Their pins stand 10 pixels apart, less than the usual font's 12: measured as the window
+    // measures, no two of a box's texts overlap.
+    for (int line = 0; line < 4; ++line) {
+        FontCanvas font;
+        LadderLabelCanvas labels(font, 0);
+        LadderPaintContext ctx { labels, s, false, grid, values };
+        LadderPainters::Draw(ctx, 60, 0, line, LadderClassifier::PrefixCode(s.Program.RawRow(line)));
+        labels.Flush(100);
+        std::vector<std::array<int, 4>> areas;
+        for (const std::string& call : font.Calls) {
+            const bool small = call.rfind("small ", 0) == 0;
+            if (!small && call.rfind("text ", 0) != 0)
+                continue;
+            const std::size_t point = call.find(' ', call.find(' ') + 1) + 1;
+            const std::size_t words = call.find(' ', point) + 1;
+            const int x = std::stoi(call.substr(point));
+            const int y = std::stoi(call.substr(call.find(',', point) + 1));
+            const LadderTextSize size
+                = small ? font.MeasureSmall(call.substr(words)) : font.Measure(call.substr(words));
+            const char align = call[point - 2];
+            const int left = align == 'L' ? x : align == 'R' ? x - size.Width : x - size.Width / 2;
+            for (const auto& a : areas)
+                EXPECT_FALSE(left < a[2] && a[0] < left + size.Width && y < a[3] && a[1] < y + size.Height)
+                    << s.Program.RawRow(line).Text() << ": " << call;
+            areas.push_back({ left, y, left + size.Width, y + size.Height });
+        }
+    }
 }
 
 TEST_F(PainterTest, TimerBoxes)
@@ -415,6 +523,56 @@ TEST_F(PainterTest, CallBoxesReadTheSubroutinesDeclarations)
         (std::vector<std::string> {
             "text C 135,50 SBR_9", "box 108,65-162,45", "line 60,125-108,125", "text L 110,120 EN" }));
     EXPECT_EQ(values.CallExtraHeight, 45);
+}
+
+// Every text that shows a live value is a label, which the label canvas places with the whole
+// rung in view: the painters' other texts are the same with program status as without.
+TEST_F(PainterTest, EveryTextThatShowsAValueIsALabel)
+{
+    // Labels apart from the other texts.
+    class LabelCanvas : public RecordingCanvas {
+    public:
+        void Label(int x, int y, TextAlignment, std::string_view text) override
+        {
+            Calls.push_back("label " + std::to_string(x) + "," + std::to_string(y) + " " + std::string(text));
+        }
+        void SmallLabel(int x, int y, TextAlignment a, std::string_view text) override
+        {
+            Label(x, y, a, text);
+        }
+    };
+    Load({ "LD I0.0", "AW>= VW0, VW2", "= Q0.0", "S M0.0, 1", "TON T37, +50", "MOVW VW0, VW2", "+I VW0, VW2",
+        "-D VD0, VD4", "MOVR VD8, VD12", "BMB VB0, VB100, 10", "INCW VW4", "MOVW VW0, VW6", "SLW VW6, 2",
+        "CTUD C1, +5", "NOT", "A M10.0", "OLD", "= M10.0", "CALL SBR_0, VW10", "SUBROUTINE_BLOCK SBR_0:SBR0",
+        "VAR_INPUT", "Value:INT;", "END_VAR", "BEGIN" });
+    values.BoxColumn = 1;
+    values.BoxInputRows = { 0, 1, 2 };
+    s.PlcRunFlag = 1;
+    s.Memory.SetCell(Area::V, 1, 7);
+    for (int line = 0; line <= 18; ++line) {
+        const int code = line == 14 ? LadderClassifier::SrBox : 0;
+        if (line == 11 || (line > 14 && line < 18))
+            continue; // a merged move and the latch's further lines
+        const auto paint = [&](bool status, std::vector<std::string>& texts) {
+            LabelCanvas drawn;
+            LadderPaintContext ctx { drawn, s, status, grid, values };
+            LadderPainters::Draw(
+                ctx, 60, 0, line, code != 0 ? code : LadderClassifier::PrefixCode(s.Program.RawRow(line)));
+            int valued = 0;
+            for (const std::string& call : drawn.Calls) {
+                if (call.rfind("label ", 0) == 0)
+                    valued += call.find('=') != std::string::npos;
+                else if (call.rfind("text ", 0) == 0 || call.rfind("small ", 0) == 0)
+                    texts.push_back(call);
+            }
+            return valued;
+        };
+        std::vector<std::string> without;
+        std::vector<std::string> with;
+        EXPECT_EQ(paint(false, without), 0) << line;
+        EXPECT_GT(paint(true, with), 0) << s.Program.RawRow(line).Text();
+        EXPECT_EQ(with, without) << s.Program.RawRow(line).Text();
+    }
 }
 
 TEST_F(PainterTest, CallDeclarationsBeyondSixteenAreIgnored)

@@ -1,7 +1,5 @@
 // The status table's window as a user drives it: typing rows, Start and Finish, the view's
 // requests at the next tick, the padlocks, the boxes and the ways it hides.
-#include "platform/controls/ControlCodes.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/drawing/PictureRegistry.h"
 #include "platform/testing/ControlPixels.h"
 #include "platform/testing/DialogDriver.h"
@@ -9,7 +7,9 @@
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/windows/App.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/engine/PlcState.h"
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/MonitorTemplates.h"
@@ -140,6 +140,39 @@ TEST_F(StatusTableWindowTest, WriteAndForceActAtTheNextTickWithPadlocksBesideFor
     user->RunTicks(1);
     EXPECT_EQ(plc->Forces.OutputBit(0, 0), quarel::engine::ForceTable::NotForced);
     EXPECT_FALSE(Padlocked(2));
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// A new value follows its row's address and format: one that no longer fits is emptied and
+// forces nothing.
+TEST_F(StatusTableWindowTest, ANewValueIsReadAgainForANewAddressOrFormat)
+{
+    user->Type(StatusRows[0].Address, "VW100");
+    user->Type(StatusRows[0].NewValue, "300");
+    user->Type(StatusRows[0].Address, "VB100");
+    EXPECT_EQ(Text(StatusRows[0].NewValue), "");
+    Item(StatusRows[0].NewValue).SetFocus();
+    commands.Force();
+    user->RunTicks(2);
+    EXPECT_EQ(plc->Forces.Get(quarel::engine::ForcedArea::VB, 100).Forced, 0);
+    EXPECT_FALSE(Padlocked(1));
+
+    user->Type(StatusRows[1].Address, "VB7");
+    user->Choose(StatusRows[1].Format, 2); // Hexadecimal
+    user->Type(StatusRows[1].NewValue, "16#AA");
+    user->Choose(StatusRows[1].Format, 3); // Binary reads no "16#"
+    EXPECT_EQ(Text(StatusRows[1].NewValue), "");
+    user->Type(StatusRows[1].NewValue, "2#1010");
+    user->Choose(StatusRows[1].Format, 1); // Without sign
+    EXPECT_EQ(Text(StatusRows[1].NewValue), "");
+    user->Type(StatusRows[1].NewValue, "200");
+    user->Choose(StatusRows[1].Format, 2);
+    EXPECT_EQ(Text(StatusRows[1].NewValue), "200");
+    Item(StatusRows[1].NewValue).SetFocus();
+    commands.Force();
+    user->RunTicks(1);
+    EXPECT_EQ(plc->Forces.Get(quarel::engine::ForcedArea::VB, 7).Value, 200);
+    EXPECT_TRUE(Padlocked(2));
     EXPECT_TRUE(boxes.Shown().empty());
 }
 

@@ -50,6 +50,7 @@ struct StatusTableModelTest : ::testing::Test {
         for (std::size_t i = 0; i < formats.size(); ++i)
             if (formats[i] == label)
                 model.Row(row).SelectedFormat = static_cast<int>(i);
+        model.OnFormatChange(row);
     }
     List NewValueTexts() const
     {
@@ -164,6 +165,61 @@ TEST_F(StatusTableModelTest, AValueTypedAfterTheBlankTheTableLeavesIsReadByItsPr
     EXPECT_EQ(plc->Memory.Cell(Area::V, 101), 0xF0);
     EXPECT_EQ(plc->Memory.Cell(Area::V, 102), 65);
     EXPECT_EQ(model.Row(1).NewValueText, " 16#AA");
+}
+
+// A value typed for one address or format is read again for the next one, and emptied where
+// it does not fit, as if it had been typed there.
+TEST_F(StatusTableModelTest, ANewValueIsReadAgainWhenItsAddressOrFormatChanges)
+{
+    const struct {
+        const char* Address;
+        const char* Format; // chosen before the value is typed; empty keeps the first entry
+        const char* Value;
+        const char* NewAddress; // empty: the format changes instead
+        const char* NewFormat;
+        const char* Text; // the new-value text afterwards
+        int Present;
+        int Parsed;
+    } cases[] = {
+        { "VW100", "", "300", "VB100", "", "", 0, 0 },
+        { "VW100", "", "300", "VW102", "", "300", 1, 300 },
+        { "VW100", "", "-300", "VD100", "", "-300", 1, -300 },
+        { "Q0.0", "", "1", "QB0", "", "1", 1, 1 },
+        { "QB0", "", "5", "Q0.0", "", "", 0, 0 },
+        { "VB5", "Hexadecimal", "16#AA", "VB6", "", "", 0, 0 },
+        { "VB5", "Hexadecimal", "16#AA", "", "With sign", "", 0, 0 },
+        { "VW0", "With sign", "-5", "", "Without sign", "", 0, 0 },
+        { "VW0", "Without sign", "40000", "", "Hexadecimal", "40000", 1, 40000 },
+        { "VD0", "Eat floating", "1.5", "", "With sign", "1.5", 1, 1 },
+        { "VD0", "", "1", "", "Eat floating", "1", 1, 0x3F800000 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Address) + " " + c.Value + " -> " + c.NewAddress + c.NewFormat);
+        TypeAddress(1, c.Address);
+        if (*c.Format)
+            Choose(1, c.Format);
+        TypeNewValue(1, c.Value);
+        ASSERT_EQ(table.NewValuePresent.Get(0), 1);
+        focus = 0; // the focus goes to the address or the format list
+        if (*c.NewAddress)
+            TypeAddress(1, c.NewAddress);
+        else
+            Choose(1, c.NewFormat);
+        EXPECT_EQ(model.Row(1).NewValueText, c.Text);
+        EXPECT_EQ(table.NewValuePresent.Get(0), c.Present);
+        EXPECT_EQ(table.StatusNewValues.Get(0), c.Parsed);
+        EXPECT_EQ(table.StatusFocusedRow, 1);
+    }
+
+    // The Force that follows forces nothing with a value emptied so.
+    TypeAddress(1, "VW100");
+    TypeNewValue(1, "300");
+    TypeAddress(1, "VB100");
+    commands.Force();
+    Tick(2);
+    EXPECT_EQ(plc->Forces.Get(ForcedArea::VB, 100).Forced, 0);
+    EXPECT_EQ(plc->Forces.Get(ForcedArea::VB, 101).Forced, 0);
+    EXPECT_EQ(model.DrawnMarkers()[0], 0);
 }
 
 TEST_F(StatusTableModelTest, ForceActsOnTheFocusedRowAndItsPadlockShowsAtThePass)

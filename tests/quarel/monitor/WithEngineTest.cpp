@@ -97,17 +97,48 @@ TEST_F(WithEngineTest, AForcedInputDrivesTheProgramAndLeavesTheSwitchOn)
     EXPECT_EQ(s.InputSwitchImage.Get(0, 0), 1);
     EXPECT_EQ(Q(0, 1), 1);
 
-    // A forced input byte is read by byte instructions while the bits keep the switches.
+    // A forced input byte moves its switches as well, so bit and byte reads agree.
     Switch(0, 0, 0);
-    Row(2, "IB0", "255", "Without sign");
+    Row(2, "IB0", "254", "Without sign");
     commands.Force();
     StatusTick();
     Ticks(1);
-    EXPECT_EQ(s.Memory.Cell(Area::I, 0), 255);
-    EXPECT_EQ(s.ProcessInputBits.Get(0, 3), 0);
+    EXPECT_EQ(s.Memory.Cell(Area::I, 0), 254);
+    EXPECT_EQ(s.ProcessInputBits.Get(0, 3), 1);
+    EXPECT_EQ(s.InputSwitchImage.Get(0, 3), 1);
     EXPECT_EQ(Q(0, 1), 0);
+    Row(3, "I0.3");
     StatusTick();
-    EXPECT_EQ(status.Row(2).CurrentValueText, "      255");
+    EXPECT_EQ(status.Row(2).CurrentValueText, "      254");
+    EXPECT_EQ(status.Row(3).CurrentValueText, "      2#1");
+}
+
+// The program writes 16#0F into QB0 every scan while the table forces 16#F0: the lamps, the
+// program's Q contacts and the table's bit rows all show the forced byte until it is unforced.
+TEST_F(WithEngineTest, AForcedOutputByteIsWhatTheLampsTheContactsAndTheTableShow)
+{
+    Run({ "LD Q0.4", "= M0.0", "LD SM0.0", "MOVB 16#0F, QB0" });
+    Row(2, "Q0.4");
+    Row(3, "Q0.0");
+    Row(1, "QB0", "16#F0", "Hexadecimal");
+    commands.Force();
+    Ticks(2);
+    EXPECT_EQ(s.OutputLampImage.Pack(0), 0xF0);
+    EXPECT_EQ(M(0, 0), 1);
+    status.OnStart();
+    StatusTick();
+    EXPECT_EQ(status.Row(1).CurrentValueText, "      16#F0");
+    EXPECT_EQ(status.Row(2).CurrentValueText, "      2#1");
+    EXPECT_EQ(status.Row(3).CurrentValueText, "      2#0");
+    Ticks(5);
+    EXPECT_EQ(s.OutputLampImage.Pack(0), 0xF0);
+
+    table.StatusFocusedRow = 1;
+    commands.Unforce();
+    StatusTick(1);
+    Ticks(2);
+    EXPECT_EQ(s.OutputLampImage.Pack(0), 0x0F);
+    EXPECT_EQ(M(0, 0), 0);
 }
 
 TEST_F(WithEngineTest, AWordForceHoldsTheValueTypedFromTheForceCommandUntilUnforced)

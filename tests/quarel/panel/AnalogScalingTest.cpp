@@ -6,8 +6,8 @@
 
 namespace {
 
-using quarel::window::AnalogScaling;
-using quarel::window::OutputDisplay;
+using quarel::panel::AnalogScaling;
+using quarel::panel::OutputDisplay;
 
 TEST(AnalogScaling, AnInputPositionGivesItsReadoutAndWord)
 {

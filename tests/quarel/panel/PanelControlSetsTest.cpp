@@ -7,7 +7,7 @@
 namespace {
 
 using namespace panelcoretest;
-using namespace quarel::window::panel_ids;
+using namespace quarel::panel::panel_ids;
 
 // The windows of the module sets (the potentiometers' readout 600 lies among their ids).
 std::vector<int> ModuleWindows(const RecordingControls& controls)

@@ -15,8 +15,9 @@
 
 namespace panelcoretest {
 
-using namespace quarel::window;
 using namespace quarel::panel;
+using namespace quarel::state;
+using namespace quarel::cpu;
 
 struct DrawCall {
     enum class Kind { Picture, Box, Frame, Text };

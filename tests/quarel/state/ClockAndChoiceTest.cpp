@@ -9,9 +9,9 @@
 
 using quarel::engine::LocalTime;
 using quarel::engine::PlcState;
-using quarel::window::ClockEntry;
-using quarel::window::CpuClockSetting;
-using quarel::window::PartChoice;
+using quarel::state::ClockEntry;
+using quarel::state::CpuClockSetting;
+using quarel::state::PartChoice;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-using quarel::window::CommandLine;
+using quarel::state::CommandLine;
 using Command = CommandLine::Command;
 
 TEST(CommandLine, ThePrintSwitchesAndTheirParameters)

@@ -3,7 +3,6 @@
 // by script, its own folders, and stand-ins for the beeps and the PC's clock.
 
 #include "platform/dialogs/Dialog.h"
-#include "platform/dialogs/MessageBox.h"
 #include "platform/testing/DialogDriver.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/testing/InputInjector.h"
@@ -13,6 +12,7 @@
 #include "platform/testing/ScriptedMessageBoxes.h"
 #include "platform/windows/App.h"
 #include "platform/windows/InputCodes.h"
+#include "platform/windows/MessageBox.h"
 #include "quarel/res/QuarelDialogTemplates.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CQuarelApp.h"
@@ -103,7 +103,7 @@ public:
     }
 
     quarel::engine::PlcState& Plc() { return quarel->Plc(); }
-    quarel::window::QuarelState& Quarel() { return quarel->Quarel(); }
+    quarel::state::QuarelState& Quarel() { return quarel->Quarel(); }
     quarel::window::CQuarelView& View() { return quarel->View(); }
     quarel::window::CMainFrame& Frame() { return quarel->MainFrame(); }
 

@@ -6,8 +6,8 @@
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/MonitorTemplates.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/drawing/Image.h"
+#include "platform/windows/ControlCodes.h"
 
 using namespace quareltest;
 using quarel::engine::Area;

@@ -4,12 +4,12 @@
 #include "AppFixture.h"
 
 #include "exchange/IoExchangeText.h"
-#include "platform/controls/ControlCodes.h"
+#include "platform/dialogs/ToolWindowPlace.h"
 #include "platform/drawing/Image.h"
 #include "platform/testing/ActiveWindow.h"
 #include "platform/testing/ControlPixels.h"
 #include "platform/testing/ToolkitFileDialog.h"
-#include "platform/windows/ToolWindowPlace.h"
+#include "platform/windows/ControlCodes.h"
 #include "quarel/files/ConfigurationFile.h"
 #include "quarel/files/ConfigurationLine.h"
 #include "support/FileWriteFailures.h"
@@ -18,8 +18,8 @@
 
 using namespace quareltest;
 using quarel::engine::Area;
-using quarel::window::ConfigurationLine;
-using quarel::window::SimulatorConfiguration;
+using quarel::files::ConfigurationLine;
+using quarel::files::SimulatorConfiguration;
 
 namespace {
 
@@ -338,17 +338,20 @@ TEST_F(FilesTest, ACommandLeftEarlyLeavesTheScansRunning)
     const Case cases[] {
         { "paste program: No to loading again",
             [&] {
+                quarel->Clipboard().WriteText(AlwaysOn);
                 boxes.Push(IDNO);
                 View().OnPasteProgram();
             } },
         { "paste program: No to the paste",
             [&] {
+                quarel->Clipboard().WriteText(AlwaysOn);
                 boxes.Push(IDYES);
                 boxes.Push(IDNO);
                 View().OnPasteProgram();
             } },
         { "paste data: No to loading again",
             [&] {
+                quarel->Clipboard().WriteText(LatchData);
                 boxes.Push(IDNO);
                 View().OnPasteData();
             } },
@@ -597,21 +600,34 @@ TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)
     EXPECT_EQ(Plc().DialogOpenFlag, 0);
 }
 
-TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoaded)
+TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsksNothing)
 {
     exchange::IoImage plant;
     plant.AnalogInputs[0] = 300;
     const struct {
         const char* name;
         std::optional<std::string> clipboard;
+        bool noProgram; // refused by Paste Program
+        bool noData; // refused by Paste Data
     } cases[] = {
-        { "empty", std::nullopt },
-        { "Quarel's exchange text", exchange::WriteQuarelText({}) },
-        { "Morvane's exchange text", exchange::WriteMorvaneText(plant, true) },
-        { "the exchange text with a line end", exchange::WriteQuarelText({}) + "\r\n" },
-        { "blank lines", std::string(" \r\n\t\n\r\n") },
-        { "a line without its end", std::string("LD     I0.0") },
+        { "empty", std::nullopt, true, true },
+        { "Quarel's exchange text", exchange::WriteQuarelText({}), true, true },
+        { "Morvane's exchange text", exchange::WriteMorvaneText(plant, true), true, true },
+        { "the exchange text with a line end", exchange::WriteQuarelText({}) + "\r\n", true, true },
+        { "blank lines", std::string(" \r\n\t\n\r\n"), true, true },
+        { "prose", std::string("Dear student,\r\nhere is the program for the belt.\r\n"), true, true },
+        { "stray bytes", std::string("\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9"), true, true },
+        { "a program", std::string(Latch), false, true },
+        { "a data block", std::string(LatchData), true, false },
     };
+    const char* const noProgram = "The clipboard holds no program.\nThe program in the PLC stays as it was.\n"
+                                  "While Quarel or Morvane exchanges inputs and outputs,\n"
+                                  "the clipboard holds their exchange text: end the exchange\n"
+                                  "in both programs, then copy the program again and paste it.";
+    const char* const noData = "The clipboard holds no data.\nThe data in the PLC stays as it was.\n"
+                               "While Quarel or Morvane exchanges inputs and outputs,\n"
+                               "the clipboard holds their exchange text: end the exchange\n"
+                               "in both programs, then copy the data again and paste it.";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start();
@@ -620,56 +636,77 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoaded)
         Run();
         Ticks(2);
         ASSERT_EQ(Plc().OutputLampImage.Get(0, 0), 1);
-        const std::size_t shown = boxes.Shown().size();
 
-        const auto refused = [&](const char* text) {
-            ASSERT_EQ(boxes.Shown().size(), shown + 4); // again?, paste?, STOP?, and the refusal
+        // The refusal alone: no question before it, and the PLC goes on running.
+        const auto paste = [&](void (quarel::window::CQuarelView::*command)(), const char* refusal) {
+            if (c.clipboard)
+                quarel->Clipboard().WriteText(*c.clipboard);
+            else
+                quarel->Clipboard().Empty();
+            const std::size_t shown = boxes.Shown().size();
+            boxes.Push(IDOK);
+            (View().*command)();
+            ASSERT_EQ(boxes.Shown().size(), shown + 1);
             const platform::MessageBoxRequest& box = boxes.Shown().back();
-            EXPECT_EQ(box.Text, text);
+            EXPECT_EQ(box.Text, refusal);
             EXPECT_EQ(box.Buttons, platform::MessageButtons::Ok);
             EXPECT_EQ(box.Icon, platform::MessageIcon::Exclamation);
+            EXPECT_EQ(Plc().DialogOpenFlag, 0);
+            EXPECT_EQ(Plc().PlcRunFlag, 1);
         };
-        if (c.clipboard)
-            quarel->Clipboard().WriteText(*c.clipboard);
-        else
-            quarel->Clipboard().Empty();
-        boxes.Push(IDYES);
-        boxes.Push(IDYES);
-        boxes.Push(IDYES);
-        boxes.Push(IDOK);
-        View().OnPasteProgram();
-        refused("The clipboard holds no program.\nThe program in the PLC stays as it was.\n"
-                "While Quarel or Morvane exchanges inputs and outputs,\n"
-                "the clipboard holds their exchange text: end the exchange\n"
-                "in both programs, then copy the program again and paste it.");
+        if (c.noProgram)
+            paste(&quarel::window::CQuarelView::OnPasteProgram, noProgram);
+        if (c.noData)
+            paste(&quarel::window::CQuarelView::OnPasteData, noData);
+
         EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
         EXPECT_EQ(Plc().Program.RawRow(1).Text(), "LD     SM0.0");
         EXPECT_EQ(Plc().Program.EndRow(), 4);
         EXPECT_EQ(View().ProgramListing()->List().GetCount(), 4);
-        EXPECT_EQ(Plc().DialogOpenFlag, 0);
-
-        // The paste put the PLC in STOP; RUN again runs the program kept.
-        Run();
-        Ticks(2);
-        EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 1);
-
-        const std::size_t before = boxes.Shown().size();
-        boxes.Push(IDYES);
-        boxes.Push(IDYES);
-        boxes.Push(IDYES);
-        boxes.Push(IDOK);
-        View().OnPasteData();
-        ASSERT_EQ(boxes.Shown().size(), before + 4);
-        EXPECT_EQ(boxes.Shown().back().Text,
-            "The clipboard holds no data.\nThe data in the PLC stays as it was.\n"
-            "While Quarel or Morvane exchanges inputs and outputs,\n"
-            "the clipboard holds their exchange text: end the exchange\n"
-            "in both programs, then copy the data again and paste it.");
         EXPECT_EQ(Quarel().DataBlock.Row(1), "VW10 1000");
         EXPECT_EQ(Plc().Memory.Cell(Area::V, 2), 3);
         EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
-        EXPECT_EQ(Plc().DialogOpenFlag, 0);
+        Ticks(2);
+        EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 1);
     }
+}
+
+TEST_F(FilesTest, APastedOrLoadedLastLineWithoutItsEndIsLoaded)
+{
+    Start();
+    // "= Q0.0" copied to the end of its line, without the line end.
+    PasteProgram("LD I0.0\r\n= Q0.0");
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "=      Q0.0");
+    EXPECT_EQ(Plc().Program.EndRow(), 2);
+    EXPECT_EQ(View().ProgramListing()->List().GetCount(), 2);
+    Plc().InputSwitchImage.Set(0, 0, 1);
+    Run();
+    Ticks(3);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 1);
+
+    // One line is a program; the last data line is data.
+    PasteProgram("LD I0.0");
+    EXPECT_EQ(Plc().Program.RawRow(0).Text(), "LD     I0.0");
+    EXPECT_EQ(Plc().Program.EndRow(), 1);
+    PasteData("VB0    1, 2, 3\r\nVW10   1000");
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 10), 3);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+    EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
+
+    // Files: END_ORGANIZATION_BLOCK and the last DB1 line without their line ends.
+    const std::string latch = Latch;
+    const std::string data = LatchData;
+    WriteFile("open.awl", latch.substr(0, latch.size() - 2));
+    WriteFile("open.db1", data.substr(0, data.size() - 2));
+    WriteFile("open.cfg", ConfigurationLine::Format(Cpu224()));
+    const std::size_t shown = boxes.Shown().size();
+    LoadAll(Path("open.awl"));
+    EXPECT_EQ(boxes.Shown().size(), shown + 1); // "Load a new one?" alone
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Plc().Program.RawRow(7).Text(), "END_ORGANIZATION_BLOCK");
+    EXPECT_EQ(Plc().Program.EndRow(), 8);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+    EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
 }
 
 TEST_F(FilesTest, APastedProgramIsShownFromTheTopOfTheLadder)
@@ -974,8 +1011,8 @@ class ExampleTest : public FilesTest, public ::testing::WithParamInterface<std::
 TEST_P(ExampleTest, LoadsWithAllAndHoldsRun)
 {
     const std::filesystem::path stem = std::filesystem::path(QUAREL_EXAMPLES) / GetParam();
-    quarel::window::ConfigurationCells cells {};
-    ASSERT_TRUE(quarel::window::ConfigurationFile::Read(stem.string() + ".cfg", 151, cells));
+    quarel::files::ConfigurationCells cells {};
+    ASSERT_TRUE(quarel::files::ConfigurationFile::Read(stem.string() + ".cfg", 151, cells));
     const SimulatorConfiguration wanted = ConfigurationLine::Parse(cells);
 
     Start();

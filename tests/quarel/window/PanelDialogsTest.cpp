@@ -9,7 +9,7 @@
 #include "quarel/window/CXpAnalogOutDlg.h"
 
 using namespace quareltest;
-using quarel::window::QuarelState;
+using quarel::state::QuarelState;
 
 namespace {
 

@@ -3,11 +3,11 @@
 // engine draws on the panel between paints.
 #include "AppFixture.h"
 
-#include "platform/controls/ControlCodes.h"
-#include "platform/drawing/ClientDc.h"
+#include "platform/windows/ClientDc.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 #include "quarel/cpu/PanelLayout.h"
-#include "quarel/engine/PulseTraceGeometry.h"
+#include "quarel/cpu/PulseTraceGeometry.h"
 #include "quarel/files/ConfigurationLine.h"
 #include "quarel/panel/PanelControlSets.h"
 #include "quarel/window/CCpuInfoDlg.h"
@@ -15,7 +15,7 @@
 
 using namespace quareltest;
 using quarel::engine::Area;
-using namespace quarel::window::panel_ids;
+using namespace quarel::panel::panel_ids;
 
 namespace {
 
@@ -24,11 +24,11 @@ public:
     // Starts Quarel with a config.cfg for this CPU and these modules.
     void StartWith(int cpu, std::vector<int> slots = {})
     {
-        quarel::window::SimulatorConfiguration c;
+        quarel::files::SimulatorConfiguration c;
         c.CpuType = cpu;
         for (std::size_t k = 0; k < slots.size(); ++k)
             c.ModuleSlots[k] = slots[k];
-        WriteFile("config.cfg", quarel::window::ConfigurationLine::Format(c));
+        WriteFile("config.cfg", quarel::files::ConfigurationLine::Format(c));
         Start();
     }
 
@@ -163,11 +163,11 @@ TEST_F(PanelTest, TheAddressIsCheckedAndTakenWhileItIsTyped)
 
 TEST_F(PanelTest, ReadTypeOfCpuTakesTheLastConfigurationAndRebuildsThePanel)
 {
-    quarel::window::SimulatorConfiguration file;
+    quarel::files::SimulatorConfiguration file;
     file.CpuType = 226;
     file.ModuleSlots[0] = 35;
     file.SimulationSpeed = 70;
-    WriteFile("config.cfg", quarel::window::ConfigurationLine::Format(file));
+    WriteFile("config.cfg", quarel::files::ConfigurationLine::Format(file));
     Start();
     // Changed to a CPU 214: its EM235 has three channels.
     dialogs.Push([](DialogDriver& user) {
@@ -238,9 +238,9 @@ TEST_F(PanelTest, ReadTypeOfCpuWithNoConfigurationHeldChangesNothing)
 
     files.PushFile(Path("saved.cfg"));
     Choose(ID_SAVE_CONFIGURATION);
-    quarel::window::SimulatorConfiguration expected;
+    quarel::files::SimulatorConfiguration expected;
     expected.ModuleSlots[0] = 235;
-    EXPECT_EQ(ReadFile("saved.cfg"), quarel::window::ConfigurationLine::Format(expected));
+    EXPECT_EQ(ReadFile("saved.cfg"), quarel::files::ConfigurationLine::Format(expected));
 }
 
 TEST_F(PanelTest, CpuInformationListsTheStationAndConfigurationWaitsForStop)
@@ -428,7 +428,7 @@ TEST_F(PanelTest, PotentiometersGoIntoSmb28AndSmb29)
 
 TEST_F(PanelTest, EndingTheExchangeShowsThePlcsStopOnThePanelAsInTheStatusPane)
 {
-    using quarel::panel::PanelLayout;
+    using quarel::cpu::PanelLayout;
     StartWith(214);
     const int lamps = PanelLayout::Cpu(214)->LampColumn;
     const int label = PanelLayout::Cpu(214)->StatusLabelY;
@@ -522,7 +522,7 @@ TEST_F(PanelTest, LampsAndTracesTheEngineReportsAreDrawnAtOnce)
     EXPECT_FALSE(LampLit(201, 69));
 
     using quarel::engine::PulseTraceEvent;
-    using Geometry = quarel::engine::PulseTraceGeometry;
+    using Geometry = quarel::cpu::PulseTraceGeometry;
     PulseTraceEvent step;
     step.What = PulseTraceEvent::Kind::Step;
     step.Column = 10;
@@ -608,10 +608,10 @@ TEST_F(PanelTest, TheDialogsRefuseInRun)
 
 TEST_F(PanelTest, ThePrintSwitchesPrintThePanelOnOnePageAndEnd)
 {
-    quarel::window::SimulatorConfiguration c;
+    quarel::files::SimulatorConfiguration c;
     c.CpuType = 224;
     c.ModuleSlots[0] = 21;
-    WriteFile("config.cfg", quarel::window::ConfigurationLine::Format(c));
+    WriteFile("config.cfg", quarel::files::ConfigurationLine::Format(c));
     dialogs.Push([](DialogDriver& user) {
         InputInjector().Click(user.Target(), MouseButton::Left, { 30, 30 });
     });

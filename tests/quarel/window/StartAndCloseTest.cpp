@@ -130,12 +130,12 @@ TEST_F(StartTest, EscClosesTheSplashWithoutDismissingItAndASecondSplashClosesAtO
 
 TEST_F(StartTest, TheFirstPaintReadsConfigCfgButNotAnotherProgramsLine)
 {
-    quarel::window::SimulatorConfiguration saved;
+    quarel::files::SimulatorConfiguration saved;
     saved.CpuType = 226;
     saved.CpuAddress = 5;
     saved.ModuleSlots[0] = 21;
     saved.SimulationSpeed = 80;
-    WriteFile("config.cfg", quarel::window::ConfigurationLine::Format(saved));
+    WriteFile("config.cfg", quarel::files::ConfigurationLine::Format(saved));
     Start();
     EXPECT_EQ(Plc().CpuType, 226);
     EXPECT_EQ(Quarel().CpuAddress, 5);
@@ -310,17 +310,17 @@ TEST_F(StartTest, ExitWritesConfigCfgAfterItsQuestion)
     boxes.Push(IDYES);
     EXPECT_TRUE(Choose(ID_APP_EXIT));
     EXPECT_FALSE(Frame().IsWindowVisible());
-    quarel::window::SimulatorConfiguration expected;
+    quarel::files::SimulatorConfiguration expected;
     expected.CpuType = 224;
-    EXPECT_EQ(ReadFile("config.cfg"), quarel::window::ConfigurationLine::Format(expected));
+    EXPECT_EQ(ReadFile("config.cfg"), quarel::files::ConfigurationLine::Format(expected));
 }
 
 TEST_F(StartTest, AnExitWhoseConfigCfgFailsPartWayKeepsTheOldFileAndCloses)
 {
     Start();
-    quarel::window::SimulatorConfiguration old;
+    quarel::files::SimulatorConfiguration old;
     old.CpuType = 226;
-    WriteFile("config.cfg", quarel::window::ConfigurationLine::Format(old));
+    WriteFile("config.cfg", quarel::files::ConfigurationLine::Format(old));
     {
         // The disk takes a hundred characters of the line; Exit passes over it in silence.
         testsupport::FileSizeLimit full(100);
@@ -328,7 +328,7 @@ TEST_F(StartTest, AnExitWhoseConfigCfgFailsPartWayKeepsTheOldFileAndCloses)
     }
     EXPECT_FALSE(Frame().IsWindowVisible());
     EXPECT_TRUE(boxes.Shown().empty());
-    EXPECT_EQ(ReadFile("config.cfg"), quarel::window::ConfigurationLine::Format(old));
+    EXPECT_EQ(ReadFile("config.cfg"), quarel::files::ConfigurationLine::Format(old));
 }
 
 TEST_F(StartTest, ExitWithNothingLoadedWritesConfigCfgWithoutAsking)

@@ -2,7 +2,7 @@
 // What a child control keeps: its template data, the toolkit widget and the state the widget
 // does not hold in the original's terms (internal to the layer).
 
-#include "platform/dialogs/DialogTemplate.h"
+#include "platform/windows/ControlTemplate.h"
 
 #include <QPointer>
 #include <QWidget>

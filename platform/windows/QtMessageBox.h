@@ -1,7 +1,7 @@
 #pragma once
 // The real message box on the toolkit (internal to the layer).
 
-#include "platform/dialogs/MessageBoxHandler.h"
+#include "platform/windows/MessageBoxHandler.h"
 
 namespace platform {
 class App;

@@ -1,10 +1,10 @@
-#include "platform/controls/Control.h"
+#include "platform/windows/Control.h"
 
-#include "platform/controls/ControlCodes.h"
-#include "platform/internal/ControlFactory.h"
-#include "platform/internal/ControlNative.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/ControlFactory.h"
+#include "platform/windows/ControlNative.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QAbstractButton>
 #include <QApplication>

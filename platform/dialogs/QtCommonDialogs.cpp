@@ -1,7 +1,7 @@
-#include "platform/internal/QtCommonDialogs.h"
+#include "platform/dialogs/QtCommonDialogs.h"
 
 #include "platform/dialogs/FileDialog.h"
-#include "platform/internal/RaisingWindow.h"
+#include "platform/windows/RaisingWindow.h"
 
 #include <QApplication>
 #include <QColorDialog>

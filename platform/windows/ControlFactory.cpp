@@ -1,15 +1,15 @@
-#include "platform/internal/ControlFactory.h"
+#include "platform/windows/ControlFactory.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/drawing/Font.h"
 #include "platform/drawing/FontImpl.h"
 #include "platform/drawing/PictureRegistry.h"
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/QtImage.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/drawing/QtImage.h"
 #include "platform/windows/App.h"
+#include "platform/windows/CanvasWidget.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

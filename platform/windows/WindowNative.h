@@ -4,7 +4,7 @@
 #include "platform/drawing/Colour.h"
 #include "platform/drawing/Geometry.h"
 #include "platform/drawing/Image.h"
-#include "platform/internal/ControlNative.h"
+#include "platform/windows/ControlNative.h"
 #include "platform/windows/StandardCursor.h"
 
 #include <QPointer>

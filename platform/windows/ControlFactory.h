@@ -2,9 +2,9 @@
 // Makes the toolkit widgets of child controls and turns their signals into the original's
 // notifications (internal to the layer).
 
-#include "platform/dialogs/DialogTemplate.h"
 #include "platform/drawing/Geometry.h"
-#include "platform/internal/ControlNative.h"
+#include "platform/windows/ControlNative.h"
+#include "platform/windows/ControlTemplate.h"
 
 #include <QFont>
 #include <QScrollBar>

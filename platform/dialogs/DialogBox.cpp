@@ -1,11 +1,11 @@
-#include "platform/internal/DialogBox.h"
+#include "platform/dialogs/DialogBox.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/Dialog.h"
-#include "platform/dialogs/MessageBox.h"
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/ControlFactory.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/windows/CanvasWidget.h"
+#include "platform/windows/ControlCodes.h"
+#include "platform/windows/ControlFactory.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

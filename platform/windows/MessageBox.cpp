@@ -1,4 +1,4 @@
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 namespace platform {
 

@@ -2,7 +2,6 @@
 // what a dialog does as a window (modeless life, painting, its own scroll bars, the keyboard).
 #include "tests/platform/windows/WindowTestSupport.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/DataExchange.h"
 #include "platform/dialogs/Dialog.h"
 #include "platform/drawing/PictureRegistry.h"
@@ -10,12 +9,13 @@
 #include "platform/testing/InputInjector.h"
 #include "platform/testing/ManualClock.h"
 #include "platform/testing/ScriptedMessageBoxes.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/Frame.h"
 #include "platform/windows/InputCodes.h"
 #include "platform/windows/ScrollView.h"
 
-#include "platform/internal/CanvasWidget.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/windows/CanvasWidget.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QApplication>
 #include <QFontInfo>

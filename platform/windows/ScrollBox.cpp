@@ -1,4 +1,4 @@
-#include "platform/internal/ScrollBox.h"
+#include "platform/windows/ScrollBox.h"
 
 #include "platform/windows/ScrollView.h"
 

@@ -1,8 +1,8 @@
-#include "platform/internal/RaisingWindow.h"
+#include "platform/windows/RaisingWindow.h"
 
-#include "platform/internal/FrameNative.h"
 #include "platform/windows/App.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/FrameNative.h"
 
 #include <QApplication>
 #include <QWidget>

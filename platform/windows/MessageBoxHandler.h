@@ -2,7 +2,7 @@
 // Shows a message box and returns the answer. The App has a real one; tests install a
 // scripted one (platform/testing/ScriptedMessageBoxes.h).
 
-#include "platform/dialogs/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/internal/QtImage.h"
+#include "platform/drawing/QtImage.h"
 
 #include <algorithm>
 

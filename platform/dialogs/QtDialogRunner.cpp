@@ -1,8 +1,8 @@
-#include "platform/internal/QtDialogRunner.h"
+#include "platform/dialogs/QtDialogRunner.h"
 
 #include "platform/dialogs/Dialog.h"
-#include "platform/internal/DialogBox.h"
-#include "platform/internal/DialogNative.h"
+#include "platform/dialogs/DialogBox.h"
+#include "platform/dialogs/DialogNative.h"
 
 #include <QEventLoop>
 

@@ -1,7 +1,7 @@
-#include "platform/drawing/ClientDc.h"
+#include "platform/windows/ClientDc.h"
 
-#include "platform/internal/WindowNative.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowNative.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-#include "WindowTestSupport.h"
+#include "tests/platform/windows/WindowTestSupport.h"
 
-#include "platform/controls/ControlCodes.h"
 #include "platform/dialogs/Dialog.h"
-#include "platform/internal/WindowNative.h"
+#include "platform/dialogs/ToolWindowPlace.h"
 #include "platform/testing/ManualClock.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/Frame.h"
-#include "platform/windows/ToolWindowPlace.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QWidget>
 

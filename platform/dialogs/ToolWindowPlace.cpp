@@ -1,10 +1,10 @@
-#include "platform/windows/ToolWindowPlace.h"
+#include "platform/dialogs/ToolWindowPlace.h"
 
 #include "platform/dialogs/Dialog.h"
-#include "platform/internal/FrameNative.h"
-#include "platform/internal/WindowNative.h"
 #include "platform/windows/App.h"
 #include "platform/windows/Frame.h"
+#include "platform/windows/FrameNative.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 // them to pixels with these values, and its panel painter draws the lamps and the frames
 // from the same ones, so the two always agree.
 
-namespace quarel::engine {
+namespace quarel::cpu {
 
 struct PanelPoint {
     int X = 0;
@@ -89,4 +89,4 @@ public:
     }
 };
 
-} // namespace quarel::engine
+} // namespace quarel::cpu

@@ -1,10 +1,10 @@
-#include "platform/internal/CanvasWidget.h"
+#include "platform/windows/CanvasWidget.h"
 
-#include "platform/controls/ControlCodes.h"
-#include "platform/internal/WindowNative.h"
 #include "platform/services/Trace.h"
+#include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 #include "platform/windows/Window.h"
+#include "platform/windows/WindowNative.h"
 
 #include <QImage>
 #include <QKeyEvent>

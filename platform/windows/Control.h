@@ -4,8 +4,8 @@
 // control"). Each operation applies to the kinds it names and does nothing (answering 0, -1 or
 // empty) on others, as a message sent to the wrong kind of control did on the original.
 
-#include "platform/dialogs/DialogTemplate.h"
 #include "platform/drawing/Geometry.h"
+#include "platform/windows/ControlTemplate.h"
 
 #include <string>
 #include <string_view>

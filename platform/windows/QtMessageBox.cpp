@@ -1,6 +1,6 @@
-#include "platform/internal/QtMessageBox.h"
+#include "platform/windows/QtMessageBox.h"
 
-#include "platform/internal/RaisingWindow.h"
+#include "platform/windows/RaisingWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
