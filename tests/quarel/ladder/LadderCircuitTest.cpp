@@ -1290,6 +1290,16 @@ std::vector<bool> DrawnEach(const std::vector<std::string>& lines)
     return drawn;
 }
 
+// A CALL with a bit parameter after a coil and a contact: its EN reads the contact, which goes
+// on below the coil from the node the coil reads; its parameter's rung starts at the rail.
+TEST(LadderCircuit, ACallWithABitParameterAfterACoilAndAContactIsDrawn)
+{
+    EXPECT_EQ(DrawnEach({ "NETWORK 1", "LD I0.0", "= Q0.0", "A I0.1", "= L60.0", "LD I0.2", "= L63.7",
+                  "LD L60.0", "CALL SBR_0, L63.7", "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "b:BOOL;",
+                  "END_VAR", "BEGIN", "NETWORK 1", "LD L0.0", "= Q0.5", "END_SUBROUTINE_BLOCK" }),
+        (std::vector<bool> { true, true }));
+}
+
 // A timer laid out over a counter, as the counter's reset row once took it: every wire still
 // reaches the pin it fed, but the timer's box hides the reset and the preset. Laid out below the
 // counter, from the reset's node, the rung is drawn.
