@@ -423,9 +423,9 @@ void LadderLayout::LayOutA(int h, int code)
         cursorColumn_ = branchEndColumns_[0];
         ++cursorRow_;
         VWire(cursorColumn_, cursorRow_, cursorRow_ - 1);
-        // Below a coil the chain goes on from the node the coil reads, on the contact's row:
+        // Below a coil or box the chain goes on from the node it reads, on the contact's row:
         // what reads the chain's top (a counter's input, a NOT) reads it there.
-        if (codes::Coils.Holds(previousCode_)) {
+        if (codes::Coils.Holds(previousCode_) || IsBoxCode(previousCode_)) {
             rung_.OutputPartwayAlong = true;
             if (goOnBelow_) {
                 branchTopRows_[0] = cursorRow_;

@@ -1045,6 +1045,10 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPS", "A I0.2", "= Q0.1", "A I0.3", "NOT", "= Q0.4",
                 "LPP", "A I0.3", "NOT", "= Q0.2", "LPP", "A I0.4", "= Q0.3" },
             true },
+        { "a contact after a box feeding a counter",
+            { "LD I0.0", "MOVW +1, VW0", "A I0.1", "LD I0.2", "CTU C0, +2" }, true },
+        { "a contact and a NOT after a timer", { "LD I0.0", "TON T37, +10", "A I0.1", "NOT", "= Q0.1" },
+            true },
         // The counter's further inputs start at the rail below the last stack branch.
         { "a contact on the last stack branch before a counter",
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "LD I0.3", "CTU C0, +2" }, true },
