@@ -1000,6 +1000,10 @@ const std::vector<NamedShape>& Shapes()
         { "a stack branch after a box with AENO",
             { "LD I0.0", "LPS", "A I0.1", "ORW VW0, VW10", "AENO", "LPP", "A I0.2", "AN I0.3", "= Q0.7" },
             true },
+        { "a coil after an add with AENO, then a stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "+I VW0, VW10", "AENO", "= Q0.0", "LPP", "A I0.2", "AN I0.3",
+                "= Q0.7" },
+            true },
         { "a move with AENO on each stack branch",
             { "LD I0.0", "LPS", "MOVW +1, VW2", "AENO", "LPP", "MOVW +1, VW6" }, true },
         // The counter stands right of the boxes on the stack branches between its inputs.
