@@ -14,9 +14,19 @@
 // rows of 39 contacts in parallel, which fill the grid; and programs that try the budget of a
 // network: one rung of 20 rows, then the series, padded with comment lines to 1,030 lines so that
 // its lines earn the largest budget, a network of 40 rungs of 18 rows, then the series, a network
-// of 6 such padded rungs, and 7 networks of one padded rung each (about 7,200 lines).
+// of 6 such padded rungs, and 7 networks of one padded rung each (about 7,200 lines); and
+// networks the budget must draw: a selector of nine pairs in parallel ANDed with their first
+// inputs again (37 lines), 800 seven-line rungs typed without headings, 1,500 rungs of a
+// contact and a coil in one network, and a network of 40 rungs that are selectors of eight pairs.
 //
-// heap_MB is the most memory the paint held beyond what the program itself takes.
+// heap_MB is the most memory the paint held beyond what the program itself takes. The check keeps
+// its diagrams' tables from paint to paint, so they count where a benchmark first grows them.
+//
+// FirstPaintInAFreshProcess measures what the others cannot: the first paint in a process that
+// has painted nothing before, whose heap has yet to grow and whose pages are touched for the
+// first time. Each iteration starts this program afresh, which makes the toolkit's application,
+// loads the program, paints it once and says how long that paint took and how many pages it
+// faulted in; max_ms is the slowest of them.
 #include "platform/drawing/Dc.h"
 #include "platform/windows/App.h"
 #include "quarel/ladder/LadderPaintPass.h"
@@ -26,12 +36,20 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <malloc.h>
 #include <memory>
 #include <new>
+#include <spawn.h>
 #include <string>
+#include <string_view>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Every allocation is counted, so a benchmark can give the most memory its paint held.
 namespace {
@@ -238,6 +256,69 @@ std::unique_ptr<engine::PlcState> FullGrid()
     return Running(std::move(state));
 }
 
+// Pairs of contacts in parallel, then the first contact of each pair again in parallel, ANDed
+// with them, and a coil; inputs from `first` on.
+void Selector(engine::PlcState& state, int& row, int pairs, int first, int coil)
+{
+    for (int k = 0; k < pairs; ++k) {
+        Add(state, row, "LD", Input(first + 2 * k));
+        Add(state, row, "A", Input(first + 2 * k + 1));
+        if (k > 0)
+            Add(state, row, "OLD");
+    }
+    for (int k = 0; k < pairs; ++k)
+        Add(state, row, k == 0 ? "LD" : "O", Input(first + 2 * k));
+    Add(state, row, "ALD");
+    Add(state, row, "=", "Q" + std::to_string(coil / 8 % 16) + "." + std::to_string(coil % 8));
+}
+
+// A network of `rungs` selectors of `pairs` pairs, each on other inputs than the one before.
+std::unique_ptr<engine::PlcState> Selectors(int rungs, int pairs)
+{
+    auto state = std::make_unique<engine::PlcState>();
+    int row = 0;
+    state->Program.SetLine(row++, "Network 1");
+    for (int r = 0; r < rungs; ++r)
+        Selector(*state, row, pairs, 2 * pairs * r % 112, r);
+    state->Program.SetLine(row, "***");
+    return Running(std::move(state));
+}
+
+// Rungs of seven lines typed without headings: a motor held on, stopped, and enabled from
+// either of two inputs.
+std::unique_ptr<engine::PlcState> SevenLineRungs(int rungs)
+{
+    auto state = std::make_unique<engine::PlcState>();
+    int row = 0;
+    for (int r = 0; r < rungs; ++r) {
+        const int in = 3 * r % 120;
+        const std::string out = "Q" + std::to_string(r / 8 % 16) + "." + std::to_string(r % 8);
+        Add(*state, row, "LD", Input(in));
+        Add(*state, row, "O", out);
+        Add(*state, row, "AN", Input(in + 1));
+        Add(*state, row, "LD", Input(in + 2));
+        Add(*state, row, "O", Input(in + 3));
+        Add(*state, row, "ALD");
+        Add(*state, row, "=", out);
+    }
+    state->Program.SetLine(row, "***");
+    return Running(std::move(state));
+}
+
+// A network of rungs of one contact and one coil.
+std::unique_ptr<engine::PlcState> ContactRungs(int rungs)
+{
+    auto state = std::make_unique<engine::PlcState>();
+    int row = 0;
+    state->Program.SetLine(row++, "Network 1");
+    for (int r = 0; r < rungs; ++r) {
+        Add(*state, row, "LD", Input(r % 64));
+        Add(*state, row, "=", "Q" + std::to_string(r / 8 % 8) + "." + std::to_string(r % 8));
+    }
+    state->Program.SetLine(row, "***");
+    return Running(std::move(state));
+}
+
 std::unique_ptr<engine::PlcState> Example(const char* name)
 {
     auto state = std::make_unique<engine::PlcState>();
@@ -291,18 +372,27 @@ std::unique_ptr<engine::PlcState> Program(int kind, int size)
         return RungsInNetworks(true, 1, 7);
     case 11:
         return HardNetworks(18, true, 1000);
+    case 17:
+        return Selectors(1, 9);
+    case 18:
+        return SevenLineRungs(800);
+    case 19:
+        return ContactRungs(1500);
+    case 20:
+        return Selectors(40, 8);
     }
     return nullptr;
 }
 
 void Label(benchmark::State& bench)
 {
-    static const char* const Kinds[]
-        = { "networks", "lines under headings", "lines without headings", "conveyor", "ladder-live",
-              "ladder-tour", "rows in parallel to 18 contacts", "150 networks of 12 rows",
-              "contacts in series", "8,000 lines of 18-row networks", "18 rows, then the series",
-              "8,000 lines of rows, then the series", "40 rows of 39 contacts", "one rung at the cap",
-              "a network of 40 refused rungs", "a network of 6 capped rungs", "7,200 lines of capped rungs" };
+    static const char* const Kinds[] = { "networks", "lines under headings", "lines without headings",
+        "conveyor", "ladder-live", "ladder-tour", "rows in parallel to 18 contacts",
+        "150 networks of 12 rows", "contacts in series", "8,000 lines of 18-row networks",
+        "18 rows, then the series", "8,000 lines of rows, then the series", "40 rows of 39 contacts",
+        "one rung at the cap", "a network of 40 refused rungs", "a network of 6 capped rungs",
+        "7,200 lines of capped rungs", "a selector of nine pairs", "800 seven-line rungs without headings",
+        "1,500 one-contact rungs in a network", "a network of 40 rungs of eight-pair selectors" };
     bench.SetLabel(Kinds[bench.range(0)]);
 }
 
@@ -365,7 +455,7 @@ void Sizes(benchmark::internal::Benchmark* b)
         b->Args({ 6, rows });
     b->Args({ 7, 0 });
     b->Args({ 8, 1000 });
-    for (const int kind : { 9, 10, 11, 12, 13, 14, 15, 16 })
+    for (const int kind : { 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 })
         b->Args({ kind, 0 });
     b->Unit(benchmark::kMillisecond);
 }
@@ -374,12 +464,111 @@ BENCHMARK(LayoutOnly)->Apply(Sizes);
 BENCHMARK(LayoutAndCheck)->Apply(Sizes);
 BENCHMARK(PaintOnWindowSurface)->Apply(Sizes);
 
+constexpr std::string_view FirstPaintFlag = "--first-paint";
+
+// In the child: the first paint of the program, as the window paints it after a load, and the
+// pages the process faulted in meanwhile; printed as "nanoseconds faults".
+int FirstPaint(int& argc, char** argv)
+{
+    platform::App app(argc, argv, "bench_ladder");
+    const auto plc = Program(std::atoi(argv[2]), std::atoi(argv[3]));
+    if (!plc)
+        return 2;
+    NullCanvas canvas;
+    ladder::LadderVerdicts verdicts;
+    rusage before {};
+    rusage after {};
+    getrusage(RUSAGE_SELF, &before);
+    const auto start = std::chrono::steady_clock::now();
+    ladder::LadderPaintPass(canvas, *plc, true, &verdicts).Run();
+    const auto end = std::chrono::steady_clock::now();
+    getrusage(RUSAGE_SELF, &after);
+    std::printf("%lld %ld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count()),
+        after.ru_minflt - before.ru_minflt);
+    return 0;
+}
+
+struct ChildPaint {
+    double Seconds = 0;
+    long Faults = 0;
+};
+
+// Starts this program afresh for one first paint; false when it could not say.
+bool PaintInAChild(int kind, int size, ChildPaint& paint)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    // The toolkit's notes on its setting up would be printed once for each child.
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string kindText = std::to_string(kind);
+    const std::string sizeText = std::to_string(size);
+    std::string self = "/proc/self/exe";
+    char* const args[] = { self.data(), const_cast<char*>(FirstPaintFlag.data()),
+        const_cast<char*>(kindText.c_str()), const_cast<char*>(sizeText.c_str()), nullptr };
+    pid_t child = 0;
+    const bool started = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, args, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    for (ssize_t n; started && (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    close(out[0]);
+    int status = 0;
+    if (!started || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    long long nanoseconds = 0;
+    if (std::sscanf(text.c_str(), "%lld %ld", &nanoseconds, &paint.Faults) != 2)
+        return false;
+    paint.Seconds = static_cast<double>(nanoseconds) * 1e-9;
+    return true;
+}
+
+void FirstPaintInAFreshProcess(benchmark::State& bench)
+{
+    double most = 0;
+    double faults = 0;
+    for (auto _ : bench) {
+        ChildPaint paint;
+        if (!PaintInAChild(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)), paint)) {
+            bench.SkipWithError("the child process gave no figure");
+            return;
+        }
+        bench.SetIterationTime(paint.Seconds);
+        most = std::max(most, paint.Seconds);
+        faults += static_cast<double>(paint.Faults);
+    }
+    bench.counters["max_ms"] = most * 1000.0;
+    bench.counters["faults"] = faults / static_cast<double>(bench.iterations());
+    Label(bench);
+}
+
+// The examples, long programs, the networks the budget must draw and those that reach it.
+void FirstPaintSizes(benchmark::internal::Benchmark* b)
+{
+    b->Args({ 0, 100 });
+    b->Args({ 2, 8000 });
+    for (const int kind : { 3, 4, 5, 10, 12, 13, 14, 15, 17, 18, 19, 20 })
+        b->Args({ kind, 0 });
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(FirstPaintInAFreshProcess)->Apply(FirstPaintSizes)->UseManualTime()->Iterations(8);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // Text needs the toolkit's fonts; no display is needed.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (argc == 4 && argv[1] == FirstPaintFlag)
+        return FirstPaint(argc, argv);
     platform::App app(argc, argv, "bench_ladder");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

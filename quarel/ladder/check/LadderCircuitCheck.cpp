@@ -18,13 +18,17 @@ namespace {
 using Verdict = LadderCircuitCheck::Verdict;
 using Ref = LadderBdd::Ref;
 
-// A network's budget, in diagram nodes, cached results and charged steps: several times what a
-// network written in a natural order spends (a chain costs a node a contact and a few steps a
-// line), growing with the network's lines so that a program's whole check is bounded by its
-// length, up to what keeps one network's check within a few megabytes and well under 50 ms.
-constexpr long long BudgetBase = 4096;
-constexpr long long BudgetPerLine = 256;
-constexpr long long BudgetLimit = 1 << 16;
+// A network's budget, in diagram nodes, computed results and charged steps, which cost some tens
+// of nanoseconds each. It grows with the network's lines, so that a program's whole check is
+// bounded by its length, by more than any network written in a natural order spends (a chain
+// costs a node a contact and a few steps a line; a selector of nine pairs in parallel, ANDed
+// with their first inputs again, some 15,000 for its 37 lines; a rung of a contact and a coil
+// some 50), up to a cap that one network's check reaches in about 10 ms with its diagrams' tables
+// in memory already, and in well under 50 ms in a process that touches their pages for the first
+// time (their nodes are bounded apart, as memory).
+constexpr long long BudgetBase = 1 << 14;
+constexpr long long BudgetPerLine = 1 << 12;
+constexpr long long BudgetLimit = 5 << 16;
 
 // What a drawing's check costs besides its diagrams, in the same units: setting up, and for each
 // line its variables and the PLC's reading of it (the drawing's reading charges its own).
@@ -129,7 +133,11 @@ Verdict LadderCircuitCheck::Check(const engine::PlcState& plc, const LadderRung&
     // An element the layout pushed off the grid is not drawn, so neither is its rung.
     if (rung.JumpRefusal || rung.Grid.Dropped())
         return Verdict::Differs;
-    LadderBdd bdd(budget.Left());
+    // The diagrams' tables are kept from check to check and from paint to paint, cleared for each
+    // check and grown as far as the largest needs: taken and given back for each rung, they were
+    // faulted in again for each, and a first paint of many rungs took many times the next one's.
+    static thread_local LadderBdd bdd;
+    bdd.Restart(budget.Left());
     const Verdict verdict = Judge(plc, rung, bdd);
     budget.spent_ += bdd.Spent();
     return verdict;

@@ -368,15 +368,28 @@ std::vector<Program> FuzzCorpus()
     return programs;
 }
 
-TEST(SimpleLines, EveryEngineTestProgramRunsAlikeBothWays)
+// The programs are many and slow to run under the sanitizers: each part runs a range of them and
+// stays well within a test's time.
+constexpr int ProgramParts = 4;
+
+class EveryEngineTestProgramRunsAlikeBothWays : public ::testing::TestWithParam<int> { };
+
+TEST_P(EveryEngineTestProgramRunsAlikeBothWays, Part)
 {
     const std::vector<Program> programs = EngineTestPrograms();
     ASSERT_FALSE(programs.empty()) << ENGINE_PROGRAMS << " lists no programs: CTest gathers them first";
-    for (const Program& p : programs) {
+    const auto at = [&](int part) {
+        return programs.size() * static_cast<std::size_t>(part) / static_cast<std::size_t>(ProgramParts);
+    };
+    for (std::size_t k = at(GetParam()); k < at(GetParam() + 1); ++k) {
+        const Program& p = programs[k];
         EXPECT_EQ(RunBothWays(p, Services::Idle), "") << p.Name;
         EXPECT_EQ(RunBothWays(p, Services::Busy), "") << p.Name << ", services busy";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SimpleLines, EveryEngineTestProgramRunsAlikeBothWays, ::testing::Range(0, ProgramParts));
 
 TEST(SimpleLines, TheEngineFuzzCorpusRunsAlikeBothWays)
 {

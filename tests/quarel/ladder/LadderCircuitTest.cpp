@@ -9,11 +9,13 @@
 #include "quarel/engine/Plc.h"
 #include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/check/LadderBdd.h"
 #include "quarel/ladder/check/LadderCircuit.h"
 #include "quarel/ladder/check/LadderCircuitCheck.h"
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -522,8 +524,10 @@ public:
     }
 
     // Empty when every output the drawing shows gets what the PLC gives it and every network
-    // not drawn is refused with the next heading drawn; otherwise what went wrong.
-    std::string Fault()
+    // not drawn is refused with the next heading drawn; otherwise what went wrong. With a range,
+    // only the scans from `first` to before `last` are run, after the scan before `first`, so
+    // that each of them follows the inputs it follows in the whole run.
+    std::string Fault(std::size_t first = 0, std::size_t last = std::numeric_limits<std::size_t>::max())
     {
         std::vector<Picture> pictures;
         for (const Drawing& d : paint_.Drawings) {
@@ -554,7 +558,9 @@ public:
         plc.Run.GoRun();
         std::map<int, bool> edges;
         std::map<std::pair<int, int>, bool> counted; // the drawing's counter inputs in the last scan
-        for (const std::vector<bool>& inputs : Sequence()) {
+        const std::vector<std::vector<bool>> sequence = Sequence();
+        for (std::size_t k = first > 0 ? first - 1 : 0; k < std::min(last, sequence.size()); ++k) {
+            const std::vector<bool>& inputs = sequence[k];
             for (int n = 0; n < 8; ++n)
                 s_.InputSwitchImage.Set(0, n, inputs[static_cast<std::size_t>(n)] ? 1 : 0);
             Prepare(outputs);
@@ -579,6 +585,8 @@ public:
     }
 
     const Paint& Painted() const { return paint_; }
+    // The scans of a whole run.
+    std::size_t Scans() const { return Sequence().size(); }
 
 private:
     bool InRefused(int line) const
@@ -884,7 +892,20 @@ void ExpectDrawnTrueOrRefused(const std::vector<std::vector<std::string>>& netwo
     EXPECT_TRUE(failures.empty()) << failures.size() << " of " << 2 * networks.size() << " drawings fail";
 }
 
-TEST(LadderCircuit, EveryNetworkIsDrawnAsThePlcRunsItOrRefused)
+// The part of `count` cases that one of `parts` parts takes: the properties below run many
+// networks through the PLC and each part stays well within a test's time under the sanitizers.
+std::pair<std::size_t, std::size_t> PartOf(std::size_t count, int part, int parts)
+{
+    const auto at
+        = [&](int k) { return count * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts); };
+    return { at(part), at(part + 1) };
+}
+
+constexpr int RandomNetworkParts = 8;
+
+class EveryNetworkIsDrawnAsThePlcRunsItOrRefused : public ::testing::TestWithParam<int> { };
+
+TEST_P(EveryNetworkIsDrawnAsThePlcRunsItOrRefused, Part)
 {
     std::vector<std::vector<std::string>> networks;
     for (const unsigned seed : { 1u, 2u, 3u }) {
@@ -892,8 +913,13 @@ TEST(LadderCircuit, EveryNetworkIsDrawnAsThePlcRunsItOrRefused)
         for (int n = 0; n < 100; ++n)
             networks.push_back(StudentNetwork(rng));
     }
-    ExpectDrawnTrueOrRefused(networks);
+    const auto [from, to] = PartOf(networks.size(), GetParam(), RandomNetworkParts);
+    ExpectDrawnTrueOrRefused({ networks.begin() + static_cast<std::ptrdiff_t>(from),
+        networks.begin() + static_cast<std::ptrdiff_t>(to) });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    LadderCircuit, EveryNetworkIsDrawnAsThePlcRunsItOrRefused, ::testing::Range(0, RandomNetworkParts));
 
 // The shapes a student writes that the ladder drew as another circuit: each is now drawn true
 // or refused.
@@ -1076,16 +1102,61 @@ const std::vector<NamedShape>& Shapes()
     return shapes;
 }
 
-TEST(LadderCircuit, ShapesOnceDrawnFalseAreDrawnTrueOrRefused)
+constexpr int ShapeParts = 8;
+// A shape whose counter reads eight inputs runs every combination of them after every other,
+// 131,072 scans: the runs are cut into pieces of at most this many.
+constexpr std::size_t ScansAPiece = 8192;
+
+struct ShapePiece {
+    std::size_t Shape;
+    bool Headed;
+    std::size_t First;
+    std::size_t Last;
+};
+
+// Every shape's run under a heading and without, cut into pieces, in the table's order; a part
+// takes the pieces that start in its share of all the scans, whatever the table's rows.
+std::vector<ShapePiece> ShapePieces(int part)
 {
-    std::vector<std::vector<std::string>> networks;
-    for (const NamedShape& shape : Shapes()) {
-        networks.push_back(shape.Lines);
-        Harness harness(shape.Lines, true, true);
-        EXPECT_EQ(harness.Painted().Drawings.at(0).Drawn, shape.Drawn) << shape.Name;
-    }
-    ExpectDrawnTrueOrRefused(networks);
+    std::vector<std::pair<ShapePiece, std::size_t>> pieces; // with the scans before each
+    std::size_t total = 0;
+    for (std::size_t k = 0; k < Shapes().size(); ++k)
+        for (const bool headed : { true, false }) {
+            const std::size_t scans = Harness(Shapes()[k].Lines, headed, true).Scans();
+            for (std::size_t first = 0; first == 0 || first < scans; first += ScansAPiece) {
+                const std::size_t last = std::min(first + ScansAPiece, scans);
+                pieces.push_back({ { k, headed, first, last }, total });
+                total += last - first;
+            }
+        }
+    const auto [from, to] = PartOf(total, part, ShapeParts);
+    std::vector<ShapePiece> mine;
+    for (const auto& [piece, before] : pieces)
+        if (before >= from && before < to)
+            mine.push_back(piece);
+    return mine;
 }
+
+class ShapesOnceDrawnFalseAreDrawnTrueOrRefused : public ::testing::TestWithParam<int> { };
+
+TEST_P(ShapesOnceDrawnFalseAreDrawnTrueOrRefused, Part)
+{
+    std::set<std::pair<std::size_t, bool>> failed;
+    for (const ShapePiece& piece : ShapePieces(GetParam())) {
+        const NamedShape& shape = Shapes()[piece.Shape];
+        Harness harness(shape.Lines, piece.Headed, true);
+        if (piece.Headed && piece.First == 0) {
+            EXPECT_EQ(harness.Painted().Drawings.at(0).Drawn, shape.Drawn) << shape.Name;
+        }
+        const std::string fault = harness.Fault(piece.First, piece.Last);
+        if (!fault.empty() && failed.insert({ piece.Shape, piece.Headed }).second)
+            ADD_FAILURE() << (piece.Headed ? "under a heading: " : "without headings: ") << fault << "\n"
+                          << Listing(shape.Lines);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LadderCircuit, ShapesOnceDrawnFalseAreDrawnTrueOrRefused, ::testing::Range(0, ShapeParts));
 
 // Networks of each kind, with whether each of their rungs is drawn under a heading (each is also
 // tried without headings for the truth of what is drawn). The rung split's look-ahead
@@ -1421,6 +1492,30 @@ private:
     std::mt19937 rng_;
 };
 
+// Pairs of contacts in parallel, ANDed with the first contact of each pair again in parallel:
+// a selector. Nine pairs make 37 lines.
+std::vector<std::string> Selector(int pairs, int first = 0)
+{
+    std::vector<std::string> lines;
+    for (int k = 0; k < pairs; ++k) {
+        lines.push_back("LD " + Bit("I", first + 2 * k));
+        lines.push_back("A " + Bit("I", first + 2 * k + 1));
+        if (k > 0)
+            lines.push_back("OLD");
+    }
+    for (int k = 0; k < pairs; ++k)
+        lines.push_back((k == 0 ? "LD " : "O ") + Bit("I", first + 2 * k));
+    lines.push_back("ALD");
+    lines.push_back("= " + Bit("Q", first / 2));
+    return lines;
+}
+
+std::vector<std::string> Headed(std::vector<std::string> lines)
+{
+    lines.insert(lines.begin(), "NETWORK 1");
+    return lines;
+}
+
 // The network with comment lines after its heading.
 std::vector<std::string> Commented(std::vector<std::string> lines, int comments)
 {
@@ -1438,35 +1533,34 @@ std::vector<std::string> OffTheGrid()
     return lines;
 }
 
-// The check's work is bounded by a budget that grows with the network's lines. The diagrams test
-// the latest line's contacts first, so rows in parallel to a series written before them stay
-// small and are drawn; written before the series, no order keeps them small and the network is
-// refused. The rows stand near the budget's edge: 10 rows before the series need a fifth more
-// than their budget; comment lines count as lines, and with 12 of them they still need 2% more,
-// with 16 they are drawn with 3% to spare. 23 rows after the series spend three fifths of theirs,
-// 24 need a twentieth more. A rung the layout pushed off the grid is refused at once.
+// The check's work is bounded by a budget that grows with the network's lines up to a cap. The
+// diagrams test the latest line's contacts first, so rows in parallel to a series written before
+// them stay small and are drawn; written before the series, and in a selector, the diagrams
+// double with each row or pair. Each family stands at the budget's edge: 28 rows after the
+// series spend all but 2% of the cap, 29 spend twice it; 13 rows before the series spend four
+// fifths of what their 58 lines earn, 14 rows more than the cap. A selector of 13 pairs needs a
+// fifth more than its 54 lines earn: comment lines count as lines, and with 11 of them it still
+// needs a few units more, with 12 it is drawn. A rung the layout pushed off the grid is refused
+// at once.
 TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
 {
-    std::vector<std::string> longChain { "NETWORK 1" };
-    for (const std::string& line : OffTheGrid())
-        longChain.push_back(line);
     const struct {
         const char* Name;
         std::vector<std::string> Lines;
         Verdict Expected;
     } cases[] = {
         { "18 rows after the series", RowsBesideASeries(18, true), Verdict::Draws },
-        { "20 rows after the series", RowsBesideASeries(20, true), Verdict::Draws },
-        { "23 rows after the series", RowsBesideASeries(23, true), Verdict::Draws },
-        { "24 rows after the series", RowsBesideASeries(24, true), Verdict::PastBudget },
-        { "9 rows before the series", RowsBesideASeries(9, false), Verdict::Draws },
-        { "10 rows before the series", RowsBesideASeries(10, false), Verdict::PastBudget },
-        { "10 rows before the series and 12 comment lines", Commented(RowsBesideASeries(10, false), 12),
-            Verdict::PastBudget },
-        { "10 rows before the series and 16 comment lines", Commented(RowsBesideASeries(10, false), 16),
-            Verdict::Draws },
+        { "28 rows after the series", RowsBesideASeries(28, true), Verdict::Draws },
+        { "29 rows after the series", RowsBesideASeries(29, true), Verdict::PastBudget },
+        { "13 rows before the series", RowsBesideASeries(13, false), Verdict::Draws },
+        { "14 rows before the series", RowsBesideASeries(14, false), Verdict::PastBudget },
         { "18 rows before the series", RowsBesideASeries(18, false), Verdict::PastBudget },
-        { "41 contacts in series, the last off the grid", longChain, Verdict::Differs },
+        { "a selector of 13 pairs", Headed(Selector(13)), Verdict::PastBudget },
+        { "a selector of 13 pairs and 11 comment lines", Commented(Headed(Selector(13)), 11),
+            Verdict::PastBudget },
+        { "a selector of 13 pairs and 12 comment lines", Commented(Headed(Selector(13)), 12),
+            Verdict::Draws },
+        { "41 contacts in series, the last off the grid", Headed(OffTheGrid()), Verdict::Differs },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CheckEach(c.Lines), std::vector<Verdict> { c.Expected }) << c.Name;
@@ -1475,8 +1569,8 @@ TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
 
 // The budget is counted for a whole network, all its rungs together, with the checks of the
 // drawings that go on below an output made again after the others: the rungs after the budget is
-// spent are refused, and the next network has a budget of its own. Four rungs of 23 rows after
-// the series spend more than the largest budget by a fiftieth of a rung.
+// spent are refused, and the next network has a budget of its own, earned by its own lines from
+// its heading on. Two rungs of 13 rows before the series spend more than the cap.
 TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
 {
     using Lines = std::vector<std::string>;
@@ -1488,42 +1582,101 @@ TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
     };
     // A network's lines after its heading.
     auto body = [](Lines lines) { return Lines(lines.begin() + 1, lines.end()); };
-    const Lines n1 { "NETWORK 1" }, n2 { "NETWORK 2" }, n3 { "NETWORK 3" }, n4 { "NETWORK 4" };
-    const Lines rows = body(RowsBesideASeries(23, true));
+    const Lines n1 { "NETWORK 1" }, n2 { "NETWORK 2" };
+    const Lines rows = body(RowsBesideASeries(13, false));
     const Lines belowCoil { "LD I0.0", "= Q0.0", "LPS", "A I0.1", "= Q0.1", "LPP", "A I0.2", "= Q0.2" };
+    // A network of 23 lines, which would lend the selector after it more than it lacks.
+    const Lines commentedCoil = body(Commented({ "NETWORK 1", "LD I0.0", "= Q0.0" }, 20));
     const struct {
         const char* Name;
         Lines Program;
         std::vector<bool> Drawn;
     } cases[] = {
-        { "four rungs of 23 rows after the series", join({ n1, rows, rows, rows, rows }),
-            { true, true, true, false } },
-        { "the same rungs under headings of their own", join({ n1, rows, n2, rows, n3, rows, n4, rows }),
-            { true, true, true, true } },
+        { "two rungs of 13 rows before the series", join({ n1, rows, rows }), { true, false } },
+        { "the same rungs under headings of their own", join({ n1, rows, n2, rows }), { true, true } },
         { "a rung off the grid, then the rows; again under the next heading",
             join({ n1, OffTheGrid(), rows, n2, OffTheGrid(), rows }), { false, true, false, true } },
-        { "a rung that goes on below its coil, then 10 rows before the series",
-            join({ n1, belowCoil, body(RowsBesideASeries(10, false)) }), { false, false } },
-        { "a rung that goes on below its coil, then 9 rows before the series",
-            join({ n1, belowCoil, body(RowsBesideASeries(9, false)) }), { true, true } },
+        { "a rung that goes on below its coil, then two rungs of 13 rows before the series",
+            join({ n1, belowCoil, rows, rows }), { false, true, false } },
+        { "a rung that goes on below its coil, then 13 rows before the series", join({ n1, belowCoil, rows }),
+            { true, true } },
+        { "a selector of 13 pairs after a network of 23 lines", join({ n1, commentedCoil, n2, Selector(13) }),
+            { true, false } },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DrawnEach(c.Program), c.Drawn) << c.Name;
     }
+}
 
-    // The steps each check takes besides its diagrams are charged as well, so a network of many
-    // small rungs is bounded too: about 1,340 rungs of a contact and a coil spend the largest
-    // budget, and every rung after them is refused.
-    Lines small { "NETWORK 1" };
-    for (int k = 0; k < 1600; ++k) {
-        small.push_back("LD " + Bit("I", k % 64));
-        small.push_back("= " + Bit("Q", k % 64));
+// The diagrams' tables are kept from check to check, each check starting from empty ones, so a
+// network's verdict hangs on its own text alone, not on what was checked before it: the selectors
+// stand a few units either side of their budget, checked before and after a check that grows the
+// tables as far as they go.
+TEST(LadderCircuit, AVerdictDoesNotHangOnTheChecksBeforeIt)
+{
+    const std::vector<std::string> past = Commented(Headed(Selector(13)), 11);
+    const std::vector<std::string> within = Commented(Headed(Selector(13)), 12);
+    for (const char* when : { "before", "after" }) {
+        EXPECT_EQ(CheckEach(past), std::vector<Verdict> { Verdict::PastBudget }) << when;
+        EXPECT_EQ(CheckEach(within), std::vector<Verdict> { Verdict::Draws }) << when;
+        EXPECT_EQ(CheckEach(RowsBesideASeries(29, true)), std::vector<Verdict> { Verdict::PastBudget });
     }
-    const std::vector<bool> drawn = DrawnEach(small);
-    const auto refused = std::find(drawn.begin(), drawn.end(), false);
-    EXPECT_GT(refused - drawn.begin(), 1250);
-    EXPECT_LT(refused - drawn.begin(), 1450);
-    EXPECT_EQ(std::find(refused, drawn.end(), true), drawn.end());
+}
+
+// Whatever its budget, a diagram holds at most 65,536 nodes: their pages are what a first paint
+// pays for most. Pairs ORed together, every first input tested before any second one, need a
+// node for each set of first inputs: 14 pairs fit, 15 do not.
+TEST(LadderCircuit, ADiagramHoldsAtMostSoManyNodesWhateverItsBudget)
+{
+    for (const auto& [pairs, fits] : { std::pair { 14, true }, std::pair { 15, false } }) {
+        LadderBdd bdd;
+        bdd.Restart(LadderBdd::MostBudget);
+        LadderBdd::Ref f = LadderBdd::False;
+        for (int k = 0; k < pairs; ++k)
+            f = bdd.Or(f, bdd.And(bdd.Var(k), bdd.Var(pairs + k)));
+        EXPECT_EQ(bdd.Overflowed(), !fits) << pairs << " pairs";
+    }
+}
+
+// The budget refuses no network whose check takes a few milliseconds: a selector of nine pairs,
+// 800 rungs of seven lines typed without NETWORK lines (one network to the PLC), 1,500 rungs of a
+// contact and a coil in one network, 40 rungs of eight-pair selectors in one network.
+TEST(LadderCircuit, TheBudgetDrawsEveryNetworkThatChecksQuickly)
+{
+    using Lines = std::vector<std::string>;
+    Lines sevenLineRungs;
+    for (int r = 0; r < 800; ++r) {
+        const int in = 3 * r % 120;
+        const std::string out = Bit("Q", r % 128);
+        for (const std::string& line : { "LD " + Bit("I", in), "O " + out, "AN " + Bit("I", in + 1),
+                 "LD " + Bit("I", in + 2), "O " + Bit("I", in + 3), std::string("ALD"), "= " + out })
+            sevenLineRungs.push_back(line);
+    }
+    Lines contactRungs { "NETWORK 1" };
+    for (int r = 0; r < 1500; ++r) {
+        contactRungs.push_back("LD " + Bit("I", r % 64));
+        contactRungs.push_back("= " + Bit("Q", r % 64));
+    }
+    Lines selectors { "NETWORK 1" };
+    for (int r = 0; r < 40; ++r)
+        for (const std::string& line : Selector(8, 16 * r % 112))
+            selectors.push_back(line);
+    const struct {
+        const char* Name;
+        Lines Program;
+        std::size_t Drawings;
+    } cases[] = {
+        { "a selector of nine pairs", Headed(Selector(9)), 1 },
+        { "800 seven-line rungs without NETWORK lines", sevenLineRungs, 800 },
+        { "1,500 one-contact rungs in one network", contactRungs, 1500 },
+        { "40 rungs of eight-pair selectors in one network", selectors, 40 },
+    };
+    for (const auto& c : cases) {
+        const std::vector<bool> drawn = DrawnEach(c.Program);
+        EXPECT_EQ(drawn.size(), c.Drawings) << c.Name;
+        EXPECT_EQ(std::find(drawn.begin(), drawn.end(), false) - drawn.begin(), std::ssize(drawn))
+            << c.Name << ": the first drawing refused";
+    }
 }
 
 // The budget refuses no network a student writes: none of the random networks, the named shapes,
