@@ -24,9 +24,11 @@ struct LadderTextSize {
 // reading of the drawing as a circuit: power that reaches an input point is input Pin of the
 // line's element; a contact passes power from X to ToX when its bit reads as its symbol shows (1,
 // or 0 when negated); a box passes its enable on to its right edge; NOT, EU, ED and the
-// bistables hand on a value of their own at a source point.
+// bistables hand on a value of their own at a source point. Before each element of a rung is
+// drawn, its cell's point is told as an element's start: what is drawn until the next start is
+// that element's.
 struct LadderTerminal {
-    enum class Kind { Input, Contact, Pass, Source };
+    enum class Kind { Input, Contact, Pass, Source, Element };
     Kind What = Kind::Input;
     int X = 0;
     int Y = 0;

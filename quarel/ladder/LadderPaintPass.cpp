@@ -115,6 +115,7 @@ void LadderPaintPass::OnHeading(LadderLayoutListener::Heading heading, int line)
 {
     switch (heading) {
     case Heading::Block:
+        StartDrawingBelow();
         Heading(line, Red);
         cursorY_ += 20;
         break;
@@ -125,6 +126,7 @@ void LadderPaintPass::OnHeading(LadderLayoutListener::Heading heading, int line)
         cursorY_ += 20;
         break;
     case Heading::Interrupt:
+        StartDrawingBelow();
         cursorY_ += 20;
         Heading(line, Red);
         cursorY_ += 20;

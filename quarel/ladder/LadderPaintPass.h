@@ -49,7 +49,8 @@ private:
     void OnDrawing(const LadderRung& rung) override;
     bool Draws(const LadderRung& rung);
     void Heading(int h, platform::Colour colour);
-    // A drawing or a rung starts below what stands above it and a last CALL's parameters.
+    // A heading, a drawing or a rung starts below what stands above it and a last CALL's
+    // parameters.
     void StartDrawingBelow();
 
     LadderCanvas& canvas_;

@@ -38,14 +38,6 @@ int LadderText::LastOf(LineView line, char c, int first, int last)
     return found;
 }
 
-int LadderText::FirstOf(LineView line, char c, int first, int last)
-{
-    for (int col = first; col <= last && line[col] != '\0'; ++col)
-        if (line[col] == c)
-            return col;
-    return -1;
-}
-
 std::string LadderText::FirstOperand(LineView line, std::string_view stops)
 {
     return Span(line, 7, FindAny(line, 7, stops));

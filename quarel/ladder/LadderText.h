@@ -22,8 +22,6 @@ public:
     static int FindAny(LineView line, int from, std::string_view stops);
     // The last column in first..last holding the character, -1 when none does.
     static int LastOf(LineView line, char c, int first, int last);
-    // The first column in first..last holding the character, -1 when none does.
-    static int FirstOf(LineView line, char c, int first, int last);
     // Columns 7 onward up to (not including) the first of `stops` or the end.
     static std::string FirstOperand(LineView line, std::string_view stops);
     // From column 7 skip to the first of `stops` or the end, skip two more characters (the comma

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <optional>
 
 namespace quarel::ladder {
 
@@ -28,11 +29,22 @@ struct Segment {
     int To;
 };
 
+// What an element covers where it is drawn: a frame, a coil's arcs or a contact's plates, with
+// the element it belongs to. Right and bottom are left out.
+struct Body {
+    int Left;
+    int Top;
+    int Right;
+    int Bottom;
+    int Element;
+};
+
 // Keeps the conductors of a drawing: lines as they are drawn, each box wiping what lies inside
-// its frame. Texts, arcs and marks carry no power.
+// its frame. Texts, arcs and marks carry no power. Keeps what each element covers as well.
 class ConductorCanvas : public LadderCanvas {
 public:
     std::vector<Segment> Segments;
+    std::vector<Body> Bodies;
 
     void Line(int x1, int y1, int x2, int y2) override
     {
@@ -45,6 +57,7 @@ public:
     // The frame takes left..right-1 and top..bottom-1; inside it the box is white.
     void Box(int left, int top, int right, int bottom) override
     {
+        Bodies.push_back({ left, top, right, bottom, element_ });
         std::vector<Segment> kept;
         kept.reserve(Segments.size() + 4);
         for (const Segment& s : Segments) {
@@ -67,12 +80,71 @@ public:
     }
 
     void Text(int, int, TextAlignment, std::string_view, platform::Colour) override { }
-    void Arc(int, int, int, int, int, int, int, int) override { }
+    void Arc(int left, int top, int right, int bottom, int, int, int, int) override
+    {
+        Bodies.push_back({ left, top, right, bottom, element_ });
+    }
     void PowerFlowSquare(int, int, int, int) override { }
-    void Terminal(const LadderTerminal& terminal) override { Terminals.push_back(terminal); }
+    void Terminal(const LadderTerminal& t) override
+    {
+        switch (t.What) {
+        case LadderTerminal::Kind::Element:
+            ++element_;
+            input_.reset();
+            inputs_.clear();
+            return;
+        case LadderTerminal::Kind::Contact:
+            Plates(t.X, t.ToX, t.Y);
+            break;
+        case LadderTerminal::Kind::Input:
+            // Two inputs of one element drawn at one point: a counter whose inputs all come
+            // from one node shows its pins' names over each other.
+            for (const LadderTerminal& other : inputs_)
+                if (other.X == t.X && other.Y == t.Y && other.Pin != t.Pin)
+                    PinsCovered = true;
+            inputs_.push_back(t);
+            input_ = t;
+            break;
+        case LadderTerminal::Kind::Source:
+            // NOT, EU and ED take power at one plate and hand their value on at the other.
+            if (input_ && input_->Y == t.Y && input_->X < t.X)
+                Plates(input_->X, t.X, t.Y);
+            break;
+        case LadderTerminal::Kind::Pass:
+            break;
+        }
+        Terminals.push_back(t);
+    }
 
     std::vector<LadderTerminal> Terminals;
+    bool PinsCovered = false;
+
+private:
+    // A contact's plates stand 7 pixels above and below its lead.
+    void Plates(int left, int right, int lead)
+    {
+        Bodies.push_back({ left, lead - 7, right + 1, lead + 8, element_ });
+    }
+
+    int element_ = -1;
+    std::optional<LadderTerminal> input_;
+    std::vector<LadderTerminal> inputs_;
 };
+
+// Two elements drawn over each other: something one covers lies within what another covers.
+bool Covered(std::vector<Body> bodies)
+{
+    std::sort(bodies.begin(), bodies.end(), [](const Body& a, const Body& b) { return a.Left < b.Left; });
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        const Body& a = bodies[i];
+        for (std::size_t j = i + 1; j < bodies.size() && bodies[j].Left < a.Right; ++j) {
+            const Body& b = bodies[j];
+            if (b.Element != a.Element && b.Top < a.Bottom && a.Top < b.Bottom)
+                return true;
+        }
+    }
+    return false;
+}
 
 // The conductors joined where they touch, and the node each point lies on.
 class Conductors {
@@ -183,7 +255,8 @@ LadderDrawnCircuit::LadderDrawnCircuit(
     LadderPainters::DrawRung(ctx, rung.Wires);
     // Drawing the rung, joining its lines and linking its terminals: a step for each.
     bdd.Charge(static_cast<long long>(canvas.Segments.size() + canvas.Terminals.size()));
-    if (bdd.Overflowed()) {
+    // A drawing whose elements cover each other reads as no circuit.
+    if (bdd.Overflowed() || canvas.PinsCovered || Covered(std::move(canvas.Bodies))) {
         settled_ = false;
         return;
     }
@@ -224,6 +297,8 @@ LadderDrawnCircuit::LadderDrawnCircuit(
             break;
         case LadderTerminal::Kind::Source:
             fed.push_back({ node(t.X, t.Y), bdd.Var(variables.Output(t.Line)) });
+            break;
+        case LadderTerminal::Kind::Element:
             break;
         }
     }

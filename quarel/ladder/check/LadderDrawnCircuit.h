@@ -6,6 +6,8 @@
 // a contact from its left plate to its right one when its bit reads as its symbol says, a box
 // from its enable to its right edge, where the next box hangs. NOT, EU, ED and the bistables
 // hand on a variable of their own, and the power that reaches them is one of the inputs read.
+// A drawing in which one element's frame, arcs or plates lie over another's is no circuit: the
+// element below is hidden.
 
 #include "quarel/engine/state/PlcState.h"
 #include "quarel/ladder/check/LadderBdd.h"
@@ -26,8 +28,9 @@ public:
 
     // The power that reaches each input shown; an input drawn twice is listed twice.
     const std::vector<std::pair<LadderInput, Ref>>& Inputs() const { return inputs_; }
-    // False when the power never settled (a drawing that feeds a contact from its own right) or
-    // the budget ran out before the drawing was read.
+    // False when the drawing cannot be read as a circuit: its elements cover each other, the
+    // power never settled (a drawing that feeds a contact from its own right) or the budget ran
+    // out before the drawing was read.
     bool Settled() const { return settled_; }
 
 private:

@@ -71,7 +71,7 @@ void LadderLayout::ResetNetwork(int h, bool afterHeading)
     rung_.Clear(h, afterHeading);
     cursorColumn_ = 0;
     cursorRow_ = 0;
-    lookAheadDepth_ = 0;
+    ldLaidOut_ = false;
     lowestBranchRow_ = 0;
     lpsRows_ = {};
     openStackPoints_ = 0;
@@ -98,34 +98,51 @@ bool LadderLayout::OpensRung(int h) const
     return afterOutput_ && codes::LdGroup.Holds(LadderClassifier::PrefixCode(Row(h))) && !JoinsLogicBefore(h);
 }
 
-bool LadderLayout::JoinsLogicBefore(int h) const
+LadderLayout::StackWalk::StackWalk(const LadderLayout& layout, int h)
+    : layout_(layout)
+    , line_(h)
 {
-    // The stack levels above the logic before the LD, the LD's own included.
-    int depth = 1;
-    bool afterOutput = false;
+}
+
+bool LadderLayout::StackWalk::Next()
+{
+    levels_ += change_;
+    change_ = 0;
     // Logic deeper than the stack holds can no longer reach the levels below it.
-    for (int k = h + 1; k <= lastUsedRow_ && depth <= Depth; ++k) {
-        const LineView line = Row(k);
+    if (levels_ >= Depth)
+        return false;
+    for (++line_; line_ <= layout_.lastUsedRow_; ++line_) {
+        const LineView line = layout_.Row(line_);
         if (line[0] == ' ' && line[1] == ' ')
             continue;
         if (ClosesNetwork(line))
             return false;
-        const int code = LadderClassifier::PrefixCode(line);
-        if (codes::LdGroup.Holds(code)) {
-            if (afterOutput && depth == 1)
-                return false; // the next chain begins
-            ++depth;
-        } else if (line.StartsWith("ALD") || line.StartsWith("OLD") || line.StartsWith("LPP")) {
-            if (--depth == 0)
-                return true;
-        } else if (line.StartsWith("LPS")) {
-            ++depth;
-        } else if (codes::Counters.Holds(code)) {
-            const int inputs = code == codes::Ctud ? 3 : 2;
-            if (depth < inputs)
-                return true;
-            depth -= inputs - 1;
-        }
+        code_ = LadderClassifier::PrefixCode(line);
+        if (codes::LdGroup.Holds(code_) || line.StartsWith("LPS"))
+            change_ = 1;
+        else if (line.StartsWith("ALD") || line.StartsWith("OLD") || line.StartsWith("LPP"))
+            change_ = -1;
+        else if (codes::Counters.Holds(code_))
+            change_ = code_ == codes::Ctud ? -2 : -1;
+        return true;
+    }
+    return false;
+}
+
+bool LadderLayout::JoinsLogicBefore(int h) const
+{
+    bool afterOutput = false;
+    for (StackWalk walk(*this, h); walk.Next();) {
+        const LineView line = walk.Text();
+        const int code = walk.Code();
+        // The logic before the LD stands right below the levels above it.
+        if (codes::LdGroup.Holds(code) && afterOutput && walk.Levels() == 0)
+            return false; // the next chain begins
+        if ((line.StartsWith("ALD") || line.StartsWith("OLD") || line.StartsWith("LPP"))
+            && walk.Levels() == 0)
+            return true;
+        if (codes::Counters.Holds(code) && walk.Levels() + 1 < (code == codes::Ctud ? 3 : 2))
+            return true;
         afterOutput = InAny(code, { codes::Outputs, codes::Counters });
     }
     return false;
@@ -214,20 +231,33 @@ void LadderLayout::UnparkCounterInputs()
     for (int& row : values_.BoxInputRows)
         if (row >= ParkingRow)
             row += shift;
-    // The box stands right of the branches between its inputs.
+    // The box stands right of the branches between its inputs and of all that is drawn there.
     const int firstInput = values_.BoxInputRows[0];
     const int lastInput = *std::max_element(values_.BoxInputRows.begin(), values_.BoxInputRows.end());
     int column = values_.BoxColumn;
     for (int r = firstInput + 1; r < lastInput; ++r)
-        for (int c = column; c < LadderGrid::Size; ++c)
+        for (int c = 0; c < LadderGrid::Size; ++c)
             if (grid_.Get(c, r).Code != 0)
-                column = c + 1;
+                column = std::max(column, c + ColumnsReached(c, r));
     if (column != values_.BoxColumn) {
         const LadderCell box = grid_.Get(values_.BoxColumn, firstInput);
         grid_.Place(values_.BoxColumn, firstInput, 0, 0);
         grid_.Place(column, firstInput, box.Code, box.Line);
         values_.BoxColumn = column;
     }
+}
+
+int LadderLayout::ColumnsReached(int column, int row) const
+{
+    // A filler is the lower part of the box above it.
+    int code = grid_.Get(column, row).Code;
+    for (int r = row - 1; code == codes::Filler && r >= 0; --r)
+        code = grid_.Get(column, r).Code;
+    if (codes::Timers.Holds(code))
+        return 2;
+    if (IsBoxCode(code) || InAny(code, { codes::Counters, codes::Bistables, { codes::Call, codes::Call } }))
+        return 3;
+    return 1;
 }
 
 void LadderLayout::EndPending(int h)

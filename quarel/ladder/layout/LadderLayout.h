@@ -62,8 +62,8 @@ private:
 
     // The walk over line h; gives the last line it consumed.
     int LayOutLine(int h);
-    // The layout rules for line h; false when a rule ended the line. May move h past a pattern.
-    bool Layout(int& h, int code, bool merged);
+    // The layout rules for line h. May move h past a pattern.
+    void Layout(int& h, int code, bool merged);
     void LayOutLd(int h, int code);
     void LayOutA(int h, int code);
     void LayOutO(int h, int code);
@@ -78,12 +78,39 @@ private:
     void BranchWire(int column, int fromRow, int toRow);
     // Moves a counter's inputs laid out apart below the stack branches after it.
     void UnparkCounterInputs();
+    // How many columns from its own the element in the cell reaches: a timer's box two, any other
+    // box three with its output's operand, a contact or coil one.
+    int ColumnsReached(int column, int row) const;
     // Hands on the drawing that ends on line `last`.
     void EndDrawing(int last);
     // Hands on what was placed since the last drawing, before another one begins.
     void EndPending(int h);
     // A new drawing begins on line h: the layout starts over on an empty grid.
     void ResetNetwork(int h, bool afterHeading);
+    // The lines after the LD on line h up to the end of its network, one at a time, each with
+    // its ladder code and the logic-stack levels above the LD's own that stand before it. Both
+    // look-aheads count the stack through it: an LD contact or LPS adds a level, ALD, OLD and
+    // LPP take one, and a counter ends the chains of its inputs but the first.
+    class StackWalk {
+    public:
+        StackWalk(const LadderLayout& layout, int h);
+        // Moves on to the next line; false past the network's end or deeper than the branch
+        // stacks reach.
+        bool Next();
+        int Line() const { return line_; }
+        engine::LineView Text() const { return layout_.Row(line_); }
+        int Code() const { return code_; }
+        int Levels() const { return levels_; }
+
+    private:
+        const LadderLayout& layout_;
+        int line_;
+        int code_ = 0;
+        int levels_ = 0;
+        // What the current line does to the levels once it is passed.
+        int change_ = 0;
+    };
+
     // An LD group line right after a coil or box begins the next rung, placed as a heading would
     // place it but with no heading drawn, unless what it opens is later joined to the logic
     // before it (an ALD, OLD or counter that reaches below it).
@@ -94,6 +121,11 @@ private:
     // the rung goes on from the node the output reads, on a row of its own below the output.
     bool GoesOnBelowOutput(int h) const;
     void GoOnBelowOutput();
+    // A contact, NOT, edge, coil or box right after a counter: the rung goes on from the node of
+    // the counter's last input, on a row of its own below the counter's box.
+    void GoOnBelowCounter();
+    // The LD on line h follows contacts, edges or NOTs on a last stack branch, after its LPP.
+    bool FollowsLastStackBranch(int h) const;
     // The current line is an LD contact right after a jump: a network that cannot be drawn.
     bool RefusedAfterJump() const;
 
@@ -129,8 +161,8 @@ private:
     Stack branchEndColumns_ {};
     Stack branchTopRows_ {};
     Stack branchBottomRows_ {};
-    // 0 until the network's first LD; the look-ahead of a later LD counts the LDs it passes.
-    int lookAheadDepth_ = 0;
+    // The network's first LD has been laid out: a later one looks ahead for what joins it.
+    bool ldLaidOut_ = false;
     // The last program row that is not empty.
     int lastUsedRow_ = 0;
     Outcome outcome_ = Outcome::None;

@@ -78,43 +78,52 @@ void LadderLayout::Right()
     cursorRow_ = branchTopRows_[1];
 }
 
-bool LadderLayout::Layout(int& h, int code, bool merged)
+void LadderLayout::Layout(int& h, int code, bool merged)
 {
     const LineView line = Row(h);
     const LineView before = Row(h - 1);
 
     if (code == codes::Aeno) {
-        HWire(branchTopRows_[0], cursorColumn_ + 2, cursorColumn_ + 3);
+        // The chain goes on from the box's right edge; a branch below it starts below the box's
+        // second row.
+        const bool box = IsBoxCode(previousCode_);
+        const int row = box ? boxRow_ : branchTopRows_[0];
+        HWire(row, cursorColumn_ + 2, cursorColumn_ + 3);
         cursorColumn_ += 3;
         branchStartColumns_[0] = cursorColumn_;
         branchEndColumns_[0] = cursorColumn_;
-        cursorRow_ = branchTopRows_[0];
-        branchBottomRows_[0] = cursorRow_;
-        return false;
+        cursorRow_ = row;
+        branchTopRows_[0] = row;
+        branchBottomRows_[0] = box ? row + 1 : row;
+        return;
     }
+    if (codes::Counters.Holds(previousCode_)
+        && InAny(code, { codes::AGroup, codes::NotAndEdges, codes::Outputs })
+        && !LadderClassifier::IsSrPattern(program_, h) && !LadderClassifier::IsRsPattern(program_, h))
+        GoOnBelowCounter();
     if (codes::LdGroup.Holds(code) && line.StartsWith("LD") && ReadsL60(line)) {
         rung_.HiddenLines.push_back(h);
         ++cursorColumn_;
-        return false;
+        return;
     }
     if (codes::LdGroup.Holds(code)) {
         LayOutLd(h, code);
-        return false;
+        return;
     }
     if (codes::AGroup.Holds(code)) {
         LayOutA(h, code);
-        return false;
+        return;
     }
     if (codes::OGroup.Holds(code)) {
         LayOutO(h, code);
-        return false;
+        return;
     }
     if (codes::Outputs.Holds(code)) {
         if (code == codes::Assign && (outcome_ == Outcome::Call || ReadsL60(line))) {
             rung_.HiddenLines.push_back(h);
             cursorColumn_ = 0;
             branchStartColumns_[0] = 0;
-            return false;
+            return;
         }
         LayOutOutput(h, code, merged);
     }
@@ -189,18 +198,18 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
     }
     if (codes::NotAndEdges.Holds(code) && !pattern) {
         LayOutNot(h, code);
-        return false;
+        return;
     }
     if (line.StartsWith("ALD")) {
         cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
         PopBranch();
         // The joined block ends the chain it joins: what follows an output after it hangs there.
         branchEndColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
-        return false;
+        return;
     }
     if (line.StartsWith("OLD")) {
         LayOutOld();
-        return false;
+        return;
     }
     if (line.StartsWith("LPS")) {
         if (before.StartsWith("LPP"))
@@ -244,12 +253,27 @@ bool LadderLayout::Layout(int& h, int code, bool merged)
             BranchWire(cursorColumn_, lpsRows_[0], cursorRow_);
         }
     }
-    return true;
+}
+
+void LadderLayout::GoOnBelowCounter()
+{
+    // The counter leaves its last input on top of the stack.
+    const int node = values_.BoxColumn;
+    const int input = branchTopRows_[0];
+    const int row = input + 1;
+    VWire(node, input, row);
+    cursorColumn_ = node;
+    cursorRow_ = row;
+    branchStartColumns_[0] = node;
+    branchEndColumns_[0] = node;
+    branchTopRows_[0] = row;
+    branchBottomRows_[0] = row;
+    lowestBranchRow_ = std::max(lowestBranchRow_, row);
 }
 
 void LadderLayout::LayOutLd(int h, int code)
 {
-    if (lookAheadDepth_ == 0) {
+    if (!ldLaidOut_) {
         cursorColumn_ = 0;
         cursorRow_ = 0;
         for (int k = 1; k < Depth; ++k) {
@@ -264,26 +288,19 @@ void LadderLayout::LayOutLd(int h, int code)
         PushBranch();
         outcome_ = Outcome::None;
         ldSeen_ = false;
-        lookAheadDepth_ = 0;
-        // Logic nested deeper than the branch stacks cannot come back to this level.
-        for (int k = h + 1; k <= lastUsedRow_ && lookAheadDepth_ <= Depth; ++k) {
-            const LineView l = Row(k);
-            if (l.StartsWith("ALD")) {
-                if (lookAheadDepth_ == 0) {
-                    outcome_ = Outcome::Ald;
-                    break;
-                }
-                --lookAheadDepth_;
-            } else if (l.StartsWith("OLD")) {
-                if (lookAheadDepth_ == 0) {
-                    outcome_ = Outcome::Old;
-                    break;
-                }
-                --lookAheadDepth_;
-            } else if (l.StartsWith("LD")) {
+        // What joins the LD's block to the logic before it.
+        for (StackWalk walk(*this, h); walk.Next();) {
+            const LineView l = walk.Text();
+            const int k = walk.Line();
+            if (walk.Levels() == 0 && (l.StartsWith("ALD") || l.StartsWith("OLD"))) {
+                outcome_ = l[0] == 'A' ? Outcome::Ald : Outcome::Old;
+                break;
+            }
+            if (walk.Levels() == 0 && l.StartsWith("LPP"))
+                break; // the block is dropped
+            if (codes::LdGroup.Holds(walk.Code())) {
                 ldSeen_ = true;
-                ++lookAheadDepth_;
-            } else if (l.StartsWith("CT")) {
+            } else if (codes::Counters.Holds(walk.Code())) {
                 outcome_ = Outcome::Counter;
                 counterLine_ = k;
                 break;
@@ -297,8 +314,6 @@ void LadderLayout::LayOutLd(int h, int code)
                 break;
             } else if (LadderClassifier::IsRsPattern(program_, k)) {
                 outcome_ = Outcome::Rs;
-                break;
-            } else if (l.StartsWith("NETW") || l.StartsWith("Netw")) {
                 break;
             }
         }
@@ -358,6 +373,13 @@ void LadderLayout::LayOutLd(int h, int code)
         cursorColumn_ = branchStartColumns_[0];
         cursorRow_ = branchTopRows_[0];
     }
+    // A counter whose first input is the last stack branch with contacts on it: its next input
+    // starts at the rail below the branch, not at the stack point's node.
+    if (outcome_ == Outcome::Counter && FollowsLastStackBranch(h)) {
+        rung_.OutputPartwayAlong = true;
+        if (goOnBelow_)
+            cursorColumn_ = 0;
+    }
 
     // A counter inside a stack branch with further branches after it: its next inputs start at
     // the rail, which the stack point's wire down to those branches would cross. They are laid
@@ -376,8 +398,22 @@ void LadderLayout::LayOutLd(int h, int code)
     branchEndColumns_[0] = cursorColumn_;
     branchBottomRows_[0] = cursorRow_;
     Advance(h);
-    ++lookAheadDepth_;
+    ldLaidOut_ = true;
     VWire(branchStartColumns_[0], branchTopRows_[0], branchTopRows_[1]);
+}
+
+bool LadderLayout::FollowsLastStackBranch(int h) const
+{
+    for (int k = h - 1; k > rung_.FirstLine; --k) {
+        const LineView line = Row(k);
+        if (line[0] == ' ' && line[1] == ' ')
+            continue;
+        if (line.StartsWith("LPP"))
+            return true;
+        if (!InAny(LadderClassifier::PrefixCode(line), { codes::AGroup, codes::NotAndEdges }))
+            return false;
+    }
+    return false;
 }
 
 void LadderLayout::LayOutA(int h, int code)
@@ -387,6 +423,15 @@ void LadderLayout::LayOutA(int h, int code)
         cursorColumn_ = branchEndColumns_[0];
         ++cursorRow_;
         VWire(cursorColumn_, cursorRow_, cursorRow_ - 1);
+        // Below a coil or box the chain goes on from the node it reads, on the contact's row:
+        // what reads the chain's top (a counter's input, a NOT) reads it there.
+        if (codes::Coils.Holds(previousCode_) || IsBoxCode(previousCode_)) {
+            rung_.OutputPartwayAlong = true;
+            if (goOnBelow_) {
+                branchTopRows_[0] = cursorRow_;
+                branchBottomRows_[0] = cursorRow_;
+            }
+        }
     }
     // A contact below a box hangs from the box's enable, whatever fillers stand between.
     if (IsBoxCode(previousCode_))

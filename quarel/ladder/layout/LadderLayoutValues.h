@@ -1,8 +1,7 @@
 #pragma once
 // What the layout leaves for the painters of one network, and the vertical positions the paint
-// pass and the CALL painter share. The layout's BoxPins are kept apart by meaning: entry 0 is
-// BoxColumn, entries 19-21 BoxInputRows, entries 17-d and 34-d CallRungColumns[d] and
-// CallRungRows[d], so a CALL and a counter in one network no longer overwrite each other.
+// pass and the CALL painter share. What a counter, bistable or CALL records for its painter is
+// kept in values of its own, so a CALL and a counter in one network do not overwrite each other.
 
 #include <array>
 

@@ -157,6 +157,8 @@ int LadderPainters::DrawRung(LadderPaintContext& ctx, const std::vector<LadderWi
             const LadderCell cell = ctx.Grid.Get(i, j);
             if (cell.Code == 0)
                 continue;
+            ctx.Canvas.Terminal(
+                { LadderTerminal::Kind::Element, 50 * i + 10, 50 * j + top, 0, cell.Line, 0, false });
             Draw(drawing, 50 * i + 10, 50 * j + top, cell.Line, cell.Code);
             if (cell.Code > 0)
                 lowest = std::max(lowest, j);

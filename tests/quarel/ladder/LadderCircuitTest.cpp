@@ -198,6 +198,54 @@ public:
     // Lines the drawing shows with an element this reading does not know.
     const std::vector<int>& Unknown() const { return unknown_; }
 
+    // Empty when no element lies over another and no two inputs of one element meet; otherwise
+    // what does. Each element is drawn alone in its cell: a box covers its frame, a coil its
+    // arcs, a contact its plates.
+    std::string Covering() const
+    {
+        struct Area {
+            int Left, Top, Right, Bottom, Line;
+        };
+        std::vector<Area> areas;
+        for (int i = 0; i < LadderGrid::Size; ++i) {
+            for (int j = 0; j < LadderGrid::Size; ++j) {
+                const LadderCell cell = drawing_.Rung.Grid.Get(i, j);
+                if (cell.Code == 0 || cell.Code == codes::Filler)
+                    continue;
+                const int x = 50 * i + 10;
+                const int y = 50 * j;
+                if (InAny(cell.Code, { codes::LdGroup, codes::AGroup, codes::OGroup, codes::NotAndEdges }))
+                    areas.push_back({ x + 15, y + 18, x + 36, y + 33, cell.Line });
+                else if (codes::Coils.Holds(cell.Code) || cell.Code == codes::Jmp)
+                    areas.push_back({ x + 11, y + 18, x + 40, y + 33, cell.Line });
+                if (InAny(cell.Code, { codes::Counters, codes::Bistables })) {
+                    auto pins = Pins(i, j, cell);
+                    std::sort(pins.begin(), pins.end());
+                    if (std::adjacent_find(pins.begin(), pins.end()) != pins.end())
+                        return "the inputs of line " + std::to_string(cell.Line) + " are drawn at one point";
+                }
+                ShapeCanvas canvas;
+                LadderLayoutValues values = drawing_.Rung.Values;
+                values.NetworkTopY = 0;
+                LadderPaintContext ctx { canvas, state_, false, drawing_.Rung.Grid, values };
+                LadderPainters::Draw(ctx, x, y, cell.Line, cell.Code);
+                for (const Shape& shape : canvas.Shapes)
+                    if (shape.What == Shape::Box)
+                        areas.push_back({ shape.A, shape.B, shape.C, shape.D, cell.Line });
+            }
+        }
+        for (std::size_t a = 0; a < areas.size(); ++a)
+            for (std::size_t b = a + 1; b < areas.size(); ++b) {
+                const Area& p = areas[a];
+                const Area& q = areas[b];
+                if (p.Line != q.Line && p.Left < q.Right && q.Left < p.Right && p.Top < q.Bottom
+                    && q.Top < p.Bottom)
+                    return "the elements of lines " + std::to_string(p.Line) + " and "
+                        + std::to_string(q.Line) + " are drawn over each other";
+            }
+        return {};
+    }
+
     // Reads the state before the PLC's scan; `edges` carries EU's and ED's last inputs.
     Powers Run(std::map<int, bool>& edges) const
     {
@@ -489,6 +537,8 @@ public:
             if (!pictures.back().Unknown().empty())
                 return "an element the reading does not know on line "
                     + std::to_string(pictures.back().Unknown().front());
+            if (const std::string covering = pictures.back().Covering(); !covering.empty())
+                return covering;
         }
         const int refused = static_cast<int>(std::count_if(
             paint_.Drawings.begin(), paint_.Drawings.end(), [](const Drawing& d) { return !d.Drawn; }));
@@ -961,6 +1011,93 @@ const std::vector<NamedShape>& Shapes()
         { "a reset-dominant latch",
             { "LD I0.5", "LD I0.6", "NOT", "LPS", "A M0.1", "= M0.1", "LPP", "ALD", "O M0.1", "= M0.1" },
             true },
+        // What follows a counter goes on from its last input's node, below the counter's box.
+        { "a timer after a counter", { "LD I0.0", "LD I0.1", "CTU C1, +2", "TON T37, +10" }, true },
+        { "a timer after a down counter", { "LD I0.0", "LD I0.1", "CTD C1, +2", "TON T37, +10" }, true },
+        { "a timer after an up-down counter",
+            { "LD I0.0", "LD I0.1", "LD I0.2", "CTUD C1, +2", "TON T37, +10" }, true },
+        { "a move after a counter", { "LD I0.0", "LD I0.1", "CTU C1, +2", "MOVW +1, VW2" }, true },
+        { "an increment after a counter whose reset has a parallel contact",
+            { "LD I0.0", "LD I0.1", "O I0.2", "CTU C1, +2", "INCW VW2" }, true },
+        { "a contact and a coil after a counter", { "LD I0.0", "LD I0.1", "CTU C1, +2", "A I0.2", "= Q0.0" },
+            true },
+        // Its pins would stand at one point, their names over each other.
+        { "a counter whose inputs come from one node", { "LD I0.0", "LPS", "CTU C0, +5", "= Q0.0" }, false },
+        { "a stack branch after a box with AENO",
+            { "LD I0.0", "LPS", "A I0.1", "ORW VW0, VW10", "AENO", "LPP", "A I0.2", "AN I0.3", "= Q0.7" },
+            true },
+        { "a coil after an add with AENO, then a stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "+I VW0, VW10", "AENO", "= Q0.0", "LPP", "A I0.2", "AN I0.3",
+                "= Q0.7" },
+            true },
+        { "a move with AENO on each stack branch",
+            { "LD I0.0", "LPS", "MOVW +1, VW2", "AENO", "LPP", "MOVW +1, VW6" }, true },
+        // The counter stands right of the boxes on the stack branches between its inputs.
+        { "a move on the stack branch after a counter inside a stack branch",
+            { "LD I0.0", "LPS", "A I1.0", "A I0.1", "LD I1.6", "AN I1.3", "CTU C0, +4", "LPP", "A I1.6",
+                "A I1.5", "MOVW +1, VW16" },
+            true },
+        { "a timer on the stack branch after a counter inside a stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +2", "LPP", "TON T37, +10" }, true },
+        { "a stack point nested inside a middle branch",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.2", "LPS", "A I0.3", "= Q0.1", "LPP",
+                "A I0.4", "= Q0.2", "LPP", "A I0.5", "= Q0.3" },
+            true },
+        { "a stack point nested below a coil, then a further outer branch",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPS", "A I0.2", "= Q0.1", "LPP", "A I0.3", "= Q0.2",
+                "LRD", "A I0.4", "= Q0.3", "LPP", "A I0.5", "= Q0.4" },
+            true },
+        { "a counter inside a stack branch whose reset has a parallel contact",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "O I0.3", "CTU C0, +2", "LPP", "A I0.4", "= Q0.0" },
+            true },
+        { "a counter inside a stack branch, then a stack point on the last branch",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +2", "LPP", "A I0.3", "LPS", "A I0.4", "= Q0.0",
+                "LPP", "A I0.5", "= Q0.1" },
+            true },
+        // A contact after a coil goes on from the node the coil reads, whatever reads it next.
+        { "a contact after a coil feeding a counter",
+            { "LD I0.0", "= Q0.0", "A I0.1", "LD I0.2", "CTU C0, +2" }, true },
+        { "two contacts after a coil feeding an up-down counter",
+            { "LD I0.0", "= Q0.0", "A I0.1", "A I0.3", "LD I0.2", "LD I0.4", "CTUD C0, +2" }, true },
+        { "a contact and a NOT after a coil", { "LD I0.0", "= Q0.0", "A I0.1", "NOT", "= Q0.1" }, true },
+        { "a contact and an edge after a set coil", { "LD I0.0", "S Q0.0, 1", "A I0.1", "EU", "= Q0.1" },
+            true },
+        { "a contact after a coil feeding a box with AENO",
+            { "LD I0.0", "= Q0.0", "A I0.1", "+I +1, VW0", "AENO", "= Q0.1" }, true },
+        { "a contact after a coil after an ALD block, feeding a counter",
+            { "LD I0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.0", "A I0.3", "LD I0.4", "CTU C0, +2" }, true },
+        { "a contact after a coil after an ALD block, then a NOT",
+            { "LD I0.0", "LD I0.1", "O I0.2", "ALD", "= Q0.0", "A I0.3", "NOT", "= Q0.1" }, true },
+        { "a contact and a NOT after a coil in a stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "A I0.2", "NOT", "= Q0.2", "LPP", "A I0.4", "= Q0.1" },
+            true },
+        { "a contact and a NOT after a coil in a nested stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPS", "A I0.2", "= Q0.1", "A I0.3", "NOT", "= Q0.4",
+                "LPP", "A I0.3", "NOT", "= Q0.2", "LPP", "A I0.4", "= Q0.3" },
+            true },
+        { "a contact after a box feeding a counter",
+            { "LD I0.0", "MOVW +1, VW0", "A I0.1", "LD I0.2", "CTU C0, +2" }, true },
+        { "a contact and a NOT after a timer", { "LD I0.0", "TON T37, +10", "A I0.1", "NOT", "= Q0.1" },
+            true },
+        // The counter's further inputs start at the rail below the last stack branch.
+        { "a contact on the last stack branch before a counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "LD I0.3", "CTU C0, +2" }, true },
+        { "a contact on the last stack branch before a down counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "LD I0.3", "CTD C0, +2" }, true },
+        { "two contacts on the last stack branch before an up-down counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "A I0.4", "LD I0.3", "LD I0.5",
+                "CTUD C0, +2" },
+            true },
+        { "an edge on the last stack branch before a counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "ED", "LD I0.3", "CTU C0, +2" }, true },
+        { "a compare on the last stack branch before a counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "AB> IB0, 3", "LD I0.3", "CTU C0, +2" }, true },
+        { "a NOT on the last stack branch before a counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "NOT", "LD I0.3", "CTU C0, +2" }, true },
+        { "a contact on the last stack branch before a counter reset from an OR block",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.5", "= Q0.1", "LPP", "A I0.2", "LD I0.3",
+                "O I0.4", "CTU C0, +2" },
+            true },
     };
     return shapes;
 }
@@ -1067,6 +1204,15 @@ const std::vector<RungsRow>& Rows()
         // The second counter counts on the first one's reset: one contact would feed two boxes.
         { "two counters after a coil: one rung, which has no true picture",
             { "LD I0.0", "= M0.0", "LD I0.1", "CTU C0, +5", "LD I0.2", "CTU C1, +5" }, { false } },
+        // The second counter reads the first one's inputs and a contact of its own, none of the
+        // logic before them: the coil's rung ends there, and the counters' rung has no true
+        // picture.
+        { "a counter's inputs after a coil, then a counter on its reset: two rungs",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "CTU C0, +5", "LD I0.3", "CTU C1, +5" },
+            { true, false } },
+        { "a counter's inputs after a coil, then an up-down counter on them: two rungs",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "CTU C0, +5", "LD I0.3", "CTUD C1, +5" },
+            { true, false } },
     };
     return rows;
 }
@@ -1097,13 +1243,6 @@ struct RefusedTrue {
 const std::vector<RefusedTrue>& KnownRefusedTrue()
 {
     static const std::vector<RefusedTrue> known {
-        // Without headings the next network joins the rung; the NOT stands cut off from its input
-        // I0.2 & I0.0, and its output feeds nothing that reaches an output.
-        { false, { "LD I0.2", "TON T37, +50", "A I0.0", "NOT", "LPS" } },
-        // ED of NOT I0.4 | I0.4, which is 1: the falling edge never comes, so the second NOT's
-        // input, ED's output and I0.0, is 0, and it is drawn cut off.
-        { true, { "LD I0.4", "NOT", "O I0.4", "ED", "R M0.0, 1", "A I0.0", "NOT", "= Q1.3" } },
-        { false, { "LD I0.4", "NOT", "O I0.4", "ED", "R M0.0, 1", "A I0.0", "NOT", "= Q1.3" } },
         // The first NOT is drawn cut off from !I0.2; ON I0.2 after it makes the timer's input 1
         // whatever it hands on.
         { true,
@@ -1228,6 +1367,40 @@ std::vector<bool> DrawnEach(const std::vector<std::string>& lines)
     pass.OnNetwork = [&](const LadderRung&, bool d, int) { drawn.push_back(d); };
     pass.Run();
     return drawn;
+}
+
+// A CALL with a bit parameter after a coil and a contact: its EN reads the contact, which goes
+// on below the coil from the node the coil reads; its parameter's rung starts at the rail.
+TEST(LadderCircuit, ACallWithABitParameterAfterACoilAndAContactIsDrawn)
+{
+    EXPECT_EQ(DrawnEach({ "NETWORK 1", "LD I0.0", "= Q0.0", "A I0.1", "= L60.0", "LD I0.2", "= L63.7",
+                  "LD L60.0", "CALL SBR_0, L63.7", "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "b:BOOL;",
+                  "END_VAR", "BEGIN", "NETWORK 1", "LD L0.0", "= Q0.5", "END_SUBROUTINE_BLOCK" }),
+        (std::vector<bool> { true, true }));
+}
+
+// A timer laid out over a counter, as the counter's reset row once took it: every wire still
+// reaches the pin it fed, but the timer's box hides the reset and the preset. Laid out below the
+// counter, from the reset's node, the rung is drawn.
+TEST(LadderCircuit, ADrawingWhoseElementsCoverEachOtherIsRefused)
+{
+    const auto state = Typed({ "NETWORK 1", "LD I0.0", "LD I0.1", "CTU C1, +2", "TON T38, +10" });
+    LadderRung rung;
+    rung.Clear(0, true);
+    rung.LastLine = 4;
+    rung.Grid.Place(0, 0, codes::LdContacts.First, 1);
+    rung.Grid.Place(0, 1, codes::LdContacts.First, 2);
+    rung.Grid.Place(1, 0, codes::Ctu, 3);
+    rung.Values.BoxColumn = 1;
+    rung.Values.BoxInputRows = { 0, 1, 0 };
+    LadderRung below = rung;
+    rung.Grid.Place(1, 1, codes::Ton, 4);
+    rung.Grid.SetCode(1, 2, codes::Filler);
+    below.Grid.Place(1, 2, codes::Ton, 4);
+    below.Grid.SetCode(1, 3, codes::Filler);
+    below.Wires.push_back({ true, 1, 1, 2 });
+    EXPECT_EQ(LadderCircuitCheck::Check(*state, rung), Verdict::Differs);
+    EXPECT_EQ(LadderCircuitCheck::Check(*state, below), Verdict::Draws);
 }
 
 std::string Bit(const char* area, int n)

@@ -323,6 +323,29 @@ TEST_F(LadderLayoutTest, ACallBoxMovesTheNextHeadingDownByItsHeightInEveryPaint)
     EXPECT_EQ(canvas.Calls, first);
 }
 
+// A block heading after a block that ends in a CALL with parameters stands below the CALL's box,
+// as a network heading does.
+TEST_F(LadderLayoutTest, ABlockHeadingStandsBelowTheCallBoxAboveIt)
+{
+    for (const auto& [block, end] : { std::pair { "INTERRUPT_BLOCK INT_0:INT0", "END_INTERRUPT_BLOCK" },
+             std::pair { "ORGANIZATION_BLOCK MAIN:OB1", "END_ORGANIZATION_BLOCK" } }) {
+        Load({ "SUBROUTINE_BLOCK SBR_0:SBR0", "BEGIN", "NETWORK 1", "LD SM0.0", "CALL SBR_1, VW4, VW6",
+            "END_SUBROUTINE_BLOCK", block, "BEGIN", "NETWORK 1", "LD SM0.0", "= Q0.0", end,
+            "SUBROUTINE_BLOCK SBR_1:SBR1", "VAR_INPUT", "c:INT;", "d:INT;", "END_VAR", "BEGIN", "NETWORK 1",
+            "LD SM0.0", "= Q0.1", "END_SUBROUTINE_BLOCK" });
+        Paint();
+        const std::vector<std::string> boxes = canvas.Only("box ");
+        ASSERT_EQ(boxes.size(), 1u) << block;
+        int bottom = 0;
+        ASSERT_EQ(std::sscanf(boxes[0].c_str(), "box %*d,%*d-%*d,%d", &bottom), 1);
+        int heading = -1;
+        for (const std::string& call : canvas.Only("text L 10,"))
+            if (call.find(block) != std::string::npos)
+                heading = std::stoi(call.substr(10));
+        EXPECT_GE(heading, bottom) << block;
+    }
+}
+
 TEST_F(LadderLayoutTest, LinesWithoutAHeadingStartAtTheTopLeftCell)
 {
     Load({ "LD I0.0", "= Q0.0" });
@@ -536,6 +559,41 @@ TEST_F(LadderLayoutTest, WhatGoesOnBelowABoxStartsUnderItsSecondRow)
     }
 }
 
+// A stack branch after a box chained on with AENO starts below the box's second row, where its
+// pins' operands stand, as it does after a box without AENO.
+TEST_F(LadderLayoutTest, AStackBranchAfterABoxWithAenoStartsBelowTheBox)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> lines;
+        int branch; // the line that opens the last branch
+    };
+    const Case cases[] = {
+        { "a two-input box",
+            { "LD I0.0", "LPS", "A I0.1", "ORW VW0, VW10", "AENO", "LPP", "A I0.2", "= Q0.7" }, 7 },
+        { "a coil after the box",
+            { "LD I0.0", "LPS", "A I0.1", "+I VW0, VW10", "AENO", "= Q0.1", "LPP", "A I0.2", "= Q0.7" }, 8 },
+        { "a box on each branch", { "LD I0.0", "LPS", "MOVW +1, VW2", "AENO", "LPP", "MOVW +3, VW6" }, 6 },
+    };
+    for (const Case& c : cases) {
+        s.Program.Clear();
+        int row = 0;
+        s.Program.SetLine(row++, "NETWORK 1");
+        for (std::string_view line : c.lines)
+            s.Program.SetLine(row++, enginetest::Row(line));
+        s.Program.SetLine(row, "***");
+        Paint();
+        ASSERT_EQ(networks.size(), 1u) << c.name;
+        int found = -1;
+        for (int column = 0; column < LadderGrid::Size; ++column)
+            for (int r = 0; r < LadderGrid::Size; ++r)
+                if (Code(0, column, r) != 0 && Code(0, column, r) != codes::Filler
+                    && LineOf(0, column, r) == c.branch)
+                    found = r;
+        EXPECT_EQ(found, 2) << c.name;
+    }
+}
+
 // A counter's box stands from its first input's row, its name above it there.
 TEST_F(LadderLayoutTest, ACountersNameStandsOnItsFirstInputsRow)
 {
@@ -685,6 +743,29 @@ TEST_F(LadderLayoutTest, ARepaintDrawsEachNetworkAsTheFirstPaintDid)
         EXPECT_EQ(kept.Calls, alone.Calls);
         EXPECT_EQ(alone.Count("text L 10,30 #0000ff No valido"), 0);
     }
+}
+
+// A network whose straight drawing stands keeps it: the plan checks it once and lays it out no
+// other way, so a repaint and a paint without the check draw it alike; the network after it
+// keeps its own verdict.
+TEST_F(LadderLayoutTest, ANetworkDrawnStraightStaysStraight)
+{
+    Load({ "NETWORK 1", "LD I0.0", "MOVW +1, VW2", "LD I0.1", "ALD", "NETWORK 2", "LD I0.2", "= Q0.0" });
+    LadderVerdicts verdicts;
+    RecordingCanvas first;
+    RecordingCanvas again;
+    RecordingCanvas unchecked;
+    LadderPaintPass(first, s, false, &verdicts).Run();
+    EXPECT_EQ(verdicts.Given(), 2);
+    EXPECT_EQ(verdicts.Of(0), LadderVerdicts::State::Drawn);
+    EXPECT_EQ(verdicts.Of(1), LadderVerdicts::State::Drawn);
+    LadderPaintPass(again, s, false, &verdicts).Run();
+    LadderPaintPass plain(unchecked, s, false);
+    plain.CheckCircuits = false;
+    plain.Run();
+    EXPECT_EQ(again.Calls, first.Calls);
+    EXPECT_EQ(unchecked.Calls, first.Calls);
+    EXPECT_EQ(verdicts.Given(), 2);
 }
 
 } // namespace
