@@ -9,8 +9,8 @@
 #include "fuzz/support/Check.h"
 #include "quarel/engine/memory/ProgramText.h"
 #include "quarel/files/AwlReader.h"
-#include "quarel/ladder/LadderClassifier.h"
-#include "quarel/ladder/LadderCodes.h"
+#include "quarel/ladder/text/LadderClassifier.h"
+#include "quarel/ladder/text/LadderCodes.h"
 
 #include <cstdint>
 #include <memory>

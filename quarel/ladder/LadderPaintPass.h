@@ -6,11 +6,11 @@
 // pass but the verdicts it is given to keep: the next paint reads the program again.
 
 #include "quarel/engine/state/PlcState.h"
-#include "quarel/ladder/LadderCanvas.h"
 #include "quarel/ladder/LadderVerdicts.h"
 #include "quarel/ladder/layout/LadderLayout.h"
 #include "quarel/ladder/layout/LadderLayoutValues.h"
 #include "quarel/ladder/layout/LadderRung.h"
+#include "quarel/ladder/painters/LadderCanvas.h"
 
 #include <functional>
 

@@ -8,7 +8,7 @@
 #include "platform/drawing/Image.h"
 #include "quarel/engine/plc/Plc.h"
 #include "quarel/ladder/LadderPaintPass.h"
-#include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/text/LadderText.h"
 #include "quarel/ladder/window/DcLadderCanvas.h"
 #include "tools/stlrun/HarnessHost.h"
 #include "tools/stlrun/ProgramFile.h"

@@ -1,10 +1,10 @@
 #include "quarel/ladder/check/LadderCircuitCheck.h"
 
-#include "quarel/ladder/LadderClassifier.h"
 #include "quarel/ladder/check/LadderBdd.h"
 #include "quarel/ladder/check/LadderCircuit.h"
 #include "quarel/ladder/check/LadderDrawnCircuit.h"
 #include "quarel/ladder/check/LadderPlcReading.h"
+#include "quarel/ladder/text/LadderClassifier.h"
 
 #include <algorithm>
 #include <map>

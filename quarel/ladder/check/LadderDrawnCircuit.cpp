@@ -1,6 +1,6 @@
 #include "quarel/ladder/check/LadderDrawnCircuit.h"
 
-#include "quarel/ladder/LadderCanvas.h"
+#include "quarel/ladder/painters/LadderCanvas.h"
 #include "quarel/ladder/painters/LadderPaintContext.h"
 #include "quarel/ladder/painters/LadderPainters.h"
 

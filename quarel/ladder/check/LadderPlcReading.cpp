@@ -3,10 +3,10 @@
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/instructions/CompareForm.h"
 #include "quarel/engine/instructions/ContactForm.h"
-#include "quarel/ladder/LadderCall.h"
-#include "quarel/ladder/LadderClassifier.h"
-#include "quarel/ladder/LadderCodes.h"
-#include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/text/LadderCall.h"
+#include "quarel/ladder/text/LadderClassifier.h"
+#include "quarel/ladder/text/LadderCodes.h"
+#include "quarel/ladder/text/LadderText.h"
 
 #include <algorithm>
 #include <array>

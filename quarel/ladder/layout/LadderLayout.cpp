@@ -1,9 +1,9 @@
 #include "quarel/ladder/layout/LadderLayout.h"
 
-#include "quarel/ladder/LadderCall.h"
-#include "quarel/ladder/LadderClassifier.h"
-#include "quarel/ladder/LadderCodes.h"
-#include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/text/LadderCall.h"
+#include "quarel/ladder/text/LadderClassifier.h"
+#include "quarel/ladder/text/LadderCodes.h"
+#include "quarel/ladder/text/LadderText.h"
 
 #include <algorithm>
 

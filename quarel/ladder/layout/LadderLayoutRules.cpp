@@ -2,10 +2,10 @@
 // wires its place implies.
 #include "quarel/ladder/layout/LadderLayout.h"
 
-#include "quarel/ladder/LadderCall.h"
-#include "quarel/ladder/LadderClassifier.h"
-#include "quarel/ladder/LadderCodes.h"
-#include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/text/LadderCall.h"
+#include "quarel/ladder/text/LadderClassifier.h"
+#include "quarel/ladder/text/LadderCodes.h"
+#include "quarel/ladder/text/LadderText.h"
 
 #include <algorithm>
 #include <string>

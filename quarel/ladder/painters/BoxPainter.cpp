@@ -1,7 +1,7 @@
 #include "quarel/ladder/painters/BoxPainter.h"
 
-#include "quarel/ladder/LadderClassifier.h"
-#include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/text/LadderClassifier.h"
+#include "quarel/ladder/text/LadderText.h"
 
 #include <algorithm>
 #include <string>

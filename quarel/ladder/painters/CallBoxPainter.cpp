@@ -1,7 +1,7 @@
 #include "quarel/ladder/painters/CallBoxPainter.h"
 
-#include "quarel/ladder/LadderCall.h"
-#include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/text/LadderCall.h"
+#include "quarel/ladder/text/LadderText.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "quarel/ladder/painters/ContactPainter.h"
 
 #include "quarel/engine/instructions/CompareForm.h"
-#include "quarel/ladder/LadderCodes.h"
-#include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/text/LadderCodes.h"
+#include "quarel/ladder/text/LadderText.h"
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 // where it stands; an operand too long for its place is drawn in the smaller font, on two lines,
 // or beside its neighbours moved aside along their elements. Nothing else moves.
 
-#include "quarel/ladder/LadderCanvas.h"
+#include "quarel/ladder/painters/LadderCanvas.h"
 
 #include <array>
 #include <string>

@@ -2,9 +2,9 @@
 // What every cell painter works with during one paint.
 
 #include "quarel/engine/state/PlcState.h"
-#include "quarel/ladder/LadderCanvas.h"
 #include "quarel/ladder/layout/LadderGrid.h"
 #include "quarel/ladder/layout/LadderLayoutValues.h"
+#include "quarel/ladder/painters/LadderCanvas.h"
 #include "quarel/ladder/painters/LiveOperands.h"
 
 namespace quarel::ladder {

@@ -1,10 +1,10 @@
 #include "quarel/ladder/painters/LadderPainters.h"
 
-#include "quarel/ladder/LadderCodes.h"
 #include "quarel/ladder/painters/BoxPainter.h"
 #include "quarel/ladder/painters/CallBoxPainter.h"
 #include "quarel/ladder/painters/ContactPainter.h"
 #include "quarel/ladder/painters/TimerCounterPainter.h"
+#include "quarel/ladder/text/LadderCodes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "quarel/ladder/painters/LiveOperands.h"
 
 #include "quarel/engine/memory/RealBcd.h"
-#include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/text/LadderText.h"
 
 #include <array>
 #include <charconv>

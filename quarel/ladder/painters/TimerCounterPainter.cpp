@@ -1,7 +1,7 @@
 #include "quarel/ladder/painters/TimerCounterPainter.h"
 
-#include "quarel/ladder/LadderText.h"
 #include "quarel/ladder/painters/BoxPainter.h"
+#include "quarel/ladder/text/LadderText.h"
 
 namespace quarel::ladder {
 

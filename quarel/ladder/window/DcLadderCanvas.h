@@ -5,7 +5,7 @@
 // (through the context's window origin).
 
 #include "platform/drawing/Dc.h"
-#include "quarel/ladder/LadderCanvas.h"
+#include "quarel/ladder/painters/LadderCanvas.h"
 
 #include <optional>
 

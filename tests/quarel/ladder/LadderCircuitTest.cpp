@@ -7,11 +7,11 @@
 #include "LadderTestSupport.h"
 
 #include "quarel/engine/plc/Plc.h"
-#include "quarel/ladder/LadderCodes.h"
-#include "quarel/ladder/LadderText.h"
 #include "quarel/ladder/check/LadderBdd.h"
 #include "quarel/ladder/check/LadderCircuit.h"
 #include "quarel/ladder/check/LadderCircuitCheck.h"
+#include "quarel/ladder/text/LadderCodes.h"
+#include "quarel/ladder/text/LadderText.h"
 
 #include <algorithm>
 #include <fstream>

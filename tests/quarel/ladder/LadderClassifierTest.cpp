@@ -1,7 +1,7 @@
 // Line codes by the first characters, the multi-line patterns and the move merge.
 #include "LadderTestSupport.h"
 
-#include "quarel/ladder/LadderClassifier.h"
+#include "quarel/ladder/text/LadderClassifier.h"
 
 #include <array>
 #include <utility>

@@ -3,11 +3,11 @@
 // and program for each test.
 
 #include "quarel/engine/EngineFixture.h"
-#include "quarel/ladder/LadderCanvas.h"
-#include "quarel/ladder/LadderClassifier.h"
 #include "quarel/ladder/LadderPaintPass.h"
+#include "quarel/ladder/painters/LadderCanvas.h"
 #include "quarel/ladder/painters/LadderPaintContext.h"
 #include "quarel/ladder/painters/LadderPainters.h"
+#include "quarel/ladder/text/LadderClassifier.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Each painter's drawing calls for one cell: frames, pins, stubs, operand cuts, labels and
 // power-flow squares. Cells stand at x = 10 (column 0, on the rail) or x = 60, y = 0.
 #include "LadderTestSupport.h"
-#include "quarel/ladder/LadderCall.h"
+#include "quarel/ladder/text/LadderCall.h"
 
 #include "quarel/engine/memory/RealBcd.h"
 #include "quarel/ladder/painters/BoxPainter.h"

@@ -1,4 +1,4 @@
-#include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/text/LadderText.h"
 
 #include <climits>
 

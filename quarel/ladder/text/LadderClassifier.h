@@ -9,7 +9,7 @@
 // 400-402 counters; 500, 501 SR and RS.
 
 #include "quarel/engine/memory/ProgramText.h"
-#include "quarel/ladder/LadderCodes.h"
+#include "quarel/ladder/text/LadderCodes.h"
 
 #include <string>
 

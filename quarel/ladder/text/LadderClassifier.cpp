@@ -1,8 +1,8 @@
-#include "quarel/ladder/LadderClassifier.h"
+#include "quarel/ladder/text/LadderClassifier.h"
 
 #include "quarel/engine/instructions/BitOperand.h"
-#include "quarel/ladder/LadderCodes.h"
-#include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/text/LadderCodes.h"
+#include "quarel/ladder/text/LadderText.h"
 
 #include <algorithm>
 #include <array>

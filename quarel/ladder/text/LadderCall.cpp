@@ -1,6 +1,6 @@
-#include "quarel/ladder/LadderCall.h"
+#include "quarel/ladder/text/LadderCall.h"
 
-#include "quarel/ladder/LadderText.h"
+#include "quarel/ladder/text/LadderText.h"
 
 #include <algorithm>
 
