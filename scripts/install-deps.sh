@@ -9,6 +9,7 @@ packages=(
     xvfb xauth xclip socat xdotool x11-utils
     tshark
     fonts-dejavu-core fonts-liberation2
+    python3
 )
 packages+=("$@")
 # Node and npm build and run the S7 test peer; a machine may bring its own Node, whose npm
