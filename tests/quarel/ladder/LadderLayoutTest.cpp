@@ -405,13 +405,7 @@ TEST_F(LadderLayoutTest, AnLdAfterACoilOrBoxOpensTheNextRung)
     for (const Case& c : cases) {
         for (const bool headed : { false, true }) {
             const std::string name = std::string(c.name) + (headed ? " under a heading" : "");
-            s.Program.Clear();
-            int row = 0;
-            if (headed)
-                s.Program.SetLine(row++, "NETWORK 1");
-            for (std::string_view line : c.lines)
-                s.Program.SetLine(row++, enginetest::Row(line));
-            s.Program.SetLine(row, "***");
+            Load(c.lines, headed);
             Paint();
             ASSERT_EQ(rungs.size(), c.tops.size()) << name;
             int refused = 0;
@@ -545,12 +539,7 @@ TEST_F(LadderLayoutTest, WhatGoesOnBelowABoxStartsUnderItsSecondRow)
             { "LD I0.0", "TON T37, +50", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2", "= Q0.1" } },
     };
     for (const Case& c : cases) {
-        s.Program.Clear();
-        int row = 0;
-        s.Program.SetLine(row++, "NETWORK 1");
-        for (std::string_view line : c.lines)
-            s.Program.SetLine(row++, enginetest::Row(line));
-        s.Program.SetLine(row, "***");
+        Load(c.lines, true);
         Paint();
         ASSERT_EQ(networks.size(), 1u) << c.name;
         EXPECT_EQ(LineOf(0, 1, 0), 2) << c.name; // the box
@@ -576,12 +565,7 @@ TEST_F(LadderLayoutTest, AStackBranchAfterABoxWithAenoStartsBelowTheBox)
         { "a box on each branch", { "LD I0.0", "LPS", "MOVW +1, VW2", "AENO", "LPP", "MOVW +3, VW6" }, 6 },
     };
     for (const Case& c : cases) {
-        s.Program.Clear();
-        int row = 0;
-        s.Program.SetLine(row++, "NETWORK 1");
-        for (std::string_view line : c.lines)
-            s.Program.SetLine(row++, enginetest::Row(line));
-        s.Program.SetLine(row, "***");
+        Load(c.lines, true);
         Paint();
         ASSERT_EQ(networks.size(), 1u) << c.name;
         int found = -1;

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace laddertest {
@@ -119,14 +121,21 @@ protected:
     // Off, every network is drawn whatever its circuit.
     bool checkCircuits = true;
 
-    // Lines as the loader writes them (mnemonic padded to column 7), then the end row.
-    void Load(std::initializer_list<std::string_view> lines)
+    // Lines as the loader writes them (mnemonic padded to column 7), then the end row; headed,
+    // under a "NETWORK 1" heading.
+    void Load(std::span<const std::string_view> lines, bool headed = false)
     {
         s.Program.Clear();
         int row = 0;
+        if (headed)
+            s.Program.SetLine(row++, "NETWORK 1");
         for (std::string_view line : lines)
             s.Program.SetLine(row++, enginetest::Row(line));
         s.Program.SetLine(row, "***");
+    }
+    void Load(std::initializer_list<std::string_view> lines)
+    {
+        Load(std::span<const std::string_view>(lines.begin(), lines.size()));
     }
 
     // Lines written exactly as given.
