@@ -17,7 +17,8 @@
 // of 6 such padded rungs, and 7 networks of one padded rung each (about 7,200 lines); and
 // networks the budget must draw: a selector of nine pairs in parallel ANDed with their first
 // inputs again (37 lines), 800 seven-line rungs typed without headings, 1,500 rungs of a
-// contact and a coil in one network, and a network of 40 rungs that are selectors of eight pairs.
+// contact and a coil in one network, a network of 40 rungs that are selectors of eight pairs, and
+// one of 40 rungs of eight pairs ANDed with their 16 inputs in parallel (1,641 lines).
 //
 // heap_MB is the most memory the paint held beyond what the program itself takes. The check keeps
 // its diagrams' tables from paint to paint, so they count where a benchmark first grows them.
@@ -256,9 +257,10 @@ std::unique_ptr<engine::PlcState> FullGrid()
     return Running(std::move(state));
 }
 
-// Pairs of contacts in parallel, then the first contact of each pair again in parallel, ANDed
-// with them, and a coil; inputs from `first` on.
-void Selector(engine::PlcState& state, int& row, int pairs, int first, int coil)
+// Pairs of contacts in parallel, then the first contact of each pair again in parallel (with
+// `bothInputs`, then the second contact of each pair too), ANDed with them, and a coil; inputs
+// from `first` on.
+void Selector(engine::PlcState& state, int& row, int pairs, int first, int coil, bool bothInputs = false)
 {
     for (int k = 0; k < pairs; ++k) {
         Add(state, row, "LD", Input(first + 2 * k));
@@ -266,20 +268,20 @@ void Selector(engine::PlcState& state, int& row, int pairs, int first, int coil)
         if (k > 0)
             Add(state, row, "OLD");
     }
-    for (int k = 0; k < pairs; ++k)
-        Add(state, row, k == 0 ? "LD" : "O", Input(first + 2 * k));
+    for (int k = 0; k < (bothInputs ? 2 * pairs : pairs); ++k)
+        Add(state, row, k == 0 ? "LD" : "O", Input(first + 2 * (k % pairs) + k / pairs));
     Add(state, row, "ALD");
     Add(state, row, "=", "Q" + std::to_string(coil / 8 % 16) + "." + std::to_string(coil % 8));
 }
 
 // A network of `rungs` selectors of `pairs` pairs, each on other inputs than the one before.
-std::unique_ptr<engine::PlcState> Selectors(int rungs, int pairs)
+std::unique_ptr<engine::PlcState> Selectors(int rungs, int pairs, bool bothInputs = false)
 {
     auto state = std::make_unique<engine::PlcState>();
     int row = 0;
     state->Program.SetLine(row++, "Network 1");
     for (int r = 0; r < rungs; ++r)
-        Selector(*state, row, pairs, 2 * pairs * r % 112, r);
+        Selector(*state, row, pairs, 2 * pairs * r % 112, r, bothInputs);
     state->Program.SetLine(row, "***");
     return Running(std::move(state));
 }
@@ -380,6 +382,8 @@ std::unique_ptr<engine::PlcState> Program(int kind, int size)
         return ContactRungs(1500);
     case 20:
         return Selectors(40, 8);
+    case 21:
+        return Selectors(40, 8, true);
     }
     return nullptr;
 }
@@ -392,7 +396,8 @@ void Label(benchmark::State& bench)
         "18 rows, then the series", "8,000 lines of rows, then the series", "40 rows of 39 contacts",
         "one rung at the cap", "a network of 40 refused rungs", "a network of 6 capped rungs",
         "7,200 lines of capped rungs", "a selector of nine pairs", "800 seven-line rungs without headings",
-        "1,500 one-contact rungs in a network", "a network of 40 rungs of eight-pair selectors" };
+        "1,500 one-contact rungs in a network", "a network of 40 rungs of eight-pair selectors",
+        "a network of 40 rungs of eight pairs and their 16 inputs" };
     bench.SetLabel(Kinds[bench.range(0)]);
 }
 
@@ -455,7 +460,7 @@ void Sizes(benchmark::internal::Benchmark* b)
         b->Args({ 6, rows });
     b->Args({ 7, 0 });
     b->Args({ 8, 1000 });
-    for (const int kind : { 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 })
+    for (const int kind : { 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 })
         b->Args({ kind, 0 });
     b->Unit(benchmark::kMillisecond);
 }
@@ -554,7 +559,7 @@ void FirstPaintSizes(benchmark::internal::Benchmark* b)
 {
     b->Args({ 0, 100 });
     b->Args({ 2, 8000 });
-    for (const int kind : { 3, 4, 5, 10, 12, 13, 14, 15, 17, 18, 19, 20 })
+    for (const int kind : { 3, 4, 5, 10, 12, 13, 14, 15, 17, 18, 19, 20, 21 })
         b->Args({ kind, 0 });
     b->Unit(benchmark::kMillisecond);
 }
