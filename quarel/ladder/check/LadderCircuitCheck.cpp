@@ -23,12 +23,18 @@ using Ref = LadderBdd::Ref;
 // bounded by its length, by more than any network written in a natural order spends (a chain
 // costs a node a contact and a few steps a line; a selector of nine pairs in parallel, ANDed
 // with their first inputs again, some 15,000 for its 37 lines; a rung of a contact and a coil
-// some 50), up to a cap that one network's check reaches in about 10 ms with its diagrams' tables
-// in memory already, and in well under 50 ms in a process that touches their pages for the first
-// time (their nodes are bounded apart, as memory).
+// some 50), up to a cap for each drawing's check and a larger one for the whole network.
 constexpr long long BudgetBase = 1 << 14;
 constexpr long long BudgetPerLine = 1 << 12;
-constexpr long long BudgetLimit = 5 << 16;
+// One check reaches this in about 10 ms with its diagrams' tables in memory already, and in well
+// under 50 ms in a process that touches their pages for the first time (their nodes are bounded
+// apart, as memory).
+constexpr long long DrawingCap = 5 << 16;
+// Room for forty rungs of some 23,000 each (eight pairs ANDed with their 16 inputs in parallel),
+// or for three checks at their cap, so a first paint of the whole network stays within 50 ms. A
+// check that passed its cap drew nothing and counts as the whole cap, so a network of rungs that
+// stop short of it, on the diagrams' memory, is spent after three of them all the same.
+constexpr long long NetworkCap = 3 * DrawingCap;
 
 // What a drawing's check costs besides its diagrams, in the same units: setting up, and for each
 // line its variables and the PLC's reading of it (the drawing's reading charges its own).
@@ -106,12 +112,13 @@ Verdict Judge(const engine::PlcState& plc, const LadderRung& rung, LadderBdd& bd
 
 long long LadderCircuitCheck::NetworkBudget::For(int lines)
 {
-    return std::min(BudgetBase + BudgetPerLine * std::max(lines, 0), BudgetLimit);
+    return BudgetBase + BudgetPerLine * std::max(lines, 0);
 }
 
 long long LadderCircuitCheck::NetworkBudget::Left() const
 {
-    return std::max(For(lastLine_ - firstLine_ + 1) - spent_, 0LL);
+    const long long earned = For(lastLine_ - firstLine_ + 1) - spent_;
+    return std::clamp(std::min(earned, NetworkCap - counted_), 0LL, DrawingCap);
 }
 
 void LadderCircuitCheck::NetworkBudget::Reach(const LadderRung& rung)
@@ -139,7 +146,9 @@ Verdict LadderCircuitCheck::Check(const engine::PlcState& plc, const LadderRung&
     static thread_local LadderBdd bdd;
     bdd.Restart(budget.Left());
     const Verdict verdict = Judge(plc, rung, bdd);
-    budget.spent_ += bdd.Spent();
+    const long long spent = bdd.Spent();
+    budget.spent_ += spent;
+    budget.counted_ += verdict == Verdict::PastBudget ? std::max(spent, DrawingCap) : spent;
     return verdict;
 }
 

@@ -19,21 +19,25 @@ public:
 
     // What the checks of one network's drawings spend together, in diagram nodes, cached results
     // and charged steps (building the variables, reading the lines, drawing the rung). It grows
-    // with the network's lines as far as the drawings checked reach, up to a cap; each check
-    // spends from what the checks before it left, so the drawings of a network must be checked
-    // in one fixed order.
+    // with the network's lines as far as the drawings checked reach, up to a cap for the whole
+    // network; each check spends from what the checks before it left, up to a smaller cap of its
+    // own, so the drawings of a network must be checked in one fixed order.
     class NetworkBudget {
     private:
         friend class LadderCircuitCheck;
-        // What a network of that many lines may spend.
+        // What a network of that many lines earns, its cap aside.
         static long long For(int lines);
         // Takes in the drawing's lines.
         void Reach(const LadderRung& rung);
+        // What the next drawing's check may spend.
         long long Left() const;
 
         int firstLine_ = 0;
         int lastLine_ = -1;
         long long spent_ = 0;
+        // What counts against the network's cap: a check that passed its own counts as the
+        // whole of it.
+        long long counted_ = 0;
     };
 
     // The drawing checked as a network of its own.

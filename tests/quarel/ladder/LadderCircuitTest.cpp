@@ -1493,8 +1493,9 @@ private:
 };
 
 // Pairs of contacts in parallel, ANDed with the first contact of each pair again in parallel:
-// a selector. Nine pairs make 37 lines.
-std::vector<std::string> Selector(int pairs, int first = 0)
+// a selector. Nine pairs make 37 lines. With `bothInputs`, the second contacts of the pairs
+// follow the first ones in parallel.
+std::vector<std::string> Selector(int pairs, int first = 0, bool bothInputs = false)
 {
     std::vector<std::string> lines;
     for (int k = 0; k < pairs; ++k) {
@@ -1503,8 +1504,8 @@ std::vector<std::string> Selector(int pairs, int first = 0)
         if (k > 0)
             lines.push_back("OLD");
     }
-    for (int k = 0; k < pairs; ++k)
-        lines.push_back((k == 0 ? "LD " : "O ") + Bit("I", first + 2 * k));
+    for (int k = 0; k < (bothInputs ? 2 * pairs : pairs); ++k)
+        lines.push_back((k == 0 ? "LD " : "O ") + Bit("I", first + 2 * (k % pairs) + k / pairs));
     lines.push_back("ALD");
     lines.push_back("= " + Bit("Q", first / 2));
     return lines;
@@ -1533,15 +1534,16 @@ std::vector<std::string> OffTheGrid()
     return lines;
 }
 
-// The check's work is bounded by a budget that grows with the network's lines up to a cap. The
-// diagrams test the latest line's contacts first, so rows in parallel to a series written before
-// them stay small and are drawn; written before the series, and in a selector, the diagrams
-// double with each row or pair. Each family stands at the budget's edge: 28 rows after the
-// series spend all but 2% of the cap, 29 spend twice it; 13 rows before the series spend four
-// fifths of what their 58 lines earn, 14 rows more than the cap. A selector of 13 pairs needs a
-// fifth more than its 54 lines earn: comment lines count as lines, and with 11 of them it still
-// needs a few units more, with 12 it is drawn. A rung the layout pushed off the grid is refused
-// at once.
+// The check's work is bounded by a budget that grows with the network's lines up to a cap, and
+// a drawing's check by a smaller cap of its own. The diagrams test the latest line's contacts
+// first, so rows in parallel to a series written before them stay small and are drawn; written
+// before the series, and in a selector, the diagrams double with each row or pair. Each family
+// stands at the budget's edge: 28 rows after the series spend all but 2% of a drawing's cap, 29
+// spend twice it, refused even where comment lines earn them the network's cap; 13 rows before
+// the series spend four fifths of what their 58 lines earn, 14 rows more than the cap. A
+// selector of 13 pairs needs a fifth more than its 54 lines earn: comment lines count as lines,
+// and with 11 of them it still needs a few units more, with 12 it is drawn. A rung the layout
+// pushed off the grid is refused at once.
 TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
 {
     const struct {
@@ -1552,6 +1554,8 @@ TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
         { "18 rows after the series", RowsBesideASeries(18, true), Verdict::Draws },
         { "28 rows after the series", RowsBesideASeries(28, true), Verdict::Draws },
         { "29 rows after the series", RowsBesideASeries(29, true), Verdict::PastBudget },
+        { "29 rows after the series and 150 comment lines", Commented(RowsBesideASeries(29, true), 150),
+            Verdict::PastBudget },
         { "13 rows before the series", RowsBesideASeries(13, false), Verdict::Draws },
         { "14 rows before the series", RowsBesideASeries(14, false), Verdict::PastBudget },
         { "18 rows before the series", RowsBesideASeries(18, false), Verdict::PastBudget },
@@ -1570,7 +1574,10 @@ TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
 // The budget is counted for a whole network, all its rungs together, with the checks of the
 // drawings that go on below an output made again after the others: the rungs after the budget is
 // spent are refused, and the next network has a budget of its own, earned by its own lines from
-// its heading on. Two rungs of 13 rows before the series spend more than the cap.
+// its heading on. Four rungs of 13 rows before the series fit in the network's cap, a fifth does
+// not. A rung of 18 rows before the series stops at the diagrams' memory, short of its cap, but
+// counts against the network's as the whole of it: the network is spent after three, and after
+// two a rung of a contact and a coil still has what the network's lines earned it.
 TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
 {
     using Lines = std::vector<std::string>;
@@ -1584,6 +1591,9 @@ TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
     auto body = [](Lines lines) { return Lines(lines.begin() + 1, lines.end()); };
     const Lines n1 { "NETWORK 1" }, n2 { "NETWORK 2" };
     const Lines rows = body(RowsBesideASeries(13, false));
+    const Lines fourRows = join({ rows, rows, rows, rows });
+    const Lines pastMemory = body(RowsBesideASeries(18, false));
+    const Lines contact { "LD I0.0", "= Q0.1" };
     const Lines belowCoil { "LD I0.0", "= Q0.0", "LPS", "A I0.1", "= Q0.1", "LPP", "A I0.2", "= Q0.2" };
     // A network of 23 lines, which would lend the selector after it more than it lacks.
     const Lines commentedCoil = body(Commented({ "NETWORK 1", "LD I0.0", "= Q0.0" }, 20));
@@ -1592,16 +1602,22 @@ TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
         Lines Program;
         std::vector<bool> Drawn;
     } cases[] = {
-        { "two rungs of 13 rows before the series", join({ n1, rows, rows }), { true, false } },
-        { "the same rungs under headings of their own", join({ n1, rows, n2, rows }), { true, true } },
+        { "five rungs of 13 rows before the series", join({ n1, fourRows, rows }),
+            { true, true, true, true, false } },
+        { "the same rungs, the fifth under a heading of its own", join({ n1, fourRows, n2, rows }),
+            { true, true, true, true, true } },
         { "a rung off the grid, then the rows; again under the next heading",
             join({ n1, OffTheGrid(), rows, n2, OffTheGrid(), rows }), { false, true, false, true } },
-        { "a rung that goes on below its coil, then two rungs of 13 rows before the series",
-            join({ n1, belowCoil, rows, rows }), { false, true, false } },
+        { "a rung that goes on below its coil, then five rungs of 13 rows before the series",
+            join({ n1, belowCoil, fourRows, rows }), { false, true, true, true, true, false } },
         { "a rung that goes on below its coil, then 13 rows before the series", join({ n1, belowCoil, rows }),
             { true, true } },
         { "a selector of 13 pairs after a network of 23 lines", join({ n1, commentedCoil, n2, Selector(13) }),
             { true, false } },
+        { "two rungs that stop at the diagrams' memory, then a contact and a coil",
+            join({ n1, pastMemory, pastMemory, contact }), { false, false, true } },
+        { "three rungs that stop at the diagrams' memory, then a contact and a coil",
+            join({ n1, pastMemory, pastMemory, pastMemory, contact }), { false, false, false, false } },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DrawnEach(c.Program), c.Drawn) << c.Name;
@@ -1640,7 +1656,9 @@ TEST(LadderCircuit, ADiagramHoldsAtMostSoManyNodesWhateverItsBudget)
 
 // The budget refuses no network whose check takes a few milliseconds: a selector of nine pairs,
 // 800 rungs of seven lines typed without NETWORK lines (one network to the PLC), 1,500 rungs of a
-// contact and a coil in one network, 40 rungs of eight-pair selectors in one network.
+// contact and a coil in one network, 40 rungs of eight-pair selectors in one network, and 40
+// rungs of eight pairs ANDed with their 16 inputs in parallel (some 23,000 units each, 1,641
+// lines).
 TEST(LadderCircuit, TheBudgetDrawsEveryNetworkThatChecksQuickly)
 {
     using Lines = std::vector<std::string>;
@@ -1658,9 +1676,13 @@ TEST(LadderCircuit, TheBudgetDrawsEveryNetworkThatChecksQuickly)
         contactRungs.push_back("= " + Bit("Q", r % 64));
     }
     Lines selectors { "NETWORK 1" };
-    for (int r = 0; r < 40; ++r)
+    Lines bothInputSelectors { "NETWORK 1" };
+    for (int r = 0; r < 40; ++r) {
         for (const std::string& line : Selector(8, 16 * r % 112))
             selectors.push_back(line);
+        for (const std::string& line : Selector(8, 16 * r % 112, true))
+            bothInputSelectors.push_back(line);
+    }
     const struct {
         const char* Name;
         Lines Program;
@@ -1670,6 +1692,7 @@ TEST(LadderCircuit, TheBudgetDrawsEveryNetworkThatChecksQuickly)
         { "800 seven-line rungs without NETWORK lines", sevenLineRungs, 800 },
         { "1,500 one-contact rungs in one network", contactRungs, 1500 },
         { "40 rungs of eight-pair selectors in one network", selectors, 40 },
+        { "40 rungs of eight pairs and their 16 inputs in one network", bothInputSelectors, 40 },
     };
     for (const auto& c : cases) {
         const std::vector<bool> drawn = DrawnEach(c.Program);
