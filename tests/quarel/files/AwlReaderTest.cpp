@@ -59,7 +59,19 @@ TEST(AwlReader, FileTextsBecomeRowsWithTheEndRowOrAnEmptyProgram)
         { "empty file", "", false, { "***" } },
         { "LF line ends only", "LD     I0.0\nMEND\n", true, { "LD     I0.0", "MEND", "***" } },
         { "LF ends a comment line", "// note\nLD     I0.0\nMEND\n", true, { "LD     I0.0", "MEND", "***" } },
-        { "CR CR LF puts the LF in front of the next line", "LD\r\r\nMEND\r\n", false, { "***" } },
+        // A lone CR ends a line as CR LF does, in code and comment lines and under a TAB.
+        { "CR line ends only", "LD     I0.0\r=      Q0.3\rEND_ORGANIZATION_BLOCK\r", true,
+            { "LD     I0.0", "=      Q0.3", "END_ORGANIZATION_BLOCK", "***" } },
+        { "a lone CR, then CR LF", "LD\r\r\nMEND\r\n", true, { "LD", "MEND", "***" } },
+        { "a lone CR ends a comment line", "// note\rLD     I0.0\rMEND\r", true,
+            { "LD     I0.0", "MEND", "***" } },
+        { "a TAB before a lone CR runs the line on", "A\t\rB\rMEND\r", true, { "A\nB", "MEND", "***" } },
+        // Ctrl-Z or a NUL ends the text.
+        { "Ctrl-Z after the last line end", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\r\n\x1A", true,
+            { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "NULs after the last line end", std::string("MEND\r\n\0\0\0", 9), true, { "MEND", "***" } },
+        { "nothing after Ctrl-Z is read", "MEND\r\n\x1A\r\nLD     I0.0\r\n", true, { "MEND", "***" } },
+        { "Ctrl-Z right after the last line", "RET\x1A", true, { "RET", "***" } },
         { "RE is not RET", "RE\r\n", false, { "***" } },
         { "CR as the last byte", "MEND\r", true, { "MEND", "***" } },
         { "TAB as the last byte", "MEND\r\n\t", true, { "MEND", "***" } },
@@ -91,6 +103,9 @@ TEST(AwlReader, PastedTextKeepsTabsBlanksAndCommentsAndAlwaysLoads)
             { "LD     I0.0", "=      Q0.0", "***" } },
         { "empty clipboard", "", true, { "***" } },
         { "no V3.1 comma", "MOVB 10 VB0\r\n", true, { "MOVB   10 VB0", "***" } },
+        { "CR line ends keep every first character", "LD I0.0\r= Q0.3\r", true,
+            { "LD     I0.0", "=      Q0.3", "***" } },
+        { "nothing after Ctrl-Z", "LD     I0.0\r\n\x1A\r\n\xFF\xFE junk", true, { "LD     I0.0", "***" } },
     };
     for (const FileCase& c : cases) {
         ProgramText program;

@@ -709,6 +709,34 @@ TEST_F(FilesTest, APastedOrLoadedLastLineWithoutItsEndIsLoaded)
     EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
 }
 
+// Texts whose lines end in a lone CR, or that end in Ctrl-Z or NULs, load whole and as written.
+TEST_F(FilesTest, CrLineEndsAndACtrlZOrNulAtTheEndLoadAsCrLfTextDoes)
+{
+    Start();
+    PasteProgram("LD I0.0\r= Q0.3\r\x1A");
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "=      Q0.3");
+    EXPECT_EQ(Plc().Program.EndRow(), 2);
+    PasteData("VB0    1, 2, 3\rVW10   1000\r");
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+    Plc().InputSwitchImage.Set(0, 0, 1);
+    Run();
+    Ticks(3);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 3), 1);
+
+    // Files that end their last line, then a Ctrl-Z (or NULs), as old editors wrote them.
+    WriteFile("marked.awl", std::string(Latch) + "\x1A");
+    WriteFile("marked.db1", std::string(LatchData) + std::string(3, '\0'));
+    WriteFile("marked.cfg", ConfigurationLine::Format(Cpu224()));
+    boxes.Push(IDYES); // STOP for the load
+    const std::size_t shown = boxes.Shown().size();
+    LoadAll(Path("marked.awl"));
+    EXPECT_EQ(boxes.Shown().size(), shown + 2); // "Load a new one?" and STOP, no load error
+    EXPECT_EQ(Plc().Program.RawRow(7).Text(), "END_ORGANIZATION_BLOCK");
+    EXPECT_EQ(Plc().Program.EndRow(), 8);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+    EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
+}
+
 TEST_F(FilesTest, APastedProgramIsShownFromTheTopOfTheLadder)
 {
     Start();
