@@ -220,7 +220,10 @@ AwlLoadResult AwlReader::PasteAwlText(std::string_view text, engine::ProgramText
 bool AwlReader::PasteHoldsStatement(std::string_view text)
 {
     const SplitLines split = PastedLines(text);
-    return std::any_of(split.Lines.begin(), split.Lines.end(), AwlStatement::IsKnown);
+    // A DB1 text's frame and data lines may read as statements; it is no program all the same.
+    if (split.Lines.empty() || AwlStatement::IsDataBlockHeader(split.Lines.front()))
+        return false;
+    return std::any_of(split.Lines.begin(), split.Lines.end(), AwlStatement::IsInstruction);
 }
 
 void AwlReader::ReformatV31(std::vector<std::string>& rows)

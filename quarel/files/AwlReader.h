@@ -36,8 +36,9 @@ public:
     // and no reformat, but a line whose operand is typed before column 7 ("LD I0.0",
     // "LD  I0.0") gets it moved to column 7 as the V3.1 reformat moves it.
     static AwlLoadResult PasteAwlText(std::string_view text, engine::ProgramText& program);
-    // Whether a line of the clipboard's text, as the paste stores it, is a statement the
-    // interpreter knows (AwlStatement): a text without one holds no program.
+    // Whether the clipboard's text, as the paste stores it, holds a program: a line that is an
+    // instruction the interpreter knows (AwlStatement), and no DB1 header as its first line.
+    // Frame lines alone (headers, titles, BEGIN, block ends) hold none.
     static bool PasteHoldsStatement(std::string_view text);
 
     // Microwin V3.1 wrote its operands one blank after the mnemonic and without commas: the

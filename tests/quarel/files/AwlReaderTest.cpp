@@ -239,7 +239,7 @@ TEST(AwlReader, ACutNeverSplitsAUtf8Character)
     EXPECT_EQ(program.RawRow(0).Text(), std::string(247, 'a') + "\xC3\xA9");
 }
 
-TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementTheInterpreterKnows)
+TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAnInstructionTheInterpreterKnows)
 {
     const std::pair<std::string, bool> cases[] = {
         { "LD I0.0", true },
@@ -249,23 +249,33 @@ TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementTheInterpreterKn
         { "AW>=   VW0, +5", true },
         { "FND<>  VW0, VW2, AC0, 5", true },
         { "CALL SBR_0", true },
-        { "ORGANIZATION_BLOCK MAIN:OB1", true },
-        { "ORGANIZATION_BLOCK, OB1", true },
-        { "Network 1 // start", true },
-        { "TITLE=Belt", true },
         { "Dear student,\r\nthe program is below.\r\n\r\nMEND", true }, // one line is enough
+        { "ORGANIZATION_BLOCK MAIN:OB1\r\nBEGIN\r\nNetwork 1\r\nLD     I0.0\r\nEND_ORGANIZATION_BLOCK",
+            true },
+        { "LD     I0.0\r\nDATA_BLOCK DB1", true },
         // Prose, stray bytes, a data block, comments and look-alikes: nothing the interpreter runs.
         { "Dear student,\r\nthe program is below.\r\n", false },
         { "\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9", false },
         { "VB0    1, 2, 3\r\nVW10   1000\r\n", false },
         { "// LD I0.0\r\n//= Q0.0", false },
-        { "ld i0.0", false },
+        { "ld i0.0\r\nan i0.1\r\ns q0.0, 1", false },
         { "LDB    VB0, 5", false }, // a compare contact without its relation
         { "LDB=>  VB0, 5", false },
         { "LOAD I0.0", false },
         { "E/S 0 0 0", false },
         { " \t\r\n", false },
         { "", false },
+        // Frame lines alone make no program.
+        { "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Belt\r\nBEGIN\r\nNetwork 1\r\nNETWORK 2\r\n"
+          "END_ORGANIZATION_BLOCK",
+            false },
+        { "ORGANIZATION_BLOCK, OB1\r\nTITLE Belt", false },
+        { "SUBROUTINE_BLOCK SBR_0:SBR0\r\nVAR_INPUT\r\nIN1:BOOL;\r\nEND_VAR\r\nBEGIN\r\n"
+          "END_SUBROUTINE_BLOCK\r\nINTERRUPT_BLOCK INT_0:INT0\r\nEND_INTERRUPT_BLOCK",
+            false },
+        // A DB1 text is data, even where one of its lines reads as an instruction.
+        { "DATA_BLOCK DB1\r\nTITLE=Values\r\nBEGIN\r\nVB0    1, 2\r\nEND_DATA_BLOCK\r\n", false },
+        { "\r\n  DATA_BLOCK DB1\r\nNOT\r\n", false },
     };
     for (const auto& [text, holds] : cases)
         EXPECT_EQ(AwlReader::PasteHoldsStatement(text), holds) << text;
