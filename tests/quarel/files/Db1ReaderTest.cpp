@@ -210,6 +210,10 @@ TEST(Db1Reader, APasteHoldsDataWhenOneOfItsLinesNamesAnAddress)
         { "Dear student,\r\nBelow are the values.\r\nWith thanks", false },
         { "\x01\xFF\x7F\x80 ~~ \x1B[0m", false },
         { "VBx    5\r\nV0     5\r\nVB1a   5", false },
+        // A B, W or D with no address after it.
+        { "VB", false },
+        { "VW =", false },
+        { "D\t5", false },
         { "DATA_BLOCK DB1\r\nBEGIN\r\nEND_DATA_BLOCK", false },
         { "E/S 0 0 0", false },
         { "", false },
