@@ -42,13 +42,13 @@ inline constexpr const char* ClipboardHoldsNoData
       "the clipboard holds their exchange text: end the exchange\n"
       "in both programs, then copy the data again and paste it.";
 inline constexpr const char* ClipboardHoldsNoStatement
-    = "The clipboard holds no program: none of its lines is a statement Quarel knows.\n"
+    = "The clipboard holds no program:\nnone of its lines is a statement Quarel knows.\n"
       "A statement begins its line in capitals, for example \"LD     I0.0\";\n"
       "a data block (DB1) goes in with Paste Data.\n"
       "The program in the PLC stays as it was.";
 inline constexpr const char* ClipboardHoldsNoDataLine
-    = "The clipboard holds no data: none of its lines names an address Quarel knows.\n"
-      "A data line begins with its address in capitals, for example \"VB0    1, 2, 3\".\n"
+    = "The clipboard holds no data:\nnone of its lines names an address Quarel knows.\n"
+      "A data line begins with its address in capitals,\nfor example \"VB0    1, 2, 3\".\n"
       "The data in the PLC stays as it was.";
 inline constexpr const char* CannotOpenProgram = "The file cannot open to read the program";
 inline constexpr const char* CannotOpenData = "The file cannot open to read data";
