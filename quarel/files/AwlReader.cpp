@@ -220,7 +220,7 @@ AwlLoadResult AwlReader::PasteAwlText(std::string_view text, engine::ProgramText
 bool AwlReader::PasteHoldsStatement(std::string_view text)
 {
     const SplitLines split = PastedLines(text);
-    // A DB1 text's frame and data lines may read as statements; it is no program all the same.
+    // A DB1 text is data, whatever one of its lines may read as.
     if (split.Lines.empty() || AwlStatement::IsDataBlockHeader(split.Lines.front()))
         return false;
     return std::any_of(split.Lines.begin(), split.Lines.end(), AwlStatement::IsInstruction);
