@@ -28,6 +28,7 @@
 // first time. Each iteration starts this program afresh, which makes the toolkit's application,
 // loads the program, paints it once and says how long that paint took and how many pages it
 // faulted in; max_ms is the slowest of them.
+#include "base/TextLines.h"
 #include "platform/drawing/Dc.h"
 #include "platform/windows/App.h"
 #include "quarel/ladder/LadderPaintPass.h"
@@ -42,6 +43,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <malloc.h>
 #include <memory>
 #include <new>
@@ -324,12 +326,12 @@ std::unique_ptr<engine::PlcState> ContactRungs(int rungs)
 std::unique_ptr<engine::PlcState> Example(const char* name)
 {
     auto state = std::make_unique<engine::PlcState>();
-    std::ifstream file(std::string(WB_EXAMPLES) + "/" + name + ".awl");
-    std::string line;
+    std::ifstream file(std::string(WB_EXAMPLES) + "/" + name + ".awl", std::ios::binary);
+    const std::string text { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+    base::TextLines lines(text);
+    std::string_view line;
     int row = 0;
-    while (std::getline(file, line) && row < engine::ProgramText::RowCount - 1) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    while (lines.Next(line) && row < engine::ProgramText::RowCount - 1) {
         if (!line.empty())
             state->Program.SetLine(row++, line);
     }

@@ -1,6 +1,6 @@
 // AWL program files and pasted program text: the file reader (with and without the reformat
 // of V3.1 exports) and the paste splitter, into one program table; for a paste, whether it holds
-// a statement, which must agree with the rows stored.
+// a program, which must agree with the rows stored.
 //
 // Input: one byte of choices (bit 0 reformat, bit 1 paste), then the text.
 
@@ -29,8 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool known = false;
     for (int row = 0; row < result.LineCount; ++row) {
         FUZZ_CHECK(program->RawRow(row).Text().size() <= ProgramText::MaxLineLength);
-        known = known || AwlStatement::IsKnown(program->RawRow(row).Text());
+        known = known || AwlStatement::IsInstruction(program->RawRow(row).Text());
     }
+    if (result.LineCount > 0 && AwlStatement::IsDataBlockHeader(program->RawRow(0).Text()))
+        known = false;
     if (data[0] & 2)
         FUZZ_CHECK(AwlReader::PasteHoldsStatement(text) == known);
     return 0;

@@ -64,7 +64,7 @@ bool CKeypadDlg::AcceptOk(bool)
 {
     if (EndByte < 8)
         return true;
-    ShowMessage(TooManyInputs);
+    // The end row's check has said so; the refusal clears the fields the keypad owns.
     scene::ElementEditBuffer& buffer = Buffer();
     buffer.Name.clear();
     buffer.Area = 0;

@@ -24,17 +24,20 @@ void CMultiBitDlg::ExchangeStart(platform::DataExchange& dx)
     dx.MinMaxInt(Bit, 0, 7);
 }
 
-void CMultiBitDlg::ExchangeEnd(platform::DataExchange& dx, bool checked, int nameLimit)
+void CMultiBitDlg::ExchangeEnd(platform::DataExchange& dx, bool refuseOverflow, int nameLimit)
 {
     // What was typed counts as well as what the up-downs gave.
-    if (dx.SaveAndValidate() && !dx.Failed())
+    if (dx.SaveAndValidate() && !dx.Failed()) {
+        const bool shownPast = EndByte > 7;
         RecountEnd(false);
+        pastUnseen_ = !shownPast && EndByte > 7;
+    }
     dx.Text(ids_.EndByte, EndByte);
-    if (checked)
-        dx.MinMaxInt(EndByte, 0, 7);
+    // The overflow's own message: a range about the read-only end row would tell the user
+    // nothing they can type.
+    if (refuseOverflow && dx.SaveAndValidate() && EndByte > 7)
+        dx.Fail(warning_);
     dx.Text(ids_.EndBit, EndBit);
-    if (checked)
-        dx.MinMaxInt(EndBit, 0, 7);
     dx.Text(ids_.EndArea, EndAreaText);
     dx.Text(ids_.Area, AreaText);
     dx.MaxChars(AreaText, 1);
@@ -63,6 +66,14 @@ void CMultiBitDlg::RecountEnd(bool warn)
     SetDlgItemInt(ids_.EndBit, EndBit);
     if (warn && end.Overflows())
         ShowMessage(warning_);
+}
+
+bool CMultiBitDlg::AcceptOk(bool valid)
+{
+    // Taken past the image all the same, but typed numbers that run past it have had no word yet.
+    if (valid && pastUnseen_)
+        ShowMessage(warning_);
+    return true;
 }
 
 void CMultiBitDlg::OnUpDown(int)

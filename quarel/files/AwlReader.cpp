@@ -1,7 +1,7 @@
 #include "quarel/files/AwlReader.h"
 
+#include "base/TextLines.h"
 #include "quarel/files/AwlStatement.h"
-#include "quarel/files/LineEnds.h"
 #include "quarel/files/Utf8Cut.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ public:
     {
     }
 
-    // A CR, or the end of the text: the row becomes a line unless it is empty.
+    // A line end, or the end of the text: the row becomes a line unless it is empty.
     void EndLine()
     {
         if (dropped_)
@@ -59,38 +59,48 @@ private:
     bool dropped_ = false;
 };
 
+// Rule 3 of the file reader for one character: false when it makes the row a comment line,
+// whose rest goes with it.
+bool StoreFileCharacter(LineCollector& lines, char c)
+{
+    if (!lines.Store(c))
+        return true;
+    std::string& row = lines.Row();
+    if (row[0] == ' ') {
+        row.clear(); // leading blanks go
+    } else if (row.size() >= 2 && row[0] == '/' && row[1] == '/') {
+        row.clear();
+        return false;
+    }
+    return true;
+}
+
 SplitLines SplitFile(std::string_view text)
 {
     SplitLines split;
     LineCollector lines(split);
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const char c = text[pos];
-        if (c == '\t') {
-            pos += 2; // the TAB takes the next character with it, a CR included
-            continue;
-        }
-        if (c == '\r') {
-            lines.EndLine();
-            pos += 2; // and the LF after it
-            continue;
-        }
-        if (lines.Store(c)) {
-            std::string& row = lines.Row();
-            if (row[0] == ' ') {
-                row.clear();
-            } else if (row.size() >= 2 && row[0] == '/' && row[1] == '/') {
-                // A comment line goes whole, up to its CR.
-                row.clear();
-                const std::size_t cr = text.find('\r', pos + 1);
-                pos = cr == std::string_view::npos ? text.size() : cr;
+    base::TextLines source(text);
+    std::string_view line;
+    while (source.Next(line)) {
+        bool runsOn = false;
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            if (line[k] == '\t') {
+                // The TAB takes the next character with it. At the line's end that is the line
+                // end: the line runs on into the next one, with the LF between them stored as
+                // CR LF leaves it.
+                if (k + 1 < line.size())
+                    ++k;
+                else
+                    runsOn = source.Ended();
                 continue;
             }
+            if (!StoreFileCharacter(lines, line[k]))
+                break; // a comment line goes whole, up to its line end
         }
-        ++pos;
+        if (runsOn && StoreFileCharacter(lines, '\n'))
+            continue;
+        lines.EndLine();
     }
-    // A last line without a line end is a line.
-    lines.EndLine();
     return split;
 }
 
@@ -98,18 +108,13 @@ SplitLines SplitPaste(std::string_view text)
 {
     SplitLines split;
     LineCollector lines(split);
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const char c = text[pos];
-        if (c == '\r') {
-            lines.EndLine();
-            pos += 2;
-            continue;
-        }
-        lines.Store(c);
-        ++pos;
+    base::TextLines source(text);
+    std::string_view line;
+    while (source.Next(line)) {
+        for (const char c : line)
+            lines.Store(c);
+        lines.EndLine();
     }
-    lines.EndLine();
     return split;
 }
 
@@ -190,7 +195,7 @@ void CommaBetweenOperands(std::string& row)
 // The pasted text's lines as they are stored.
 SplitLines PastedLines(std::string_view text)
 {
-    SplitLines split = SplitPaste(LineEnds::WithCrLf(text));
+    SplitLines split = SplitPaste(text);
     for (std::string& row : split.Lines)
         PastedOperandToColumn7(row);
     return split;
@@ -200,7 +205,7 @@ SplitLines PastedLines(std::string_view text)
 
 AwlLoadResult AwlReader::ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program)
 {
-    SplitLines split = SplitFile(LineEnds::WithCrLf(text));
+    SplitLines split = SplitFile(text);
     if (!PassesEndCheck(split))
         return Store({}, false, false, reformatV31, program);
     return Store(std::move(split.Lines), true, split.Count > MaxLines, reformatV31, program);
@@ -215,7 +220,10 @@ AwlLoadResult AwlReader::PasteAwlText(std::string_view text, engine::ProgramText
 bool AwlReader::PasteHoldsStatement(std::string_view text)
 {
     const SplitLines split = PastedLines(text);
-    return std::any_of(split.Lines.begin(), split.Lines.end(), AwlStatement::IsKnown);
+    // A DB1 text is data, whatever one of its lines may read as.
+    if (split.Lines.empty() || AwlStatement::IsDataBlockHeader(split.Lines.front()))
+        return false;
+    return std::any_of(split.Lines.begin(), split.Lines.end(), AwlStatement::IsInstruction);
 }
 
 void AwlReader::ReformatV31(std::vector<std::string>& rows)

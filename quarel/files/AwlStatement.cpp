@@ -15,6 +15,7 @@ using engine::Family;
 struct Mnemonics {
     std::vector<std::string_view> Plain;
     std::vector<std::string_view> CompareHeads; // "LDB", "AW" ...: a relation follows
+    std::vector<std::string_view> Declarations; // "VAR_INPUT" ... "END_VAR"
 };
 
 // The words of the chain's table; they name the chain's own static texts.
@@ -26,7 +27,9 @@ Mnemonics ReadChain()
         while (!list.empty()) {
             const std::size_t end = std::min(list.find(' '), list.size());
             if (end != 0)
-                (place.Id == Family::CompareContacts ? m.CompareHeads : m.Plain)
+                (place.Id == Family::CompareContacts       ? m.CompareHeads
+                        : place.Id == Family::Declarations ? m.Declarations
+                                                           : m.Plain)
                     .push_back(list.substr(0, end));
             list.remove_prefix(std::min(end + 1, list.size()));
         }
@@ -49,29 +52,33 @@ bool IsCompareContact(const std::vector<std::string_view>& heads, std::string_vi
     return false;
 }
 
-// The lines of a program's frame, which the interpreter accepts before its chain.
-bool IsBlockWord(std::string_view word)
+// The lines that frame a program's instructions: block headers and ends, titles and networks.
+bool IsFrameWord(std::string_view word)
 {
     static constexpr std::array<std::string_view, 9> Words { "ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK",
-        "INTERRUPT_BLOCK", "BEGIN", "NETWORK", "Network", "TITLE", "END_ORGANIZATION_BLOCK",
-        "END_SUBROUTINE_BLOCK" };
-    return word.starts_with("TITLE=") || std::find(Words.begin(), Words.end(), word) != Words.end();
+        "INTERRUPT_BLOCK", "DATA_BLOCK", "SUBROUTINE", "BEGIN", "NETWORK", "Network", "TITLE" };
+    return word.starts_with("TITLE=") || word.starts_with("END_")
+        || std::find(Words.begin(), Words.end(), word) != Words.end();
 }
 
 } // namespace
 
-bool AwlStatement::IsKnown(std::string_view line)
+bool AwlStatement::IsInstruction(std::string_view line)
 {
     static const Mnemonics known = ReadChain();
-    // The row keeps the line up to a zero character.
-    line = line.substr(0, std::min(line.find('\0'), line.size()));
     std::string_view word = line.substr(0, std::min(line.find_first_of(" \t"), line.size()));
     // "ORGANIZATION_BLOCK, OB1", "Network, 1": a comma may close the word.
     if (word.ends_with(','))
         word.remove_suffix(1);
-    if (word.empty())
+    if (word.empty() || IsFrameWord(word) || Contains(known.Declarations, word))
         return false;
-    return Contains(known.Plain, word) || IsCompareContact(known.CompareHeads, word) || IsBlockWord(word);
+    return Contains(known.Plain, word) || IsCompareContact(known.CompareHeads, word);
+}
+
+bool AwlStatement::IsDataBlockHeader(std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of(" \t");
+    return start != std::string_view::npos && line.substr(start).starts_with("DATA_BLOCK");
 }
 
 } // namespace quarel::files

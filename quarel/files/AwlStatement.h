@@ -1,7 +1,8 @@
 #pragma once
-// Whether a program line is one the interpreter knows: its first word, from column 0, is a
-// mnemonic of the engine's instruction chain (a compare contact with its relation, "LDB="), a
-// block keyword or a network header. A paste in which no line is one holds no program.
+// Whether a program line is an instruction the interpreter runs: its first word, from column 0,
+// is a mnemonic of the engine's instruction chain (a compare contact with its relation, "LDB=").
+// The lines that frame a program (block headers and ends, titles, networks, declarations) are
+// no instructions: a paste of such lines alone holds no program.
 
 #include <string_view>
 
@@ -9,7 +10,9 @@ namespace quarel::files {
 
 class AwlStatement {
 public:
-    static bool IsKnown(std::string_view line);
+    static bool IsInstruction(std::string_view line);
+    // A DB1 text's first line, blanks before it allowed: such a text is data, not a program.
+    static bool IsDataBlockHeader(std::string_view line);
 };
 
 } // namespace quarel::files

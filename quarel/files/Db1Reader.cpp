@@ -1,7 +1,6 @@
 #include "quarel/files/Db1Reader.h"
 
-#include "quarel/files/LineEnds.h"
-
+#include "base/TextLines.h"
 #include "quarel/engine/memory/RealBcd.h"
 #include "quarel/files/AnsiText.h"
 #include "quarel/files/Utf8Cut.h"
@@ -324,49 +323,34 @@ struct Db1Lines {
     long long Count = 0;
 };
 
-Db1Lines SplitDb1Text(std::string_view original, bool fromFile)
+Db1Lines SplitDb1Text(std::string_view text, bool fromFile)
 {
-    const std::string crLf = LineEnds::WithCrLf(original);
-    const std::string_view text = crLf;
-
     Db1Lines split;
-    std::string row;
-    bool dropped = false;
-    // A CR, or the end of the text: a last line without a line end is a line.
-    const auto endLine = [&] {
-        if (dropped)
-            TrimPartialUtf8(row);
-        if (!row.empty()) {
-            ++split.Count;
-            if (split.Lines.size() < static_cast<std::size_t>(Db1Reader::MaxLines))
-                split.Lines.push_back(row);
-        }
-        row.clear();
-        dropped = false;
-    };
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const char c = text[pos];
-        if (fromFile && c == '/') {
-            const std::size_t cr = text.find('\r', pos);
-            pos = cr == std::string_view::npos ? text.size() : cr;
-            continue;
-        }
-        if (c == '\r') {
-            endLine();
-            pos += 2;
-            continue;
-        }
-        // Leading TABs and blanks are written over by the next character.
-        if (!(row.empty() && (c == '\t' || c == ' '))) {
+    base::TextLines source(text);
+    std::string_view line;
+    while (source.Next(line)) {
+        std::string row;
+        bool dropped = false;
+        for (const char c : line) {
+            // In a file a "/" hides the rest of its line.
+            if (fromFile && c == '/')
+                break;
+            // Leading TABs and blanks are written over by the next character.
+            if (row.empty() && (c == '\t' || c == ' '))
+                continue;
             if (row.size() < static_cast<std::size_t>(DataBlockText::MaxLineLength))
                 row.push_back(c);
             else
                 dropped = true;
         }
-        ++pos;
+        if (dropped)
+            TrimPartialUtf8(row);
+        if (row.empty())
+            continue;
+        ++split.Count;
+        if (split.Lines.size() < static_cast<std::size_t>(Db1Reader::MaxLines))
+            split.Lines.push_back(std::move(row));
     }
-    endLine();
     return split;
 }
 

@@ -29,7 +29,8 @@ inline constexpr const char* ErrorLoadingProgram = "Error in loading the program
 inline constexpr const char* ProgramCut
     = "The program has more lines than the PLC memory holds.\nOnly its first 8191 lines have been loaded.";
 // A paste takes only a text that holds a program (or data). While either program exchanges
-// its I/O, the clipboard holds the exchange text in place of what the user copied.
+// its I/O, the clipboard holds the exchange text in place of what the user copied: that text
+// is named, and any other is told what Quarel looks for.
 inline constexpr const char* ClipboardHoldsNoProgram
     = "The clipboard holds no program.\nThe program in the PLC stays as it was.\n"
       "While Quarel or Morvane exchanges inputs and outputs,\n"
@@ -40,6 +41,15 @@ inline constexpr const char* ClipboardHoldsNoData
       "While Quarel or Morvane exchanges inputs and outputs,\n"
       "the clipboard holds their exchange text: end the exchange\n"
       "in both programs, then copy the data again and paste it.";
+inline constexpr const char* ClipboardHoldsNoStatement
+    = "The clipboard holds no program:\nnone of its lines is a statement Quarel knows.\n"
+      "A statement begins its line in capitals, for example \"LD     I0.0\";\n"
+      "a data block (DB1) goes in with Paste Data.\n"
+      "The program in the PLC stays as it was.";
+inline constexpr const char* ClipboardHoldsNoDataLine
+    = "The clipboard holds no data:\nnone of its lines names an address Quarel knows.\n"
+      "A data line begins with its address in capitals,\nfor example \"VB0    1, 2, 3\".\n"
+      "The data in the PLC stays as it was.";
 inline constexpr const char* CannotOpenProgram = "The file cannot open to read the program";
 inline constexpr const char* CannotOpenData = "The file cannot open to read data";
 inline constexpr const char* CannotOpenConfiguration = "The configuration file cannot open";

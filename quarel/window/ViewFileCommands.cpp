@@ -137,7 +137,8 @@ void ViewFileCommands::PasteProgram()
     // The clipboard first: a text that holds no program is refused before anything is asked.
     const std::string text = PastedText(clipboard_.ReadText());
     if (IsExchangeText(text) || !files::AwlReader::PasteHoldsStatement(text)) {
-        Ask(texts::ClipboardHoldsNoProgram, {}, MessageButtons::Ok, MessageIcon::Exclamation);
+        Ask(IsExchangeText(text) ? texts::ClipboardHoldsNoProgram : texts::ClipboardHoldsNoStatement, {},
+            MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     if (!ConfirmPaste(plc_.ProgramLoadedFlag == 1, texts::LoadNewProgram, texts::PasteProgramQuestion))
@@ -157,7 +158,8 @@ void ViewFileCommands::PasteData()
 {
     const std::string text = PastedText(clipboard_.ReadText());
     if (IsExchangeText(text) || !files::Db1Reader::PasteHoldsDataLine(text)) {
-        Ask(texts::ClipboardHoldsNoData, {}, MessageButtons::Ok, MessageIcon::Exclamation);
+        Ask(IsExchangeText(text) ? texts::ClipboardHoldsNoData : texts::ClipboardHoldsNoDataLine, {},
+            MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     if (!ConfirmPaste(quarel_.DataLoadedFlag == 1, texts::LoadDataAgain, texts::PasteDataQuestion))

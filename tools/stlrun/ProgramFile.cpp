@@ -1,5 +1,7 @@
 #include "tools/stlrun/ProgramFile.h"
 
+#include "base/TextLines.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -20,15 +22,9 @@ bool ProgramFile::Load(const std::string& path, quarel::engine::ProgramText& pro
     cut = false;
     int row = 0;
     const int lastProgramRow = quarel::engine::ProgramText::RowCount - 1; // the end row needs one
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        start = end + 1;
+    base::TextLines lines(text);
+    std::string_view line;
+    while (lines.Next(line)) {
         if (line.empty())
             continue;
         if (row == lastProgramRow) {

@@ -1,7 +1,7 @@
 #pragma once
-// An AWL file read raw into the program text: one row per line as written (LF or CRLF, the CR
-// dropped), empty lines dropped, each cut at 249 characters, "***" after the last. A file
-// longer than the text is cut so that the end row fits.
+// An AWL file read raw into the program text: one row per line as written (the lines of
+// base::TextLines), empty lines dropped, each cut at 249 characters, "***" after the last. A
+// file longer than the text is cut so that the end row fits.
 
 #include "quarel/engine/memory/ProgramText.h"
 

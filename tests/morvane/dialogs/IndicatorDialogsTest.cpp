@@ -42,8 +42,10 @@ TEST_F(IndicatorDialogsTest, TheSevenSegmentDisplayCountsFourOutputsADigit)
             user.Click(platform::IDCANCEL);
         },
         true);
-    EXPECT_EQ(Messages().at(0), "Se sobrepasa el número de salidas");
-    EXPECT_EQ(Messages().at(1), "Please enter an integer between 0 and 7.");
+    // The warning at the count, and at OK the overflow's refusal alone.
+    EXPECT_EQ(Messages(),
+        (std::vector<std::string> {
+            "Se sobrepasa el número de salidas", "Se sobrepasa el número de salidas" }));
 }
 
 TEST_F(IndicatorDialogsTest, TheTextDisplayTakesTwentyFiveCharacters)

@@ -12,7 +12,6 @@ using morvane::scene::PropertyDialog;
 namespace R = morvane::res;
 
 constexpr const char* TooManyInputs = "Se sobrepasa el número de entradas";
-const std::string Range07 = "Please enter an integer between 0 and 7.";
 
 class OperatorDialogsTest : public DialogFixture { };
 
@@ -98,8 +97,8 @@ TEST_F(OperatorDialogsTest, AKeypadPastI77IsRefusedAndClearsItsFields)
                   },
                   true),
         platform::IDCANCEL);
-    // The warning at the opening, the range of the end row and the keypad's own refusal.
-    EXPECT_EQ(Messages(), (std::vector<std::string> { TooManyInputs, Range07, TooManyInputs }));
+    // The warning at the opening, and at OK the overflow's refusal alone.
+    EXPECT_EQ(Messages(), (std::vector<std::string> { TooManyInputs, TooManyInputs }));
 
     boxes = {};
     Buffer() = {};
@@ -144,7 +143,48 @@ TEST_F(OperatorDialogsTest, TheBcdSwitchCountsFourInputsADigitAlsoFromTypedNumbe
                   }),
         platform::IDCANCEL);
     // The OK checks the end row twice; its message shows once.
-    EXPECT_EQ(Messages(), (std::vector<std::string> { Range07 }));
+    EXPECT_EQ(Messages(), (std::vector<std::string> { TooManyInputs }));
+}
+
+// Typed numbers that run past the last input or output bring the overflow's box alone at OK, never
+// a range about the read-only end row: a refusal where the dialog refuses, a warning where the
+// selector takes them.
+TEST_F(OperatorDialogsTest, EveryMultiBitDialogSaysItsOverflowAtOkInOneBox)
+{
+    namespace K = R::KeypadIds;
+    namespace B = R::BcdSwitchIds;
+    namespace D = R::SevenSegmentIds;
+    namespace S = R::SelectorIds;
+    const struct {
+        PropertyDialog dialog;
+        std::vector<std::pair<int, const char*>> typed;
+        const char* box;
+        int ends;
+    } cases[] = {
+        { PropertyDialog::Keypad,
+            { { K::Byte, "7" }, { K::Bit, "1" }, { K::Rows, "4" }, { K::Columns, "4" } }, TooManyInputs,
+            platform::IDCANCEL },
+        { PropertyDialog::BcdSwitch, { { B::Byte, "7" }, { B::Bit, "0" }, { B::Digits, "4" } }, TooManyInputs,
+            platform::IDCANCEL },
+        { PropertyDialog::SevenSegment, { { D::Byte, "7" }, { D::Bit, "4" }, { D::Digits, "2" } },
+            "Se sobrepasa el número de salidas", platform::IDCANCEL },
+        { PropertyDialog::SelectorSwitch, { { S::Byte, "7" }, { S::Bit, "7" }, { S::Count, "4" } },
+            TooManyInputs, platform::IDOK },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        boxes = {};
+        EXPECT_EQ(Run(c.dialog,
+                      [&](DialogDriver& user) {
+                          for (const auto& [id, text] : c.typed)
+                              user.Type(id, text);
+                          user.Click(platform::IDOK);
+                          if (!static_cast<platform::Dialog&>(user.Target()).HasEnded())
+                              user.Click(platform::IDCANCEL);
+                      }),
+            c.ends);
+        EXPECT_EQ(Messages(), (std::vector<std::string> { c.box }));
+    }
 }
 
 TEST_F(OperatorDialogsTest, ThePotentiometersWordMovesInSteps)

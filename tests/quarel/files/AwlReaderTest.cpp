@@ -59,7 +59,19 @@ TEST(AwlReader, FileTextsBecomeRowsWithTheEndRowOrAnEmptyProgram)
         { "empty file", "", false, { "***" } },
         { "LF line ends only", "LD     I0.0\nMEND\n", true, { "LD     I0.0", "MEND", "***" } },
         { "LF ends a comment line", "// note\nLD     I0.0\nMEND\n", true, { "LD     I0.0", "MEND", "***" } },
-        { "CR CR LF puts the LF in front of the next line", "LD\r\r\nMEND\r\n", false, { "***" } },
+        // A lone CR ends a line as CR LF does, in code and comment lines and under a TAB.
+        { "CR line ends only", "LD     I0.0\r=      Q0.3\rEND_ORGANIZATION_BLOCK\r", true,
+            { "LD     I0.0", "=      Q0.3", "END_ORGANIZATION_BLOCK", "***" } },
+        { "a lone CR, then CR LF", "LD\r\r\nMEND\r\n", true, { "LD", "MEND", "***" } },
+        { "a lone CR ends a comment line", "// note\rLD     I0.0\rMEND\r", true,
+            { "LD     I0.0", "MEND", "***" } },
+        { "a TAB before a lone CR runs the line on", "A\t\rB\rMEND\r", true, { "A\nB", "MEND", "***" } },
+        // Ctrl-Z or a NUL ends the text.
+        { "Ctrl-Z after the last line end", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\r\n\x1A", true,
+            { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "NULs after the last line end", std::string("MEND\r\n\0\0\0", 9), true, { "MEND", "***" } },
+        { "nothing after Ctrl-Z is read", "MEND\r\n\x1A\r\nLD     I0.0\r\n", true, { "MEND", "***" } },
+        { "Ctrl-Z right after the last line", "RET\x1A", true, { "RET", "***" } },
         { "RE is not RET", "RE\r\n", false, { "***" } },
         { "CR as the last byte", "MEND\r", true, { "MEND", "***" } },
         { "TAB as the last byte", "MEND\r\n\t", true, { "MEND", "***" } },
@@ -91,6 +103,9 @@ TEST(AwlReader, PastedTextKeepsTabsBlanksAndCommentsAndAlwaysLoads)
             { "LD     I0.0", "=      Q0.0", "***" } },
         { "empty clipboard", "", true, { "***" } },
         { "no V3.1 comma", "MOVB 10 VB0\r\n", true, { "MOVB   10 VB0", "***" } },
+        { "CR line ends keep every first character", "LD I0.0\r= Q0.3\r", true,
+            { "LD     I0.0", "=      Q0.3", "***" } },
+        { "nothing after Ctrl-Z", "LD     I0.0\r\n\x1A\r\n\xFF\xFE junk", true, { "LD     I0.0", "***" } },
     };
     for (const FileCase& c : cases) {
         ProgramText program;
@@ -224,7 +239,7 @@ TEST(AwlReader, ACutNeverSplitsAUtf8Character)
     EXPECT_EQ(program.RawRow(0).Text(), std::string(247, 'a') + "\xC3\xA9");
 }
 
-TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementTheInterpreterKnows)
+TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAnInstructionTheInterpreterKnows)
 {
     const std::pair<std::string, bool> cases[] = {
         { "LD I0.0", true },
@@ -234,23 +249,33 @@ TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementTheInterpreterKn
         { "AW>=   VW0, +5", true },
         { "FND<>  VW0, VW2, AC0, 5", true },
         { "CALL SBR_0", true },
-        { "ORGANIZATION_BLOCK MAIN:OB1", true },
-        { "ORGANIZATION_BLOCK, OB1", true },
-        { "Network 1 // start", true },
-        { "TITLE=Belt", true },
         { "Dear student,\r\nthe program is below.\r\n\r\nMEND", true }, // one line is enough
+        { "ORGANIZATION_BLOCK MAIN:OB1\r\nBEGIN\r\nNetwork 1\r\nLD     I0.0\r\nEND_ORGANIZATION_BLOCK",
+            true },
+        { "LD     I0.0\r\nDATA_BLOCK DB1", true },
         // Prose, stray bytes, a data block, comments and look-alikes: nothing the interpreter runs.
         { "Dear student,\r\nthe program is below.\r\n", false },
         { "\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9", false },
         { "VB0    1, 2, 3\r\nVW10   1000\r\n", false },
         { "// LD I0.0\r\n//= Q0.0", false },
-        { "ld i0.0", false },
+        { "ld i0.0\r\nan i0.1\r\ns q0.0, 1", false },
         { "LDB    VB0, 5", false }, // a compare contact without its relation
         { "LDB=>  VB0, 5", false },
         { "LOAD I0.0", false },
         { "E/S 0 0 0", false },
         { " \t\r\n", false },
         { "", false },
+        // Frame lines alone make no program.
+        { "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Belt\r\nBEGIN\r\nNetwork 1\r\nNETWORK 2\r\n"
+          "END_ORGANIZATION_BLOCK",
+            false },
+        { "ORGANIZATION_BLOCK, OB1\r\nTITLE Belt", false },
+        { "SUBROUTINE_BLOCK SBR_0:SBR0\r\nVAR_INPUT\r\nIN1:BOOL;\r\nEND_VAR\r\nBEGIN\r\n"
+          "END_SUBROUTINE_BLOCK\r\nINTERRUPT_BLOCK INT_0:INT0\r\nEND_INTERRUPT_BLOCK",
+            false },
+        // A DB1 text is data, even where one of its lines reads as an instruction.
+        { "DATA_BLOCK DB1\r\nTITLE=Values\r\nBEGIN\r\nVB0    1, 2\r\nEND_DATA_BLOCK\r\n", false },
+        { "\r\n  DATA_BLOCK DB1\r\nNOT\r\n", false },
     };
     for (const auto& [text, holds] : cases)
         EXPECT_EQ(AwlReader::PasteHoldsStatement(text), holds) << text;

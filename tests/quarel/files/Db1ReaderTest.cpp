@@ -127,16 +127,26 @@ TEST(Db1Reader, ALastLineWithoutItsEndIsALine)
     EXPECT_EQ(NonZero(commented.memory), (std::map<int, int> { { 0, 7 } }));
 }
 
-TEST(Db1Reader, LfLineEndsReadAsCrLfDo)
+TEST(Db1Reader, EveryLineEndReadsAsCrLfDoesAndCtrlZOrNulEndsTheText)
 {
+    using namespace std::string_literals;
     const std::string crLf = "DATA_BLOCK DB1\r\nVB0    1, 2 // two\r\nVW4    -5\r\n";
-    const std::string lf = "DATA_BLOCK DB1\nVB0    1, 2 // two\nVW4    -5\n";
+    const std::string variants[] = {
+        "DATA_BLOCK DB1\nVB0    1, 2 // two\nVW4    -5\n",
+        "DATA_BLOCK DB1\rVB0    1, 2 // two\rVW4    -5\r",
+        crLf + "\x1A",
+        crLf + "\x1A" + "VB9    9\r\n",
+        crLf + "\0\0\0VB9    9"s,
+    };
     for (bool fromFile : { true, false }) {
         const Loaded expected = Load(crLf, fromFile);
-        const Loaded got = Load(lf, fromFile);
-        EXPECT_EQ(NonZero(got.memory), NonZero(expected.memory)) << fromFile;
-        for (int r = 0; r < 4; ++r)
-            EXPECT_EQ(got.rows.Row(r), expected.rows.Row(r)) << fromFile << " row " << r;
+        for (const std::string& text : variants) {
+            const Loaded got = Load(text, fromFile);
+            EXPECT_EQ(NonZero(got.memory), NonZero(expected.memory)) << fromFile << " " << text;
+            EXPECT_EQ(got.result.LineCount, expected.result.LineCount) << fromFile << " " << text;
+            for (int r = 0; r < 4; ++r)
+                EXPECT_EQ(got.rows.Row(r), expected.rows.Row(r)) << fromFile << " row " << r << " " << text;
+        }
     }
 }
 
@@ -200,6 +210,10 @@ TEST(Db1Reader, APasteHoldsDataWhenOneOfItsLinesNamesAnAddress)
         { "Dear student,\r\nBelow are the values.\r\nWith thanks", false },
         { "\x01\xFF\x7F\x80 ~~ \x1B[0m", false },
         { "VBx    5\r\nV0     5\r\nVB1a   5", false },
+        // A B, W or D with no address after it.
+        { "VB", false },
+        { "VW =", false },
+        { "D\t5", false },
         { "DATA_BLOCK DB1\r\nBEGIN\r\nEND_DATA_BLOCK", false },
         { "E/S 0 0 0", false },
         { "", false },

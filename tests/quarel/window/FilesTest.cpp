@@ -604,6 +604,7 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsk
 {
     exchange::IoImage plant;
     plant.AnalogInputs[0] = 300;
+    const std::string quarelText = exchange::WriteQuarelText({});
     const struct {
         const char* name;
         std::optional<std::string> clipboard;
@@ -611,23 +612,43 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsk
         bool noData; // refused by Paste Data
     } cases[] = {
         { "empty", std::nullopt, true, true },
-        { "Quarel's exchange text", exchange::WriteQuarelText({}), true, true },
+        { "Quarel's exchange text", quarelText, true, true },
         { "Morvane's exchange text", exchange::WriteMorvaneText(plant, true), true, true },
-        { "the exchange text with a line end", exchange::WriteQuarelText({}) + "\r\n", true, true },
+        { "the exchange text with a line end", quarelText + "\r\n", true, true },
         { "blank lines", std::string(" \r\n\t\n\r\n"), true, true },
         { "prose", std::string("Dear student,\r\nhere is the program for the belt.\r\n"), true, true },
         { "stray bytes", std::string("\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9"), true, true },
+        { "a program in lower case", std::string("ld i0.0\r\nan i0.1\r\ns q0.0, 1\r\n"), true, true },
+        { "a program's frame alone",
+            std::string("ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Belt\r\nBEGIN\r\nNetwork 1\r\n"
+                        "END_ORGANIZATION_BLOCK\r\n"),
+            true, true },
         { "a program", std::string(Latch), false, true },
         { "a data block", std::string(LatchData), true, false },
+        { "a DB1 text with its frame",
+            std::string("DATA_BLOCK DB1\r\nTITLE=Values\r\nBEGIN\r\nVB0    1, 2, 3\r\nVW10   1000\r\n"
+                        "END_DATA_BLOCK\r\n"),
+            true, false },
     };
-    const char* const noProgram = "The clipboard holds no program.\nThe program in the PLC stays as it was.\n"
-                                  "While Quarel or Morvane exchanges inputs and outputs,\n"
-                                  "the clipboard holds their exchange text: end the exchange\n"
-                                  "in both programs, then copy the program again and paste it.";
-    const char* const noData = "The clipboard holds no data.\nThe data in the PLC stays as it was.\n"
-                               "While Quarel or Morvane exchanges inputs and outputs,\n"
-                               "the clipboard holds their exchange text: end the exchange\n"
-                               "in both programs, then copy the data again and paste it.";
+    // The exchange text is named; any other text is told what a statement or a data line is.
+    const char* const exchangeNoProgram
+        = "The clipboard holds no program.\nThe program in the PLC stays as it was.\n"
+          "While Quarel or Morvane exchanges inputs and outputs,\n"
+          "the clipboard holds their exchange text: end the exchange\n"
+          "in both programs, then copy the program again and paste it.";
+    const char* const exchangeNoData = "The clipboard holds no data.\nThe data in the PLC stays as it was.\n"
+                                       "While Quarel or Morvane exchanges inputs and outputs,\n"
+                                       "the clipboard holds their exchange text: end the exchange\n"
+                                       "in both programs, then copy the data again and paste it.";
+    const char* const noStatement
+        = "The clipboard holds no program:\nnone of its lines is a statement Quarel knows.\n"
+          "A statement begins its line in capitals, for example \"LD     I0.0\";\n"
+          "a data block (DB1) goes in with Paste Data.\n"
+          "The program in the PLC stays as it was.";
+    const char* const noDataLine
+        = "The clipboard holds no data:\nnone of its lines names an address Quarel knows.\n"
+          "A data line begins with its address in capitals,\nfor example \"VB0    1, 2, 3\".\n"
+          "The data in the PLC stays as it was.";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start();
@@ -654,10 +675,12 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsk
             EXPECT_EQ(Plc().DialogOpenFlag, 0);
             EXPECT_EQ(Plc().PlcRunFlag, 1);
         };
+        const bool exchangeText = c.clipboard && c.clipboard->starts_with("E/S");
         if (c.noProgram)
-            paste(&quarel::window::CQuarelView::OnPasteProgram, noProgram);
+            paste(
+                &quarel::window::CQuarelView::OnPasteProgram, exchangeText ? exchangeNoProgram : noStatement);
         if (c.noData)
-            paste(&quarel::window::CQuarelView::OnPasteData, noData);
+            paste(&quarel::window::CQuarelView::OnPasteData, exchangeText ? exchangeNoData : noDataLine);
 
         EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
         EXPECT_EQ(Plc().Program.RawRow(1).Text(), "LD     SM0.0");
@@ -703,6 +726,34 @@ TEST_F(FilesTest, APastedOrLoadedLastLineWithoutItsEndIsLoaded)
     LoadAll(Path("open.awl"));
     EXPECT_EQ(boxes.Shown().size(), shown + 1); // "Load a new one?" alone
     EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Plc().Program.RawRow(7).Text(), "END_ORGANIZATION_BLOCK");
+    EXPECT_EQ(Plc().Program.EndRow(), 8);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+    EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
+}
+
+// Texts whose lines end in a lone CR, or that end in Ctrl-Z or NULs, load whole and as written.
+TEST_F(FilesTest, CrLineEndsAndACtrlZOrNulAtTheEndLoadAsCrLfTextDoes)
+{
+    Start();
+    PasteProgram("LD I0.0\r= Q0.3\r\x1A");
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "=      Q0.3");
+    EXPECT_EQ(Plc().Program.EndRow(), 2);
+    PasteData("VB0    1, 2, 3\rVW10   1000\r");
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+    Plc().InputSwitchImage.Set(0, 0, 1);
+    Run();
+    Ticks(3);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 3), 1);
+
+    // Files that end their last line, then a Ctrl-Z (or NULs), as old editors wrote them.
+    WriteFile("marked.awl", std::string(Latch) + "\x1A");
+    WriteFile("marked.db1", std::string(LatchData) + std::string(3, '\0'));
+    WriteFile("marked.cfg", ConfigurationLine::Format(Cpu224()));
+    boxes.Push(IDYES); // STOP for the load
+    const std::size_t shown = boxes.Shown().size();
+    LoadAll(Path("marked.awl"));
+    EXPECT_EQ(boxes.Shown().size(), shown + 2); // "Load a new one?" and STOP, no load error
     EXPECT_EQ(Plc().Program.RawRow(7).Text(), "END_ORGANIZATION_BLOCK");
     EXPECT_EQ(Plc().Program.EndRow(), 8);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
