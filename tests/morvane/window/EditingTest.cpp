@@ -180,7 +180,7 @@ TEST_F(Editing, AnElementIsCaughtBeforeTheShapesPaintedUnderIt)
 
 TEST_F(Editing, TheExampleScenesFramedButtonsOpenTheirDialogs)
 {
-    files.PushFile(std::string(WB_EXAMPLES) + "/conveyor-line.sim");
+    files.PushFile(Example("conveyor-line.sim"));
     ASSERT_TRUE(Command(Id::FileOpen));
     ASSERT_EQ(T().Type.Get(9), ElementType::RectangleOutline) << "the frame around the buttons and lamps";
     properties.PushCancel();

@@ -16,18 +16,11 @@ using namespace morvanetest;
 namespace ElementType = morvane::scene::ElementType;
 namespace Id = morvane::scene::CommandId;
 
-namespace {
-
-std::string ExampleScene()
-{
-    return std::string(WB_EXAMPLES) + "/conveyor-line.sim";
-}
-
-} // namespace
-
 class SceneFiles : public MorvaneFixture {
 protected:
     void SetUp() override { StartQuietly(); }
+
+    std::string ExampleScene() const { return Example("conveyor-line.sim"); }
 
     void Open(const std::string& path)
     {
