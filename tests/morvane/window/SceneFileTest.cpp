@@ -129,12 +129,15 @@ TEST_F(SceneFiles, SaveOfAnUntitledSceneAsksForAName)
     EXPECT_EQ(ReadFile(Path("typed.sim")), ReadFile(path));
 }
 
-TEST_F(SceneFiles, NewAsksFirstAndNoKeepsTheElementsButForgetsTheFile)
+TEST_F(SceneFiles, NewAsksFirstAndNoChangesNothing)
 {
     PlaceLamp("H1");
-    State().ScenePath = Path("old.sim");
+    const std::string plant = Path("plant.sim");
+    files.PushFile(plant);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
     State().Settings.SceneSpeed = 70;
     State().Settings.BackgroundColour = 6;
+    State().Edit.DrawingTool = 2;
 
     boxes.Push(platform::IDNO);
     ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
@@ -142,8 +145,17 @@ TEST_F(SceneFiles, NewAsksFirstAndNoKeepsTheElementsButForgetsTheFile)
     EXPECT_EQ(boxes.Shown()[0].Text, "Kilépés a dokumentumból!\n\nÚj üres lapot akar létrehozni?");
     EXPECT_EQ(boxes.Shown()[0].Icon, platform::MessageIcon::Stop);
     EXPECT_TRUE(State().Elements.IsLive(0));
-    EXPECT_EQ(State().ScenePath, "*.sim");
+    EXPECT_EQ(State().ScenePath, plant);
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane - [" + plant + "]");
+    EXPECT_EQ(State().Settings.SceneSpeed, 70);
     EXPECT_EQ(State().Settings.BackgroundColour, 6);
+    EXPECT_EQ(State().Edit.DrawingTool, 2);
+    // Save writes the file the title names, without asking for a name.
+    PlaceLamp("H2");
+    const std::size_t asked = files.FileRequests().size();
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    EXPECT_EQ(files.FileRequests().size(), asked);
+    EXPECT_NE(ReadFile(plant).find("#H2*"), std::string::npos);
 
     boxes.Push(platform::IDYES);
     State().Edit.DrawingTool = 3;
