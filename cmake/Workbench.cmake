@@ -160,3 +160,26 @@ function(wb_output_test prefix name target exit)
     set_tests_properties(${prefix}.${name} PROPERTIES ENVIRONMENT "${ARG_ENV}")
   endif()
 endfunction()
+
+# wb_fixture_copies(var folder [files...]): copies the named files of `folder` (all its files but
+# CMakeLists.txt when none are named) into the calling folder's build tree, again whenever one
+# changes, and sets `var` to the folder of the copies. The programs a test runs are given these
+# copies, so nothing a program writes beside what it opened reaches the source tree.
+function(wb_fixture_copies var folder)
+  set(names ${ARGN})
+  if(NOT names)
+    file(GLOB paths LIST_DIRECTORIES false CONFIGURE_DEPENDS ${folder}/*)
+    foreach(path ${paths})
+      get_filename_component(name ${path} NAME)
+      if(NOT name STREQUAL "CMakeLists.txt")
+        list(APPEND names ${name})
+      endif()
+    endforeach()
+  endif()
+  get_filename_component(leaf ${folder} NAME)
+  set(copies ${CMAKE_CURRENT_BINARY_DIR}/copies/${leaf})
+  foreach(name ${names})
+    configure_file(${folder}/${name} ${copies}/${name} COPYONLY)
+  endforeach()
+  set(${var} ${copies} PARENT_SCOPE)
+endfunction()

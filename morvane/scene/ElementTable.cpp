@@ -144,6 +144,15 @@ void ElementTable::AdvanceCount()
 
 void ElementTable::UndoLast()
 {
+    // Everything created after the Delete has been undone: the Delete is next.
+    if (!deletions_.empty() && deletions_.back().Count == ElementCount) {
+        const SceneDeletion& last = deletions_.back();
+        for (int slot = 0; slot < SlotCount; ++slot)
+            if (last.Slots[static_cast<std::size_t>(slot)])
+                Deleted.Set(slot, 0);
+        deletions_.pop_back();
+        return;
+    }
     // In a full table the count stays on slot 99, so the element placed last lies at the count,
     // not below it.
     if (ElementCount == LastSlot && IsLive(LastSlot)) {
@@ -152,6 +161,38 @@ void ElementTable::UndoLast()
     }
     ElementCount = std::max(ElementCount - 1, 0);
     Deleted.Set(ElementCount, 1);
+}
+
+void ElementTable::DeleteAll()
+{
+    SceneDeletion deletion { ElementCount, {} };
+    bool any = false;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        if (IsLive(slot)) {
+            Deleted.Set(slot, 1);
+            deletion.Slots[static_cast<std::size_t>(slot)] = true;
+            any = true;
+        }
+    if (!any)
+        return;
+    // Only a full table deletes twice at one count (the count stays on slot 99): one Undo then
+    // brings back both.
+    if (!deletions_.empty() && deletions_.back().Count == ElementCount) {
+        for (std::size_t k = 0; k < deletion.Slots.size(); ++k)
+            deletions_.back().Slots[k] = deletions_.back().Slots[k] || deletion.Slots[k];
+        return;
+    }
+    deletions_.push_back(deletion);
+}
+
+bool ElementTable::IsHeldForUndo(int slot) const
+{
+    if (!HoldsSlot(slot))
+        return false;
+    for (const SceneDeletion& deletion : deletions_)
+        if (deletion.Slots[static_cast<std::size_t>(slot)] && Deleted.Get(slot) == 1)
+            return true;
+    return false;
 }
 
 void ElementTable::ClearSlot(int slot)
@@ -173,6 +214,7 @@ void ElementTable::Clear()
     for (int slot = 0; slot < SlotCount; ++slot)
         ClearSlot(slot);
     ElementCount = 0;
+    deletions_.clear();
 }
 
 } // namespace morvane::scene

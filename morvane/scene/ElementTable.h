@@ -3,7 +3,9 @@
 // column, named as the columns' labels are (ElementColumn.h). A slot is live when its Type is 1
 // or more and its Deleted flag is 0; every pass skips the other slots. ElementCount is the slot
 // the next new element takes, never above 99. Slots are never compacted: undo and cut only mark
-// them deleted, so a later redo can bring them back.
+// them deleted, so a later redo can bring them back. Delete of the whole scene is one step of
+// its own: Undo brings every element it removed back at once, and until then their slots are
+// taken (no new element goes into one).
 //
 // Where other parts of the program know a column by another name: Byte/Bit are Byte1/Bit1,
 // Aux1-Aux4 are Extra1-Extra4, Shape is Style, FileText2 is ExtraText, Aux5 is PictureIndex and
@@ -12,7 +14,9 @@
 #include "base/CheckedArray.h"
 #include "morvane/scene/ElementColumn.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace morvane::scene {
 
@@ -92,17 +96,35 @@ public:
     bool HasAnyType() const;
     bool HasLiveElement() const;
 
-    // A new element may take slot ElementCount unless that would replace a live element: once
-    // slot 99 is live the scene is full.
-    bool CanCreate() const { return !IsLive(ElementCount); }
+    // A new element may take slot ElementCount unless that would replace a live element or one
+    // that Undo brings back: once slot 99 is taken the scene is full.
+    bool CanCreate() const { return !IsLive(ElementCount) && !IsHeldForUndo(ElementCount); }
     // After a creation: the next slot, at most 99.
     void AdvanceCount();
-    // Undo: marks the element placed last deleted and steps the count back onto its slot.
+    // Undo: brings back what the last Delete of the whole scene removed when nothing created
+    // since is still in place; otherwise marks the element placed last deleted and steps the
+    // count back onto its slot.
     void UndoLast();
+    // Delete of the whole scene: every live element marked deleted, the count left where it is,
+    // so that what is created next takes new slots.
+    void DeleteAll();
+    // Whether the slot holds an element that a Delete of the whole scene removed and Undo can
+    // still bring back.
+    bool IsHeldForUndo(int slot) const;
 
     // Every column and per-slot value of one slot, or of all slots, back to 0 or empty.
     void ClearSlot(int slot);
     void Clear();
+
+private:
+    // One Delete of the whole scene: the count it left and the slots it marked. Undo takes the
+    // last one back when the count has come back to where it left it; the counts grow from the
+    // first to the last (a later one at the same count is merged into it).
+    struct SceneDeletion {
+        int Count = 0;
+        std::array<bool, SlotCount> Slots {};
+    };
+    std::vector<SceneDeletion> deletions_;
 };
 
 } // namespace morvane::scene

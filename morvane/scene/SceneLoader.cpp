@@ -54,6 +54,12 @@ void KeepCountsInRange(ElementTable& table, int slot)
     }
 }
 
+// A picture message with the file it is about.
+std::string Naming(std::string_view message, const std::string& path)
+{
+    return path.empty() ? std::string(message) : std::string(message) + " \"" + path + "\"";
+}
+
 // One picture into an entry; false (after the message) when it could not be had.
 bool LoadOne(
     const std::string& path, PictureSource& pictures, MessageSink& messages, PictureStore::Entry& into)
@@ -65,18 +71,38 @@ bool LoadOne(
             into = std::move(load.Picture);
             return true;
         }
-        messages.Message(SceneMessages::CannotReadPicture);
+        messages.Message(Naming(SceneMessages::CannotReadPicture, path));
         return false;
     case PictureLoad::Outcome::CannotOpen:
-        messages.Message(SceneMessages::CannotOpenPicture);
+        messages.Message(Naming(SceneMessages::CannotOpenPicture, path));
         return false;
     case PictureLoad::Outcome::CannotRead:
         if (!load.ReaderMessage.empty())
             messages.Message(load.ReaderMessage);
-        messages.Message(SceneMessages::CannotReadPicture);
+        messages.Message(Naming(SceneMessages::CannotReadPicture, path));
         return false;
     }
     return false;
+}
+
+// The pictures of a picture element read from a file, into a fresh index: what cannot be had
+// stays empty and the element keeps its index all the same. Nothing only when no index is free.
+std::optional<int> LoadReadPictures(MorvaneState& state, int variant, const std::string& first,
+    const std::string& second, PictureSource& pictures, MessageSink& messages)
+{
+    const std::optional<int> index = state.Pictures.TakeIndex(state.Elements);
+    if (!index) {
+        messages.Message(SceneMessages::PicturesFull);
+        return std::nullopt;
+    }
+    PictureStore::Entry firstPicture;
+    PictureStore::Entry secondPicture;
+    LoadOne(first, pictures, messages, firstPicture);
+    if (variant != 1)
+        LoadOne(second, pictures, messages, secondPicture);
+    state.Pictures.SetFirst(*index, std::move(firstPicture));
+    state.Pictures.SetSecond(*index, std::move(secondPicture));
+    return index;
 }
 
 } // namespace
@@ -142,7 +168,7 @@ void LoadScene(MorvaneState& state, const SceneText& scene, PictureSource& pictu
             const int variant = record.Parameters[11]; // column 2400
             table.Type.Set(slot, 0);
             pictureIndex
-                = LoadElementPictures(state, variant, record.FileText, record.FileText2, pictures, messages);
+                = LoadReadPictures(state, variant, record.FileText, record.FileText2, pictures, messages);
             picturesFailed = !pictureIndex;
         }
 

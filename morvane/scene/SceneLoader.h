@@ -5,6 +5,8 @@
 #include "morvane/scene/PictureSource.h"
 #include "morvane/scene/SceneFile.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace morvane::scene {
@@ -12,6 +14,7 @@ namespace morvane::scene {
 struct MorvaneState;
 
 namespace SceneMessages {
+// Followed by the picture file's name in quotes.
 inline constexpr std::string_view CannotOpenPicture = "No se puede abrir el archivo";
 inline constexpr std::string_view CannotReadPicture = "No se puede leer el archivo";
 inline constexpr std::string_view PicturesFull
@@ -25,8 +28,12 @@ void ClearScene(MorvaneState& state, int sceneSpeed);
 
 // The header values and the records into slots 0, 1, 2 ... in file order: ids become the slot
 // numbers, nothing is deleted, picture elements load their pictures into fresh PictureStore
-// indexes (an element whose picture fails keeps its slot with type 0), a kind-19 record
-// without parameter text gets the default one. ElementCount ends at the record count, at most 99.
+// indexes, a kind-19 record without parameter text gets the default one. ElementCount ends at
+// the record count, at most 99.
+//
+// A picture element whose picture file is missing or is no picture (its message shown, naming
+// the file) keeps its record whole, so that Save writes it back as it was read: it holds its
+// index with nothing in it for that picture, and is drawn as an empty frame there.
 void LoadScene(MorvaneState& state, const SceneText& scene, PictureSource& pictures, MessageSink& messages);
 
 // Loads the pictures of the type-14 element about to be stored in a slot: the photo's one

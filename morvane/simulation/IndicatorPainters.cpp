@@ -16,6 +16,9 @@ namespace {
 
 using C = scene::ElementColumn;
 
+// The frame of a picture element whose picture is missing.
+constexpr platform::Colour MissingPictureFrame = platform::Rgb(128, 128, 128);
+
 // More digits than the outputs could drive are not drawn.
 constexpr int MaxDigits = 64;
 
@@ -86,6 +89,15 @@ void PaintUserPicture(PaintContext& context, PaintedElement& element)
     }
     const scene::PictureStore& store = element.State().Pictures;
     const scene::PictureStore::Entry picture = second ? store.Second(index) : store.First(index);
+    // A picture that could not be had when the scene was opened (missing, or no picture): the
+    // element keeps its place as an empty frame, so that it can be seen, chosen and given a
+    // picture again.
+    if (!picture && !element.IsPreview()) {
+        context.Dc.FrameRect(
+            platform::Rect { element.X1(), element.Y1(), element.X2(), element.Y2() }.Normalized(),
+            platform::Brush::SolidBrush(MissingPictureFrame));
+        return;
+    }
     context.Blitter.DrawUserPicture(context.Dc, dynamic_cast<const render::CDIB*>(picture.get()),
         element.X1(), element.Y1(), element.W(), element.H(), element.Column(C::Option) == 1,
         "picture " + std::to_string(index) + (second ? " second" : ""));

@@ -76,11 +76,9 @@ void CMorvaneView::OnEditCut()
         RepaintScene(selection.RubberBandRect.Widened(10), true);
     }
     // Everything, by the Delete key only as for the group: the clipboard keeps what was copied.
+    // Undo brings the scene back, and nothing created before that takes its slots.
     if (state_.PlacementKind == 0 && selection.SelectAllFlag == 1) {
-        for (int slot = 0; slot < scene::ElementTable::SlotCount; ++slot)
-            if (table.IsLive(slot))
-                table.Deleted.Set(slot, 1);
-        table.ElementCount = 0;
+        table.DeleteAll();
         selection.OneSelectedFlag = 0;
         selection.SelectAllFlag = 0;
         RepaintAll();

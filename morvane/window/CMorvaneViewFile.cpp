@@ -35,14 +35,16 @@ void ClearSelectionFlags(scene::SelectionState& selection)
 void CMorvaneView::OnFileNew()
 {
     const bool hadElements = state_.Elements.HasAnyType();
-    if (hadElements
-        && GetApp().MessageBox(NewQuestion, {}, platform::MessageButtons::YesNo, platform::MessageIcon::Stop)
-            == platform::IDYES) {
+    if (hadElements) {
+        // No keeps the scene, its file and its title as they were: Save still writes that file.
+        if (GetApp().MessageBox(NewQuestion, {}, platform::MessageButtons::YesNo, platform::MessageIcon::Stop)
+            != platform::IDYES)
+            return;
         scene::ClearScene(state_, NewSceneSpeed);
         SetTitle("Morvane");
-    }
-    if (!hadElements)
+    } else {
         state_.Settings.BackgroundColour = 1;
+    }
     state_.ScenePath = scene::UntitledScenePath;
     state_.Edit.DrawingTool = scene::DrawingTools::None;
     ClearSelectionFlags(state_.Edit.Selection);

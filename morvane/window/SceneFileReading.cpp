@@ -5,14 +5,47 @@
 #include "platform/services/CodePage.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace morvane::window {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // A hundred records take a few hundred kilobytes at most; nothing past this is read.
 constexpr std::size_t MaximumSceneBytes = 16 << 20;
+
+// A picture not found where its name leads from the current folder is looked for beside the scene
+// file: by the same name when it is relative, by its file name when it is a full path.
+class BesideTheScene final : public scene::PictureSource {
+public:
+    BesideTheScene(scene::PictureSource& pictures, const std::string& scenePath)
+        : pictures_(pictures)
+        , folder_(fs::absolute(fs::path(scenePath), error_).parent_path())
+    {
+    }
+
+    scene::PictureLoad Load(const std::string& name) override
+    {
+        scene::PictureLoad load = pictures_.Load(name);
+        if (load.Result != scene::PictureLoad::Outcome::CannotOpen || name.empty() || error_)
+            return load;
+        const fs::path named(name);
+        const fs::path beside
+            = (folder_ / (named.is_absolute() ? named.filename() : named)).lexically_normal();
+        std::error_code error;
+        if (beside == fs::absolute(named, error).lexically_normal())
+            return load; // the same file
+        return pictures_.Load(beside.string());
+    }
+
+private:
+    scene::PictureSource& pictures_;
+    std::error_code error_;
+    fs::path folder_;
+};
 
 } // namespace
 
@@ -50,6 +83,7 @@ SceneFileRead ReadSceneFile(scene::MorvaneState& state, const std::string& path,
 
     // Files written elsewhere may be in the program's old code page; ours are UTF-8.
     const std::string text = platform::TextFromOutside(bytes, platform::CodePage::Windows1250);
+    BesideTheScene found(pictures, path);
     scene::SceneText scene;
     using Result = scene::SceneFile::ReadResult;
     switch (scene::SceneFile::Read(text, scene)) {
@@ -58,15 +92,15 @@ SceneFileRead ReadSceneFile(scene::MorvaneState& state, const std::string& path,
     case Result::CutInHeader:
         return SceneFileRead::CutInHeader;
     case Result::Incomplete:
-        scene::LoadScene(state, scene, pictures, messages);
+        scene::LoadScene(state, scene, found, messages);
         return SceneFileRead::Incomplete;
     case Result::TooManyRecords:
-        scene::LoadScene(state, scene, pictures, messages);
+        scene::LoadScene(state, scene, found, messages);
         return SceneFileRead::TooManyElements;
     case Result::Read:
         break;
     }
-    scene::LoadScene(state, scene, pictures, messages);
+    scene::LoadScene(state, scene, found, messages);
     return SceneFileRead::Read;
 }
 

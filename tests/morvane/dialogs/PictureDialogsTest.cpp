@@ -109,26 +109,44 @@ TEST_F(PictureDialogsTest, ANameTheSceneFileCannotHoldIsRefusedAndTheEarlierChoi
         { PropertyDialog::CustomElement, I::Browse1, I::File1, 0 },
         { PropertyDialog::CustomElement, I::Browse2, I::File2, 1 },
     };
+    struct Choice {
+        fs::path file; // under the test's folder
+        bool refused;
+    };
+    const Choice choices[] = {
+        { fs::path("b") / "pic#1.bmp", true },
+        { fs::path("b") / "pic*1.bmp", true },
+        { fs::path("b") / "$pic.bmp", true },
+        // The scene file keeps the name alone: its folder may hold them.
+        { fs::path("c#*$") / "pic.bmp", false },
+    };
     for (const Case& c : cases)
-        for (const char* name : { "pic#1.bmp", "pic*1.bmp", "$pic.bmp" }) {
-            SCOPED_TRACE(name);
-            std::ofstream(root / "b" / name) << "BM";
+        for (const Choice& choice : choices) {
+            SCOPED_TRACE(choice.file.string());
+            fs::create_directories(root / choice.file.parent_path());
+            std::ofstream(root / choice.file) << "BM";
             files.PushFile((root / "a" / "one.bmp").string());
-            files.PushFile((root / "b" / name).string());
+            files.PushFile((root / choice.file).string());
             const std::size_t shown = boxes.Shown().size();
+            const std::string kept = choice.refused ? "one.bmp" : choice.file.filename().string();
             EXPECT_EQ(Run(c.dialog,
                           [&](DialogDriver& user) {
                               user.Click(c.button);
                               user.Click(c.button);
-                              EXPECT_EQ(Shown(user, c.field), "one.bmp");
+                              EXPECT_EQ(Shown(user, c.field), kept);
                               user.Click(platform::IDOK);
                           }),
                 platform::IDOK);
-            ASSERT_EQ(boxes.Shown().size(), shown + 1);
-            EXPECT_EQ(boxes.Shown().back().Text,
-                "El nombre del fichero no puede contener los caracteres *, # ni $");
-            EXPECT_EQ(c.which == 0 ? Buffer().FileText : Buffer().FileText2, "one.bmp");
-            EXPECT_EQ(Opened().PathOf(c.which, "one.bmp"), (root / "a" / "one.bmp").string());
+            if (choice.refused) {
+                ASSERT_EQ(boxes.Shown().size(), shown + 1);
+                EXPECT_EQ(boxes.Shown().back().Text,
+                    "El nombre del fichero no puede contener los caracteres *, # ni $");
+            } else {
+                EXPECT_EQ(boxes.Shown().size(), shown);
+            }
+            EXPECT_EQ(c.which == 0 ? Buffer().FileText : Buffer().FileText2, kept);
+            EXPECT_EQ(Opened().PathOf(c.which, kept),
+                (root / (choice.refused ? fs::path("a") / "one.bmp" : choice.file)).string());
         }
 }
 

@@ -127,7 +127,7 @@ TEST(SceneLoader, AFullFileFillsAllHundredSlotsAndTheCountStaysAt99)
     EXPECT_FALSE(state.Elements.CanCreate());
 }
 
-TEST(SceneLoader, PicturesLoadIntoFreshIndexesAndAFailedOneRemovesItsElement)
+TEST(SceneLoader, PicturesLoadIntoFreshIndexesAndAFailedOneKeepsItsElement)
 {
     MorvaneState state;
     state.Pictures.PictureCounter = 3; // pictures of earlier scenes
@@ -144,14 +144,17 @@ TEST(SceneLoader, PicturesLoadIntoFreshIndexesAndAFailedOneRemovesItsElement)
     EXPECT_EQ(t.Aux5.Get(0), 3);
     EXPECT_EQ(PathOf(state.Pictures.First(3)), "a.bmp");
     EXPECT_EQ(state.Pictures.Second(3), nullptr);
-    // A custom element tries its second picture even after the first failed; either failing
-    // leaves the element in its slot with type 0 and keeps nothing it loaded.
-    EXPECT_EQ(t.Type.Get(1), 0);
+    // A picture that cannot be had leaves its place in the index empty; the element stays whole,
+    // and a custom element keeps its other picture.
+    EXPECT_EQ(t.Type.Get(1), ElementType::Picture);
     EXPECT_EQ(t.Name.Get(1), "custom");
+    EXPECT_EQ(t.FileText.Get(1), "missing-1.bmp");
+    EXPECT_EQ(t.Aux5.Get(1), 4);
     EXPECT_EQ(state.Pictures.First(4), nullptr);
-    EXPECT_EQ(state.Pictures.Second(4), nullptr);
-    EXPECT_EQ(t.Type.Get(2), 0);
-    // Failed elements use up their index, as before; the next element takes the one after.
+    EXPECT_EQ(PathOf(state.Pictures.Second(4)), "b.bmp");
+    EXPECT_EQ(t.Type.Get(2), ElementType::Picture);
+    EXPECT_EQ(t.Aux5.Get(2), 5);
+    EXPECT_EQ(state.Pictures.First(5), nullptr);
     EXPECT_EQ(t.Type.Get(3), ElementType::Picture);
     EXPECT_EQ(t.Aux5.Get(3), 6);
     EXPECT_EQ(PathOf(state.Pictures.First(6)), "c.bmp");
@@ -162,7 +165,8 @@ TEST(SceneLoader, PicturesLoadIntoFreshIndexesAndAFailedOneRemovesItsElement)
     EXPECT_EQ(pictures.asked,
         (std::vector<std::string> { "a.bmp", "missing-1.bmp", "b.bmp", "unreadable.bmp", "c.bmp", "d.bmp" }));
     EXPECT_EQ(messages.shown,
-        (std::vector<std::string> { "No se puede abrir el archivo", "No se puede leer el archivo" }));
+        (std::vector<std::string> { "No se puede abrir el archivo \"missing-1.bmp\"",
+            "No se puede leer el archivo \"unreadable.bmp\"" }));
 }
 
 TEST(PictureStore, IndexesStayWithinTheArraysAndFreeOnesAreTakenAgain)

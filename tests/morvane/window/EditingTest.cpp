@@ -180,7 +180,7 @@ TEST_F(Editing, AnElementIsCaughtBeforeTheShapesPaintedUnderIt)
 
 TEST_F(Editing, TheExampleScenesFramedButtonsOpenTheirDialogs)
 {
-    files.PushFile(std::string(WB_EXAMPLES) + "/conveyor-line.sim");
+    files.PushFile(Example("conveyor-line.sim"));
     ASSERT_TRUE(Command(Id::FileOpen));
     ASSERT_EQ(T().Type.Get(9), ElementType::RectangleOutline) << "the frame around the buttons and lamps";
     properties.PushCancel();
@@ -302,14 +302,112 @@ TEST_F(Editing, EverythingSelectedIsDeletedNeverCutAndTheClipboardKeepsWhatWasCo
     EXPECT_TRUE(T().IsLive(kept));
     EXPECT_EQ(State().Clipboard.Name, "Start");
 
-    // Delete removes everything and leaves the clipboard; Paste brings back what was copied.
+    // Delete removes everything and leaves the clipboard; Paste brings back what was copied,
+    // in a slot of its own.
     input.KeyDown(View(), platform::VK_DELETE);
     input.KeyUp(View(), platform::VK_DELETE);
     EXPECT_FALSE(T().HasLiveElement());
     EXPECT_EQ(State().Clipboard.Name, "Start");
     ASSERT_TRUE(Command(Id::EditPaste));
-    EXPECT_EQ(T().Type.Get(0), ElementType::PushButton);
-    EXPECT_EQ(T().Name.Get(0), "Start");
+    EXPECT_EQ(T().Type.Get(2), ElementType::PushButton);
+    EXPECT_EQ(T().Name.Get(2), "Start");
+    EXPECT_EQ(T().Name.Get(kept), "Renamed");
+}
+
+// Select all and Delete, then a paste or a LED placed: nothing the Delete removed is given up to
+// what follows, and Undo, right after the Delete or once what followed is undone, brings the
+// scene back.
+TEST_F(Editing, NothingTheDeleteOfEverythingRemovedIsLostToWhatFollows)
+{
+    const auto key = [&](unsigned code, unsigned modifiers, const char* text) {
+        input.KeyDown(View(), code, modifiers, text);
+        input.KeyUp(View(), code, modifiers);
+    };
+    const auto deleteAll = [&] {
+        ASSERT_TRUE(Command(Id::SelectAll));
+        key(platform::VK_DELETE, 0, "");
+    };
+    const auto undo = [&] { key('Z', platform::MK_CONTROL, "\x1a"); };
+    const auto redo = [&] { key('Y', platform::MK_CONTROL, "\x19"); };
+    for (const bool paste : { true, false }) {
+        SCOPED_TRACE(paste ? "a paste" : "a LED placed");
+        morvane.reset();
+        StartQuietly();
+        State().Edit.GridSnapOff = 1;
+        const std::string scene = Example("conveyor-line.sim");
+        const std::string original = ReadFile(scene);
+        files.PushFile(scene);
+        ASSERT_TRUE(Command(Id::FileOpen));
+        ASSERT_EQ(T().ElementCount, 10);
+        std::vector<std::string> names;
+        for (int slot = 0; slot < 10; ++slot)
+            names.push_back(T().Name.Get(slot));
+        const auto sceneIsBack = [&] {
+            for (int slot = 0; slot < 10; ++slot) {
+                EXPECT_TRUE(T().IsLive(slot)) << slot;
+                EXPECT_EQ(T().Name.Get(slot), names[static_cast<std::size_t>(slot)]);
+            }
+        };
+        input.Click(View(), MouseButton::Left, { 300, 240 });
+        ASSERT_EQ(Selection().SelectedSlot, 6);
+        key('C', platform::MK_CONTROL, "\x03");
+
+        deleteAll();
+        ASSERT_FALSE(T().HasLiveElement());
+        undo();
+        sceneIsBack();
+
+        deleteAll();
+        if (paste) {
+            ASSERT_TRUE(Command(Id::EditPaste));
+        } else {
+            properties.PushOk();
+            ASSERT_TRUE(Command(Id::PlaceLamp));
+            input.Click(View(), MouseButton::Left, { 600, 100 });
+        }
+        EXPECT_EQ(T().Type.Get(10), paste ? ElementType::Conveyor : ElementType::Lamp);
+        EXPECT_EQ(T().ElementCount, 11);
+        undo();
+        for (int k = 0; k < 10; ++k)
+            redo();
+        // Save writes what is shown: the new element alone.
+        ASSERT_TRUE(Command(Id::FileSave));
+        const std::string saved = ReadFile(scene);
+        EXPECT_EQ(saved.find("#START I0.0*"), std::string::npos);
+        EXPECT_NE(saved.find(paste ? "*10*20#Belt Q0.0*0*0*400*21*" : "*10*11#"), std::string::npos) << saved;
+
+        undo();
+        undo();
+        sceneIsBack();
+        EXPECT_FALSE(T().IsLive(10));
+        ASSERT_TRUE(Command(Id::FileSave));
+        EXPECT_EQ(ReadFile(scene), original);
+        EXPECT_TRUE(boxes.Shown().empty());
+    }
+}
+
+// A full scene deleted whole keeps its hundred slots for Undo: a paste finds no room.
+TEST_F(Editing, AFullSceneDeletedWholeTakesNothingNewUntilUndoBringsItBack)
+{
+    for (int k = 0; k < 100; ++k)
+        T().Name.Set(
+            Add(ElementType::Lamp, { 10 * (k % 50), 20 * (k / 50), 10 * (k % 50) + 8, 20 * (k / 50) + 8 }),
+            "L" + std::to_string(k));
+    ASSERT_TRUE(Command(Id::SelectAll));
+    input.KeyDown(View(), platform::VK_DELETE);
+    input.KeyUp(View(), platform::VK_DELETE);
+    ASSERT_FALSE(T().HasLiveElement());
+    State().Clipboard.FilledFlag = 1;
+    State().Clipboard.Type = ElementType::ToggleSwitch;
+    ASSERT_TRUE(Command(Id::EditPaste));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "La escena está completa: no caben más de 100 elementos");
+    input.KeyDown(View(), 'Z', platform::MK_CONTROL, "\x1a");
+    input.KeyUp(View(), 'Z', platform::MK_CONTROL);
+    for (int k = 0; k < 100; ++k) {
+        ASSERT_TRUE(T().IsLive(k)) << k;
+        ASSERT_EQ(T().Name.Get(k), "L" + std::to_string(k));
+    }
 }
 
 TEST_F(Editing, WithTheGridOnThePointerBesideAnEdgeShowsAndDoesTheResize)
@@ -447,11 +545,18 @@ TEST_F(Editing, UndoAndRedoStepOverThePlacementOrder)
         // Down to nothing: the count stays at 0 and slot 0 is marked.
         { "PPUUUU", 0, { 0, 0, 0, 0, 0 } },
         { "PPUUUR", 1, { 1, 0, 0, 0, 0 } },
-        // Deleting everything leaves the count at 0; Redo brings the lines back one by one.
-        { "PPPA", 0, { 0, 0, 0, 0, 0 } },
-        { "PPPAR", 1, { 1, 0, 0, 0, 0 } },
-        { "PPPARRRR", 3, { 1, 2, 3, 0, 0 } },
-        { "PPPAU", 0, { 0, 0, 0, 0, 0 } },
+        // Deleting everything is one step: Undo brings it all back, and what is drawn after it
+        // takes new slots, so Undo still brings the scene back once that is undone.
+        { "PPPA", 3, { 0, 0, 0, 0, 0 } },
+        { "PPPAR", 3, { 0, 0, 0, 0, 0 } },
+        { "PPPAU", 3, { 1, 2, 3, 0, 0 } },
+        { "PPPAP", 4, { 0, 0, 0, 4, 0 } },
+        { "PPPAPU", 3, { 0, 0, 0, 0, 0 } },
+        { "PPPAPUU", 3, { 1, 2, 3, 0, 0 } },
+        { "PPPAPUUR", 4, { 1, 2, 3, 4, 0 } },
+        { "PPPAPAUUU", 3, { 1, 2, 3, 0, 0 } },
+        // A line undone before the Delete is taken by the next one as ever.
+        { "PPPUAPUU", 2, { 1, 2, 0, 0, 0 } },
         // A cut is not undone: Undo marks the cut slot again and lowers the count, and Redo then
         // brings the cut line back with the others.
         { "PPPSXUU", 1, { 1, 0, 0, 0, 0 } },
@@ -581,20 +686,20 @@ TEST_F(Editing, CutCopyPasteAndRotateActOnTheSelection)
     ASSERT_TRUE(Command(Id::EditPaste));
     EXPECT_EQ(Rect(2), (SceneRect { 200, 300, 220, 360 }));
 
-    // Everything deleted: the count back to 0, Redo brings them back one by one.
+    // Everything deleted, the count left where it was; Undo brings it all back.
     ASSERT_TRUE(Command(Id::SelectAll));
     input.KeyDown(View(), platform::VK_DELETE);
-    EXPECT_EQ(T().ElementCount, 0);
+    EXPECT_EQ(T().ElementCount, 3);
     EXPECT_FALSE(T().HasLiveElement());
-    ASSERT_TRUE(Command(Id::EditRedo));
+    ASSERT_TRUE(Command(Id::EditUndo));
     EXPECT_TRUE(T().IsLive(0));
-    EXPECT_FALSE(T().IsLive(1));
+    EXPECT_TRUE(T().IsLive(2));
 
     // Paste is enabled in simulation mode but pastes nothing there.
     ASSERT_TRUE(Command(Id::ModeSimulation));
     EXPECT_TRUE(Frame().UpdateCommand(Id::EditPaste));
     ASSERT_TRUE(Command(Id::EditPaste));
-    EXPECT_EQ(T().ElementCount, 1);
+    EXPECT_EQ(T().ElementCount, 3);
 }
 
 TEST_F(Editing, ADoubleClickEditsTheElementInPlace)

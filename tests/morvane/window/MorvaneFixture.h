@@ -141,6 +141,16 @@ protected:
     std::string Folder() const { return folder.string(); }
     std::string Path(const std::string& name) const { return (folder / name).string(); }
     std::string SettingsFolder() const { return Path("settings"); }
+    // A copy of one of the examples in the scratch folder: a save must never reach the tracked
+    // file.
+    std::string Example(const std::string& name) const
+    {
+        const std::filesystem::path copy = folder / "examples" / name;
+        std::filesystem::create_directories(copy.parent_path());
+        std::filesystem::copy_file(std::filesystem::path(WB_EXAMPLES) / name, copy,
+            std::filesystem::copy_options::overwrite_existing);
+        return copy.string();
+    }
 
     // An entry of the links' section of the settings store ("COM1", "TcpPort"), read at start.
     void SetLinkEntry(const std::string& key, const std::string& value)

@@ -212,7 +212,7 @@ TEST_F(Placing, PicturesAreDecodedIntoThePictureStoreWhenThePlacementBegins)
     });
     input.Click(View(), MouseButton::Left, { 160, 60 });
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, "No se puede abrir el archivo");
+    EXPECT_EQ(boxes.Shown()[0].Text, "No se puede abrir el archivo \"" + Path("gone.bmp") + "\"");
     EXPECT_EQ(State().PlacementKind, 0);
     EXPECT_EQ(t.ElementCount, 1);
     EXPECT_EQ(State().Pictures.First(1), nullptr);
@@ -266,7 +266,8 @@ TEST_F(Placing, AFileThatIsNoPictureIsRefusedAtThePressWithTheReadersMessage)
             return platform::IDOK;
         });
         input.Click(View(), MouseButton::Left, { 160, 60 });
-        EXPECT_EQ(shownSince(before), (std::vector<std::string> { c.message, "No se puede leer el archivo" }))
+        EXPECT_EQ(shownSince(before),
+            (std::vector<std::string> { c.message, "No se puede leer el archivo \"" + Path(c.file) + "\"" }))
             << c.file;
         EXPECT_EQ(State().PlacementKind, 0) << c.file;
         EXPECT_EQ(State().Elements.Type.Get(0), ElementType::None) << c.file;
@@ -282,8 +283,8 @@ TEST_F(Placing, AFileThatIsNoPictureIsRefusedAtThePressWithTheReadersMessage)
     });
     input.Click(View(), MouseButton::Left, { 160, 60 });
     EXPECT_EQ(shownSince(before),
-        (std::vector<std::string> {
-            "Tipo del fichero no válido. Debe ser BM", "No se puede leer el archivo" }));
+        (std::vector<std::string> { "Tipo del fichero no válido. Debe ser BM",
+            "No se puede leer el archivo \"" + Path("text.bmp") + "\"" }));
     EXPECT_EQ(State().PlacementKind, 0);
     EXPECT_EQ(State().Elements.Type.Get(0), ElementType::None);
 }

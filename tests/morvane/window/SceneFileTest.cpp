@@ -16,18 +16,11 @@ using namespace morvanetest;
 namespace ElementType = morvane::scene::ElementType;
 namespace Id = morvane::scene::CommandId;
 
-namespace {
-
-std::string ExampleScene()
-{
-    return std::string(WB_EXAMPLES) + "/conveyor-line.sim";
-}
-
-} // namespace
-
 class SceneFiles : public MorvaneFixture {
 protected:
     void SetUp() override { StartQuietly(); }
+
+    std::string ExampleScene() const { return Example("conveyor-line.sim"); }
 
     void Open(const std::string& path)
     {
@@ -136,12 +129,15 @@ TEST_F(SceneFiles, SaveOfAnUntitledSceneAsksForAName)
     EXPECT_EQ(ReadFile(Path("typed.sim")), ReadFile(path));
 }
 
-TEST_F(SceneFiles, NewAsksFirstAndNoKeepsTheElementsButForgetsTheFile)
+TEST_F(SceneFiles, NewAsksFirstAndNoChangesNothing)
 {
     PlaceLamp("H1");
-    State().ScenePath = Path("old.sim");
+    const std::string plant = Path("plant.sim");
+    files.PushFile(plant);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
     State().Settings.SceneSpeed = 70;
     State().Settings.BackgroundColour = 6;
+    State().Edit.DrawingTool = 2;
 
     boxes.Push(platform::IDNO);
     ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
@@ -149,8 +145,17 @@ TEST_F(SceneFiles, NewAsksFirstAndNoKeepsTheElementsButForgetsTheFile)
     EXPECT_EQ(boxes.Shown()[0].Text, "Kilépés a dokumentumból!\n\nÚj üres lapot akar létrehozni?");
     EXPECT_EQ(boxes.Shown()[0].Icon, platform::MessageIcon::Stop);
     EXPECT_TRUE(State().Elements.IsLive(0));
-    EXPECT_EQ(State().ScenePath, "*.sim");
+    EXPECT_EQ(State().ScenePath, plant);
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane - [" + plant + "]");
+    EXPECT_EQ(State().Settings.SceneSpeed, 70);
     EXPECT_EQ(State().Settings.BackgroundColour, 6);
+    EXPECT_EQ(State().Edit.DrawingTool, 2);
+    // Save writes the file the title names, without asking for a name.
+    PlaceLamp("H2");
+    const std::size_t asked = files.FileRequests().size();
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    EXPECT_EQ(files.FileRequests().size(), asked);
+    EXPECT_NE(ReadFile(plant).find("#H2*"), std::string::npos);
 
     boxes.Push(platform::IDYES);
     State().Edit.DrawingTool = 3;
@@ -609,35 +614,150 @@ TEST_F(SceneFiles, TextInTheOldCodePageReadsAsItsLetters)
     EXPECT_NE(ReadFile(path).find("#Szelep \xC5\x91*"), std::string::npos);
 }
 
-TEST_F(SceneFiles, OpenDecodesPicturesAndDropsTheElementsWhosePictureIsBad)
+// New; a photo from folder A; a LED; Save As into folder B; New; Open the scene from B: the photo
+// is not beside the scene, and its element is kept as it was read.
+TEST_F(SceneFiles, APictureNotFoundOnOpenKeepsItsElementAndSaveWritesItBack)
+{
+    using platform::testing::MouseButton;
+    platform::testing::InputInjector input;
+    std::filesystem::create_directories(Path("a"));
+    std::filesystem::create_directories(Path("b"));
+    WriteFile(Path("a/photo.bmp"), SmallBmp(4, 4, 0, 0, 255));
+    // Chosen in folder a, as the picture dialog leaves it: the name alone, the folder current.
+    std::filesystem::current_path(Path("a"));
+    properties.Push([](morvane::scene::MorvaneState& state) {
+        state.EditBuffer.FileText = "photo.bmp";
+        return platform::IDOK;
+    });
+    ASSERT_TRUE(Frame().SendCommand(Id::PlacePicture));
+    input.MouseDown(View(), MouseButton::Left, { 100, 100 });
+    input.MouseMove(View(), { 160, 150 }, platform::MK_LBUTTON);
+    input.MouseUp(View(), MouseButton::Left, { 160, 150 });
+    properties.PushOk();
+    ASSERT_TRUE(Frame().SendCommand(Id::PlaceLamp));
+    input.Click(View(), MouseButton::Left, { 300, 100 });
+    const morvane::scene::ElementTable& t = State().Elements;
+    ASSERT_EQ(t.Type.Get(0), ElementType::Picture);
+    ASSERT_EQ(t.Type.Get(1), ElementType::Lamp);
+    const std::string scene = Path("b/plant.sim");
+    files.PushFile(scene);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+    const std::string saved = ReadFile(scene);
+    ASSERT_NE(saved.find("#photo.bmp#*0*"), std::string::npos) << saved;
+
+    boxes.Push(platform::IDYES);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
+    files.PushFile(scene);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileOpen));
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[1].Text, "No se puede abrir el archivo \"photo.bmp\"");
+    ASSERT_EQ(t.Type.Get(0), ElementType::Picture);
+    EXPECT_EQ(t.FileText.Get(0), "photo.bmp");
+    EXPECT_EQ(t.Type.Get(1), ElementType::Lamp);
+    EXPECT_EQ(Frame().GetWindowText(), "Morvane - [" + scene + "]");
+
+    // An empty frame where the picture was.
+    app.ProcessEvents();
+    const platform::Image& shown = View().Surface();
+    const int x1 = t.X1.Get(0), y1 = t.Y1.Get(0), x2 = t.X2.Get(0), y2 = t.Y2.Get(0);
+    EXPECT_EQ(shown.Pixel(x1, (y1 + y2) / 2), platform::Rgb(128, 128, 128));
+    EXPECT_EQ(shown.Pixel(x2 - 1, (y1 + y2) / 2), platform::Rgb(128, 128, 128));
+    EXPECT_EQ(shown.Pixel((x1 + x2) / 2, (y1 + y2) / 2), platform::White);
+
+    // Save writes its record back as it was read (its picture index is this run's).
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    std::string again = saved;
+    again.replace(again.find("#photo.bmp#*0*"), 14, "#photo.bmp#*1*");
+    EXPECT_EQ(ReadFile(scene), again);
+
+    // It is chosen, moved, copied, pasted, edited and deleted as any element; an edit whose
+    // picture is still missing changes nothing.
+    const platform::Point middle { (x1 + x2) / 2, (y1 + y2) / 2 };
+    input.Click(View(), MouseButton::Left, middle);
+    ASSERT_EQ(State().Edit.Selection.OneSelectedFlag, 1);
+    ASSERT_EQ(State().Edit.Selection.SelectedSlot, 0);
+    input.KeyDown(View(), platform::VK_RIGHT);
+    input.KeyUp(View(), platform::VK_RIGHT);
+    EXPECT_EQ(t.X1.Get(0), x1 + 1);
+    ASSERT_TRUE(Frame().SendCommand(Id::EditCopy));
+    ASSERT_TRUE(Frame().SendCommand(Id::EditPaste));
+    EXPECT_EQ(t.Type.Get(2), ElementType::Picture);
+    EXPECT_EQ(t.Aux5.Get(2), t.Aux5.Get(0));
+    properties.PushOk();
+    input.DoubleClick(View(), MouseButton::Left, { middle.x + 1, middle.y });
+    EXPECT_EQ(boxes.Shown().back().Text, "No se puede abrir el archivo \"photo.bmp\"");
+    EXPECT_EQ(t.Type.Get(0), ElementType::Picture);
+    EXPECT_EQ(t.FileText.Get(0), "photo.bmp");
+    input.Click(View(), MouseButton::Left, { middle.x + 1, middle.y });
+    input.KeyDown(View(), platform::VK_DELETE);
+    input.KeyUp(View(), platform::VK_DELETE);
+    EXPECT_FALSE(t.IsLive(0));
+    app.ProcessEvents();
+
+    // Once the picture is beside the scene, it is found there.
+    std::filesystem::copy_file(Path("a/photo.bmp"), Path("b/photo.bmp"));
+    const std::size_t before = boxes.Shown().size();
+    boxes.Push(platform::IDNO);
+    files.PushFile(scene);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileOpen));
+    EXPECT_EQ(boxes.Shown().size(), before + 1) << "only the question to save first";
+    app.ProcessEvents();
+    EXPECT_EQ(View().Surface().Pixel(middle.x, middle.y), platform::Rgb(0, 0, 255));
+}
+
+// Every picture element of an opened scene stays, whatever became of its picture: a picture that
+// is no bitmap says so by its name, one named by a full path that has gone is looked for beside
+// the scene, and Save writes the file back as it was read.
+TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone)
 {
     const std::string good = SmallBmp(4, 4, 0, 0, 255);
+    std::filesystem::create_directories(Path("scene"));
     WriteFile(Path("good.bmp"), good);
     WriteFile(Path("cut.bmp"), good.substr(0, 60));
     WriteFile(Path("text.bmp"), "just a text\n");
+    WriteFile(Path("scene/moved.bmp"), SmallBmp(4, 4, 255, 0, 0));
+    int records = 0;
+    // Its id and picture index are its slot's, as Save writes them.
     const auto photo = [&](const std::string& name, const std::string& file, int x) {
-        return "*0*14#" + name + "*" + std::to_string(x) + "*100*" + std::to_string(x + 40)
-            + "*140*0*0*0*0*0*0*0*0*0*0*0*1*0*0##" + Path(file) + "#*0*0*";
+        const std::string slot = std::to_string(records++);
+        return "*" + slot + "*14#" + name + "*" + std::to_string(x) + "*100*" + std::to_string(x + 40)
+            + "*140*0*0*0*0*0*0*0*0*0*0*0*1*0*0##" + file + "#*" + slot + "*0*";
     };
-    const std::string path = Path("photos.sim");
-    WriteFile(path,
-        "Morvane*  1* 50" + photo("Good", "good.bmp", 100) + photo("Cut", "cut.bmp", 200)
-            + photo("Text", "text.bmp", 300) + "$$$");
+    const std::string path = Path("scene/photos.sim");
+    std::string text = "Morvane*  1* 50";
+    text += photo("Good", Path("good.bmp"), 100);
+    text += photo("Cut", Path("cut.bmp"), 200);
+    text += photo("Text", Path("text.bmp"), 300);
+    text += photo("Moved", Path("gone/moved.bmp"), 400);
+    text += "$$$";
+    WriteFile(path, text);
     Open(path);
     std::vector<std::string> texts;
     for (const auto& box : boxes.Shown())
         texts.push_back(box.Text);
     EXPECT_EQ(texts,
-        (std::vector<std::string> { "Error al leer el fichero .bmp", "No se puede leer el archivo",
-            "Tipo del fichero no válido. Debe ser BM", "No se puede leer el archivo" }));
+        (std::vector<std::string> { "Error al leer el fichero .bmp",
+            "No se puede leer el archivo \"" + Path("cut.bmp") + "\"",
+            "Tipo del fichero no válido. Debe ser BM",
+            "No se puede leer el archivo \"" + Path("text.bmp") + "\"" }));
     const morvane::scene::ElementTable& t = State().Elements;
-    EXPECT_EQ(t.Type.Get(0), ElementType::Picture);
-    EXPECT_EQ(t.Type.Get(1), ElementType::None);
-    EXPECT_EQ(t.Type.Get(2), ElementType::None);
-    EXPECT_EQ(t.Name.Get(2), "Text"); // the slot keeps its values
+    for (int slot = 0; slot < 4; ++slot) {
+        EXPECT_EQ(t.Type.Get(slot), ElementType::Picture) << slot;
+        EXPECT_EQ(t.Aux5.Get(slot), slot);
+    }
+    EXPECT_EQ(t.FileText.Get(3), Path("gone/moved.bmp"));
 
-    // The good one shows, stretched over its rectangle.
+    // The good one and the moved one show, stretched over their rectangles; the bad ones are
+    // empty frames.
     app.ProcessEvents();
-    EXPECT_EQ(morvane->View()->Surface().Pixel(120, 120), platform::Rgb(0, 0, 255));
-    EXPECT_EQ(morvane->View()->Surface().Pixel(220, 120), platform::White);
+    const platform::Image& shown = View().Surface();
+    EXPECT_EQ(shown.Pixel(120, 120), platform::Rgb(0, 0, 255));
+    EXPECT_EQ(shown.Pixel(420, 120), platform::Rgb(255, 0, 0));
+    for (const int x : { 200, 300 }) {
+        EXPECT_EQ(shown.Pixel(x, 120), platform::Rgb(128, 128, 128)) << x;
+        EXPECT_EQ(shown.Pixel(x + 20, 120), platform::White) << x;
+    }
+
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    EXPECT_EQ(ReadFile(path), text);
 }

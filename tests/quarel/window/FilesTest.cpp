@@ -50,6 +50,23 @@ public:
         });
     }
 
+    // A copy of an example's program with its data block and configuration in the scratch
+    // folder, and the program's path: nothing a test does reaches the tracked files.
+    std::string Example(const std::string& stem)
+    {
+        for (const char* extension : { ".awl", ".db1", ".cfg" }) {
+            const std::filesystem::path shipped = std::filesystem::path(QUAREL_EXAMPLES) / (stem + extension);
+            if (std::filesystem::exists(shipped))
+                WriteFile("examples/" + stem + extension, ReadShipped(shipped));
+        }
+        return Path("examples/" + stem + ".awl");
+    }
+    static std::string ReadShipped(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    }
+
     // Load Program with "All" (the dialog opens with only "Logic Block" ticked the first time).
     void LoadAll(const std::string& programPath)
     {
@@ -940,7 +957,7 @@ TEST_F(FilesTest, LoadConfigurationTakesOnlyQuarelLines)
 TEST_F(FilesTest, TheConveyorExampleLoadsWithItsCompanionsAndRuns)
 {
     Start();
-    LoadAll(std::string(QUAREL_EXAMPLES) + "/conveyor.awl");
+    LoadAll(Example("conveyor"));
     EXPECT_TRUE(boxes.Shown().empty());
     ASSERT_EQ(Plc().ProgramLoadedFlag, 1);
     ASSERT_EQ(Quarel().DataLoadedFlag, 1);
@@ -1061,7 +1078,7 @@ class ExampleTest : public FilesTest, public ::testing::WithParamInterface<std::
 // V4.0"), brings its data block and configuration, and stays in RUN.
 TEST_P(ExampleTest, LoadsWithAllAndHoldsRun)
 {
-    const std::filesystem::path stem = std::filesystem::path(QUAREL_EXAMPLES) / GetParam();
+    const std::filesystem::path stem = std::filesystem::path(Example(GetParam())).replace_extension();
     quarel::files::ConfigurationCells cells {};
     ASSERT_TRUE(quarel::files::ConfigurationFile::Read(stem.string() + ".cfg", 151, cells));
     const SimulatorConfiguration wanted = ConfigurationLine::Parse(cells);
@@ -1109,10 +1126,8 @@ TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
     const auto says = [](const std::string& text, const std::string& words) {
         return text.find('"' + words + '"') != std::string::npos;
     };
-    const std::string examples = QUAREL_EXAMPLES;
-
     Start();
-    LoadAll(examples + "/conveyor.awl");
+    LoadAll(Example("conveyor"));
     // The load opens three tool windows over the panel; Escape hides each, View brings it back.
     InputInjector input;
     const std::pair<platform::Window*, int> opened[] = {
@@ -1172,7 +1187,7 @@ TEST_F(FilesTest, TheReadmesStepsLeadFromTheConveyorPairToTheLadderExamples)
             ASSERT_TRUE(Choose(ID_PLC_STOP));
         }
         ASSERT_TRUE(IsMenuItemEnabled(Frame(), ID_LOAD_PROGRAM)) << example;
-        LoadAll(examples + "/" + example + ".awl");
+        LoadAll(Example(example));
         EXPECT_EQ(Plc().CpuType, 224) << example;
         boxes.Push(IDYES);
         ASSERT_TRUE(Choose(ID_PLC_RUN));
