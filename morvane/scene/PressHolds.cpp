@@ -1,6 +1,6 @@
 #include "morvane/scene/PressHolds.h"
 
-#include <cstdint>
+#include <algorithm>
 
 namespace morvane::scene {
 
@@ -29,61 +29,70 @@ PressHolds::Bytes PressHolds::Packed(const BitImage& bits)
 
 void PressHolds::HoldChanges(const Bytes& before, const BitImage& now, unsigned sides)
 {
+    std::vector<Change> operation;
+    for (int byte = 0; byte < ByteCount; ++byte) {
+        const int changed = now.Pack(byte) ^ before[static_cast<std::size_t>(byte)];
+        for (int bit = 0; bit < 8; ++bit)
+            if ((changed >> bit) & 1)
+                operation.push_back({ byte, bit, (now.Pack(byte) >> bit) & 1, operations_ });
+    }
+    if (operation.empty())
+        return;
+    ++operations_;
     for (int side = 0; side < PlcSideCount; ++side) {
-        if ((sides & (1u << side)) == 0)
-            continue;
         std::vector<Change>& changes = changes_[static_cast<std::size_t>(side)];
-        for (int byte = 0; byte < ByteCount; ++byte) {
-            const int after = now.Pack(byte);
-            for (int bit = 0; bit < 8; ++bit) {
-                const int value = (after >> bit) & 1;
-                if (value != ((before[static_cast<std::size_t>(byte)] >> bit) & 1)
-                    && changes.size() < static_cast<std::size_t>(Capacity))
-                    changes.push_back({ byte, bit, value });
-            }
-        }
+        if ((sides & (1u << side)) != 0
+            && changes.size() + operation.size() <= static_cast<std::size_t>(Capacity))
+            changes.insert(changes.end(), operation.begin(), operation.end());
     }
 }
 
 int PressHolds::Sent(PlcSide side, int byte, int packed) const
 {
+    const std::vector<Change>& changes = changes_[Index(side)];
+    if (changes.empty())
+        return packed;
+    const long long first = changes.front().Operation;
     int sent = packed;
-    unsigned seen = 0; // the bits whose first change has been applied
-    for (const Change& c : changes_[Index(side)]) {
+    unsigned seen = 0; // the bits whose first change has been looked at
+    for (const Change& c : changes) {
         if (c.Byte != byte || (seen & (1u << c.Bit)) != 0)
             continue;
         seen |= 1u << c.Bit;
-        sent = c.Value == 1 ? (sent | (1 << c.Bit)) : (sent & ~(1 << c.Bit));
+        // A bit that a later operation changes first stands as it was before that change:
+        // each change turns its bit over.
+        const int value = c.Operation == first ? c.Value : 1 - c.Value;
+        sent = value == 1 ? (sent | (1 << c.Bit)) : (sent & ~(1 << c.Bit));
     }
     return sent;
 }
 
-template <typename Done> void PressHolds::EndFirstChanges(PlcSide side, Done done)
+void PressHolds::EndFirstOperation(PlcSide side)
 {
     std::vector<Change>& changes = changes_[Index(side)];
-    std::uint64_t seen = 0; // bit 8 x byte + bit: that bit's first change was looked at
-    std::vector<Change> kept;
-    kept.reserve(changes.size());
-    for (const Change& c : changes) {
-        const std::uint64_t mask = std::uint64_t { 1 } << (8 * c.Byte + c.Bit);
-        const bool first = (seen & mask) == 0;
-        seen |= mask;
-        if (!first || !done(c))
-            kept.push_back(c);
-    }
-    changes = std::move(kept);
+    if (changes.empty())
+        return;
+    const long long first = changes.front().Operation;
+    changes.erase(changes.begin(), std::find_if(changes.begin(), changes.end(), [first](const Change& c) {
+        return c.Operation != first;
+    }));
 }
 
 void PressHolds::Acknowledged(PlcSide side)
 {
-    EndFirstChanges(side, [](const Change&) { return true; });
+    EndFirstOperation(side);
 }
 
 void PressHolds::Echoed(PlcSide side, const Bytes& inputs)
 {
-    EndFirstChanges(side, [&](const Change& c) {
-        return ((inputs[static_cast<std::size_t>(c.Byte)] >> c.Bit) & 1) == c.Value;
-    });
+    const std::vector<Change>& changes = changes_[Index(side)];
+    for (const Change& c : changes) {
+        if (c.Operation != changes.front().Operation)
+            break;
+        if (((inputs[static_cast<std::size_t>(c.Byte)] >> c.Bit) & 1) != c.Value)
+            return;
+    }
+    EndFirstOperation(side);
 }
 
 void PressHolds::Clear()

@@ -2,8 +2,10 @@
 // What the operating elements did to the sent input bits (IB0-IB7), kept in what goes to each
 // PLC side until that side has answered after it. A click shorter than the time the other side
 // takes to read would otherwise be gone from what Morvane sends before it is read. Each side
-// gets the changes of a bit in their order, one at a time: the PLC sees every press and every
-// release, however quick and however late it reads.
+// gets the operations in their order, one at a time (the bits one press changes together), so
+// the PLC sees every press and every release, in the order they were made, however quick and
+// however late it reads: START and then STOP clicked before it reads never reach it as both
+// pressed at once.
 //
 // What counts as an answer: Quarel's exchange text carries in its input fields the inputs it
 // took from the last Morvane text it read, so a change is answered once Quarel's text shows it
@@ -34,25 +36,27 @@ constexpr unsigned SideBit(PlcSide side)
 class PressHolds {
 public:
     static constexpr int ByteCount = 8; // the bytes the tick packs and sends
-    // Changes kept per side; past that a side gets the bits as they are once it catches up.
-    static constexpr int Capacity = 64;
+    // Changes kept per side; an operation past that is not held: the side gets the bits as
+    // they are once it has caught up.
+    static constexpr int Capacity = 256;
 
     using Bytes = std::array<int, ByteCount>;
 
     // The sent bytes as the bit image packs them now.
     static Bytes Packed(const BitImage& bits);
 
-    // Every bit of IB0-IB7 that differs between `before` and the image now is kept for each
-    // side in `sides`, after the changes it already holds.
+    // The bits of IB0-IB7 that differ between `before` and the image now, one operation's
+    // changes, are kept for each side in `sides` after the operations it already holds.
     void HoldChanges(const Bytes& before, const BitImage& now, unsigned sides);
 
-    // `packed`, byte `byte` as the bits show it, as `side` is to be sent it: each bit with a
-    // change held for the side takes that change's value.
+    // `packed`, byte `byte` as the bits show it now, as `side` is to be sent it: as it stood
+    // right after the first operation held for the side.
     int Sent(PlcSide side, int byte, int packed) const;
 
-    // The side acknowledged what it was last sent: each bit's first change is done.
+    // The side acknowledged what it was last sent: the first operation held for it is done.
     void Acknowledged(PlcSide side);
-    // The side shows it has read `inputs`: each bit's first change that they show is done.
+    // The side shows it has read `inputs`: the first operation is done when they show all its
+    // changes.
     void Echoed(PlcSide side, const Bytes& inputs);
 
     bool Holds(PlcSide side) const { return !changes_[Index(side)].empty(); }
@@ -63,13 +67,15 @@ private:
         int Byte;
         int Bit;
         int Value;
+        long long Operation;
     };
 
     static std::size_t Index(PlcSide side) { return static_cast<std::size_t>(side); }
-    // Removes the first change of each bit for which `done` says so.
-    template <typename Done> void EndFirstChanges(PlcSide side, Done done);
+    // The first operation held for the side ends.
+    void EndFirstOperation(PlcSide side);
 
-    std::array<std::vector<Change>, PlcSideCount> changes_;
+    std::array<std::vector<Change>, PlcSideCount> changes_; // by operation, in their order
+    long long operations_ = 0;
 };
 
 } // namespace morvane::scene

@@ -207,16 +207,23 @@ TEST_F(TickTest, AClickShorterThanATickIsSentByTheNextTickOnceAndReleasedByTheOn
     }
 }
 
-TEST_F(TickTest, EveryPressAndReleaseStaysInTheTextUntilQuarelsTextShowsItWasRead)
+TEST_F(TickTest, EveryPressAndReleaseStaysInTheTextInTurnUntilQuarelsTextShowsItWasRead)
 {
     StartQuietly();
     AddPushButton();
+    // Another push button, on I0.1, right of the first.
+    morvane::scene::ElementTable& table = State().Elements;
+    const int other = table.ElementCount;
+    AddPushButton();
+    table.X1.Set(other, 100);
+    table.X2.Set(other, 140);
+    table.Bit.Set(other, 1);
     Command(Id::ModeSimulation);
     Command(Id::Run);
     Tick();
     QuarelReads();
     // Before each tick: the mouse, Quarel reading (or not), or a command; then IB0 as sent.
-    enum Before { Click, Press, Release, QuarelRead, StaleQuarelText, Nothing, Stop, Run };
+    enum Before { Click, ClickOther, Press, Release, QuarelRead, StaleQuarelText, Nothing, Stop, Run };
     const struct {
         std::vector<Before> before;
         int sent;
@@ -239,12 +246,20 @@ TEST_F(TickTest, EveryPressAndReleaseStaysInTheTextUntilQuarelsTextShowsItWasRea
         { { QuarelRead }, 1, "" },
         { { Stop }, 0, "STOP ends what was held" },
         { { Run }, 0, "and RUN does not bring it back" },
+        { { QuarelRead, Click, ClickOther }, 1, "two buttons clicked in turn: the first press" },
+        { { QuarelRead }, 0, "its release" },
+        { { QuarelRead }, 2, "then the other press, never both at once" },
+        { { QuarelRead }, 0, "and its release" },
     };
     for (const auto& t : ticks) {
         for (const Before b : t.before) {
             switch (b) {
             case Click:
                 ClickPushButton();
+                break;
+            case ClickOther:
+                View().OnLButtonDown(0, { 120, 60 });
+                View().OnLButtonUp(0, { 120, 60 });
                 break;
             case Press:
                 View().OnLButtonDown(0, { 60, 60 });
