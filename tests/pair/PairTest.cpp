@@ -163,7 +163,16 @@ TEST_F(PairTest, EveryQuickClickReachesAQuarelThatIsHeldUp)
     const auto atRest = [](const ExchangeWrite& w, bool start) {
         return ((w.InputByte0 >> (start ? 0 : 1)) & 1) == (start ? 0 : 1);
     };
-    const Nanos begin = Now();
+    // Counting starts at a text of Quarel's that shows both buttons at rest.
+    Nanos begin = 0;
+    for (const Nanos until = Now() + 60 * Second; begin == 0 && Now() < until;
+         SleepUntil(Now() + Second / 10)) {
+        for (const ExchangeWrite& w :
+            ExchangeWrites(ReadTrace(pair->QuarelTrace()), pair->RunStarted(), Now()))
+            if (atRest(w, true) && atRest(w, false))
+                begin = w.At;
+    }
+    ASSERT_NE(begin, 0) << "Quarel never showed both buttons at rest";
     for (int i = 0; i < Clicks; ++i) {
         const bool start = i % 2 == 0;
         const int length = Lengths[i / 2];
