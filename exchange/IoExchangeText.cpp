@@ -116,6 +116,14 @@ std::optional<QuarelFields> ReadQuarelText(std::string_view peerText)
         fields.OutputBytes[i] = ReadField(text, OutputByteColumn(i), 3);
     for (int k = 0; k < IoWordCount; ++k)
         fields.AnalogOutputs[k] = ReadField(text, AnalogOutputColumn(k), 5);
+    const bool runDigit = text.size() > static_cast<std::size_t>(RunDigitColumn)
+        && (text[RunDigitColumn] == '0' || text[RunDigitColumn] == '1');
+    if (!runDigit) {
+        std::array<int, IoByteCount> inputs {};
+        for (int i = 0; i < IoByteCount; ++i)
+            inputs[i] = ReadField(text, InputByteColumn(i), 3) & 0xFF;
+        fields.InputsRead = inputs;
+    }
     return fields;
 }
 

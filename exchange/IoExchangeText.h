@@ -51,6 +51,10 @@ struct MorvaneFields {
 struct QuarelFields {
     std::array<int, IoByteCount> OutputBytes {};
     std::array<int, IoWordCount> AnalogOutputs {};
+    // Quarel writes its text right after reading Morvane's, with the input bytes it took from
+    // it (masked to 0..255): what it has seen of the plant. None in a text with the RUN digit,
+    // which is Morvane's own.
+    std::optional<std::array<int, IoByteCount>> InputsRead;
 };
 
 // Both readers return nothing for a text that does not begin with "E/S". Fields past the

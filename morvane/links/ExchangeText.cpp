@@ -18,6 +18,8 @@ bool TakeQuarelText(std::string_view quarelText, PlantIo& io)
     }
     for (int j = 0; j < exchange::IoWordCount; ++j)
         io.AnalogOutputWords.Set(2 * j, fields->AnalogOutputs[static_cast<std::size_t>(j)]);
+    if (fields->InputsRead)
+        io.Holds.Echoed(scene::PlcSide::Quarel, *fields->InputsRead);
     return true;
 }
 
@@ -33,6 +35,16 @@ std::string MorvaneText(const PlantIo& io, bool run)
         image.AnalogOutputs[static_cast<std::size_t>(j)] = io.AnalogOutputWords.Get(2 * j);
     }
     return exchange::WriteMorvaneText(image, run);
+}
+
+std::string ExchangeStep(std::string_view peerText, PlantIo& io, bool run)
+{
+    if (run) {
+        TakeQuarelText(peerText, io);
+        io.PackInputBytes();
+        io.HoldInputBytes(scene::PlcSide::Quarel);
+    }
+    return MorvaneText(io, run);
 }
 
 } // namespace morvane::links

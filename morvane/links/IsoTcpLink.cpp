@@ -79,6 +79,7 @@ int IsoTcpLink::ToPlant(int plcWord) const
 
 PlcAnswer IsoTcpLink::Exchange(PlantIo& io)
 {
+    inputsTaken_ = false;
     if (!linked_) {
         return PlcAnswer::NotLinked;
     }
@@ -94,11 +95,13 @@ PlcAnswer IsoTcpLink::Exchange(PlantIo& io)
     auto& plc = *session_;
     const IsoTcpModel& m = model_;
 
+    bool inputsTaken = lineUp();
     for (int k = 0; k < m.InputBytes.Count && lineUp(); ++k) {
         const int value = k < PlantIo::PackedByteCount ? io.InputByte(k) & 0xFF : 0;
         const std::array<std::uint8_t, 1> byte { static_cast<std::uint8_t>(value) };
-        done(plc.WriteBytes(m.InputBytes.Area, Block, k, byte));
+        inputsTaken = done(plc.WriteBytes(m.InputBytes.Area, Block, k, byte)) && inputsTaken;
     }
+    inputsTaken_ = inputsTaken;
     for (int i = 0; i < AnalogWords && lineUp(); ++i) {
         const int value = ToPlc(io.AnalogInput(m.InputWords.PlantBase + 2 * i));
         done(plc.WriteBytes(m.InputWords.Area, Block, m.InputWords.Start + 2 * i, HighLow(value)));

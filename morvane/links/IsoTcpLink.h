@@ -70,6 +70,8 @@ public:
     // words it drives at 0; once its connection has closed, each exchange first tries to
     // connect again.
     PlcAnswer Exchange(PlantIo& io);
+    // Whether the PLC took every input byte the last exchange wrote.
+    bool InputsTaken() const { return inputsTaken_; }
     // True when the PLC is connected and, where the model sends a start, took it.
     bool Run();
     void Stop();
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<s7link::S7Session> session_;
     IpOctets address_ {};
     bool linked_ = false; // a connect succeeded and no disconnect followed
+    bool inputsTaken_ = false;
 };
 
 } // namespace morvane::links

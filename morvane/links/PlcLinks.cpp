@@ -13,6 +13,19 @@ bool Chosen(const scene::LinkKind& kind, const EthernetPlcRow& row)
     return kind.*row.Chosen == 1;
 }
 
+scene::PlcSide SideOf(EthernetPlc plc)
+{
+    switch (plc) {
+    case EthernetPlc::Logo:
+        return scene::PlcSide::Logo;
+    case EthernetPlc::S71200:
+        return scene::PlcSide::S71200;
+    case EthernetPlc::S71500:
+        return scene::PlcSide::S71500;
+    }
+    return scene::PlcSide::Logo;
+}
+
 template <std::size_t... I>
 std::array<IsoTcpLink, sizeof...(I)> MakeEthernetLinks(
     const EthernetLinkOptions& options, std::index_sequence<I...>)
@@ -64,13 +77,26 @@ bool PlcLinks::ConnectEthernetFromSettings(EthernetPlc plc, const scene::Setting
 void PlcLinks::ExchangeConnected(
     const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings)
 {
+    // Each PLC is sent the packed inputs with the changes it has not yet taken.
+    const PlantIo::ByteImage packed = io.InputByteImage;
+    const auto exchange = [&](scene::PlcSide side, auto exchangeWithPlc) {
+        io.InputByteImage = packed;
+        io.HoldInputBytes(side);
+        if (exchangeWithPlc()) {
+            io.Holds.Acknowledged(side);
+        }
+    };
     for (const EthernetPlcRow& row : EthernetPlcs) {
         if (Chosen(kind, row)) {
-            Report(Ethernet(row.Plc).Exchange(io));
+            exchange(SideOf(row.Plc), [&] {
+                IsoTcpLink& link = Ethernet(row.Plc);
+                Report(link.Exchange(io));
+                return link.InputsTaken();
+            });
         }
         // The S7-200 has its turn right after the LOGO.
         if (row.Plc == EthernetPlc::Logo && kind.LinkPpi == 1) {
-            ppi_.ExchangePpi(io, settings);
+            exchange(scene::PlcSide::Ppi, [&] { return ppi_.ExchangePpi(io, settings); });
         }
     }
 }

@@ -26,7 +26,8 @@ public:
 
     // One exchange per chosen link in the fixed order LOGO, S7-200, S7-1200, S7-1500. An
     // Ethernet PLC that stops answering is reported as the S7-200 is: "Error comunicación..."
-    // while it does not answer, the established text again at its first answer.
+    // while it does not answer, the established text again at its first answer. Each PLC gets
+    // the presses and releases it has not yet taken (io.Holds) until it acknowledges them.
     void ExchangeConnected(const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings);
 
     // RUN and STOP in connection mode, for each chosen link. RUN is true when every chosen PLC

@@ -59,7 +59,7 @@ int PpiLink::ReadSerial(std::span<std::uint8_t> buffer)
     return static_cast<int>(transfer.Count);
 }
 
-void PpiLink::ExchangePpi(PlantIo& io, const scene::SettingsGlobals& settings)
+bool PpiLink::ExchangePpi(PlantIo& io, const scene::SettingsGlobals& settings)
 {
     ReplyBuffer reply {};
     int replyCount = 0;
@@ -145,6 +145,8 @@ void PpiLink::ExchangePpi(PlantIo& io, const scene::SettingsGlobals& settings)
     } else if (parsed && parsed->AnalogOutput0) {
         io.SetAnalogOutput(0, *parsed->AnalogOutput0);
     }
+    // Jobs 1 to 4 write the input bytes and collect their answers.
+    return !lost || s > 4;
 }
 
 bool PpiLink::StartRunStop(bool run)

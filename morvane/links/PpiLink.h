@@ -42,8 +42,9 @@ public:
     // One exchange of the areas the settings choose (ExchangeId0 ... ExchangeAq0): writes the
     // input areas, reads the output areas back into QB0-QB7 and AQW0. A lost answer reports
     // the loss, reopens the port (back to edit mode when it cannot) and zeroes the chosen
-    // outputs; an answer that is not a valid reply keeps them.
-    void ExchangePpi(PlantIo& io, const scene::SettingsGlobals& settings);
+    // outputs; an answer that is not a valid reply keeps them. True when the PLC answered the
+    // input writes (or none was chosen): it has taken the inputs.
+    bool ExchangePpi(PlantIo& io, const scene::SettingsGlobals& settings);
 
     // The RUN or STOP command on this link: the setup job, then the step machine. True when
     // the PLC answered every telegram, so that the sequence ran to its end.

@@ -4,16 +4,19 @@
 // address (AIW64 is AnalogInputWords entry 64). The tick packs input bytes 0-7 from the bits and
 // unpacks output bytes 0-7 into them; bytes 8-15 exist because the S7-1200 and S7-1500 exchanges
 // carry IB8-IB15 (sent as 0) and QB8-QB15. Every access is checked: reads outside give 0, writes
-// outside are dropped, because the addresses come from settings and scene files.
+// outside are dropped, because the addresses come from settings and scene files. The presses
+// and releases each PLC side has not yet answered are held in what it is sent (PressHolds).
 
 #include "base/CheckedArray.h"
 #include "morvane/scene/BitImage.h"
+#include "morvane/scene/PressHolds.h"
 
 namespace morvane::scene {
 
 struct PlantIo {
     static constexpr int ByteCount = 16; // IB0-IB15, QB0-QB15
     static constexpr int PackedByteCount = 8; // the bytes the tick packs and unpacks
+    static_assert(PressHolds::ByteCount == PackedByteCount);
     static constexpr int AnalogByteCount = 88; // analog words at byte addresses 0 to 87
 
     using ByteImage = base::CheckedArray<int, ByteCount>;
@@ -25,6 +28,7 @@ struct PlantIo {
     ByteImage OutputByteImage;
     AnalogWords AnalogInputWords;
     AnalogWords AnalogOutputWords;
+    PressHolds Holds;
 
     int InputByte(int n) const { return InputByteImage.Get(n); }
     int OutputByte(int n) const { return OutputByteImage.Get(n); }
@@ -38,6 +42,12 @@ struct PlantIo {
     {
         for (int k = 0; k < PackedByteCount; ++k)
             InputByteImage.Set(k, InputBitImage.Pack(k));
+    }
+    // InputByteImage 0-7, packed, as `side` is to be sent them: with the changes held for it.
+    void HoldInputBytes(PlcSide side)
+    {
+        for (int k = 0; k < PackedByteCount; ++k)
+            InputByteImage.Set(k, Holds.Sent(side, k, InputByteImage.Get(k)));
     }
     // Output bit rows 0-7 from the low eight bits of OutputByteImage 0-7.
     void UnpackOutputBytes()

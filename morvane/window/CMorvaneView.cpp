@@ -234,7 +234,7 @@ void CMorvaneView::OnTimer(int id)
         return;
     inTick_ = true;
     // Short clicks the previous tick sent go back to rest before this one reads the inputs.
-    ApplySentReleases();
+    ApplyHeldReleases(true);
     // The exchange with the PLC side, then the plant's step in the repaint it asks for.
     if (plcLinks_)
         plcLinks_->OnTimerTick();

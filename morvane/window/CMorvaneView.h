@@ -18,6 +18,7 @@
 #include "platform/windows/ScrollView.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,10 +182,12 @@ private:
     void DrawingRelease(platform::Point window);
     // The rubber-band or drawing-tool outline from DrawStartPoint to `end` on the window.
     void DrawToolOutline(platform::Dc& dc, scene::ScenePoint end);
-    // The run-mode mouse.
+    // The run-mode mouse: an operation on the elements under the mouse, its repaint, and the
+    // sent input bits it changed held for each PLC side until that side has taken them.
+    void Operate(const std::function<scene::OperationRepaint(scene::ElementOperation&)>& operation);
     void ApplyRepaint(const scene::OperationRepaint& repaint);
-    // The held-back releases whose press a tick has sent since.
-    void ApplySentReleases();
+    // The held-back releases: those whose press a tick has sent since, or all of them.
+    void ApplyHeldReleases(bool sentOnly);
     // Moves the single selection, the select-all scene or the group by one key step.
     void NudgeSelection(int dx, int dy);
     void Rotate(bool left);
@@ -211,7 +214,8 @@ private:
     MorvaneLinks* plcLinks_ = nullptr;
     bool inTick_ = false;
     // A run-mode release that comes before a tick has sent its press waits for the tick after
-    // the one that sends it, so that a short click reaches the PLC exactly once.
+    // the one that sends it, so that the plant and an S5 program's scan see the press (what
+    // goes to Quarel or a real PLC keeps it until that side has taken it: PressHolds).
     struct HeldRelease {
         scene::ScenePoint Point;
         long long Tick = 0; // ticksRun_ when it came

@@ -71,9 +71,11 @@ void CMorvaneView::OnLButtonDown(unsigned flags, platform::Point point)
     PlacementPress(p);
     RubberBandStart({ p.X - scroll.x, p.Y - scroll.y });
     if (state_.Modes.InRunMode()) {
-        ApplySentReleases();
+        // Releases held back for the tick end before this press, so that what is sent has
+        // every click in turn.
+        ApplyHeldReleases(false);
         pressTick_ = ticksRun_;
-        ApplyRepaint(scene::ElementOperation(state_).Press(p));
+        Operate([p](scene::ElementOperation& operation) { return operation.Press(p); });
     }
     DrawingPress(p);
 }
@@ -134,20 +136,20 @@ void CMorvaneView::OnLButtonUp(unsigned flags, platform::Point point)
         if (pressTick_ == ticksRun_)
             heldReleases_.push_back({ p, ticksRun_ });
         else
-            ApplyRepaint(scene::ElementOperation(state_).Release(p));
+            Operate([p](scene::ElementOperation& operation) { return operation.Release(p); });
     }
     DrawingRelease({ p.X - scroll.x, p.Y - scroll.y });
     RubberBandRelease(p);
 }
 
-void CMorvaneView::ApplySentReleases()
+void CMorvaneView::ApplyHeldReleases(bool sentOnly)
 {
     const auto sent = std::find_if(heldReleases_.begin(), heldReleases_.end(),
-        [this](const HeldRelease& held) { return held.Tick == ticksRun_; });
+        [this, sentOnly](const HeldRelease& held) { return sentOnly && held.Tick == ticksRun_; });
     const std::vector<HeldRelease> due(heldReleases_.begin(), sent);
     heldReleases_.erase(heldReleases_.begin(), sent);
     for (const HeldRelease& held : due)
-        ApplyRepaint(scene::ElementOperation(state_).Release(held.Point));
+        Operate([&held](scene::ElementOperation& operation) { return operation.Release(held.Point); });
 }
 
 void CMorvaneView::OnRButtonDown(unsigned, platform::Point point)
@@ -159,8 +161,10 @@ void CMorvaneView::OnRButtonDown(unsigned, platform::Point point)
         state_.BackgroundRepaintFlag = 1;
         Invalidate(true);
     }
-    if (state_.Modes.InRunMode())
-        ApplyRepaint(scene::ElementOperation(state_).StepSelectorsBack(ScenePointOf(point, true)));
+    if (state_.Modes.InRunMode()) {
+        const ScenePoint p = ScenePointOf(point, true);
+        Operate([p](scene::ElementOperation& operation) { return operation.StepSelectorsBack(p); });
+    }
 }
 
 void CMorvaneView::OnRButtonUp(unsigned, platform::Point)
@@ -403,6 +407,15 @@ void CMorvaneView::RubberBandRelease(ScenePoint p)
     }
     edit.SelectionPaintRect = scene::GroupBounds(table);
     state_.BackgroundRepaintFlag = 1;
+}
+
+void CMorvaneView::Operate(const std::function<scene::OperationRepaint(scene::ElementOperation&)>& operation)
+{
+    scene::PlantIo& io = state_.Io;
+    const scene::PressHolds::Bytes before = scene::PressHolds::Packed(io.InputBitImage);
+    scene::ElementOperation elements(state_);
+    ApplyRepaint(operation(elements));
+    io.Holds.HoldChanges(before, io.InputBitImage, scene::PlcSidesInUse(state_.Modes, state_.Links));
 }
 
 void CMorvaneView::ApplyRepaint(const scene::OperationRepaint& repaint)

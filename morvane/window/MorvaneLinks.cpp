@@ -86,6 +86,9 @@ void MorvaneLinks::OnTimerTick()
 
     const scene::ModeFlags& modes = state_.Modes;
     const int s5 = state_.Links.S5ProgramFlag;
+    // Out of RUN nothing is sent from the scene: a press held for a PLC side ends with it.
+    if (scene::PlcSidesInUse(modes, state_.Links) == 0)
+        state_.Io.Holds.Clear();
     if (modes.SimulationModeFlag == 1 && s5 == 0)
         ExchangeClipboard();
     if (modes.SimulationModeFlag == 1 && modes.RunFlag == 1 && s5 == 1)
@@ -107,15 +110,10 @@ void MorvaneLinks::TraceWorkpieces() const
 
 void MorvaneLinks::ExchangeClipboard()
 {
-    scene::PlantIo& io = state_.Io;
     std::string peer;
     if (clipboard_)
         peer = clipboard_->ReadText().value_or(std::string());
-    if (state_.Modes.RunFlag == 1) {
-        links::TakeQuarelText(peer, io);
-        io.PackInputBytes();
-    }
-    const std::string text = links::MorvaneText(io, state_.Modes.RunFlag == 1);
+    const std::string text = links::ExchangeStep(peer, state_.Io, state_.Modes.RunFlag == 1);
     if (clipboard_ && !clipboard_->WriteText(text)) {
         // The plant stops before the box, so that the ticks inside it do not fail again.
         state_.Modes.RunFlag = 0;

@@ -1,5 +1,5 @@
-// Two processes exchange their I/O texts on the clipboard for 20 s under an X server of their
-// own, each reading the other's text and then writing its own on every tick.
+// Two processes exchange their I/O texts on the clipboard under an X server of their own, each
+// reading the other's text and then writing its own on every tick.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +64,22 @@ TEST(ClipboardExchange, UnequalRatesLoseNothingOfTheSlowSide)
     // ...and the slow side finds a text of the fast side on every tick.
     EXPECT_GT(Number(f, "b.ticks_considered"), 150);
     EXPECT_EQ(Number(f, "b.ticks_with_peer_text"), Number(f, "b.ticks_considered"));
+}
+
+// Morvane's side of the exchange clicks I0.0 between two of its 109 ms ticks, each click
+// 0 to 150 ms long; the reading side answers only every 437.5 ms, as a Quarel held up by a
+// loaded machine, so most clicks begin and end between two of its reads. Each click reaches
+// it once: one press and one release. The run ends when every click has been taken, however
+// long that takes.
+TEST(ClipboardExchange, EveryQuickClickReachesASlowReaderOnce)
+{
+    const Figures f = clipboardexchange::RunTool(
+        "clicks", "--clicks 10 --lengths 0,40,80,120,150 --period-quarel 437500 --period-morvane 109375");
+    ASSERT_EQ(Number(f, "exit"), 0);
+    ASSERT_EQ(Number(f, "morvane.clicks"), 10);
+    EXPECT_EQ(Number(f, "quarel.presses_seen"), 10);
+    EXPECT_EQ(Number(f, "quarel.releases_seen"), 10);
+    EXPECT_EQ(Number(f, "morvane.drained"), 1);
 }
 
 } // namespace

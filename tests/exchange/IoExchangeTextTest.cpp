@@ -121,6 +121,23 @@ TEST(IoExchangeText, MorvaneReadsOutputsFromQuarel)
     EXPECT_EQ(fields->AnalogOutputs[0], 500);
 }
 
+TEST(IoExchangeText, QuarelsTextTellsTheInputsItReadAndMorvanesOwnTellsNone)
+{
+    IoImage image;
+    image.InputBytes[0] = 1;
+    image.InputBytes[7] = 255;
+    const auto quarel = ReadQuarelText(WriteQuarelText(image));
+    ASSERT_TRUE(quarel && quarel->InputsRead);
+    EXPECT_EQ((*quarel->InputsRead)[0], 1);
+    EXPECT_EQ((*quarel->InputsRead)[7], 255);
+    // Morvane reading back its own text, in RUN or STOP, learns nothing of what Quarel read.
+    for (const bool run : { true, false }) {
+        const auto own = ReadQuarelText(WriteMorvaneText(image, run));
+        ASSERT_TRUE(own);
+        EXPECT_FALSE(own->InputsRead) << run;
+    }
+}
+
 TEST(IoExchangeText, FieldsParseLikeAtoi)
 {
     // A minus sign and a digit in a byte field; Morvane takes it without range checks.

@@ -3,6 +3,7 @@
 #include "exchange/IoExchangeText.h"
 #include "morvane/scene/MorvaneConfig.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -121,8 +122,21 @@ Child::~Child()
 {
     if (pid_ > 0 && Running()) {
         ::kill(pid_, SIGTERM);
+        ::kill(pid_, SIGCONT); // a paused program takes the SIGTERM only once it goes on
         ::waitpid(pid_, nullptr, 0);
     }
+}
+
+void Child::Pause() const
+{
+    if (pid_ > 0)
+        ::kill(pid_, SIGSTOP);
+}
+
+void Child::Resume() const
+{
+    if (pid_ > 0)
+        ::kill(pid_, SIGCONT);
 }
 
 bool Child::Running()
@@ -238,6 +252,20 @@ std::optional<TraceLine> WaitForTrace(
         SleepMs(100);
     } while (Now() < until);
     return std::nullopt;
+}
+
+bool WaitForTraces(const std::string& path, const std::string& kind, Nanos since, int count, int timeoutMs)
+{
+    const Nanos until = Now() + Nanos(timeoutMs) * 1000000;
+    do {
+        const std::vector<TraceLine> trace = ReadTrace(path);
+        if (std::count_if(trace.begin(), trace.end(),
+                [&](const TraceLine& line) { return line.At >= since && line.Kind == kind; })
+            >= count)
+            return true;
+        SleepMs(50);
+    } while (Now() < until);
+    return false;
 }
 
 std::vector<ExchangeWrite> ExchangeWrites(const std::vector<TraceLine>& trace, Nanos from, Nanos to)

@@ -38,6 +38,9 @@ public:
 
     bool Started() const { return pid_ > 0; }
     bool Running();
+    // SIGSTOP and SIGCONT: the program held up as a loaded machine holds it, and going on.
+    void Pause() const;
+    void Resume() const;
     // Resident memory in kB, 0 when unknown.
     long ResidentKb() const;
 
@@ -74,6 +77,9 @@ private:
 // A line of `kind` traced at or after `since` whose details begin with `prefix`.
 std::optional<TraceLine> WaitForTrace(
     const std::string& path, const std::string& kind, const std::string& prefix, Nanos since, int timeoutMs);
+
+// Whether `count` lines of `kind` are traced at or after `since` before the time runs out.
+bool WaitForTraces(const std::string& path, const std::string& kind, Nanos since, int count, int timeoutMs);
 
 // What one program wrote to the clipboard on one tick: IB0, QB0 and, in Morvane's text, the
 // RUN digit.

@@ -149,6 +149,81 @@ TEST_F(PairTest, TheStartButtonRunsTheBeltThroughQuarel)
     EXPECT_TRUE(pair->Morvane().Running());
 }
 
+// START and STOP clicked in turn, each click 0 to 150 ms long, while Quarel is held up as a
+// loaded machine holds it: paused over the click and for three of Morvane's ticks after it.
+// Quarel still sees every press and every release once, and the motor starts at every START.
+TEST_F(PairTest, EveryQuickClickReachesAQuarelThatIsHeldUp)
+{
+    pair = std::make_unique<RunningPair>(xvfb.Display(), folder);
+    ASSERT_TRUE(pair->Start()) << pair->Problem() << " (logs in " << folder << ")";
+    Desktop desktop(xvfb.Display());
+    constexpr int Lengths[] = { 0, 40, 80, 120, 150 };
+    constexpr int Clicks = 10; // each length for START and for STOP
+    // I0.0 (START) rests off, I0.1 (STOP, normally closed) rests on.
+    const auto atRest = [](const ExchangeWrite& w, bool start) {
+        return ((w.InputByte0 >> (start ? 0 : 1)) & 1) == (start ? 0 : 1);
+    };
+    // Counting starts at a text of Quarel's that shows both buttons at rest.
+    Nanos begin = 0;
+    for (const Nanos until = Now() + 60 * Second; begin == 0 && Now() < until;
+         SleepUntil(Now() + Second / 10)) {
+        for (const ExchangeWrite& w :
+            ExchangeWrites(ReadTrace(pair->QuarelTrace()), pair->RunStarted(), Now()))
+            if (atRest(w, true) && atRest(w, false))
+                begin = w.At;
+    }
+    ASSERT_NE(begin, 0) << "Quarel never showed both buttons at rest";
+    for (int i = 0; i < Clicks; ++i) {
+        const bool start = i % 2 == 0;
+        const int length = Lengths[i / 2];
+        const int x = pair->ScreenX(start ? 55 : 105), y = pair->ScreenY(55);
+        pair->Quarel().Pause();
+        if (length == 0) {
+            desktop.Click(x, y);
+        } else {
+            desktop.MouseDown(x, y);
+            SleepUntil(Now() + Nanos(length) * 1000000);
+            desktop.MouseUp();
+        }
+        const Nanos up = Now();
+        ASSERT_TRUE(WaitForTraces(pair->MorvaneTrace(), "clipboard-write", up, 3, 30000))
+            << "Morvane stopped writing";
+        const Nanos resumed = Now();
+        pair->Quarel().Resume();
+        // Morvane sends the button at rest again, and Quarel reads that.
+        bool settled = false;
+        for (const Nanos until = Now() + 60 * Second; !settled && Now() < until;
+             SleepUntil(Now() + Second / 10)) {
+            const auto morvane = ExchangeWrites(ReadTrace(pair->MorvaneTrace()), resumed, Now());
+            const auto rest = std::find_if(
+                morvane.begin(), morvane.end(), [&](const ExchangeWrite& w) { return atRest(w, start); });
+            if (rest == morvane.end())
+                continue;
+            const auto quarel = ExchangeWrites(ReadTrace(pair->QuarelTrace()), rest->At + 1, Now());
+            settled = std::any_of(
+                quarel.begin(), quarel.end(), [&](const ExchangeWrite& w) { return atRest(w, start); });
+        }
+        ASSERT_TRUE(settled) << "click " << i << " did not end";
+    }
+
+    // In what Quarel read (its text carries the inputs it took): a press and a release per
+    // click; and a motor start per START.
+    const auto quarel = ExchangeWrites(ReadTrace(pair->QuarelTrace()), begin, Now());
+    const auto edges = [&](int ExchangeWrite::*field, int bit, int to) {
+        int count = 0;
+        for (std::size_t i = 1; i < quarel.size(); ++i)
+            count += ((quarel[i].*field >> bit) & 1) == to && ((quarel[i - 1].*field >> bit) & 1) != to;
+        return count;
+    };
+    EXPECT_EQ(edges(&ExchangeWrite::InputByte0, 0, 1), Clicks / 2) << "START presses";
+    EXPECT_EQ(edges(&ExchangeWrite::InputByte0, 0, 0), Clicks / 2) << "START releases";
+    EXPECT_EQ(edges(&ExchangeWrite::InputByte0, 1, 0), Clicks / 2) << "STOP presses";
+    EXPECT_EQ(edges(&ExchangeWrite::InputByte0, 1, 1), Clicks / 2) << "STOP releases";
+    EXPECT_EQ(edges(&ExchangeWrite::OutputByte0, 0, 1), Clicks / 2) << "motor starts";
+    EXPECT_TRUE(pair->Quarel().Running());
+    EXPECT_TRUE(pair->Morvane().Running());
+}
+
 } // namespace
 
 namespace {

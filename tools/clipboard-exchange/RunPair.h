@@ -1,6 +1,6 @@
 #pragma once
-// Runs the clipboard-exchange tool's "pair" mode and collects its key=value lines; "exit" holds
-// the tool's wait status. Needs CLIPBOARD_EXCHANGE_TOOL, the tool's path.
+// Runs the clipboard-exchange tool's "pair" or "clicks" mode and collects its key=value lines;
+// "exit" holds the tool's wait status. Needs CLIPBOARD_EXCHANGE_TOOL, the tool's path.
 
 #include <cstdio>
 #include <map>
@@ -10,10 +10,11 @@ namespace clipboardexchange {
 
 using Figures = std::map<std::string, std::string>;
 
-inline Figures RunPair(const std::string& arguments)
+// The tool's `mode` ("pair" or "clicks") with these arguments.
+inline Figures RunTool(const std::string& mode, const std::string& arguments)
 {
     Figures figures;
-    const std::string command = std::string(CLIPBOARD_EXCHANGE_TOOL) + " pair " + arguments;
+    const std::string command = std::string(CLIPBOARD_EXCHANGE_TOOL) + " " + mode + " " + arguments;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return figures;
@@ -28,6 +29,11 @@ inline Figures RunPair(const std::string& arguments)
     }
     figures["exit"] = std::to_string(pclose(pipe));
     return figures;
+}
+
+inline Figures RunPair(const std::string& arguments)
+{
+    return RunTool("pair", arguments);
 }
 
 } // namespace clipboardexchange

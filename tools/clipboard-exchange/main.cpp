@@ -7,12 +7,23 @@
 //   clipboard-exchange peer --role quarel|morvane --period US --epoch NS --seconds S [--phase US]
 //       one peer: on every tick of its grid it reads the other's text, then writes its own
 //       with the tick's sequence number in it, and at the end prints its log.
+//   clipboard-exchange clicks --clicks N --lengths MS,MS,... --period-quarel US --period-morvane US
+//       starts its own Xvfb and two peers on it: Morvane's side of the exchange (the links'
+//       ExchangeStep over the plant's I/O), which clicks I0.0 N times halfway between two of
+//       its ticks, every tenth tick, each click as long as the next of the lengths; and a
+//       reader that answers as Quarel does (its text carries the inputs it read back) and
+//       counts the presses and releases of I0.0 it saw. Prints morvane.clicks,
+//       quarel.presses_seen and quarel.releases_seen. Morvane's side ends once every click
+//       has been taken (or 400 ticks after the last) and the reader has answered its last text.
+//   clipboard-exchange clicker ... / echo ...   the two peers of "clicks"
 //
 // Ticks fall on a grid of the monotonic clock, shared by both processes, starting at the
 // epoch plus the phase. The Quarel peer puts its sequence number in AQW0, the Morvane peer in
 // AIW0, so each finds the other's number in the field it reads and 0 in its own text.
 
 #include "exchange/IoExchangeText.h"
+#include "morvane/links/ExchangeText.h"
+#include "morvane/scene/PlantIo.h"
 #include "platform/clipboard/Clipboard.h"
 
 #include <QCoreApplication>
@@ -28,6 +39,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -154,6 +166,184 @@ int RunPeer(int argc, char** argv)
     return 0;
 }
 
+// --- clicks on I0.0 and a slow reader -----------------------------------------------------------
+
+std::optional<std::pair<QByteArray, QByteArray>> RunPeers(
+    const QStringList& argumentsA, const QStringList& argumentsB, int limitMs);
+
+// Calls `tick` on every point of a grid of the monotonic clock from `originNs` on, once per
+// point however late (as the window timers do), until it returns false.
+class GridTicker {
+public:
+    GridTicker(std::int64_t originNs, std::int64_t periodNs, std::function<bool()> tick)
+        : dueNs_(originNs)
+        , periodNs_(periodNs)
+        , tick_(std::move(tick))
+    {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const std::int64_t now = NowNs();
+            if (now < dueNs_) { // woke before the grid point: millisecond timers round
+                Arm();
+                return;
+            }
+            if (!tick_()) {
+                QCoreApplication::quit();
+                return;
+            }
+            dueNs_ += ((now - dueNs_) / periodNs_ + 1) * periodNs_;
+            Arm();
+        });
+        Arm();
+    }
+
+private:
+    void Arm()
+    {
+        const std::int64_t now = NowNs();
+        timer_.start(static_cast<int>(dueNs_ > now ? (dueNs_ - now + 999999) / 1000000 : 0));
+    }
+
+    std::int64_t dueNs_;
+    std::int64_t periodNs_;
+    std::function<bool()> tick_;
+    QTimer timer_;
+};
+
+// Morvane's side: the plant's I/O, its exchange step and a click on I0.0 every tenth tick.
+int RunClicker(int argc, char** argv)
+{
+    const auto options = Options(argc, argv, 2);
+    const std::int64_t periodNs = Number(options, "period", 109375) * 1000;
+    const int clicks = static_cast<int>(Number(options, "clicks", 10));
+    std::vector<int> lengths;
+    {
+        std::istringstream list(options.count("lengths") != 0 ? options.at("lengths") : "0");
+        std::string length;
+        while (std::getline(list, length, ','))
+            lengths.push_back(std::stoi(length));
+    }
+    constexpr int TicksBetweenClicks = 10;
+    constexpr int DrainTicks = 400;
+
+    QGuiApplication app(argc, argv);
+    auto clipboard = platform::CreateClipboard(platform::CodePage::Windows1250);
+    morvane::scene::PlantIo io;
+    // What the view does with a press or release: the bit, and the change held for Quarel.
+    const auto setI00 = [&io](int value) {
+        const morvane::scene::PressHolds::Bytes before = morvane::scene::PressHolds::Packed(io.InputBitImage);
+        io.InputBitImage.Set(0, 0, value);
+        io.Holds.HoldChanges(
+            before, io.InputBitImage, morvane::scene::SideBit(morvane::scene::PlcSide::Quarel));
+    };
+    const int halfTickMs = static_cast<int>(periodNs / 2000000);
+    int made = 0;
+    int released = 0;
+    int ticks = 0;
+    int lastClickTick = 0;
+    bool done = false;
+    GridTicker ticker(Number(options, "epoch", NowNs()), periodNs, [&] {
+        const std::string peer = clipboard->ReadText().value_or(std::string());
+        // The reader's text (no RUN digit) shows the end mark once it has read it.
+        const auto read = exchange::ReadMorvaneText(peer);
+        if (done && read && !read->RunRequest && read->AnalogInputs[0] == 1)
+            return false;
+        clipboard->WriteText(morvane::links::ExchangeStep(peer, io, true));
+        ++ticks;
+        if (made < clicks && ticks % TicksBetweenClicks == 0) {
+            const int length = lengths.empty() ? 0 : lengths[static_cast<std::size_t>(made) % lengths.size()];
+            QTimer::singleShot(halfTickMs, Qt::PreciseTimer, [&, length] {
+                setI00(1);
+                QTimer::singleShot(length, Qt::PreciseTimer, [&] {
+                    setI00(0);
+                    ++released;
+                });
+            });
+            ++made;
+            lastClickTick = ticks;
+        }
+        if (made == clicks && released == made && !done
+            && (!io.Holds.Holds(morvane::scene::PlcSide::Quarel) || ticks > lastClickTick + DrainTicks)) {
+            done = true;
+            io.AnalogInputWords.Set(0, 1);
+        }
+        return ticks < clicks * TicksBetweenClicks + 2 * DrainTicks;
+    });
+    app.exec();
+    std::printf("clicks=%d\n", made);
+    std::printf("drained=%d\n", io.Holds.Holds(morvane::scene::PlcSide::Quarel) ? 0 : 1);
+    return 0;
+}
+
+// Quarel's side, slow: it reads Morvane's text and answers with the inputs it read, as Quarel's
+// exchange does, and counts the presses and releases of I0.0 it saw.
+int RunEcho(int argc, char** argv)
+{
+    const auto options = Options(argc, argv, 2);
+    const std::int64_t periodNs = Number(options, "period", 437500) * 1000;
+    const std::int64_t endNs = NowNs() + Number(options, "seconds", 120) * 1000000000;
+    constexpr int TicksAfterTheEndMark = 8; // for Morvane's side to read the answer to it
+
+    QGuiApplication app(argc, argv);
+    auto clipboard = platform::CreateClipboard(platform::CodePage::Windows1252);
+    exchange::IoImage image;
+    int presses = 0;
+    int releases = 0;
+    int i00 = 0;
+    int afterEndMark = -1;
+    GridTicker ticker(Number(options, "epoch", NowNs()), periodNs, [&] {
+        if (const auto read = exchange::ReadMorvaneText(clipboard->ReadText().value_or(std::string()));
+            read && read->RunRequest) {
+            image.InputBytes = read->InputBytes;
+            image.AnalogInputs = read->AnalogInputs;
+            const int now = image.InputBytes[0] & 1;
+            presses += now > i00 ? 1 : 0;
+            releases += now < i00 ? 1 : 0;
+            i00 = now;
+            if (afterEndMark < 0 && image.AnalogInputs[0] == 1)
+                afterEndMark = 0;
+        }
+        clipboard->WriteText(exchange::WriteQuarelText(image));
+        if (afterEndMark >= 0)
+            ++afterEndMark;
+        return afterEndMark < TicksAfterTheEndMark && NowNs() < endNs;
+    });
+    app.exec();
+    std::printf("presses_seen=%d\n", presses);
+    std::printf("releases_seen=%d\n", releases);
+    return 0;
+}
+
+// key=value lines of a peer's output, each printed with the prefix.
+void PrintFigures(const char* prefix, const QByteArray& output)
+{
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.contains('='))
+            std::printf("%s.%s\n", prefix, line.constData());
+    }
+}
+
+int RunClicks(int argc, char** argv)
+{
+    const auto options = Options(argc, argv, 2);
+    const QString clicks = QString::number(Number(options, "clicks", 10));
+    const QString lengths
+        = QString::fromStdString(options.count("lengths") != 0 ? options.at("lengths") : "0");
+    QCoreApplication app(argc, argv);
+    const auto outputs = RunPeers(
+        { "echo", "--period", QString::number(Number(options, "period-quarel", 437500)), "--seconds", "300" },
+        { "clicker", "--period", QString::number(Number(options, "period-morvane", 109375)), "--clicks",
+            clicks, "--lengths", lengths },
+        360000);
+    if (!outputs)
+        return 3;
+    PrintFigures("quarel", outputs->first);
+    PrintFigures("morvane", outputs->second);
+    std::fflush(stdout);
+    return 0;
+}
+
 // --- the pair under its own X server --------------------------------------------------------
 
 std::vector<Tick> ParseLog(const QByteArray& output)
@@ -239,15 +429,11 @@ void Report(
     std::printf("\n");
 }
 
-int RunPair(int argc, char** argv)
+// The standard output of two peers started with these arguments on an X server of their own,
+// both to their end; nothing when one did not start or end well.
+std::optional<std::pair<QByteArray, QByteArray>> RunPeers(
+    const QStringList& argumentsA, const QStringList& argumentsB, int limitMs)
 {
-    const auto options = Options(argc, argv, 2);
-    const std::int64_t periodA = Number(options, "period-a", 15625);
-    const std::int64_t periodB = Number(options, "period-b", 15625);
-    const std::int64_t phaseB = Number(options, "phase-b", 0);
-    const std::int64_t seconds = Number(options, "seconds", 20);
-
-    QCoreApplication app(argc, argv);
     QProcess server;
     // The server picks a free display itself and tells which on the descriptor given.
     server.start("Xvfb", { "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "320x240x24" });
@@ -257,7 +443,7 @@ int RunPair(int argc, char** argv)
     number = number.trimmed();
     if (number.isEmpty()) {
         std::fprintf(stderr, "Xvfb did not start\n");
-        return 2;
+        return std::nullopt;
     }
     const QString display = ":" + QString::fromLatin1(number);
     std::printf("display=%s\n", qPrintable(display));
@@ -271,29 +457,44 @@ int RunPair(int argc, char** argv)
     const QString asan = environment.value("ASAN_OPTIONS");
     environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "strict_string_checks=0");
     // Both peers start ticking together once both have had time to start.
-    const std::int64_t epoch = NowNs() + 1500000000;
+    const QString epoch = QString::number(NowNs() + 1500000000);
     QProcess peerA;
     QProcess peerB;
     for (QProcess* peer : { &peerA, &peerB }) {
-        const bool a = peer == &peerA;
         peer->setProcessEnvironment(environment);
         peer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         peer->start(QCoreApplication::applicationFilePath(),
-            { "peer", "--role", a ? "quarel" : "morvane", "--period", QString::number(a ? periodA : periodB),
-                "--phase", QString::number(a ? 0 : phaseB), "--epoch", QString::number(epoch), "--seconds",
-                QString::number(seconds) });
+            (peer == &peerA ? argumentsA : argumentsB) + QStringList { "--epoch", epoch });
     }
-    const int limitMs = static_cast<int>(seconds * 1000 + 60000);
     const bool finished = peerA.waitForFinished(limitMs) && peerB.waitForFinished(limitMs);
     server.terminate();
     if (!server.waitForFinished(5000))
         server.kill();
     if (!finished || peerA.exitCode() != 0 || peerB.exitCode() != 0) {
         std::fprintf(stderr, "a peer failed\n");
-        return 3;
+        return std::nullopt;
     }
-    const QByteArray outputA = peerA.readAllStandardOutput();
-    const QByteArray outputB = peerB.readAllStandardOutput();
+    return std::pair { peerA.readAllStandardOutput(), peerB.readAllStandardOutput() };
+}
+
+int RunPair(int argc, char** argv)
+{
+    const auto options = Options(argc, argv, 2);
+    const std::int64_t periodA = Number(options, "period-a", 15625);
+    const std::int64_t periodB = Number(options, "period-b", 15625);
+    const std::int64_t phaseB = Number(options, "phase-b", 0);
+    const std::int64_t seconds = Number(options, "seconds", 20);
+
+    QCoreApplication app(argc, argv);
+    const auto outputs = RunPeers({ "peer", "--role", "quarel", "--period", QString::number(periodA),
+                                      "--phase", "0", "--seconds", QString::number(seconds) },
+        { "peer", "--role", "morvane", "--period", QString::number(periodB), "--phase",
+            QString::number(phaseB), "--seconds", QString::number(seconds) },
+        static_cast<int>(seconds * 1000 + 60000));
+    if (!outputs)
+        return 3;
+    const QByteArray& outputA = outputs->first;
+    const QByteArray& outputB = outputs->second;
     if (options.count("logs") != 0) {
         for (const auto& [name, output] :
             { std::pair { "/a.log", &outputA }, std::pair { "/b.log", &outputB } }) {
@@ -318,6 +519,12 @@ int main(int argc, char** argv)
         return RunPeer(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "pair") == 0)
         return RunPair(argc, argv);
-    std::fprintf(stderr, "usage: clipboard-exchange pair|peer --option value ...\n");
+    if (argc >= 2 && std::strcmp(argv[1], "clicks") == 0)
+        return RunClicks(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "clicker") == 0)
+        return RunClicker(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "echo") == 0)
+        return RunEcho(argc, argv);
+    std::fprintf(stderr, "usage: clipboard-exchange pair|peer|clicks --option value ...\n");
     return 1;
 }

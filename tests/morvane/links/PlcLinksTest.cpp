@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RecordingLinkHost.h"
 #include "RecordingS7Session.h"
 #include "morvane/links/LinkTexts.h"
@@ -12,6 +14,8 @@ namespace {
 // A shared record of what each link sent, in order.
 struct Wire {
     std::vector<std::string> events;
+    std::vector<std::vector<std::uint8_t>> jobs; // every telegram but the polls
+    int silentReads = 0; // reads to come that get no answer
 };
 
 class RecordingLine final : public SerialLine {
@@ -32,10 +36,17 @@ public:
     Transfer Write(std::span<const std::uint8_t> bytes) override
     {
         wire_.events.push_back(bytes.size() == 6 ? "ppi poll" : "ppi job");
+        if (bytes.size() != 6) {
+            wire_.jobs.emplace_back(bytes.begin(), bytes.end());
+        }
         return { true, bytes.size() };
     }
     Transfer Read(std::span<std::uint8_t> buffer) override
     {
+        if (wire_.silentReads > 0) {
+            --wire_.silentReads;
+            return { true, 0 };
+        }
         buffer[0] = 0xE5;
         return { true, 1 };
     }
@@ -245,6 +256,55 @@ TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAga
                 << m.name << ", " << t.when << ": QB0 " << qb0;
         }
     }
+}
+
+TEST(PlcLinksHeldPresses, EachPlcIsSentAClickUntilItHasTakenThePressAndTheRelease)
+{
+    // A click made between two ticks, held for the LOGO and the S7-200: each gets the press
+    // until a tick on which it answers, then the release, whatever the other does.
+    using s7link::S7Status;
+    RecordedPlcLinks r;
+    ASSERT_TRUE(r.links.ConnectEthernet(EthernetPlc::Logo, { 10, 0, 0, 1 }));
+    ASSERT_TRUE(r.links.Ppi().OpenSerialPort("/dev/pts/x", 0));
+    const scene::LinkKind logoAndPpi { 1, 1, 0, 0 };
+    const scene::SettingsGlobals settings;
+    PlantIo io;
+    for (const int i0 : { 1, 0 }) {
+        const scene::PressHolds::Bytes before = scene::PressHolds::Packed(io.InputBitImage);
+        io.InputBitImage.Set(0, 0, i0);
+        io.Holds.HoldChanges(before, io.InputBitImage,
+            scene::SideBit(scene::PlcSide::Logo) | scene::SideBit(scene::PlcSide::Ppi));
+    }
+    const struct {
+        const char* when;
+        std::deque<S7Status> logoAnswers;
+        int ppiSilentReads;
+        const char* logoIb0;
+        int ppiIb0;
+    } ticks[] = {
+        { "the LOGO times out, the S7-200 is silent", { S7Status::Timeout }, 1, "01", 1 },
+        { "the S7-200 is silent", {}, 1, "01", 1 },
+        { "both answer", {}, 0, "00", 1 },
+        { "both answer again", {}, 0, "00", 0 },
+    };
+    for (const auto& t : ticks) {
+        r.wire.answers = t.logoAnswers;
+        r.serialWire.silentReads = t.ppiSilentReads;
+        const std::size_t logoFrom = r.wire.lines.size();
+        const std::size_t ppiFrom = r.serialWire.jobs.size();
+        io.PackInputBytes();
+        r.links.ExchangeConnected(logoAndPpi, io, settings);
+        // IB0 is the LOGO's first write and the S7-200's first job.
+        const auto logoWrite = std::find_if(r.wire.lines.begin() + static_cast<std::ptrdiff_t>(logoFrom),
+            r.wire.lines.end(), [](const std::string& line) { return line.rfind("write ", 0) == 0; });
+        ASSERT_NE(logoWrite, r.wire.lines.end()) << t.when;
+        EXPECT_EQ(logoWrite->substr(logoWrite->size() - 2), t.logoIb0) << t.when;
+        ASSERT_LT(ppiFrom, r.serialWire.jobs.size()) << t.when;
+        EXPECT_EQ(r.serialWire.jobs[ppiFrom], PpiWriteJob(PpiWriteArea::Inputs0To3, { t.ppiIb0, 0, 0, 0 }))
+            << t.when;
+    }
+    EXPECT_FALSE(io.Holds.Holds(scene::PlcSide::Logo));
+    EXPECT_FALSE(io.Holds.Holds(scene::PlcSide::Ppi));
 }
 
 TEST(PlcLinksLostPlc, AnAnsweredTickLeavesAnotherMessageAsItIs)

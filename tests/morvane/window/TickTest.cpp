@@ -26,6 +26,17 @@ protected:
     void Command(int id) { ASSERT_TRUE(Frame().OnCommand(id)); }
     platform::Clipboard& Clipboard() { return morvane->Clipboard(); }
     std::string Text() { return Clipboard().ReadText().value_or(""); }
+    // Quarel's exchange on the clipboard: it reads Morvane's text and writes its own, whose
+    // input bytes are those it took.
+    void QuarelReads()
+    {
+        exchange::IoImage quarel;
+        if (const auto morvaneText = exchange::ReadMorvaneText(Text()))
+            quarel.InputBytes = morvaneText->InputBytes;
+        Clipboard().WriteText(exchange::WriteQuarelText(quarel));
+    }
+    // What Morvane's text on the clipboard sends as IB0.
+    int SentIb0() { return exchange::ReadMorvaneText(Text())->InputBytes[0]; }
     morvane::scene::PlantIo& Io() { return State().Io; }
 };
 
@@ -146,7 +157,6 @@ TEST_F(TickTest, AClickShorterThanATickIsSentByTheNextTickOnceAndReleasedByTheOn
     // The handlers themselves: two presses in a row would make a double-click.
     const auto press = [&] { View().OnLButtonDown(0, { 60, 60 }); };
     const auto release = [&] { View().OnLButtonUp(0, { 60, 60 }); };
-    const auto sentToQuarel = [&] { return exchange::ReadMorvaneText(Text())->InputBytes[0]; };
     const auto seenByS5 = [&] { return Io().OutputBitImage.Get(32, 0); };
 
     Command(Id::ModeSimulation);
@@ -160,7 +170,13 @@ TEST_F(TickTest, AClickShorterThanATickIsSentByTheNextTickOnceAndReleasedByTheOn
             Command(Id::ModeSimulation);
             Command(Id::Run);
         }
-        const auto sent = [&] { return s5 ? seenByS5() : sentToQuarel(); };
+        const auto sent = [&] { return s5 ? seenByS5() : SentIb0(); };
+        // Quarel reads every text before the next tick.
+        const auto Tick = [&] {
+            if (!s5)
+                QuarelReads();
+            TickTest::Tick();
+        };
         Tick();
         ASSERT_EQ(sent(), 0);
         ClickPushButton();
@@ -180,13 +196,95 @@ TEST_F(TickTest, AClickShorterThanATickIsSentByTheNextTickOnceAndReleasedByTheOn
         Tick();
         EXPECT_EQ(sent(), 0);
 
-        // Two clicks before a tick: the second press comes while the first is still held.
+        // Two clicks before a tick: the first press goes, then its release (after which Quarel
+        // gets the second click; an S5 scan sees both as one press).
         ClickPushButton();
         ClickPushButton();
         Tick();
         EXPECT_EQ(sent(), 1);
         Tick();
         EXPECT_EQ(sent(), 0);
+    }
+}
+
+TEST_F(TickTest, EveryPressAndReleaseStaysInTheTextInTurnUntilQuarelsTextShowsItWasRead)
+{
+    StartQuietly();
+    AddPushButton();
+    // Another push button, on I0.1, right of the first.
+    morvane::scene::ElementTable& table = State().Elements;
+    const int other = table.ElementCount;
+    AddPushButton();
+    table.X1.Set(other, 100);
+    table.X2.Set(other, 140);
+    table.Bit.Set(other, 1);
+    Command(Id::ModeSimulation);
+    Command(Id::Run);
+    Tick();
+    QuarelReads();
+    // Before each tick: the mouse, Quarel reading (or not), or a command; then IB0 as sent.
+    enum Before { Click, ClickOther, Press, Release, QuarelRead, StaleQuarelText, Nothing, Stop, Run };
+    const struct {
+        std::vector<Before> before;
+        int sent;
+        const char* why;
+    } ticks[] = {
+        { { Click }, 1, "the press" },
+        { { Nothing }, 1, "kept while Quarel has not read it" },
+        { { StaleQuarelText }, 1, "kept while Quarel's text shows an older read" },
+        { { QuarelRead }, 0, "the release, once Quarel's text shows the press" },
+        { { Nothing }, 0, "the release stays too" },
+        { { QuarelRead, Click, Click }, 1, "two clicks: the first press" },
+        { { QuarelRead }, 0, "its release" },
+        { { QuarelRead }, 1, "the second press" },
+        { { Nothing }, 1, "" },
+        { { QuarelRead }, 0, "its release" },
+        { { QuarelRead, Press }, 1, "a press held" },
+        { { QuarelRead }, 1, "is held as long as the mouse" },
+        { { Release }, 0, "and released at once: Quarel has taken the press" },
+        { { Click }, 0, "a press waits for Quarel to read the release before it" },
+        { { QuarelRead }, 1, "" },
+        { { Stop }, 0, "STOP ends what was held" },
+        { { Run }, 0, "and RUN does not bring it back" },
+        { { QuarelRead, Click, ClickOther }, 1, "two buttons clicked in turn: the first press" },
+        { { QuarelRead }, 0, "its release" },
+        { { QuarelRead }, 2, "then the other press, never both at once" },
+        { { QuarelRead }, 0, "and its release" },
+    };
+    for (const auto& t : ticks) {
+        for (const Before b : t.before) {
+            switch (b) {
+            case Click:
+                ClickPushButton();
+                break;
+            case ClickOther:
+                View().OnLButtonDown(0, { 120, 60 });
+                View().OnLButtonUp(0, { 120, 60 });
+                break;
+            case Press:
+                View().OnLButtonDown(0, { 60, 60 });
+                break;
+            case Release:
+                View().OnLButtonUp(0, { 60, 60 });
+                break;
+            case QuarelRead:
+                QuarelReads();
+                break;
+            case StaleQuarelText:
+                Clipboard().WriteText(exchange::WriteQuarelText({}));
+                break;
+            case Nothing:
+                break;
+            case Stop:
+                Command(Id::Stop);
+                break;
+            case Run:
+                Command(Id::Run);
+                break;
+            }
+        }
+        Tick();
+        EXPECT_EQ(SentIb0(), t.sent) << t.why;
     }
 }
 

@@ -1,0 +1,81 @@
+#pragma once
+// What the operating elements did to the sent input bits (IB0-IB7), kept in what goes to each
+// PLC side until that side has answered after it. A click shorter than the time the other side
+// takes to read would otherwise be gone from what Morvane sends before it is read. Each side
+// gets the operations in their order, one at a time (the bits one press changes together), so
+// the PLC sees every press and every release, in the order they were made, however quick and
+// however late it reads: START and then STOP clicked before it reads never reach it as both
+// pressed at once.
+//
+// What counts as an answer: Quarel's exchange text carries in its input fields the inputs it
+// took from the last Morvane text it read, so a change is answered once Quarel's text shows it
+// there; a real PLC answers a change when it acknowledges the write that carried it. An
+// imported S5 program needs none: its scan runs in the tick that sends the press.
+
+#include "morvane/scene/BitImage.h"
+#include "morvane/scene/LinkState.h"
+#include "morvane/scene/ModeFlags.h"
+
+#include <array>
+#include <vector>
+
+namespace morvane::scene {
+
+enum class PlcSide { Quarel, Logo, Ppi, S71200, S71500 };
+inline constexpr int PlcSideCount = 5;
+
+// The sides that would miss a quick press: Quarel in simulation mode, each chosen link in
+// connection mode; none in STOP, in edit mode or with an S5 program loaded.
+unsigned PlcSidesInUse(const ModeFlags& modes, const LinkState& links);
+
+constexpr unsigned SideBit(PlcSide side)
+{
+    return 1u << static_cast<unsigned>(side);
+}
+
+class PressHolds {
+public:
+    static constexpr int ByteCount = 8; // the bytes the tick packs and sends
+    // Changes kept per side; an operation past that is not held: the side gets the bits as
+    // they are once it has caught up.
+    static constexpr int Capacity = 256;
+
+    using Bytes = std::array<int, ByteCount>;
+
+    // The sent bytes as the bit image packs them now.
+    static Bytes Packed(const BitImage& bits);
+
+    // The bits of IB0-IB7 that differ between `before` and the image now, one operation's
+    // changes, are kept for each side in `sides` after the operations it already holds.
+    void HoldChanges(const Bytes& before, const BitImage& now, unsigned sides);
+
+    // `packed`, byte `byte` as the bits show it now, as `side` is to be sent it: as it stood
+    // right after the first operation held for the side.
+    int Sent(PlcSide side, int byte, int packed) const;
+
+    // The side acknowledged what it was last sent: the first operation held for it is done.
+    void Acknowledged(PlcSide side);
+    // The side shows it has read `inputs`: the first operation is done when they show all its
+    // changes.
+    void Echoed(PlcSide side, const Bytes& inputs);
+
+    bool Holds(PlcSide side) const { return !changes_[Index(side)].empty(); }
+    void Clear();
+
+private:
+    struct Change {
+        int Byte;
+        int Bit;
+        int Value;
+        long long Operation;
+    };
+
+    static std::size_t Index(PlcSide side) { return static_cast<std::size_t>(side); }
+    // The first operation held for the side ends.
+    void EndFirstOperation(PlcSide side);
+
+    std::array<std::vector<Change>, PlcSideCount> changes_; // by operation, in their order
+    long long operations_ = 0;
+};
+
+} // namespace morvane::scene
