@@ -155,6 +155,8 @@ TEST_F(ProcessImageTest, AByteStoreReachesTheBitsAtOnceAndTheLampsAfterTheScan)
 TEST_F(ProcessImageTest, ForcedValuesGoIntoMemoryAfterEveryScanWhileForced)
 {
     SetCpu(224);
+    s.PlcRunFlag = 1; // forced outputs reach the bits of a running program only
+    s.ProgramLoadedFlag = 1;
     s.Forces.Set(ForcedArea::VB, 10239, { 1, 7 });
     s.Forces.Set(ForcedArea::QB, 1, { 1, 0x0F });
     s.Forces.Set(ForcedArea::MB, 31, { 1, 3 });
