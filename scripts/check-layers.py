@@ -1,11 +1,22 @@
 #!/usr/bin/env python3
-"""Fails when an #include runs back up between folders.
+"""Fails when an #include runs against the folders' layers.
 
-Every quoted #include of every C and C++ file the repository holds is read; an include names a
-file of the tree either from the includer's folder or from the root. Folders must include each
-other in layers: at every depth (quarel/ against morvane/, quarel/engine/ against quarel/window/,
-platform/windows/ against platform/dialogs/ ...) the folders may not include each other in a
-circle. A folder's own files count as that folder, apart from its subfolders.
+Every #include of every C and C++ file the repository holds is read, quoted or in angle
+brackets; a quoted include names a file of the tree from the includer's folder or from the root,
+one in angle brackets from the root. Two rules hold between folders:
+
+- The order README.md states. Where a row of its Layout table says a folder's subfolders stand
+  "in layers, lowest first:" and lists them (`memory/`, `state/` ...), each of them includes only
+  those listed before it: folders listed together "side by side" include none of each other, and
+  an entry that names the folder's own files stands for the files directly in it. Folders of it
+  that the list leaves out are held by the second rule only.
+- No circle. At every depth (quarel/ against morvane/, quarel/window/ against quarel/monitor/ ...)
+  the folders may not include each other in a circle. A folder's own files count as that folder,
+  apart from its subfolders. Of a circle, the includes of its thinnest links are named: the
+  fewest that close it.
+
+Each include that breaks a rule is named with its file, its line, the include as written and the
+rule.
 
     scripts/check-layers.py                 checks the whole tree
     scripts/check-layers.py platform        checks, then lists platform/'s folders by layer
@@ -17,7 +28,12 @@ import re
 import subprocess
 import sys
 
-INCLUDE = re.compile(r'\s*#\s*include\s+"([^"]+)"')
+INCLUDE = re.compile(r'\s*#\s*include\s*("([^"]+)"|<([^>]+)>)')
+FOLDER = re.compile(r"`([^`/\s]+)/`")
+ORDER_PHRASE = "in layers, lowest first"
+OWN_FILES = "own files"
+
+Include = collections.namedtuple("Include", "source line written target")
 
 
 def tree_files(root):
@@ -36,10 +52,146 @@ def includes(root, files):
                 m = INCLUDE.match(line)
                 if not m:
                     continue
-                beside = os.path.normpath(os.path.join(os.path.dirname(f), m.group(1)))
-                target = beside if beside in known else m.group(1)
+                quoted, angled = m.group(2), m.group(3)
+                if quoted is not None:
+                    beside = os.path.normpath(os.path.join(os.path.dirname(f), quoted))
+                    target = beside if beside in known else os.path.normpath(quoted)
+                else:
+                    target = os.path.normpath(angled)
                 if target in known:
-                    yield f, number, target
+                    yield Include(f, number, m.group(1), target)
+
+
+# ---- The orders README.md states
+
+
+def split_top(text, separator):
+    """The pieces of text between the separators that stand outside any parentheses."""
+    pieces, depth, start = [], 0, 0
+    for i, c in enumerate(text):
+        depth += c == "("
+        depth -= c == ")"
+        if c == separator and depth == 0:
+            pieces.append(text[start:i])
+            start = i + 1
+    pieces.append(text[start:])
+    return pieces
+
+
+def read_order(cell, at):
+    """The layers of the list that follows the phrase at `at`, and the folder that owns them
+    (None where the phrase stands in no parentheses: the row's own folder)."""
+    opened = []
+    for i, c in enumerate(cell[:at]):
+        if c == "(":
+            opened.append(i)
+        elif c == ")" and opened:
+            opened.pop()
+    owner = None
+    if opened:
+        named = FOLDER.findall(cell[:opened[-1]])
+        owner = named[-1] if named else None
+    start = cell.find(":", at) + 1
+    end, depth = len(cell), 0
+    for i in range(start, len(cell)):
+        c = cell[i]
+        if c == "(":
+            depth += 1
+        elif c == ")":
+            if depth == 0 and opened:
+                end = i
+                break
+            depth -= 1
+        elif c == "." and depth == 0 and not opened and (i + 1 == len(cell) or cell[i + 1].isspace()):
+            end = i
+            break
+    listed = cell[start:end]
+    separator = ";" if len(split_top(listed, ";")) > 1 else ","
+    layers = []
+    for piece in split_top(listed, separator):
+        named = FOLDER.findall(piece)
+        if named:
+            layers.append(named)
+        elif OWN_FILES in piece:
+            layers.append(["."])
+    return owner, layers
+
+
+def stated_orders(root):
+    """{folder: [[subfolder, ...] per layer, lowest first]} as README.md's Layout table states
+    them; "." stands for the folder's own files."""
+    path = os.path.join(root, "README.md")
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding="utf-8") as readme:
+        text = readme.read()
+    section = re.search(r"^## Layout\s*$(.*?)(?=^## |\Z)", text, re.S | re.M)
+    orders = {}
+    for row in section.group(1).splitlines() if section else []:
+        cells = [c.strip() for c in row.strip().strip("|").split("|")]
+        head = re.fullmatch(r"`([^`]+)/`", cells[0]) if row.startswith("|") and len(cells) > 1 else None
+        if not head:
+            continue
+        cell = " | ".join(cells[1:])
+        for phrase in re.finditer(re.escape(ORDER_PHRASE), cell):
+            owner, layers = read_order(cell, phrase.start())
+            orders[head.group(1) + ("/" + owner if owner else "")] = layers
+    return orders
+
+
+def order_mistakes(orders, files):
+    """What the stated orders name that the tree does not hold."""
+    mistakes = []
+    for owner, layers in sorted(orders.items()):
+        if not layers:
+            mistakes.append(f"README.md states {owner}/ in layers but lists none of its folders")
+        for name in (n for layer in layers for n in layer):
+            if name == ".":
+                held = any(os.path.dirname(f) == owner for f in files)
+                what = f"{owner}/'s own files"
+            else:
+                held = any(f.startswith(f"{owner}/{name}/") for f in files)
+                what = f"{owner}/{name}/"
+            if not held:
+                mistakes.append(f"README.md lists {what} in {owner}/'s layers, but the tree holds no such file")
+    return mistakes
+
+
+def place_in(order_owner, layers, path):
+    """(layer index, name) of a file under the owner whose layer the order states, else None."""
+    prefix = order_owner + "/"
+    if not path.startswith(prefix):
+        return None
+    rest = path[len(prefix):]
+    name = rest.split("/")[0] if "/" in rest else "."
+    for index, layer in enumerate(layers):
+        if name in layer:
+            return index, name
+    return None
+
+
+def shown(owner, name):
+    return f"{owner}/'s own files" if name == "." else f"{owner}/{name}/"
+
+
+def against_order(orders, edge):
+    """The rule of a stated order the include breaks, or None."""
+    for owner, layers in sorted(orders.items()):
+        source = place_in(owner, layers, edge.source)
+        target = place_in(owner, layers, edge.target)
+        if not source or not target or source[1] == target[1]:
+            continue
+        if target[0] > source[0]:
+            return (f"{shown(owner, source[1])} includes {shown(owner, target[1])}, a layer above it "
+                    f"(README.md, Layout: {owner}/'s folders include only those before them)")
+        if target[0] == source[0]:
+            return (f"{shown(owner, source[1])} includes {shown(owner, target[1])}, which stands "
+                    f"side by side with it (README.md, Layout: {owner}/'s folders include only "
+                    f"those before them)")
+    return None
+
+
+# ---- Circles
 
 
 def folder(path, depth):
@@ -89,16 +241,63 @@ def circles(graph):
 
 
 def folder_graph(edges, depth):
+    """The folders at the depth, what each includes, and the includes of every link."""
     graph = collections.defaultdict(set)
-    example = {}
-    for source, number, target in edges:
-        a, b = folder(source, depth), folder(target, depth)
+    links = collections.defaultdict(list)
+    for edge in edges:
+        a, b = folder(edge.source, depth), folder(edge.target, depth)
         graph[a]
         graph[b]
         if a != b:
             graph[a].add(b)
-            example.setdefault((a, b), f"{source}:{number} includes {target}")
-    return graph, example
+            links[(a, b)].append(edge)
+    return graph, links
+
+
+def graph_of(links):
+    graph = collections.defaultdict(set)
+    for a, b in links:
+        graph[a].add(b)
+        graph[b]
+    return graph
+
+
+def closing_links(group, links):
+    """The fewest links of a circle that, left out, end it: the thinnest first."""
+    inside = {k: v for k, v in links.items() if k[0] in group and k[1] in group}
+    cut = []
+    while True:
+        kept = {k: v for k, v in inside.items() if k not in cut}
+        left = circles(graph_of(kept))
+        if not left:
+            break
+        within = [k for k in kept if any(k[0] in g and k[1] in g for g in left)]
+        cut.append(min(within, key=lambda k: (len(inside[k]), k)))
+    for link in reversed(list(cut)):
+        trial = {k: v for k, v in inside.items() if k not in cut or k == link}
+        if not circles(graph_of(trial)):
+            cut.remove(link)
+    return sorted(cut), inside
+
+
+def way_back(inside, start, goal):
+    """The folders from start to goal along the circle's links."""
+    graph = graph_of(inside)
+    came = {start: None}
+    queue = collections.deque([start])
+    while queue:
+        node = queue.popleft()
+        if node == goal:
+            break
+        for nxt in sorted(graph[node]):
+            if nxt not in came:
+                came[nxt] = node
+                queue.append(nxt)
+    path, node = [], goal
+    while node is not None:
+        path.append(node)
+        node = came.get(node)
+    return list(reversed(path))
 
 
 def layers(graph, under):
@@ -132,29 +331,49 @@ def main():
                           text=True).stdout.strip()
     files = tree_files(root)
     edges = list(includes(root, files))
+    orders = stated_orders(root)
+    broken = 0
+
+    for mistake in order_mistakes(orders, files):
+        print(mistake)
+        broken += 1
+
+    # An include against a stated order is told by that order, and left out of the circles.
+    in_order = []
+    for edge in edges:
+        rule = against_order(orders, edge)
+        if rule:
+            print(f"{edge.source}:{edge.line}: #include {edge.written}: {rule}")
+            broken += 1
+        else:
+            in_order.append(edge)
+
+    named = set()
     deepest = max((len(os.path.dirname(f).split("/")) for f in files if os.path.dirname(f)), default=1)
-    failed = False
-    told = set()
     for depth in range(1, deepest + 1):
-        graph, example = folder_graph(edges, depth)
+        graph, links = folder_graph(in_order, depth)
         for group in circles(graph):
+            cut, inside = closing_links(set(group), links)
             # The same circle seen again at a greater depth is told once.
-            if tuple(group) in told:
+            if any(e in named for k in inside for e in inside[k]):
                 continue
-            told.add(tuple(group))
-            failed = True
-            print(f"circle at depth {depth}: " + ", ".join(g + "/" for g in group))
-            members = set(group)
-            for (a, b), where in sorted(example.items()):
-                if a in members and b in members:
-                    print(f"    {a}/ -> {b}/: {where}")
-    print(f"{len(edges)} includes between {len(files)} files: "
-          + ("some run back up" if failed else "none runs back up between folders"))
+            for a, b in cut:
+                circle = " -> ".join(f + "/" for f in [a] + way_back(inside, b, a))
+                for edge in inside[(a, b)]:
+                    named.add(edge)
+                    print(f"{edge.source}:{edge.line}: #include {edge.written}: closes the circle "
+                          f"{circle} (folders may not include each other in a circle)")
+                    broken += 1
+
+    stated = ", ".join(f"{owner}/ ({len(layers)} layers)" for owner, layers in sorted(orders.items()))
+    print(f"{len(edges)} includes between {len(files)} files, in the layers README.md states for "
+          f"{stated or 'no folder'}: "
+          + (f"{broken} {'fault' if broken == 1 else 'faults'}" if broken else "none runs against them, and none closes a circle"))
     for under in sys.argv[1:]:
         under = under.rstrip("/")
         graph, _ = folder_graph(edges, len(under.split("/")) + 1)
         layers(graph, under)
-    return 1 if failed else 0
+    return 1 if broken else 0
 
 
 if __name__ == "__main__":

@@ -47,6 +47,8 @@ public:
             bits_[byte] = from.bits_[byte];
     }
 
+    bool operator==(const BitImage&) const = default;
+
     void ClearRows(int first, int count)
     {
         for (int b = first; b < first + count; ++b)

@@ -74,6 +74,8 @@ void ScanDriver::OnTimer()
     PlcState& s = plc_.State;
     PlcHost& host = plc_.Host;
     const int scans = Calibrate() + 1;
+    const BitImage<16> lampsBefore = s.OutputLampImage;
+    const BitImage<16> switchesBefore = s.InputSwitchImage;
 
     if (s.ExportModeFlag == 1 && !plc_.Exchange.Export())
         return;
@@ -102,7 +104,14 @@ void ScanDriver::OnTimer()
     for (int i = 0; i < scans; ++i)
         RunScan();
 
-    if (s.PlcRunFlag == 1 && s.ProgramLoadedFlag == 1 && s.DialogOpenFlag == 0)
+    // Outside RUN the panel is painted again where a lamp or a switch moved since the last tick
+    // or in this one: a force held or ended, a write of the status table, the exchange's inputs,
+    // the lamps a STOP cleared and a held force lit again.
+    const bool panelMoved = !(s.OutputLampImage == lampsShown_ && s.OutputLampImage == lampsBefore
+        && s.InputSwitchImage == switchesShown_ && s.InputSwitchImage == switchesBefore);
+    lampsShown_ = s.OutputLampImage;
+    switchesShown_ = s.InputSwitchImage;
+    if ((s.PlcRunFlag == 1 && s.ProgramLoadedFlag == 1 && s.DialogOpenFlag == 0) || panelMoved)
         host.InvalidateView(false);
 }
 

@@ -8,6 +8,8 @@
 #define WB_WATCHDOG_LINES 16777216
 #endif
 
+#include "quarel/engine/memory/BitImage.h"
+
 namespace quarel::engine {
 
 class Plc;
@@ -44,6 +46,10 @@ private:
 
     Plc& plc_;
     bool servicesChanged_ = false;
+    // The lamps and switches as the last tick left them: outside RUN the panel is painted again
+    // only where they moved.
+    BitImage<16> lampsShown_;
+    BitImage<16> switchesShown_;
 };
 
 } // namespace quarel::engine

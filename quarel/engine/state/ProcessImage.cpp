@@ -2,6 +2,7 @@
 
 #include "quarel/engine/state/PlcState.h"
 
+#include <optional>
 #include <vector>
 
 namespace quarel::engine {
@@ -48,14 +49,21 @@ void ProcessImage::WriteOutputs(PlcState& s)
 {
     const ForceTable& forces = s.Forces;
     const int served = ServedBytes(s.CpuType);
+    // Forced outputs go into the program's bits while it runs, so that its next reads see them.
+    // With no program running (STOP) they go to the bytes and the lamps only: the bits keep what
+    // STOP left there, and the lamps show it again once the force ends.
+    std::optional<BitImage<16>> stopped;
+    if (s.PlcRunFlag != 1 || s.ProgramLoadedFlag != 1)
+        stopped = s.ProcessOutputBits;
+    BitImage<16>& outputs = stopped ? *stopped : s.ProcessOutputBits;
     if (forces.AnyOutputBitForced()) {
         for (int i = 0; i < served; ++i) {
             for (int b = 0; b < 8; ++b) {
                 const int force = forces.OutputBit(i, b);
                 if (force == ForceTable::ForcedOn)
-                    s.ProcessOutputBits.Set(i, b, 1);
+                    outputs.Set(i, b, 1);
                 else if (force == ForceTable::ForcedOff)
-                    s.ProcessOutputBits.Set(i, b, 0);
+                    outputs.Set(i, b, 0);
             }
         }
     }
@@ -65,13 +73,13 @@ void ProcessImage::WriteOutputs(PlcState& s)
     const std::vector<int>& forcedOutputs = forces.Forced(ForcedArea::QB);
     const std::vector<int>& forcedMarkers = forces.Forced(ForcedArea::MB);
     for (const int i : forcedOutputs)
-        s.ProcessOutputBits.Explode(i, forces.Get(ForcedArea::QB, i).Value);
+        outputs.Explode(i, forces.Get(ForcedArea::QB, i).Value);
     for (const int i : forcedMarkers)
         s.MarkerBits.Explode(i, forces.Get(ForcedArea::MB, i).Value);
 
     for (int i = 0; i < served; ++i) {
-        s.Memory.SetCell(Area::Q, i, s.ProcessOutputBits.Pack(i));
-        s.OutputLampImage.CopyRow(s.ProcessOutputBits, i);
+        s.Memory.SetCell(Area::Q, i, outputs.Pack(i));
+        s.OutputLampImage.CopyRow(outputs, i);
     }
     const int markers = PackedMarkerBytes(s.CpuType);
     for (int i = 0; i < markers; ++i)
@@ -79,8 +87,8 @@ void ProcessImage::WriteOutputs(PlcState& s)
     // Forced all the same where the CPU packs no byte.
     for (const int i : forcedOutputs) {
         if (i >= served) {
-            s.Memory.SetCell(Area::Q, i, s.ProcessOutputBits.Pack(i));
-            s.OutputLampImage.CopyRow(s.ProcessOutputBits, i);
+            s.Memory.SetCell(Area::Q, i, outputs.Pack(i));
+            s.OutputLampImage.CopyRow(outputs, i);
         }
     }
     for (const int i : forcedMarkers)

@@ -3,7 +3,8 @@
 // process inputs once per tick, and after every scan the output and marker bits are packed
 // into their bytes and the outputs copied to the lamps, with the forced states and values
 // of the ForceTable applied. A forced I, Q or M byte goes into its bits (an input byte into its
-// switches), so every reader of the bits, the bytes and the lamps sees the same forced value.
+// switches), so every reader of the bits, the bytes and the lamps sees the same forced value;
+// with no program running, forced outputs reach the bytes and the lamps but not the bits.
 
 #include "quarel/engine/memory/Area.h"
 

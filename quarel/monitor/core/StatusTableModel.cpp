@@ -93,6 +93,9 @@ void StatusTableModel::OnAddressChange(int row)
     if (!IsRow(row))
         return;
     const BusyScope scope(busy_);
+    // The value shown was read for the old address; the next pass reads the new one, and a
+    // rejected address, which stops the passes, shows none.
+    Row(row).CurrentValueText.clear();
     table_.StatusForcedMarkers.Set(row - 1, 0);
     table_.StatusRowAddresses.Set(row - 1, AddressPart(Row(row).AddressText));
     SetAddressText(row);

@@ -49,9 +49,9 @@ public:
     void OnFinish();
     void OnExit();
 
-    // The row's address text changed: its padlock goes, its format list follows the address's
-    // width with the first entry chosen. An invalid address shows its box and stops monitoring.
-    // The new value is read again for the new width and format.
+    // The row's address text changed: its padlock and its current value go, its format list
+    // follows the address's width with the first entry chosen. An invalid address shows its box
+    // and stops monitoring. The new value is read again for the new width and format.
     void OnAddressChange(int row);
     // The row's chosen format changed: the new value is read again for it.
     void OnFormatChange(int row);

@@ -81,6 +81,42 @@ TEST_F(ProcessImageTest, TheCpuDecidesWhichBytesAreServed)
     }
 }
 
+// The first byte past the CPU's own, forced, goes into memory, its bits and its lamps (or
+// switches) as a served byte does.
+TEST_F(ProcessImageTest, TheFirstBytePastTheCpusOwnIsForcedAllTheSame)
+{
+    const struct {
+        const char* Name;
+        int Cpu;
+        ForcedArea Forced;
+        Area Cells;
+        int Byte;
+    } cases[] = { { "IB8 on CPU 214", 214, ForcedArea::IB, Area::I, 8 },
+        { "QB8 on CPU 214", 214, ForcedArea::QB, Area::Q, 8 },
+        { "MB16 on CPU 212", 212, ForcedArea::MB, Area::M, 16 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto fresh = std::make_unique<PlcState>();
+        PlcState& st = *fresh;
+        st.CpuType = c.Cpu;
+        st.PlcRunFlag = 1; // a running program's bits take the forced outputs too
+        st.ProgramLoadedFlag = 1;
+        st.Forces.Set(c.Forced, c.Byte, { 1, 0x5A });
+        ProcessImage::ReadInputs(st);
+        ProcessImage::WriteOutputs(st);
+        EXPECT_EQ(st.Memory.Cell(c.Cells, c.Byte), 0x5A);
+        const int bits = c.Cells == Area::I ? st.ProcessInputBits.Pack(c.Byte)
+            : c.Cells == Area::Q            ? st.ProcessOutputBits.Pack(c.Byte)
+                                            : st.MarkerBits.Pack(c.Byte);
+        EXPECT_EQ(bits, 0x5A);
+        if (c.Cells == Area::I) {
+            EXPECT_EQ(st.InputSwitchImage.Pack(c.Byte), 0x5A);
+        } else if (c.Cells == Area::Q) {
+            EXPECT_EQ(st.OutputLampImage.Pack(c.Byte), 0x5A);
+        }
+    }
+}
+
 TEST_F(ProcessImageTest, AForcedInputByteMovesItsSwitchesAsAForcedBitDoes)
 {
     SetCpu(214);
@@ -155,6 +191,8 @@ TEST_F(ProcessImageTest, AByteStoreReachesTheBitsAtOnceAndTheLampsAfterTheScan)
 TEST_F(ProcessImageTest, ForcedValuesGoIntoMemoryAfterEveryScanWhileForced)
 {
     SetCpu(224);
+    s.PlcRunFlag = 1; // forced outputs reach the bits of a running program only
+    s.ProgramLoadedFlag = 1;
     s.Forces.Set(ForcedArea::VB, 10239, { 1, 7 });
     s.Forces.Set(ForcedArea::QB, 1, { 1, 0x0F });
     s.Forces.Set(ForcedArea::MB, 31, { 1, 3 });
@@ -226,6 +264,27 @@ TEST(ForceTableTest, ItListsExactlyWhatIsForcedThroughEveryChange)
     EXPECT_TRUE(forces.Forced(ForcedArea::VB).empty());
     EXPECT_EQ(forces.Get(ForcedArea::VB, 100).Forced, 0);
     EXPECT_EQ(forces.Get(ForcedArea::VB, 100).Value, 0);
+}
+
+// The scans apply the forced bits only while the table counts some: releasing one of two must
+// leave the other applied.
+TEST_F(ProcessImageTest, ReleasingOneOfTwoForcedBitsKeepsTheOtherForced)
+{
+    SetCpu(214);
+    Run({ "LD SM0.0", "R Q0.0, 8", "LD I0.2", "= Q1.2" });
+    s.Forces.SetOutputBit(0, 1, ForceTable::ForcedOn);
+    s.Forces.SetOutputBit(0, 2, ForceTable::ForcedOn);
+    s.Forces.SetInputBit(0, 1, ForceTable::ForcedOn);
+    s.Forces.SetInputBit(0, 2, ForceTable::ForcedOn);
+    s.Forces.SetOutputBit(0, 1, ForceTable::NotForced);
+    s.Forces.SetInputBit(0, 1, ForceTable::NotForced);
+    Switch(0, 2, 0); // a click on the switch under the force
+    Ticks(1);
+    EXPECT_TRUE(s.Forces.AnyOutputBitForced());
+    EXPECT_TRUE(s.Forces.AnyInputBitForced());
+    EXPECT_EQ(s.OutputLampImage.Pack(0), 0x04);
+    EXPECT_EQ(s.InputSwitchImage.Get(0, 2), 1);
+    EXPECT_EQ(s.OutputLampImage.Get(1, 2), 1);
 }
 
 TEST_F(ProcessImageTest, AForcedAnalogInputIsReadByTheFirstScan)

@@ -51,7 +51,9 @@ TEST_F(ProgramFlowTest, StopInstructionStopsAndClearsButKeepsTheTimeBase)
     EXPECT_EQ(s.LineTick, 5);
     EXPECT_EQ(host.Toolbar[StopCommandId], true);
     EXPECT_EQ(host.Toolbar[RunCommandId], false);
-    EXPECT_EQ(host.Invalidations.back(), true);
+    // Erased (the panel painted again for the lamps it cleared comes after).
+    EXPECT_NE(
+        std::find(host.Invalidations.begin(), host.Invalidations.end(), true), host.Invalidations.end());
     EXPECT_EQ(s.FullRepaintFlag, 1);
     EXPECT_TRUE(host.Boxes.empty());
 

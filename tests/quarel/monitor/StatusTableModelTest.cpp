@@ -96,6 +96,27 @@ TEST_F(StatusTableModelTest, TheFormatListFollowsTheAddressAsItIsTyped)
     EXPECT_EQ(model.Row(5).Formats, RunFormats);
 }
 
+// The value shown was read for the old address: a new one, rejected or not, shows none until a
+// pass reads it.
+TEST_F(StatusTableModelTest, AnAddressChangeClearsTheValueReadForTheOldAddress)
+{
+    for (const char* address : { "VW99999", "VB1" }) {
+        SCOPED_TRACE(address);
+        window.Boxes.clear();
+        TypeAddress(1, "VB0");
+        Choose(1, "Hexadecimal");
+        model.OnStart();
+        Tick();
+        ASSERT_EQ(model.Row(1).CurrentValueText, "      16#00");
+        model.Row(1).AddressText = address;
+        model.OnAddressChange(1);
+        EXPECT_EQ(window.Boxes.size(), address == std::string("VW99999") ? 1u : 0u);
+        EXPECT_EQ(model.Row(1).SelectedLabel(), "With sign");
+        EXPECT_EQ(model.Row(1).CurrentValueText, "");
+        model.OnFinish();
+    }
+}
+
 TEST_F(StatusTableModelTest, AnAddressChangeCarriesOutNoPendingRequest)
 {
     plc->Memory.SetCell(Area::V, 1, 9);

@@ -3,6 +3,7 @@
 #include "StatusFakes.h"
 #include "quarel/engine/EngineFixture.h"
 
+#include "exchange/IoExchangeText.h"
 #include "quarel/monitor/core/StatusCommands.h"
 #include "quarel/monitor/core/StatusTableModel.h"
 #include "quarel/monitor/core/Td200Model.h"
@@ -139,6 +140,72 @@ TEST_F(WithEngineTest, AForcedOutputByteIsWhatTheLampsTheContactsAndTheTableShow
     Ticks(2);
     EXPECT_EQ(s.OutputLampImage.Pack(0), 0x0F);
     EXPECT_EQ(M(0, 0), 0);
+}
+
+// A force held through STOP stays on the lamps, in the table and in what Morvane is sent, and the
+// panel is painted for it; once it ends, the lamps and the table show what STOP left, with a
+// value the table wrote in STOP.
+TEST_F(WithEngineTest, AForceHeldInStopIsOnTheLampsAndItsEndShowsWhatStopLeft)
+{
+    const struct {
+        const char* Name;
+        const char* Address;
+        const char* Value;
+        const char* Format;
+        bool All; // ended by Unforce all, else by Unforce on its row
+        int Forced; // QB0 under the force, Q0.1 written in STOP
+    } cases[] = {
+        { "QB0 forced to 16#F0, Unforce", "QB0", "16#F0", "Hexadecimal", false, 0xF0 },
+        { "QB0 forced to 16#F0, Unforce all", "QB0", "16#F0", "Hexadecimal", true, 0xF0 },
+        { "Q0.0 forced on, Unforce", "Q0.0", "1", "", false, 0x03 },
+        { "Q0.0 forced on, Unforce all", "Q0.0", "1", "", true, 0x03 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Run({ "LD SM0.0", "MOVB 16#0F, QB0" });
+        Row(1, c.Address, c.Value, c.Format);
+        commands.Force();
+        StatusTick();
+        StatusTick();
+        Ticks(2);
+        plc.Run.GoStop();
+        host.Invalidations.clear();
+        Ticks(1);
+        EXPECT_EQ(host.Invalidations, std::vector<bool> { false }); // the lamps STOP cleared, lit again
+        Row(2, "Q0.1", "1");
+        commands.Write();
+        StatusTick();
+        StatusTick();
+        Row(3, "QB0", "", "Without sign");
+        status.OnStart();
+        Ticks(2);
+        StatusTick();
+        const auto sent = [&] { return exchange::ReadQuarelText(plc.Exchange.QuarelText())->OutputBytes[0]; };
+        EXPECT_EQ(s.OutputLampImage.Pack(0), c.Forced);
+        EXPECT_EQ(sent(), c.Forced);
+        EXPECT_EQ(status.Row(3).CurrentValueText, "      " + std::to_string(c.Forced));
+        EXPECT_EQ(status.DrawnMarkers()[0], 1);
+
+        if (c.All) {
+            commands.UnforceAll();
+        } else {
+            table.StatusFocusedRow = 1;
+            commands.Unforce();
+            StatusTick(1);
+        }
+        host.Invalidations.clear();
+        Ticks(2);
+        StatusTick();
+        EXPECT_FALSE(host.Invalidations.empty());
+        EXPECT_EQ(s.OutputLampImage.Pack(0), 0x02);
+        EXPECT_EQ(sent(), 0x02);
+        EXPECT_EQ(status.Row(3).CurrentValueText, "      2");
+        EXPECT_EQ(status.Row(2).CurrentValueText, "      2#1");
+        EXPECT_EQ(status.Row(1).CurrentValueText, c.Forced == 0xF0 ? "      16#02" : "      2#0");
+        status.OnFinish();
+        commands.UnforceAll();
+        StatusTick();
+    }
 }
 
 TEST_F(WithEngineTest, AWordForceHoldsTheValueTypedFromTheForceCommandUntilUnforced)

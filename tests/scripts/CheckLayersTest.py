@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""scripts/check-layers.py on small trees made here, each with its README's layers: one bad
+include at a time, in every spelling, must fail with that include named and nothing else."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+SCRIPT = os.path.join(ROOT, "scripts", "check-layers.py")
+
+README = """# A small tree
+
+## Layout
+
+| folder | what it holds |
+|---|---|
+| `lib/` | the library, by job, in layers, lowest first: `low/` (values, texts); `mid/`, `side/` and `other/`, side by side; then `top/`. The rest of it, `extra/`, is free |
+| `app/` | the program: `core/` (in layers, lowest first: `data/` the values, `rules/`, the checks (the folder's own files), `view/`), `tools/` |
+
+## Building
+"""
+
+# Every include here goes down the layers or between folders that stand in none.
+TREE = {
+    "lib/low/Low.h": '// #include "lib/top/Top.h" is a comment\n',
+    "lib/mid/Mid.h": '#include "lib/low/Low.h"\n',
+    "lib/side/Side.h": '#include "../low/Low.h"\n',
+    "lib/other/Other.h": "#include <vector>\n",
+    "lib/top/Top.h": '#include <lib/mid/Mid.h>\n#include "lib/side/Side.h"\n',
+    "lib/extra/Extra.h": '#include "lib/top/Top.h"\n',
+    "app/core/data/Data.h": '#include "lib/top/Top.h"\n',
+    "app/core/rules/Rules.h": '#include "app/core/data/Data.h"\n',
+    "app/core/Checks.h": '#include "rules/Rules.h"\n',
+    "app/core/view/View.h": '#include "app/core/Checks.h"\n',
+    "app/tools/Tool.h": '#include "app/core/data/Data.h"\n#include "lib/low/Low.h"\n',
+    "app/tools/Tool.cpp": '#include "Tool.h"\n#include "app/core/view/View.h"\n',
+}
+
+LAYERS_RULE = "a layer above it (README.md, Layout: {}/'s folders include only those before them)"
+CIRCLE_RULE = "(folders may not include each other in a circle)"
+
+
+def check(tree, readme=README):
+    """The script's exit code and output on a tree of the given files."""
+    with tempfile.TemporaryDirectory() as root:
+        subprocess.run(["git", "init", "-q", root], check=True)
+        with open(os.path.join(root, "README.md"), "w", encoding="utf-8") as f:
+            f.write(readme)
+        for path, text in tree.items():
+            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                f.write(text)
+        done = subprocess.run([sys.executable, SCRIPT], cwd=root, capture_output=True, text=True)
+        return done.returncode, done.stdout + done.stderr
+
+
+def faults(output):
+    return [line for line in output.splitlines() if not line.startswith(tuple("0123456789"))]
+
+
+class CheckLayersTest(unittest.TestCase):
+    def test_the_tree_as_made_passes(self):
+        code, output = check(TREE)
+        self.assertEqual(code, 0, output)
+        self.assertIn("app/core/ (4 layers), lib/ (3 layers): none runs against them", output)
+
+    def test_each_bad_include_is_named_with_the_rule_it_breaks(self):
+        cases = [
+            # (what, file, the include added as its second line, the fault told)
+            ("up the layers, quoted", "lib/low/Low.h", '#include "lib/top/Top.h"',
+             'lib/low/Low.h:2: #include "lib/top/Top.h": lib/low/ includes lib/top/, '
+             + LAYERS_RULE.format("lib")),
+            ("up the layers, in angle brackets", "lib/mid/Mid.h", "#include <lib/top/Top.h>",
+             "lib/mid/Mid.h:2: #include <lib/top/Top.h>: lib/mid/ includes lib/top/, "
+             + LAYERS_RULE.format("lib")),
+            ("up the layers from beside, to a folder that never included it", "lib/low/Low.h",
+             '#include "../other/Other.h"',
+             'lib/low/Low.h:2: #include "../other/Other.h": lib/low/ includes lib/other/, '
+             + LAYERS_RULE.format("lib")),
+            ("side by side", "lib/other/Other.h", '#include "lib/side/Side.h"',
+             'lib/other/Other.h:2: #include "lib/side/Side.h": lib/other/ includes lib/side/, which '
+             "stands side by side with it (README.md, Layout: lib/'s folders include only those "
+             "before them)"),
+            ("below the folder's own files", "app/core/rules/Rules.h", '#include "app/core/Checks.h"',
+             'app/core/rules/Rules.h:2: #include "app/core/Checks.h": app/core/rules/ includes '
+             "app/core/'s own files, " + LAYERS_RULE.format("app/core")),
+            ("a circle between folders in no stated order", "app/core/view/View.h",
+             '#include "app/tools/Tool.h"',
+             'app/core/view/View.h:2: #include "app/tools/Tool.h": closes the circle app/core/ -> '
+             "app/tools/ -> app/core/ " + CIRCLE_RULE),
+            ("a circle between the top folders", "lib/extra/Extra.h", "#include <app/tools/Tool.h>",
+             "lib/extra/Extra.h:2: #include <app/tools/Tool.h>: closes the circle lib/ -> app/ -> lib/ "
+             + CIRCLE_RULE),
+        ]
+        for what, path, added, told in cases:
+            with self.subTest(what):
+                tree = dict(TREE)
+                first, _, rest = tree[path].partition("\n")
+                tree[path] = first + "\n" + added + "\n" + rest
+                code, output = check(tree)
+                self.assertEqual(code, 1, output)
+                # That include alone, not every include of the circle it closes.
+                self.assertEqual(faults(output), [told], output)
+                self.assertIn(": 1 fault", output)
+
+    def test_a_layer_the_tree_does_not_hold_fails(self):
+        readme = README.replace("`view/`)", "`view/`, `gone/`)")
+        code, output = check(TREE, readme)
+        self.assertEqual(code, 1, output)
+        self.assertEqual(faults(output),
+                         ["README.md lists app/core/gone/ in app/core/'s layers, but the tree holds no such file"])
+
+    def test_the_repository_reads_its_three_orders_and_passes(self):
+        done = subprocess.run([sys.executable, SCRIPT], cwd=ROOT, capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        for owner in ("platform/", "quarel/engine/", "quarel/ladder/"):
+            self.assertIn(owner + " (", done.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
