@@ -1403,6 +1403,30 @@ TEST(LadderCircuit, ADrawingWhoseElementsCoverEachOtherIsRefused)
     EXPECT_EQ(LadderCircuitCheck::Check(*state, below), Verdict::Draws);
 }
 
+// Two boxes on one enable, AENO after the lower one: the coil reads the lower box's ENO. Drawn at
+// the upper box's right edge it would read the other box's, which may differ (an overflow).
+TEST(LadderCircuit, ACoilFedFromAnotherBoxsEnoIsRefused)
+{
+    const auto state = Typed({ "NETWORK 1", "LD I0.0", "+I VW0, VW2", "+I VW4, VW6", "AENO", "= Q0.1" });
+    std::optional<LadderRung> laid;
+    ShapeCanvas canvas;
+    LadderPaintPass pass(canvas, *state, false);
+    pass.OnNetwork = [&](const LadderRung& rung, bool, int) { laid = rung; };
+    pass.Run();
+    ASSERT_TRUE(laid);
+    EXPECT_EQ(LadderCircuitCheck::Check(*state, *laid), Verdict::Draws);
+
+    LadderRung upper = *laid;
+    const LadderCell coil = upper.Grid.Get(4, 2);
+    ASSERT_EQ(coil.Code, codes::Assign);
+    upper.Grid.Place(4, 2, 0, 0);
+    upper.Grid.Place(4, 0, coil.Code, coil.Line);
+    for (LadderWire& w : upper.Wires)
+        if (!w.Vertical && w.At == 2)
+            w.At = 0;
+    EXPECT_EQ(LadderCircuitCheck::Check(*state, upper), Verdict::Differs);
+}
+
 std::string Bit(const char* area, int n)
 {
     return std::string(area) + std::to_string(n / 8) + "." + std::to_string(n % 8);
