@@ -53,6 +53,8 @@ private:
 
     // A box of the previous line: its row and the filler below it.
     static bool IsBoxCode(int code);
+    // An element drawn as a coil: nothing leaves its right side.
+    static bool IsCoilCode(int code);
     // The line reads the bit that carries a rung into a CALL.
     static bool ReadsL60(engine::LineView line);
     static bool IsNetworkHeading(engine::LineView line);
@@ -78,6 +80,9 @@ private:
     void BranchWire(int column, int fromRow, int toRow);
     // Moves a counter's inputs laid out apart below the stack branches after it.
     void UnparkCounterInputs();
+    // A counter's input wire runs left over empty cells to what stands before it. Where that is
+    // a coil, which hands nothing on, the wire starts at the node it reads instead.
+    void KeepCounterInputsOffCoils();
     // How many columns from its own the element in the cell reaches: a timer's box two, any other
     // box three with its output's operand, a contact or coil one.
     int ColumnsReached(int column, int row) const;
@@ -197,6 +202,9 @@ private:
     int counterNodeRow_ = 0;
     LadderWire branchWire_;
     bool branchWirePending_ = false;
+    // The wire from a box's ENO after AENO, drawn with what follows it in the box's branch.
+    LadderWire enoWire_;
+    bool enoWirePending_ = false;
     // The line at which the rung went on below an output.
     int wentOnBelowLine_ = -1;
     // The drawing being laid out goes on below its outputs.

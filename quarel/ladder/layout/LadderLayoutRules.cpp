@@ -19,6 +19,10 @@ void LadderLayout::Place(int code, int line)
         VWire(branchWire_.At, branchWire_.From, branchWire_.To);
         branchWirePending_ = false;
     }
+    if (enoWirePending_) {
+        HWire(enoWire_.At, enoWire_.From, enoWire_.To);
+        enoWirePending_ = false;
+    }
     grid_.Place(cursorColumn_, cursorRow_, code, line);
     placed_ = true;
     if (InAny(code, { codes::Outputs, codes::Counters, codes::Bistables }))
@@ -88,7 +92,11 @@ void LadderLayout::Layout(int& h, int code, bool merged)
         // second row.
         const bool box = IsBoxCode(previousCode_);
         const int row = box ? boxRow_ : branchTopRows_[0];
-        HWire(row, cursorColumn_ + 2, cursorColumn_ + 3);
+        // The ENO wire is drawn once something stands after it: alone it would join nothing.
+        if (enoWirePending_)
+            HWire(enoWire_.At, enoWire_.From, enoWire_.To);
+        enoWire_ = { false, row, cursorColumn_ + 2, cursorColumn_ + 3 };
+        enoWirePending_ = true;
         cursorColumn_ += 3;
         branchStartColumns_[0] = cursorColumn_;
         branchEndColumns_[0] = cursorColumn_;
@@ -142,6 +150,7 @@ void LadderLayout::Layout(int& h, int code, bool merged)
             Place(code, h);
             values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], 0 };
         }
+        values_.Counters.push_back({ h, values_.BoxColumn, values_.BoxInputRows });
         cursorRow_ = branchTopRows_[0];
         if (parkedCounterLine_ == h) {
             // The counter leaves its inputs on the stack: the next stack branch reads its first
@@ -223,6 +232,8 @@ void LadderLayout::Layout(int& h, int code, bool merged)
         ++openStackPoints_;
         PushBranch();
     }
+    if (line.StartsWith("LRD") || line.StartsWith("LPP"))
+        enoWirePending_ = false; // the branch ends with the box
     if (line.StartsWith("LRD")) {
         cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
         branchStartColumns_[0] = branchStartColumns_[1];

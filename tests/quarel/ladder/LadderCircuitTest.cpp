@@ -246,6 +246,23 @@ public:
         return {};
     }
 
+    // Empty when no wire leaves a coil's right side, where a coil hands nothing on; otherwise the
+    // coil's line. A wire may start at a node level with it, a line up or down through the edge.
+    std::string WireFromACoil() const
+    {
+        for (int i = 0; i < LadderGrid::Size; ++i)
+            for (int j = 0; j < LadderGrid::Size; ++j) {
+                const LadderCell cell = drawing_.Rung.Grid.Get(i, j);
+                if (!codes::Coils.Holds(cell.Code) && cell.Code != codes::Jmp)
+                    continue;
+                const int edge = 50 * i + 60;
+                const int y = 50 * j + 25;
+                if (At(edge, y) == 1 && At(edge + 1, y) == 1 && At(edge, y - 1) != 1 && At(edge, y + 1) != 1)
+                    return "a wire leaves the right side of the coil of line " + std::to_string(cell.Line);
+            }
+        return {};
+    }
+
     // Reads the state before the PLC's scan; `edges` carries EU's and ED's last inputs.
     Powers Run(std::map<int, bool>& edges) const
     {
@@ -539,6 +556,8 @@ public:
                     + std::to_string(pictures.back().Unknown().front());
             if (const std::string covering = pictures.back().Covering(); !covering.empty())
                 return covering;
+            if (const std::string wire = pictures.back().WireFromACoil(); !wire.empty())
+                return wire;
         }
         const int refused = static_cast<int>(std::count_if(
             paint_.Drawings.begin(), paint_.Drawings.end(), [](const Drawing& d) { return !d.Drawn; }));
@@ -1094,6 +1113,10 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "AB> IB0, 3", "LD I0.3", "CTU C0, +2" }, true },
         { "a NOT on the last stack branch before a counter",
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "NOT", "LD I0.3", "CTU C0, +2" }, true },
+        // The counter's input wire starts at the node it reads, never at the coil's right.
+        { "a counter fed below a coil at a stack point",
+            { "LD I0.0", "LPS", "= Q0.0", "A I0.1", "A I0.4", "LD I0.2", "CTU C0, +2", "LPP", "= Q0.6" },
+            true },
         { "a contact on the last stack branch before a counter reset from an OR block",
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.5", "= Q0.1", "LPP", "A I0.2", "LD I0.3",
                 "O I0.4", "CTU C0, +2" },
@@ -1243,14 +1266,6 @@ struct RefusedTrue {
 const std::vector<RefusedTrue>& KnownRefusedTrue()
 {
     static const std::vector<RefusedTrue> known {
-        // The first NOT is drawn cut off from !I0.2; ON I0.2 after it makes the timer's input 1
-        // whatever it hands on.
-        { true,
-            { "LD I0.1", "O I0.3", "LDN I0.2", "OLD", "= Q0.0", "AN I0.2", "NOT", "ON I0.2", "TON T37, +50",
-                "NOT", "= Q1.2" } },
-        { false,
-            { "LD I0.1", "O I0.3", "LDN I0.2", "OLD", "= Q0.0", "AN I0.2", "NOT", "ON I0.2", "TON T37, +50",
-                "NOT", "= Q1.2" } },
         // Without headings: the last NOT is drawn cut off from I0.4, and nothing after it reads
         // what it hands on.
         { false,
