@@ -294,7 +294,16 @@ void LadderLayout::KeepCounterInputsOffCoils()
             int before = start;
             while (before >= 0 && grid_.Get(before, row).Code == 0)
                 --before;
-            if (before < 0 || !IsCoilCode(grid_.Get(before, row).Code))
+            if (before < 0)
+                continue;
+            const int code = grid_.Get(before, row).Code;
+            // A box's frame reaches into the cell right of it: the wire from its ENO starts at
+            // its edge, not inside it.
+            if (IsBoxCode(code) && code != codes::Filler && before + 1 <= start) {
+                grid_.Place(before + 1, row, codes::Filler, 0);
+                continue;
+            }
+            if (!IsCoilCode(code))
                 continue;
             for (int node = before + 1; node <= start; ++node) {
                 const bool met

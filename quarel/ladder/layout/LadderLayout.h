@@ -81,7 +81,8 @@ private:
     // Moves a counter's inputs laid out apart below the stack branches after it.
     void UnparkCounterInputs();
     // A counter's input wire runs left over empty cells to what stands before it. Where that is
-    // a coil, which hands nothing on, the wire starts at the node it reads instead.
+    // a coil, which hands nothing on, the wire starts at the node it reads instead; where it is
+    // a box, at the box's right edge.
     void KeepCounterInputsOffCoils();
     // How many columns from its own the element in the cell reaches: a timer's box two, any other
     // box three with its output's operand, a contact or coil one.
@@ -129,6 +130,8 @@ private:
     // A contact, NOT, edge, coil or box right after a counter: the rung goes on from the node of
     // the counter's last input, on a row of its own below the counter's box.
     void GoOnBelowCounter();
+    // An LD that feeds a counter right after a counter.
+    void HangBelowCounter();
     // The LD on line h follows contacts, edges or NOTs on a last stack branch, after its LPP.
     bool FollowsLastStackBranch(int h) const;
     // The current line is an LD contact right after a jump: a network that cannot be drawn.
