@@ -1133,6 +1133,8 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "AB> IB0, 3", "LD I0.3", "CTU C0, +2" }, true },
         { "a NOT on the last stack branch before a counter",
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "NOT", "LD I0.3", "CTU C0, +2" }, true },
+        // The ENO wire of a box stacked below a coil leaves the box's own row.
+        { "a box with AENO below a coil", { "LD I0.0", "= Q0.0", "MOVW +1, VW0", "AENO", "= Q0.1" }, true },
         // A counter after a box with AENO counts from the box's ENO, its reset from the rail
         // below the box.
         { "a counter after a move with AENO", { "LD I0.0", "MOVW +1, VW4", "AENO", "LD I0.1", "CTU C0, +9" },
@@ -1303,6 +1305,11 @@ const std::vector<RungsRow>& Rows()
         { "a counter's inputs after a coil, then a counter on its reset: two rungs",
             { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "CTU C0, +5", "LD I0.3", "CTU C1, +5" },
             { true, true } },
+        // An up-down counter ends the chains of two of its inputs: OLD after it joins the rung's
+        // logic before the counter, not a rung of its own.
+        { "an up-down counter's inputs after a coil, then OLD: one rung, which has no true picture",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "LD I0.3", "CTUD C1, +5", "OLD", "= Q0.1" },
+            { false } },
         { "a counter's inputs after a coil, then an up-down counter on them: two rungs",
             { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "CTU C0, +5", "LD I0.3", "CTUD C1, +5" },
             { true, false } },
