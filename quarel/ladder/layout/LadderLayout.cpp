@@ -283,7 +283,7 @@ void LadderLayout::EndPending(int h)
         EndDrawing(h);
 }
 
-void LadderLayout::KeepCounterInputsOffCoils()
+void LadderLayout::StartCounterInputsAtTheirNodes()
 {
     for (const LadderLayoutValues::CounterPlace& place : values_.Counters) {
         const int pins = grid_.Get(place.Column, place.InputRows[0]).Code == codes::Ctud ? 3 : 2;
@@ -326,7 +326,7 @@ void LadderLayout::EndDrawing(int last)
     if (parkedCounterLine_ >= 0)
         UnparkCounterInputs();
     parkedCounterLine_ = -1;
-    KeepCounterInputsOffCoils();
+    StartCounterInputsAtTheirNodes();
     placed_ = false;
     rung_.LastLine = std::max(last, rung_.FirstLine);
     rung_.Values = values_;

@@ -83,7 +83,7 @@ private:
     // A counter's input wire runs left over empty cells to what stands before it. Where that is
     // a coil, which hands nothing on, the wire starts at the node it reads instead; where it is
     // a box, at the box's right edge.
-    void KeepCounterInputsOffCoils();
+    void StartCounterInputsAtTheirNodes();
     // How many columns from its own the element in the cell reaches: a timer's box two, any other
     // box three with its output's operand, a contact or coil one.
     int ColumnsReached(int column, int row) const;
