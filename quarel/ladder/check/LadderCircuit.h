@@ -21,12 +21,12 @@ struct LadderInput {
 };
 
 // The variables of one rung, two for each line: its contact's bit and what its element hands
-// on (NOT, EU, ED, a bistable), then the logic stack the PLC has when the rung begins (for a rung
-// that does not start at a heading). A later line's variables come first: contacts are mostly
-// joined to the logic above them, so a chain costs the diagrams one node per contact. Contacts
-// that read one process input the same way are one variable wherever they stand, as they read
-// one value in a scan, unless a coil of the rung writes that input; it takes its last contact's
-// place, beside the contact it is most often joined to last.
+// on (NOT, EU, ED, a bistable, a box's ENO), then the logic stack the PLC has when the rung
+// begins (for a rung that does not start at a heading). A later line's variables come first:
+// contacts are mostly joined to the logic above them, so a chain costs the diagrams one node per
+// contact. Contacts that read one process input the same way are one variable wherever they
+// stand, as they read one value in a scan, unless a coil of the rung writes that input; it takes
+// its last contact's place, beside the contact it is most often joined to last.
 class LadderVariables {
 public:
     static constexpr int StackEntries = 9;
@@ -36,6 +36,9 @@ public:
     int Stack(int entry) const { return 2 * Lines() + entry; }
     int Contact(int line) const;
     int Output(int line) const { return 2 * (lastLine_ - line) + 1; }
+    // What a box's ENO adds to its enable: a term of its own (an overflow, a division by zero),
+    // so that one box's ENO never reads as another's.
+    int Eno(int line) const { return Output(line); }
     // The line whose output the variable is, or -1.
     int OutputLine(int variable) const
     {

@@ -293,7 +293,7 @@ LadderDrawnCircuit::LadderDrawnCircuit(
             break;
         }
         case LadderTerminal::Kind::Pass:
-            links.push_back({ node(t.X, t.Y), node(t.ToX, t.Y), LadderBdd::True });
+            links.push_back({ node(t.X, t.Y), node(t.ToX, t.Y), bdd.Var(variables.Eno(t.Line)) });
             break;
         case LadderTerminal::Kind::Source:
             fed.push_back({ node(t.X, t.Y), bdd.Var(variables.Output(t.Line)) });

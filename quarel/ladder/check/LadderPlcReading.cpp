@@ -201,6 +201,17 @@ private:
             return;
         }
         const int code = LadderClassifier::PrefixCode(line);
+        if (code == codes::Aeno) {
+            // The ENO of the box run last; with none before it in the rung the PLC's AENO keeps
+            // the top as it is.
+            if (lastBox_ >= 0)
+                Top() = bdd_.And(Top(), bdd_.Var(variables_.Eno(lastBox_)));
+            return;
+        }
+        if (InAny(code,
+                { codes::TimersAndBoxes, codes::InterruptBoxes, { codes::For, codes::For },
+                    { codes::Dled, codes::Dled } }))
+            lastBox_ = h;
         if (drives && TakesPowerFlow(code))
             DriveOutput(h, code);
         if (Transfers(code, line))
@@ -266,6 +277,8 @@ private:
     const LadderVariables& variables_;
     std::array<Ref, LadderVariables::StackEntries> stack_ {};
     bool transferred_ = false;
+    // The last box run, whose ENO an AENO reads.
+    int lastBox_ = -1;
     // The bits the hidden = lines wrote, and whether a hidden LD or a CALL took each up.
     std::map<std::string, Ref> memory_;
     std::map<std::string, bool> carried_;

@@ -23,6 +23,12 @@ bool LadderLayout::IsBoxCode(int code)
     return codes::TimersAndBoxes.Holds(code) || codes::InterruptBoxes.Holds(code);
 }
 
+bool LadderLayout::IsCoilCode(int code)
+{
+    return InAny(
+        code, { codes::Coils, { codes::Next, codes::Jmp }, { 355, 360 }, { codes::Reti, codes::Disi } });
+}
+
 bool LadderLayout::ReadsL60(LineView line)
 {
     return LadderText::Span(line, 7, 12) == "L60.0";
@@ -78,6 +84,7 @@ void LadderLayout::ResetNetwork(int h, bool afterHeading)
     parkedCounterLine_ = -1;
     counterInputsLeft_ = false;
     branchWirePending_ = false;
+    enoWirePending_ = false;
     subtractPatternFlag_ = 0;
     outcome_ = Outcome::None;
     ldSeen_ = false;
@@ -231,19 +238,29 @@ void LadderLayout::UnparkCounterInputs()
     for (int& row : values_.BoxInputRows)
         if (row >= ParkingRow)
             row += shift;
+    for (LadderLayoutValues::CounterPlace& place : values_.Counters)
+        for (int& row : place.InputRows)
+            if (row >= ParkingRow)
+                row += shift;
+    const auto parked = std::find_if(values_.Counters.begin(), values_.Counters.end(),
+        [&](const LadderLayoutValues::CounterPlace& place) { return place.Line == parkedCounterLine_; });
+    if (parked == values_.Counters.end())
+        return;
     // The box stands right of the branches between its inputs and of all that is drawn there.
-    const int firstInput = values_.BoxInputRows[0];
-    const int lastInput = *std::max_element(values_.BoxInputRows.begin(), values_.BoxInputRows.end());
-    int column = values_.BoxColumn;
+    const int firstInput = parked->InputRows[0];
+    const int lastInput = *std::max_element(parked->InputRows.begin(), parked->InputRows.end());
+    int column = parked->Column;
     for (int r = firstInput + 1; r < lastInput; ++r)
         for (int c = 0; c < LadderGrid::Size; ++c)
             if (grid_.Get(c, r).Code != 0)
                 column = std::max(column, c + ColumnsReached(c, r));
-    if (column != values_.BoxColumn) {
-        const LadderCell box = grid_.Get(values_.BoxColumn, firstInput);
-        grid_.Place(values_.BoxColumn, firstInput, 0, 0);
+    if (column != parked->Column) {
+        const LadderCell box = grid_.Get(parked->Column, firstInput);
+        grid_.Place(parked->Column, firstInput, 0, 0);
         grid_.Place(column, firstInput, box.Code, box.Line);
-        values_.BoxColumn = column;
+        if (values_.BoxColumn == parked->Column && values_.Counters.back().Line == parkedCounterLine_)
+            values_.BoxColumn = column;
+        parked->Column = column;
     }
 }
 
@@ -266,11 +283,50 @@ void LadderLayout::EndPending(int h)
         EndDrawing(h);
 }
 
+void LadderLayout::StartCounterInputsAtTheirNodes()
+{
+    for (const LadderLayoutValues::CounterPlace& place : values_.Counters) {
+        const int pins = grid_.Get(place.Column, place.InputRows[0]).Code == codes::Ctud ? 3 : 2;
+        for (int p = 0; p < pins; ++p) {
+            const int row = place.InputRows[static_cast<std::size_t>(p)];
+            // The first input's wire starts left of the box, the others below it.
+            const int start = p == 0 ? place.Column - 1 : place.Column;
+            int before = start;
+            while (before >= 0 && grid_.Get(before, row).Code == 0)
+                --before;
+            if (before < 0)
+                continue;
+            const int code = grid_.Get(before, row).Code;
+            // A box's frame reaches into the cell right of it: the wire from its ENO starts at
+            // its edge, not inside it.
+            if (IsBoxCode(code) && code != codes::Filler && before + 1 <= start) {
+                grid_.Place(before + 1, row, codes::Filler, 0);
+                continue;
+            }
+            if (!IsCoilCode(code))
+                continue;
+            for (int node = before + 1; node <= start; ++node) {
+                const bool met
+                    = std::any_of(rung_.Wires.begin(), rung_.Wires.end(), [&](const LadderWire& w) {
+                          return w.Vertical && w.At == node && std::min(w.From, w.To) <= row
+                              && row <= std::max(w.From, w.To);
+                      });
+                if (!met)
+                    continue;
+                if (node > before + 1)
+                    grid_.Place(node - 1, row, codes::Filler, 0);
+                break;
+            }
+        }
+    }
+}
+
 void LadderLayout::EndDrawing(int last)
 {
     if (parkedCounterLine_ >= 0)
         UnparkCounterInputs();
     parkedCounterLine_ = -1;
+    StartCounterInputsAtTheirNodes();
     placed_ = false;
     rung_.LastLine = std::max(last, rung_.FirstLine);
     rung_.Values = values_;

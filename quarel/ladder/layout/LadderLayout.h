@@ -53,6 +53,8 @@ private:
 
     // A box of the previous line: its row and the filler below it.
     static bool IsBoxCode(int code);
+    // An element drawn as a coil: nothing leaves its right side.
+    static bool IsCoilCode(int code);
     // The line reads the bit that carries a rung into a CALL.
     static bool ReadsL60(engine::LineView line);
     static bool IsNetworkHeading(engine::LineView line);
@@ -78,6 +80,10 @@ private:
     void BranchWire(int column, int fromRow, int toRow);
     // Moves a counter's inputs laid out apart below the stack branches after it.
     void UnparkCounterInputs();
+    // A counter's input wire runs left over empty cells to what stands before it. Where that is
+    // a coil, which hands nothing on, the wire starts at the node it reads instead; where it is
+    // a box, at the box's right edge.
+    void StartCounterInputsAtTheirNodes();
     // How many columns from its own the element in the cell reaches: a timer's box two, any other
     // box three with its output's operand, a contact or coil one.
     int ColumnsReached(int column, int row) const;
@@ -124,6 +130,8 @@ private:
     // A contact, NOT, edge, coil or box right after a counter: the rung goes on from the node of
     // the counter's last input, on a row of its own below the counter's box.
     void GoOnBelowCounter();
+    // An LD that feeds a counter right after a counter.
+    void HangBelowCounter();
     // The LD on line h follows contacts, edges or NOTs on a last stack branch, after its LPP.
     bool FollowsLastStackBranch(int h) const;
     // The current line is an LD contact right after a jump: a network that cannot be drawn.
@@ -197,6 +205,9 @@ private:
     int counterNodeRow_ = 0;
     LadderWire branchWire_;
     bool branchWirePending_ = false;
+    // The wire from a box's ENO after AENO, drawn with what follows it in the box's branch.
+    LadderWire enoWire_;
+    bool enoWirePending_ = false;
     // The line at which the rung went on below an output.
     int wentOnBelowLine_ = -1;
     // The drawing being laid out goes on below its outputs.

@@ -19,6 +19,10 @@ void LadderLayout::Place(int code, int line)
         VWire(branchWire_.At, branchWire_.From, branchWire_.To);
         branchWirePending_ = false;
     }
+    if (enoWirePending_) {
+        HWire(enoWire_.At, enoWire_.From, enoWire_.To);
+        enoWirePending_ = false;
+    }
     grid_.Place(cursorColumn_, cursorRow_, code, line);
     placed_ = true;
     if (InAny(code, { codes::Outputs, codes::Counters, codes::Bistables }))
@@ -88,7 +92,11 @@ void LadderLayout::Layout(int& h, int code, bool merged)
         // second row.
         const bool box = IsBoxCode(previousCode_);
         const int row = box ? boxRow_ : branchTopRows_[0];
-        HWire(row, cursorColumn_ + 2, cursorColumn_ + 3);
+        // The ENO wire is drawn once something stands after it: alone it would join nothing.
+        if (enoWirePending_)
+            HWire(enoWire_.At, enoWire_.From, enoWire_.To);
+        enoWire_ = { false, row, cursorColumn_ + 2, cursorColumn_ + 3 };
+        enoWirePending_ = true;
         cursorColumn_ += 3;
         branchStartColumns_[0] = cursorColumn_;
         branchEndColumns_[0] = cursorColumn_;
@@ -142,6 +150,7 @@ void LadderLayout::Layout(int& h, int code, bool merged)
             Place(code, h);
             values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], 0 };
         }
+        values_.Counters.push_back({ h, values_.BoxColumn, values_.BoxInputRows });
         cursorRow_ = branchTopRows_[0];
         if (parkedCounterLine_ == h) {
             // The counter leaves its inputs on the stack: the next stack branch reads its first
@@ -155,10 +164,15 @@ void LadderLayout::Layout(int& h, int code, bool merged)
             branchTopRows_[0] = rowBeforeParking_;
             branchBottomRows_[0] = rowBeforeParking_;
         } else if (parkedCounterLine_ >= 0) {
-            parkedCounterLine_ = -2; // another box took the values: the inputs stay where they are
+            // Another counter: the parked one keeps its own place, so its inputs can still be
+            // moved below the branches, where the straight layout leaves them apart.
+            rung_.OutputPartwayAlong = true;
+            if (!goOnBelow_)
+                parkedCounterLine_ = -2;
         }
     }
     if (code == codes::Call) {
+        const int callRow = cursorRow_;
         cursorRow_ = branchTopRows_[2];
         cursorColumn_
             = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1], branchEndColumns_[2] });
@@ -170,7 +184,18 @@ void LadderLayout::Layout(int& h, int code, bool merged)
         for (const int hidden : rung_.HiddenLines)
             if (Row(hidden)[0] == '=')
                 carried.push_back(LadderText::FirstOperand(Row(hidden), " ,\t"));
-        values_.CallPowerPins = LadderCall::Read(program_, h).PowerPins(carried);
+        const LadderCall call = LadderCall::Read(program_, h);
+        values_.CallPowerPins = call.PowerPins(carried);
+        if (goOnBelow_ && !call.Plain) {
+            // The box stands from the network's top down past its data pins: right of all that is
+            // drawn there (a timer or box whose enable a contact below goes on from).
+            const int pins = static_cast<int>(call.DataPins(values_.CallPowerPins).size());
+            const int lastRow = callRow + (15 * pins + 44) / 50;
+            for (int r = 0; r <= lastRow; ++r)
+                for (int c = 0; c < LadderGrid::Size; ++c)
+                    if (grid_.Get(c, r).Code != 0 && grid_.Get(c, r).Line != h)
+                        values_.BoxColumn = std::max(values_.BoxColumn, c + ColumnsReached(c, r));
+        }
         cursorRow_ = branchTopRows_[0];
     }
     bool pattern = false;
@@ -223,6 +248,8 @@ void LadderLayout::Layout(int& h, int code, bool merged)
         ++openStackPoints_;
         PushBranch();
     }
+    if (line.StartsWith("LRD") || line.StartsWith("LPP"))
+        enoWirePending_ = false; // the branch ends with the box
     if (line.StartsWith("LRD")) {
         cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
         branchStartColumns_[0] = branchStartColumns_[1];
@@ -239,8 +266,16 @@ void LadderLayout::Layout(int& h, int code, bool merged)
             BranchWire(cursorColumn_, lpsRows_[1], cursorRow_);
     } else if (line.StartsWith("LPP")) {
         openStackPoints_ = std::max(0, openStackPoints_ - 1);
-        if (!Row(h + 1).StartsWith("LPS"))
-            cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
+        const int below = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
+        if (!Row(h + 1).StartsWith("LPS")) {
+            cursorRow_ = below;
+        } else if (below != cursorRow_) {
+            // A stack point nested on the last branch starts there too, below a branch that
+            // took more rows than its first.
+            rung_.OutputPartwayAlong = true;
+            if (goOnBelow_)
+                cursorRow_ = below;
+        }
         PopBranch();
         cursorColumn_ = branchStartColumns_[0];
         ++cursorRow_;
@@ -269,6 +304,25 @@ void LadderLayout::GoOnBelowCounter()
     branchTopRows_[0] = row;
     branchBottomRows_[0] = row;
     lowestBranchRow_ = std::max(lowestBranchRow_, row);
+}
+
+void LadderLayout::HangBelowCounter()
+{
+    // The branch the LD was pushed over is the counter's last input: it goes on from the node
+    // of that input at the box, on the row below the box, and the LD starts at the rail below.
+    const int node = values_.BoxColumn;
+    const int input = branchTopRows_[1];
+    const int row = input + 1;
+    VWire(node, input, row);
+    if (node > 0 && grid_.Get(node - 1, row).Code == 0)
+        grid_.Place(node - 1, row, codes::Filler, 0);
+    branchStartColumns_[1] = node;
+    branchEndColumns_[1] = node;
+    branchTopRows_[1] = row;
+    branchBottomRows_[1] = std::max(row, lowestBranchRow_);
+    lowestBranchRow_ = std::max(lowestBranchRow_, row);
+    cursorColumn_ = 0;
+    cursorRow_ = branchBottomRows_[1] + 1;
 }
 
 void LadderLayout::LayOutLd(int h, int code)
@@ -322,11 +376,25 @@ void LadderLayout::LayOutLd(int h, int code)
     const bool stopping = outcome_ == Outcome::Counter || outcome_ == Outcome::Call || outcome_ == Outcome::Sr
         || outcome_ == Outcome::Rs;
     const LineView before = Row(h - 1);
+    // A counter's further input is a chain of its own from the rail. Where the straight layout
+    // draws it from another node, the drawing is tried again with it at the rail.
+    const bool counterInput = ldLaidOut_ && outcome_ == Outcome::Counter;
     if (wentOnBelowLine_ == h && stopping)
         Down();
-    // A counter that takes the last stack branch for its first input: the branch is a wire from
-    // the stack point's node, and the counter's next input starts at the rail below it.
-    if (outcome_ == Outcome::Counter && before.StartsWith("LPP")) {
+    // A counter right after a counter reads the last input of the one before: it hangs from
+    // that input's node below the box.
+    if (counterInput && codes::Counters.Holds(previousCode_) && parkedCounterLine_ < 0) {
+        rung_.OutputPartwayAlong = true;
+        if (goOnBelow_)
+            HangBelowCounter();
+    }
+    // A counter that takes the last stack branch (or, in a drawing tried again, a middle one) for
+    // its first input: the branch is a wire from the stack point's node, and the counter's next
+    // input starts at the rail below it.
+    const bool fromMiddleBranch = counterInput && before.StartsWith("LRD");
+    if (fromMiddleBranch)
+        rung_.OutputPartwayAlong = true;
+    if (outcome_ == Outcome::Counter && (before.StartsWith("LPP") || (fromMiddleBranch && goOnBelow_))) {
         const int node = branchStartColumns_[1];
         if (node > 0 && grid_.Get(node - 1, branchTopRows_[1]).Code == 0)
             grid_.Place(node - 1, branchTopRows_[1], codes::Filler, 0);
@@ -356,6 +424,8 @@ void LadderLayout::LayOutLd(int h, int code)
     if (before.StartsWith("ALD")) {
         if ((LadderClassifier::IsO(Row(h - 2)) || Row(h - 2).StartsWith("OLD")) && outcome_ != Outcome::Ald)
             Down();
+        else if (counterInput && goOnBelow_)
+            Down();
         else
             Right();
     }
@@ -379,6 +449,27 @@ void LadderLayout::LayOutLd(int h, int code)
         rung_.OutputPartwayAlong = true;
         if (goOnBelow_)
             cursorColumn_ = 0;
+    }
+
+    if (counterInput && cursorColumn_ != 0) {
+        rung_.OutputPartwayAlong = true;
+        if (goOnBelow_)
+            cursorColumn_ = 0;
+    }
+    // Its row is clear of what stands there between the rail and the counter (the rows a box
+    // takes below its enable).
+    if (counterInput && cursorColumn_ == 0) {
+        auto clear = [&](int row) {
+            for (int c = 1; c <= branchEndColumns_[1]; ++c)
+                if (grid_.Get(c, row).Code != 0)
+                    return false;
+            return true;
+        };
+        if (!clear(cursorRow_)) {
+            rung_.OutputPartwayAlong = true;
+            while (goOnBelow_ && cursorRow_ < LadderGrid::Size && !clear(cursorRow_))
+                ++cursorRow_;
+        }
     }
 
     // A counter inside a stack branch with further branches after it: its next inputs start at

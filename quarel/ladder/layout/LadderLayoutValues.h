@@ -4,11 +4,19 @@
 // kept in values of its own, so a CALL and a counter in one network do not overwrite each other.
 
 #include <array>
+#include <vector>
 
 namespace quarel::ladder {
 
 struct LadderLayoutValues {
     static constexpr int StackDepth = 17;
+
+    // Where a counter of the network stands: its column and the rows of its input rungs.
+    struct CounterPlace {
+        int Line = 0;
+        int Column = 0;
+        std::array<int, 3> InputRows {};
+    };
 
     // Window y (before scrolling) of row 0 of the network being laid out and painted.
     int NetworkTopY = 10;
@@ -18,6 +26,8 @@ struct LadderLayoutValues {
     int BoxColumn = 0;
     // Rows of the input rungs of the last counter or bistable, first input first.
     std::array<int, 3> BoxInputRows {};
+    // Every counter placed in the network, so that two counters of one rung keep their places.
+    std::vector<CounterPlace> Counters;
     // By branch-stack depth (0 the top): the column and row where each rung ended when the
     // layout placed the last CALL.
     std::array<int, StackDepth> CallRungColumns {};
@@ -33,6 +43,7 @@ struct LadderLayoutValues {
         if (boxColumnToo)
             BoxColumn = 0;
         BoxInputRows = {};
+        Counters.clear();
         CallRungColumns = {};
         CallRungRows = {};
         CallPowerPins = 0;

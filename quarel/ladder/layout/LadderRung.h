@@ -26,14 +26,17 @@ struct LadderBistable {
 
 struct LadderRung {
     // How the drawing is laid out where an output stands partway along a rung: the rung runs on
-    // to the right of the output, or what follows goes on below it from the node it reads.
+    // to the right of the output, or what follows goes on below it from the node it reads. The
+    // second way also draws a counter's further inputs from the rail below what stands before
+    // them, and a nested stack point below a branch of two rows.
     enum class Layout : signed char { Straight, BelowOutputs };
 
     // The drawing's place among the text's drawings, and how it was laid out.
     int Index = 0;
     Layout LaidOut = Layout::Straight;
-    // It has a line that may go on below an output (an LD block joined back or LPS branches
-    // right after a coil or box).
+    // It has a line that the second way lays out otherwise (an LD block joined back or LPS
+    // branches right after a coil or box, a counter's further input the straight way draws from
+    // another node than the rail).
     bool OutputPartwayAlong = false;
     // The first line that belongs to the drawing (its heading, or the line that opened it) and
     // the last one.

@@ -87,12 +87,18 @@ void TimerCounterPainter::DrawCounterBox(LadderPaintContext& ctx, int, int, int 
 {
     LadderCanvas& c = ctx.Canvas;
     const LadderLayoutValues& v = ctx.Values;
-    const int column = v.BoxColumn;
+    // Its own place, or the last box's where the layout kept no place for it.
+    LadderLayoutValues::CounterPlace place { line, v.BoxColumn, v.BoxInputRows };
+    for (const LadderLayoutValues::CounterPlace& p : v.Counters)
+        if (p.Line == line)
+            place = p;
+    const int column = place.Column;
+    const std::array<int, 3>& rows = place.InputRows;
     const int x = column * 50 + 10;
     const int top = v.NetworkTopY;
-    const int y1 = top + v.BoxInputRows[0] * 50;
-    const int y2 = top + v.BoxInputRows[1] * 50;
-    const int y3 = top + v.BoxInputRows[2] * 50;
+    const int y1 = top + rows[0] * 50;
+    const int y2 = top + rows[1] * 50;
+    const int y3 = top + rows[2] * 50;
     const bool upDown = code == 402;
     const int yLast = upDown ? y3 : y2;
 
@@ -100,14 +106,14 @@ void TimerCounterPainter::DrawCounterBox(LadderPaintContext& ctx, int, int, int 
     // The box stands from the row of its first input, where its first pin is named.
     ctx.Label(x + 75, y1, TextAlignment::Centre, Label(ctx, ops.Operand, false));
     ctx.Label(x + 42, yLast + 35, TextAlignment::Right, ops.Preset);
-    InputWire(ctx, column - 1, v.BoxInputRows[0], y1 + 25);
+    InputWire(ctx, column - 1, rows[0], y1 + 25);
     c.Line(x, y1 + 25, x + 50, y1 + 25);
-    InputWire(ctx, column, v.BoxInputRows[1], y2 + 25);
+    InputWire(ctx, column, rows[1], y2 + 25);
     if (upDown)
-        InputWire(ctx, column, v.BoxInputRows[2], y3 + 25);
+        InputWire(ctx, column, rows[2], y3 + 25);
     c.Box(x + 48, y1 + 15, x + 102, yLast + 50);
     for (int p = 0; p < (upDown ? 3 : 2); ++p)
-        ctx.Input(x + 48, top + v.BoxInputRows[static_cast<std::size_t>(p)] * 50 + 25, line, p + 1);
+        ctx.Input(x + 48, top + rows[static_cast<std::size_t>(p)] * 50 + 25, line, p + 1);
     c.Text(x + 98, y1 + 20, TextAlignment::Right, code == 400 ? "CTU" : code == 401 ? "CTD" : "CTUD");
     c.Text(x + 52, y1 + 20, TextAlignment::Left, code == 401 ? "CD" : "CU");
     c.Text(x + 52, y2 + 20, TextAlignment::Left, code == 400 ? "R" : code == 401 ? "LD" : "CD");

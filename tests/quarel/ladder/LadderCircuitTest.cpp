@@ -246,6 +246,41 @@ public:
         return {};
     }
 
+    // Empty when no line runs inside a box's frame, drawn after the box; otherwise the box's place.
+    // A wire that ends a pixel short of the frame, against it, reads as the frame.
+    std::string LineInABox() const
+    {
+        for (const Shape& shape : drawing_.Shapes) {
+            if (shape.What != Shape::Box)
+                continue;
+            const int top = shape.B - drawing_.Top;
+            const int bottom = shape.D - drawing_.Top;
+            for (int y = top + 2; y < bottom - 2; ++y)
+                for (int x = shape.A + 2; x < shape.C - 2; ++x)
+                    if (At(x, y) == 1)
+                        return "a line runs inside the box at " + std::to_string(shape.A) + ","
+                            + std::to_string(top);
+        }
+        return {};
+    }
+
+    // Empty when no wire leaves a coil's right side, where a coil hands nothing on; otherwise the
+    // coil's line. A wire may start at a node level with it, a line up or down through the edge.
+    std::string WireFromACoil() const
+    {
+        for (int i = 0; i < LadderGrid::Size; ++i)
+            for (int j = 0; j < LadderGrid::Size; ++j) {
+                const LadderCell cell = drawing_.Rung.Grid.Get(i, j);
+                if (!codes::Coils.Holds(cell.Code) && cell.Code != codes::Jmp)
+                    continue;
+                const int edge = 50 * i + 60;
+                const int y = 50 * j + 25;
+                if (At(edge, y) == 1 && At(edge + 1, y) == 1 && At(edge, y - 1) != 1 && At(edge, y + 1) != 1)
+                    return "a wire leaves the right side of the coil of line " + std::to_string(cell.Line);
+            }
+        return {};
+    }
+
     // Reads the state before the PLC's scan; `edges` carries EU's and ED's last inputs.
     Powers Run(std::map<int, bool>& edges) const
     {
@@ -539,6 +574,10 @@ public:
                     + std::to_string(pictures.back().Unknown().front());
             if (const std::string covering = pictures.back().Covering(); !covering.empty())
                 return covering;
+            if (const std::string wire = pictures.back().WireFromACoil(); !wire.empty())
+                return wire;
+            if (const std::string inside = pictures.back().LineInABox(); !inside.empty())
+                return inside;
         }
         const int refused = static_cast<int>(std::count_if(
             paint_.Drawings.begin(), paint_.Drawings.end(), [](const Drawing& d) { return !d.Drawn; }));
@@ -1094,6 +1133,62 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "AB> IB0, 3", "LD I0.3", "CTU C0, +2" }, true },
         { "a NOT on the last stack branch before a counter",
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "NOT", "LD I0.3", "CTU C0, +2" }, true },
+        // The ENO wire of a box stacked below a coil leaves the box's own row.
+        { "a box with AENO below a coil", { "LD I0.0", "= Q0.0", "MOVW +1, VW0", "AENO", "= Q0.1" }, true },
+        // A counter after a box with AENO counts from the box's ENO, its reset from the rail
+        // below the box.
+        { "a counter after a move with AENO", { "LD I0.0", "MOVW +1, VW4", "AENO", "LD I0.1", "CTU C0, +9" },
+            true },
+        { "a counter after a move with AENO and a contact",
+            { "LD I0.0", "MOVW +1, VW4", "AENO", "A I0.2", "LD I0.1", "CTU C0, +9" }, true },
+        { "a counter after a move with AENO and a coil",
+            { "LD I0.0", "MOVW +1, VW4", "AENO", "= Q0.0", "LD I0.1", "CTU C0, +9" }, true },
+        { "a counter after an add with AENO", { "LD I0.0", "+I VW0, VW2", "AENO", "LD I0.1", "CTU C0, +9" },
+            true },
+        { "a down counter after an increment with AENO",
+            { "LD I0.0", "INCW VW0", "AENO", "LD I0.1", "CTD C0, +9" }, true },
+        { "a counter after a division with AENO",
+            { "LD I0.0", "DIV VW0, VD4", "AENO", "LD I0.1", "CTU C0, +9" }, true },
+        // A counter on a later stack branch reads what the counter before left on the stack.
+        { "a counter on each branch of a stack point",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +3", "LPP", "LD I0.3", "CTU C1, +3" }, true },
+        { "counters on the middle and last branches after a coil",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "LD I0.2", "CTU C0, +3", "LPP", "LD I0.3",
+                "CTU C1, +3" },
+            true },
+        { "counters after contacts on the middle and last branches",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.4", "LD I0.2", "CTU C0, +3", "LPP", "A I0.5",
+                "LD I0.3", "CTU C1, +3" },
+            true },
+        // An OR block, a block of one contact or of contacts in series, joined by ALD before a
+        // counter's further inputs: they start at the rail below it.
+        { "an OR block on the last stack branch before a counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "LD I0.2", "O I0.4", "ALD", "LD I0.3",
+                "CTU C1, +2" },
+            true },
+        { "an OR block on a middle stack branch before a down counter",
+            { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "LD I0.2", "O I0.4", "ALD", "LD I0.3",
+                "CTD C1, +2" },
+            true },
+        { "an OR block joined to a contact before a counter",
+            { "LD I0.0", "O I0.1", "LD I0.2", "ALD", "LD I0.3", "CTU C0, +2" }, true },
+        { "a contact joined to a contact before a counter",
+            { "LD I0.0", "LD I0.1", "ALD", "LD I0.2", "CTU C0, +2" }, true },
+        { "contacts in series joined to a contact before a down counter",
+            { "LD I0.0", "LD I0.1", "A I0.3", "ALD", "LD I0.2", "CTD C0, +2" }, true },
+        { "a nested stack point after a branch that took two rows",
+            { "LD I0.0", "LPS", "LD I0.1", "O I0.5", "ALD", "= Q0.0", "LPP", "LPS", "A I0.2", "= Q0.1", "LPP",
+                "A I0.3", "= Q0.2" },
+            true },
+        // It counts on the one before's reset, from that reset's node below the first box.
+        { "a counter right after a counter", { "LD I0.0", "LD I0.1", "CTU C1, +2", "LD I0.4", "CTU C2, +3" },
+            true },
+        { "a down counter right after a counter whose reset has a parallel contact",
+            { "LD I0.0", "LD I0.1", "O I0.2", "CTU C1, +2", "LD I0.4", "CTD C2, +3" }, true },
+        // The counter's input wire starts at the node it reads, never at the coil's right.
+        { "a counter fed below a coil at a stack point",
+            { "LD I0.0", "LPS", "= Q0.0", "A I0.1", "A I0.4", "LD I0.2", "CTU C0, +2", "LPP", "= Q0.6" },
+            true },
         { "a contact on the last stack branch before a counter reset from an OR block",
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.5", "= Q0.1", "LPP", "A I0.2", "LD I0.3",
                 "O I0.4", "CTU C0, +2" },
@@ -1201,15 +1296,20 @@ const std::vector<RungsRow>& Rows()
             { "LD I0.0", "= Q0.0", "LPS", "A I0.1", "= Q0.1", "LPP", "A I0.2", "= Q0.2" }, { true } },
         { "an up-down counter's three inputs after a coil: one rung, going on below the coil",
             { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "CTUD C1, +5" }, { true } },
-        // The second counter counts on the first one's reset: one contact would feed two boxes.
-        { "two counters after a coil: one rung, which has no true picture",
-            { "LD I0.0", "= M0.0", "LD I0.1", "CTU C0, +5", "LD I0.2", "CTU C1, +5" }, { false } },
+        // The second counter counts on the first one's reset, from its node below the first box.
+        { "two counters after a coil: one rung",
+            { "LD I0.0", "= M0.0", "LD I0.1", "CTU C0, +5", "LD I0.2", "CTU C1, +5" }, { true } },
         // The second counter reads the first one's inputs and a contact of its own, none of the
-        // logic before them: the coil's rung ends there, and the counters' rung has no true
-        // picture.
+        // logic before them: the coil's rung ends there. An up-down counter would read both the
+        // first one's inputs, which no picture draws.
         { "a counter's inputs after a coil, then a counter on its reset: two rungs",
             { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "CTU C0, +5", "LD I0.3", "CTU C1, +5" },
-            { true, false } },
+            { true, true } },
+        // An up-down counter ends the chains of two of its inputs: OLD after it joins the rung's
+        // logic before the counter, not a rung of its own.
+        { "an up-down counter's inputs after a coil, then OLD: one rung, which has no true picture",
+            { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "LD I0.3", "CTUD C1, +5", "OLD", "= Q0.1" },
+            { false } },
         { "a counter's inputs after a coil, then an up-down counter on them: two rungs",
             { "LD I0.0", "= Q0.0", "LD I0.1", "LD I0.2", "CTU C0, +5", "LD I0.3", "CTUD C1, +5" },
             { true, false } },
@@ -1243,14 +1343,6 @@ struct RefusedTrue {
 const std::vector<RefusedTrue>& KnownRefusedTrue()
 {
     static const std::vector<RefusedTrue> known {
-        // The first NOT is drawn cut off from !I0.2; ON I0.2 after it makes the timer's input 1
-        // whatever it hands on.
-        { true,
-            { "LD I0.1", "O I0.3", "LDN I0.2", "OLD", "= Q0.0", "AN I0.2", "NOT", "ON I0.2", "TON T37, +50",
-                "NOT", "= Q1.2" } },
-        { false,
-            { "LD I0.1", "O I0.3", "LDN I0.2", "OLD", "= Q0.0", "AN I0.2", "NOT", "ON I0.2", "TON T37, +50",
-                "NOT", "= Q1.2" } },
         // Without headings: the last NOT is drawn cut off from I0.4, and nothing after it reads
         // what it hands on.
         { false,
@@ -1379,6 +1471,20 @@ TEST(LadderCircuit, ACallWithABitParameterAfterACoilAndAContactIsDrawn)
         (std::vector<bool> { true, true }));
 }
 
+// A CALL with a bit parameter after a contact that goes on from a timer's or box's enable: the
+// CALL box, which stands from the network's top, stands right of the timer or box.
+TEST(LadderCircuit, ACallWithABitParameterAfterATimerOrBoxAndAContactIsDrawn)
+{
+    for (const char* output : { "TON T37, +10", "MOVW +1, VW2" }) {
+        EXPECT_EQ(
+            DrawnEach({ "NETWORK 1", "LD I0.0", output, "A I0.1", "CALL SBR_0, I0.2, VW20, Q0.5",
+                "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "a:BOOL;", "w:WORD;", "END_VAR", "VAR_OUTPUT",
+                "q:BOOL;", "END_VAR", "BEGIN", "NETWORK 1", "LD L0.0", "= Q0.7", "END_SUBROUTINE_BLOCK" }),
+            (std::vector<bool> { true, true }))
+            << output;
+    }
+}
+
 // A timer laid out over a counter, as the counter's reset row once took it: every wire still
 // reaches the pin it fed, but the timer's box hides the reset and the preset. Laid out below the
 // counter, from the reset's node, the rung is drawn.
@@ -1401,6 +1507,30 @@ TEST(LadderCircuit, ADrawingWhoseElementsCoverEachOtherIsRefused)
     below.Wires.push_back({ true, 1, 1, 2 });
     EXPECT_EQ(LadderCircuitCheck::Check(*state, rung), Verdict::Differs);
     EXPECT_EQ(LadderCircuitCheck::Check(*state, below), Verdict::Draws);
+}
+
+// Two boxes on one enable, AENO after the lower one: the coil reads the lower box's ENO. Drawn at
+// the upper box's right edge it would read the other box's, which may differ (an overflow).
+TEST(LadderCircuit, ACoilFedFromAnotherBoxsEnoIsRefused)
+{
+    const auto state = Typed({ "NETWORK 1", "LD I0.0", "+I VW0, VW2", "+I VW4, VW6", "AENO", "= Q0.1" });
+    std::optional<LadderRung> laid;
+    ShapeCanvas canvas;
+    LadderPaintPass pass(canvas, *state, false);
+    pass.OnNetwork = [&](const LadderRung& rung, bool, int) { laid = rung; };
+    pass.Run();
+    ASSERT_TRUE(laid);
+    EXPECT_EQ(LadderCircuitCheck::Check(*state, *laid), Verdict::Draws);
+
+    LadderRung upper = *laid;
+    const LadderCell coil = upper.Grid.Get(4, 2);
+    ASSERT_EQ(coil.Code, codes::Assign);
+    upper.Grid.Place(4, 2, 0, 0);
+    upper.Grid.Place(4, 0, coil.Code, coil.Line);
+    for (LadderWire& w : upper.Wires)
+        if (!w.Vertical && w.At == 2)
+            w.At = 0;
+    EXPECT_EQ(LadderCircuitCheck::Check(*state, upper), Verdict::Differs);
 }
 
 std::string Bit(const char* area, int n)

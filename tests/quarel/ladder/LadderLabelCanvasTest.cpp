@@ -129,6 +129,18 @@ TEST(LadderLabelCanvas, EachLabelFindsAPlaceOfItsOwnWithinItsRung)
                 c.Label(102, 50, A::Right, "VW0");
             },
             { "text R 102,50 VW0" }, { "16#FFFFFFFF", "16#FFF", "FFFFF" } },
+        // Two pins' labels 20 pixels apart: the upper one moves up, off its home; the lower one
+        // may not move up level with the upper pin, where it would read as that pin's, though no
+        // text stands there now.
+        { "a live label never moved level with another pin of its box", 200,
+            [](LadderCanvas& c) {
+                c.Line(55, 47, 69, 47);
+                c.Text(55, 65, A::Left, "RR");
+                c.Text(55, 85, A::Left, "SS");
+                c.Label(102, 45, A::Right, "12=VW10");
+                c.Label(102, 65, A::Right, "34=VW12");
+            },
+            { "text R 102,30 12=VW10", "text R 102,65 VW12" } },
         // A label that moved gives up the place of its operand to the labels after it.
         { "a moved label's home taken by the next", 45,
             [](LadderCanvas& c) {

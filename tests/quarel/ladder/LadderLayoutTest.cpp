@@ -600,14 +600,18 @@ TEST_F(LadderLayoutTest, ANetworkOfSCREAloneIsDrawn)
     EXPECT_EQ(canvas.Count("text L 10,30 #0000ff No valido"), 0);
 }
 
-// Each end of a vertical wire meets an element beside it, a horizontal wire or the rail: a
-// stack branch with nothing on it, and the wire down to a NOT after a coil, reach no further.
+// Each end of a vertical wire meets an element beside it, a horizontal wire or the rail, and the
+// right end of a horizontal wire an element, a vertical wire or another horizontal one: a stack
+// branch with nothing on it, the wire down to a NOT after a coil and a box's ENO wire with
+// nothing after it in its branch reach no further.
 TEST_F(LadderLayoutTest, NoWireJoinsNothing)
 {
     const std::vector<std::vector<std::string_view>> programs {
         { "NETWORK 1", "LD I0.0", "= Q0.0", "A I0.1", "= Q0.1", "NOT", "= Q0.2" },
         { "NETWORK 1", "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "NETWORK 2", "LD I0.2", "= Q0.2" },
         { "NETWORK 1", "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.2", "= Q0.1", "LPP" },
+        { "NETWORK 1", "LD I0.0", "MOVW +1, VW0", "AENO" },
+        { "NETWORK 1", "LD I0.0", "LPS", "A I0.1", "ORW VW0, VW10", "AENO", "LPP", "A I0.2", "= Q0.7" },
     };
     for (const auto& program : programs) {
         s.Program.Clear();
@@ -627,12 +631,26 @@ TEST_F(LadderLayoutTest, NoWireJoinsNothing)
                     && column <= std::max(w.From, w.To);
             });
         };
+        auto meets = [&](const LadderWire& self, int column, int r) {
+            const int code = rung.Grid.Get(column, r).Code;
+            if (code != 0 && code != codes::Filler)
+                return true;
+            return std::any_of(rung.Wires.begin(), rung.Wires.end(), [&](const LadderWire& w) {
+                const int along = w.Vertical ? r : column;
+                return &w != &self && w.At == (w.Vertical ? column : r) && std::min(w.From, w.To) <= along
+                    && along <= std::max(w.From, w.To);
+            });
+        };
         for (const LadderWire& w : rung.Wires)
             if (w.Vertical) {
                 EXPECT_TRUE(joined(w.At, w.From))
                     << program[1] << " .. " << program.back() << ": " << w.At << "," << w.From;
                 EXPECT_TRUE(joined(w.At, w.To))
                     << program[1] << " .. " << program.back() << ": " << w.At << "," << w.To;
+            } else {
+                EXPECT_TRUE(meets(w, std::max(w.From, w.To), w.At))
+                    << program[1] << " .. " << program.back() << ": row " << w.At << " to "
+                    << std::max(w.From, w.To);
             }
     }
 }

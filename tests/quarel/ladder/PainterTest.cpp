@@ -180,6 +180,13 @@ TEST_F(PainterTest, CoilsFlowCoilsAndLabelBoxes)
     EXPECT_TRUE(canvas.Has("text C 85,0 0=V10000.6"));
     EXPECT_TRUE(canvas.Has("text C 84,35 +128"));
     EXPECT_EQ(canvas.Count("square"), 0);
+
+    // A comment after the count is no part of it.
+    Load({ "S Q0.0, 1 // lamp on", "R Q0.1, 2 // both off" });
+    Cell(0);
+    EXPECT_TRUE(canvas.Has("text C 84,35 1"));
+    Cell(1);
+    EXPECT_TRUE(canvas.Has("text C 84,35 2"));
 }
 
 TEST_F(PainterTest, TwoInputBoxesCutTheirOperands)
