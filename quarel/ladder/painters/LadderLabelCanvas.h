@@ -59,6 +59,8 @@ private:
         bool Hidden = false;
     };
 
+    class Placer;
+
     // Hands everything held on to the target, in its order.
     void Hand();
 
