@@ -82,6 +82,42 @@ TEST_F(LiveLadderTest, ALongBitOperandIsShownAndReadWhole)
     EXPECT_TRUE(coil);
 }
 
+// MUL and DIV take a word from their double-word OUT: the box shows the words the PLC computes
+// with, so IN1 times (or divided by) IN2, read before the scan, is what the scan leaves in OUT
+// (DIV's quotient in OUT's low word), whatever OUT's high word held.
+TEST_F(LiveLadderTest, AMultiplyOrDivideBoxShowsTheWordsThePlcComputesWith)
+{
+    struct Case {
+        const char* Line;
+        int Out; // the byte of OUT's double word in V
+        bool Divides;
+    };
+    for (const Case& c : { Case { "MUL VW0, VD2", 2, false }, Case { "DIV VW6, VD8", 8, true } }) {
+        Run({ "NETWORK 1", "LD SM0.0", c.Line }, 0);
+        s.Memory.SplitWord(quarel::engine::Area::V, 0, 7);
+        s.Memory.SplitWord(quarel::engine::Area::V, 6, 4);
+        s.Memory.SplitWord(quarel::engine::Area::V, c.Out, 5); // OUT's high word
+        s.Memory.SplitWord(quarel::engine::Area::V, c.Out + 2, 27); // and its low word
+        Paint(false);
+        // The box stands in the cell right of the contact; IN1 and IN2 end at its left.
+        const auto operandAt = [&](int y) {
+            const std::vector<std::string> texts = canvas.Only("text R 102," + std::to_string(y) + " ");
+            return texts.empty() ? std::string() : texts[0].substr(texts[0].rfind(' ') + 1);
+        };
+        const LiveOperands live(s);
+        const int in1 = live.ReadValue(operandAt(75)).Number;
+        const int in2 = live.ReadValue(operandAt(95)).Number;
+        ASSERT_NE(in2, 0) << c.Line;
+        Ticks(1);
+        const std::int32_t out
+            = static_cast<std::int32_t>(s.Memory.AssembleDword(quarel::engine::Area::V, c.Out));
+        if (c.Divides)
+            EXPECT_EQ(out & 0xFFFF, in1 / in2) << c.Line;
+        else
+            EXPECT_EQ(out, in1 * in2) << c.Line;
+    }
+}
+
 } // namespace
 } // namespace laddertest
 

@@ -221,7 +221,8 @@ TEST_F(PainterTest, TwoInputBoxesCutTheirOperands)
 
 // A box reads OUT := IN1 op IN2. The PLC subtracts and divides the line's first operand from its
 // second (-I +5, VW2: VW2 := VW2 - 5), so those boxes show the output at IN1; a merged move hands
-// IN1 its source, and the boxes whose operands commute keep the line's order.
+// IN1 its source, and the boxes whose operands commute keep the line's order. MUL and DIV take
+// a word from their double-word output, and show that word.
 TEST_F(PainterTest, SubtractionAndDivisionBoxesReadAsThePlcComputes)
 {
     struct Case {
@@ -240,7 +241,10 @@ TEST_F(PainterTest, SubtractionAndDivisionBoxesReadAsThePlcComputes)
         { { "/I VW0, VW2" }, 0, "DIV_I", "VW2", "VW0", "VW2" },
         { { "/D +1000, VD4" }, 0, "DIV_DI", "VD4", "+1000", "VD4" },
         { { "/R VD0, VD4" }, 0, "DIV_R", "VD4", "VD0", "VD4" },
-        { { "DIV VW0, VD4" }, 0, "DIV", "VD4", "VW0", "VD4" },
+        // DIV divides the low word of OUT, the word two bytes on, by IN1.
+        { { "DIV VW6, VD8" }, 0, "DIV", "VW10", "VW6", "VD8" },
+        { { "DIV +3, MD8" }, 0, "DIV", "MW10", "+3", "MD8" },
+        { { "DIV VW0, LD12" }, 0, "DIV", "LW14", "VW0", "LD12" },
         // INVW, INCW, +I: VW2 + (-VW0), one subtraction box.
         { { "INVW VW0", "INCW VW0", "+I VW0, VW2" }, codes::SubtractInt, "SUB_I", "VW2", "VW0", "VW2" },
         // Merged with a move: OUT := the move's source - IN2.
@@ -250,7 +254,13 @@ TEST_F(PainterTest, SubtractionAndDivisionBoxesReadAsThePlcComputes)
         // The operations that commute as the line reads.
         { { "+I +5, VW2" }, 0, "ADD_I", "+5", "VW2", "VW2" },
         { { "*D VD0, VD4" }, 0, "MUL_DI", "VD0", "VD4", "VD4" },
-        { { "MUL VW0, VD4" }, 0, "MUL", "VW0", "VD4", "VD4" },
+        // MUL multiplies IN1 by the low word of OUT; an accumulator's is itself read as a word,
+        // a pointer's target has no name of its own.
+        { { "MUL VW0, VD2" }, 0, "MUL", "VW0", "VW4", "VD2" },
+        { { "MUL VW0, SMD10" }, 0, "MUL", "VW0", "SMW12", "SMD10" },
+        { { "MUL VW0, SD4" }, 0, "MUL", "VW0", "SW6", "SD4" },
+        { { "MUL +3, AC1" }, 0, "MUL", "+3", "AC1", "AC1" },
+        { { "MUL VW0, *VD20" }, 0, "MUL", "VW0", "*VD20", "*VD20" },
         { { "ANDW VW0, VW2" }, 0, "WAND_W", "VW0", "VW2", "VW2" },
     };
     for (const Case& c : cases) {
