@@ -10,6 +10,9 @@
 #include "quarel/ladder/painters/LadderLabelCanvas.h"
 #include "quarel/ladder/painters/TimerCounterPainter.h"
 
+#include <array>
+#include <cstdio>
+
 namespace laddertest {
 namespace {
 
@@ -180,6 +183,35 @@ TEST_F(PainterTest, CoilsFlowCoilsAndLabelBoxes)
     EXPECT_TRUE(canvas.Has("text C 85,0 0=V10000.6"));
     EXPECT_TRUE(canvas.Has("text C 84,35 +128"));
     EXPECT_EQ(canvas.Count("square"), 0);
+}
+
+// Every coil's word stands inside its arcs, a pixel clear of both, in texts 7 pixels a
+// character: wider than the window's font draws any of them.
+TEST_F(PainterTest, ACoilsWordStandsInsideItsArcs)
+{
+    const std::vector<std::string_view> lines { "NEXT", "JMP 1", "SCRT S0.1", "SCRE", "CRET", "END", "STOP",
+        "WDR", "RETI", "ENI", "DISI", "= Q0.0", "SI Q0.0, 1", "RI Q0.0, 1" };
+    Load(std::span(lines));
+    for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+        Cell(line);
+        // The left half ends where it starts, the right half starts where it meets the right.
+        const std::vector<std::string> arcs = canvas.Only("arc ");
+        ASSERT_EQ(arcs.size(), 2u) << lines[line];
+        std::array<std::array<int, 8>, 2> arc {};
+        for (int k = 0; k < 2; ++k) {
+            auto& a = arc[static_cast<std::size_t>(k)];
+            ASSERT_EQ(std::sscanf(arcs[static_cast<std::size_t>(k)].c_str(), "arc %d,%d-%d,%d %d,%d-%d,%d",
+                          &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7]),
+                8);
+        }
+        const std::vector<std::string> texts = canvas.Only("text C 84,20 ");
+        ASSERT_EQ(texts.size(), 1u) << lines[line];
+        const int width = canvas.Measure(texts[0].substr(std::string("text C 84,20 ").size())).Width;
+        EXPECT_GT(84 - width / 2, arc[0][4]) << texts[0];
+        EXPECT_LT(84 - width / 2 + width, arc[1][4]) << texts[0];
+        // The lead runs to the left half.
+        EXPECT_TRUE(canvas.Has("line 60,25-" + std::to_string(arc[0][0] + 1) + ",25")) << texts[0];
+    }
 }
 
 TEST_F(PainterTest, TwoInputBoxesCutTheirOperands)
