@@ -132,8 +132,9 @@ void LadderPaintPass::OnHeading(LadderLayoutListener::Heading heading, int line)
         cursorY_ += 20;
         break;
     case Heading::Declaration:
+        // A full line of the font apart: closer, each line's foot runs into the next one's top.
         Heading(line, platform::Black);
-        cursorY_ += 10;
+        cursorY_ += canvas_.Measure(plc_.Program.RawRow(line).Text()).Height;
         break;
     case Heading::DeclarationsEnd:
         cursorY_ += 10;
