@@ -182,7 +182,7 @@ void LadderPaintPass::OnDrawing(const LadderRung& rung)
     LadderPaintContext ctx { labels, plc_, programStatus_, rung.Grid, values };
     cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung.Wires) + 50;
     callExtraHeight_ = values.CallExtraHeight;
-    labels.Flush(cursorY_ + callExtraHeight_);
+    cursorY_ += labels.Flush(cursorY_ + callExtraHeight_);
 }
 
 } // namespace quarel::ladder

@@ -157,9 +157,38 @@ private:
     std::vector<std::vector<int>> squares_;
 };
 
-// The one or two areas of a label's lines.
+// At most so many lines a label.
+constexpr int MaxLines = 8;
+
+// The lines of a label's words: all on one; or the first `split` characters on one and the rest
+// on the next, or in lines of `rest` characters where `rest` is given.
+struct Lines {
+    std::array<std::string_view, MaxLines> At {};
+    int Count = 0;
+};
+
+Lines LinesOf(std::string_view words, std::size_t split, std::size_t rest)
+{
+    Lines lines;
+    if (split == 0 || split >= words.size()) {
+        lines.At[0] = words;
+        lines.Count = 1;
+        return lines;
+    }
+    lines.At[lines.Count++] = words.substr(0, split);
+    words.remove_prefix(split);
+    while (!words.empty()) {
+        const std::size_t n
+            = rest == 0 || lines.Count == MaxLines - 1 ? words.size() : std::min(rest, words.size());
+        lines.At[lines.Count++] = words.substr(0, n);
+        words.remove_prefix(n);
+    }
+    return lines;
+}
+
+// The areas of a label's lines.
 struct Areas {
-    std::array<Area, 2> At {};
+    std::array<Area, MaxLines> At {};
     int Count = 0;
 
     const Area* begin() const { return At.data(); }
@@ -184,7 +213,8 @@ std::string OperandOf(const std::string& words)
 
 // Places one rung's labels, step by step: the labels that fit where they stand keep their place;
 // the others are moved, or drawn without their live value or in the smaller font; what still
-// finds no room is drawn whole on two lines or beside its neighbours moved aside, or left out.
+// finds no room is drawn whole on two lines or beside its neighbours moved aside (or, where the
+// rung allows it, on more lines), or left out.
 class LadderLabelCanvas::Placer {
 public:
     Placer(LadderLabelCanvas& canvas, int foot)
@@ -242,7 +272,7 @@ public:
     }
 
     // Each of `stuck` whole: in either font on one line or two, else with its neighbours moved
-    // aside; left out where nothing gives it room.
+    // aside, else on more lines where the rung allows them; left out where nothing gives it room.
     void PlaceWholeOrLeaveOut(const std::vector<int>& stuck)
     {
         // What is left found no room where its operand stands, so it holds no place there.
@@ -255,13 +285,27 @@ public:
                     break;
             if (!placed)
                 placed = MakesRoomAnywhere(i);
+            if (!placed && canvas_.manyLines_)
+                for (const Form& f : ManyLineForms(labels_[static_cast<std::size_t>(i)]))
+                    if ((placed = Anywhere(i, f)))
+                        break;
             // Nowhere at all: left out rather than drawn over a wire or another text.
             if (!placed)
-                labels_[static_cast<std::size_t>(i)].Label->Hidden = true;
+                leftOut_.push_back(i);
         }
     }
 
-    // Each label drawn as it was placed.
+    // The calls of the labels left out.
+    std::vector<std::size_t> LeftOut() const
+    {
+        std::vector<std::size_t> out;
+        for (const int i : leftOut_)
+            out.push_back(
+                static_cast<std::size_t>(labels_[static_cast<std::size_t>(i)].Label - canvas_.calls_.data()));
+        return out;
+    }
+
+    // Each label drawn as it was placed, or nowhere.
     void WriteBack()
     {
         for (const Placing& l : labels_) {
@@ -271,15 +315,19 @@ public:
             c.Words = std::string(l.Now.Words);
             c.Small = l.Now.Small;
             c.Split = l.Now.Split;
+            c.Rest = l.Now.Rest;
         }
+        for (const int i : leftOut_)
+            labels_[static_cast<std::size_t>(i)].Label->Hidden = true;
     }
 
 private:
-    // How a label is drawn: its words in a font, on one line or two.
+    // How a label is drawn: its words in a font, on one line or more (as Call's Split and Rest).
     struct Form {
         std::string_view Words;
         bool Small = false;
         std::size_t Split = 0;
+        std::size_t Rest = 0;
     };
     struct Placing {
         Call* Label;
@@ -414,14 +462,12 @@ private:
                                                                        : x - size.Width / 2;
             return Area { left, y, left + size.Width, y + size.Height };
         };
+        const Lines lines = LinesOf(f.Words, f.Split, f.Rest);
         Areas areas;
-        if (f.Split == 0 || f.Split >= f.Words.size()) {
-            areas.At[0] = area(f.Words, l.Y + dy);
-            areas.Count = 1;
-        } else {
-            areas.At[0] = area(f.Words.substr(0, f.Split), l.Y + dy);
-            areas.At[1] = area(f.Words.substr(f.Split), areas.At[0][3]);
-            areas.Count = 2;
+        for (int y = l.Y + dy; areas.Count < lines.Count; ++areas.Count) {
+            areas.At[static_cast<std::size_t>(areas.Count)]
+                = area(lines.At[static_cast<std::size_t>(areas.Count)], y);
+            y = areas.At[static_cast<std::size_t>(areas.Count)][3];
         }
         return areas;
     }
@@ -516,6 +562,23 @@ private:
                 for (const std::size_t split : { (l.Operand.size() + 1) / 2, l.Operand.size() / 2 })
                     if (forms.back().Split != split || forms.back().Small != small)
                         forms.push_back({ l.Operand, small, split });
+        return forms;
+    }
+
+    // The operand whole on three lines or more, each as long as it may be: in the usual font and
+    // then in the smaller one.
+    static std::vector<Form> ManyLineForms(const Placing& l)
+    {
+        std::vector<Form> forms;
+        const std::size_t size = l.Operand.size();
+        for (std::size_t lines = 3; lines <= MaxLines; ++lines) {
+            const std::size_t each = (size + lines - 1) / lines;
+            if (each == 0 || (size + each - 1) / each != lines)
+                continue;
+            for (const bool small : { false, true })
+                if (small || !l.Small)
+                    forms.push_back({ l.Operand, small, each, each });
+        }
         return forms;
     }
 
@@ -624,18 +687,222 @@ private:
     TakenAreas uprights_;
     TakenAreas texts_;
     std::vector<Before> journal_;
+    std::vector<int> leftOut_;
 };
 
-void LadderLabelCanvas::Flush(int foot)
+int LadderLabelCanvas::Flush(int foot)
+{
+    const std::vector<std::size_t> out = PlaceLabels(foot, false);
+    if (!out.empty())
+        TakeTextRows(foot, out);
+    Hand();
+    return RowsHeight();
+}
+
+std::vector<std::size_t> LadderLabelCanvas::PlaceLabels(int foot, bool evenLeavingOut)
 {
     Placer placer(*this, foot);
-    if (placer.HasLabels()) {
-        const std::vector<int> stuck = placer.MoveOrShorten(placer.KeepThoseThatFit());
-        if (!stuck.empty())
-            placer.PlaceWholeOrLeaveOut(stuck);
+    if (!placer.HasLabels())
+        return {};
+    const std::vector<int> stuck = placer.MoveOrShorten(placer.KeepThoseThatFit());
+    if (!stuck.empty())
+        placer.PlaceWholeOrLeaveOut(stuck);
+    std::vector<std::size_t> out = placer.LeftOut();
+    if (out.empty() || evenLeavingOut)
         placer.WriteBack();
+    return out;
+}
+
+void LadderLabelCanvas::TakeTextRows(int foot, std::vector<std::size_t> out)
+{
+    // Every try starts again from the rung as its painters drew it, lowered below the rows.
+    const std::vector<Call> drawn = calls_;
+    int tries = 0;
+    const auto again = [&] {
+        ++tries;
+        calls_ = drawn;
+        Lower();
+        return PlaceLabels(foot + RowsHeight(), true);
+    };
+    const auto leftOut = [&](std::size_t k) { return std::find(out.begin(), out.end(), k) != out.end(); };
+    std::vector<std::size_t> beyondHelp;
+    for (;;) {
+        // Each round ends placing the labels again, so what is held is always drawn as placed.
+        const auto next = std::find_if(out.begin(), out.end(), [&](std::size_t k) {
+            return std::find(beyondHelp.begin(), beyondHelp.end(), k) == beyondHelp.end();
+        });
+        if (next == out.end() || rows_.size() >= MaxTextRows || tries >= MaxTries)
+            return;
+        const std::size_t label = *next;
+        const Call& words = drawn[label];
+        const std::string operand = OperandOf(words.Words);
+        const int height = (words.Small ? target_.MeasureSmall(operand) : target_.Measure(operand)).Height;
+        // A line at a time, as many as its operand may take, at the first place where they
+        // give it room.
+        const auto rowsGiveRoom = [&] {
+            for (const int at : RowPlaces(drawn, words, foot)) {
+                const std::size_t before = rows_.size();
+                while (rows_.size() - before < MaxLines && rows_.size() < MaxTextRows && tries < MaxTries) {
+                    AddTextRow(drawn, at, height);
+                    out = again();
+                    if (!leftOut(label))
+                        return true;
+                }
+                rows_.resize(before);
+            }
+            return false;
+        };
+        bool placed = rowsGiveRoom();
+        // Too wide for two lines where it stands: on more, with rows for them where need be.
+        if (!placed && !manyLines_) {
+            manyLines_ = true;
+            out = again();
+            placed = !leftOut(label) || rowsGiveRoom();
+        }
+        if (!placed) {
+            // Rows that give it no room are not kept.
+            out = again();
+            beyondHelp.push_back(label);
+        }
     }
-    Hand();
+}
+
+std::vector<int> LadderLabelCanvas::RowPlaces(
+    const std::vector<Call>& drawn, const Call& label, int foot) const
+{
+    // Between the rows of the rung nearest the label, above it where it stands over its
+    // element's lead and below it where it stands under the lead; then right below or above
+    // the label itself, as between the close pins of a CALL.
+    const int row = std::max(0, (label.B - top_) / 50);
+    const bool under = label.B - top_ - 50 * row >= 25;
+    const std::string operand = OperandOf(label.Words);
+    const int bottom
+        = label.B + (label.Small ? target_.MeasureSmall(operand) : target_.Measure(operand)).Height;
+    std::vector<int> places;
+    for (const int at :
+        { top_ + 50 * (under ? row + 1 : row), under ? bottom : label.B, under ? label.B : bottom }) {
+        const int y = std::clamp(at, top_, foot);
+        if (std::find(places.begin(), places.end(), y) == places.end() && OpensCleanly(drawn, y))
+            places.push_back(y);
+    }
+    return places;
+}
+
+bool LadderLabelCanvas::OpensCleanly(const std::vector<Call>& drawn, int y) const
+{
+    // Only wires and the rail stretch, and a box's frame with its pins below: a text, a coil's
+    // arcs, a power-flow mark or a contact's plates across the row would be torn apart, and a
+    // line along it would part from the upright wires that meet it there.
+    for (const Call& c : drawn) {
+        switch (c.What) {
+        case Kind::Line:
+            if (c.A == c.C && std::min(c.B, c.D) < y && y < std::max(c.B, c.D) && std::abs(c.B - c.D) < 25)
+                return false;
+            if (c.B == c.D && c.B == y)
+                return false;
+            break;
+        case Kind::Text:
+        case Kind::Small:
+            if (c.B < y
+                && y < c.B
+                        + (c.What == Kind::Small ? target_.MeasureSmall(c.Words) : target_.Measure(c.Words))
+                              .Height)
+                return false;
+            break;
+        case Kind::Arc:
+        case Kind::Square:
+            if (c.B < y && y < c.D)
+                return false;
+            break;
+        case Kind::Box:
+        case Kind::Label:
+            break;
+        }
+    }
+    return true;
+}
+
+void LadderLabelCanvas::AddTextRow(const std::vector<Call>& drawn, int at, int height)
+{
+    TextRow added { at, height, {} };
+    for (const Call& c : drawn)
+        if (c.What == Kind::Line && c.A == c.C && std::min(c.B, c.D) == at && c.B != c.D)
+            added.GoesOn.push_back(c.A);
+    rows_.push_back(std::move(added));
+}
+
+int LadderLabelCanvas::RowsHeight() const
+{
+    int height = 0;
+    for (const TextRow& r : rows_)
+        height += r.Height;
+    return height;
+}
+
+int LadderLabelCanvas::Lowered(int y) const
+{
+    int moved = y;
+    for (const TextRow& r : rows_)
+        if (r.At <= y)
+            moved += r.Height;
+    return moved;
+}
+
+int LadderLabelCanvas::LoweredEdge(int y) const
+{
+    int moved = y;
+    for (const TextRow& r : rows_)
+        if (r.At < y)
+            moved += r.Height;
+    return moved;
+}
+
+int LadderLabelCanvas::LoweredEnd(int x, int y) const
+{
+    int moved = y;
+    for (const TextRow& r : rows_)
+        if (r.At < y || (r.At == y && std::find(r.GoesOn.begin(), r.GoesOn.end(), x) != r.GoesOn.end()))
+            moved += r.Height;
+    return moved;
+}
+
+void LadderLabelCanvas::Lower()
+{
+    for (Call& c : calls_) {
+        switch (c.What) {
+        case Kind::Line:
+            if (c.A == c.C && c.B != c.D) {
+                // An upright line stretches across the rows it crosses.
+                if (c.B < c.D) {
+                    c.B = Lowered(c.B);
+                    c.D = LoweredEnd(c.C, c.D);
+                } else {
+                    c.D = Lowered(c.D);
+                    c.B = LoweredEnd(c.A, c.B);
+                }
+            } else {
+                c.B = Lowered(c.B);
+                c.D = Lowered(c.D);
+            }
+            break;
+        case Kind::Box:
+        case Kind::Square:
+            c.B = Lowered(c.B);
+            c.D = LoweredEdge(c.D);
+            break;
+        case Kind::Arc:
+            c.B = Lowered(c.B);
+            c.D = LoweredEdge(c.D);
+            c.F = Lowered(c.F);
+            c.H = Lowered(c.H);
+            break;
+        case Kind::Text:
+        case Kind::Small:
+        case Kind::Label:
+            c.B = Lowered(c.B);
+            break;
+        }
+    }
 }
 
 void LadderLabelCanvas::Hand()
@@ -663,19 +930,16 @@ void LadderLabelCanvas::Hand()
         case Kind::Label: {
             if (c.Hidden)
                 break;
-            const std::string_view words(c.Words);
-            const std::size_t split = c.Split != 0 && c.Split < words.size() ? c.Split : words.size();
-            const auto line = [&](int y, std::string_view part) {
+            // Each line below the one before.
+            const Lines lines = LinesOf(c.Words, c.Split, c.Rest);
+            int y = c.B;
+            for (int i = 0; i < lines.Count; ++i) {
+                const std::string_view part = lines.At[static_cast<std::size_t>(i)];
                 if (c.Small)
                     target_.SmallText(c.A, y, c.Alignment, part);
                 else
                     target_.Text(c.A, y, c.Alignment, part, platform::Black);
-            };
-            line(c.B, words.substr(0, split));
-            if (split < words.size()) {
-                const std::string_view first = words.substr(0, split);
-                line(c.B + (c.Small ? target_.MeasureSmall(first) : target_.Measure(first)).Height,
-                    words.substr(split));
+                y += (c.Small ? target_.MeasureSmall(part) : target_.Measure(part)).Height;
             }
             break;
         }
