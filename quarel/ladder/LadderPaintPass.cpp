@@ -132,8 +132,9 @@ void LadderPaintPass::OnHeading(LadderLayoutListener::Heading heading, int line)
         cursorY_ += 20;
         break;
     case Heading::Declaration:
+        // A full line of the font apart: closer, each line's foot runs into the next one's top.
         Heading(line, platform::Black);
-        cursorY_ += 10;
+        cursorY_ += canvas_.Measure(plc_.Program.RawRow(line).Text()).Height;
         break;
     case Heading::DeclarationsEnd:
         cursorY_ += 10;
@@ -181,7 +182,7 @@ void LadderPaintPass::OnDrawing(const LadderRung& rung)
     LadderPaintContext ctx { labels, plc_, programStatus_, rung.Grid, values };
     cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung.Wires) + 50;
     callExtraHeight_ = values.CallExtraHeight;
-    labels.Flush(cursorY_ + callExtraHeight_);
+    cursorY_ += labels.Flush(cursorY_ + callExtraHeight_);
 }
 
 } // namespace quarel::ladder

@@ -35,9 +35,14 @@ int Fail(const std::string& message)
     return 2;
 }
 
-// Finds how far down the drawing reaches without drawing anything.
+// Finds how far down the drawing reaches without drawing anything, measuring texts as the
+// drawing does, so that labels and lines stand where they will be drawn.
 class ExtentCanvas : public ladder::LadderCanvas {
 public:
+    explicit ExtentCanvas(const ladder::LadderCanvas& fonts)
+        : fonts_(fonts)
+    {
+    }
     int Bottom = 0;
     void Line(int, int y1, int, int y2) override { Bottom = std::max({ Bottom, y1, y2 }); }
     void Box(int, int, int, int bottom) override { Bottom = std::max(Bottom, bottom); }
@@ -47,6 +52,14 @@ public:
     }
     void Arc(int, int, int, int bottom, int, int, int, int) override { Bottom = std::max(Bottom, bottom); }
     void PowerFlowSquare(int, int, int, int bottom) override { Bottom = std::max(Bottom, bottom); }
+    ladder::LadderTextSize Measure(std::string_view text) const override { return fonts_.Measure(text); }
+    ladder::LadderTextSize MeasureSmall(std::string_view text) const override
+    {
+        return fonts_.MeasureSmall(text);
+    }
+
+private:
+    const ladder::LadderCanvas& fonts_;
 };
 
 bool ParseNumber(const char* text, int& value)
@@ -125,9 +138,15 @@ int main(int argc, char** argv)
 
     // The extent's pass checks every network; the drawing reads its verdicts.
     ladder::LadderVerdicts verdicts;
-    ExtentCanvas extent;
-    ladder::LadderPaintPass(extent, *state, status, &verdicts).Run();
-    const int height = std::clamp(extent.Bottom + 20, 100, 30000);
+    int height = 0;
+    {
+        platform::Image scratch(1, 1, platform::White);
+        platform::Dc scratchDc(scratch);
+        const ladder::DcLadderCanvas fonts(scratchDc, 0, 0);
+        ExtentCanvas extent(fonts);
+        ladder::LadderPaintPass(extent, *state, status, &verdicts).Run();
+        height = std::clamp(extent.Bottom + 20, 100, 30000);
+    }
 
     platform::Image image(width, height, platform::White);
     platform::Dc dc(image);

@@ -110,6 +110,28 @@ bool TakesOutputFirst(int code)
     return code == 292 || code == 293 || (code >= 297 && code <= 299) || code == 311 || code == 313;
 }
 
+// MUL and DIV: a word IN1 with the low word of the double word OUT, into OUT.
+constexpr int Mul = 294;
+constexpr int Div = 297;
+
+// The word a MUL or DIV reads from its double-word OUT: the low one, which stands two bytes on
+// (VD2's is VW4); an accumulator read as a word is its low word. Other forms, a pointer's target,
+// have no word of their own to name and stay as written.
+std::string LowWordOf(const std::string& operand)
+{
+    for (const std::string_view area : { "SM", "V", "I", "Q", "M", "S", "L" }) {
+        const std::string_view text(operand);
+        if (!text.starts_with(area) || text.size() <= area.size() || text[area.size()] != 'D')
+            continue;
+        const std::string_view digits = text.substr(area.size() + 1);
+        if (digits.empty() || digits.size() > 5
+            || digits.find_first_not_of("0123456789") != std::string_view::npos)
+            return operand;
+        return std::string(area) + "W" + std::to_string(std::stoi(std::string(digits)) + 2);
+    }
+    return operand;
+}
+
 template <typename Table> const auto* Find(const Table& table, int code)
 {
     for (const auto& entry : table)
@@ -238,11 +260,11 @@ void BoxPainter::DrawBinaryBox(LadderPaintContext& ctx, int x, int y, int line, 
         // output stands at IN1 and the line's first operand at IN2.
         out = parts.size() >= 2 ? parts[1] : std::string();
         in2 = in1;
-        in1 = out;
+        in1 = code == Div ? LowWordOf(out) : out;
     } else if (parts.size() >= 2) {
         // Two operands: the second is both the output and the second input.
         out = parts[1];
-        in2 = parts.size() >= 3 ? parts[2] : parts[1];
+        in2 = parts.size() >= 3 ? parts[2] : code == Mul ? LowWordOf(parts[1]) : parts[1];
     }
     in1 = Label(ctx, in1, code);
     out = Label(ctx, out, code);

@@ -214,12 +214,17 @@ void ContactPainter::DrawCoil(LadderPaintContext& ctx, int x, int y, int line, i
     const bool isCoil = codes::Coils.Holds(code);
     if (isCoil)
         ctx.Label(x + 25, y, TextAlignment::Centre, label);
+    // A flow coil's word ("NEXT", "STOP") is wider than an output coil's letters: its arcs stand
+    // further apart, so that the word stands inside them.
+    const int spread = isCoil ? 0 : 7;
     DrawRail(ctx, x, y);
-    ctx.Canvas.Line(x, y + 25, x + 12, y + 25);
+    ctx.Canvas.Line(x, y + 25, x + 12 - spread, y + 25);
     if (TakesPowerFlow(code))
-        ctx.Input(x + 12, y + 25, line, 0);
-    ctx.Canvas.Arc(x + 11, y + 18, x + 30, y + 32, x + 15, y + 18, x + 15, y + 32);
-    ctx.Canvas.Arc(x + 20, y + 18, x + 39, y + 32, x + 34, y + 32, x + 34, y + 18);
+        ctx.Input(x + 12 - spread, y + 25, line, 0);
+    ctx.Canvas.Arc(
+        x + 11 - spread, y + 18, x + 30 - spread, y + 32, x + 15 - spread, y + 18, x + 15 - spread, y + 32);
+    ctx.Canvas.Arc(
+        x + 20 + spread, y + 18, x + 39 + spread, y + 32, x + 34 + spread, y + 32, x + 34 + spread, y + 18);
     ctx.Canvas.Text(x + 24, y + 20, TextAlignment::Centre, CoilSymbol(code));
     if (codes::SetResetCoils.Holds(code))
         ctx.Canvas.Text(x + 24, y + 35, TextAlignment::Centre, count);

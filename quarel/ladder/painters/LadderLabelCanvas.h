@@ -5,7 +5,9 @@
 // label that has no room where it stands is moved (along its element when it is centred over
 // it, or a line down or up); a live value that finds no room is left out, its operand standing
 // where it stands; an operand too long for its place is drawn in the smaller font, on two lines,
-// or beside its neighbours moved aside along their elements. Nothing else moves.
+// or beside its neighbours moved aside along their elements. Nothing else moves, but where an
+// operand finds no room at all: then the rung takes a text row for it (and more lines where two
+// are too wide), everything below the row moved down, the wires across it stretched.
 
 #include "quarel/ladder/painters/LadderCanvas.h"
 
@@ -40,8 +42,10 @@ public:
     LadderTextSize MeasureSmall(std::string_view text) const override { return target_.MeasureSmall(text); }
 
     // Places the labels between the rung's top and its foot (where whatever follows the rung
-    // begins) and hands everything held on to the target.
-    void Flush(int foot);
+    // begins) and hands everything held on to the target. An operand that finds no room at all
+    // takes a text row in the rung, everything below it moved down a line: gives the height the
+    // rows took, by which whatever follows the rung moves down too.
+    int Flush(int foot);
 
 private:
     enum class Kind { Line, Box, Text, Small, Arc, Square, Label };
@@ -53,18 +57,55 @@ private:
         platform::Colour Colour;
         // A label placed in the smaller font.
         bool Small = false;
-        // A label drawn on two lines: the words from Split on stand a line below the others.
+        // A label drawn on two lines: the words from Split on stand a line below the others; on
+        // more, in lines of Rest characters each.
         std::size_t Split = 0;
+        std::size_t Rest = 0;
         // A label that found no room anywhere: drawn nowhere rather than over another.
         bool Hidden = false;
     };
 
+    class Placer;
+
+    // A line of text put into the rung at y: everything from y down stands lower by its height,
+    // and a line across y stretches, as an upright line that ends at y where another at its x
+    // goes on from there.
+    struct TextRow {
+        int At;
+        int Height;
+        std::vector<int> GoesOn;
+    };
+    // At most so many text rows a rung, and so many placings tried for them.
+    static constexpr std::size_t MaxTextRows = 32;
+    static constexpr int MaxTries = 64;
+
+    // Places every label; gives the calls of those left out for want of room. Draws them as
+    // placed only where none is left out or `evenLeavingOut`.
+    std::vector<std::size_t> PlaceLabels(int foot, bool evenLeavingOut);
+    // Puts text rows into the rung, one label left out at a time, where one gives it room.
+    void TakeTextRows(int foot, std::vector<std::size_t> out);
+    // Where rows may go in for a label, nearest first: at a y that only wires, the rail and
+    // boxes' frames cross.
+    std::vector<int> RowPlaces(const std::vector<Call>& drawn, const Call& label, int foot) const;
+    bool OpensCleanly(const std::vector<Call>& drawn, int y) const;
+    void AddTextRow(const std::vector<Call>& drawn, int at, int height);
+    int RowsHeight() const;
+    // Where a point, an excluded bottom edge and the lower end of an upright line at x stand once
+    // the rows are in.
+    int Lowered(int y) const;
+    int LoweredEdge(int y) const;
+    int LoweredEnd(int x, int y) const;
+    // Moves every call held below the rows.
+    void Lower();
     // Hands everything held on to the target, in its order.
     void Hand();
 
     LadderCanvas& target_;
     int top_;
     std::vector<Call> calls_;
+    std::vector<TextRow> rows_;
+    // Labels left out even with text rows may take three lines or more.
+    bool manyLines_ = false;
 };
 
 } // namespace quarel::ladder

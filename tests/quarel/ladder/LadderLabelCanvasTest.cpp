@@ -19,6 +19,8 @@ struct Case {
     std::vector<std::string> Labels;
     // Words drawn nowhere.
     std::vector<std::string> Absent = {};
+    // The height of the text rows the rung takes.
+    int Rows = 0;
 };
 
 TEST(LadderLabelCanvas, EachLabelFindsAPlaceOfItsOwnWithinItsRung)
@@ -85,6 +87,18 @@ TEST(LadderLabelCanvas, EachLabelFindsAPlaceOfItsOwnWithinItsRung)
                 c.Text(150, 0, A::Left, "XY");
             },
             { "text L 150,0 XY" } },
+        // Under its contact, with the next contact's operand below it: a text row between the
+        // two rows, where the constant stands on two lines.
+        { "a long constant under its contact, a text row below it", 100,
+            [](LadderCanvas& c) {
+                c.Line(RailX, 0, RailX, 100);
+                c.Line(RailX, 25, 60, 25);
+                c.Line(RailX, 75, 60, 75);
+                c.Line(60, 25, 60, 75);
+                c.Label(33, 35, A::Centre, "+100000000");
+                c.Label(35, 50, A::Centre, "VD4");
+            },
+            { "text C 33,35 +1000", "text C 33,50 00000", "text C 35,65 VD4" }, {}, 15 },
         // A constant whose lead crosses an upright wire: whole on two lines, in the usual font
         // where they fit and else in the smaller one.
         { "a long constant beside a wire, on two lines", 200,
@@ -119,8 +133,39 @@ TEST(LadderLabelCanvas, EachLabelFindsAPlaceOfItsOwnWithinItsRung)
                 c.Label(156, 0, A::Centre, "GHIJ");
             },
             { "small C 67,0 ABCDEFGHIJKL", "text C 121,0 ABCDEF", "text C 159,0 GHIJ" } },
+        // A CALL's pins closer than a row, their names beside them: the text row goes in right
+        // under the constant.
+        { "pins closer than a row, a text row right under the label", 200,
+            [](LadderCanvas& c) {
+                c.Line(RailX, 0, RailX, 50);
+                c.Box(108, 5, 160, 120);
+                c.Text(112, 30, A::Left, "P4");
+                c.Text(112, 45, A::Left, "P3");
+                c.Text(112, 60, A::Left, "P2");
+                c.Label(102, 30, A::Right, "VW2");
+                c.Label(102, 45, A::Right, "99999999999999999999");
+                c.Label(102, 60, A::Right, "VW0");
+            },
+            { "text R 102,30 VW2", "text R 102,45 9999999999", "text R 102,60 9999999999",
+                "text R 102,75 VW0" },
+            {}, 15 },
+        // A binary double word between the rail and the wire that joins the branches: on as
+        // many lines as its width needs, the rung taking the rows for them.
+        { "a constant on many lines", 100,
+            [](LadderCanvas& c) {
+                c.Line(RailX, 0, RailX, 100);
+                c.Line(RailX, 25, 60, 25);
+                c.Line(RailX, 75, 60, 75);
+                c.Line(60, 25, 60, 75);
+                c.Label(33, 35, A::Centre, "2#10101010101010101010101010101010");
+                c.Label(35, 50, A::Centre, "VD4");
+            },
+            { "small C 36,35 2#1010101", "small C 36,46 010101010", "small C 36,57 101010101",
+                "small C 36,68 0101010", "text C 35,80 VD4" },
+            {}, 30 },
         // Pins 15 pixels apart: a second line would stand level with the next pin and read as
-        // its operand, and above stands the enable's wire.
+        // its operand, and above stands the enable's wire. The rung takes a text row between
+        // the pins instead.
         { "a second line never level with another pin", 200,
             [](LadderCanvas& c) {
                 c.Line(60, 25, 108, 25);
@@ -128,7 +173,7 @@ TEST(LadderLabelCanvas, EachLabelFindsAPlaceOfItsOwnWithinItsRung)
                 c.Label(102, 35, A::Right, "16#FFFFFFFF");
                 c.Label(102, 50, A::Right, "VW0");
             },
-            { "text R 102,50 VW0" }, { "16#FFFFFFFF", "16#FFF", "FFFFF" } },
+            { "small R 102,35 16#FFF", "small R 102,46 FFFFF", "text R 102,65 VW0" }, {}, 15 },
         // Two pins' labels 20 pixels apart: the upper one moves up, off its home; the lower one
         // may not move up level with the upper pin, where it would read as that pin's, though no
         // text stands there now.
@@ -198,7 +243,7 @@ TEST(LadderLabelCanvas, EachLabelFindsAPlaceOfItsOwnWithinItsRung)
         RecordingCanvas target;
         LadderLabelCanvas labels(target, 0);
         c.Draw(labels);
-        labels.Flush(c.Foot);
+        EXPECT_EQ(labels.Flush(c.Foot), c.Rows) << c.What;
         // The labels are the texts drawn last, in their order.
         std::vector<std::string> texts;
         for (const std::string& call : target.Calls)
@@ -207,12 +252,79 @@ TEST(LadderLabelCanvas, EachLabelFindsAPlaceOfItsOwnWithinItsRung)
         for (const std::string& words : c.Absent)
             for (const std::string& t : texts)
                 EXPECT_NE(t.substr(t.rfind(' ') + 1), words) << c.What;
-        ASSERT_GE(texts.size(), c.Labels.size()) << c.What;
+        if (texts.size() < c.Labels.size()) {
+            ADD_FAILURE() << c.What << ": " << texts.size() << " texts";
+            continue;
+        }
         EXPECT_EQ(
             std::vector<std::string>(texts.end() - static_cast<std::ptrdiff_t>(c.Labels.size()), texts.end()),
             c.Labels)
             << c.What;
     }
+}
+
+// A text row at y moves everything from y down by its height: what crosses y stretches, an
+// upright line that ends at y as well where another goes on from there at its x; what ends at y
+// stays above it.
+TEST(LadderLabelCanvas, ATextRowLowersWhatStandsBelowItAndStretchesWhatCrossesIt)
+{
+    RecordingCanvas target;
+    LadderLabelCanvas labels(target, 0);
+    LadderCanvas& rung = labels;
+    rung.Line(RailX, 0, RailX, 50); // the rail, going on below
+    rung.Line(RailX, 50, RailX, 100);
+    rung.Line(30, 20, 30, 50); // ends at the row, nothing goes on from it
+    rung.Line(40, 50, 40, 20); // the same drawn upwards
+    rung.Line(60, 25, 60, 75); // crosses it
+    rung.Line(RailX, 75, 60, 75);
+    rung.Box(100, 5, 150, 80); // crosses it
+    rung.Box(160, 5, 200, 50); // ends at it
+    rung.Arc(200, 68, 219, 82, 204, 68, 204, 82);
+    rung.PowerFlowSquare(220, 71, 229, 80);
+    rung.Text(100, 60, TextAlignment::Left, "IN2");
+    // No room but in a row of its own for a constant under a lead between two upright wires:
+    // the row goes in below it, where the next pin's label stands.
+    rung.Line(280, 25, 320, 25);
+    rung.Line(280, 20, 280, 100);
+    rung.Line(320, 20, 320, 100);
+    rung.Label(300, 35, TextAlignment::Centre, "+1234567");
+    rung.Label(300, 50, TextAlignment::Centre, "VW0");
+    EXPECT_EQ(labels.Flush(100), 15);
+    EXPECT_EQ(target.Calls,
+        (std::vector<std::string> { "line 10,0-10,65", "line 10,65-10,115", "line 30,20-30,50",
+            "line 40,50-40,20", "line 60,25-60,90", "line 10,90-60,90", "box 100,5-150,95",
+            "box 160,5-200,50", "arc 200,83-219,97 204,83-204,97", "square 220,86-229,95",
+            "text L 100,75 IN2", "line 280,25-320,25", "line 280,20-280,115", "line 320,20-320,115",
+            "text C 300,35 +123", "text C 300,50 4567", "text C 300,65 VW0" }));
+}
+
+// A wire that turns where a text row would go in stays whole: the row goes in elsewhere, so the
+// upright part still meets the part along the row.
+TEST(LadderLabelCanvas, ATextRowNeverPartsAWireFromTheLineItMeets)
+{
+    RecordingCanvas target;
+    LadderLabelCanvas labels(target, 0);
+    LadderCanvas& rung = labels;
+    rung.Line(RailX, 0, RailX, 100);
+    rung.Line(RailX, 25, 60, 25);
+    rung.Line(60, 25, 60, 50); // turns at the rows' border
+    rung.Line(60, 50, 120, 50);
+    rung.Label(33, 35, TextAlignment::Centre, "+100000000");
+    rung.Label(35, 55, TextAlignment::Centre, "VD4");
+    EXPECT_GT(labels.Flush(100), 0);
+    int upright = 0, along = -1;
+    for (const std::string& call : target.Calls) {
+        int x1, y1, x2, y2;
+        if (std::sscanf(call.c_str(), "line %d,%d-%d,%d", &x1, &y1, &x2, &y2) != 4)
+            continue;
+        if (x1 == 60 && x2 == 60)
+            upright = std::max(y1, y2);
+        if (y1 == y2 && x1 == 60 && x2 == 120)
+            along = y1;
+    }
+    EXPECT_EQ(upright, along);
+    // And the constant is shown.
+    EXPECT_EQ(target.Count("text C 33,"), 2) << ::testing::PrintToString(target.Calls);
 }
 
 } // namespace

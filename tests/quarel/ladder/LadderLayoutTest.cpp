@@ -297,14 +297,16 @@ TEST_F(LadderLayoutTest, DeclarationBlocksAndEmptyNetworks)
         "NETWORK 1", "NETWORK 2" });
     Paint();
     EXPECT_TRUE(canvas.Has("text L 10,30 #0000ff SUBROUTINE_BLOCK SBR_0:SBR0"));
+    // The declaration lines a full line of the font apart (15 pixels here), so that none runs
+    // into the next.
     EXPECT_EQ(canvas.Only("text L 10,"),
         (std::vector<std::string> { "text L 10,30 #0000ff SUBROUTINE_BLOCK SBR_0:SBR0",
-            "text L 10,50 VAR_INPUT", "text L 10,60 a:BOOL;", "text L 10,70 b:INT;", "text L 10,80 c:INT;",
-            "text L 10,100 #008000 NETWORK 1", "text L 10,170 #008000 NETWORK 2" }));
+            "text L 10,50 VAR_INPUT", "text L 10,65 a:BOOL;", "text L 10,80 b:INT;", "text L 10,95 c:INT;",
+            "text L 10,120 #008000 NETWORK 1", "text L 10,190 #008000 NETWORK 2" }));
     // A block without END_VAR ends with the program text.
     LoadRaw({ "VAR_INPUT", "a:BOOL;" });
     Paint();
-    EXPECT_EQ(cursorY, 10 + 10 * 8192 + 10);
+    EXPECT_EQ(cursorY, 10 + 15 * 8192 + 10);
 }
 
 TEST_F(LadderLayoutTest, ACallBoxMovesTheNextHeadingDownByItsHeightInEveryPaint)

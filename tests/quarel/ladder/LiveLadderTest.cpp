@@ -82,6 +82,42 @@ TEST_F(LiveLadderTest, ALongBitOperandIsShownAndReadWhole)
     EXPECT_TRUE(coil);
 }
 
+// MUL and DIV take a word from their double-word OUT: the box shows the words the PLC computes
+// with, so IN1 times (or divided by) IN2, read before the scan, is what the scan leaves in OUT
+// (DIV's quotient in OUT's low word), whatever OUT's high word held.
+TEST_F(LiveLadderTest, AMultiplyOrDivideBoxShowsTheWordsThePlcComputesWith)
+{
+    struct Case {
+        const char* Line;
+        int Out; // the byte of OUT's double word in V
+        bool Divides;
+    };
+    for (const Case& c : { Case { "MUL VW0, VD2", 2, false }, Case { "DIV VW6, VD8", 8, true } }) {
+        Run({ "NETWORK 1", "LD SM0.0", c.Line }, 0);
+        s.Memory.SplitWord(quarel::engine::Area::V, 0, 7);
+        s.Memory.SplitWord(quarel::engine::Area::V, 6, 4);
+        s.Memory.SplitWord(quarel::engine::Area::V, c.Out, 5); // OUT's high word
+        s.Memory.SplitWord(quarel::engine::Area::V, c.Out + 2, 27); // and its low word
+        Paint(false);
+        // The box stands in the cell right of the contact; IN1 and IN2 end at its left.
+        const auto operandAt = [&](int y) {
+            const std::vector<std::string> texts = canvas.Only("text R 102," + std::to_string(y) + " ");
+            return texts.empty() ? std::string() : texts[0].substr(texts[0].rfind(' ') + 1);
+        };
+        const LiveOperands live(s);
+        const int in1 = live.ReadValue(operandAt(75)).Number;
+        const int in2 = live.ReadValue(operandAt(95)).Number;
+        ASSERT_NE(in2, 0) << c.Line;
+        Ticks(1);
+        const std::int32_t out
+            = static_cast<std::int32_t>(s.Memory.AssembleDword(quarel::engine::Area::V, c.Out));
+        if (c.Divides)
+            EXPECT_EQ(out & 0xFFFF, in1 / in2) << c.Line;
+        else
+            EXPECT_EQ(out, in1 * in2) << c.Line;
+    }
+}
+
 } // namespace
 } // namespace laddertest
 
@@ -150,6 +186,46 @@ protected:
             // A number is never shown cut short.
             EXPECT_EQ(p.Words.find('~'), std::string::npos) << p.Words;
         }
+    }
+
+    // Every text but a heading keeps clear of the rail, and none crosses a wire.
+    void ExpectClearOfTheRailAndTheWires()
+    {
+        std::vector<std::array<int, 4>> lines;
+        for (const std::string& call : canvas.Only("line ")) {
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            ASSERT_EQ(std::sscanf(call.c_str(), "line %d,%d-%d,%d", &x1, &y1, &x2, &y2), 4);
+            lines.push_back({ std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2) });
+        }
+        for (const TextArea& t : TextAreas(canvas)) {
+            if (t.Left == RailX)
+                continue; // a heading
+            EXPECT_GT(t.Left, RailX + 3) << "\"" << t.Words << "\" against the rail";
+            for (const auto& l : lines)
+                EXPECT_FALSE(t.Left <= l[2] && l[0] < t.Right && t.Top <= l[3] && l[1] < t.Bottom)
+                    << "\"" << t.Words << "\" across a wire";
+        }
+    }
+
+    // The operand is drawn whole: on its own or after its live value, or on lines one under the
+    // other.
+    bool ShowsWhole(const std::string& operand) const
+    {
+        const std::vector<TextArea> areas = TextAreas(canvas);
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            const std::string& words = areas[i].Words;
+            if (words.size() > operand.size() && words.ends_with("=" + operand)
+                && words.find('=') == words.size() - operand.size() - 1)
+                return true;
+            std::string lines = words;
+            for (std::size_t k = i + 1;
+                 k < areas.size() && lines.size() < operand.size() && areas[k].Top == areas[k - 1].Bottom;
+                 ++k)
+                lines += areas[k].Words;
+            if (lines == operand)
+                return true;
+        }
+        return false;
     }
 };
 
@@ -234,30 +310,82 @@ TEST_F(LiveLabelsTest, LongConstantsStandWholeAndClearOfTheWires)
     for (const bool status : { false, true }) {
         Paint(status);
         ExpectEachTextOnItsOwn();
-        const std::vector<TextArea> areas = TextAreas(canvas);
-        std::vector<std::array<int, 4>> lines;
-        for (const std::string& call : canvas.Only("line ")) {
-            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            ASSERT_EQ(std::sscanf(call.c_str(), "line %d,%d-%d,%d", &x1, &y1, &x2, &y2), 4);
-            lines.push_back({ std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2) });
-        }
-        for (const TextArea& t : areas) {
-            if (t.Left == RailX)
-                continue; // a heading
-            EXPECT_GT(t.Left, RailX + 3) << "\"" << t.Words << "\" against the rail";
-            for (const auto& l : lines)
-                EXPECT_FALSE(t.Left <= l[2] && l[0] < t.Right && t.Top <= l[3] && l[1] < t.Bottom)
-                    << "\"" << t.Words << "\" across a wire";
-        }
+        ExpectClearOfTheRailAndTheWires();
         // Each constant whole, on one line or on two, one under the other.
         for (const std::string constant :
-            { "-2147483648", "+1000000", "-1.0E+10", "+1000000000", "16#FFFFFFFF" }) {
-            bool whole = false;
-            for (std::size_t i = 0; i < areas.size(); ++i)
-                whole = whole || areas[i].Words == constant
-                    || (i + 1 < areas.size() && areas[i].Words + areas[i + 1].Words == constant
-                        && areas[i + 1].Top == areas[i].Bottom);
-            EXPECT_TRUE(whole) << constant << (status ? " with" : " without") << " program status";
+            { "-2147483648", "+1000000", "-1.0E+10", "+1000000000", "16#FFFFFFFF" })
+            EXPECT_TRUE(ShowsWhole(constant))
+                << constant << (status ? " with" : " without") << " program status";
+    }
+}
+
+// A compare joined in parallel below another, a contact beside a long constant: every operand
+// shows, the rung taking a line of text where its operands have no room, and every text on its
+// own, clear of the wires.
+TEST_F(LiveLabelsTest, EveryOperandShowsWhereTheRungHasNoRoomForIt)
+{
+    struct Case {
+        std::vector<std::string_view> Lines;
+        std::vector<std::string> Operands;
+        // Lines after the main block's end.
+        std::vector<std::string_view> After = {};
+    };
+    const Case cases[] = {
+        // A range check: the upper contact's second operand under it, in the lower one's way.
+        { { "LDD>= VD0, +100000000", "OD< VD4, +5", "= Q0.0" },
+            { "VD0", "+100000000", "VD4", "+5", "Q0.0" } },
+        { { "LDD>= VD0, 16#FFFFFFFF", "OD< VD4, -2147483648", "= Q0.1" },
+            { "VD0", "16#FFFFFFFF", "VD4", "-2147483648", "Q0.1" } },
+        { { "LDR>= VD0, +1.234568E+10", "OR< VD4, 1.234567E+09", "= Q0.2" },
+            { "VD0", "+1.234568E+10", "VD4", "1.234567E+09", "Q0.2" } },
+        // The lower contact's first operand over it, in the upper one's way.
+        { { "LDD< VD0, +5", "OD>= -2147483648, VD4", "= Q0.3" },
+            { "VD0", "+5", "-2147483648", "VD4", "Q0.3" } },
+        { { "LDR< VD0, 1.0", "OR>= +1.234568E+10, VD4", "= Q0.4" },
+            { "VD0", "1.0", "+1.234568E+10", "VD4", "Q0.4" } },
+        // A long constant over the first contact leaves the next one no room above it.
+        { { "LDR<= +1.234568E+10, AC2", "AN V10239.0", "OD= HC0, +100000000", "OW<> +32767, VW10000",
+              "= V10000.7" },
+            { "+1.234568E+10", "AC2", "V10239.0", "HC0", "+100000000", "+32767", "VW10000", "V10000.7" } },
+        { { "LDR<= +1.234568E+10, AC2", "A V10001.1", "= V10004.4" },
+            { "+1.234568E+10", "AC2", "V10001.1", "V10004.4" } },
+        // A binary double word, on as many lines as its place needs.
+        { { "LDD>= VD0, 2#10101010101010101010101010101010", "OD< VD4, +5", "= Q0.5" },
+            { "VD0", "2#10101010101010101010101010101010", "VD4", "+5", "Q0.5" } },
+        // A CALL's pins stand closer than a row.
+        { { "LD SM0.0", "CALL SBR_0, VW0, 99999999999999999999, VW2" },
+            { "VW0", "99999999999999999999", "VW2" },
+            { "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "a:INT;", "b:DINT;", "c:INT;", "END_VAR", "BEGIN",
+                "NETWORK 1", "LD SM0.0", "END_SUBROUTINE_BLOCK" } },
+    };
+    SetCpu(225); // V up to 10239
+    for (const Case& c : cases) {
+        std::vector<std::string> rows { "NETWORK 1" };
+        for (const std::string_view line : c.Lines)
+            rows.push_back(enginetest::Row(line));
+        for (const std::string_view line : { "NETWORK 2", "LD I0.0", "= Q1.0", "END_ORGANIZATION_BLOCK" })
+            rows.push_back(enginetest::Row(line));
+        for (const std::string_view line : c.After)
+            rows.push_back(enginetest::Row(line));
+        LoadRaw(rows);
+        plc.Run.GoRun();
+        Ticks(1);
+        for (const bool status : { false, true }) {
+            Paint(status);
+            const std::string where
+                = std::string(c.Lines.front()) + (status ? " with" : " without") + " status";
+            SCOPED_TRACE(where);
+            ExpectEachTextOnItsOwn();
+            ExpectClearOfTheRailAndTheWires();
+            for (const std::string& operand : c.Operands)
+                EXPECT_TRUE(ShowsWhole(operand)) << operand;
+            // The next network stands below every text of this one.
+            const std::vector<TextArea> areas = TextAreas(canvas);
+            const auto next = std::find_if(
+                areas.begin(), areas.end(), [](const TextArea& t) { return t.Words.ends_with("NETWORK 2"); });
+            ASSERT_NE(next, areas.end());
+            for (auto t = areas.begin(); t != next; ++t)
+                EXPECT_LE(t->Bottom, next->Top) << t->Words;
         }
     }
 }

@@ -10,6 +10,9 @@
 #include "quarel/ladder/painters/LadderLabelCanvas.h"
 #include "quarel/ladder/painters/TimerCounterPainter.h"
 
+#include <array>
+#include <cstdio>
+
 namespace laddertest {
 namespace {
 
@@ -189,6 +192,35 @@ TEST_F(PainterTest, CoilsFlowCoilsAndLabelBoxes)
     EXPECT_TRUE(canvas.Has("text C 84,35 2"));
 }
 
+// Every coil's word stands inside its arcs, a pixel clear of both, in texts 7 pixels a
+// character: wider than the window's font draws any of them.
+TEST_F(PainterTest, ACoilsWordStandsInsideItsArcs)
+{
+    const std::vector<std::string_view> lines { "NEXT", "JMP 1", "SCRT S0.1", "SCRE", "CRET", "END", "STOP",
+        "WDR", "RETI", "ENI", "DISI", "= Q0.0", "SI Q0.0, 1", "RI Q0.0, 1" };
+    Load(std::span(lines));
+    for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+        Cell(line);
+        // The left half ends where it starts, the right half starts where it meets the right.
+        const std::vector<std::string> arcs = canvas.Only("arc ");
+        ASSERT_EQ(arcs.size(), 2u) << lines[line];
+        std::array<std::array<int, 8>, 2> arc {};
+        for (int k = 0; k < 2; ++k) {
+            auto& a = arc[static_cast<std::size_t>(k)];
+            ASSERT_EQ(std::sscanf(arcs[static_cast<std::size_t>(k)].c_str(), "arc %d,%d-%d,%d %d,%d-%d,%d",
+                          &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], &a[7]),
+                8);
+        }
+        const std::vector<std::string> texts = canvas.Only("text C 84,20 ");
+        ASSERT_EQ(texts.size(), 1u) << lines[line];
+        const int width = canvas.Measure(texts[0].substr(std::string("text C 84,20 ").size())).Width;
+        EXPECT_GT(84 - width / 2, arc[0][4]) << texts[0];
+        EXPECT_LT(84 - width / 2 + width, arc[1][4]) << texts[0];
+        // The lead runs to the left half.
+        EXPECT_TRUE(canvas.Has("line 60,25-" + std::to_string(arc[0][0] + 1) + ",25")) << texts[0];
+    }
+}
+
 TEST_F(PainterTest, TwoInputBoxesCutTheirOperands)
 {
     Load({ "MOVW VW0, VW4", "+I VW2, VW4", "BMB VB0, VB100, 10", "ATT VW0, VW100", "ATCH INT_0, 10",
@@ -228,7 +260,8 @@ TEST_F(PainterTest, TwoInputBoxesCutTheirOperands)
 
 // A box reads OUT := IN1 op IN2. The PLC subtracts and divides the line's first operand from its
 // second (-I +5, VW2: VW2 := VW2 - 5), so those boxes show the output at IN1; a merged move hands
-// IN1 its source, and the boxes whose operands commute keep the line's order.
+// IN1 its source, and the boxes whose operands commute keep the line's order. MUL and DIV take
+// a word from their double-word output, and show that word.
 TEST_F(PainterTest, SubtractionAndDivisionBoxesReadAsThePlcComputes)
 {
     struct Case {
@@ -247,7 +280,10 @@ TEST_F(PainterTest, SubtractionAndDivisionBoxesReadAsThePlcComputes)
         { { "/I VW0, VW2" }, 0, "DIV_I", "VW2", "VW0", "VW2" },
         { { "/D +1000, VD4" }, 0, "DIV_DI", "VD4", "+1000", "VD4" },
         { { "/R VD0, VD4" }, 0, "DIV_R", "VD4", "VD0", "VD4" },
-        { { "DIV VW0, VD4" }, 0, "DIV", "VD4", "VW0", "VD4" },
+        // DIV divides the low word of OUT, the word two bytes on, by IN1.
+        { { "DIV VW6, VD8" }, 0, "DIV", "VW10", "VW6", "VD8" },
+        { { "DIV +3, MD8" }, 0, "DIV", "MW10", "+3", "MD8" },
+        { { "DIV VW0, LD12" }, 0, "DIV", "LW14", "VW0", "LD12" },
         // INVW, INCW, +I: VW2 + (-VW0), one subtraction box.
         { { "INVW VW0", "INCW VW0", "+I VW0, VW2" }, codes::SubtractInt, "SUB_I", "VW2", "VW0", "VW2" },
         // Merged with a move: OUT := the move's source - IN2.
@@ -257,7 +293,13 @@ TEST_F(PainterTest, SubtractionAndDivisionBoxesReadAsThePlcComputes)
         // The operations that commute as the line reads.
         { { "+I +5, VW2" }, 0, "ADD_I", "+5", "VW2", "VW2" },
         { { "*D VD0, VD4" }, 0, "MUL_DI", "VD0", "VD4", "VD4" },
-        { { "MUL VW0, VD4" }, 0, "MUL", "VW0", "VD4", "VD4" },
+        // MUL multiplies IN1 by the low word of OUT; an accumulator's is itself read as a word,
+        // a pointer's target has no name of its own.
+        { { "MUL VW0, VD2" }, 0, "MUL", "VW0", "VW4", "VD2" },
+        { { "MUL VW0, SMD10" }, 0, "MUL", "VW0", "SMW12", "SMD10" },
+        { { "MUL VW0, SD4" }, 0, "MUL", "VW0", "SW6", "SD4" },
+        { { "MUL +3, AC1" }, 0, "MUL", "+3", "AC1", "AC1" },
+        { { "MUL VW0, *VD20" }, 0, "MUL", "VW0", "*VD20", "*VD20" },
         { { "ANDW VW0, VW2" }, 0, "WAND_W", "VW0", "VW2", "VW2" },
     };
     for (const Case& c : cases) {
