@@ -85,10 +85,11 @@ bool LoadOne(
     return false;
 }
 
-// The pictures of a picture element read from a file, into a fresh index: what cannot be had
-// stays empty and the element keeps its index all the same. Nothing only when no index is free.
-std::optional<int> LoadReadPictures(MorvaneState& state, int variant, const std::string& first,
-    const std::string& second, PictureSource& pictures, MessageSink& messages)
+// The pictures of a picture element into a fresh index. Nothing when no index is free, or when
+// a picture cannot be had and `keepFailed` is off; with it on, what cannot be had stays empty
+// and the element keeps its index all the same, as one read from a file does.
+std::optional<int> LoadPicturesIntoFreshIndex(MorvaneState& state, int variant, const std::string& first,
+    const std::string& second, PictureSource& pictures, MessageSink& messages, bool keepFailed)
 {
     const std::optional<int> index = state.Pictures.TakeIndex(state.Elements);
     if (!index) {
@@ -97,9 +98,12 @@ std::optional<int> LoadReadPictures(MorvaneState& state, int variant, const std:
     }
     PictureStore::Entry firstPicture;
     PictureStore::Entry secondPicture;
-    LoadOne(first, pictures, messages, firstPicture);
+    bool loaded = LoadOne(first, pictures, messages, firstPicture);
+    // A custom element tries its second picture whatever happened to the first.
     if (variant != 1)
-        LoadOne(second, pictures, messages, secondPicture);
+        loaded = LoadOne(second, pictures, messages, secondPicture) && loaded;
+    if (!loaded && !keepFailed)
+        return std::nullopt;
     state.Pictures.SetFirst(*index, std::move(firstPicture));
     state.Pictures.SetSecond(*index, std::move(secondPicture));
     return index;
@@ -118,22 +122,7 @@ void ClearScene(MorvaneState& state, int sceneSpeed)
 std::optional<int> LoadElementPictures(MorvaneState& state, int variant, const std::string& first,
     const std::string& second, PictureSource& pictures, MessageSink& messages)
 {
-    const std::optional<int> index = state.Pictures.TakeIndex(state.Elements);
-    if (!index) {
-        messages.Message(SceneMessages::PicturesFull);
-        return std::nullopt;
-    }
-    PictureStore::Entry firstPicture;
-    PictureStore::Entry secondPicture;
-    bool loaded = LoadOne(first, pictures, messages, firstPicture);
-    // A custom element tries its second picture whatever happened to the first.
-    if (variant != 1)
-        loaded = LoadOne(second, pictures, messages, secondPicture) && loaded;
-    if (!loaded)
-        return std::nullopt;
-    state.Pictures.SetFirst(*index, std::move(firstPicture));
-    state.Pictures.SetSecond(*index, std::move(secondPicture));
-    return index;
+    return LoadPicturesIntoFreshIndex(state, variant, first, second, pictures, messages, false);
 }
 
 bool ReloadElementPictures(MorvaneState& state, int index, int variant, const std::string& first,
@@ -167,8 +156,8 @@ void LoadScene(MorvaneState& state, const SceneText& scene, PictureSource& pictu
         if (record.Type == ElementType::Picture) {
             const int variant = record.Parameters[11]; // column 2400
             table.Type.Set(slot, 0);
-            pictureIndex
-                = LoadReadPictures(state, variant, record.FileText, record.FileText2, pictures, messages);
+            pictureIndex = LoadPicturesIntoFreshIndex(
+                state, variant, record.FileText, record.FileText2, pictures, messages, true);
             picturesFailed = !pictureIndex;
         }
 
