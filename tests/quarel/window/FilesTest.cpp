@@ -15,6 +15,7 @@
 #include "support/FileWriteFailures.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace quareltest;
 using quarel::engine::Area;
@@ -82,6 +83,26 @@ public:
     {
         for (int k = 0; k < 3; ++k)
             app.ProcessEvents();
+    }
+
+    // The panel where the program's name stands on a CPU 214, as it is now and as a paint of the
+    // whole panel draws it afresh.
+    std::vector<platform::Colour> NameOnPanel()
+    {
+        const platform::Point scroll = View().GetScrollPosition();
+        const platform::Image& panel = View().Surface();
+        std::vector<platform::Colour> strip;
+        for (int y = 100; y < 118; ++y)
+            for (int x = 40; x < 240; ++x)
+                strip.push_back(panel.Pixel(x - scroll.x, y - scroll.y));
+        return strip;
+    }
+    std::vector<platform::Colour> NameOnFreshPanel()
+    {
+        Plc().FullRepaintFlag = 1;
+        View().InvalidateView(true);
+        Settle();
+        return NameOnPanel();
     }
 
     void WriteLatchFiles(const std::string& stem)
@@ -215,6 +236,53 @@ TEST_F(FilesTest, AProgramFileThatDoesNotOpenEndsTheCommand)
     EXPECT_EQ(Plc().ProgramLoadedFlag, 0);
     EXPECT_EQ(Quarel().DataLoadedFlag, 1);
     EXPECT_EQ(Plc().CpuType, 224);
+}
+
+// Whatever way a program comes in or fails to, the panel names the one the PLC holds, at once.
+TEST_F(FilesTest, ThePanelNamesTheProgramThePlcHolds)
+{
+    Start();
+    WriteFile("latch.awl", Latch);
+    WriteFile("other.awl", Latch); // no other.db1 beside it
+    WriteFile("bad.awl", "LD     I0.0\r\n=      Q0.0\r\n");
+    const auto loadLogic = [&](const std::string& name) {
+        if (Plc().ProgramLoadedFlag == 1)
+            boxes.Push(IDYES);
+        PushLoadChoice({});
+        files.PushFile(Path(name));
+        View().OnLoadProgram();
+    };
+    Settle();
+    // The panel as each name was first seen on it.
+    std::map<std::string, std::vector<platform::Colour>> seen { { "", NameOnPanel() } };
+    const struct {
+        const char* what;
+        std::function<void()> command;
+        std::string name;
+        int endRow; // of the program the PLC holds
+    } cases[] {
+        { "a load", [&] { loadLogic("latch.awl"); }, "latch", 8 },
+        { "a load whose file cannot be opened", [&] { loadLogic("missing.awl"); }, "latch", 8 },
+        { "a paste", [&] { PasteProgram(AlwaysOn); }, "OB1", 4 },
+        { "a load whose data block is missing", [&] { LoadAll(Path("other.awl")); }, "other", 8 },
+        { "a load that fails its end check", [&] { LoadAll(Path("bad.awl")); }, "", 0 },
+    };
+    for (const auto& c : cases) {
+        c.command();
+        Settle();
+        EXPECT_EQ(Quarel().LoadedProgramName, c.name) << c.what;
+        EXPECT_EQ(Plc().Program.EndRow(), c.endRow) << c.what;
+        const std::vector<platform::Colour> shown = NameOnPanel();
+        EXPECT_TRUE(shown == NameOnFreshPanel()) << c.what;
+        if (seen.contains(c.name)) {
+            EXPECT_TRUE(shown == seen[c.name]) << c.what;
+        } else {
+            for (const auto& [name, strip] : seen)
+                EXPECT_FALSE(shown == strip) << c.what << " shows " << name;
+            seen[c.name] = shown;
+        }
+    }
+    EXPECT_EQ(Plc().PlcRunFlag, 0);
 }
 
 TEST_F(FilesTest, AMicrowinV31ProgramIsReformattedAndTheChoiceIsRemembered)
