@@ -66,12 +66,38 @@ TEST(AwlReader, FileTextsBecomeRowsWithTheEndRowOrAnEmptyProgram)
         { "a lone CR ends a comment line", "// note\rLD     I0.0\rMEND\r", true,
             { "LD     I0.0", "MEND", "***" } },
         { "a TAB before a lone CR runs the line on", "A\t\rB\rMEND\r", true, { "A\nB", "MEND", "***" } },
-        // Ctrl-Z or a NUL ends the text.
+        // Ctrl-Z or a NUL ends the text where only blanks, line ends and such marks follow it.
         { "Ctrl-Z after the last line end", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\r\n\x1A", true,
             { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
         { "NULs after the last line end", std::string("MEND\r\n\0\0\0", 9), true, { "MEND", "***" } },
-        { "nothing after Ctrl-Z is read", "MEND\r\n\x1A\r\nLD     I0.0\r\n", true, { "MEND", "***" } },
+        { "blanks, line ends and marks after the mark", std::string("MEND\r\n\x1A \r\n\0\x1A", 11), true,
+            { "MEND", "***" } },
         { "Ctrl-Z right after the last line", "RET\x1A", true, { "RET", "***" } },
+        // Anywhere else it is a character of its line.
+        { "Ctrl-Z in a comment line", "// ends \x1A here\r\nLD     I0.0\r\nMEND\r\n", true,
+            { "LD     I0.0", "MEND", "***" } },
+        { "Ctrl-Z in a title line", "TITLE=Belt \x1A\r\nLD     I0.0\r\nMEND\r\n", true,
+            { "TITLE=Belt \x1A", "LD     I0.0", "MEND", "***" } },
+        { "Ctrl-Z on a line of its own, lines after it", "LD     I0.0\r\n\x1A\r\nMEND\r\n", true,
+            { "LD     I0.0", "\x1A", "MEND", "***" } },
+        // A last line that ends in a TAB is a line: with no line after it to run on into, the line
+        // end the TAB took along is dropped.
+        { "a TAB, then CR LF, at the end", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\t\r\n", true,
+            { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "a TAB, then LF, at the end", "LD     I0.0\nEND_ORGANIZATION_BLOCK\t\n", true,
+            { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "a TAB, a line end and Ctrl-Z", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\t\r\n\x1A", true,
+            { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "a TAB as the very last character", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\t", true,
+            { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "a line of a TAB after the last", "MEND\r\n\t\r\n", true, { "MEND", "***" } },
+        { "a TAB before DATA_BLOCK runs the line on into it",
+            "MEND\r\nEND_ORGANIZATION_BLOCK\t\r\nDATA_BLOCK DB1\r\nEND_DATA_BLOCK\t\n", true,
+            { "MEND", "END_ORGANIZATION_BLOCK\nDATA_BLOCK DB1", "END_DATA_BLOCK", "***" } },
+        // At the row's 249 bytes, half a UTF-8 character goes, on a last line that ends in a TAB too.
+        { "half a character at the cap, then a TAB",
+            "MEND\r\nEND_" + std::string(244, 'X') + "\xC3\xA9\t\r\n", true,
+            { "MEND", "END_" + std::string(244, 'X'), "***" } },
         { "RE is not RET", "RE\r\n", false, { "***" } },
         { "CR as the last byte", "MEND\r", true, { "MEND", "***" } },
         { "TAB as the last byte", "MEND\r\n\t", true, { "MEND", "***" } },
@@ -105,7 +131,8 @@ TEST(AwlReader, PastedTextKeepsTabsBlanksAndCommentsAndAlwaysLoads)
         { "no V3.1 comma", "MOVB 10 VB0\r\n", true, { "MOVB   10 VB0", "***" } },
         { "CR line ends keep every first character", "LD I0.0\r= Q0.3\r", true,
             { "LD     I0.0", "=      Q0.3", "***" } },
-        { "nothing after Ctrl-Z", "LD     I0.0\r\n\x1A\r\n\xFF\xFE junk", true, { "LD     I0.0", "***" } },
+        { "lines after a Ctrl-Z", "LD     I0.0\r\n\x1A\r\n= Q0.0\r\n\x1A", true,
+            { "LD     I0.0", "\x1A", "=      Q0.0", "***" } },
     };
     for (const FileCase& c : cases) {
         ProgramText program;

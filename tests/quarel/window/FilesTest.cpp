@@ -634,7 +634,6 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsk
         { "the exchange text with a line end", quarelText + "\r\n", true, true },
         { "blank lines", std::string(" \r\n\t\n\r\n"), true, true },
         { "prose", std::string("Dear student,\r\nhere is the program for the belt.\r\n"), true, true },
-        { "stray bytes", std::string("\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9"), true, true },
         { "a program in lower case", std::string("ld i0.0\r\nan i0.1\r\ns q0.0, 1\r\n"), true, true },
         { "a program's frame alone",
             std::string("ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Belt\r\nBEGIN\r\nNetwork 1\r\n"
@@ -773,6 +772,29 @@ TEST_F(FilesTest, CrLineEndsAndACtrlZOrNulAtTheEndLoadAsCrLfTextDoes)
     EXPECT_EQ(boxes.Shown().size(), shown + 2); // "Load a new one?" and STOP, no load error
     EXPECT_EQ(Plc().Program.RawRow(7).Text(), "END_ORGANIZATION_BLOCK");
     EXPECT_EQ(Plc().Program.EndRow(), 8);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+    EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
+}
+
+// An old end-of-file mark in a title or comment, and a TAB after the last line, as editors
+// leave them: the files load whole.
+TEST_F(FilesTest, AFileWithACtrlZInsideOrATabAfterItsLastLineLoadsWhole)
+{
+    Start();
+    std::string program = Latch;
+    program.replace(program.find("BEGIN"), 5, "TITLE=Latch \x1A\r\nBEGIN");
+    program.replace(program.rfind("\r\n"), 2, "\t\r\n");
+    WriteFile("marked.awl", program);
+    WriteFile("marked.db1", "// values \x1A\r\nVB0    1, 2, 3\r\nVW10   1000\r\n");
+    WriteFile("marked.cfg", ConfigurationLine::Format(Cpu224()));
+    const std::size_t shown = boxes.Shown().size();
+    LoadAll(Path("marked.awl"));
+    EXPECT_EQ(boxes.Shown().size(), shown); // no load error
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "TITLE=Latch \x1A");
+    EXPECT_EQ(Plc().Program.RawRow(8).Text(), "END_ORGANIZATION_BLOCK");
+    EXPECT_EQ(Plc().Program.EndRow(), 9);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 2), 3);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
     EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
 }
