@@ -36,9 +36,10 @@ public:
     // and no reformat, but a line whose operand is typed before column 7 ("LD I0.0",
     // "LD  I0.0") gets it moved to column 7 as the V3.1 reformat moves it.
     static AwlLoadResult PasteAwlText(std::string_view text, engine::ProgramText& program);
-    // Whether the clipboard's text, as the paste stores it, holds a program: a line that is an
-    // instruction the interpreter knows (AwlStatement), and no DB1 header as its first line.
-    // Frame lines alone (headers, titles, BEGIN, block ends) hold none.
+    // Whether the clipboard's text, as the paste stores it, holds a program: a line that is a
+    // statement the interpreter knows, its operand one its instruction takes (AwlStatement), and
+    // no DB1 header as its first line. Frame lines alone (headers, titles, BEGIN, block ends)
+    // hold none, nor does prose that opens with a mnemonic.
     static bool PasteHoldsStatement(std::string_view text);
 
     // Microwin V3.1 wrote its operands one blank after the mnemonic and without commas: the

@@ -266,7 +266,7 @@ TEST(AwlReader, ACutNeverSplitsAUtf8Character)
     EXPECT_EQ(program.RawRow(0).Text(), std::string(247, 'a') + "\xC3\xA9");
 }
 
-TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAnInstructionTheInterpreterKnows)
+TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementWithTheOperandItsInstructionTakes)
 {
     const std::pair<std::string, bool> cases[] = {
         { "LD I0.0", true },
@@ -280,6 +280,32 @@ TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAnInstructionTheInterprete
         { "ORGANIZATION_BLOCK MAIN:OB1\r\nBEGIN\r\nNetwork 1\r\nLD     I0.0\r\nEND_ORGANIZATION_BLOCK",
             true },
         { "LD     I0.0\r\nDATA_BLOCK DB1", true },
+        // Each operand as its instruction takes it.
+        { "LD  I0.0  // start", true },
+        { "S Q0.0, 1", true },
+        { "TON T37, +100", true },
+        { "MOVB 16#FF, QB0", true },
+        { "MOVR -1.5E3, VD0", true },
+        { "MOVW *VD100, AC0", true },
+        { "MOVD &VB100, VD200", true },
+        { "LDB= VB0, 'A'", true },
+        { "JMP 3", true },
+        { "CALL SBR_0:SBR0, I0.0", true },
+        { "ATCH INT_0, 10", true },
+        { "NOP 5", true },
+        { "RET", true },
+        { std::string("LD I0.0\0 junk", 13), true }, // the row as stored ends at the NUL
+        { "A reminder for the lab on Monday:\r\nbring the manual and the cable.\r\nLD I0.0", true },
+        // Prose whose first word is a mnemonic: what follows it is no operand of its instruction.
+        { "A reminder for the lab on Monday:\r\nbring the manual and the cable.", false },
+        { "O no, not again", false },
+        { "A I0.0 is the start button", false },
+        { "S is for set, R for reset", false },
+        { "MOVB the box to the shelf", false },
+        { "CALL me when you are ready", false },
+        { "NOT today", false },
+        { "END of the notes", false },
+        { "LD\tI0.0", false }, // the engine reads column 7
         // Prose, stray bytes, a data block, comments and look-alikes: nothing the interpreter runs.
         { "Dear student,\r\nthe program is below.\r\n", false },
         { "\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9", false },

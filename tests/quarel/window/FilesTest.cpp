@@ -634,6 +634,10 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsk
         { "the exchange text with a line end", quarelText + "\r\n", true, true },
         { "blank lines", std::string(" \r\n\t\n\r\n"), true, true },
         { "prose", std::string("Dear student,\r\nhere is the program for the belt.\r\n"), true, true },
+        { "prose that opens with a mnemonic",
+            std::string("A reminder for the lab on Monday:\r\nbring the manual and the cable.\r\n"), true,
+            true },
+        { "stray bytes", std::string("\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9"), true, true },
         { "a program in lower case", std::string("ld i0.0\r\nan i0.1\r\ns q0.0, 1\r\n"), true, true },
         { "a program's frame alone",
             std::string("ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Belt\r\nBEGIN\r\nNetwork 1\r\n"
