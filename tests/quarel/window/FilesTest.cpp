@@ -10,6 +10,7 @@
 #include "platform/testing/ControlPixels.h"
 #include "platform/testing/ToolkitFileDialog.h"
 #include "platform/windows/ControlCodes.h"
+#include "quarel/engine/plc/ErrorMessages.h"
 #include "quarel/files/ConfigurationFile.h"
 #include "quarel/files/ConfigurationLine.h"
 #include "support/FileWriteFailures.h"
@@ -801,6 +802,24 @@ TEST_F(FilesTest, AFileWithACtrlZInsideOrATabAfterItsLastLineLoadsWhole)
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 2), 3);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
     EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
+}
+
+// A line whose "=" was deleted is an un-recognized instruction: RUN stops on it with the box
+// that names it, as it stops on any other line the PLC does not know.
+TEST_F(FilesTest, APastedLineWithAnOperandButNoMnemonicStopsRunWithTheBoxThatNamesIt)
+{
+    Start();
+    PasteProgram("NETWORK 1\r\nLD     SM0.0\r\n=      Q0.0\r\nNETWORK 2\r\nLD     I0.3\r\n      Q0.3\r\n");
+    EXPECT_EQ(Plc().Program.RawRow(5).Text(), "      Q0.3");
+    const std::size_t shown = boxes.Shown().size();
+    Run();
+    boxes.Push(IDOK);
+    Ticks(2);
+    ASSERT_EQ(boxes.Shown().size(), shown + 2); // RUN's question, then the stop
+    EXPECT_EQ(boxes.Shown().back().Text,
+        quarel::engine::ErrorMessages::Format(quarel::engine::LineError::Unrecognised, "      Q0.3"));
+    EXPECT_EQ(Plc().PlcRunFlag, 0);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 0);
 }
 
 TEST_F(FilesTest, APastedProgramIsShownFromTheTopOfTheLadder)
