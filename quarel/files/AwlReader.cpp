@@ -38,7 +38,7 @@ TextRows SplitFile(std::string_view text)
     TextRows rows = ProgramRows();
     base::TextLines source(text);
     std::string_view line;
-    // The line before ran on past its TAB, and the LF it took along is the row's last character.
+    // The line just read ran on past its TAB: the LF it took along is the row's last character.
     bool ranOn = false;
     while (source.Next(line)) {
         bool runsOn = false;

@@ -28,8 +28,9 @@ public:
 
     // The file reader. The lines are those of base::TextLines; a TAB is dropped with the
     // character after it (at a line's end, with the line end: the line runs on into the next
-    // one, an LF between them), leading blanks and lines beginning "//" are dropped. A text that
-    // fails the end check leaves an empty program: the end row alone in row 0.
+    // one, an LF between them; the last line ends there, without the LF), leading blanks and
+    // lines beginning "//" are dropped. A text that fails the end check leaves an empty
+    // program: the end row alone in row 0.
     static AwlLoadResult ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program);
 
     // The clipboard's text: only the lines and the line length apply; there is no end check
