@@ -329,6 +329,7 @@ TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementWithTheOperandIt
         // A DB1 text is data, even where one of its lines reads as an instruction.
         { "DATA_BLOCK DB1\r\nTITLE=Values\r\nBEGIN\r\nVB0    1, 2\r\nEND_DATA_BLOCK\r\n", false },
         { "\r\n  DATA_BLOCK DB1\r\nNOT\r\n", false },
+        { "\tDATA_BLOCK DB1\r\nNOT\r\n", false },
     };
     for (const auto& [text, holds] : cases)
         EXPECT_EQ(AwlReader::PasteHoldsStatement(text), holds) << text;
