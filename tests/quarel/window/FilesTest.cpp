@@ -10,6 +10,7 @@
 #include "platform/testing/ControlPixels.h"
 #include "platform/testing/ToolkitFileDialog.h"
 #include "platform/windows/ControlCodes.h"
+#include "quarel/engine/plc/ErrorMessages.h"
 #include "quarel/files/ConfigurationFile.h"
 #include "quarel/files/ConfigurationLine.h"
 #include "support/FileWriteFailures.h"
@@ -702,6 +703,9 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsk
         { "the exchange text with a line end", quarelText + "\r\n", true, true },
         { "blank lines", std::string(" \r\n\t\n\r\n"), true, true },
         { "prose", std::string("Dear student,\r\nhere is the program for the belt.\r\n"), true, true },
+        { "prose that opens with a mnemonic",
+            std::string("A reminder for the lab on Monday:\r\nbring the manual and the cable.\r\n"), true,
+            true },
         { "stray bytes", std::string("\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9"), true, true },
         { "a program in lower case", std::string("ld i0.0\r\nan i0.1\r\ns q0.0, 1\r\n"), true, true },
         { "a program's frame alone",
@@ -843,6 +847,47 @@ TEST_F(FilesTest, CrLineEndsAndACtrlZOrNulAtTheEndLoadAsCrLfTextDoes)
     EXPECT_EQ(Plc().Program.EndRow(), 8);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
     EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
+}
+
+// An old end-of-file mark in a title or comment, and a TAB after the last line, as editors
+// leave them: the files load whole.
+TEST_F(FilesTest, AFileWithACtrlZInsideOrATabAfterItsLastLineLoadsWhole)
+{
+    Start();
+    std::string program = Latch;
+    program.replace(program.find("BEGIN"), 5, "TITLE=Latch \x1A\r\nBEGIN");
+    program.replace(program.rfind("\r\n"), 2, "\t\r\n");
+    WriteFile("marked.awl", program);
+    WriteFile("marked.db1", "// values \x1A\r\nVB0    1, 2, 3\r\nVW10   1000\r\n");
+    WriteFile("marked.cfg", ConfigurationLine::Format(Cpu224()));
+    const std::size_t shown = boxes.Shown().size();
+    LoadAll(Path("marked.awl"));
+    EXPECT_EQ(boxes.Shown().size(), shown); // no load error
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "TITLE=Latch \x1A");
+    EXPECT_EQ(Plc().Program.RawRow(8).Text(), "END_ORGANIZATION_BLOCK");
+    EXPECT_EQ(Plc().Program.EndRow(), 9);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 2), 3);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+    EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
+}
+
+// A line whose "=" was deleted is an un-recognized instruction: RUN stops on it with the box
+// that names it, as it stops on any other line the PLC does not know.
+TEST_F(FilesTest, APastedLineWithAnOperandButNoMnemonicStopsRunWithTheBoxThatNamesIt)
+{
+    Start();
+    PasteProgram("NETWORK 1\r\nLD     SM0.0\r\n=      Q0.0\r\nNETWORK 2\r\nLD     I0.3\r\n      Q0.3\r\n");
+    EXPECT_EQ(Plc().Program.RawRow(5).Text(), "      Q0.3");
+    const std::size_t shown = boxes.Shown().size();
+    Run();
+    boxes.Push(IDOK);
+    Ticks(2);
+    ASSERT_EQ(boxes.Shown().size(), shown + 2); // RUN's question, then the stop
+    EXPECT_EQ(boxes.Shown().back().Text,
+        quarel::engine::ErrorMessages::Format(quarel::engine::LineError::Unrecognised, "      Q0.3"));
+    EXPECT_EQ(Plc().PlcRunFlag, 0);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 0);
 }
 
 TEST_F(FilesTest, APastedProgramIsShownFromTheTopOfTheLadder)
