@@ -168,6 +168,33 @@ TEST_F(SceneFiles, NewAsksFirstAndNoChangesNothing)
     EXPECT_EQ(Frame().GetWindowText(), "Morvane");
 }
 
+// New on a scene without elements asks nothing; after it Save asks for a name, and the title
+// names no file.
+TEST_F(SceneFiles, NewOnASceneWithoutElementsLeavesItUntitled)
+{
+    const std::string empty = Path("empty.sim");
+    WriteFile(empty, "Morvane*  1* 50$$$");
+    for (const bool opened : { true, false }) {
+        SCOPED_TRACE(opened ? "an empty scene opened" : "an empty scene saved");
+        morvane.reset();
+        StartQuietly();
+        if (opened) {
+            Open(empty);
+        } else {
+            files.PushFile(empty);
+            ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+        }
+        ASSERT_EQ(Frame().GetWindowText(), "Morvane - [" + empty + "]");
+        const std::size_t shown = boxes.Shown().size();
+        ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
+        EXPECT_EQ(boxes.Shown().size(), shown);
+        EXPECT_EQ(Frame().GetWindowText(), "Morvane");
+        PlaceLamp("H1");
+        ExpectSaveAsksForAName(Path("new.sim"));
+        EXPECT_EQ(ReadFile(empty), "Morvane*  1* 50$$$");
+    }
+}
+
 TEST_F(SceneFiles, OpeningOverElementsAsksToSaveFirst)
 {
     PlaceLamp("H1");
