@@ -20,6 +20,11 @@ inline constexpr std::string_view CannotReadPicture = "No se puede leer el archi
 inline constexpr std::string_view PicturesFull
     = "No caben más imágenes en la escena: no se puede cargar el archivo";
 inline constexpr std::string_view SceneFull = "La escena está completa: no caben más de 100 elementos";
+// The same box when deleted elements still hold slots, so fewer than 100 are shown.
+inline constexpr std::string_view SceneFullOfDeleted
+    = "La escena está completa: no caben más de 100 elementos.\n"
+      "Los elementos borrados conservan su sitio para Deshacer (Ctrl+Z). Deshacer lo último colocado, "
+      "o guardar la escena y volver a abrirla, deja sitio libre.";
 } // namespace SceneMessages
 
 // Every column of every slot to 0 or empty, the latches and saved flags of every slot and the

@@ -386,6 +386,52 @@ TEST_F(Editing, NothingTheDeleteOfEverythingRemovedIsLostToWhatFollows)
     }
 }
 
+constexpr std::string_view SceneFullOfDeleted
+    = "La escena está completa: no caben más de 100 elementos.\n"
+      "Los elementos borrados conservan su sitio para Deshacer (Ctrl+Z). Deshacer lo último colocado, "
+      "o guardar la escena y volver a abrirla, deja sitio libre.";
+
+// Sixty elements deleted whole keep their slots: forty more fill the scene, and the box that
+// refuses the next says why fewer than a hundred show. Saved and opened again, the scene has room.
+TEST_F(Editing, TheBoxOfASceneFullOfDeletedElementsSaysWhatFreesTheirSlots)
+{
+    for (int k = 0; k < 60; ++k)
+        Add(ElementType::Lamp, { 10 * (k % 50), 20 * (k / 50), 10 * (k % 50) + 8, 20 * (k / 50) + 8 });
+    ASSERT_TRUE(Command(Id::SelectAll));
+    input.KeyDown(View(), platform::VK_DELETE);
+    input.KeyUp(View(), platform::VK_DELETE);
+    State().Clipboard.FilledFlag = 1;
+    State().Clipboard.Type = ElementType::ToggleSwitch;
+    for (int k = 0; k < 40; ++k)
+        ASSERT_TRUE(Command(Id::EditPaste));
+    ASSERT_TRUE(boxes.Shown().empty());
+    ASSERT_TRUE(Command(Id::EditPaste));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, SceneFullOfDeleted);
+
+    // Undo takes back the element pasted last, and its slot takes the next one.
+    ASSERT_TRUE(Command(Id::EditUndo));
+    ASSERT_TRUE(Command(Id::EditPaste));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+
+    files.PushFile(Path("forty.sim"));
+    ASSERT_TRUE(Command(Id::FileSaveAs));
+    boxes.Push(platform::IDNO);
+    files.PushFile(Path("forty.sim"));
+    ASSERT_TRUE(Command(Id::FileOpen));
+    EXPECT_EQ(T().ElementCount, 40);
+    ASSERT_TRUE(Command(Id::EditPaste));
+    EXPECT_EQ(boxes.Shown().size(), 2u) << "only the question to save first";
+    EXPECT_TRUE(T().IsLive(40));
+
+    // With a hundred elements shown the box says no more than that.
+    for (int slot = 41; slot <= 100; ++slot)
+        ASSERT_TRUE(Command(Id::EditPaste));
+    EXPECT_TRUE(T().IsLive(99));
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown()[2].Text, "La escena está completa: no caben más de 100 elementos");
+}
+
 // A full scene deleted whole keeps its hundred slots for Undo: a paste finds no room.
 TEST_F(Editing, AFullSceneDeletedWholeTakesNothingNewUntilUndoBringsItBack)
 {
@@ -401,7 +447,7 @@ TEST_F(Editing, AFullSceneDeletedWholeTakesNothingNewUntilUndoBringsItBack)
     State().Clipboard.Type = ElementType::ToggleSwitch;
     ASSERT_TRUE(Command(Id::EditPaste));
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, "La escena está completa: no caben más de 100 elementos");
+    EXPECT_EQ(boxes.Shown()[0].Text, SceneFullOfDeleted);
     input.KeyDown(View(), 'Z', platform::MK_CONTROL, "\x1a");
     input.KeyUp(View(), 'Z', platform::MK_CONTROL);
     for (int k = 0; k < 100; ++k) {
