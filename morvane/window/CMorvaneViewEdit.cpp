@@ -42,6 +42,8 @@ void CMorvaneView::OnEditCopy()
         return;
     state_.Clipboard.FilledFlag = 1;
     scene::CopyToClipboard(state_.Elements, selection.SelectedSlot, state_.Clipboard, true);
+    scene::CopyPicturesToClipboard(
+        state_.Pictures, state_.Elements, selection.SelectedSlot, state_.Clipboard);
 }
 
 void CMorvaneView::OnEditCut()
@@ -95,8 +97,20 @@ void CMorvaneView::OnEditPaste()
     const platform::Point scroll = GetScrollPosition();
     const int margin = state_.Edit.GridSnapOff == 0 ? 5 : 0;
     scene::ElementTable& table = state_.Elements;
-    scene::PasteFromClipboard(
-        table, table.ElementCount, state_.Clipboard, scroll.x + margin, scroll.y + margin);
+    const int slot = table.ElementCount;
+    // A pasted picture element has pictures of its own: another picture chosen for the copy
+    // leaves the original as it is.
+    std::optional<int> pictureIndex;
+    if (state_.Clipboard.Type == scene::ElementType::Picture) {
+        pictureIndex = scene::TakePastedPictures(state_.Pictures, table, slot, state_.Clipboard);
+        if (!pictureIndex) {
+            Message(scene::SceneMessages::PicturesFull);
+            return;
+        }
+    }
+    scene::PasteFromClipboard(table, slot, state_.Clipboard, scroll.x + margin, scroll.y + margin);
+    if (pictureIndex)
+        table.Aux5.Set(slot, *pictureIndex);
     table.AdvanceCount();
     RepaintAll();
 }

@@ -6,11 +6,13 @@
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SceneLoader.h"
 #include "morvane/scene/SelectionGeometry.h"
+#include "platform/drawing/Image.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/InputCodes.h"
 
 #include <array>
+#include <filesystem>
 #include <string_view>
 
 using namespace morvanetest;
@@ -923,5 +925,39 @@ TEST_F(Editing, InAFullSceneUndoTakesTheElementPlacedLast)
     State().Clipboard.Type = ElementType::ToggleSwitch;
     ASSERT_TRUE(Command(Id::EditPaste));
     EXPECT_EQ(T().Type.Get(99), ElementType::ToggleSwitch);
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// A pasted photo has a picture of its own: another picture chosen for the copy leaves the
+// original as it was, on screen and in the file.
+TEST_F(Editing, APastedPictureElementTakesAPictureOfItsOwn)
+{
+    WriteFile(Path("red.bmp"), SmallBmp(4, 4, 255, 0, 0));
+    WriteFile(Path("blue.bmp"), SmallBmp(4, 4, 0, 0, 255));
+    std::filesystem::current_path(folder);
+    properties.Push([](morvane::scene::MorvaneState& state) {
+        state.EditBuffer.FileText = "red.bmp";
+        return platform::IDOK;
+    });
+    ASSERT_TRUE(Command(Id::PlacePicture));
+    Drag({ 100, 100 }, { 160, 150 });
+    ASSERT_EQ(T().Type.Get(0), ElementType::Picture);
+    input.Click(View(), MouseButton::Left, { 130, 125 });
+    ASSERT_TRUE(Command(Id::EditCopy));
+    ASSERT_TRUE(Command(Id::EditPaste));
+    ASSERT_EQ(Rect(1), (SceneRect { 0, 0, 60, 50 }));
+    EXPECT_NE(T().Aux5.Get(1), T().Aux5.Get(0));
+
+    input.Click(View(), MouseButton::Left, { 30, 25 });
+    properties.Push([](morvane::scene::MorvaneState& state) {
+        state.EditBuffer.FileText = "blue.bmp";
+        return platform::IDOK;
+    });
+    input.DoubleClick(View(), MouseButton::Left, { 30, 25 });
+    EXPECT_EQ(T().FileText.Get(1), "blue.bmp");
+    app.ProcessEvents();
+    EXPECT_EQ(View().Surface().Pixel(30, 25), platform::Rgb(0, 0, 255));
+    EXPECT_EQ(View().Surface().Pixel(130, 125), platform::Rgb(255, 0, 0));
+    EXPECT_EQ(T().FileText.Get(0), "red.bmp");
     EXPECT_TRUE(boxes.Shown().empty());
 }

@@ -709,7 +709,7 @@ TEST_F(SceneFiles, APictureNotFoundOnOpenKeepsItsElementAndSaveWritesItBack)
     ASSERT_TRUE(Frame().SendCommand(Id::EditCopy));
     ASSERT_TRUE(Frame().SendCommand(Id::EditPaste));
     EXPECT_EQ(t.Type.Get(2), ElementType::Picture);
-    EXPECT_EQ(t.Aux5.Get(2), t.Aux5.Get(0));
+    EXPECT_NE(t.Aux5.Get(2), t.Aux5.Get(0));
     properties.PushOk();
     input.DoubleClick(View(), MouseButton::Left, { middle.x + 1, middle.y });
     EXPECT_EQ(boxes.Shown().back().Text, "No se puede abrir el archivo \"photo.bmp\"");
