@@ -48,9 +48,11 @@ std::optional<int> LoadElementPictures(MorvaneState& state, int variant, const s
     const std::string& second, PictureSource& pictures, MessageSink& messages);
 
 // A picture element edited in place loads its new pictures into its own index (the first
-// array, and the second for a custom element). False, with the old pictures kept, when a
-// picture could not be loaded (its message shown).
-bool ReloadElementPictures(MorvaneState& state, int index, int variant, const std::string& first,
-    const std::string& second, PictureSource& pictures, MessageSink& messages);
+// array, and the second for a custom element); a picture given as nothing keeps what the index
+// holds. False, with the old pictures kept, when a picture could not be loaded (its message
+// shown).
+bool ReloadElementPictures(MorvaneState& state, int index, int variant,
+    const std::optional<std::string>& first, const std::optional<std::string>& second,
+    PictureSource& pictures, MessageSink& messages);
 
 } // namespace morvane::scene
