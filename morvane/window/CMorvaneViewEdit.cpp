@@ -31,7 +31,9 @@ void CMorvaneView::OnEditRedo()
     if (!EditModeOn() || state_.Edit.Selection.OneSelectedFlag != 0)
         return;
     scene::ElementTable& table = state_.Elements;
-    if (table.Deleted.Get(table.ElementCount) != 1)
+    // What a Delete of everything removed comes back by Undo alone: in a full scene the count
+    // stays on such a slot.
+    if (table.Deleted.Get(table.ElementCount) != 1 || table.IsHeldForUndo(table.ElementCount))
         return;
     table.Deleted.Set(table.ElementCount, 0);
     table.AdvanceCount();

@@ -961,3 +961,62 @@ TEST_F(Editing, APastedPictureElementTakesAPictureOfItsOwn)
     EXPECT_EQ(T().FileText.Get(0), "red.bmp");
     EXPECT_TRUE(boxes.Shown().empty());
 }
+
+// A Delete of everything is a step of its own scene alone: after New or Open, Undo steps over
+// what was placed since, however many, and never brings back what the old scene lost.
+TEST_F(Editing, ADeleteOfEverythingBeforeNewOrOpenIsNoStepOfTheNewScene)
+{
+    const std::string opened = Path("two.sim");
+    WriteFile(opened,
+        "Morvane*  1* 50*0*11#A*500*300*520*320*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*"
+        "*1*11#B*540*300*560*320*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*$$$");
+    for (const bool open : { false, true }) {
+        SCOPED_TRACE(open ? "Open" : "New");
+        morvane.reset();
+        Start();
+        State().Edit.GridSnapOff = 1;
+        for (int k = 0; k < 3; ++k)
+            Add(ElementType::Lamp, { 300 + 40 * k, 400, 320 + 40 * k, 420 });
+        ASSERT_TRUE(Command(Id::SelectAll));
+        input.KeyDown(View(), platform::VK_DELETE);
+        input.KeyUp(View(), platform::VK_DELETE);
+        boxes.Push(open ? platform::IDNO : platform::IDYES);
+        if (open)
+            files.PushFile(opened);
+        ASSERT_TRUE(Command(open ? Id::FileOpen : Id::FileNew));
+        const int first = T().ElementCount;
+        // Placed up to the count the Delete left.
+        for (int slot = first; slot < 3; ++slot) {
+            ASSERT_TRUE(Command(Id::DrawLine));
+            Drag({ 60 + 60 * slot, 100 }, { 100 + 60 * slot, 140 });
+        }
+        ASSERT_EQ(T().ElementCount, 3);
+        ASSERT_TRUE(Command(Id::EditUndo));
+        EXPECT_EQ(T().ElementCount, 2);
+        EXPECT_FALSE(T().IsLive(2));
+        for (int slot = 0; slot < 2; ++slot) {
+            EXPECT_TRUE(T().IsLive(slot)) << slot;
+            EXPECT_NE(T().Y1.Get(slot), 400) << "an element of the old scene";
+        }
+    }
+}
+
+// A full scene deleted whole leaves nothing to Redo; deleted again, one Undo brings it all back.
+TEST_F(Editing, AFullSceneDeletedTwiceWithARedoBetweenComesBackWithOneUndo)
+{
+    for (int k = 0; k < 100; ++k)
+        Add(ElementType::Lamp, { 10 * (k % 50), 20 * (k / 50), 10 * (k % 50) + 8, 20 * (k / 50) + 8 });
+    const auto deleteAll = [&] {
+        ASSERT_TRUE(Command(Id::SelectAll));
+        input.KeyDown(View(), platform::VK_DELETE);
+        input.KeyUp(View(), platform::VK_DELETE);
+    };
+    deleteAll();
+    ASSERT_TRUE(Command(Id::EditRedo));
+    EXPECT_FALSE(T().HasLiveElement()) << "a Delete is no Undo for Redo to take back";
+    deleteAll();
+    ASSERT_TRUE(Command(Id::EditUndo));
+    for (int k = 0; k < 100; ++k)
+        ASSERT_TRUE(T().IsLive(k)) << k;
+    EXPECT_EQ(T().ElementCount, 99);
+}

@@ -736,7 +736,7 @@ TEST_F(SceneFiles, APictureNotFoundOnOpenKeepsItsElementAndSaveWritesItBack)
 
 // Every picture element of an opened scene stays, whatever became of its picture: a picture that
 // is no bitmap says so by its name, one named by a full path that has gone is looked for beside
-// the scene, and Save writes the file back as it was read.
+// the scene, one with no name says so once, and Save writes the file back as it was read.
 TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone)
 {
     const std::string good = SmallBmp(4, 4, 0, 0, 255);
@@ -758,6 +758,7 @@ TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone
     text += photo("Cut", Path("cut.bmp"), 200);
     text += photo("Text", Path("text.bmp"), 300);
     text += photo("Moved", Path("gone/moved.bmp"), 400);
+    text += photo("Unnamed", "", 500);
     text += "$$$";
     WriteFile(path, text);
     Open(path);
@@ -768,9 +769,9 @@ TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone
         (std::vector<std::string> { "Error al leer el fichero .bmp",
             "No se puede leer el archivo \"" + Path("cut.bmp") + "\"",
             "Tipo del fichero no válido. Debe ser BM",
-            "No se puede leer el archivo \"" + Path("text.bmp") + "\"" }));
+            "No se puede leer el archivo \"" + Path("text.bmp") + "\"", "No se puede abrir el archivo" }));
     const morvane::scene::ElementTable& t = State().Elements;
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < 5; ++slot) {
         EXPECT_EQ(t.Type.Get(slot), ElementType::Picture) << slot;
         EXPECT_EQ(t.Aux5.Get(slot), slot);
     }
