@@ -47,8 +47,10 @@ void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line
     for (int n = 0; n < pins; ++n) {
         const LadderCall::Parameter& p = dataPins[static_cast<std::size_t>(n)];
         const int yy = y + 40 + 15 * n;
-        const std::string label
-            = ctx.ProgramStatus ? live.FormatParamValue(p.Actual, p.Type) + "=" + p.Actual : p.Actual;
+        // A constant, or an operand that names nothing readable, has no live value: it stands
+        // alone, as a box shows it.
+        const std::string value = ctx.ProgramStatus ? live.FormatParamValue(p.Actual, p.Type) : std::string();
+        const std::string label = value.empty() ? p.Actual : value + "=" + p.Actual;
         if (p.Output) {
             c.Line(x0 + 102, yy, x0 + 106, yy);
             c.Text(x0 + 100, yy - 5, TextAlignment::Right, CutName(p.Name));

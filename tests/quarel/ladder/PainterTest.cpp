@@ -540,8 +540,9 @@ TEST_F(PainterTest, CounterAndBistableWiresEndAtTheLastElementOfTheirRungs)
 TEST_F(PainterTest, CallBoxesReadTheSubroutinesDeclarations)
 {
     Load({ "CALL SBR_0, I0.1, VW10, VD20, Q0.0", "CALL SBR0", "CALL SBR0, I0.1, VW10", "CALL SBR_9, I0.0",
-        "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "Start:BOOL;", "Value:INT;", "END_VAR", "VAR_IN_OUT",
-        "Total:DINT;", "END_VAR", "VAR_OUTPUT", "Counter_1:BOOL;", "END_VAR", "BEGIN" });
+        "CALL SBR_0, I0.1, +5, VD20, Q0.0", "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "Start:BOOL;",
+        "Value:INT;", "END_VAR", "VAR_IN_OUT", "Total:DINT;", "END_VAR", "VAR_OUTPUT", "Counter_1:BOOL;",
+        "END_VAR", "BEGIN" });
     values.NetworkTopY = 50;
     values.BoxColumn = 1;
     values.CallRungColumns[0] = 1;
@@ -564,8 +565,13 @@ TEST_F(PainterTest, CallBoxesReadTheSubroutinesDeclarations)
 
     Cell(2, 60, true, 380); // found by its second name; the in/out and output pins get no operand
     EXPECT_TRUE(canvas.Has("text C 135,50 SBR0"));
-    EXPECT_TRUE(canvas.Has("text R 104,50 ="));
-    EXPECT_TRUE(canvas.Has("text L 168,65 ="));
+    EXPECT_TRUE(canvas.Has("text R 104,50 "));
+    EXPECT_TRUE(canvas.Has("text L 168,65 "));
+
+    // A constant has no live value: it stands alone, as in a box ("=+5" read as a value left out).
+    Cell(4, 60, true, 380);
+    EXPECT_TRUE(canvas.Has("text R 104,35 +5"));
+    EXPECT_TRUE(canvas.Has("text R 104,50 0=VD20"));
 
     Cell(3, 60, false, 380); // no such subroutine: EN only, no pins
     EXPECT_EQ(canvas.Calls,
