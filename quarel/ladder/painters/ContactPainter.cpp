@@ -214,6 +214,10 @@ void ContactPainter::DrawCoil(LadderPaintContext& ctx, int x, int y, int line, i
     const bool isCoil = codes::Coils.Holds(code);
     if (isCoil)
         ctx.Label(x + 25, y, TextAlignment::Centre, label);
+    // A jump names its label where a coil names its bit: two jumps to different labels would
+    // draw alike. A label number has no live value.
+    if (code == codes::Jmp)
+        ctx.Label(x + 25, y, TextAlignment::Centre, operand);
     // A flow coil's word ("NEXT", "STOP") is wider than an output coil's letters: its arcs stand
     // further apart, so that the word stands inside them.
     const int spread = isCoil ? 0 : 7;

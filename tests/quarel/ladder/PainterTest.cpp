@@ -152,8 +152,9 @@ TEST_F(PainterTest, CoilsFlowCoilsAndLabelBoxes)
         (std::vector<std::string> { "square 80,21-89,30", "text C 85,0 1=V1000.0", "line 60,25-72,25",
             "arc 71,18-90,32 75,18-75,32", "arc 80,18-99,32 94,32-94,18", "text C 84,20 S",
             "text C 84,35 8" }));
+    // A jump names its label above it, as a coil its bit, with no live value.
     Cell(1, 60, true);
-    EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 84,20 JMP" });
+    EXPECT_EQ(canvas.Only("text"), (std::vector<std::string> { "text C 85,0 5", "text C 84,20 JMP" }));
     EXPECT_EQ(canvas.Count("square"), 0);
     Cell(2, 60, true);
     EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 84,20 SCRT" });
