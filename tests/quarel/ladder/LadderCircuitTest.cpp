@@ -462,12 +462,12 @@ private:
                     e.Out = Node(x + 33, y);
                 } else if (InAny(code, { codes::LdCompares, codes::ACompares, codes::OCompares })) {
                     e.How = Element::Compare;
-                    e.In = Node(x + 14, y);
-                    e.Out = Node(x + 36, y);
+                    e.In = Node(x + 11, y);
+                    e.Out = Node(x + 39, y);
                 } else if (code == codes::Not) {
                     e.How = Element::Not;
-                    e.In = Node(x + 14, y);
-                    e.Out = Node(x + 36, y);
+                    e.In = Node(x + 11, y);
+                    e.Out = Node(x + 39, y);
                 } else if (codes::Edges.Holds(code)) {
                     e.How = code == codes::EdgeUp ? Element::Rise : Element::Fall;
                     e.In = Node(x + 17, y);

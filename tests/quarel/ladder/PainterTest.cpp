@@ -134,11 +134,11 @@ TEST_F(PainterTest, CompareContactsShowBothOperandsAndCompareWhileRunning)
     Load({ "LDB= VB10, 10" });
     Cell(0);
     EXPECT_TRUE(canvas.Has("text C 85,0 VB10"));
-    EXPECT_TRUE(canvas.Has("text C 86,20 ==B"));
+    EXPECT_TRUE(canvas.Has("text C 85,20 ==B"));
     Load({ "NOT" });
     s.PlcRunFlag = 1;
     Cell(0, 60, true);
-    EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 86,20 NOT" });
+    EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 85,20 NOT" });
 }
 
 TEST_F(PainterTest, CoilsFlowCoilsAndLabelBoxes)
