@@ -1193,6 +1193,12 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.5", "= Q0.1", "LPP", "A I0.2", "LD I0.3",
                 "O I0.4", "CTU C0, +2" },
             true },
+        // The wire to the node where OLD joins a block after outputs starts at that node, never at
+        // a coil's right.
+        { "a block joined by OLD after two coils",
+            { "LD I0.4", "= Q0.1", "A I0.2", "= Q1.2", "A I0.3", "LD I0.0", "OLD", "= Q0.3" }, true },
+        { "a block joined by OLD after a set and a reset coil",
+            { "LD I0.4", "S Q0.1, 1", "A I0.2", "R Q1.2, 1", "A I0.3", "LD I0.0", "OLD", "= Q0.3" }, true },
     };
     return shapes;
 }
