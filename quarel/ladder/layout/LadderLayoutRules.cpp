@@ -89,9 +89,9 @@ void LadderLayout::Layout(int& h, int code, bool merged)
 
     if (code == codes::Aeno) {
         // The chain goes on from the box's right edge; a branch below it starts below the box's
-        // second row.
+        // second row. A CALL's box, of one row, hands on its ENO as a box does.
         const bool box = IsBoxCode(previousCode_);
-        const int row = box ? boxRow_ : branchTopRows_[0];
+        const int row = box || previousCode_ == codes::Call ? boxRow_ : branchTopRows_[0];
         // The ENO wire is drawn once something stands after it: alone it would join nothing.
         if (enoWirePending_)
             HWire(enoWire_.At, enoWire_.From, enoWire_.To);
@@ -653,7 +653,7 @@ void LadderLayout::LayOutOutput(int h, int code, bool merged)
         cursorRow_ = branchTopRows_[0];
 
     Place(code, h);
-    if (IsBoxCode(code))
+    if (IsBoxCode(code) || code == codes::Call)
         boxRow_ = cursorRow_;
     if (IsBoxCode(code) || code == codes::For || code == codes::Dled) {
         ++cursorRow_;

@@ -21,6 +21,8 @@ void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line
         c.Line(x, y + 25, x + 48, y + 25);
         c.Box(x + 48, y + 15, x + 102, y + 45);
         ctx.Input(x + 48, y + 25, line, 0);
+        // Its enable passes to its right edge, where AENO reads it.
+        ctx.Pass(x + 48, x + 101, y + 25, line);
         return;
     }
     LadderLayoutValues& v = ctx.Values;
@@ -40,6 +42,8 @@ void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line
         const int cx = v.CallRungColumns[d];
         c.Line(50 * cx + 10, r + 25, x0 + 48, r + 25);
         ctx.Input(x0 + 48, r + 25, line, j);
+        if (j == 0)
+            ctx.Pass(x0 + 48, x0 + 101, r + 25, line);
         c.Text(x0 + 50, r + 20, TextAlignment::Left,
             j == 0 ? std::string("EN") : CutName(call.Inputs[static_cast<std::size_t>(j - 1)].Name));
     }

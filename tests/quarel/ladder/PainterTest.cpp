@@ -723,7 +723,7 @@ TEST_F(PainterTest, EveryTerminalStandsWhereItsPainterDrawsIt)
         { "SHRB I0.1, V10.0, +4", 0, { Kind::Input, Kind::Pass } },
         { "FND= VB0, VW10, AC1", 0, { Kind::Input, Kind::Pass } },
         { "ATCH INT_0, 10", 0, { Kind::Input, Kind::Pass } },
-        { "CALL SBR0", 0, { Kind::Input } },
+        { "CALL SBR0", 0, { Kind::Input, Kind::Pass } },
         { "CTUD C5, +20", 0, { Kind::Input, Kind::Input, Kind::Input } },
         { "CTU C5, +20", 0, { Kind::Input, Kind::Input } },
         { "NOT", LadderClassifier::SrBox, { Kind::Input, Kind::Input, Kind::Source } },
