@@ -212,9 +212,11 @@ private:
                 Top() = bdd_.And(Top(), bdd_.Var(variables_.Eno(lastBox_)));
             return;
         }
+        // A CALL is a box run too: after it the PLC has the caller's stack back, its top the
+        // CALL's enable, which AENO reads.
         if (InAny(code,
                 { codes::TimersAndBoxes, codes::InterruptBoxes, { codes::For, codes::For },
-                    { codes::Dled, codes::Dled } }))
+                    { codes::Dled, codes::Dled }, { codes::Call, codes::Call } }))
             lastBox_ = h;
         if (drives && TakesPowerFlow(code))
             DriveOutput(h, code);

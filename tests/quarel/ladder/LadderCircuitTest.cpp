@@ -462,12 +462,12 @@ private:
                     e.Out = Node(x + 33, y);
                 } else if (InAny(code, { codes::LdCompares, codes::ACompares, codes::OCompares })) {
                     e.How = Element::Compare;
-                    e.In = Node(x + 14, y);
-                    e.Out = Node(x + 36, y);
+                    e.In = Node(x + 11, y);
+                    e.Out = Node(x + 39, y);
                 } else if (code == codes::Not) {
                     e.How = Element::Not;
-                    e.In = Node(x + 14, y);
-                    e.Out = Node(x + 36, y);
+                    e.In = Node(x + 11, y);
+                    e.Out = Node(x + 39, y);
                 } else if (codes::Edges.Holds(code)) {
                     e.How = code == codes::EdgeUp ? Element::Rise : Element::Fall;
                     e.In = Node(x + 17, y);
@@ -1193,6 +1193,12 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.5", "= Q0.1", "LPP", "A I0.2", "LD I0.3",
                 "O I0.4", "CTU C0, +2" },
             true },
+        // The wire to the node where OLD joins a block after outputs starts at that node, never at
+        // a coil's right.
+        { "a block joined by OLD after two coils",
+            { "LD I0.4", "= Q0.1", "A I0.2", "= Q1.2", "A I0.3", "LD I0.0", "OLD", "= Q0.3" }, true },
+        { "a block joined by OLD after a set and a reset coil",
+            { "LD I0.4", "S Q0.1, 1", "A I0.2", "R Q1.2, 1", "A I0.3", "LD I0.0", "OLD", "= Q0.3" }, true },
     };
     return shapes;
 }
@@ -1531,6 +1537,87 @@ TEST(LadderCircuit, ACoilFedFromAnotherBoxsEnoIsRefused)
         if (!w.Vertical && w.At == 2)
             w.At = 0;
     EXPECT_EQ(LadderCircuitCheck::Check(*state, upper), Verdict::Differs);
+}
+
+// The main program's network and a subroutine that leaves its own stack 0.
+std::unique_ptr<PlcState> CallingProgram(const std::vector<std::string>& network)
+{
+    std::vector<std::string> lines { "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "NETWORK 1" };
+    lines.insert(lines.end(), network.begin(), network.end());
+    for (const char* line : { "END_ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK SBR_0:SBR0", "BEGIN", "NETWORK 1",
+             "LD SM0.0", "NOT", "= Q0.5", "END_SUBROUTINE_BLOCK" })
+        lines.push_back(line);
+    return Typed(lines);
+}
+
+// AENO after a CALL reads the CALL's ENO: the PLC gives the caller its stack back as the CALL
+// found it, so the top is the CALL's enable (I0.1 off, Q0.0 stays off though the move above ran).
+// The coil stands at the CALL box's right edge, on its row; at the move's it would read the
+// move's ENO.
+TEST(LadderCircuit, AenoAfterACallReadsTheCallsEno)
+{
+    {
+        const auto state
+            = CallingProgram({ "LD I0.0", "MOVW +1, VW0", "A I0.1", "CALL SBR_0", "AENO", "= Q0.0" });
+        enginetest::FakeHost host;
+        quarel::engine::Plc plc { *state, host };
+        state->CpuType = 224;
+        plc.UpdateCpuFamilyLevel();
+        state->ProgramLoadedFlag = 1;
+        plc.Run.GoRun();
+        state->InputSwitchImage.Set(0, 0, 1);
+        plc.OnTimer();
+        EXPECT_EQ(state->Memory.AssembleWord(Area::V, 0), 1u);
+        EXPECT_EQ(state->ProcessOutputBits.Get(0, 0), 0);
+        state->InputSwitchImage.Set(0, 1, 1);
+        plc.OnTimer();
+        EXPECT_EQ(state->ProcessOutputBits.Get(0, 0), 1);
+    }
+    for (const bool contact : { false, true }) {
+        std::vector<std::string> network { "LD I0.0", "MOVW +1, VW0", "CALL SBR_0", "AENO", "= Q0.0" };
+        if (contact)
+            network.insert(network.begin() + 2, "A I0.1");
+        const auto state = CallingProgram(network);
+        std::optional<LadderRung> laid;
+        ShapeCanvas canvas;
+        LadderPaintPass pass(canvas, *state, false);
+        pass.OnNetwork = [&](const LadderRung& rung, bool, int) {
+            if (!laid)
+                laid = rung;
+        };
+        pass.Run();
+        ASSERT_TRUE(laid);
+        EXPECT_EQ(LadderCircuitCheck::Check(*state, *laid), Verdict::Draws) << contact;
+        int moveColumn = -1;
+        int callRow = -1;
+        int coilColumn = -1;
+        int coilRow = -1;
+        for (int c = 0; c < LadderGrid::Size; ++c)
+            for (int r = 0; r < LadderGrid::Size; ++r) {
+                const int code = laid->Grid.Get(c, r).Code;
+                if (code == codes::Movw)
+                    moveColumn = c;
+                if (code == codes::Call)
+                    callRow = r;
+                if (code == codes::Assign) {
+                    coilColumn = c;
+                    coilRow = r;
+                }
+            }
+        ASSERT_GT(callRow, 0) << contact;
+        EXPECT_EQ(coilRow, callRow) << contact;
+
+        // The coil and its ENO wire at the move's right edge instead.
+        LadderRung atTheMove = *laid;
+        const LadderCell coil = atTheMove.Grid.Get(coilColumn, coilRow);
+        atTheMove.Grid.Place(coilColumn, coilRow, 0, 0);
+        std::erase_if(atTheMove.Wires,
+            [&](const LadderWire& w) { return !w.Vertical && w.At == coilRow && w.To == coilColumn; });
+        ASSERT_EQ(atTheMove.Grid.Get(moveColumn + 3, 0).Code, 0);
+        atTheMove.Grid.Place(moveColumn + 3, 0, coil.Code, coil.Line);
+        atTheMove.Wires.push_back({ false, 0, moveColumn + 2, moveColumn + 3 });
+        EXPECT_EQ(LadderCircuitCheck::Check(*state, atTheMove), Verdict::Differs) << contact;
+    }
 }
 
 std::string Bit(const char* area, int n)
