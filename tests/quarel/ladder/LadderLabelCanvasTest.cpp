@@ -329,3 +329,49 @@ TEST(LadderLabelCanvas, ATextRowNeverPartsAWireFromTheLineItMeets)
 
 } // namespace
 } // namespace laddertest
+
+namespace laddertest {
+namespace {
+
+// Counts the texts measured.
+class CountingCanvas : public FontCanvas {
+public:
+    mutable long long Measured = 0;
+    LadderTextSize Measure(std::string_view text) const override
+    {
+        ++Measured;
+        return FontCanvas::Measure(text);
+    }
+    LadderTextSize MeasureSmall(std::string_view text) const override
+    {
+        ++Measured;
+        return FontCanvas::MeasureSmall(text);
+    }
+};
+
+// Twenty compares of double words against long constants, each joined in parallel to those
+// before, every constant taking a text row: the rung finds its rows a round at a time for all its
+// labels, each placing measuring a form once for every place it tries it at, so a paint measures
+// some tens of texts for each label, not thousands.
+TEST(LadderLabelCanvas, ARungTakesItsTextRowsInAFewPlacings)
+{
+    PlcState s;
+    const char* const constants[] = { "+100000000", "-2147483648", "+2147483647", "-1000000000" };
+    int row = 0;
+    s.Program.SetLine(row++, "NETWORK 1");
+    for (int k = 0; k < 20; ++k)
+        s.Program.SetLine(row++,
+            enginetest::Row(std::string(k == 0 ? "LDD>= " : "OD< ") + "VD" + std::to_string(4 * k) + ", "
+                + constants[k % 4]));
+    s.Program.SetLine(row++, enginetest::Row("= Q0.0"));
+    s.Program.SetLine(row, "***");
+    for (const bool status : { false, true }) {
+        CountingCanvas canvas;
+        LadderPaintPass(canvas, s, status).Run();
+        // 41 labels.
+        EXPECT_LT(canvas.Measured, 41 * 100) << (status ? "with" : "without") << " program status";
+    }
+}
+
+} // namespace
+} // namespace laddertest
