@@ -42,6 +42,26 @@ private:
     bool begins_ = true;
 };
 
+// Draws nothing, and measures as the canvas it stands for: a drawing below the view is drawn
+// only for its height.
+class UnseenCanvas : public LadderCanvas {
+public:
+    explicit UnseenCanvas(const LadderCanvas& seen)
+        : seen_(seen)
+    {
+    }
+    void Line(int, int, int, int) override { }
+    void Box(int, int, int, int) override { }
+    void Text(int, int, TextAlignment, std::string_view, platform::Colour) override { }
+    void Arc(int, int, int, int, int, int, int, int) override { }
+    void PowerFlowSquare(int, int, int, int) override { }
+    LadderTextSize Measure(std::string_view text) const override { return seen_.Measure(text); }
+    LadderTextSize MeasureSmall(std::string_view text) const override { return seen_.MeasureSmall(text); }
+
+private:
+    const LadderCanvas& seen_;
+};
+
 bool Passes(const engine::PlcState& plc, const LadderRung& rung, LadderCircuitCheck::NetworkBudget& budget)
 {
     return LadderCircuitCheck::Check(plc, rung, budget) == LadderCircuitCheck::Verdict::Draws;
@@ -102,7 +122,8 @@ void LadderPaintPass::Plan()
 
 void LadderPaintPass::Heading(int h, platform::Colour colour)
 {
-    canvas_.Text(10, cursorY_, TextAlignment::Left, plc_.Program.RawRow(h).Text(), colour);
+    if (InView(cursorY_, cursorY_ + 20))
+        canvas_.Text(10, cursorY_, TextAlignment::Left, plc_.Program.RawRow(h).Text(), colour);
 }
 
 void LadderPaintPass::StartDrawingBelow()
@@ -169,20 +190,33 @@ void LadderPaintPass::OnDrawing(const LadderRung& rung)
     if (OnNetwork)
         OnNetwork(rung, draws, cursorY_);
     if (!draws) {
-        canvas_.Text(10, cursorY_, TextAlignment::Left, "No valido", Red);
+        if (InView(cursorY_, cursorY_ + 20))
+            canvas_.Text(10, cursorY_, TextAlignment::Left, "No valido", Red);
         cursorY_ += 20;
         return;
     }
+    // A drawing a paint of this text has drawn keeps its height: out of view, it is passed over.
+    const LadderVerdicts::Painted* painted = CheckCircuits ? verdicts_->PaintedOf(rung.Index) : nullptr;
+    if (painted && !InView(cursorY_, cursorY_ + painted->Height + painted->CallExtraHeight)) {
+        cursorY_ += painted->Height;
+        callExtraHeight_ = painted->CallExtraHeight;
+        return;
+    }
+    const int top = cursorY_;
     LadderLayoutValues values = rung.Values;
     values.NetworkTopY = cursorY_;
     values.CallExtraHeight = callExtraHeight_;
     // Labels are placed once the whole rung is known, so that each reads on its own, within the
     // rung: above where the next one starts, below a CALL's parameters too.
-    LadderLabelCanvas labels(canvas_, cursorY_);
+    UnseenCanvas unseen(canvas_);
+    LadderLabelCanvas labels(
+        top >= ViewBottom ? unseen : canvas_, cursorY_, painted ? &painted->Rows : nullptr);
     LadderPaintContext ctx { labels, plc_, programStatus_, rung.Grid, values };
     cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung.Wires) + 50;
     callExtraHeight_ = values.CallExtraHeight;
     cursorY_ += labels.Flush(cursorY_ + callExtraHeight_);
+    if (CheckCircuits && !painted)
+        verdicts_->KeepPainted(rung.Index, { cursorY_ - top, callExtraHeight_, labels.Rows() });
 }
 
 } // namespace quarel::ladder

@@ -3,7 +3,9 @@
 // decides which of them show what the PLC runs, and the pass draws block and network headings
 // and declaration blocks as text, each drawing that stands wires first and then every occupied
 // cell through its painter, and "No valido" in place of each one refused. Nothing outlives the
-// pass but the verdicts it is given to keep: the next paint reads the program again.
+// pass but the verdicts it is given to keep, with the height and text rows of each drawing it
+// drew: the next paint reads the program again, and draws and places the labels of a drawing
+// out of view only where no paint of this text has drawn it before.
 
 #include "quarel/engine/state/PlcState.h"
 #include "quarel/ladder/LadderVerdicts.h"
@@ -13,6 +15,7 @@
 #include "quarel/ladder/painters/LadderCanvas.h"
 
 #include <functional>
+#include <limits>
 
 namespace quarel::ladder {
 
@@ -39,6 +42,10 @@ public:
     bool CheckCircuits = true;
     // With the check off, every drawing is laid out this way (for tests).
     LadderRung::Layout UncheckedLayout = LadderRung::Layout::Straight;
+    // The part of the drawing in view, in the pass's coordinates (before scrolling), top
+    // included and bottom not: nothing is drawn outside it.
+    int ViewTop = std::numeric_limits<int>::min();
+    int ViewBottom = std::numeric_limits<int>::max();
 
     int CursorY() const { return cursorY_; }
     const LadderLayoutValues& Values() const { return values_; }
@@ -49,6 +56,7 @@ private:
     void OnDrawing(const LadderRung& rung) override;
     bool Draws(const LadderRung& rung);
     void Heading(int h, platform::Colour colour);
+    bool InView(int top, int bottom) const { return bottom > ViewTop && top < ViewBottom; }
     // A heading, a drawing or a rung starts below what stands above it and a last CALL's
     // parameters.
     void StartDrawingBelow();

@@ -1,14 +1,18 @@
 #pragma once
 // The circuit check's verdicts on the drawings of one program text, in the order the layout
-// hands them on, with the way each drawing is laid out. The layout depends on the text alone,
-// so they hold until the text changes: later paints read them instead of planning and checking
-// again.
+// hands them on, with the way each drawing is laid out, and what a paint found of each drawing
+// it drew: its height and the text rows its labels took. The layout depends on the text alone,
+// and the rows on the operands the text names (with the canvas's fonts), so they hold until the
+// text changes: later paints read them instead of planning and checking again, and place a
+// drawing's labels only where the drawing is in view.
 
 #include "quarel/engine/memory/ProgramText.h"
 #include "quarel/ladder/layout/LadderRung.h"
+#include "quarel/ladder/painters/LadderLabelCanvas.h"
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quarel::ladder {
@@ -25,6 +29,7 @@ public:
         program_ = &program;
         revision_ = program.Revision();
         states_.clear();
+        painted_.clear();
         planned_ = false;
     }
 
@@ -63,6 +68,33 @@ public:
         ++given_;
     }
 
+    // What a paint found of a drawing it drew: how far down it reaches from its top, where the
+    // next drawing or heading begins; how far a last CALL's parameters reach below that; and the
+    // text rows its labels took.
+    struct Painted {
+        int Height = 0;
+        int CallExtraHeight = 0;
+        LadderTextRows Rows;
+    };
+
+    // Nothing where no paint has drawn the drawing yet.
+    const Painted* PaintedOf(int drawing) const
+    {
+        if (drawing < 0 || drawing >= static_cast<int>(painted_.size())
+            || !painted_[static_cast<std::size_t>(drawing)].Known)
+            return nullptr;
+        return &painted_[static_cast<std::size_t>(drawing)].What;
+    }
+
+    void KeepPainted(int drawing, Painted painted)
+    {
+        if (drawing < 0)
+            return;
+        if (drawing >= static_cast<int>(painted_.size()))
+            painted_.resize(static_cast<std::size_t>(drawing) + 1);
+        painted_[static_cast<std::size_t>(drawing)] = { true, std::move(painted) };
+    }
+
     // Every drawing of the text has its verdict and layout.
     bool Planned() const { return planned_; }
     void MarkPlanned() { planned_ = true; }
@@ -74,6 +106,11 @@ private:
     const engine::ProgramText* program_ = nullptr;
     std::uint64_t revision_ = 0;
     std::vector<State> states_;
+    struct KeptPaint {
+        bool Known = false;
+        Painted What;
+    };
+    std::vector<KeptPaint> painted_;
     bool planned_ = false;
     long long given_ = 0;
 };
