@@ -73,15 +73,27 @@ void LadderPaintPass::Run()
 {
     if (CheckCircuits && !verdicts_->Planned())
         Plan();
-    cursorY_ = 10;
-    callExtraHeight_ = 0;
+    const LadderVerdicts::Foot* foot = CheckCircuits ? verdicts_->FootOf() : nullptr;
+    whole_ = foot == nullptr;
+    const LadderVerdicts::Start start = whole_ ? LadderVerdicts::Start {} : verdicts_->StartAbove(ViewTop);
+    cursorY_ = start.Y;
+    callExtraHeight_ = start.CallExtraHeight;
+    lastValues_ = start.Before;
+    start_.reset();
     // A repaint lays each drawing out as the plan chose, as the first paint did.
     LadderLayout layout(plc_.Program, *this,
         [this](int drawing) { return CheckCircuits ? verdicts_->LayoutOf(drawing) : UncheckedLayout; });
-    layout.Run();
+    layout.RunFrom(start.Line, start.Drawing, start.Before);
+    if (!whole_) {
+        cursorY_ = foot->Y;
+        values_ = foot->Values;
+        return;
+    }
     values_ = layout.Values();
     values_.NetworkTopY = cursorY_;
     values_.CallExtraHeight = callExtraHeight_;
+    if (CheckCircuits)
+        verdicts_->KeepFoot({ cursorY_, values_ });
 }
 
 void LadderPaintPass::Plan()
@@ -134,6 +146,11 @@ void LadderPaintPass::StartDrawingBelow()
 
 void LadderPaintPass::OnHeading(LadderLayoutListener::Heading heading, int line)
 {
+    // A repaint may start its layout at a network's heading.
+    if (heading == Heading::Network && whole_ && CheckCircuits)
+        start_ = LadderVerdicts::Start { line, 0, cursorY_, callExtraHeight_, lastValues_ };
+    else if (heading != Heading::Rung)
+        start_.reset();
     switch (heading) {
     case Heading::Block:
         StartDrawingBelow();
@@ -141,6 +158,8 @@ void LadderPaintPass::OnHeading(LadderLayoutListener::Heading heading, int line)
         cursorY_ += 20;
         break;
     case Heading::Subroutine:
+        // As the layout clears its values for a subroutine.
+        lastValues_.ClearPins(true);
         StartDrawingBelow();
         cursorY_ += 20;
         Heading(line, Red);
@@ -189,6 +208,12 @@ void LadderPaintPass::OnDrawing(const LadderRung& rung)
     const bool draws = Draws(rung);
     if (OnNetwork)
         OnNetwork(rung, draws, cursorY_);
+    if (start_) {
+        start_->Drawing = rung.Index;
+        verdicts_->KeepStart(std::move(*start_));
+        start_.reset();
+    }
+    lastValues_ = rung.Values;
     if (!draws) {
         if (InView(cursorY_, cursorY_ + 20))
             canvas_.Text(10, cursorY_, TextAlignment::Left, "No valido", Red);

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace quarel::ladder {
 
@@ -32,7 +33,8 @@ public:
     // Lays out and draws the whole program. With the check on, the drawings are planned first,
     // once for each text when the verdicts are kept: each laid out straight and checked, and
     // those refused that have an output partway along laid out going on below their outputs
-    // and checked again.
+    // and checked again. Once a paint has drawn the whole text, a repaint lays out the networks
+    // from the heading at or above the view down to the view's foot.
     void Run();
 
     // Called for each drawing as it ends, before it is drawn or refused, with whether it is drawn
@@ -54,6 +56,8 @@ private:
     void Plan();
     void OnHeading(Heading heading, int line) override;
     void OnDrawing(const LadderRung& rung) override;
+    // A repaint has laid out down to the foot of the view.
+    bool Enough() const override { return !whole_ && cursorY_ >= ViewBottom; }
     bool Draws(const LadderRung& rung);
     void Heading(int h, platform::Colour colour);
     bool InView(int top, int bottom) const { return bottom > ViewTop && top < ViewBottom; }
@@ -71,6 +75,12 @@ private:
     int cursorY_ = 10;
     // The last CALL box's height beyond one row; the next heading moves down by it.
     int callExtraHeight_ = 0;
+    // The paint lays out the whole text, as no paint of it has before: what it finds is kept.
+    bool whole_ = true;
+    // The network heading just passed, kept with the drawing after it, and the values the last
+    // drawing was handed on with.
+    std::optional<LadderVerdicts::Start> start_;
+    LadderLayoutValues lastValues_;
 };
 
 } // namespace quarel::ladder

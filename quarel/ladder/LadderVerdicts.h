@@ -1,12 +1,14 @@
 #pragma once
 // The circuit check's verdicts on the drawings of one program text, in the order the layout
-// hands them on, with the way each drawing is laid out, and what a paint found of each drawing
-// it drew: its height and the text rows its labels took. The layout depends on the text alone,
-// and the rows on the operands the text names (with the canvas's fonts), so they hold until the
-// text changes: later paints read them instead of planning and checking again, and place a
-// drawing's labels only where the drawing is in view.
+// hands them on, with the way each drawing is laid out, and what a paint of the whole text found:
+// each drawing's height and the text rows its labels took, where each network's heading stood
+// and where the drawing ended. The layout depends on the text alone, and the rows on the
+// operands the text names (with the canvas's fonts), so they hold until the text changes: later
+// paints read them instead of planning and checking again, and lay out and place the labels of
+// the networks in view only.
 
 #include "quarel/engine/memory/ProgramText.h"
+#include "quarel/ladder/layout/LadderLayoutValues.h"
 #include "quarel/ladder/layout/LadderRung.h"
 #include "quarel/ladder/painters/LadderLabelCanvas.h"
 
@@ -30,6 +32,8 @@ public:
         revision_ = program.Revision();
         states_.clear();
         painted_.clear();
+        starts_.clear();
+        foot_.reset();
         planned_ = false;
     }
 
@@ -95,6 +99,38 @@ public:
         painted_[static_cast<std::size_t>(drawing)] = { true, std::move(painted) };
     }
 
+    // Where a network's heading stood in a paint of the whole text: its line, the drawing after
+    // it, the y the paint had reached before it and the height a last CALL's parameters reached
+    // below that, and the layout's values the lines before it left.
+    struct Start {
+        int Line = 0;
+        int Drawing = 0;
+        int Y = 10;
+        int CallExtraHeight = 0;
+        LadderLayoutValues Before;
+    };
+    // Where a paint of the whole text ended: the drawing's foot and the layout's values.
+    struct Foot {
+        int Y = 0;
+        LadderLayoutValues Values;
+    };
+
+    void KeepStart(Start start) { starts_.push_back(std::move(start)); }
+    void KeepFoot(Foot foot) { foot_ = std::move(foot); }
+    // Nothing until a paint has drawn the whole text.
+    const Foot* FootOf() const { return foot_ ? &*foot_ : nullptr; }
+    // The last network heading at or above y, or the text's beginning.
+    Start StartAbove(int y) const
+    {
+        Start above;
+        for (const Start& s : starts_) {
+            if (s.Y > y)
+                break;
+            above = s;
+        }
+        return above;
+    }
+
     // Every drawing of the text has its verdict and layout.
     bool Planned() const { return planned_; }
     void MarkPlanned() { planned_ = true; }
@@ -111,6 +147,8 @@ private:
         Painted What;
     };
     std::vector<KeptPaint> painted_;
+    std::vector<Start> starts_;
+    std::optional<Foot> foot_;
     bool planned_ = false;
     long long given_ = 0;
 };

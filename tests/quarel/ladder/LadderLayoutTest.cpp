@@ -2,6 +2,7 @@
 // headings and the height of every network.
 #include "LadderTestSupport.h"
 
+#include <fstream>
 #include <limits>
 #include <random>
 
@@ -792,7 +793,8 @@ public:
 
     void Line(int x1, int y1, int x2, int y2) override
     {
-        if (Meets(std::min(y1, y2), std::max(y1, y2) + 1))
+        // Its end point left out.
+        if (y1 == y2 ? Meets(y1, y1 + 1) : y1 < y2 ? Meets(y1, y2) : Meets(y2 + 1, y1 + 1))
             FontCanvas::Line(x1, y1, x2, y2);
     }
     void Box(int l, int t, int r, int b) override
@@ -884,8 +886,18 @@ TEST_F(LadderLayoutTest, ARepaintPlacesTheLabelsOfTheNetworksInViewOnly)
     ViewCanvas whole(top, bottom);
     const int foot = paint(whole, verdicts, false);
     ViewCanvas repaint(top, bottom);
-    EXPECT_EQ(paint(repaint, verdicts, true), foot);
+    std::vector<int> laidOut;
+    {
+        LadderPaintPass pass(repaint, s, true, &verdicts);
+        pass.ViewTop = top;
+        pass.ViewBottom = bottom;
+        pass.OnNetwork = [&](const LadderRung& rung, bool, int) { laidOut.push_back(rung.Index); };
+        pass.Run();
+        EXPECT_EQ(pass.CursorY(), foot);
+    }
     EXPECT_EQ(repaint.Calls, whole.Calls);
+    // Laid out from the heading above the view to the view's foot.
+    EXPECT_EQ(laidOut, (std::vector<int> { 15, 16, 17 }));
     // Nothing of the networks out of view is measured, so none of their labels is placed.
     for (int n = 0; n < 30; ++n) {
         const bool measured
@@ -898,6 +910,51 @@ TEST_F(LadderLayoutTest, ARepaintPlacesTheLabelsOfTheNetworksInViewOnly)
     ViewCanvas first(top, bottom);
     EXPECT_EQ(paint(first, fresh, true), foot);
     EXPECT_EQ(first.Calls, whole.Calls);
+}
+
+} // namespace
+} // namespace laddertest
+
+namespace laddertest {
+namespace {
+
+// A repaint that lays out from a network's heading in the middle of the text draws in view what
+// a paint of the whole text draws there, wherever the view stands: in the examples, with their
+// subroutines, interrupt routines, CALL boxes and networks of several rungs.
+TEST_F(LadderLayoutTest, ARepaintFromTheMiddleDrawsWhatAWholePaintDraws)
+{
+    for (const char* example : { "ladder-tour", "ladder-live", "conveyor" }) {
+        std::ifstream file(std::string(WB_EXAMPLES) + "/" + example + ".awl");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty())
+                lines.push_back(line);
+        }
+        ASSERT_FALSE(lines.empty()) << example;
+        s.Program.Clear();
+        for (std::size_t row = 0; row < lines.size(); ++row)
+            s.Program.SetLine(static_cast<int>(row), lines[row]);
+        s.Program.SetLine(static_cast<int>(lines.size()), "***");
+        // The first paint, with the fonts of those after it, keeps what it finds.
+        LadderVerdicts verdicts;
+        FontCanvas first;
+        LadderPaintPass whole(first, s, true, &verdicts);
+        whole.Run();
+        const int foot = whole.CursorY();
+        for (int top = 0; top < foot; top += 40) {
+            ViewCanvas all(top, top + 120);
+            ViewCanvas seen(top, top + 120);
+            LadderPaintPass(all, s, true, &verdicts).Run();
+            LadderPaintPass pass(seen, s, true, &verdicts);
+            pass.ViewTop = top;
+            pass.ViewBottom = top + 120;
+            pass.Run();
+            EXPECT_EQ(seen.Calls, all.Calls) << example << " from " << top;
+            EXPECT_EQ(pass.CursorY(), foot) << example;
+        }
+    }
 }
 
 } // namespace
