@@ -96,8 +96,9 @@ private:
         int Height;
         std::vector<int> GoesOn;
     };
-    // At most so many text rows a rung, and so many placings of its labels a paint.
-    static constexpr std::size_t MaxTextRows = 32;
+    // At most so many text rows a rung (as many lines as a label may take for each row of the
+    // grid), and so many placings of its labels a paint.
+    static constexpr std::size_t MaxTextRows = 320;
     static constexpr int MaxPlacings = 64;
 
     // Places every label, with its live value or as its operand alone, spending steps from

@@ -128,16 +128,21 @@ std::vector<int> LadderLabelCanvas::RowPlaces(
     const std::vector<Call>& drawn, const Call& label, int foot) const
 {
     // Between the rows of the rung nearest the label, above it where it stands over its
-    // element's lead and below it where it stands under the lead; then right below or above
-    // the label itself, as between the close pins of a CALL.
+    // element's lead and below it where it stands under the lead; under it, else within its first
+    // line as near its foot as a row opens cleanly there (a box's pin level with the rows'
+    // border, its name and operand just above, goes down with the row); then right below or
+    // above the label itself, as between the close pins of a CALL.
     const int row = std::max(0, (label.B - top_) / 50);
     const bool under = label.B - top_ - 50 * row >= 25;
     const std::string operand = labels::OperandOf(label.Words);
     const int bottom
         = label.B + (label.Small ? target_.MeasureSmall(operand) : target_.Measure(operand)).Height;
+    int within = bottom;
+    while (under && within > label.B + 1 && !OpensCleanly(drawn, within))
+        --within;
     std::vector<int> places;
-    for (const int at :
-        { top_ + 50 * (under ? row + 1 : row), under ? bottom : label.B, under ? label.B : bottom }) {
+    for (const int at : { top_ + 50 * (under ? row + 1 : row), under ? bottom : label.B,
+             under ? within : bottom, under ? label.B : bottom }) {
         const int y = std::clamp(at, top_, foot);
         if (std::find(places.begin(), places.end(), y) == places.end() && OpensCleanly(drawn, y))
             places.push_back(y);
