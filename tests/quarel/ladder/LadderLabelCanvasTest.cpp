@@ -298,6 +298,33 @@ TEST(LadderLabelCanvas, ATextRowLowersWhatStandsBelowItAndStretchesWhatCrossesIt
             "text C 300,35 +123", "text C 300,50 4567", "text C 300,65 VW0" }));
 }
 
+// A text far longer than any operand, a comment run into an operand's place, has room in no
+// text row: it is left out, and the rung stays as its painters drew it, its height too.
+TEST(LadderLabelCanvas, ALabelNoTextRowHelpsLeavesTheRungAsDrawn)
+{
+    const std::string comment
+        = "// the belt runs while the guard is shut, the key turned to RUN and no stop button "
+          "pressed on either side of the line";
+    const auto draw = [&](LadderCanvas& rung) {
+        rung.Line(RailX, 0, RailX, 100);
+        rung.Line(RailX, 25, 60, 25);
+        rung.Line(RailX, 75, 60, 75);
+        rung.Line(60, 25, 60, 75);
+        rung.Text(36, 20, TextAlignment::Centre, ">=D");
+        rung.Label(35, 0, TextAlignment::Centre, "VD0");
+        rung.Label(33, 35, TextAlignment::Centre, comment);
+        rung.Label(35, 50, TextAlignment::Centre, "VD4");
+    };
+    RecordingCanvas drawn;
+    draw(drawn);
+    drawn.Calls.erase(std::find(drawn.Calls.begin(), drawn.Calls.end(), "text C 33,35 " + comment));
+    RecordingCanvas target;
+    LadderLabelCanvas labels(target, 0);
+    draw(labels);
+    EXPECT_EQ(labels.Flush(100), 0);
+    EXPECT_EQ(target.Calls, drawn.Calls);
+}
+
 // A wire that turns where a text row would go in stays whole: the row goes in elsewhere, so the
 // upright part still meets the part along the row.
 TEST(LadderLabelCanvas, ATextRowNeverPartsAWireFromTheLineItMeets)
