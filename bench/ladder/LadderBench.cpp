@@ -327,7 +327,7 @@ void Compares(engine::PlcState& state, int& row, int compares, bool words)
     for (int k = 0; k < compares; ++k) {
         const std::string mnemonic
             = std::string(k == 0 ? "LD" : "O") + (words ? "W" : "D") + Relations[k % 6];
-        const std::string operand = words ? "MW" + std::to_string(2 * k) : "VD" + std::to_string(4 * k);
+        const std::string operand = words ? "VW" + std::to_string(2 * k) : "VD" + std::to_string(4 * k);
         Add(state, row, mnemonic, operand + ", " + (words ? "2#1010101010101010" : Constants[k % 6]));
     }
     if (words)
