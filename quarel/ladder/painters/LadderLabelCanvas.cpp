@@ -70,17 +70,32 @@ constexpr long long StepsCap = 1 << 18;
 
 int LadderLabelCanvas::Flush(int foot)
 {
-    const auto labels
-        = std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return c.What == Kind::Label; });
-    if (labels == 0) {
+    std::vector<std::size_t> at;
+    for (std::size_t k = 0; k < calls_.size(); ++k)
+        if (calls_[k].What == Kind::Label)
+            at.push_back(k);
+    if (at.empty()) {
         Hand();
         return 0;
     }
-    long long steps = std::min(StepsBase + StepsPerLabel * labels, StepsCap);
-    const bool values = std::any_of(calls_.begin(), calls_.end(),
-        [](const Call& c) { return c.What == Kind::Label && labels::OperandOf(c.Words) != c.Words; });
-    const std::vector<Call> drawn = calls_;
-    if (known_) {
+    long long steps = std::min(StepsBase + StepsPerLabel * static_cast<long long>(at.size()), StepsCap);
+    const bool values = std::any_of(at.begin(), at.end(),
+        [&](std::size_t k) { return labels::OperandOf(calls_[k].Words) != calls_[k].Words; });
+    // A placing moves the labels alone while the rung takes no rows: it starts again from the
+    // labels as their painters put them, the rest of the rung as it is.
+    const auto labelsNow = [&] {
+        std::vector<Call> labels;
+        for (const std::size_t k : at)
+            labels.push_back(calls_[k]);
+        return labels;
+    };
+    const auto restore = [&](const std::vector<Call>& labels) {
+        for (std::size_t i = 0; i < at.size(); ++i)
+            calls_[at[i]] = labels[i];
+    };
+    const std::vector<Call> asDrawn = labelsNow();
+    if (known_ && (!known_->Rows.empty() || known_->ManyLines)) {
+        const std::vector<Call> drawn = calls_;
         for (const LadderTextRows::Row& r : known_->Rows)
             AddTextRow(drawn, top_ + r.At, r.Height);
         manyLines_ = known_->ManyLines;
@@ -92,15 +107,45 @@ int LadderLabelCanvas::Flush(int foot)
             if (PlaceAgain(drawn, foot, false, steps).size() >= out.size())
                 calls_ = std::move(withValues);
         }
+    } else if (known_) {
+        const std::vector<std::size_t> out = PlaceLabels(foot, values, steps);
+        if (values && !out.empty()) {
+            const std::vector<Call> withValues = labelsNow();
+            restore(asDrawn);
+            if (PlaceLabels(foot, false, steps).size() >= out.size())
+                restore(withValues);
+        }
     } else {
         // The rows are found for the operands alone, so that no live value moves what follows.
-        std::vector<std::size_t> out = PlaceLabels(foot, false, steps);
-        if (!out.empty())
-            out = TakeTextRows(drawn, foot, std::move(out), steps);
+        // Where every label stands where its painter put it, value and all, each operand alone
+        // would too, within the same place: the rung takes no rows.
+        bool home = false;
+        std::size_t valuesOut = 0;
+        std::vector<Call> withValues;
         if (values) {
+            valuesOut = PlaceLabels(foot, true, steps, &home).size();
+            if (valuesOut == 0 && home) {
+                Hand();
+                return 0;
+            }
+            withValues = labelsNow();
+            restore(asDrawn);
+        }
+        std::vector<std::size_t> out = PlaceLabels(foot, false, steps);
+        std::vector<Call> drawn;
+        if (!out.empty()) {
+            drawn = calls_;
+            for (std::size_t i = 0; i < at.size(); ++i)
+                drawn[at[i]] = asDrawn[i];
+            out = TakeTextRows(drawn, foot, std::move(out), steps);
+        }
+        if (values && (!rows_.empty() || manyLines_)) {
+            // Placed again with the values, as the rows changed the rung.
             std::vector<Call> alone = std::move(calls_);
             if (PlaceAgain(drawn, foot, true, steps).size() > out.size())
                 calls_ = std::move(alone);
+        } else if (values && valuesOut <= out.size()) {
+            restore(withValues);
         }
     }
     Hand();
@@ -116,12 +161,15 @@ LadderTextRows LadderLabelCanvas::Rows() const
     return rows;
 }
 
-std::vector<std::size_t> LadderLabelCanvas::PlaceLabels(int foot, bool values, long long& steps)
+std::vector<std::size_t> LadderLabelCanvas::PlaceLabels(int foot, bool values, long long& steps, bool* home)
 {
     Placer placer(*this, foot, values, steps);
     if (!placer.HasLabels())
         return {};
-    const std::vector<int> stuck = placer.MoveOrShorten(placer.KeepThoseThatFit());
+    const std::vector<int> rest = placer.KeepThoseThatFit();
+    if (home)
+        *home = rest.empty();
+    const std::vector<int> stuck = placer.MoveOrShorten(rest);
     if (!stuck.empty())
         placer.PlaceWholeOrLeaveOut(stuck);
     placer.WriteBack();

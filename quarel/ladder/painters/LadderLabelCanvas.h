@@ -102,8 +102,9 @@ private:
     static constexpr int MaxPlacings = 64;
 
     // Places every label, with its live value or as its operand alone, spending steps from
-    // `steps`; gives the calls of those left out for want of room.
-    std::vector<std::size_t> PlaceLabels(int foot, bool values, long long& steps);
+    // `steps`; gives the calls of those left out for want of room, and in `home` whether every
+    // label stands where its painter put it.
+    std::vector<std::size_t> PlaceLabels(int foot, bool values, long long& steps, bool* home = nullptr);
     // The calls as drawn, lowered below the rows, with the labels placed again.
     std::vector<std::size_t> PlaceAgain(
         const std::vector<Call>& drawn, int foot, bool values, long long& steps);
