@@ -11,7 +11,6 @@
 
 #include "quarel/ladder/painters/LadderCanvas.h"
 
-#include <array>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "quarel/ladder/painters/LadderLabelPlacer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 

@@ -5,7 +5,6 @@
 
 #include "quarel/ladder/painters/LadderLabelCanvas.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
