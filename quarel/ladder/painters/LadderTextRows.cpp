@@ -73,7 +73,9 @@ std::vector<std::size_t> LadderLabelCanvas::TakeTextRows(
     };
     for (int placings = 0; !out.empty() && placings < MaxPlacings && steps > 0; ++placings) {
         bool changed = false;
-        const std::size_t firstNew = rows_.size();
+        // Each label left out moves on past the places where its rows gave it no room, those
+        // rows taken out, and then wants a row where it now stands.
+        std::vector<std::pair<std::size_t, int>> wants;
         for (const std::size_t label : out) {
             Seeker& s = seekers[seekerOf(label)];
             bool waits = false;
@@ -101,14 +103,18 @@ std::vector<std::size_t> LadderLabelCanvas::TakeTextRows(
                     break;
                 }
             }
-            if (s.Beyond || waits || s.Place >= s.Places.size() || rows_.size() >= MaxTextRows)
-                continue;
-            const int at = s.Places[s.Place];
+            if (!s.Beyond && !waits && s.Place < s.Places.size())
+                wants.emplace_back(label, s.Places[s.Place]);
+        }
+        const std::size_t firstNew = rows_.size();
+        for (const auto& [label, at] : wants) {
+            if (rows_.size() >= MaxTextRows)
+                break;
+            Seeker& s = seekers[seekerOf(label)];
             ++s.Lines;
             changed = true;
-            const auto shared
-                = std::find_if(rows_.begin() + static_cast<std::ptrdiff_t>(std::min(firstNew, rows_.size())),
-                    rows_.end(), [&](const TextRow& r) { return r.At == at; });
+            const auto shared = std::find_if(rows_.begin() + static_cast<std::ptrdiff_t>(firstNew),
+                rows_.end(), [&](const TextRow& r) { return r.At == at; });
             if (shared != rows_.end()) {
                 shared->Height = std::max(shared->Height, s.Height);
                 owners[static_cast<std::size_t>(shared - rows_.begin())].push_back(label);
