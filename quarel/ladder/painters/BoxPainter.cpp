@@ -1,6 +1,7 @@
 #include "quarel/ladder/painters/BoxPainter.h"
 
 #include "quarel/ladder/text/LadderClassifier.h"
+#include "quarel/ladder/text/LadderCodes.h"
 #include "quarel/ladder/text/LadderText.h"
 
 #include <algorithm>
@@ -109,10 +110,6 @@ bool TakesOutputFirst(int code)
 {
     return code == 292 || code == 293 || (code >= 297 && code <= 299) || code == 311 || code == 313;
 }
-
-// MUL and DIV: a word IN1 with the low word of the double word OUT, into OUT.
-constexpr int Mul = 294;
-constexpr int Div = 297;
 
 // The word a MUL or DIV reads from its double-word OUT: the low one, which stands two bytes on
 // (VD2's is VW4); an accumulator read as a word is its low word. Other forms, a pointer's target,
@@ -279,11 +276,11 @@ void BoxPainter::DrawBinaryBox(LadderPaintContext& ctx, int x, int y, int line, 
         // output stands at IN1 and the line's first operand at IN2.
         out = parts.size() >= 2 ? parts[1] : std::string();
         in2 = in1;
-        in1 = code == Div ? LowWordOf(out) : out;
+        in1 = code == codes::Div ? LowWordOf(out) : out;
     } else if (parts.size() >= 2) {
         // Two operands: the second is both the output and the second input.
         out = parts[1];
-        in2 = parts.size() >= 3 ? parts[2] : code == Mul ? LowWordOf(parts[1]) : parts[1];
+        in2 = parts.size() >= 3 ? parts[2] : code == codes::Mul ? LowWordOf(parts[1]) : parts[1];
     }
     in1 = Label(ctx, in1, code);
     out = Label(ctx, out, code);

@@ -1791,10 +1791,10 @@ TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
 // The budget is counted for a whole network, all its rungs together, with the checks of the
 // drawings that go on below an output made again after the others: the rungs after the budget is
 // spent are refused, and the next network has a budget of its own, earned by its own lines from
-// its heading on. Four rungs of 13 rows before the series fit in the network's cap, a fifth does
-// not. A rung of 18 rows before the series stops at the diagrams' memory, short of its cap, but
-// counts against the network's as the whole of it: the network is spent after three, and after
-// two a rung of a contact and a coil still has what the network's lines earned it.
+// its heading on. Seven rungs of 13 rows before the series fit in the network's cap, an eighth
+// does not. A rung of 18 rows before the series stops at the diagrams' memory, short of its cap, but
+// counts against the network's as the whole of it: the network is spent after five, and after
+// four a rung of a contact and a coil still has what the network's lines earned it.
 TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
 {
     using Lines = std::vector<std::string>;
@@ -1808,7 +1808,7 @@ TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
     auto body = [](Lines lines) { return Lines(lines.begin() + 1, lines.end()); };
     const Lines n1 { "NETWORK 1" }, n2 { "NETWORK 2" };
     const Lines rows = body(RowsBesideASeries(13, false));
-    const Lines fourRows = join({ rows, rows, rows, rows });
+    const Lines sevenRows = join({ rows, rows, rows, rows, rows, rows, rows });
     const Lines pastMemory = body(RowsBesideASeries(18, false));
     const Lines contact { "LD I0.0", "= Q0.1" };
     const Lines belowCoil { "LD I0.0", "= Q0.0", "LPS", "A I0.1", "= Q0.1", "LPP", "A I0.2", "= Q0.2" };
@@ -1819,22 +1819,25 @@ TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
         Lines Program;
         std::vector<bool> Drawn;
     } cases[] = {
-        { "five rungs of 13 rows before the series", join({ n1, fourRows, rows }),
-            { true, true, true, true, false } },
-        { "the same rungs, the fifth under a heading of its own", join({ n1, fourRows, n2, rows }),
-            { true, true, true, true, true } },
+        { "eight rungs of 13 rows before the series", join({ n1, sevenRows, rows }),
+            { true, true, true, true, true, true, true, false } },
+        { "the same rungs, the eighth under a heading of its own", join({ n1, sevenRows, n2, rows }),
+            { true, true, true, true, true, true, true, true } },
         { "a rung off the grid, then the rows; again under the next heading",
             join({ n1, OffTheGrid(), rows, n2, OffTheGrid(), rows }), { false, true, false, true } },
-        { "a rung that goes on below its coil, then five rungs of 13 rows before the series",
-            join({ n1, belowCoil, fourRows, rows }), { false, true, true, true, true, false } },
+        { "a rung that goes on below its coil, then eight rungs of 13 rows before the series",
+            join({ n1, belowCoil, sevenRows, rows }),
+            { false, true, true, true, true, true, true, true, false } },
         { "a rung that goes on below its coil, then 13 rows before the series", join({ n1, belowCoil, rows }),
             { true, true } },
         { "a selector of 13 pairs after a network of 23 lines", join({ n1, commentedCoil, n2, Selector(13) }),
             { true, false } },
-        { "two rungs that stop at the diagrams' memory, then a contact and a coil",
-            join({ n1, pastMemory, pastMemory, contact }), { false, false, true } },
-        { "three rungs that stop at the diagrams' memory, then a contact and a coil",
-            join({ n1, pastMemory, pastMemory, pastMemory, contact }), { false, false, false, false } },
+        { "four rungs that stop at the diagrams' memory, then a contact and a coil",
+            join({ n1, pastMemory, pastMemory, pastMemory, pastMemory, contact }),
+            { false, false, false, false, true } },
+        { "five rungs that stop at the diagrams' memory, then a contact and a coil",
+            join({ n1, pastMemory, pastMemory, pastMemory, pastMemory, pastMemory, contact }),
+            { false, false, false, false, false, false } },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DrawnEach(c.Program), c.Drawn) << c.Name;
@@ -1871,11 +1874,11 @@ TEST(LadderCircuit, ADiagramHoldsAtMostSoManyNodesWhateverItsBudget)
     }
 }
 
-// The budget refuses no network whose check takes a few milliseconds: a selector of nine pairs,
-// 800 rungs of seven lines typed without NETWORK lines (one network to the PLC), 1,500 rungs of a
-// contact and a coil in one network, 40 rungs of eight-pair selectors in one network, and 40
-// rungs of eight pairs ANDed with their 16 inputs in parallel (some 23,000 units each, 1,641
-// lines).
+// The budget refuses no network whose check stays within 50 ms: a selector of nine pairs, 800
+// rungs of seven lines typed without NETWORK lines (one network to the PLC), 1,500 rungs of a
+// contact and a coil in one network, 40 rungs of eight-pair selectors in one network, and 60
+// rungs of eight pairs ANDed with their 16 inputs in parallel (some 23,000 units each, 2,461
+// lines, checked whole in 46 ms).
 TEST(LadderCircuit, TheBudgetDrawsEveryNetworkThatChecksQuickly)
 {
     using Lines = std::vector<std::string>;
@@ -1894,9 +1897,10 @@ TEST(LadderCircuit, TheBudgetDrawsEveryNetworkThatChecksQuickly)
     }
     Lines selectors { "NETWORK 1" };
     Lines bothInputSelectors { "NETWORK 1" };
-    for (int r = 0; r < 40; ++r) {
+    for (int r = 0; r < 60; ++r) {
         for (const std::string& line : Selector(8, 16 * r % 112))
-            selectors.push_back(line);
+            if (r < 40)
+                selectors.push_back(line);
         for (const std::string& line : Selector(8, 16 * r % 112, true))
             bothInputSelectors.push_back(line);
     }
@@ -1909,7 +1913,7 @@ TEST(LadderCircuit, TheBudgetDrawsEveryNetworkThatChecksQuickly)
         { "800 seven-line rungs without NETWORK lines", sevenLineRungs, 800 },
         { "1,500 one-contact rungs in one network", contactRungs, 1500 },
         { "40 rungs of eight-pair selectors in one network", selectors, 40 },
-        { "40 rungs of eight pairs and their 16 inputs in one network", bothInputSelectors, 40 },
+        { "60 rungs of eight pairs and their 16 inputs in one network", bothInputSelectors, 60 },
     };
     for (const auto& c : cases) {
         const std::vector<bool> drawn = DrawnEach(c.Program);
