@@ -107,7 +107,10 @@ std::vector<std::size_t> LadderLabelCanvas::TakeTextRows(
                 wants.emplace_back(label, s.Places[s.Place]);
         }
         const std::size_t firstNew = rows_.size();
-        for (const auto& [label, at] : wants) {
+        for (const auto& want : wants) {
+            // A named copy: clang 14 cannot capture a structured binding.
+            const auto label = want.first;
+            const auto at = want.second;
             if (rows_.size() >= MaxTextRows)
                 break;
             Seeker& s = seekers[seekerOf(label)];
