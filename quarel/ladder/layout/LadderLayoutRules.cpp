@@ -241,6 +241,9 @@ void LadderLayout::Layout(int& h, int code, bool merged)
             lowestBranchRow_ = cursorRow_;
         if (before.StartsWith("ALD"))
             cursorRow_ = branchTopRows_[0];
+        // After an O the branches start at the node where the OR joins, right of all its rows.
+        if (LadderClassifier::IsO(before))
+            cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
         branchStartColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
         if (before.StartsWith("ALD"))
             lowestBranchRow_ = branchTopRows_[0];
@@ -527,6 +530,12 @@ void LadderLayout::LayOutA(int h, int code)
     // A contact below a box hangs from the box's enable, whatever fillers stand between.
     if (IsBoxCode(previousCode_))
         VWire(cursorColumn_, cursorRow_, boxRow_);
+    // The first branch of a stack point after an O goes on along the OR's last row: what reads
+    // the branch's chain (a counter, a block joined to it) reads it there.
+    if (before.StartsWith("LPS") && LadderClassifier::IsO(Row(h - 2))) {
+        branchTopRows_[0] = cursorRow_;
+        branchBottomRows_[0] = cursorRow_;
+    }
     if (LadderClassifier::IsO(before)) {
         cursorColumn_ = branchEndColumns_[0];
         cursorRow_ = branchTopRows_[0];

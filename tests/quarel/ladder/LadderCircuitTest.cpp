@@ -281,6 +281,22 @@ public:
         return {};
     }
 
+    // Empty when no line runs through a coil past its input, which it would read as conducting;
+    // otherwise the coil's line.
+    std::string LineThroughACoil() const
+    {
+        for (int i = 0; i < LadderGrid::Size; ++i)
+            for (int j = 0; j < LadderGrid::Size; ++j) {
+                const LadderCell cell = drawing_.Rung.Grid.Get(i, j);
+                if (!codes::Coils.Holds(cell.Code) && cell.Code != codes::Jmp)
+                    continue;
+                for (int x = 50 * i + 23; x <= 50 * i + 59; ++x)
+                    if (At(x, 50 * j + 25) == 1)
+                        return "a line runs through the coil of line " + std::to_string(cell.Line);
+            }
+        return {};
+    }
+
     // Reads the state before the PLC's scan; `edges` carries EU's and ED's last inputs.
     Powers Run(std::map<int, bool>& edges) const
     {
@@ -578,6 +594,8 @@ public:
                 return wire;
             if (const std::string inside = pictures.back().LineInABox(); !inside.empty())
                 return inside;
+            if (const std::string through = pictures.back().LineThroughACoil(); !through.empty())
+                return through;
         }
         const int refused = static_cast<int>(std::count_if(
             paint_.Drawings.begin(), paint_.Drawings.end(), [](const Drawing& d) { return !d.Drawn; }));
@@ -1193,6 +1211,27 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.5", "= Q0.1", "LPP", "A I0.2", "LD I0.3",
                 "O I0.4", "CTU C0, +2" },
             true },
+        // A coil conducts nothing: a coil first on a stack branch after an OR of contacts in series
+        // stands past the node where the OR joins, not on the OR's lower row with the upper one
+        // joined after it.
+        { "a coil first on a stack branch after an OR of contacts in series",
+            { "LD I0.0", "A I0.1", "O I0.2", "LPS", "= Q0.2", "LPP", "A I0.3", "= Q0.3" }, true },
+        { "a coil first on a stack branch after an OR of three contacts in series",
+            { "LD I0.0", "A I0.1", "A I0.4", "O I0.2", "LPS", "= Q0.2", "LPP", "A I0.3", "= Q0.3" }, true },
+        { "a coil first on a stack branch after an OR, then a middle branch",
+            { "LD I0.0", "A I0.1", "O I0.2", "LPS", "= Q0.2", "LRD", "A I0.4", "= Q0.4", "LPP", "A I0.3",
+                "= Q0.3" },
+            true },
+        { "a coil first on a stack branch after an OR, a timer on the last",
+            { "LD I0.0", "A I0.1", "O I0.2", "LPS", "= Q0.2", "LPP", "TON T37, +10" }, true },
+        { "a coil first on a stack branch after an OR, a box on the last",
+            { "LD I0.0", "A I0.1", "O I0.2", "LPS", "= Q0.2", "LPP", "A I0.3", "MOVW +1, VW2" }, true },
+        // The first branch goes on along the OR's last row, and a counter on it reads it there.
+        { "a counter on the first stack branch after an OR",
+            { "LD I0.0", "O I0.2", "LPS", "A I0.5", "LD I0.3", "CTU C0, +3", "LPP", "= Q0.2" }, true },
+        { "a counter on the first stack branch after an OR of contacts in series",
+            { "LD I0.0", "A I0.1", "O I0.2", "LPS", "A I0.5", "LD I0.3", "CTU C0, +3", "LPP", "= Q0.2" },
+            true },
     };
     return shapes;
 }
@@ -1252,6 +1291,41 @@ TEST_P(ShapesOnceDrawnFalseAreDrawnTrueOrRefused, Part)
 
 INSTANTIATE_TEST_SUITE_P(
     LadderCircuit, ShapesOnceDrawnFalseAreDrawnTrueOrRefused, ::testing::Range(0, ShapeParts));
+
+// The self-holding latch of a first week, with a lamp on a stack branch: two or more contacts in
+// series before the O, and the first branch's coil alone, after contacts or before a timer.
+std::vector<std::vector<std::string>> LatchesWithAStackPoint()
+{
+    const std::vector<std::vector<std::string>> series { { "LD I0.0", "AN I0.1" }, { "LDN I0.0", "AN I0.1" },
+        { "LD I0.0", "AN I0.1", "A I0.4" }, { "LD I0.0", "AB< IB0, 12" } };
+    const std::vector<std::vector<std::string>> firstBranches { { "= Q0.0" }, { "AN I0.2", "= Q0.0" },
+        { "AN I0.2", "A I0.6", "= Q0.0" }, { "AN I0.2", "= Q0.0", "TON T37, +10" } };
+    const std::vector<std::vector<std::string>> lastBranches { { "A I0.3", "= Q0.1" }, { "= Q0.1" } };
+    std::vector<std::vector<std::string>> latches;
+    for (const auto& before : series)
+        for (const auto& first : firstBranches)
+            for (const auto& last : lastBranches) {
+                std::vector<std::string> lines = before;
+                lines.push_back("O Q0.0");
+                lines.push_back("LPS");
+                lines.insert(lines.end(), first.begin(), first.end());
+                lines.push_back("LPP");
+                lines.insert(lines.end(), last.begin(), last.end());
+                latches.push_back(lines);
+            }
+    return latches;
+}
+
+TEST(LadderCircuit, EveryFirstWeekLatchWithAStackPointIsDrawnAsThePlcRunsIt)
+{
+    for (const auto& latch : LatchesWithAStackPoint())
+        for (const bool headed : { true, false }) {
+            Harness harness(latch, headed, true);
+            EXPECT_TRUE(harness.Painted().Drawings.at(0).Drawn) << Listing(latch);
+            EXPECT_EQ(harness.Fault(), "")
+                << (headed ? "under a heading\n" : "without headings\n") << Listing(latch);
+        }
+}
 
 // Networks of each kind, with whether each of their rungs is drawn under a heading (each is also
 // tried without headings for the truth of what is drawn). The rung split's look-ahead
@@ -1531,6 +1605,50 @@ TEST(LadderCircuit, ACoilFedFromAnotherBoxsEnoIsRefused)
         if (!w.Vertical && w.At == 2)
             w.At = 0;
     EXPECT_EQ(LadderCircuitCheck::Check(*state, upper), Verdict::Differs);
+}
+
+// The drawing the paint pass makes of a program typed line by line, its last drawing.
+LadderRung LaidOut(const PlcState& state)
+{
+    std::optional<LadderRung> laid;
+    ShapeCanvas canvas;
+    LadderPaintPass pass(canvas, state, false);
+    pass.OnNetwork = [&](const LadderRung& rung, bool, int) { laid = rung; };
+    pass.Run();
+    return laid.value_or(LadderRung {});
+}
+
+void Move(LadderRung& rung, int fromColumn, int fromRow, int toColumn, int toRow)
+{
+    const LadderCell cell = rung.Grid.Get(fromColumn, fromRow);
+    rung.Grid.Place(fromColumn, fromRow, 0, 0);
+    rung.Grid.Place(toColumn, toRow, cell.Code, cell.Line);
+}
+
+// A coil conducts nothing. Drawn where the OR's lower row ends, on the wire to the node where the
+// OR joins, the first stack branch's coil has that wire run through it: read through the coil,
+// its input took the whole OR, as the PLC gives it, where the eye reads the lower row alone. An
+// edge drawn right of a coil, its lead starting at the coil's right side, reads as fed by the
+// coil: it was let through where what the edge hands on reaches no output (here Q1.5 is 0).
+TEST(LadderCircuit, ACoilThatSeemsToConductIsRefused)
+{
+    const auto orJoined
+        = Typed({ "NETWORK 1", "LD I0.0", "A I0.1", "O I0.2", "LPS", "= Q0.2", "LPP", "A I0.3", "= Q0.3" });
+    LadderRung through = LaidOut(*orJoined);
+    EXPECT_EQ(LadderCircuitCheck::Check(*orJoined, through), Verdict::Draws);
+    ASSERT_EQ(through.Grid.Get(2, 1).Code, codes::Assign);
+    Move(through, 2, 1, 1, 1);
+    ASSERT_TRUE(std::any_of(through.Wires.begin(), through.Wires.end(),
+        [](const LadderWire& w) { return !w.Vertical && w.At == 1 && w.From <= 1 && w.To >= 2; }));
+    EXPECT_EQ(LadderCircuitCheck::Check(*orJoined, through), Verdict::Differs);
+
+    const auto edge = Typed({ "NETWORK 1", "LD I0.0", "= Q0.0", "EU", "AN I0.4", "A I0.4", "= Q1.5" });
+    LadderRung rightOfTheCoil = LaidOut(*edge);
+    EXPECT_EQ(LadderCircuitCheck::Check(*edge, rightOfTheCoil), Verdict::Draws);
+    ASSERT_EQ(rightOfTheCoil.Grid.Get(1, 0).Code, codes::Assign);
+    ASSERT_EQ(rightOfTheCoil.Grid.Get(1, 1).Code, codes::EdgeUp);
+    Move(rightOfTheCoil, 1, 1, 2, 0);
+    EXPECT_EQ(LadderCircuitCheck::Check(*edge, rightOfTheCoil), Verdict::Differs);
 }
 
 std::string Bit(const char* area, int n)
