@@ -542,7 +542,7 @@ private:
 // predict. Before each scan the outputs are set so that the scan shows its input: S's bit off,
 // R's on, the timer stopped, the move's word 0 and each counter at 1.
 struct Output {
-    enum Kind { Coil, Set, Reset, Timer, Move, Up, UpDown, Latch } What;
+    enum Kind { Coil, Set, Reset, Timer, Move, Up, UpDown, Down, Latch } What;
     int Line = 0;
     std::string Operand;
 };
@@ -684,7 +684,8 @@ private:
             const std::string mnemonic = text.substr(0, text.find(' '));
             static const std::map<std::string, Output::Kind> Kinds { { "=", Output::Coil },
                 { "S", Output::Set }, { "R", Output::Reset }, { "TON", Output::Timer },
-                { "MOVW", Output::Move }, { "CTU", Output::Up }, { "CTUD", Output::UpDown } };
+                { "MOVW", Output::Move }, { "CTU", Output::Up }, { "CTUD", Output::UpDown },
+                { "CTD", Output::Down } };
             if (const auto it = Kinds.find(mnemonic); it != Kinds.end())
                 outputs.push_back({ it->second, line,
                     it->second == Output::Move ? text.substr(text.rfind(' ') + 1) : OperandOf(s_, line) });
@@ -709,7 +710,7 @@ private:
         for (int line = first_; line <= last_; ++line) {
             const std::string text = s_.Program.RawRow(line).Text();
             history = history || text.rfind("EU", 0) == 0 || text.rfind("ED", 0) == 0
-                || text.rfind("CTU", 0) == 0;
+                || text.rfind("CTU", 0) == 0 || text.rfind("CTD", 0) == 0;
             const std::string operand = OperandOf(s_, line);
             if (operand.size() == 4 && operand.rfind("I0.", 0) == 0)
                 used.push_back(operand[3] - '0');
@@ -759,6 +760,7 @@ private:
                 break;
             case Output::Up:
             case Output::UpDown:
+            case Output::Down:
                 if (auto* c = s_.Counters.Find(std::stoi(o.Operand.substr(1))))
                     c->Current = 1;
                 break;
@@ -824,6 +826,16 @@ private:
                 if (!pin(p))
                     return where + ": an input is not drawn";
             int expected = *pin(pins) ? 0 : 1 + (rose(1) ? 1 : 0) - (pins == 3 && rose(2) ? 1 : 0);
+            if (s_.Counters.Get(std::stoi(o.Operand.substr(1))).Current != expected)
+                return where + ": the count differs";
+            return {};
+        }
+        case Output::Down: {
+            if (!pin(1) || !pin(2))
+                return where + ": an input is not drawn";
+            const std::string text = s_.Program.RawRow(o.Line).Text();
+            const int preset = std::stoi(text.substr(text.rfind(' ') + 1));
+            const int expected = *pin(2) ? preset : rose(1) ? 0 : 1;
             if (s_.Counters.Get(std::stoi(o.Operand.substr(1))).Current != expected)
                 return where + ": the count differs";
             return {};
@@ -1232,6 +1244,42 @@ const std::vector<NamedShape>& Shapes()
         { "a counter on the first stack branch after an OR of contacts in series",
             { "LD I0.0", "A I0.1", "O I0.2", "LPS", "A I0.5", "LD I0.3", "CTU C0, +3", "LPP", "= Q0.2" },
             true },
+        // An edge or NOT right after an output goes on from the node the output reads, and the
+        // counter counts from there.
+        { "an edge after a latch's coil into a counter",
+            { "LD I0.0", "O Q0.0", "AN I0.1", "= Q0.0", "EU", "LD I0.2", "CTU C0, +10" }, true },
+        { "an edge right after a coil into a counter", { "LD I0.0", "= Q0.1", "EU", "LD I0.4", "CTU C1, +2" },
+            true },
+        { "a falling edge right after a coil into a down counter",
+            { "LD I0.0", "= Q0.1", "ED", "LD I0.4", "CTD C1, +2" }, true },
+        { "a NOT right after a set coil into a counter",
+            { "LD I0.0", "S Q0.1, 1", "NOT", "LD I0.4", "CTU C1, +2" }, true },
+        { "an edge right after a box into a down counter",
+            { "LD I0.0", "MOVW +1, VW2", "ED", "LD I0.4", "CTD C1, +2" }, true },
+        // It hangs from the timer's enable, below the OR block before it.
+        { "an edge after a latch's timer into a counter",
+            { "LD I0.0", "O Q0.0", "AN I0.1", "TON T37, +10", "EU", "LD I0.2", "CTU C0, +10" }, true },
+        // The counter's further input starts at the rail below every row of the OR.
+        { "three contacts in parallel, a coil, then a counter",
+            { "LD I0.0", "O I0.1", "O I0.3", "= Q0.0", "LD I0.2", "CTU C4, +4" }, true },
+        { "three contacts in parallel, one negated, a coil, then a down counter",
+            { "LD I0.0", "ON I0.1", "O I0.3", "= Q0.0", "LD I0.2", "CTD C4, +4" }, true },
+        { "four contacts in parallel, a coil and a contact, then a counter",
+            { "LD I0.0", "O I0.1", "O I0.3", "O I0.4", "= Q0.0", "A I0.5", "LD I0.2", "CTU C4, +4" }, true },
+        // Each counter's further inputs come back below the branches after it, a later one's above
+        // an earlier one's.
+        { "counters on the first two branches of three, a coil on the last",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +3", "LRD", "LD I0.5", "CTU C1, +3", "LPP",
+                "= Q0.1" },
+            true },
+        { "counters on the first two branches of three, a box on the last",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +3", "LRD", "A I0.4", "LD I0.5", "CTD C1, +3",
+                "LPP", "MOVW +1, VW2" },
+            true },
+        { "counters on every branch of three",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +3", "LRD", "LD I0.5", "CTU C1, +3", "LPP",
+                "LD I0.6", "CTU C2, +3" },
+            true },
     };
     return shapes;
 }
@@ -1554,6 +1602,20 @@ TEST(LadderCircuit, ACallWithABitParameterAfterATimerOrBoxAndAContactIsDrawn)
             DrawnEach({ "NETWORK 1", "LD I0.0", output, "A I0.1", "CALL SBR_0, I0.2, VW20, Q0.5",
                 "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "a:BOOL;", "w:WORD;", "END_VAR", "VAR_OUTPUT",
                 "q:BOOL;", "END_VAR", "BEGIN", "NETWORK 1", "LD L0.0", "= Q0.7", "END_SUBROUTINE_BLOCK" }),
+            (std::vector<bool> { true, true }))
+            << output;
+    }
+}
+
+// A CALL's bit parameter written the editor's way, through L memory, with two contacts on its
+// rung, after a timer, box or coil: the CALL's cell stands past those contacts, not on the last.
+TEST(LadderCircuit, ACallsBitParameterWrittenThroughLMemoryIsDrawn)
+{
+    for (const char* output : { "TON T37, +10", "MOVW +1, VW2", "= Q0.0" }) {
+        EXPECT_EQ(DrawnEach({ "NETWORK 1", "LD I0.0", output, "A I0.1", "= L60.0", "LD I0.2", "A I0.3",
+                      "= L63.7", "LD L60.0", "CALL SBR_0, L63.7, VW20, Q0.5", "SUBROUTINE_BLOCK SBR_0:SBR0",
+                      "VAR_INPUT", "a:BOOL;", "w:WORD;", "END_VAR", "VAR_OUTPUT", "q:BOOL;", "END_VAR",
+                      "BEGIN", "NETWORK 1", "LD L0.0", "= Q0.7", "END_SUBROUTINE_BLOCK" }),
             (std::vector<bool> { true, true }))
             << output;
     }
