@@ -2,8 +2,22 @@
 
 namespace base {
 
+namespace {
+
+// The text up to its end mark: the first Ctrl-Z or NUL of the padding old editors and transfers
+// left after the last line. A mark with anything else after it belongs to its line.
+std::string_view UpToEndMark(std::string_view text)
+{
+    constexpr std::string_view marks("\x1A\0", 2);
+    constexpr std::string_view padding(" \r\n\x1A\0", 5);
+    const std::size_t last = text.find_last_not_of(padding);
+    return text.substr(0, text.find_first_of(marks, last == std::string_view::npos ? 0 : last + 1));
+}
+
+} // namespace
+
 TextLines::TextLines(std::string_view text)
-    : text_(text.substr(0, text.find_first_of(std::string_view("\x1A\0", 2))))
+    : text_(UpToEndMark(text))
 {
 }
 

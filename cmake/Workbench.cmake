@@ -38,6 +38,11 @@ if(WB_BUILD_FUZZ)
   add_compile_options(-fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -fsanitize-coverage-ignorelist=${WB_COVERAGE_IGNORE})
 endif()
 
+# Every test's time limit, there only to end a test that hangs. With the sanitizers and many
+# jobs on a shared machine a test takes twenty to forty times the processor time it needs; the
+# heaviest need close to a minute.
+set(WB_TEST_TIMEOUT 1500)
+
 set(WB_LSAN_SUPPRESSIONS ${CMAKE_SOURCE_DIR}/tests/lsan.supp)
 
 # Every executable built with the sanitizers carries the leak suppressions, so a plain
@@ -99,12 +104,21 @@ function(wb_test name folder)
   if(ARG_SERIAL)
     set(serial TRUE)
   endif()
-  set(fixtures)
+  set(fixtures "")
   if(ARG_FIXTURES)
-    set(fixtures FIXTURES_REQUIRED "${ARG_FIXTURES}")
+    set(fixtures " FIXTURES_REQUIRED [==[${ARG_FIXTURES}]==]")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 RUN_SERIAL ${serial} ${fixtures})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 TEST_LIST ${name}_TESTS)
+  # The discovered tests take their properties from a file read after the discovery's: the
+  # discovery passes each item of a list on as an argument of its own, so the second of two
+  # variables would be read as a property's name and the properties after it lost.
+  set(properties ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(WRITE ${properties}
+       "if(DEFINED ${name}_TESTS)\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT [==[${env}]==]\n"
+       "                       TIMEOUT ${WB_TEST_TIMEOUT} RUN_SERIAL ${serial}${fixtures})\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties})
 endfunction()
 
 # wb_s7_peer(target): gives a test binary the S7 server its link tests talk to, the npm package
@@ -156,6 +170,7 @@ function(wb_output_test prefix name target exit)
   add_test(NAME ${prefix}.${name}
            COMMAND ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${target}>" "-DARGS=${args}" "-DEXIT=${exit}"
                    ${expected} -P ${CMAKE_SOURCE_DIR}/cmake/RunAndCompare.cmake)
+  set_tests_properties(${prefix}.${name} PROPERTIES TIMEOUT ${WB_TEST_TIMEOUT})
   if(ARG_ENV)
     set_tests_properties(${prefix}.${name} PROPERTIES ENVIRONMENT "${ARG_ENV}")
   endif()

@@ -8,12 +8,14 @@ one in angle brackets from the root. Two rules hold between folders:
 - The order README.md states. Where a row of its Layout table says a folder's subfolders stand
   "in layers, lowest first:" and lists them (`memory/`, `state/` ...), each of them includes only
   those listed before it: folders listed together "side by side" include none of each other, and
-  an entry that names the folder's own files stands for the files directly in it. Folders of it
-  that the list leaves out are held by the second rule only.
+  an entry that names the folder's own files stands for the files directly in it. A sentence of
+  the Layout section outside the table that says the same of a list of folders states the order
+  of the top level (`base/`, `platform/` ...). Folders that a list leaves out are held by the
+  second rule only.
 - No circle. At every depth (quarel/ against morvane/, quarel/window/ against quarel/monitor/ ...)
   the folders may not include each other in a circle. A folder's own files count as that folder,
-  apart from its subfolders. Of a circle, the includes of its thinnest links are named: the
-  fewest that close it.
+  apart from its subfolders. Of a circle, the includes of the links that end it are named: the
+  fewest includes that do.
 
 Each include that breaks a rule is named with its file, its line, the include as written and the
 rule.
@@ -32,6 +34,7 @@ INCLUDE = re.compile(r'\s*#\s*include\s*("([^"]+)"|<([^>]+)>)')
 FOLDER = re.compile(r"`([^`/\s]+)/`")
 ORDER_PHRASE = "in layers, lowest first"
 OWN_FILES = "own files"
+TOP = ""  # the order of the top-level folders
 
 Include = collections.namedtuple("Include", "source line written target")
 
@@ -118,8 +121,9 @@ def read_order(cell, at):
 
 
 def stated_orders(root):
-    """{folder: [[subfolder, ...] per layer, lowest first]} as README.md's Layout table states
-    them; "." stands for the folder's own files."""
+    """{folder: [[subfolder, ...] per layer, lowest first]} as README.md's Layout section states
+    them: its table's rows for their folders, a sentence outside the table for the top level
+    (the folder ""); "." stands for a folder's own files."""
     path = os.path.join(root, "README.md")
     if not os.path.exists(path):
         return {}
@@ -127,16 +131,37 @@ def stated_orders(root):
         text = readme.read()
     section = re.search(r"^## Layout\s*$(.*?)(?=^## |\Z)", text, re.S | re.M)
     orders = {}
+    prose = []
     for row in section.group(1).splitlines() if section else []:
+        if not row.startswith("|"):
+            prose.append(row)
+            continue
         cells = [c.strip() for c in row.strip().strip("|").split("|")]
-        head = re.fullmatch(r"`([^`]+)/`", cells[0]) if row.startswith("|") and len(cells) > 1 else None
+        head = re.fullmatch(r"`([^`]+)/`", cells[0]) if len(cells) > 1 else None
         if not head:
             continue
         cell = " | ".join(cells[1:])
         for phrase in re.finditer(re.escape(ORDER_PHRASE), cell):
             owner, layers = read_order(cell, phrase.start())
             orders[head.group(1) + ("/" + owner if owner else "")] = layers
+    for paragraph in re.split(r"\n\s*\n", "\n".join(prose)):
+        paragraph = " ".join(paragraph.split())
+        for phrase in re.finditer(re.escape(ORDER_PHRASE), paragraph):
+            # The phrase in quotes is the phrase named, not an order stated.
+            if paragraph.count('"', 0, phrase.start()) % 2 == 0:
+                orders[TOP] = read_order(paragraph, phrase.start())[1]
     return orders
+
+
+def label(owner):
+    return "the top level" if owner == TOP else f"{owner}/"
+
+
+def under(owner, path):
+    """The part of path below the owner, or None where the path is not in it."""
+    if owner == TOP:
+        return path
+    return path[len(owner) + 1:] if path.startswith(owner + "/") else None
 
 
 def order_mistakes(orders, files):
@@ -144,25 +169,20 @@ def order_mistakes(orders, files):
     mistakes = []
     for owner, layers in sorted(orders.items()):
         if not layers:
-            mistakes.append(f"README.md states {owner}/ in layers but lists none of its folders")
+            mistakes.append(f"README.md states {label(owner)} in layers but lists none of its folders")
         for name in (n for layer in layers for n in layer):
-            if name == ".":
-                held = any(os.path.dirname(f) == owner for f in files)
-                what = f"{owner}/'s own files"
-            else:
-                held = any(f.startswith(f"{owner}/{name}/") for f in files)
-                what = f"{owner}/{name}/"
+            held = any(place_in(owner, [[name]], f) for f in files)
             if not held:
-                mistakes.append(f"README.md lists {what} in {owner}/'s layers, but the tree holds no such file")
+                mistakes.append(f"README.md lists {shown(owner, name)} in {label(owner)}'s layers, but the "
+                                "tree holds no such file")
     return mistakes
 
 
 def place_in(order_owner, layers, path):
     """(layer index, name) of a file under the owner whose layer the order states, else None."""
-    prefix = order_owner + "/"
-    if not path.startswith(prefix):
+    rest = under(order_owner, path)
+    if rest is None:
         return None
-    rest = path[len(prefix):]
     name = rest.split("/")[0] if "/" in rest else "."
     for index, layer in enumerate(layers):
         if name in layer:
@@ -171,7 +191,9 @@ def place_in(order_owner, layers, path):
 
 
 def shown(owner, name):
-    return f"{owner}/'s own files" if name == "." else f"{owner}/{name}/"
+    if name == ".":
+        return f"{label(owner)}'s own files"
+    return f"{name}/" if owner == TOP else f"{owner}/{name}/"
 
 
 def against_order(orders, edge):
@@ -181,13 +203,12 @@ def against_order(orders, edge):
         target = place_in(owner, layers, edge.target)
         if not source or not target or source[1] == target[1]:
             continue
+        rule = f"(README.md, Layout: {label(owner)}'s folders include only those before them)"
         if target[0] > source[0]:
-            return (f"{shown(owner, source[1])} includes {shown(owner, target[1])}, a layer above it "
-                    f"(README.md, Layout: {owner}/'s folders include only those before them)")
+            return f"{shown(owner, source[1])} includes {shown(owner, target[1])}, a layer above it {rule}"
         if target[0] == source[0]:
             return (f"{shown(owner, source[1])} includes {shown(owner, target[1])}, which stands "
-                    f"side by side with it (README.md, Layout: {owner}/'s folders include only "
-                    f"those before them)")
+                    f"side by side with it {rule}")
     return None
 
 
@@ -262,9 +283,38 @@ def graph_of(links):
     return graph
 
 
-def closing_links(group, links):
-    """The fewest links of a circle that, left out, end it: the thinnest first."""
-    inside = {k: v for k, v in links.items() if k[0] in group and k[1] in group}
+def shortest_circle(graph):
+    """The links of a circle of the fewest folders, or None where there is none."""
+    best = None
+    for start in sorted(graph):
+        came = {start: None}
+        queue = collections.deque([start])
+        while queue:
+            node = queue.popleft()
+            if start in graph[node]:
+                path = [start]
+                while node is not None:
+                    path.append(node)
+                    node = came[node]
+                path.reverse()
+                if best is None or len(path) < len(best):
+                    best = path
+                break
+            for nxt in sorted(graph[node]):
+                if nxt not in came:
+                    came[nxt] = node
+                    queue.append(nxt)
+    return None if best is None else list(zip(best, best[1:]))
+
+
+# Cuts tried before the best one found is taken: a knot of folders that large may be told by
+# more includes than the fewest that end it.
+CUT_SEARCH_STEPS = 20000
+
+
+def greedy_cut(inside):
+    """Links that end every circle of the links given: the thinnest of a circle left, again and
+    again, then those the others make needless left out."""
     cut = []
     while True:
         kept = {k: v for k, v in inside.items() if k not in cut}
@@ -277,7 +327,36 @@ def closing_links(group, links):
         trial = {k: v for k, v in inside.items() if k not in cut or k == link}
         if not circles(graph_of(trial)):
             cut.remove(link)
-    return sorted(cut), inside
+    return cut
+
+
+def closing_links(group, links):
+    """The links of a circle that, left out, end it: the fewest includes, then the fewest links.
+    Every cut holds a link of each circle, so the search tries each link of a shortest circle
+    still closed in turn, and leaves it in for the tries after it."""
+    inside = {k: v for k, v in links.items() if k[0] in group and k[1] in group}
+
+    def cost(cut):
+        return sum(len(inside[k]) for k in cut), len(cut)
+
+    best = greedy_cut(inside)
+    steps = 0
+
+    def search(cut, kept):
+        nonlocal best, steps
+        steps += 1
+        if steps > CUT_SEARCH_STEPS or cost(cut) >= cost(best):
+            return
+        circle = shortest_circle(graph_of({k: v for k, v in inside.items() if k not in cut}))
+        if circle is None:
+            best = list(cut)
+            return
+        choices = sorted((k for k in circle if k not in kept), key=lambda k: (len(inside[k]), k))
+        for i, link in enumerate(choices):
+            search(cut + [link], kept | set(choices[:i]))
+
+    search([], set())
+    return sorted(best), inside
 
 
 def way_back(inside, start, goal):
@@ -365,7 +444,7 @@ def main():
                           f"{circle} (folders may not include each other in a circle)")
                     broken += 1
 
-    stated = ", ".join(f"{owner}/ ({len(layers)} layers)" for owner, layers in sorted(orders.items()))
+    stated = ", ".join(f"{label(owner)} ({len(layers)} layers)" for owner, layers in sorted(orders.items()))
     print(f"{len(edges)} includes between {len(files)} files, in the layers README.md states for "
           f"{stated or 'no folder'}: "
           + (f"{broken} {'fault' if broken == 1 else 'faults'}" if broken else "none runs against them, and none closes a circle"))

@@ -1,7 +1,9 @@
 // One paint of the ladder window with program status on: every program line classified and laid
 // out and every network drawn, as timer 4 asks five times a second. The window keeps the
-// circuit check's verdicts while the text is unchanged, so a repaint reads them; the first
-// paint after a change of the text checks every network as well.
+// circuit check's verdicts while the text is unchanged, with each network's height and text
+// rows, so a repaint reads them; the first paint after a change of the text checks every network
+// as well. Texts are measured with the window's fonts, as its canvas measures them: a paint makes
+// a canvas afresh that draws nothing but measures through the window's.
 //
 // Programs: N networks of contacts, coils, a timer, moves, arithmetic and a compare; programs
 // of about 1,000 and 8,000 lines of either kind, networks under headings or chains typed
@@ -18,16 +20,24 @@
 // networks the budget must draw: a selector of nine pairs in parallel ANDed with their first
 // inputs again (37 lines), 800 seven-line rungs typed without headings, 1,500 rungs of a
 // contact and a coil in one network, a network of 40 rungs that are selectors of eight pairs, and
-// one of 40 rungs of eight pairs ANDed with their 16 inputs in parallel (1,641 lines).
+// one of 40 to 60 rungs of eight pairs ANDed with their 16 inputs in parallel (41 lines each).
+// Networks hard on the labels' placing: 8, 20 or 39 compares of double words against constants of
+// ten characters or more, each joined in parallel to those before, every constant taking a text
+// row; 20 word compares against a 16-digit binary mask into a move; ten networks of four such
+// double-word compares; and StatusRepaintScrolled, a repaint of 150 networks (of the mix above,
+// or of four such compares) scrolled to the middle of the drawing, which draws the networks in
+// view only.
 //
 // heap_MB is the most memory the paint held beyond what the program itself takes. The check keeps
 // its diagrams' tables from paint to paint, so they count where a benchmark first grows them.
+// refused is how many drawings the first paint refused.
 //
 // FirstPaintInAFreshProcess measures what the others cannot: the first paint in a process that
 // has painted nothing before, whose heap has yet to grow and whose pages are touched for the
 // first time. Each iteration starts this program afresh, which makes the toolkit's application,
-// loads the program, paints it once and says how long that paint took and how many pages it
-// faulted in; max_ms is the slowest of them.
+// loads the program and the fonts, paints it once and says how much CPU time that paint took (the
+// figure the benchmark gives), how long it took (wall_ms) and how many pages it faulted in;
+// max_ms is the most CPU time of them.
 #include "base/TextLines.h"
 #include "platform/drawing/Dc.h"
 #include "platform/windows/App.h"
@@ -52,6 +62,7 @@
 #include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 // Every allocation is counted, so a benchmark can give the most memory its paint held.
@@ -91,14 +102,31 @@ using namespace quarel;
 
 namespace {
 
-class NullCanvas : public ladder::LadderCanvas {
+// Draws nothing, but measures texts as the window does: through the window's canvas on an image
+// of one pixel, with its fonts. A paint makes one afresh, as the window makes its canvas.
+class FontCanvas : public ladder::LadderCanvas {
 public:
+    FontCanvas()
+        : dc_(image_)
+        , fonts_(dc_, 0, 0)
+    {
+    }
     long long Calls = 0;
     void Line(int, int, int, int) override { ++Calls; }
     void Box(int, int, int, int) override { ++Calls; }
     void Text(int, int, ladder::TextAlignment, std::string_view, platform::Colour) override { ++Calls; }
     void Arc(int, int, int, int, int, int, int, int) override { ++Calls; }
     void PowerFlowSquare(int, int, int, int) override { ++Calls; }
+    ladder::LadderTextSize Measure(std::string_view text) const override { return fonts_.Measure(text); }
+    ladder::LadderTextSize MeasureSmall(std::string_view text) const override
+    {
+        return fonts_.MeasureSmall(text);
+    }
+
+private:
+    platform::Image image_ { 1, 1 };
+    platform::Dc dc_;
+    ladder::DcLadderCanvas fonts_;
 };
 
 std::unique_ptr<engine::PlcState> Running(std::unique_ptr<engine::PlcState> state)
@@ -288,6 +316,41 @@ std::unique_ptr<engine::PlcState> Selectors(int rungs, int pairs, bool bothInput
     return Running(std::move(state));
 }
 
+// Compares joined in parallel, each of its own word or double word against a long constant:
+// double words against constants of ten characters or more into a coil, or words against a
+// 16-digit binary mask into a move.
+void Compares(engine::PlcState& state, int& row, int compares, bool words)
+{
+    static const char* const Relations[] = { ">=", "<", "<=", ">", "=", "<>" };
+    static const char* const Constants[]
+        = { "+100000000", "-2147483648", "+2147483647", "-1000000000", "+1234567890", "-123456789" };
+    for (int k = 0; k < compares; ++k) {
+        const std::string mnemonic
+            = std::string(k == 0 ? "LD" : "O") + (words ? "W" : "D") + Relations[k % 6];
+        const std::string operand = words ? "VW" + std::to_string(2 * k) : "VD" + std::to_string(4 * k);
+        Add(state, row, mnemonic, operand + ", " + (words ? "2#1010101010101010" : Constants[k % 6]));
+    }
+    if (words)
+        Add(state, row, "MOVW", "+1, VW0");
+    else
+        Add(state, row, "=", "Q0.0");
+}
+
+// Networks under headings, each of `compares` compares in parallel.
+std::unique_ptr<engine::PlcState> CompareNetworks(int networks, int compares, bool words)
+{
+    auto state = std::make_unique<engine::PlcState>();
+    int row = 0;
+    state->Program.SetLine(row++, "ORGANIZATION_BLOCK MAIN:OB1");
+    for (int n = 0; n < networks; ++n) {
+        state->Program.SetLine(row++, "Network " + std::to_string(n + 1));
+        Compares(*state, row, compares, words);
+    }
+    state->Program.SetLine(row++, "END_ORGANIZATION_BLOCK");
+    state->Program.SetLine(row, "***");
+    return Running(std::move(state));
+}
+
 // Rungs of seven lines typed without headings: a motor held on, stopped, and enabled from
 // either of two inputs.
 std::unique_ptr<engine::PlcState> SevenLineRungs(int rungs)
@@ -385,7 +448,15 @@ std::unique_ptr<engine::PlcState> Program(int kind, int size)
     case 20:
         return Selectors(40, 8);
     case 21:
-        return Selectors(40, 8, true);
+        return Selectors(size > 0 ? size : 40, 8, true);
+    case 22:
+        return CompareNetworks(1, size, false);
+    case 23:
+        return CompareNetworks(1, 20, true);
+    case 24:
+        return CompareNetworks(10, 4, false);
+    case 25:
+        return CompareNetworks(150, 4, false);
     }
     return nullptr;
 }
@@ -399,7 +470,9 @@ void Label(benchmark::State& bench)
         "one rung at the cap", "a network of 40 refused rungs", "a network of 6 capped rungs",
         "7,200 lines of capped rungs", "a selector of nine pairs", "800 seven-line rungs without headings",
         "1,500 one-contact rungs in a network", "a network of 40 rungs of eight-pair selectors",
-        "a network of 40 rungs of eight pairs and their 16 inputs" };
+        "a network of rungs of eight pairs and their 16 inputs", "double-word compares in parallel",
+        "20 word compares against a binary mask", "ten networks of four compares",
+        "150 networks of four compares" };
     bench.SetLabel(Kinds[bench.range(0)]);
 }
 
@@ -412,15 +485,20 @@ void HeapCounter(benchmark::State& bench, long long before)
 void LayoutOnly(benchmark::State& bench)
 {
     const auto plc = Program(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
-    NullCanvas canvas;
     ladder::LadderVerdicts verdicts;
-    ladder::LadderPaintPass(canvas, *plc, true, &verdicts).Run();
-    const long long before = heapPeak = heapNow.load();
-    canvas.Calls = 0;
-    for (auto _ : bench)
+    {
+        FontCanvas canvas;
         ladder::LadderPaintPass(canvas, *plc, true, &verdicts).Run();
+    }
+    const long long before = heapPeak = heapNow.load();
+    long long calls = 0;
+    for (auto _ : bench) {
+        FontCanvas canvas;
+        ladder::LadderPaintPass(canvas, *plc, true, &verdicts).Run();
+        calls += canvas.Calls;
+    }
     HeapCounter(bench, before);
-    bench.counters["calls"] = static_cast<double>(canvas.Calls) / static_cast<double>(bench.iterations());
+    bench.counters["calls"] = static_cast<double>(calls) / static_cast<double>(bench.iterations());
     Label(bench);
 }
 
@@ -428,11 +506,17 @@ void LayoutOnly(benchmark::State& bench)
 void LayoutAndCheck(benchmark::State& bench)
 {
     const auto plc = Program(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
-    NullCanvas canvas;
     const long long before = heapPeak = heapNow.load();
-    for (auto _ : bench)
-        ladder::LadderPaintPass(canvas, *plc, true).Run();
+    long long refused = 0;
+    for (auto _ : bench) {
+        FontCanvas canvas;
+        ladder::LadderPaintPass pass(canvas, *plc, true);
+        refused = 0;
+        pass.OnNetwork = [&](const ladder::LadderRung&, bool drawn, int) { refused += drawn ? 0 : 1; };
+        pass.Run();
+    }
     HeapCounter(bench, before);
+    bench.counters["refused"] = static_cast<double>(refused);
     Label(bench);
 }
 
@@ -462,7 +546,13 @@ void Sizes(benchmark::internal::Benchmark* b)
         b->Args({ 6, rows });
     b->Args({ 7, 0 });
     b->Args({ 8, 1000 });
-    for (const int kind : { 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21 })
+    for (const int kind : { 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20 })
+        b->Args({ kind, 0 });
+    for (const int rungs : { 40, 45, 50, 60 })
+        b->Args({ 21, rungs });
+    for (const int compares : { 8, 20, 39 })
+        b->Args({ 22, compares });
+    for (const int kind : { 23, 24 })
         b->Args({ kind, 0 });
     b->Unit(benchmark::kMillisecond);
 }
@@ -470,6 +560,36 @@ void Sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(LayoutOnly)->Apply(Sizes);
 BENCHMARK(LayoutAndCheck)->Apply(Sizes);
 BENCHMARK(PaintOnWindowSurface)->Apply(Sizes);
+
+// A repaint with program status of a program of 150 networks scrolled to the middle of its
+// drawing, through a view as tall as the bench's window surface.
+void StatusRepaintScrolled(benchmark::State& bench)
+{
+    const auto plc = Program(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
+    ladder::LadderVerdicts verdicts;
+    int foot = 0;
+    {
+        FontCanvas canvas;
+        ladder::LadderPaintPass pass(canvas, *plc, true, &verdicts);
+        pass.Run();
+        foot = pass.CursorY();
+    }
+    constexpr int ViewHeight = 700;
+    const int top = foot / 2 - ViewHeight / 2;
+    long long calls = 0;
+    for (auto _ : bench) {
+        FontCanvas canvas;
+        ladder::LadderPaintPass pass(canvas, *plc, true, &verdicts);
+        pass.ViewTop = top;
+        pass.ViewBottom = top + ViewHeight;
+        pass.Run();
+        calls += canvas.Calls;
+    }
+    bench.counters["calls"] = static_cast<double>(calls) / static_cast<double>(bench.iterations());
+    Label(bench);
+}
+
+BENCHMARK(StatusRepaintScrolled)->Args({ 0, 150 })->Args({ 25, 0 })->Unit(benchmark::kMillisecond);
 
 constexpr std::string_view FirstPaintFlag = "--first-paint";
 
@@ -481,23 +601,34 @@ int FirstPaint(int& argc, char** argv)
     const auto plc = Program(std::atoi(argv[2]), std::atoi(argv[3]));
     if (!plc)
         return 2;
-    NullCanvas canvas;
+    // The window's fonts are loaded by the time it paints: the toolkit has drawn its menus.
+    FontCanvas().Measure("Network 1");
     ladder::LadderVerdicts verdicts;
     rusage before {};
     rusage after {};
     getrusage(RUSAGE_SELF, &before);
+    timespec cpuStart {};
+    timespec cpuEnd {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
     const auto start = std::chrono::steady_clock::now();
-    ladder::LadderPaintPass(canvas, *plc, true, &verdicts).Run();
+    {
+        FontCanvas canvas;
+        ladder::LadderPaintPass(canvas, *plc, true, &verdicts).Run();
+    }
     const auto end = std::chrono::steady_clock::now();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
     getrusage(RUSAGE_SELF, &after);
-    std::printf("%lld %ld\n",
+    const long long cpu
+        = (cpuEnd.tv_sec - cpuStart.tv_sec) * 1000000000LL + (cpuEnd.tv_nsec - cpuStart.tv_nsec);
+    std::printf("%lld %lld %ld\n",
         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count()),
-        after.ru_minflt - before.ru_minflt);
+        cpu, after.ru_minflt - before.ru_minflt);
     return 0;
 }
 
 struct ChildPaint {
     double Seconds = 0;
+    double CpuSeconds = 0;
     long Faults = 0;
 };
 
@@ -531,15 +662,18 @@ bool PaintInAChild(int kind, int size, ChildPaint& paint)
     if (!started || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     long long nanoseconds = 0;
-    if (std::sscanf(text.c_str(), "%lld %ld", &nanoseconds, &paint.Faults) != 2)
+    long long cpu = 0;
+    if (std::sscanf(text.c_str(), "%lld %lld %ld", &nanoseconds, &cpu, &paint.Faults) != 3)
         return false;
     paint.Seconds = static_cast<double>(nanoseconds) * 1e-9;
+    paint.CpuSeconds = static_cast<double>(cpu) * 1e-9;
     return true;
 }
 
 void FirstPaintInAFreshProcess(benchmark::State& bench)
 {
     double most = 0;
+    double wall = 0;
     double faults = 0;
     for (auto _ : bench) {
         ChildPaint paint;
@@ -547,11 +681,13 @@ void FirstPaintInAFreshProcess(benchmark::State& bench)
             bench.SkipWithError("the child process gave no figure");
             return;
         }
-        bench.SetIterationTime(paint.Seconds);
-        most = std::max(most, paint.Seconds);
+        bench.SetIterationTime(paint.CpuSeconds);
+        most = std::max(most, paint.CpuSeconds);
+        wall += paint.Seconds;
         faults += static_cast<double>(paint.Faults);
     }
     bench.counters["max_ms"] = most * 1000.0;
+    bench.counters["wall_ms"] = wall * 1000.0 / static_cast<double>(bench.iterations());
     bench.counters["faults"] = faults / static_cast<double>(bench.iterations());
     Label(bench);
 }
@@ -561,8 +697,12 @@ void FirstPaintSizes(benchmark::internal::Benchmark* b)
 {
     b->Args({ 0, 100 });
     b->Args({ 2, 8000 });
-    for (const int kind : { 3, 4, 5, 10, 12, 13, 14, 15, 17, 18, 19, 20, 21 })
+    for (const int kind : { 3, 4, 5, 10, 12, 13, 14, 15, 17, 18, 19, 20, 23, 24 })
         b->Args({ kind, 0 });
+    for (const int rungs : { 40, 45, 50, 60 })
+        b->Args({ 21, rungs });
+    for (const int compares : { 8, 20, 39 })
+        b->Args({ 22, compares });
     b->Unit(benchmark::kMillisecond);
 }
 

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(value >= 0 && value <= 255);
     // What Morvane takes is written back at its columns whatever it holds.
     morvane::scene::PlantIo io;
-    morvane::links::TakeQuarelText(text, io);
+    morvane::links::TakeQuarelText(text, io, 0);
     io.PackInputBytes();
     FUZZ_CHECK(morvane::links::MorvaneText(io, true).size() == exchange::MorvaneTextLength);
 

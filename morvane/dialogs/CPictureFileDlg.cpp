@@ -9,17 +9,27 @@
 namespace morvane::dialogs {
 namespace {
 constexpr const char* RefusedName = "El nombre del fichero no puede contener los caracteres *, # ni $";
+
+// The message about a file, naming it.
+std::string Naming(const char* message, const std::string& path)
+{
+    return path.empty() ? std::string(message) : std::string(message) + " \"" + path + "\"";
+}
+
 } // namespace
 
-bool CPictureFileDlg::OpenPicture(int which, const std::string& path)
+bool CPictureFileDlg::OpenPicture(int which, const std::string& path, std::string& tried)
 {
     scene::PictureFile& file = State().PictureFile.File[which == 0 ? 0 : 1];
     // A file still open from an earlier choice is closed first.
     file = {};
+    tried = path;
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(path, error);
-    if (path.empty() || error || !std::filesystem::is_regular_file(full, error)
-        || !std::ifstream(full, std::ios::binary))
+    if (path.empty() || error)
+        return false;
+    tried = full.string();
+    if (!std::filesystem::is_regular_file(full, error) || !std::ifstream(full, std::ios::binary))
         return false;
     file.Path = full.string();
     file.Open = true;
@@ -38,8 +48,9 @@ void CPictureFileDlg::BrowsePicture(int which, int fieldId, int& reopen, const c
         ShowMessage(RefusedName);
         return;
     }
-    if (!OpenPicture(which, dialog.GetPathName())) {
-        ShowMessage(failure);
+    std::string tried;
+    if (!OpenPicture(which, dialog.GetPathName(), tried)) {
+        ShowMessage(Naming(failure, tried));
         return;
     }
     SetDlgItemText(fieldId, dialog.GetFileName());
@@ -50,8 +61,16 @@ bool CPictureFileDlg::ReopenPicture(int which, const std::string& field, int& re
 {
     if (reopen != 1)
         return true;
-    if (!OpenPicture(which, field)) {
-        ShowMessage(failure);
+    // The picture shown already is kept from where it was loaded: its name alone, taken from
+    // whatever folder is current now, may lead nowhere.
+    if (State().PictureFile.IsHeld(which, field)) {
+        State().PictureFile.File[which == 0 ? 0 : 1] = {};
+        reopen = 0;
+        return true;
+    }
+    std::string tried;
+    if (!OpenPicture(which, field, tried)) {
+        ShowMessage(Naming(failure, tried));
         return false;
     }
     reopen = 0;

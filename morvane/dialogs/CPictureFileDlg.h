@@ -3,8 +3,10 @@
 // the chosen .bmp file into its PictureFile at once (the chosen folder becomes the current
 // directory, and the field shows the file's name without it; a name the scene file cannot hold,
 // with "*", "#" or "$", is refused with a box, the field and its file kept); at OK a field whose
-// file was not opened in this run is opened by its name, and a file that cannot be opened
-// refuses the OK. Cancel closes the files opened in the dialog.
+// file was not opened in this run is opened by its name, unless it still names a picture the
+// edited element shows (PictureFiles::Held), and a file that cannot be opened refuses the OK.
+// The box about a file that cannot be opened names it. Cancel closes the files opened in the
+// dialog.
 
 #include "morvane/dialogs/CPropertyDlg.h"
 
@@ -24,7 +26,8 @@ protected:
     bool ReopenPicture(int which, const std::string& field, int& reopen, const char* failure);
 
 private:
-    bool OpenPicture(int which, const std::string& path);
+    // `tried` is the full path looked for, for the box when it cannot be opened.
+    bool OpenPicture(int which, const std::string& path, std::string& tried);
 };
 
 } // namespace morvane::dialogs

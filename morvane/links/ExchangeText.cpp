@@ -6,9 +6,12 @@
 
 namespace morvane::links {
 
-bool TakeQuarelText(std::string_view quarelText, PlantIo& io)
+bool TakeQuarelText(std::string_view quarelText, PlantIo& io, std::int64_t nowMs)
 {
     const std::optional<exchange::QuarelFields> fields = exchange::ReadQuarelText(quarelText);
+    // Morvane's text replaced the last one it found, so only Quarel can have put this one there.
+    if (!fields || !fields->InputsRead)
+        io.Holds.Unanswered(scene::PlcSide::Quarel, nowMs);
     if (!fields)
         return false;
     for (int k = 0; k < exchange::IoByteCount; ++k) {
@@ -37,10 +40,10 @@ std::string MorvaneText(const PlantIo& io, bool run)
     return exchange::WriteMorvaneText(image, run);
 }
 
-std::string ExchangeStep(std::string_view peerText, PlantIo& io, bool run)
+std::string ExchangeStep(std::string_view peerText, PlantIo& io, bool run, std::int64_t nowMs)
 {
     if (run) {
-        TakeQuarelText(peerText, io);
+        TakeQuarelText(peerText, io, nowMs);
         io.PackInputBytes();
         io.HoldInputBytes(scene::PlcSide::Quarel);
     }

@@ -75,7 +75,7 @@ bool PlcLinks::ConnectEthernetFromSettings(EthernetPlc plc, const scene::Setting
 }
 
 void PlcLinks::ExchangeConnected(
-    const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings)
+    const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings, std::int64_t nowMs)
 {
     // Each PLC is sent the packed inputs with the changes it has not yet taken.
     const PlantIo::ByteImage packed = io.InputByteImage;
@@ -84,6 +84,8 @@ void PlcLinks::ExchangeConnected(
         io.HoldInputBytes(side);
         if (exchangeWithPlc()) {
             io.Holds.Acknowledged(side);
+        } else {
+            io.Holds.Unanswered(side, nowMs);
         }
     };
     for (const EthernetPlcRow& row : EthernetPlcs) {

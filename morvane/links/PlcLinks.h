@@ -4,6 +4,7 @@
 // packs the input bits before ExchangeConnected and unpacks the outputs after it.
 
 #include <array>
+#include <cstdint>
 
 #include "morvane/links/EthernetPlcs.h"
 #include "morvane/links/PpiLink.h"
@@ -27,8 +28,10 @@ public:
     // One exchange per chosen link in the fixed order LOGO, S7-200, S7-1200, S7-1500. An
     // Ethernet PLC that stops answering is reported as the S7-200 is: "Error comunicación..."
     // while it does not answer, the established text again at its first answer. Each PLC gets
-    // the presses and releases it has not yet taken (io.Holds) until it acknowledges them.
-    void ExchangeConnected(const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings);
+    // the presses and releases it has not yet taken (io.Holds) until it acknowledges them, while
+    // it acknowledges writes at all; `nowMs` (monotonic, milliseconds) times its silence.
+    void ExchangeConnected(
+        const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings, std::int64_t nowMs);
 
     // RUN and STOP in connection mode, for each chosen link. RUN is true when every chosen PLC
     // confirmed it.

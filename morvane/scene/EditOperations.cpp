@@ -44,6 +44,31 @@ void PasteFromClipboard(ElementTable& table, int slot, const ElementClipboard& c
     table.Aux5.Set(slot, clipboard.Aux5);
 }
 
+void CopyPicturesToClipboard(
+    const PictureStore& pictures, const ElementTable& table, int slot, ElementClipboard& clipboard)
+{
+    clipboard.Pictures = {};
+    if (table.Type.Get(slot) != ElementType::Picture)
+        return;
+    const int index = table.Aux5.Get(slot);
+    clipboard.Pictures = { pictures.First(index), pictures.Second(index) };
+}
+
+std::optional<int> TakePastedPictures(
+    PictureStore& pictures, ElementTable& table, int slot, const ElementClipboard& clipboard)
+{
+    if (clipboard.Type != ElementType::Picture)
+        return std::nullopt;
+    // The paste replaces the slot whole, so an index it named is not in use any more.
+    table.Type.Set(slot, 0);
+    const std::optional<int> index = pictures.TakeIndex(table);
+    if (index) {
+        pictures.SetFirst(*index, clipboard.Pictures[0]);
+        pictures.SetSecond(*index, clipboard.Pictures[1]);
+    }
+    return index;
+}
+
 int CaptionWidth(const std::string& text)
 {
     // Characters, not bytes: a UTF-8 continuation byte adds nothing.

@@ -1,9 +1,13 @@
 #pragma once
 // The one element that Cut and Copy keep for Paste: a buffer of the program, not the system
 // clipboard. The RUN columns (800-1200), the group mark and the counter are not carried. A
-// pasted picture element shares the picture index, and so the pictures, of its original.
+// picture element's pictures are carried with it: its pasted copy takes a picture index of its
+// own holding them, so that a picture chosen later for the copy leaves the original as it is.
+
+#include "morvane/scene/UserPicture.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 namespace morvane::scene {
@@ -21,6 +25,7 @@ struct ElementClipboard {
     std::string FileText;
     std::string FileText2;
     int Aux5 = 0;
+    std::array<std::shared_ptr<UserPicture>, 2> Pictures; // a picture element's, as copied
     int FilledFlag = 0; // set by Copy, never cleared
 };
 

@@ -5,8 +5,14 @@
 // flags); the view reads the open files into PictureStore after OK and closes them. A file is
 // kept as the full path it was opened by, so that choosing the second picture in another folder
 // (which changes the current directory) does not lose the first.
+//
+// A picture the edited element shows already needs no file: the view names it in Held before the
+// dialog runs, a field that still names it at OK opens nothing, and the view keeps that picture.
+// Every file dialog moves the current directory, so the picture's name alone may no longer lead
+// to its file.
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace morvane::scene {
@@ -22,6 +28,16 @@ struct PictureFiles {
     std::array<int, 2> CustomPictureReopen {};
     // The same for the photo's one picture.
     int PhotoPictureReopen = 0;
+    // The names of the edited element's pictures that the scene holds (the first, the second);
+    // nothing for one it does not hold, and for both outside an edit.
+    std::array<std::optional<std::string>, 2> Held;
+
+    // Whether picture `which` named `name` is one the edited element shows already.
+    bool IsHeld(int which, const std::string& name) const
+    {
+        const std::optional<std::string>& held = Held[which == 0 ? 0 : 1];
+        return held && *held == name;
+    }
 
     // Where picture `which` (0 or 1) is read from: the open file, or `name` as the element stores it.
     const std::string& PathOf(int which, const std::string& name) const

@@ -39,23 +39,39 @@ void PressHolds::HoldChanges(const Bytes& before, const BitImage& now, unsigned 
     if (operation.empty())
         return;
     ++operations_;
-    for (int side = 0; side < PlcSideCount; ++side) {
-        std::vector<Change>& changes = changes_[static_cast<std::size_t>(side)];
-        if ((sides & (1u << side)) != 0
-            && changes.size() + operation.size() <= static_cast<std::size_t>(Capacity))
-            changes.insert(changes.end(), operation.begin(), operation.end());
+    for (int index = 0; index < PlcSideCount; ++index) {
+        Side& side = sides_[static_cast<std::size_t>(index)];
+        if ((sides & (1u << index)) == 0 || side.Silent)
+            continue;
+        const bool past
+            = std::any_of(side.PastMask.begin(), side.PastMask.end(), [](int m) { return m != 0; });
+        if (!past && side.Changes.size() + operation.size() <= static_cast<std::size_t>(Capacity)) {
+            side.Changes.insert(side.Changes.end(), operation.begin(), operation.end());
+            continue;
+        }
+        // Not held, and not sent ahead of what is: each bit stays as it was before the first
+        // change past the capacity.
+        for (const Change& c : operation) {
+            int& mask = side.PastMask[static_cast<std::size_t>(c.Byte)];
+            if ((mask >> c.Bit) & 1)
+                continue;
+            mask |= 1 << c.Bit;
+            int& value = side.PastValue[static_cast<std::size_t>(c.Byte)];
+            value = c.Value == 1 ? (value & ~(1 << c.Bit)) : (value | (1 << c.Bit));
+        }
     }
 }
 
-int PressHolds::Sent(PlcSide side, int byte, int packed) const
+int PressHolds::Sent(PlcSide plcSide, int byte, int packed) const
 {
-    const std::vector<Change>& changes = changes_[Index(side)];
-    if (changes.empty())
+    const Side& side = sides_[Index(plcSide)];
+    if (side.Changes.empty() || byte < 0 || byte >= ByteCount)
         return packed;
-    const long long first = changes.front().Operation;
-    int sent = packed;
+    const int mask = side.PastMask[static_cast<std::size_t>(byte)];
+    int sent = (packed & ~mask) | (side.PastValue[static_cast<std::size_t>(byte)] & mask);
+    const long long first = side.Changes.front().Operation;
     unsigned seen = 0; // the bits whose first change has been looked at
-    for (const Change& c : changes) {
+    for (const Change& c : side.Changes) {
         if (c.Byte != byte || (seen & (1u << c.Bit)) != 0)
             continue;
         seen |= 1u << c.Bit;
@@ -67,25 +83,47 @@ int PressHolds::Sent(PlcSide side, int byte, int packed) const
     return sent;
 }
 
-void PressHolds::EndFirstOperation(PlcSide side)
+void PressHolds::EndFirstOperation(Side& side)
 {
-    std::vector<Change>& changes = changes_[Index(side)];
+    std::vector<Change>& changes = side.Changes;
     if (changes.empty())
         return;
     const long long first = changes.front().Operation;
     changes.erase(changes.begin(), std::find_if(changes.begin(), changes.end(), [first](const Change& c) {
         return c.Operation != first;
     }));
+    // Those past the capacity waited for the held ones only.
+    if (changes.empty()) {
+        side.PastMask = {};
+        side.PastValue = {};
+    }
 }
 
-void PressHolds::Acknowledged(PlcSide side)
+void PressHolds::Drop(Side& side)
 {
+    side.Changes.clear();
+    side.PastMask = {};
+    side.PastValue = {};
+}
+
+void PressHolds::Answered(Side& side)
+{
+    side.UnansweredSince.reset();
+    side.Silent = false;
+}
+
+void PressHolds::Acknowledged(PlcSide plcSide)
+{
+    Side& side = sides_[Index(plcSide)];
+    Answered(side);
     EndFirstOperation(side);
 }
 
-void PressHolds::Echoed(PlcSide side, const Bytes& inputs)
+void PressHolds::Echoed(PlcSide plcSide, const Bytes& inputs)
 {
-    const std::vector<Change>& changes = changes_[Index(side)];
+    Side& side = sides_[Index(plcSide)];
+    Answered(side);
+    const std::vector<Change>& changes = side.Changes;
     for (const Change& c : changes) {
         if (c.Operation != changes.front().Operation)
             break;
@@ -95,10 +133,24 @@ void PressHolds::Echoed(PlcSide side, const Bytes& inputs)
     EndFirstOperation(side);
 }
 
+void PressHolds::Unanswered(PlcSide plcSide, std::int64_t nowMs)
+{
+    Side& side = sides_[Index(plcSide)];
+    if (!side.UnansweredSince)
+        side.UnansweredSince = nowMs;
+    if (nowMs - *side.UnansweredSince < SilenceMs)
+        return;
+    side.Silent = true;
+    Drop(side);
+}
+
 void PressHolds::Clear()
 {
-    for (std::vector<Change>& changes : changes_)
-        changes.clear();
+    for (Side& side : sides_) {
+        Drop(side);
+        side.UnansweredSince.reset();
+        side.Silent = false;
+    }
 }
 
 } // namespace morvane::scene

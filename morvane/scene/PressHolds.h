@@ -7,16 +7,24 @@
 // however late it reads: START and then STOP clicked before it reads never reach it as both
 // pressed at once.
 //
-// What counts as an answer: Quarel's exchange text carries in its input fields the inputs it
-// took from the last Morvane text it read, so a change is answered once Quarel's text shows it
-// there; a real PLC answers a change when it acknowledges the write that carried it. An
-// imported S5 program needs none: its scan runs in the tick that sends the press.
+// What counts as an answer: Quarel's exchange text carries in its input fields the inputs its
+// program read of the last Morvane text Quarel took, so a change is answered once Quarel's text
+// shows it there; a real PLC answers a change when it acknowledges the write that carried it.
+// An imported S5 program needs none: its scan runs in the tick that sends the press.
+//
+// A press is held for a side only while that side answers at all (a new Quarel text, an
+// acknowledged write). A side that has given no answer for SilenceMs is sent the bits as they
+// stand: what it was held is dropped, and clicks made while it stays silent are not held, so a
+// side that comes back (an exchange switched on again, a cable plugged in) is never sent a
+// string of old clicks that would start a machine by itself.
 
 #include "morvane/scene/BitImage.h"
 #include "morvane/scene/LinkState.h"
 #include "morvane/scene/ModeFlags.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace morvane::scene {
@@ -36,9 +44,12 @@ constexpr unsigned SideBit(PlcSide side)
 class PressHolds {
 public:
     static constexpr int ByteCount = 8; // the bytes the tick packs and sends
-    // Changes kept per side; an operation past that is not held: the side gets the bits as
-    // they are once it has caught up.
+    // Changes kept per side. Past that an operation is not held, nor any after it until those
+    // held are done: the side gets their bits as they stood before them until then, and then the
+    // bits as they are.
     static constexpr int Capacity = 256;
+    // How long a side may give no answer before it is no longer waited for.
+    static constexpr std::int64_t SilenceMs = 2000;
 
     using Bytes = std::array<int, ByteCount>;
 
@@ -46,20 +57,28 @@ public:
     static Bytes Packed(const BitImage& bits);
 
     // The bits of IB0-IB7 that differ between `before` and the image now, one operation's
-    // changes, are kept for each side in `sides` after the operations it already holds.
+    // changes, are kept for each side in `sides` after the operations it already holds (not
+    // for a side that has gone silent).
     void HoldChanges(const Bytes& before, const BitImage& now, unsigned sides);
 
     // `packed`, byte `byte` as the bits show it now, as `side` is to be sent it: as it stood
     // right after the first operation held for the side.
     int Sent(PlcSide side, int byte, int packed) const;
 
+    // What one exchange with a side brought.
     // The side acknowledged what it was last sent: the first operation held for it is done.
     void Acknowledged(PlcSide side);
     // The side shows it has read `inputs`: the first operation is done when they show all its
     // changes.
     void Echoed(PlcSide side, const Bytes& inputs);
+    // No answer, at `nowMs` on a monotonic clock in milliseconds: once the side's exchanges have
+    // had none for SilenceMs its holds are dropped.
+    void Unanswered(PlcSide side, std::int64_t nowMs);
 
-    bool Holds(PlcSide side) const { return !changes_[Index(side)].empty(); }
+    bool Holds(PlcSide side) const { return !sides_[Index(side)].Changes.empty(); }
+    // Whether the side has given no answer for SilenceMs.
+    bool Silent(PlcSide side) const { return sides_[Index(side)].Silent; }
+    // Every side back to nothing held and not yet heard from.
     void Clear();
 
 private:
@@ -69,12 +88,23 @@ private:
         int Value;
         long long Operation;
     };
+    struct Side {
+        std::vector<Change> Changes; // by operation, in their order
+        // The bits that operations past the capacity changed, each with its value before the
+        // first of them: sent so until the held operations are done.
+        Bytes PastMask {};
+        Bytes PastValue {};
+        std::optional<std::int64_t> UnansweredSince;
+        bool Silent = false;
+    };
 
     static std::size_t Index(PlcSide side) { return static_cast<std::size_t>(side); }
+    void Answered(Side& side);
     // The first operation held for the side ends.
-    void EndFirstOperation(PlcSide side);
+    static void EndFirstOperation(Side& side);
+    static void Drop(Side& side);
 
-    std::array<std::vector<Change>, PlcSideCount> changes_; // by operation, in their order
+    std::array<Side, PlcSideCount> sides_;
     long long operations_ = 0;
 };
 

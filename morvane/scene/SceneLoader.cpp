@@ -125,14 +125,15 @@ std::optional<int> LoadElementPictures(MorvaneState& state, int variant, const s
     return LoadPicturesIntoFreshIndex(state, variant, first, second, pictures, messages, false);
 }
 
-bool ReloadElementPictures(MorvaneState& state, int index, int variant, const std::string& first,
-    const std::string& second, PictureSource& pictures, MessageSink& messages)
+bool ReloadElementPictures(MorvaneState& state, int index, int variant,
+    const std::optional<std::string>& first, const std::optional<std::string>& second,
+    PictureSource& pictures, MessageSink& messages)
 {
-    PictureStore::Entry firstPicture;
-    PictureStore::Entry secondPicture;
-    if (!LoadOne(first, pictures, messages, firstPicture))
+    PictureStore::Entry firstPicture = state.Pictures.First(index);
+    PictureStore::Entry secondPicture = state.Pictures.Second(index);
+    if (first && !LoadOne(*first, pictures, messages, firstPicture))
         return false;
-    if (variant != 1 && !LoadOne(second, pictures, messages, secondPicture))
+    if (variant != 1 && second && !LoadOne(*second, pictures, messages, secondPicture))
         return false;
     state.Pictures.SetFirst(index, std::move(firstPicture));
     if (variant != 1)

@@ -20,6 +20,11 @@ inline constexpr std::string_view CannotReadPicture = "No se puede leer el archi
 inline constexpr std::string_view PicturesFull
     = "No caben más imágenes en la escena: no se puede cargar el archivo";
 inline constexpr std::string_view SceneFull = "La escena está completa: no caben más de 100 elementos";
+// The same box when deleted elements still hold slots, so fewer than 100 are shown.
+inline constexpr std::string_view SceneFullOfDeleted
+    = "La escena está completa: no caben más de 100 elementos.\n"
+      "Los elementos borrados conservan su sitio para Deshacer (Ctrl+Z). Deshacer lo último colocado, "
+      "o guardar la escena y volver a abrirla, deja sitio libre.";
 } // namespace SceneMessages
 
 // Every column of every slot to 0 or empty, the latches and saved flags of every slot and the
@@ -43,9 +48,11 @@ std::optional<int> LoadElementPictures(MorvaneState& state, int variant, const s
     const std::string& second, PictureSource& pictures, MessageSink& messages);
 
 // A picture element edited in place loads its new pictures into its own index (the first
-// array, and the second for a custom element). False, with the old pictures kept, when a
-// picture could not be loaded (its message shown).
-bool ReloadElementPictures(MorvaneState& state, int index, int variant, const std::string& first,
-    const std::string& second, PictureSource& pictures, MessageSink& messages);
+// array, and the second for a custom element); a picture given as nothing keeps what the index
+// holds. False, with the old pictures kept, when a picture could not be loaded (its message
+// shown).
+bool ReloadElementPictures(MorvaneState& state, int index, int variant,
+    const std::optional<std::string>& first, const std::optional<std::string>& second,
+    PictureSource& pictures, MessageSink& messages);
 
 } // namespace morvane::scene

@@ -314,9 +314,14 @@ void CMorvaneView::SetTitle(const std::string& title)
 
 bool CMorvaneView::RefuseWhenFull()
 {
-    if (state_.Elements.CanCreate())
+    const scene::ElementTable& table = state_.Elements;
+    if (table.CanCreate())
         return false;
-    Message(scene::SceneMessages::SceneFull);
+    // Slots are never compacted: a scene that shows fewer than 100 elements is full of deleted ones.
+    bool deletedHoldSlots = false;
+    for (int slot = 0; slot < scene::ElementTable::SlotCount; ++slot)
+        deletedHoldSlots = deletedHoldSlots || (table.Type.Get(slot) >= 1 && table.Deleted.Get(slot) == 1);
+    Message(deletedHoldSlots ? scene::SceneMessages::SceneFullOfDeleted : scene::SceneMessages::SceneFull);
     return true;
 }
 

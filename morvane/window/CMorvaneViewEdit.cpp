@@ -11,7 +11,10 @@
 #include "morvane/scene/SensorBeam.h"
 #include "platform/windows/MessageBox.h"
 
+#include <array>
 #include <optional>
+#include <string>
+#include <utility>
 
 namespace morvane::window {
 
@@ -28,7 +31,9 @@ void CMorvaneView::OnEditRedo()
     if (!EditModeOn() || state_.Edit.Selection.OneSelectedFlag != 0)
         return;
     scene::ElementTable& table = state_.Elements;
-    if (table.Deleted.Get(table.ElementCount) != 1)
+    // What a Delete of everything removed comes back by Undo alone: in a full scene the count
+    // stays on such a slot.
+    if (table.Deleted.Get(table.ElementCount) != 1 || table.IsHeldForUndo(table.ElementCount))
         return;
     table.Deleted.Set(table.ElementCount, 0);
     table.AdvanceCount();
@@ -42,6 +47,8 @@ void CMorvaneView::OnEditCopy()
         return;
     state_.Clipboard.FilledFlag = 1;
     scene::CopyToClipboard(state_.Elements, selection.SelectedSlot, state_.Clipboard, true);
+    scene::CopyPicturesToClipboard(
+        state_.Pictures, state_.Elements, selection.SelectedSlot, state_.Clipboard);
 }
 
 void CMorvaneView::OnEditCut()
@@ -95,8 +102,20 @@ void CMorvaneView::OnEditPaste()
     const platform::Point scroll = GetScrollPosition();
     const int margin = state_.Edit.GridSnapOff == 0 ? 5 : 0;
     scene::ElementTable& table = state_.Elements;
-    scene::PasteFromClipboard(
-        table, table.ElementCount, state_.Clipboard, scroll.x + margin, scroll.y + margin);
+    const int slot = table.ElementCount;
+    // A pasted picture element has pictures of its own: another picture chosen for the copy
+    // leaves the original as it is.
+    std::optional<int> pictureIndex;
+    if (state_.Clipboard.Type == scene::ElementType::Picture) {
+        pictureIndex = scene::TakePastedPictures(state_.Pictures, table, slot, state_.Clipboard);
+        if (!pictureIndex) {
+            Message(scene::SceneMessages::PicturesFull);
+            return;
+        }
+    }
+    scene::PasteFromClipboard(table, slot, state_.Clipboard, scroll.x + margin, scroll.y + margin);
+    if (pictureIndex)
+        table.Aux5.Set(slot, *pictureIndex);
     table.AdvanceCount();
     RepaintAll();
 }
@@ -152,7 +171,19 @@ void CMorvaneView::OnLButtonDblClk(unsigned, platform::Point)
         state_.IsEditingExisting = 1;
         scene::LoadEditBuffer(table, slot, buffer);
         const int previousOrientation = table.Orientation.Get(slot);
-        if (dialogs_->Run(*dialog, state_) == platform::IDOK) {
+        // The pictures the element shows need no file to be kept.
+        scene::PictureFiles& files = state_.PictureFile;
+        files.Held = {};
+        if (type == scene::ElementType::Picture) {
+            const int index = table.Aux5.Get(slot);
+            if (state_.Pictures.First(index))
+                files.Held[0] = table.FileText.Get(slot);
+            if (variant != 1 && state_.Pictures.Second(index))
+                files.Held[1] = table.FileText2.Get(slot);
+        }
+        const int answer = dialogs_->Run(*dialog, state_);
+        const std::array<std::optional<std::string>, 2> held = std::exchange(files.Held, {});
+        if (answer == platform::IDOK) {
             state_.PlacementKind = type;
             if (type == scene::ElementType::Motor) {
                 // Turned upright a motor grows, laid down again it shrinks.
@@ -173,10 +204,16 @@ void CMorvaneView::OnLButtonDblClk(unsigned, platform::Point)
                 state_.PlacementKind = type;
             } else if (type == scene::ElementType::Picture) {
                 state_.PlacementKind = 0;
-                // The pictures come from the files the dialog opened, which are then closed.
-                scene::PictureFiles& files = state_.PictureFile;
+                // The pictures come from the files the dialog opened, which are then closed; one
+                // the element shows already and the dialog left as it was is kept.
+                const auto from
+                    = [&](std::size_t which, const std::string& name) -> std::optional<std::string> {
+                    if (!files.File[which].Open && held[which] == name)
+                        return std::nullopt;
+                    return files.PathOf(static_cast<int>(which), name);
+                };
                 const bool read = scene::ReloadElementPictures(state_, table.Aux5.Get(slot), variant,
-                    files.PathOf(0, buffer.FileText), files.PathOf(1, buffer.FileText2), *pictures_, *this);
+                    from(0, buffer.FileText), from(1, buffer.FileText2), *pictures_, *this);
                 files.CloseAll();
                 if (!read)
                     return;

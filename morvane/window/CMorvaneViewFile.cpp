@@ -41,11 +41,12 @@ void CMorvaneView::OnFileNew()
             != platform::IDYES)
             return;
         scene::ClearScene(state_, NewSceneSpeed);
-        SetTitle("Morvane");
     } else {
         state_.Settings.BackgroundColour = 1;
     }
+    // Save now asks for a name, and the title names no file.
     state_.ScenePath = scene::UntitledScenePath;
+    SetTitle("Morvane");
     state_.Edit.DrawingTool = scene::DrawingTools::None;
     ClearSelectionFlags(state_.Edit.Selection);
     state_.BackgroundRepaintFlag = 1;

@@ -10,6 +10,7 @@
 #include "platform/dialogs/FileDialog.h"
 #include "platform/services/Settings.h"
 #include "platform/services/Trace.h"
+#include "platform/timers/MonotonicClock.h"
 #include "platform/windows/App.h"
 #include "platform/windows/MessageBox.h"
 
@@ -60,6 +61,11 @@ MorvaneLinks::~MorvaneLinks() = default;
 platform::App& MorvaneLinks::App() const
 {
     return view_.GetApp();
+}
+
+std::int64_t MorvaneLinks::NowMs() const
+{
+    return App().Clock().NowMicroseconds() / 1000;
 }
 
 std::string MorvaneLinks::SerialDevice(int port) const
@@ -113,7 +119,7 @@ void MorvaneLinks::ExchangeClipboard()
     std::string peer;
     if (clipboard_)
         peer = clipboard_->ReadText().value_or(std::string());
-    const std::string text = links::ExchangeStep(peer, state_.Io, state_.Modes.RunFlag == 1);
+    const std::string text = links::ExchangeStep(peer, state_.Io, state_.Modes.RunFlag == 1, NowMs());
     if (clipboard_ && !clipboard_->WriteText(text)) {
         // The plant stops before the box, so that the ticks inside it do not fail again.
         state_.Modes.RunFlag = 0;
@@ -132,7 +138,7 @@ void MorvaneLinks::ExchangeConnected()
 {
     scene::PlantIo& io = state_.Io;
     io.PackInputBytes();
-    plcs_.ExchangeConnected(state_.Links.Kind, io, state_.Settings);
+    plcs_.ExchangeConnected(state_.Links.Kind, io, state_.Settings, NowMs());
     io.UnpackOutputBytes();
 }
 

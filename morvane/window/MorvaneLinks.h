@@ -16,6 +16,7 @@
 #include "morvane/scene/ModeLinks.h"
 #include "morvane/scene/MorvaneState.h"
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -83,6 +84,8 @@ public:
 
 private:
     platform::App& App() const;
+    // The app's monotonic clock, which the held presses time a silent PLC side on.
+    std::int64_t NowMs() const;
     // Morvane's side of the exchange text with Quarel.
     void ExchangeClipboard();
     void RunS5Scan();

@@ -2,6 +2,7 @@
 
 #include "base/TextLines.h"
 #include "quarel/files/AwlStatement.h"
+#include "quarel/files/TextRows.h"
 #include "quarel/files/Utf8Cut.h"
 
 #include <algorithm>
@@ -11,61 +12,18 @@ namespace quarel::files {
 
 namespace {
 
-// The lines of a text, as many as fit, and the last one whatever its number.
-struct SplitLines {
-    std::vector<std::string> Lines;
-    std::string LastLine;
-    long long Count = 0;
-};
-
-class LineCollector {
-public:
-    explicit LineCollector(SplitLines& out)
-        : out_(out)
-    {
-    }
-
-    // A line end, or the end of the text: the row becomes a line unless it is empty.
-    void EndLine()
-    {
-        if (dropped_)
-            TrimPartialUtf8(row_);
-        if (!row_.empty()) {
-            ++out_.Count;
-            if (out_.Lines.size() < static_cast<std::size_t>(AwlReader::MaxLines))
-                out_.Lines.push_back(row_);
-            out_.LastLine = row_;
-        }
-        row_.clear();
-        dropped_ = false;
-    }
-
-    // False when the row is full and the character was dropped.
-    bool Store(char c)
-    {
-        if (row_.size() >= static_cast<std::size_t>(AwlReader::MaxLineLength)) {
-            dropped_ = true;
-            return false;
-        }
-        row_.push_back(c);
-        return true;
-    }
-
-    std::string& Row() { return row_; }
-
-private:
-    SplitLines& out_;
-    std::string row_;
-    bool dropped_ = false;
-};
+TextRows ProgramRows()
+{
+    return TextRows(AwlReader::MaxLineLength, AwlReader::MaxLines);
+}
 
 // Rule 3 of the file reader for one character: false when it makes the row a comment line,
 // whose rest goes with it.
-bool StoreFileCharacter(LineCollector& lines, char c)
+bool StoreFileCharacter(TextRows& rows, char c)
 {
-    if (!lines.Store(c))
+    if (!rows.Add(c))
         return true;
-    std::string& row = lines.Row();
+    std::string& row = rows.Row();
     if (row[0] == ' ') {
         row.clear(); // leading blanks go
     } else if (row.size() >= 2 && row[0] == '/' && row[1] == '/') {
@@ -75,14 +33,16 @@ bool StoreFileCharacter(LineCollector& lines, char c)
     return true;
 }
 
-SplitLines SplitFile(std::string_view text)
+TextRows SplitFile(std::string_view text)
 {
-    SplitLines split;
-    LineCollector lines(split);
+    TextRows rows = ProgramRows();
     base::TextLines source(text);
     std::string_view line;
+    // The line just read ran on past its TAB: the LF it took along is the row's last character.
+    bool ranOn = false;
     while (source.Next(line)) {
         bool runsOn = false;
+        ranOn = false;
         for (std::size_t k = 0; k < line.size(); ++k) {
             if (line[k] == '\t') {
                 // The TAB takes the next character with it. At the line's end that is the line
@@ -94,34 +54,40 @@ SplitLines SplitFile(std::string_view text)
                     runsOn = source.Ended();
                 continue;
             }
-            if (!StoreFileCharacter(lines, line[k]))
+            if (!StoreFileCharacter(rows, line[k]))
                 break; // a comment line goes whole, up to its line end
         }
-        if (runsOn && StoreFileCharacter(lines, '\n'))
+        if (runsOn) {
+            ranOn = rows.Add('\n');
             continue;
-        lines.EndLine();
+        }
+        rows.End();
     }
-    return split;
+    // A last line that ends in a TAB runs on into no line: it is a line, without the line end
+    // it took along.
+    if (ranOn)
+        rows.Row().pop_back();
+    rows.End();
+    return rows;
 }
 
-SplitLines SplitPaste(std::string_view text)
+TextRows SplitPaste(std::string_view text)
 {
-    SplitLines split;
-    LineCollector lines(split);
+    TextRows rows = ProgramRows();
     base::TextLines source(text);
     std::string_view line;
     while (source.Next(line)) {
         for (const char c : line)
-            lines.Store(c);
-        lines.EndLine();
+            rows.Add(c);
+        rows.End();
     }
-    return split;
+    return rows;
 }
 
-bool PassesEndCheck(const SplitLines& split)
+bool PassesEndCheck(const TextRows& rows)
 {
-    const std::string& last = split.LastLine;
-    return split.Count >= 1
+    const std::string& last = rows.Last();
+    return rows.Count() >= 1
         && (last.starts_with("MEND") || last.starts_with("RET") || last.starts_with("END_"));
 }
 
@@ -193,37 +159,42 @@ void CommaBetweenOperands(std::string& row)
 }
 
 // The pasted text's lines as they are stored.
-SplitLines PastedLines(std::string_view text)
+TextRows PastedLines(std::string_view text)
 {
-    SplitLines split = SplitPaste(text);
-    for (std::string& row : split.Lines)
+    TextRows rows = SplitPaste(text);
+    for (std::string& row : rows.Kept())
         PastedOperandToColumn7(row);
-    return split;
+    return rows;
 }
 
 } // namespace
 
 AwlLoadResult AwlReader::ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program)
 {
-    SplitLines split = SplitFile(text);
-    if (!PassesEndCheck(split))
+    TextRows rows = SplitFile(text);
+    if (!PassesEndCheck(rows))
         return Store({}, false, false, reformatV31, program);
-    return Store(std::move(split.Lines), true, split.Count > MaxLines, reformatV31, program);
+    return Store(std::move(rows.Kept()), true, rows.Cut(), reformatV31, program);
 }
 
 AwlLoadResult AwlReader::PasteAwlText(std::string_view text, engine::ProgramText& program)
 {
-    SplitLines split = PastedLines(text);
-    return Store(std::move(split.Lines), true, split.Count > MaxLines, false, program);
+    TextRows rows = PastedLines(text);
+    return Store(std::move(rows.Kept()), true, rows.Cut(), false, program);
 }
 
 bool AwlReader::PasteHoldsStatement(std::string_view text)
 {
-    const SplitLines split = PastedLines(text);
+    TextRows rows = PastedLines(text);
+    const std::vector<std::string>& lines = rows.Kept();
+    // Each row as the program holds it: a NUL in a line ends its row there.
+    const auto stored
+        = [](const std::string& row) { return std::string_view(row).substr(0, row.find('\0')); };
     // A DB1 text is data, whatever one of its lines may read as.
-    if (split.Lines.empty() || AwlStatement::IsDataBlockHeader(split.Lines.front()))
+    if (lines.empty() || AwlStatement::IsDataBlockHeader(stored(lines.front())))
         return false;
-    return std::any_of(split.Lines.begin(), split.Lines.end(), AwlStatement::IsInstruction);
+    return std::any_of(lines.begin(), lines.end(),
+        [&](const std::string& row) { return AwlStatement::IsInstruction(stored(row)); });
 }
 
 void AwlReader::ReformatV31(std::vector<std::string>& rows)

@@ -28,17 +28,19 @@ public:
 
     // The file reader. The lines are those of base::TextLines; a TAB is dropped with the
     // character after it (at a line's end, with the line end: the line runs on into the next
-    // one, an LF between them), leading blanks and lines beginning "//" are dropped. A text that
-    // fails the end check leaves an empty program: the end row alone in row 0.
+    // one, an LF between them; the last line ends there, without the LF), leading blanks and
+    // lines beginning "//" are dropped. A text that fails the end check leaves an empty
+    // program: the end row alone in row 0.
     static AwlLoadResult ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program);
 
     // The clipboard's text: only the lines and the line length apply; there is no end check
     // and no reformat, but a line whose operand is typed before column 7 ("LD I0.0",
     // "LD  I0.0") gets it moved to column 7 as the V3.1 reformat moves it.
     static AwlLoadResult PasteAwlText(std::string_view text, engine::ProgramText& program);
-    // Whether the clipboard's text, as the paste stores it, holds a program: a line that is an
-    // instruction the interpreter knows (AwlStatement), and no DB1 header as its first line.
-    // Frame lines alone (headers, titles, BEGIN, block ends) hold none.
+    // Whether the clipboard's text, as the paste stores it, holds a program: a line that is a
+    // statement the interpreter knows, its operand one its instruction takes (AwlStatement), and
+    // no DB1 header as its first line. Frame lines alone (headers, titles, BEGIN, block ends)
+    // hold none, nor does prose that opens with a mnemonic.
     static bool PasteHoldsStatement(std::string_view text);
 
     // Microwin V3.1 wrote its operands one blank after the mnemonic and without commas: the

@@ -1,8 +1,12 @@
 #pragma once
-// Whether a program line is an instruction the interpreter runs: its first word, from column 0,
-// is a mnemonic of the engine's instruction chain (a compare contact with its relation, "LDB=").
+// Whether a program line is a statement the interpreter runs: its first word, from column 0, is
+// a mnemonic of the engine's instruction chain (a compare contact with its relation, "LDB="), and
+// what follows is written as that instruction takes it: an operand of its kind at column 7
+// (a bit for a contact or coil, a value for a box, a routine's name for CALL), or nothing for an
+// instruction without one; after it a comma, or only blanks up to the end or a "//" comment.
 // The lines that frame a program (block headers and ends, titles, networks, declarations) are
-// no instructions: a paste of such lines alone holds no program.
+// no statements, nor is prose whose first word happens to be a mnemonic ("A reminder for the
+// lab on Monday:"): a paste of such lines alone holds no program.
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #include "base/TextLines.h"
 #include "quarel/engine/memory/RealBcd.h"
 #include "quarel/files/AnsiText.h"
-#include "quarel/files/Utf8Cut.h"
+#include "quarel/files/TextRows.h"
 
 #include <algorithm>
 #include <climits>
@@ -317,41 +317,25 @@ void Db1Reader::ParseRow(std::string_view row, engine::MemoryImage& memory)
 
 namespace {
 
-// The text's lines (as many as fit before the MEND row) and how many there are in all.
-struct Db1Lines {
-    std::vector<std::string> Lines;
-    long long Count = 0;
-};
-
-Db1Lines SplitDb1Text(std::string_view text, bool fromFile)
+// The text's rows, as many as fit before the MEND row.
+TextRows SplitDb1Text(std::string_view text, bool fromFile)
 {
-    Db1Lines split;
+    TextRows rows(DataBlockText::MaxLineLength, Db1Reader::MaxLines);
     base::TextLines source(text);
     std::string_view line;
     while (source.Next(line)) {
-        std::string row;
-        bool dropped = false;
         for (const char c : line) {
             // In a file a "/" hides the rest of its line.
             if (fromFile && c == '/')
                 break;
             // Leading TABs and blanks are written over by the next character.
-            if (row.empty() && (c == '\t' || c == ' '))
+            if (rows.Row().empty() && (c == '\t' || c == ' '))
                 continue;
-            if (row.size() < static_cast<std::size_t>(DataBlockText::MaxLineLength))
-                row.push_back(c);
-            else
-                dropped = true;
+            rows.Add(c);
         }
-        if (dropped)
-            TrimPartialUtf8(row);
-        if (row.empty())
-            continue;
-        ++split.Count;
-        if (split.Lines.size() < static_cast<std::size_t>(Db1Reader::MaxLines))
-            split.Lines.push_back(std::move(row));
+        rows.End();
     }
-    return split;
+    return rows;
 }
 
 } // namespace
@@ -360,8 +344,8 @@ Db1LoadResult Db1Reader::ReadDb1Text(
     std::string_view text, bool fromFile, DataBlockText& rows, engine::MemoryImage& memory)
 {
     memory.Clear(Area::V, 0, VCells);
-    Db1Lines split = SplitDb1Text(text, fromFile);
-    std::vector<std::string>& lines = split.Lines;
+    TextRows split = SplitDb1Text(text, fromFile);
+    std::vector<std::string>& lines = split.Kept();
     lines.emplace_back("MEND");
 
     rows.Clear();
@@ -370,13 +354,13 @@ Db1LoadResult Db1Reader::ReadDb1Text(
         ParseRow(lines[r], memory);
         rows.SetRow(static_cast<int>(r), lines[r]);
     }
-    return { static_cast<int>(lines.size()) - 1, split.Count > MaxLines };
+    return { static_cast<int>(lines.size()) - 1, split.Cut() };
 }
 
 bool Db1Reader::PasteHoldsDataLine(std::string_view text)
 {
-    Db1Lines split = SplitDb1Text(text, false);
-    for (std::string& row : split.Lines) {
+    TextRows split = SplitDb1Text(text, false);
+    for (std::string& row : split.Kept()) {
         ApplyFirstBlankRule(row);
         if (IsDataLine(row))
             return true;

@@ -42,6 +42,26 @@ private:
     bool begins_ = true;
 };
 
+// Draws nothing, and measures as the canvas it stands for: a drawing below the view is drawn
+// only for its height.
+class UnseenCanvas : public LadderCanvas {
+public:
+    explicit UnseenCanvas(const LadderCanvas& seen)
+        : seen_(seen)
+    {
+    }
+    void Line(int, int, int, int) override { }
+    void Box(int, int, int, int) override { }
+    void Text(int, int, TextAlignment, std::string_view, platform::Colour) override { }
+    void Arc(int, int, int, int, int, int, int, int) override { }
+    void PowerFlowSquare(int, int, int, int) override { }
+    LadderTextSize Measure(std::string_view text) const override { return seen_.Measure(text); }
+    LadderTextSize MeasureSmall(std::string_view text) const override { return seen_.MeasureSmall(text); }
+
+private:
+    const LadderCanvas& seen_;
+};
+
 bool Passes(const engine::PlcState& plc, const LadderRung& rung, LadderCircuitCheck::NetworkBudget& budget)
 {
     return LadderCircuitCheck::Check(plc, rung, budget) == LadderCircuitCheck::Verdict::Draws;
@@ -53,15 +73,27 @@ void LadderPaintPass::Run()
 {
     if (CheckCircuits && !verdicts_->Planned())
         Plan();
-    cursorY_ = 10;
-    callExtraHeight_ = 0;
+    const LadderVerdicts::Foot* foot = CheckCircuits ? verdicts_->FootOf() : nullptr;
+    whole_ = foot == nullptr;
+    const LadderVerdicts::Start start = whole_ ? LadderVerdicts::Start {} : verdicts_->StartAbove(ViewTop);
+    cursorY_ = start.Y;
+    callExtraHeight_ = start.CallExtraHeight;
+    lastValues_ = start.Before;
+    start_.reset();
     // A repaint lays each drawing out as the plan chose, as the first paint did.
     LadderLayout layout(plc_.Program, *this,
         [this](int drawing) { return CheckCircuits ? verdicts_->LayoutOf(drawing) : UncheckedLayout; });
-    layout.Run();
+    layout.RunFrom(start.Line, start.Drawing, start.Before);
+    if (!whole_) {
+        cursorY_ = foot->Y;
+        values_ = foot->Values;
+        return;
+    }
     values_ = layout.Values();
     values_.NetworkTopY = cursorY_;
     values_.CallExtraHeight = callExtraHeight_;
+    if (CheckCircuits)
+        verdicts_->KeepFoot({ cursorY_, values_ });
 }
 
 void LadderPaintPass::Plan()
@@ -102,7 +134,8 @@ void LadderPaintPass::Plan()
 
 void LadderPaintPass::Heading(int h, platform::Colour colour)
 {
-    canvas_.Text(10, cursorY_, TextAlignment::Left, plc_.Program.RawRow(h).Text(), colour);
+    if (InView(cursorY_, cursorY_ + 20))
+        canvas_.Text(10, cursorY_, TextAlignment::Left, plc_.Program.RawRow(h).Text(), colour);
 }
 
 void LadderPaintPass::StartDrawingBelow()
@@ -113,6 +146,11 @@ void LadderPaintPass::StartDrawingBelow()
 
 void LadderPaintPass::OnHeading(LadderLayoutListener::Heading heading, int line)
 {
+    // A repaint may start its layout at a network's heading.
+    if (heading == Heading::Network && whole_ && CheckCircuits)
+        start_ = LadderVerdicts::Start { line, 0, cursorY_, callExtraHeight_, lastValues_ };
+    else if (heading != Heading::Rung)
+        start_.reset();
     switch (heading) {
     case Heading::Block:
         StartDrawingBelow();
@@ -120,6 +158,8 @@ void LadderPaintPass::OnHeading(LadderLayoutListener::Heading heading, int line)
         cursorY_ += 20;
         break;
     case Heading::Subroutine:
+        // As the layout clears its values for a subroutine.
+        lastValues_.ClearPins(true);
         StartDrawingBelow();
         cursorY_ += 20;
         Heading(line, Red);
@@ -168,21 +208,40 @@ void LadderPaintPass::OnDrawing(const LadderRung& rung)
     const bool draws = Draws(rung);
     if (OnNetwork)
         OnNetwork(rung, draws, cursorY_);
+    if (start_) {
+        start_->Drawing = rung.Index;
+        verdicts_->KeepStart(std::move(*start_));
+        start_.reset();
+    }
+    lastValues_ = rung.Values;
     if (!draws) {
-        canvas_.Text(10, cursorY_, TextAlignment::Left, "No valido", Red);
+        if (InView(cursorY_, cursorY_ + 20))
+            canvas_.Text(10, cursorY_, TextAlignment::Left, "No valido", Red);
         cursorY_ += 20;
         return;
     }
+    // A drawing a paint of this text has drawn keeps its height: out of view, it is passed over.
+    const LadderVerdicts::Painted* painted = CheckCircuits ? verdicts_->PaintedOf(rung.Index) : nullptr;
+    if (painted && !InView(cursorY_, cursorY_ + painted->Height + painted->CallExtraHeight)) {
+        cursorY_ += painted->Height;
+        callExtraHeight_ = painted->CallExtraHeight;
+        return;
+    }
+    const int top = cursorY_;
     LadderLayoutValues values = rung.Values;
     values.NetworkTopY = cursorY_;
     values.CallExtraHeight = callExtraHeight_;
     // Labels are placed once the whole rung is known, so that each reads on its own, within the
     // rung: above where the next one starts, below a CALL's parameters too.
-    LadderLabelCanvas labels(canvas_, cursorY_);
+    UnseenCanvas unseen(canvas_);
+    LadderLabelCanvas labels(
+        top >= ViewBottom ? unseen : canvas_, cursorY_, painted ? &painted->Rows : nullptr);
     LadderPaintContext ctx { labels, plc_, programStatus_, rung.Grid, values };
     cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung.Wires) + 50;
     callExtraHeight_ = values.CallExtraHeight;
     cursorY_ += labels.Flush(cursorY_ + callExtraHeight_);
+    if (CheckCircuits && !painted)
+        verdicts_->KeepPainted(rung.Index, { cursorY_ - top, callExtraHeight_, labels.Rows() });
 }
 
 } // namespace quarel::ladder

@@ -3,7 +3,9 @@
 // decides which of them show what the PLC runs, and the pass draws block and network headings
 // and declaration blocks as text, each drawing that stands wires first and then every occupied
 // cell through its painter, and "No valido" in place of each one refused. Nothing outlives the
-// pass but the verdicts it is given to keep: the next paint reads the program again.
+// pass but the verdicts it is given to keep, with the height and text rows of each drawing it
+// drew: the next paint reads the program again, and draws and places the labels of a drawing
+// out of view only where no paint of this text has drawn it before.
 
 #include "quarel/engine/state/PlcState.h"
 #include "quarel/ladder/LadderVerdicts.h"
@@ -13,6 +15,8 @@
 #include "quarel/ladder/painters/LadderCanvas.h"
 
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace quarel::ladder {
 
@@ -29,7 +33,8 @@ public:
     // Lays out and draws the whole program. With the check on, the drawings are planned first,
     // once for each text when the verdicts are kept: each laid out straight and checked, and
     // those refused that have an output partway along laid out going on below their outputs
-    // and checked again.
+    // and checked again. Once a paint has drawn the whole text, a repaint lays out the networks
+    // from the heading at or above the view down to the view's foot.
     void Run();
 
     // Called for each drawing as it ends, before it is drawn or refused, with whether it is drawn
@@ -39,6 +44,10 @@ public:
     bool CheckCircuits = true;
     // With the check off, every drawing is laid out this way (for tests).
     LadderRung::Layout UncheckedLayout = LadderRung::Layout::Straight;
+    // The part of the drawing in view, in the pass's coordinates (before scrolling), top
+    // included and bottom not: nothing is drawn outside it.
+    int ViewTop = std::numeric_limits<int>::min();
+    int ViewBottom = std::numeric_limits<int>::max();
 
     int CursorY() const { return cursorY_; }
     const LadderLayoutValues& Values() const { return values_; }
@@ -47,8 +56,11 @@ private:
     void Plan();
     void OnHeading(Heading heading, int line) override;
     void OnDrawing(const LadderRung& rung) override;
+    // A repaint has laid out down to the foot of the view.
+    bool Enough() const override { return !whole_ && cursorY_ >= ViewBottom; }
     bool Draws(const LadderRung& rung);
     void Heading(int h, platform::Colour colour);
+    bool InView(int top, int bottom) const { return bottom > ViewTop && top < ViewBottom; }
     // A heading, a drawing or a rung starts below what stands above it and a last CALL's
     // parameters.
     void StartDrawingBelow();
@@ -63,6 +75,12 @@ private:
     int cursorY_ = 10;
     // The last CALL box's height beyond one row; the next heading moves down by it.
     int callExtraHeight_ = 0;
+    // The paint lays out the whole text, as no paint of it has before: what it finds is kept.
+    bool whole_ = true;
+    // The network heading just passed, kept with the drawing after it, and the values the last
+    // drawing was handed on with.
+    std::optional<LadderVerdicts::Start> start_;
+    LadderLayoutValues lastValues_;
 };
 
 } // namespace quarel::ladder

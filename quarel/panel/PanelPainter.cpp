@@ -78,7 +78,7 @@ void PanelPainter::FullRepaint()
         const IoCounters first = CpuCatalogue::FirstCounters(cpu);
         quarel_.NextInputByte = first.InputByte;
         quarel_.NextOutputByte = first.OutputByte;
-        canvas_.Text(row->TitleX, PanelLayout::TitleY, quarel_.ProgramTitle);
+        canvas_.Text(row->TitleX, PanelLayout::TitleY, quarel_.LoadedProgramName);
     }
     plc_.UpdateCpuFamilyLevel();
 

@@ -27,6 +27,10 @@ public:
     // the data block and configuration of the same name are looked up there.
     std::string ProgramTitle;
     std::string ProgramFolder;
+    // The name the panel prints on the CPU: that of the program the PLC holds (its file's title,
+    // PastedProgramName for a pasted one), empty with none.
+    std::string LoadedProgramName;
+    static constexpr const char* PastedProgramName = "OB1";
     // 0: program files are Microwin V3.1 exports and get reformatted; 1: V3.2 or V4.0.
     int MicroWinFormatFlag = 1;
     // The load dialog's last choices (not saved).

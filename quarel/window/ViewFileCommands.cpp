@@ -145,6 +145,7 @@ void ViewFileCommands::PasteProgram()
         return;
     const files::AwlLoadResult result = files::AwlReader::PasteAwlText(text, plc_.Program);
     plc_.ProgramLoadedFlag = 1;
+    quarel_.LoadedProgramName = state::QuarelState::PastedProgramName;
     ReportCutProgram(result.Cut);
     view_.ShowProgramListing();
     // The new program from its start, as after a load, or a short one could lie above the view.
@@ -152,6 +153,7 @@ void ViewFileCommands::PasteProgram()
     view_.RefillProgramListing();
     plc_.PlcRunFlag = 0;
     plc_.FullRepaintFlag = 1;
+    view_.InvalidateView(false); // the panel names the pasted program
 }
 
 void ViewFileCommands::PasteData()
@@ -176,7 +178,7 @@ void ViewFileCommands::DeleteProgram()
     // What the panel shows of the station: when any of it goes, the old pictures, labels and
     // frames must go with it.
     const auto station
-        = [this] { return std::tuple(plc_.CpuType, quarel_.ModuleSlots, quarel_.ProgramTitle); };
+        = [this] { return std::tuple(plc_.CpuType, quarel_.ModuleSlots, quarel_.LoadedProgramName); };
     const auto before = station();
     AskAndErase();
     plc_.FullRepaintFlag = 1;
@@ -205,6 +207,7 @@ void ViewFileCommands::AskAndErase()
         view_.EmptyProgramListing();
         plc_.Program.Clear();
         quarel_.ProgramTitle.clear();
+        quarel_.LoadedProgramName.clear();
         quarel_.PanelRebuildFlag = 1;
         plc_.ProgramLoadedFlag = 0;
         view_.RedrawLadder(); // or it goes on showing the program until something covers it
@@ -259,6 +262,14 @@ void ViewFileCommands::LoadProgram()
     }
     dialogOpen.Close();
 
+    LoadParts(loadProgram, loadData, loadConfiguration, all);
+    // Also after a part that could not be read: the parts before it are in the PLC, and the panel
+    // names the program that is.
+    view_.InvalidateView(true);
+}
+
+void ViewFileCommands::LoadParts(bool loadProgram, bool loadData, bool loadConfiguration, bool all)
+{
     if (loadProgram) {
         platform::FileDialog dialog(app_, true, {}, {}, FileDialogFlags, texts::ProgramFilter);
         if (dialog.DoModal() == platform::IDOK) {
@@ -273,6 +284,7 @@ void ViewFileCommands::LoadProgram()
                 = files::AwlReader::ReadAwlText(*text, quarel_.MicroWinFormatFlag == 0, plc_.Program);
             // A program that fails its end check leaves an empty one, which the listing shows.
             plc_.ProgramLoadedFlag = result.Loaded ? 1 : 0;
+            quarel_.LoadedProgramName = result.Loaded ? quarel_.ProgramTitle : std::string();
             if (!result.Loaded) {
                 view_.EmptyProgramListing();
                 Ask(texts::NotAnAwlProgram, texts::ErrorLoadingProgram, MessageButtons::Ok,
@@ -323,7 +335,6 @@ void ViewFileCommands::LoadProgram()
             quarel_.PanelRebuildFlag = 1;
         }
     }
-    view_.InvalidateView(true);
 }
 
 // ---- Configuration files

@@ -40,6 +40,8 @@ private:
     bool ConfirmPaste(bool loaded, const char* loadAgain, const char* pasteQuestion);
     // Delete Program's question, dialog and STOP question, then the parts chosen.
     void AskAndErase();
+    // Load Program's parts in their order; a part that cannot be read ends it.
+    void LoadParts(bool loadProgram, bool loadData, bool loadConfiguration, bool all);
     void TakeDataBlock(std::string_view text, bool fromFile);
     std::optional<std::string> ChooseFile(const char* filter);
     std::string CompanionPath(std::string_view extension) const;

@@ -24,7 +24,7 @@ std::vector<std::string> Split(std::string_view text)
 
 } // namespace
 
-TEST(TextLines, EveryLineEndEndsALineAndCtrlZOrNulEndsTheText)
+TEST(TextLines, EveryLineEndEndsALineAndCtrlZOrNulEndsTheTextWhereOnlyPaddingFollows)
 {
     using namespace std::string_literals;
     const struct {
@@ -41,15 +41,26 @@ TEST(TextLines, EveryLineEndEndsALineAndCtrlZOrNulEndsTheText)
         { "a CR as the last byte", "A\r", { "A|" } },
         { "empty", "", {} },
         { "a line end alone", "\r\n", { "|" } },
+        // A Ctrl-Z or NUL ends the text only where nothing but padding follows it.
         { "Ctrl-Z after the last line end", "END_ORGANIZATION_BLOCK\r\n\x1A", { "END_ORGANIZATION_BLOCK|" } },
-        { "Ctrl-Z ends a line", "MEND\x1A\r\nLD I0.0\r\n", { "MEND" } },
         { "NULs after the last line end", "MEND\r\n\0\0\0"s, { "MEND|" } },
-        { "a NUL in a line", "VB0    1\0 junk\r\nVB1    2\r\n"s, { "VB0    1" } },
+        { "blanks, line ends, Ctrl-Z and NULs after the mark", "MEND\r\n\x1A \r\n\0\x1A \n"s, { "MEND|" } },
+        { "Ctrl-Z right after the last line", "MEND\x1A  ", { "MEND" } },
+        { "the first mark of the padding",
+            "A\x1A"
+            "B\r\n\x1A\r\n\x1A",
+            { "A\x1A"
+              "B|" } },
+        // Anywhere else it is a character of its line.
+        { "Ctrl-Z before a line end, a line after", "MEND\x1A\r\nLD I0.0\r\n", { "MEND\x1A|", "LD I0.0|" } },
+        { "a NUL in a line", "VB0    1\0 junk\r\nVB1    2\r\n"s, { "VB0    1\0 junk|"s, "VB1    2|" } },
         { "Ctrl-Z first",
             "\x1A"
             "A\r\n",
-            {} },
-        { "a CR before Ctrl-Z", "A\r\x1A\nB", { "A|" } },
+            { "\x1A"
+              "A|" } },
+        { "a CR before Ctrl-Z, a line after", "A\r\x1A\nB", { "A|", "\x1A|", "B" } },
+        { "a TAB after the mark", "MEND\r\n\x1A\t", { "MEND|", "\x1A\t" } },
         { "other control characters stay", "A\tB\x1B\x7F\r\n", { "A\tB\x1B\x7F|" } },
     };
     for (const auto& c : cases)

@@ -407,7 +407,7 @@ bool RunningPair::LoadScene()
     desktop_.Type("examples/conveyor-line.sim");
     desktop_.Keys({ "Return" });
     for (int i = 0;
-         i < 50 && desktop_.WindowName(morvaneWindow_).find("conveyor-line.sim") == std::string::npos; ++i)
+         i < 300 && desktop_.WindowName(morvaneWindow_).find("conveyor-line.sim") == std::string::npos; ++i)
         SleepMs(100);
     if (desktop_.WindowName(morvaneWindow_).find("conveyor-line.sim") == std::string::npos)
         return Fail("Morvane did not open the scene");
@@ -442,10 +442,11 @@ bool RunningPair::LoadProgram()
     desktop_.Focus(*open);
     desktop_.Type("examples/conveyor.awl");
     desktop_.Keys({ "Return" });
-    SleepMs(1500);
-    if (desktop_.WaitForWindow("^Open$", 100))
-        return Fail("Quarel did not take the program");
-    return true;
+    // The dialog goes once Quarel has read the files, which a loaded machine makes slow.
+    for (const Nanos until = Now() + 30 * Nanos(1000000000); Now() < until; SleepMs(200))
+        if (!desktop_.WaitForWindow("^Open$", 0))
+            return true;
+    return Fail("Quarel did not take the program");
 }
 
 void RunningPair::ModeMenu(int item)
@@ -483,7 +484,7 @@ bool RunningPair::SaveSceneAs(const std::string& path)
     desktop_.Focus(*save);
     desktop_.Type(path);
     desktop_.Keys({ "Return" });
-    for (int i = 0; i < 50 && !fs::exists(path); ++i)
+    for (int i = 0; i < 300 && !fs::exists(path); ++i)
         SleepMs(100);
     return fs::exists(path) || Fail("Morvane did not save the scene");
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -220,6 +221,131 @@ TEST_F(PairTest, EveryQuickClickReachesAQuarelThatIsHeldUp)
     EXPECT_EQ(edges(&ExchangeWrite::InputByte0, 1, 0), Clicks / 2) << "STOP presses";
     EXPECT_EQ(edges(&ExchangeWrite::InputByte0, 1, 1), Clicks / 2) << "STOP releases";
     EXPECT_EQ(edges(&ExchangeWrite::OutputByte0, 0, 1), Clicks / 2) << "motor starts";
+    EXPECT_TRUE(pair->Quarel().Running());
+    EXPECT_TRUE(pair->Morvane().Running());
+}
+
+// I0.0 (START) rests off, I0.1 (STOP, normally closed) rests on.
+bool AtRest(const ExchangeWrite& w, bool start)
+{
+    return ((w.InputByte0 >> (start ? 0 : 1)) & 1) == (start ? 0 : 1);
+}
+
+// Whether `done` comes true, looked at every tenth of a second, before the time runs out.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    for (const Nanos until = Now() + Nanos(timeoutMs) * 1000000; Now() < until;
+         SleepUntil(Now() + Second / 10))
+        if (done())
+            return true;
+    return done();
+}
+
+// The time of a text of Quarel's that shows both buttons at rest and the motor off.
+Nanos QuarelAtRest(RunningPair& pair)
+{
+    Nanos at = 0;
+    WaitUntil(
+        [&] {
+            for (const ExchangeWrite& w :
+                ExchangeWrites(ReadTrace(pair.QuarelTrace()), pair.RunStarted(), Now()))
+                if (AtRest(w, true) && AtRest(w, false) && (w.OutputByte0 & 1) == 0)
+                    at = w.At;
+            return at != 0;
+        },
+        60000);
+    return at;
+}
+
+// START and STOP clicked while Quarel reads nothing (held up as a machine that has ended its
+// exchange): Morvane keeps the first press for two seconds, then sends the buttons as they are,
+// and Quarel, reading again, never sees one of those clicks: the motor does not start by itself.
+TEST_F(PairTest, ClicksMadeWhileQuarelDoesNotReadAreNeverSentLater)
+{
+    pair = std::make_unique<RunningPair>(xvfb.Display(), folder);
+    ASSERT_TRUE(pair->Start()) << pair->Problem() << " (logs in " << folder << ")";
+    ASSERT_NE(QuarelAtRest(*pair), 0) << "Quarel never showed both buttons at rest";
+    Desktop desktop(xvfb.Display());
+    pair->Quarel().Pause();
+    const Nanos paused = Now();
+    for (int i = 0; i < 6; ++i)
+        desktop.Click(pair->ScreenX(i % 2 == 0 ? 55 : 105), pair->ScreenY(55));
+    // Morvane's text: the first press, and then the buttons at rest.
+    const bool droppedHold = WaitUntil(
+        [&] {
+            const auto morvane = ExchangeWrites(ReadTrace(pair->MorvaneTrace()), paused, Now());
+            const auto pressed = std::find_if(
+                morvane.begin(), morvane.end(), [](const ExchangeWrite& w) { return !AtRest(w, true); });
+            return std::any_of(pressed, morvane.end(),
+                [](const ExchangeWrite& w) { return AtRest(w, true) && AtRest(w, false); });
+        },
+        60000);
+    const Nanos resumed = Now();
+    pair->Quarel().Resume();
+    ASSERT_TRUE(droppedHold) << "Morvane's text kept a click for a Quarel that did not read";
+
+    ASSERT_TRUE(WaitForTraces(pair->QuarelTrace(), "clipboard-write", resumed, 40, 60000))
+        << "Quarel did not go on";
+    const auto quarel = ExchangeWrites(ReadTrace(pair->QuarelTrace()), resumed, Now());
+    for (const ExchangeWrite& w : quarel) {
+        EXPECT_TRUE(AtRest(w, true) && AtRest(w, false)) << "Quarel read IB0 = " << w.InputByte0;
+        EXPECT_EQ(w.OutputByte0 & 1, 0) << "the motor started by itself";
+    }
+}
+
+// START clicked in RUN while Quarel asks "Place CPU in STOP mode?": the box holds the program
+// up, Quarel's text goes on showing the inputs the program read, so Morvane keeps the press
+// (past the two seconds after which it drops a side that gives no answer), and the program
+// starts the motor once the box is answered "No".
+TEST_F(PairTest, AStartClickedWhileQuarelAsksAQuestionReachesItsProgram)
+{
+    pair = std::make_unique<RunningPair>(xvfb.Display(), folder);
+    ASSERT_TRUE(pair->Start()) << pair->Problem() << " (logs in " << folder << ")";
+    ASSERT_NE(QuarelAtRest(*pair), 0) << "Quarel never showed both buttons at rest";
+    Desktop desktop(xvfb.Display());
+    const auto quarelWindow = desktop.WaitForWindow(" - Quarel$", 10000);
+    ASSERT_TRUE(quarelWindow);
+    desktop.Focus(*quarelWindow);
+    desktop.Keys({ "alt+c", "Right", "s" }); // "PLC" > "STOP"
+    const auto box = desktop.WaitForWindow("^STOP$", 10000);
+    ASSERT_TRUE(box) << "no question";
+
+    const Nanos clicked = Now();
+    desktop.Click(pair->ScreenX(55), pair->ScreenY(55));
+    // Three seconds of Morvane's texts from the first that sends the press.
+    const auto firstPressed = [](const std::vector<ExchangeWrite>& writes) {
+        return std::find_if(
+            writes.begin(), writes.end(), [](const ExchangeWrite& w) { return !AtRest(w, true); });
+    };
+    std::vector<ExchangeWrite> morvane;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            morvane = ExchangeWrites(ReadTrace(pair->MorvaneTrace()), clicked, Now());
+            const auto pressed = firstPressed(morvane);
+            return pressed != morvane.end() && morvane.back().At - pressed->At > 3 * Second;
+        },
+        60000))
+        << "the press was never sent, or Morvane stopped writing";
+    const Nanos waited = morvane.back().At;
+    EXPECT_TRUE(std::all_of(firstPressed(morvane), morvane.cend(), [](const ExchangeWrite& w) {
+        return !AtRest(w, true);
+    })) << "the press ended while the program waited";
+    const auto whileAsked = ExchangeWrites(ReadTrace(pair->QuarelTrace()), clicked, waited);
+    ASSERT_FALSE(whileAsked.empty()) << "Quarel's exchange stopped under the box";
+    for (const ExchangeWrite& w : whileAsked)
+        EXPECT_TRUE(AtRest(w, true) && (w.OutputByte0 & 1) == 0) << "IB0 " << w.InputByte0;
+
+    const Nanos answered = Now();
+    desktop.Focus(*box);
+    desktop.Keys({ "n" });
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const auto quarel = ExchangeWrites(ReadTrace(pair->QuarelTrace()), answered, Now());
+            return std::any_of(quarel.begin(), quarel.end(),
+                [](const ExchangeWrite& w) { return (w.OutputByte0 & 1) == 1; });
+        },
+        60000))
+        << "the program never saw the press";
     EXPECT_TRUE(pair->Quarel().Running());
     EXPECT_TRUE(pair->Morvane().Running());
 }

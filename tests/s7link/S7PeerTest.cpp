@@ -179,7 +179,7 @@ TEST_F(S7PeerTest, AnEthernetPlcThatStopsAnsweringIsReportedLostUntilItAnswersAg
         PlantIo io;
         const morvane::scene::SettingsGlobals settings;
         const auto tick = [&](const char* pane, bool outputsFromPlc, const char* when) {
-            links.ExchangeConnected(state.Kind, io, settings);
+            links.ExchangeConnected(state.Kind, io, settings, 0);
             EXPECT_EQ(host.panes[MessagePane], pane) << c.name << " " << when;
             EXPECT_EQ(state.LinkErrorFlag, outputsFromPlc ? 0 : 1) << c.name << " " << when;
             EXPECT_EQ(io.OutputByteImage.Get(0), outputsFromPlc ? 0x21 : 0) << c.name << " " << when;

@@ -24,6 +24,13 @@ README = """# A small tree
 ## Building
 """
 
+# The same with the top level's order stated after the table, and the phrase named in quotes.
+TOP_README = README.replace("\n## Building", """
+The folders stand in layers, lowest first: `lib/`; then `app/` and `web/`, side by side.
+A row's folders after "in layers, lowest first:" keep to their order, `extra/` to none.
+
+## Building""")
+
 # Every include here goes down the layers or between folders that stand in none.
 TREE = {
     "lib/low/Low.h": '// #include "lib/top/Top.h" is a comment\n',
@@ -114,10 +121,55 @@ class CheckLayersTest(unittest.TestCase):
         self.assertEqual(faults(output),
                          ["README.md lists app/core/gone/ in app/core/'s layers, but the tree holds no such file"])
 
-    def test_the_repository_reads_its_three_orders_and_passes(self):
+    def test_the_top_level_keeps_the_order_the_sentence_after_the_table_states(self):
+        tree = dict(TREE, **{"web/Page.h": '#include "lib/top/Top.h"\n'})
+        code, output = check(tree, TOP_README)
+        self.assertEqual(code, 0, output)
+        self.assertIn("the top level (2 layers), app/core/ (4 layers), lib/ (3 layers): none", output)
+        cases = [
+            # (what, file, the include added, the fault told)
+            ("up the top level", "lib/extra/Extra.h", "#include <app/tools/Tool.h>",
+             "lib/extra/Extra.h:2: #include <app/tools/Tool.h>: lib/ includes app/, a layer above it "
+             "(README.md, Layout: the top level's folders include only those before them)"),
+            ("side by side at the top level", "app/tools/Tool.h", '#include "web/Page.h"',
+             'app/tools/Tool.h:2: #include "web/Page.h": app/ includes web/, which stands side by '
+             "side with it (README.md, Layout: the top level's folders include only those before them)"),
+        ]
+        for what, path, added, told in cases:
+            with self.subTest(what):
+                changed = dict(tree)
+                first, _, rest = changed[path].partition("\n")
+                changed[path] = first + "\n" + added + "\n" + rest
+                code, output = check(changed, TOP_README)
+                self.assertEqual(code, 1, output)
+                self.assertEqual(faults(output), [told], output)
+        # A folder the sentence leaves out, tests/ say, includes what it likes.
+        code, output = check(dict(tree, **{"tests/T.h": '#include "app/tools/Tool.h"\n'}), TOP_README)
+        self.assertEqual(code, 0, output)
+        code, output = check(tree, TOP_README.replace("`web/`", "`gone/`"))
+        self.assertEqual(faults(output),
+                         ["README.md lists gone/ in the top level's layers, but the tree holds no such file"])
+
+    def test_a_circle_is_told_by_the_fewest_includes_that_end_it(self):
+        # x -> y, of three includes, is in both circles: x -> y -> x and x -> y -> z -> x. Cutting
+        # the thinnest link first names y -> x and y -> z, four includes, where these three do.
+        tree = {
+            "knot/x/X.h": "".join(f'#include "knot/y/Y{n}.h"\n' for n in range(3)),
+            "knot/y/Y0.h": '#include "knot/x/X.h"\n#include "knot/z/Z.h"\n',
+            "knot/y/Y1.h": '#include "knot/x/X.h"\n#include "knot/z/Z.h"\n',
+            "knot/y/Y2.h": "",
+            "knot/z/Z.h": '#include "knot/x/X.h"\n#include "knot/x/X.h"\n',
+        }
+        code, output = check(tree, "# A knot\n")
+        self.assertEqual(code, 1, output)
+        self.assertEqual(faults(output), [
+            f'knot/x/X.h:{n + 1}: #include "knot/y/Y{n}.h": closes the circle knot/x/ -> knot/y/ -> '
+            "knot/x/ " + CIRCLE_RULE for n in range(3)], output)
+
+    def test_the_repository_reads_its_four_orders_and_passes(self):
         done = subprocess.run([sys.executable, SCRIPT], cwd=ROOT, capture_output=True, text=True)
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
-        for owner in ("platform/", "quarel/engine/", "quarel/ladder/"):
+        for owner in ("the top level", "platform/", "quarel/engine/", "quarel/ladder/"):
             self.assertIn(owner + " (", done.stdout)
 
 

@@ -249,7 +249,7 @@ int RunClicker(int argc, char** argv)
         const auto read = exchange::ReadMorvaneText(peer);
         if (done && read && !read->RunRequest && read->AnalogInputs[0] == 1)
             return false;
-        clipboard->WriteText(morvane::links::ExchangeStep(peer, io, true));
+        clipboard->WriteText(morvane::links::ExchangeStep(peer, io, true, NowNs() / 1000000));
         ++ticks;
         if (made < clicks && ticks % TicksBetweenClicks == 0) {
             const int length = lengths.empty() ? 0 : lengths[static_cast<std::size_t>(made) % lengths.size()];

@@ -174,7 +174,7 @@ int main(int argc, char** argv)
         if (!loaded.Loaded)
             return Fail(awl + " is not a program: its last line must begin MEND, RET or END_");
         plcState->ProgramLoadedFlag = 1;
-        quarel->ProgramTitle = std::filesystem::path(awl).stem().string();
+        quarel->LoadedProgramName = std::filesystem::path(awl).stem().string();
         paint();
         plc.Run.GoRun();
         for (std::int64_t tick = 1; tick <= ticks; ++tick) {

@@ -25,7 +25,8 @@ bool ProgramFile::Load(const std::string& path, quarel::engine::ProgramText& pro
     base::TextLines lines(text);
     std::string_view line;
     while (lines.Next(line)) {
-        if (line.empty())
+        // Lines of blanks alone go, as the file readers drop them.
+        if (line.find_first_not_of(" \t") == std::string_view::npos)
             continue;
         if (row == lastProgramRow) {
             cut = true;

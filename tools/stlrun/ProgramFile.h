@@ -1,7 +1,8 @@
 #pragma once
 // An AWL file read raw into the program text: one row per line as written (the lines of
-// base::TextLines), empty lines dropped, each cut at 249 characters, "***" after the last. A
-// file longer than the text is cut so that the end row fits.
+// base::TextLines), lines empty or of blanks and TABs alone dropped as the file readers drop
+// them, each cut at 249 characters, "***" after the last. A file longer than the text is cut so
+// that the end row fits.
 
 #include "quarel/engine/memory/ProgramText.h"
 

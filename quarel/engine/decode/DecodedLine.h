@@ -11,7 +11,7 @@ namespace quarel::engine {
 
 enum class LinePrologue : std::uint8_t {
     None,
-    Keyword, // a block keyword or a line that begins with a blank: recognised
+    Keyword, // a block keyword or a line that begins with a blank (and holds no bare operand): recognised
     MainHeader, // the main block's header: recognised, and no loop is running any more
     Network, // a network header: recognised, the logic stack cleared, its title lines passed over
 };

@@ -1,6 +1,7 @@
 #include "quarel/engine/decode/DecodedProgram.h"
 
 #include "quarel/engine/operands/CallSite.h"
+#include "quarel/engine/operands/OperandForm.h"
 
 #include <algorithm>
 #include <cassert>
@@ -50,7 +51,8 @@ LinePrologue PrologueOf(LineView line)
 {
     switch (line[0]) {
     case ' ':
-        return LinePrologue::Keyword;
+        // A line whose mnemonic was deleted is no keyword: nothing recognises it.
+        return OperandForm::LacksMnemonic(line.Text()) ? LinePrologue::None : LinePrologue::Keyword;
     case 'O':
         if (!line.StartsWith("ORGANIZATION_BLOCK"))
             return LinePrologue::None;

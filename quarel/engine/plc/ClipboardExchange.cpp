@@ -20,14 +20,26 @@ const char* ClipboardExchange::ExchangeFailureText()
                                   : "No se pueden intercambiar datos de E/S";
 }
 
+std::array<int, exchange::IoByteCount> ClipboardExchange::InputCells() const
+{
+    std::array<int, exchange::IoByteCount> inputs {};
+    for (int i = 0; i < exchange::IoByteCount; ++i)
+        inputs[i] = plc_.State.Memory.Cell(Area::I, i);
+    return inputs;
+}
+
 std::string ClipboardExchange::QuarelText() const
+{
+    return QuarelText(InputCells());
+}
+
+std::string ClipboardExchange::QuarelText(const std::array<int, exchange::IoByteCount>& inputs) const
 {
     const MemoryImage& memory = plc_.State.Memory;
     exchange::IoImage image;
-    for (int i = 0; i < exchange::IoByteCount; ++i) {
-        image.InputBytes[i] = memory.Cell(Area::I, i);
+    image.InputBytes = inputs;
+    for (int i = 0; i < exchange::IoByteCount; ++i)
         image.OutputBytes[i] = memory.Cell(Area::Q, i);
-    }
     for (int k = 0; k < exchange::IoWordCount; ++k) {
         image.AnalogInputs[k] = memory.Cell(Area::AIW, 2 * k);
         image.AnalogOutputs[k] = memory.Cell(Area::AQW, 2 * k);
@@ -85,7 +97,14 @@ bool ClipboardExchange::Exchange()
             s.Memory.SetCell(Area::AIW, 2 * k, fields->AnalogInputs[k]);
     }
 
-    if (!host.WriteClipboardText(QuarelText())) {
+    // Morvane keeps a press in its text until Quarel's text shows it among the inputs, so these
+    // are the inputs the program read: the ones just taken, which this tick's scans read, and
+    // while a box holds the program up in RUN those of its last pass. A click then waits for
+    // the program instead of ending unseen.
+    const bool programWaits = s.PlcRunFlag == 1 && s.ProgramLoadedFlag == 1 && s.DialogOpenFlag == 1;
+    if (!programWaits)
+        inputsRead_ = InputCells();
+    if (!host.WriteClipboardText(QuarelText(inputsRead_))) {
         host.CloseClipboard();
         Fail(s.ExchangeModeFlag, ExchangeFailureText());
         return false;
@@ -154,6 +173,7 @@ void ClipboardExchange::SwitchExchange()
     }
     s.ExchangeModeFlag = 1;
     s.ExportModeFlag = 0;
+    inputsRead_ = InputCells();
     host.SetToolbarButton(InterchangeCommandId, true);
     host.SetToolbarButton(ExportCommandId, false);
     EmptyClipboard();

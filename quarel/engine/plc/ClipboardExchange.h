@@ -4,6 +4,9 @@
 // RUN/STOP request from the peer's text and then writes Quarel's. The view's Export,
 // Interchange and End Interchange commands switch the modes through the operations here.
 
+#include "exchange/IoExchangeText.h"
+
+#include <array>
 #include <optional>
 #include <string>
 
@@ -42,6 +45,9 @@ public:
     static const char* ExchangeFailureText();
 
 private:
+    // Quarel's text with these input bytes in place of the input cells.
+    std::string QuarelText(const std::array<int, exchange::IoByteCount>& inputs) const;
+    std::array<int, exchange::IoByteCount> InputCells() const;
     void EmptyClipboard();
     void Fail(int& modeFlag, const char* text);
     void ActOnRequest(bool run);
@@ -50,6 +56,8 @@ private:
     // A peer RUN (true) or STOP request that came while a box or dialog was open: it is carried
     // out by the first exchange step after DialogOpenFlag is back to 0.
     std::optional<bool> deferredRequest_;
+    // The input bytes the exchange step writes back: those the program has read.
+    std::array<int, exchange::IoByteCount> inputsRead_ {};
 };
 
 } // namespace quarel::engine

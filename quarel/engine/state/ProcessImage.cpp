@@ -49,13 +49,19 @@ void ProcessImage::WriteOutputs(PlcState& s)
 {
     const ForceTable& forces = s.Forces;
     const int served = ServedBytes(s.CpuType);
-    // Forced outputs go into the program's bits while it runs, so that its next reads see them.
-    // With no program running (STOP) they go to the bytes and the lamps only: the bits keep what
-    // STOP left there, and the lamps show it again once the force ends.
+    // Forced outputs and markers go into the program's bits while it runs, so that its next reads
+    // see them. With no program running (STOP) they go to the bytes and the lamps only: the bits
+    // keep what STOP left there, and the bytes and lamps show it again once the force ends.
+    const bool running = s.PlcRunFlag == 1 && s.ProgramLoadedFlag == 1;
     std::optional<BitImage<16>> stopped;
-    if (s.PlcRunFlag != 1 || s.ProgramLoadedFlag != 1)
+    if (!running)
         stopped = s.ProcessOutputBits;
     BitImage<16>& outputs = stopped ? *stopped : s.ProcessOutputBits;
+    const std::vector<int>& forcedMarkers = forces.Forced(ForcedArea::MB);
+    std::optional<BitImage<32>> stoppedMarkers;
+    if (!running && !forcedMarkers.empty())
+        stoppedMarkers = s.MarkerBits;
+    BitImage<32>& markerBits = stoppedMarkers ? *stoppedMarkers : s.MarkerBits;
     if (forces.AnyOutputBitForced()) {
         for (int i = 0; i < served; ++i) {
             for (int b = 0; b < 8; ++b) {
@@ -71,11 +77,10 @@ void ProcessImage::WriteOutputs(PlcState& s)
     // bits and the bits forced in them, so the program's next bit reads, the lamps and the
     // exchange all see the forced value.
     const std::vector<int>& forcedOutputs = forces.Forced(ForcedArea::QB);
-    const std::vector<int>& forcedMarkers = forces.Forced(ForcedArea::MB);
     for (const int i : forcedOutputs)
         outputs.Explode(i, forces.Get(ForcedArea::QB, i).Value);
     for (const int i : forcedMarkers)
-        s.MarkerBits.Explode(i, forces.Get(ForcedArea::MB, i).Value);
+        markerBits.Explode(i, forces.Get(ForcedArea::MB, i).Value);
 
     for (int i = 0; i < served; ++i) {
         s.Memory.SetCell(Area::Q, i, outputs.Pack(i));
@@ -83,7 +88,7 @@ void ProcessImage::WriteOutputs(PlcState& s)
     }
     const int markers = PackedMarkerBytes(s.CpuType);
     for (int i = 0; i < markers; ++i)
-        s.Memory.SetCell(Area::M, i, s.MarkerBits.Pack(i));
+        s.Memory.SetCell(Area::M, i, markerBits.Pack(i));
     // Forced all the same where the CPU packs no byte.
     for (const int i : forcedOutputs) {
         if (i >= served) {
@@ -93,7 +98,7 @@ void ProcessImage::WriteOutputs(PlcState& s)
     }
     for (const int i : forcedMarkers)
         if (i >= markers)
-            s.Memory.SetCell(Area::M, i, s.MarkerBits.Pack(i));
+            s.Memory.SetCell(Area::M, i, markerBits.Pack(i));
 
     // The other forced values go into the memory after every scan for as long as they are
     // forced. Only the forced entries are walked: this runs after every scan.
@@ -109,6 +114,14 @@ void ProcessImage::WriteOutputs(PlcState& s)
         s.Memory.SetCell(Area::AIW, i, forces.Get(ForcedArea::AIW, i).Value);
     for (const int i : forces.Forced(ForcedArea::AQW))
         s.Memory.SetCell(Area::AQW, i, forces.Get(ForcedArea::AQW, i).Value);
+}
+
+int ProcessImage::MarkerBit(const PlcState& s, int byte, int bit)
+{
+    const ForcedValue forced = s.Forces.Get(ForcedArea::MB, byte);
+    if (forced.Forced == 1 && BitImage<32>::Holds(byte, bit))
+        return (forced.Value >> bit) & 1;
+    return s.MarkerBits.Get(byte, bit);
 }
 
 void ProcessImage::RefreshInputBits(PlcState& s, int byte)

@@ -4,7 +4,8 @@
 // into their bytes and the outputs copied to the lamps, with the forced states and values
 // of the ForceTable applied. A forced I, Q or M byte goes into its bits (an input byte into its
 // switches), so every reader of the bits, the bytes and the lamps sees the same forced value;
-// with no program running, forced outputs reach the bytes and the lamps but not the bits.
+// with no program running, forced outputs and markers reach the bytes and the lamps but not the
+// bits.
 
 #include "quarel/engine/memory/Area.h"
 
@@ -23,6 +24,9 @@ public:
     static void RefreshMarkerBits(PlcState& state, int byte);
     // The refresh for a byte of any area: I, Q and M have bit rows, the others none.
     static void RefreshBits(PlcState& state, Area area, int byte);
+    // An M bit as it stands: that of its byte's forced value while the byte is forced, which the
+    // bits do not hold when no program runs.
+    static int MarkerBit(const PlcState& state, int byte, int bit);
 
     // Input and output bytes the CPU serves: 0..7 up to CPU 216 (and no CPU), 0..15 from 221.
     static int ServedBytes(int cpuType) { return cpuType >= 221 ? 16 : 8; }

@@ -30,11 +30,12 @@ constexpr long long BudgetPerLine = 1 << 12;
 // under 50 ms in a process that touches their pages for the first time (their nodes are bounded
 // apart, as memory).
 constexpr long long DrawingCap = 5 << 16;
-// Room for forty rungs of some 23,000 each (eight pairs ANDed with their 16 inputs in parallel),
-// or for three checks at their cap, so a first paint of the whole network stays within 50 ms. A
-// check that passed its cap drew nothing and counts as the whole cap, so a network of rungs that
-// stop short of it, on the diagrams' memory, is spent after three of them all the same.
-constexpr long long NetworkCap = 3 * DrawingCap;
+// What 50 ms of checking buys, at some 33 ns a unit: room for sixty-odd rungs of some 23,000 each
+// (eight pairs ANDed with their 16 inputs in parallel, sixty of which check whole in 46 ms), or
+// for four checks at their cap, so a first paint of the whole network stays within 50 ms. A check
+// that passed its cap drew nothing and counts as the whole cap, so a network of rungs that stop
+// short of it, on the diagrams' memory, is spent after four of them all the same.
+constexpr long long NetworkCap = 1'500'000;
 
 // What a drawing's check costs besides its diagrams, in the same units: setting up, and for each
 // line its variables and the PLC's reading of it (the drawing's reading charges its own).

@@ -3,6 +3,7 @@
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/instructions/CompareForm.h"
 #include "quarel/engine/instructions/ContactForm.h"
+#include "quarel/engine/operands/OperandForm.h"
 #include "quarel/ladder/text/LadderCall.h"
 #include "quarel/ladder/text/LadderClassifier.h"
 #include "quarel/ladder/text/LadderCodes.h"
@@ -165,6 +166,9 @@ private:
 
     void RunLogic(int h, LineView line, bool drives)
     {
+        // An operand without its mnemonic stops the PLC there.
+        if (engine::OperandForm::LacksMnemonic(line.Text()))
+            Showable = false;
         if (line[0] == ' ' || line.StartsWith("//"))
             return;
         if (const auto c = BitContact(line)) {
@@ -208,9 +212,11 @@ private:
                 Top() = bdd_.And(Top(), bdd_.Var(variables_.Eno(lastBox_)));
             return;
         }
+        // A CALL is a box run too: after it the PLC has the caller's stack back, its top the
+        // CALL's enable, which AENO reads.
         if (InAny(code,
                 { codes::TimersAndBoxes, codes::InterruptBoxes, { codes::For, codes::For },
-                    { codes::Dled, codes::Dled } }))
+                    { codes::Dled, codes::Dled }, { codes::Call, codes::Call } }))
             lastBox_ = h;
         if (drives && TakesPowerFlow(code))
             DriveOutput(h, code);

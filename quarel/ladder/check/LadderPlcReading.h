@@ -22,7 +22,8 @@ public:
     // The function each input the PLC drives receives.
     const std::map<LadderInput, Ref>& Inputs() const { return inputs_; }
     // False where the drawing cannot show what the PLC does: an input driven after a jump or
-    // an end in the same rung, or a coil the layout hid that nothing takes up.
+    // an end in the same rung, a coil the layout hid that nothing takes up, or a line the PLC
+    // stops on, an operand without its mnemonic.
     bool Showable() const { return showable_; }
 
 private:

@@ -72,6 +72,26 @@ void LadderLayout::Run()
     EndPending(lastUsedRow_);
 }
 
+void LadderLayout::RunFrom(int first, int drawing, const LadderLayoutValues& before)
+{
+    values_ = before;
+    currentCode_ = 0;
+    previousCode_ = 0;
+    headed_ = false;
+    placed_ = false;
+    drawings_ = drawing;
+    ResetNetwork(first, false);
+    lastUsedRow_ = std::min(LastLine, program_.UsedRows() - 1);
+    while (lastUsedRow_ >= 0 && Row(lastUsedRow_)[0] == '\0')
+        --lastUsedRow_;
+    for (int h = std::max(first, 0); h <= lastUsedRow_; ++h) {
+        h = LayOutLine(h);
+        if (listener_.Enough())
+            return;
+    }
+    EndPending(lastUsedRow_);
+}
+
 void LadderLayout::ResetNetwork(int h, bool afterHeading)
 {
     rung_.Clear(h, afterHeading);

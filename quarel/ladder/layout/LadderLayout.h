@@ -32,6 +32,8 @@ public:
     virtual ~LadderLayoutListener() = default;
     virtual void OnHeading(Heading heading, int line) = 0;
     virtual void OnDrawing(const LadderRung& rung) = 0;
+    // Asked after each line by RunFrom: the listener has all it needs, so the layout stops.
+    virtual bool Enough() const { return false; }
 };
 
 class LadderLayout {
@@ -43,6 +45,12 @@ public:
 
     // Lays out the whole text, handing on each heading and drawing.
     void Run();
+    // Lays out the text from line `first` on, a NETWORK heading, counting the drawings from
+    // `drawing`, with the values the lines before it left (as the last drawing before it was
+    // handed on with them), until the listener has enough: a repaint lays out the networks in
+    // view. A network heading starts the layout afresh but for those values, so the drawings come
+    // out as Run lays them out.
+    void RunFrom(int first, int drawing, const LadderLayoutValues& before);
 
     // The layout's values after the last line.
     const LadderLayoutValues& Values() const { return values_; }

@@ -89,9 +89,9 @@ void LadderLayout::Layout(int& h, int code, bool merged)
 
     if (code == codes::Aeno) {
         // The chain goes on from the box's right edge; a branch below it starts below the box's
-        // second row.
+        // second row. A CALL's box, of one row, hands on its ENO as a box does.
         const bool box = IsBoxCode(previousCode_);
-        const int row = box ? boxRow_ : branchTopRows_[0];
+        const int row = box || previousCode_ == codes::Call ? boxRow_ : branchTopRows_[0];
         // The ENO wire is drawn once something stands after it: alone it would join nothing.
         if (enoWirePending_)
             HWire(enoWire_.At, enoWire_.From, enoWire_.To);
@@ -674,7 +674,7 @@ void LadderLayout::LayOutOutput(int h, int code, bool merged)
         cursorRow_ = branchTopRows_[0];
 
     Place(code, h);
-    if (IsBoxCode(code))
+    if (IsBoxCode(code) || code == codes::Call)
         boxRow_ = cursorRow_;
     if (IsBoxCode(code) || code == codes::For || code == codes::Dled) {
         ++cursorRow_;
@@ -751,11 +751,25 @@ void LadderLayout::LayOutOld()
     VWire(cursorColumn_, branchTopRows_[0], t);
     if (cursorColumn_ > branchEndColumns_[0])
         HWire(branchTopRows_[0], branchEndColumns_[0], cursorColumn_);
-    for (int k = cursorColumn_; k >= 1; --k) {
-        if (grid_.Get(k - 1, branchTopRows_[0]).Code != 0)
-            break;
-        HWire(branchTopRows_[0], k - 1, k);
+    // The wire runs left from the node over the empty cells of its row to what stands there. A
+    // coil hands nothing on: beside it the wire would read as if the coil fed the node, so it
+    // starts where a wire up or down meets the row, at the node at the latest.
+    const int row = branchTopRows_[0];
+    int from = cursorColumn_;
+    while (from >= 1 && grid_.Get(from - 1, row).Code == 0)
+        --from;
+    if (from >= 1 && IsCoilCode(grid_.Get(from - 1, row).Code)) {
+        const auto meets = [&](int column) {
+            return std::any_of(rung_.Wires.begin(), rung_.Wires.end(), [&](const LadderWire& w) {
+                return w.Vertical && w.At == column && std::min(w.From, w.To) <= row
+                    && row <= std::max(w.From, w.To);
+            });
+        };
+        while (from < cursorColumn_ && !meets(from))
+            ++from;
     }
+    for (int k = cursorColumn_; k > from; --k)
+        HWire(row, k - 1, k);
 }
 
 } // namespace quarel::ladder

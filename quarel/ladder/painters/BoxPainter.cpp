@@ -1,6 +1,7 @@
 #include "quarel/ladder/painters/BoxPainter.h"
 
 #include "quarel/ladder/text/LadderClassifier.h"
+#include "quarel/ladder/text/LadderCodes.h"
 #include "quarel/ladder/text/LadderText.h"
 
 #include <algorithm>
@@ -110,10 +111,6 @@ bool TakesOutputFirst(int code)
     return code == 292 || code == 293 || (code >= 297 && code <= 299) || code == 311 || code == 313;
 }
 
-// MUL and DIV: a word IN1 with the low word of the double word OUT, into OUT.
-constexpr int Mul = 294;
-constexpr int Div = 297;
-
 // The word a MUL or DIV reads from its double-word OUT: the low one, which stands two bytes on
 // (VD2's is VW4); an accumulator read as a word is its low word. Other forms, a pointer's target,
 // have no word of their own to name and stay as written.
@@ -198,6 +195,25 @@ std::string Operand(const std::vector<std::string>& parts, int i, int n)
     return i < count - 1 ? parts[i] : std::string();
 }
 
+// The title centred in the box's top row, a pixel clear of the frame's sides (drawn across them,
+// "BLKMOV_W" read as wires). One too wide takes the smaller font, and one too wide for that too
+// two lines, split after its last '_', both ending at the frame: the second stands right of "EN".
+void DrawTitle(LadderCanvas& c, int x, int y, std::string_view title)
+{
+    constexpr int Room = 102 - 48 - 4;
+    if (c.Measure(title).Width <= Room) {
+        c.Text(x + 75, y + 7, TextAlignment::Centre, title);
+        return;
+    }
+    const std::size_t split = title.find_last_of('_');
+    if (c.MeasureSmall(title).Width <= Room || split == std::string_view::npos || split == 0) {
+        c.SmallText(x + 75, y + 8, TextAlignment::Centre, title);
+        return;
+    }
+    c.SmallText(x + 99, y + 6, TextAlignment::Right, title.substr(0, split + 1));
+    c.SmallText(x + 99, y + 18, TextAlignment::Right, title.substr(split + 1));
+}
+
 } // namespace
 
 void BoxPainter::DrawEnabledBox(LadderPaintContext& ctx, int x, int y, int line, int top, int bottom)
@@ -219,7 +235,7 @@ void BoxPainter::DrawBoxFrame(LadderPaintContext& ctx, int x, int y, int line, i
         c.Line(x + 45, y + r, x + 48, y + r);
     if (hasOutput)
         c.Line(x + 102, y + 50, x + 105, y + 50);
-    c.Text(x + 75, y + 7, TextAlignment::Centre, title);
+    DrawTitle(c, x, y, title);
     c.Text(x + 52, y + 20, TextAlignment::Left, "EN");
 }
 
@@ -260,11 +276,11 @@ void BoxPainter::DrawBinaryBox(LadderPaintContext& ctx, int x, int y, int line, 
         // output stands at IN1 and the line's first operand at IN2.
         out = parts.size() >= 2 ? parts[1] : std::string();
         in2 = in1;
-        in1 = code == Div ? LowWordOf(out) : out;
+        in1 = code == codes::Div ? LowWordOf(out) : out;
     } else if (parts.size() >= 2) {
         // Two operands: the second is both the output and the second input.
         out = parts[1];
-        in2 = parts.size() >= 3 ? parts[2] : code == Mul ? LowWordOf(parts[1]) : parts[1];
+        in2 = parts.size() >= 3 ? parts[2] : code == codes::Mul ? LowWordOf(parts[1]) : parts[1];
     }
     in1 = Label(ctx, in1, code);
     out = Label(ctx, out, code);
@@ -286,10 +302,21 @@ void BoxPainter::DrawUnaryBox(LadderPaintContext& ctx, int x, int y, int line, i
         DrawBoxFrame(ctx, x, y, line, 60, box->title, { 50 }, box->output != nullptr);
     else
         DrawBoxFrame(ctx, x, y, line, 60, box->title, {}, box->output != nullptr);
-    if (box->input)
-        c.Text(x + 52, y + 45, TextAlignment::Left, box->input);
-    if (box->output)
-        c.Text(x + 97, y + 45, TextAlignment::Right, box->output);
+    // Pin names that would meet on their row ("TBLDATA") take the smaller font.
+    const bool apart = !box->input || !box->output
+        || c.Measure(box->input).Width + c.Measure(box->output).Width + 2 <= 97 - 52;
+    if (box->input) {
+        if (apart)
+            c.Text(x + 52, y + 45, TextAlignment::Left, box->input);
+        else
+            c.SmallText(x + 52, y + 47, TextAlignment::Left, box->input);
+    }
+    if (box->output) {
+        if (apart)
+            c.Text(x + 97, y + 45, TextAlignment::Right, box->output);
+        else
+            c.SmallText(x + 97, y + 47, TextAlignment::Right, box->output);
+    }
 
     const std::vector<std::string> parts = Operands(ctx.Line(line));
     std::string first = parts.empty() ? std::string() : parts[0];
@@ -373,7 +400,7 @@ void BoxPainter::DrawThreeInputBox(LadderPaintContext& ctx, int x, int y, int li
         if (copy && r == 50)
             c.Line(x + 102, y + 50, x + 105, y + 50);
     }
-    c.Text(x + 75, y + 7, TextAlignment::Centre, title);
+    DrawTitle(c, x, y, title);
     c.Text(x + 52, y + 20, TextAlignment::Left, "EN");
     // The input pins stand 10 pixels apart, closer than the usual font is high: their names
     // and operands take the smaller font.
@@ -396,7 +423,7 @@ void BoxPainter::DrawTableFindBox(LadderPaintContext& ctx, int x, int y, int lin
     DrawEnabledBox(ctx, x, y, line, y + 5, y + 80);
     for (const int r : { 40, 50, 60, 70 })
         c.Line(x + 45, y + r, x + 48, y + r);
-    c.Text(x + 75, y + 7, TextAlignment::Centre, "TBL_FIN");
+    DrawTitle(c, x, y, "TBL_FIN");
     c.Text(x + 52, y + 20, TextAlignment::Left, "EN");
     // Pins 10 pixels apart, as in the three-input boxes: the smaller font.
     c.SmallText(x + 52, y + 35, TextAlignment::Left, "TBL");

@@ -21,6 +21,8 @@ void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line
         c.Line(x, y + 25, x + 48, y + 25);
         c.Box(x + 48, y + 15, x + 102, y + 45);
         ctx.Input(x + 48, y + 25, line, 0);
+        // Its enable passes to its right edge, where AENO reads it.
+        ctx.Pass(x + 48, x + 101, y + 25, line);
         return;
     }
     LadderLayoutValues& v = ctx.Values;
@@ -40,6 +42,8 @@ void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line
         const int cx = v.CallRungColumns[d];
         c.Line(50 * cx + 10, r + 25, x0 + 48, r + 25);
         ctx.Input(x0 + 48, r + 25, line, j);
+        if (j == 0)
+            ctx.Pass(x0 + 48, x0 + 101, r + 25, line);
         c.Text(x0 + 50, r + 20, TextAlignment::Left,
             j == 0 ? std::string("EN") : CutName(call.Inputs[static_cast<std::size_t>(j - 1)].Name));
     }
@@ -47,8 +51,10 @@ void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line
     for (int n = 0; n < pins; ++n) {
         const LadderCall::Parameter& p = dataPins[static_cast<std::size_t>(n)];
         const int yy = y + 40 + 15 * n;
-        const std::string label
-            = ctx.ProgramStatus ? live.FormatParamValue(p.Actual, p.Type) + "=" + p.Actual : p.Actual;
+        // A constant, or an operand that names nothing readable, has no live value: it stands
+        // alone, as a box shows it.
+        const std::string value = ctx.ProgramStatus ? live.FormatParamValue(p.Actual, p.Type) : std::string();
+        const std::string label = value.empty() ? p.Actual : value + "=" + p.Actual;
         if (p.Output) {
             c.Line(x0 + 102, yy, x0 + 106, yy);
             c.Text(x0 + 100, yy - 5, TextAlignment::Right, CutName(p.Name));

@@ -174,8 +174,10 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
         ctx.Label(x + 25, y, TextAlignment::Centre, label1);
         ctx.Label(x + 23, y + 35, TextAlignment::Centre, label2);
     }
-    const int left = x + 15;
-    const int right = x + 35;
+    // The plates stand far enough apart for "NOT" and a relation with its size ("<>R") to stand
+    // between them a pixel clear of each.
+    const int left = x + 12;
+    const int right = x + 38;
     const int lead = y + 25;
     DrawPlates(ctx, x, y, left, right);
     if (isNot) {
@@ -191,7 +193,7 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
         const int inGroup = InGroup(code);
         symbol = std::string(Relations[inGroup % 6]) + Sizes[inGroup / 6];
     }
-    ctx.Canvas.Text(x + 26, y + 20, TextAlignment::Centre, symbol);
+    ctx.Canvas.Text(x + 25, y + 20, TextAlignment::Centre, symbol);
 }
 
 void ContactPainter::DrawCoil(LadderPaintContext& ctx, int x, int y, int line, int code)
@@ -214,6 +216,10 @@ void ContactPainter::DrawCoil(LadderPaintContext& ctx, int x, int y, int line, i
     const bool isCoil = codes::Coils.Holds(code);
     if (isCoil)
         ctx.Label(x + 25, y, TextAlignment::Centre, label);
+    // A jump names its label where a coil names its bit: two jumps to different labels would
+    // draw alike. A label number has no live value.
+    if (code == codes::Jmp)
+        ctx.Label(x + 25, y, TextAlignment::Centre, operand);
     // A flow coil's word ("NEXT", "STOP") is wider than an output coil's letters: its arcs stand
     // further apart, so that the word stands inside them.
     const int spread = isCoil ? 0 : 7;

@@ -11,21 +11,37 @@
 
 #include "quarel/ladder/painters/LadderCanvas.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 namespace quarel::ladder {
+
+// The text rows a rung took, each where it goes in, counted from the rung's top, with its
+// height; and whether its labels may take three lines or more.
+struct LadderTextRows {
+    struct Row {
+        int At = 0;
+        int Height = 0;
+
+        friend bool operator==(const Row&, const Row&) = default;
+    };
+    std::vector<Row> Rows;
+    bool ManyLines = false;
+
+    friend bool operator==(const LadderTextRows&, const LadderTextRows&) = default;
+};
 
 class LadderLabelCanvas : public LadderCanvas {
 public:
     // The blank pixels a label keeps from the rail: a minus sign against it reads as a wire.
     static constexpr int RailClearance = 3;
 
-    // `top`: the rung's top; what stands above it is not the rung's.
-    LadderLabelCanvas(LadderCanvas& target, int top)
+    // `top`: the rung's top; what stands above it is not the rung's. `rows`: the text rows a
+    // paint of the rung before found, or none: then the rung finds its own.
+    LadderLabelCanvas(LadderCanvas& target, int top, const LadderTextRows* rows = nullptr)
         : target_(target)
         , top_(top)
+        , known_(rows)
     {
     }
 
@@ -44,8 +60,12 @@ public:
     // Places the labels between the rung's top and its foot (where whatever follows the rung
     // begins) and hands everything held on to the target. An operand that finds no room at all
     // takes a text row in the rung, everything below it moved down a line: gives the height the
-    // rows took, by which whatever follows the rung moves down too.
+    // rows took, by which whatever follows the rung moves down too. The rows are found for the
+    // operands alone, so a live value never moves what follows: a value with no room is left out.
     int Flush(int foot);
+
+    // The text rows the rung took, as Flush found them or was given them.
+    LadderTextRows Rows() const;
 
 private:
     enum class Kind { Line, Box, Text, Small, Arc, Square, Label };
@@ -75,15 +95,22 @@ private:
         int Height;
         std::vector<int> GoesOn;
     };
-    // At most so many text rows a rung, and so many placings tried for them.
-    static constexpr std::size_t MaxTextRows = 32;
-    static constexpr int MaxTries = 64;
+    // At most so many text rows a rung (as many lines as a label may take for each row of the
+    // grid), and so many placings of its labels a paint.
+    static constexpr std::size_t MaxTextRows = 320;
+    static constexpr int MaxPlacings = 64;
 
-    // Places every label; gives the calls of those left out for want of room. Draws them as
-    // placed only where none is left out or `evenLeavingOut`.
-    std::vector<std::size_t> PlaceLabels(int foot, bool evenLeavingOut);
-    // Puts text rows into the rung, one label left out at a time, where one gives it room.
-    void TakeTextRows(int foot, std::vector<std::size_t> out);
+    // Places every label, with its live value or as its operand alone, spending steps from
+    // `steps`; gives the calls of those left out for want of room, and in `home` whether every
+    // label stands where its painter put it.
+    std::vector<std::size_t> PlaceLabels(int foot, bool values, long long& steps, bool* home = nullptr);
+    // The calls as drawn, lowered below the rows, with the labels placed again.
+    std::vector<std::size_t> PlaceAgain(
+        const std::vector<Call>& drawn, int foot, bool values, long long& steps);
+    // Puts text rows into the rung where they give the labels left out room; gives those still
+    // left out, the labels placed as the rows stand.
+    std::vector<std::size_t> TakeTextRows(
+        const std::vector<Call>& drawn, int foot, std::vector<std::size_t> out, long long& steps);
     // Where rows may go in for a label, nearest first: at a y that only wires, the rail and
     // boxes' frames cross.
     std::vector<int> RowPlaces(const std::vector<Call>& drawn, const Call& label, int foot) const;
@@ -102,6 +129,7 @@ private:
 
     LadderCanvas& target_;
     int top_;
+    const LadderTextRows* known_;
     std::vector<Call> calls_;
     std::vector<TextRow> rows_;
     // Labels left out even with text rows may take three lines or more.

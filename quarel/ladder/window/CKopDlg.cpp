@@ -50,6 +50,9 @@ void CKopDlg::OnPaint(Dc& dc)
 {
     DcLadderCanvas canvas(dc, HScrollOffset, VScrollOffset);
     LadderPaintPass pass(canvas, plc_, ProgramStatusOn(), &verdicts_);
+    // Only the networks in view are drawn, once a paint of this text has found where each stands.
+    pass.ViewTop = VScrollOffset;
+    pass.ViewBottom = VScrollOffset + GetClientRect().Height();
     pass.Run();
     // The foot is where a next network would start, below a last CALL's parameters too.
     FitVerticalRange(pass.CursorY() + pass.Values().CallExtraHeight);

@@ -1,7 +1,8 @@
 #pragma once
 // The ladder (KOP) window: a modeless tool window that draws the loaded program as ladder
-// networks on every paint, with live values while program status is on. It keeps no model:
-// each paint reads the program text and the PLC state again. Timer 4 repaints it every 200 ms
+// networks on every paint, with live values while program status is on. It keeps no model but
+// the check's verdicts and each network's height for the text it shows: each paint reads the
+// program text and the PLC state again, and draws the networks in view. Timer 4 repaints it every 200 ms
 // while program status is on; closing hides it (its View item's tick follows whether it is shown).
 //
 // The view makes one at start-up (hidden) and a new one after each program load but the first:

@@ -69,16 +69,23 @@ void DcLadderCanvas::Arc(int left, int top, int right, int bottom, int xStart, i
     dc_.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
+LadderTextSize DcLadderCanvas::Remembered(Sizes& sizes, std::string_view text, const Font& font)
+{
+    if (const auto known = sizes.find(text); known != sizes.end())
+        return known->second;
+    const platform::Size size = font.Extent(text);
+    return sizes.emplace(std::string(text), LadderTextSize { size.cx, size.cy }).first->second;
+}
+
 LadderTextSize DcLadderCanvas::Measure(std::string_view text) const
 {
-    const platform::Size size = dc_.GetTextExtent(text);
-    return { size.cx, size.cy };
+    // The context measures with its font, which stays selected but while a smaller text is drawn.
+    return Remembered(measured_, text, font_);
 }
 
 LadderTextSize DcLadderCanvas::MeasureSmall(std::string_view text) const
 {
-    const platform::Size size = SmallFont().Extent(text);
-    return { size.cx, size.cy };
+    return Remembered(measuredSmall_, text, SmallFont());
 }
 
 void DcLadderCanvas::PowerFlowSquare(int left, int top, int right, int bottom)

@@ -263,7 +263,7 @@ int StatusRowEvaluator::Read(const StatusAddress& a) const
         case Area::Q:
             return plc_.OutputLampImage.Get(a.Number, a.Bit);
         case Area::M:
-            return plc_.MarkerBits.Get(a.Number, a.Bit);
+            return ProcessImage::MarkerBit(plc_, a.Number, a.Bit);
         default:
             return m.CellBit(a.Area, a.Number, a.Bit);
         }

@@ -184,6 +184,10 @@ void StatusTableModel::OnTimer(int focusRow)
         table_.StatusFocusedRow = 0;
     }
     c.UnforceAllRequest = 0;
+    // What the force held is packed from the bits again by the scans before the next tick: the
+    // row shows what the memory holds from then on.
+    if (c.UnforceRequest == 1)
+        c.ReadRequest = 1;
     c.UnforceRequest = 0;
 }
 

@@ -4,10 +4,10 @@
 // texts between these rows and its controls around every call.
 //
 // A tick runs an evaluation pass over the five rows while monitoring is on or a read, write,
-// force or unforce request is pending, then consumes the requests: a write or force becomes a
-// read for the next tick, a read blanks the new values, unforce-all clears the markers. A tick
-// that arrives while a pass (or the box it opened) is still running does nothing. The force
-// itself is the Force command's (StatusCommands): the pass draws its padlock.
+// force or unforce request is pending, then consumes the requests: a write, force or unforce
+// becomes a read for the next tick, a read blanks the new values, unforce-all clears the markers
+// and reads at the next tick as well. A tick that arrives while a pass (or the box it opened) is still
+// running does nothing. The force itself is the Force command's (StatusCommands): the pass draws its padlock.
 
 #include "quarel/monitor/core/StatusMessages.h"
 #include "quarel/monitor/core/StatusRowEvaluator.h"

@@ -73,6 +73,20 @@ TEST_F(OperatorDialogsTest, TheSelectorWarnsPastI77AndIsAcceptedAllTheSame)
         platform::IDOK);
     EXPECT_EQ(Buffer().Option, 4);
     EXPECT_EQ(boxes.Shown().size(), 1u);
+
+    // Opened on such a selector it warns at once, and OK takes it without a second word.
+    boxes = {};
+    EXPECT_EQ(Run(
+                  PropertyDialog::SelectorSwitch,
+                  [&](DialogDriver& user) {
+                      EXPECT_EQ(EndRow(user, I::EndByte, I::EndBit), "8.0");
+                      EXPECT_EQ(Messages(), (std::vector<std::string> { TooManyInputs }));
+                      user.Click(platform::IDOK);
+                  },
+                  true),
+        platform::IDOK);
+    EXPECT_EQ(Messages(), (std::vector<std::string> { TooManyInputs }));
+    EXPECT_EQ(Buffer().Option, 4);
 }
 
 TEST_F(OperatorDialogsTest, AKeypadPastI77IsRefusedAndClearsItsFields)

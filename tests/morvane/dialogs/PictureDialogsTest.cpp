@@ -18,8 +18,15 @@ using morvane::scene::PropertyDialog;
 namespace I = morvane::res::PictureIds;
 namespace fs = std::filesystem;
 
-constexpr const char* CannotOpenFirst = "No se puede abrir el fichero";
-constexpr const char* CannotOpenSecond = "No se puede abrir el archivo .bmp";
+// The boxes about a file that cannot be opened, naming it.
+std::string CannotOpenFirst(const fs::path& file)
+{
+    return "No se puede abrir el fichero \"" + file.string() + "\"";
+}
+std::string CannotOpenSecond(const fs::path& file)
+{
+    return "No se puede abrir el archivo .bmp \"" + file.string() + "\"";
+}
 
 class PictureDialogsTest : public DialogFixture {
 protected:
@@ -92,7 +99,9 @@ TEST_F(PictureDialogsTest, AFileThatCannotBeOpenedChangesNothing)
         EXPECT_EQ(Shown(user, I::File2), ".bmp");
         user.Click(platform::IDCANCEL);
     });
-    EXPECT_EQ(Messages(), (std::vector<std::string> { CannotOpenFirst, CannotOpenSecond }));
+    EXPECT_EQ(Messages(),
+        (std::vector<std::string> {
+            CannotOpenFirst(root / "a" / "missing.bmp"), CannotOpenSecond(root / "a") }));
     EXPECT_FALSE(Opened().File[0].Open);
 }
 
@@ -171,7 +180,7 @@ TEST_F(PictureDialogsTest, AnEditOpensItsFilesAtOkAndACancelledOneLeavesThemToOp
                       user.Click(platform::IDCANCEL);
                   }),
         platform::IDCANCEL);
-    EXPECT_EQ(Messages(), (std::vector<std::string> { CannotOpenFirst }));
+    EXPECT_EQ(Messages(), (std::vector<std::string> { CannotOpenFirst(root / ".bmp") }));
 
     // Opened on its files from folder a: the first opens, the second is not there.
     fs::current_path(root / "a");
@@ -187,7 +196,7 @@ TEST_F(PictureDialogsTest, AnEditOpensItsFilesAtOkAndACancelledOneLeavesThemToOp
                   },
                   true),
         platform::IDOK);
-    EXPECT_EQ(Messages().back(), CannotOpenSecond);
+    EXPECT_EQ(Messages().back(), CannotOpenSecond(root / "a" / "two.bmp"));
     EXPECT_EQ(Opened().PathOf(0, ""), (root / "a" / "one.bmp").string());
     EXPECT_EQ(Opened().PathOf(1, ""), (root / "b" / "two.bmp").string());
 }

@@ -124,7 +124,7 @@ TEST_F(PlcLinksTest, TheTickExchangesInItsFixedOrder)
     links.ConnectEthernet(EthernetPlc::Logo, { 1, 1, 1, 1 });
     links.Ppi().OpenSerialPort("/dev/pts/x", 0); // as if both were chosen
     wire.events.clear();
-    links.ExchangeConnected({ 1, 1, 0, 0 }, io, settings);
+    links.ExchangeConnected({ 1, 1, 0, 0 }, io, settings, 0);
     ASSERT_GE(wire.events.size(), 3u);
     EXPECT_EQ(wire.events[0], "logo write");
     EXPECT_EQ(wire.events[1], "logo read");
@@ -247,7 +247,7 @@ TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAga
             r.wire.connectResults = t.connectResults;
             r.wire.answers = t.answers;
             io.OutputByteImage.Set(0, 0xEE);
-            r.links.ExchangeConnected(m.kind, io, settings);
+            r.links.ExchangeConnected(m.kind, io, settings, 0);
             EXPECT_EQ(r.host.panes[MessagePane], t.pane) << m.name << ", " << t.when;
             EXPECT_EQ(r.state.LinkErrorFlag, t.linkErrorFlag) << m.name << ", " << t.when;
             const int qb0 = io.OutputByteImage.Get(0);
@@ -293,7 +293,7 @@ TEST(PlcLinksHeldPresses, EachPlcIsSentAClickUntilItHasTakenThePressAndTheReleas
         const std::size_t logoFrom = r.wire.lines.size();
         const std::size_t ppiFrom = r.serialWire.jobs.size();
         io.PackInputBytes();
-        r.links.ExchangeConnected(logoAndPpi, io, settings);
+        r.links.ExchangeConnected(logoAndPpi, io, settings, 0);
         // IB0 is the LOGO's first write and the S7-200's first job.
         const auto logoWrite = std::find_if(r.wire.lines.begin() + static_cast<std::ptrdiff_t>(logoFrom),
             r.wire.lines.end(), [](const std::string& line) { return line.rfind("write ", 0) == 0; });
@@ -307,6 +307,63 @@ TEST(PlcLinksHeldPresses, EachPlcIsSentAClickUntilItHasTakenThePressAndTheReleas
     EXPECT_FALSE(io.Holds.Holds(scene::PlcSide::Ppi));
 }
 
+TEST(PlcLinksHeldPresses, APlcSilentForTwoSecondsIsSentTheBitsAsTheyStandAndNoOldClickLater)
+{
+    // The S7-200's cable is pulled while the LOGO answers on: each keeps its own holds, and the
+    // S7-200 gets none of the clicks made while it did not answer once it is back.
+    RecordedPlcLinks r;
+    ASSERT_TRUE(r.links.ConnectEthernet(EthernetPlc::Logo, { 10, 0, 0, 1 }));
+    ASSERT_TRUE(r.links.Ppi().OpenSerialPort("/dev/pts/x", 0));
+    const scene::LinkKind logoAndPpi { 1, 1, 0, 0 };
+    const scene::SettingsGlobals settings;
+    PlantIo io;
+    const auto click = [&] {
+        for (const int i0 : { 1, 0 }) {
+            const scene::PressHolds::Bytes before = scene::PressHolds::Packed(io.InputBitImage);
+            io.InputBitImage.Set(0, 0, i0);
+            io.Holds.HoldChanges(before, io.InputBitImage,
+                scene::SideBit(scene::PlcSide::Logo) | scene::SideBit(scene::PlcSide::Ppi));
+        }
+    };
+    const struct {
+        const char* when;
+        std::int64_t ms;
+        int clicksBefore;
+        bool ppiAnswers;
+        const char* logoIb0;
+        int ppiIb0;
+    } ticks[] = {
+        { "a click, the cable pulled", 0, 1, false, "01", 1 },
+        { "the LOGO took the press: its release", 100, 0, false, "00", 1 },
+        { "", 1000, 0, false, "00", 1 },
+        { "another click", 1500, 1, false, "01", 1 },
+        { "two seconds without an answer", 2000, 0, false, "00", 1 },
+        { "the S7-200 is sent the bits as they stand", 2100, 0, false, "00", 0 },
+        { "two clicks while it does not answer", 2200, 2, false, "01", 0 },
+        { "the cable back", 2300, 0, true, "00", 0 },
+        { "", 2400, 0, true, "01", 0 },
+        { "", 2500, 0, true, "00", 0 },
+        { "a click held again for both", 2600, 1, true, "01", 1 },
+        { "", 2700, 0, true, "00", 0 },
+    };
+    for (const auto& t : ticks) {
+        for (int i = 0; i < t.clicksBefore; ++i)
+            click();
+        r.serialWire.silentReads = t.ppiAnswers ? 0 : 1;
+        const std::size_t logoFrom = r.wire.lines.size();
+        const std::size_t ppiFrom = r.serialWire.jobs.size();
+        io.PackInputBytes();
+        r.links.ExchangeConnected(logoAndPpi, io, settings, t.ms);
+        const auto logoWrite = std::find_if(r.wire.lines.begin() + static_cast<std::ptrdiff_t>(logoFrom),
+            r.wire.lines.end(), [](const std::string& line) { return line.rfind("write ", 0) == 0; });
+        ASSERT_NE(logoWrite, r.wire.lines.end()) << t.ms;
+        EXPECT_EQ(logoWrite->substr(logoWrite->size() - 2), t.logoIb0) << t.ms << " " << t.when;
+        ASSERT_LT(ppiFrom, r.serialWire.jobs.size()) << t.ms;
+        EXPECT_EQ(r.serialWire.jobs[ppiFrom], PpiWriteJob(PpiWriteArea::Inputs0To3, { t.ppiIb0, 0, 0, 0 }))
+            << t.ms << " " << t.when;
+    }
+}
+
 TEST(PlcLinksLostPlc, AnAnsweredTickLeavesAnotherMessageAsItIs)
 {
     // A RUN that was not confirmed shows "Error comunicación"; ticks the PLC answers keep it,
@@ -318,7 +375,7 @@ TEST(PlcLinksLostPlc, AnAnsweredTickLeavesAnotherMessageAsItIs)
         const scene::SettingsGlobals settings;
         PlantIo io;
         for (int tick = 0; tick < 2; ++tick)
-            r.links.ExchangeConnected(m.kind, io, settings);
+            r.links.ExchangeConnected(m.kind, io, settings, 0);
         EXPECT_EQ(r.host.panes[MessagePane], CommErrorText) << m.name;
         EXPECT_EQ(r.state.LinkErrorFlag, 0) << m.name;
         EXPECT_NE(io.OutputByteImage.Get(0), 0) << m.name << ": the PLC answered";

@@ -6,11 +6,13 @@
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/SceneLoader.h"
 #include "morvane/scene/SelectionGeometry.h"
+#include "platform/drawing/Image.h"
 #include "platform/testing/InputInjector.h"
 #include "platform/timers/TimerScheduler.h"
 #include "platform/windows/InputCodes.h"
 
 #include <array>
+#include <filesystem>
 #include <string_view>
 
 using namespace morvanetest;
@@ -386,6 +388,52 @@ TEST_F(Editing, NothingTheDeleteOfEverythingRemovedIsLostToWhatFollows)
     }
 }
 
+constexpr std::string_view SceneFullOfDeleted
+    = "La escena está completa: no caben más de 100 elementos.\n"
+      "Los elementos borrados conservan su sitio para Deshacer (Ctrl+Z). Deshacer lo último colocado, "
+      "o guardar la escena y volver a abrirla, deja sitio libre.";
+
+// Sixty elements deleted whole keep their slots: forty more fill the scene, and the box that
+// refuses the next says why fewer than a hundred show. Saved and opened again, the scene has room.
+TEST_F(Editing, TheBoxOfASceneFullOfDeletedElementsSaysWhatFreesTheirSlots)
+{
+    for (int k = 0; k < 60; ++k)
+        Add(ElementType::Lamp, { 10 * (k % 50), 20 * (k / 50), 10 * (k % 50) + 8, 20 * (k / 50) + 8 });
+    ASSERT_TRUE(Command(Id::SelectAll));
+    input.KeyDown(View(), platform::VK_DELETE);
+    input.KeyUp(View(), platform::VK_DELETE);
+    State().Clipboard.FilledFlag = 1;
+    State().Clipboard.Type = ElementType::ToggleSwitch;
+    for (int k = 0; k < 40; ++k)
+        ASSERT_TRUE(Command(Id::EditPaste));
+    ASSERT_TRUE(boxes.Shown().empty());
+    ASSERT_TRUE(Command(Id::EditPaste));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, SceneFullOfDeleted);
+
+    // Undo takes back the element pasted last, and its slot takes the next one.
+    ASSERT_TRUE(Command(Id::EditUndo));
+    ASSERT_TRUE(Command(Id::EditPaste));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+
+    files.PushFile(Path("forty.sim"));
+    ASSERT_TRUE(Command(Id::FileSaveAs));
+    boxes.Push(platform::IDNO);
+    files.PushFile(Path("forty.sim"));
+    ASSERT_TRUE(Command(Id::FileOpen));
+    EXPECT_EQ(T().ElementCount, 40);
+    ASSERT_TRUE(Command(Id::EditPaste));
+    EXPECT_EQ(boxes.Shown().size(), 2u) << "only the question to save first";
+    EXPECT_TRUE(T().IsLive(40));
+
+    // With a hundred elements shown the box says no more than that.
+    for (int slot = 41; slot <= 100; ++slot)
+        ASSERT_TRUE(Command(Id::EditPaste));
+    EXPECT_TRUE(T().IsLive(99));
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown()[2].Text, "La escena está completa: no caben más de 100 elementos");
+}
+
 // A full scene deleted whole keeps its hundred slots for Undo: a paste finds no room.
 TEST_F(Editing, AFullSceneDeletedWholeTakesNothingNewUntilUndoBringsItBack)
 {
@@ -401,7 +449,7 @@ TEST_F(Editing, AFullSceneDeletedWholeTakesNothingNewUntilUndoBringsItBack)
     State().Clipboard.Type = ElementType::ToggleSwitch;
     ASSERT_TRUE(Command(Id::EditPaste));
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].Text, "La escena está completa: no caben más de 100 elementos");
+    EXPECT_EQ(boxes.Shown()[0].Text, SceneFullOfDeleted);
     input.KeyDown(View(), 'Z', platform::MK_CONTROL, "\x1a");
     input.KeyUp(View(), 'Z', platform::MK_CONTROL);
     for (int k = 0; k < 100; ++k) {
@@ -878,4 +926,97 @@ TEST_F(Editing, InAFullSceneUndoTakesTheElementPlacedLast)
     ASSERT_TRUE(Command(Id::EditPaste));
     EXPECT_EQ(T().Type.Get(99), ElementType::ToggleSwitch);
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// A pasted photo has a picture of its own: another picture chosen for the copy leaves the
+// original as it was, on screen and in the file.
+TEST_F(Editing, APastedPictureElementTakesAPictureOfItsOwn)
+{
+    WriteFile(Path("red.bmp"), SmallBmp(4, 4, 255, 0, 0));
+    WriteFile(Path("blue.bmp"), SmallBmp(4, 4, 0, 0, 255));
+    std::filesystem::current_path(folder);
+    properties.Push([](morvane::scene::MorvaneState& state) {
+        state.EditBuffer.FileText = "red.bmp";
+        return platform::IDOK;
+    });
+    ASSERT_TRUE(Command(Id::PlacePicture));
+    Drag({ 100, 100 }, { 160, 150 });
+    ASSERT_EQ(T().Type.Get(0), ElementType::Picture);
+    input.Click(View(), MouseButton::Left, { 130, 125 });
+    ASSERT_TRUE(Command(Id::EditCopy));
+    ASSERT_TRUE(Command(Id::EditPaste));
+    ASSERT_EQ(Rect(1), (SceneRect { 0, 0, 60, 50 }));
+    EXPECT_NE(T().Aux5.Get(1), T().Aux5.Get(0));
+
+    input.Click(View(), MouseButton::Left, { 30, 25 });
+    properties.Push([](morvane::scene::MorvaneState& state) {
+        state.EditBuffer.FileText = "blue.bmp";
+        return platform::IDOK;
+    });
+    input.DoubleClick(View(), MouseButton::Left, { 30, 25 });
+    EXPECT_EQ(T().FileText.Get(1), "blue.bmp");
+    app.ProcessEvents();
+    EXPECT_EQ(View().Surface().Pixel(30, 25), platform::Rgb(0, 0, 255));
+    EXPECT_EQ(View().Surface().Pixel(130, 125), platform::Rgb(255, 0, 0));
+    EXPECT_EQ(T().FileText.Get(0), "red.bmp");
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// A Delete of everything is a step of its own scene alone: after New or Open, Undo steps over
+// what was placed since, however many, and never brings back what the old scene lost.
+TEST_F(Editing, ADeleteOfEverythingBeforeNewOrOpenIsNoStepOfTheNewScene)
+{
+    const std::string opened = Path("two.sim");
+    WriteFile(opened,
+        "Morvane*  1* 50*0*11#A*500*300*520*320*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*"
+        "*1*11#B*540*300*560*320*0*0*0*0*0*0*0*0*0*0*0*0*0*0###*0*0*$$$");
+    for (const bool open : { false, true }) {
+        SCOPED_TRACE(open ? "Open" : "New");
+        morvane.reset();
+        Start();
+        State().Edit.GridSnapOff = 1;
+        for (int k = 0; k < 3; ++k)
+            Add(ElementType::Lamp, { 300 + 40 * k, 400, 320 + 40 * k, 420 });
+        ASSERT_TRUE(Command(Id::SelectAll));
+        input.KeyDown(View(), platform::VK_DELETE);
+        input.KeyUp(View(), platform::VK_DELETE);
+        boxes.Push(open ? platform::IDNO : platform::IDYES);
+        if (open)
+            files.PushFile(opened);
+        ASSERT_TRUE(Command(open ? Id::FileOpen : Id::FileNew));
+        const int first = T().ElementCount;
+        // Placed up to the count the Delete left.
+        for (int slot = first; slot < 3; ++slot) {
+            ASSERT_TRUE(Command(Id::DrawLine));
+            Drag({ 60 + 60 * slot, 100 }, { 100 + 60 * slot, 140 });
+        }
+        ASSERT_EQ(T().ElementCount, 3);
+        ASSERT_TRUE(Command(Id::EditUndo));
+        EXPECT_EQ(T().ElementCount, 2);
+        EXPECT_FALSE(T().IsLive(2));
+        for (int slot = 0; slot < 2; ++slot) {
+            EXPECT_TRUE(T().IsLive(slot)) << slot;
+            EXPECT_NE(T().Y1.Get(slot), 400) << "an element of the old scene";
+        }
+    }
+}
+
+// A full scene deleted whole leaves nothing to Redo; deleted again, one Undo brings it all back.
+TEST_F(Editing, AFullSceneDeletedTwiceWithARedoBetweenComesBackWithOneUndo)
+{
+    for (int k = 0; k < 100; ++k)
+        Add(ElementType::Lamp, { 10 * (k % 50), 20 * (k / 50), 10 * (k % 50) + 8, 20 * (k / 50) + 8 });
+    const auto deleteAll = [&] {
+        ASSERT_TRUE(Command(Id::SelectAll));
+        input.KeyDown(View(), platform::VK_DELETE);
+        input.KeyUp(View(), platform::VK_DELETE);
+    };
+    deleteAll();
+    ASSERT_TRUE(Command(Id::EditRedo));
+    EXPECT_FALSE(T().HasLiveElement()) << "a Delete is no Undo for Redo to take back";
+    deleteAll();
+    ASSERT_TRUE(Command(Id::EditUndo));
+    for (int k = 0; k < 100; ++k)
+        ASSERT_TRUE(T().IsLive(k)) << k;
+    EXPECT_EQ(T().ElementCount, 99);
 }

@@ -1,7 +1,9 @@
 #include "MorvaneFixture.h"
 
+#include "morvane/res/PropertyDialogIds.h"
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
+#include "morvane/window/PropertyDialogRunner.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/drawing/Image.h"
 #include "platform/testing/ToolkitFileDialog.h"
@@ -166,6 +168,33 @@ TEST_F(SceneFiles, NewAsksFirstAndNoChangesNothing)
     EXPECT_EQ(State().Settings.BackgroundColour, 1);
     EXPECT_EQ(State().Edit.DrawingTool, 0);
     EXPECT_EQ(Frame().GetWindowText(), "Morvane");
+}
+
+// New on a scene without elements asks nothing; after it Save asks for a name, and the title
+// names no file.
+TEST_F(SceneFiles, NewOnASceneWithoutElementsLeavesItUntitled)
+{
+    const std::string empty = Path("empty.sim");
+    WriteFile(empty, "Morvane*  1* 50$$$");
+    for (const bool opened : { true, false }) {
+        SCOPED_TRACE(opened ? "an empty scene opened" : "an empty scene saved");
+        morvane.reset();
+        StartQuietly();
+        if (opened) {
+            Open(empty);
+        } else {
+            files.PushFile(empty);
+            ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+        }
+        ASSERT_EQ(Frame().GetWindowText(), "Morvane - [" + empty + "]");
+        const std::size_t shown = boxes.Shown().size();
+        ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
+        EXPECT_EQ(boxes.Shown().size(), shown);
+        EXPECT_EQ(Frame().GetWindowText(), "Morvane");
+        PlaceLamp("H1");
+        ExpectSaveAsksForAName(Path("new.sim"));
+        EXPECT_EQ(ReadFile(empty), "Morvane*  1* 50$$$");
+    }
 }
 
 TEST_F(SceneFiles, OpeningOverElementsAsksToSaveFirst)
@@ -682,7 +711,7 @@ TEST_F(SceneFiles, APictureNotFoundOnOpenKeepsItsElementAndSaveWritesItBack)
     ASSERT_TRUE(Frame().SendCommand(Id::EditCopy));
     ASSERT_TRUE(Frame().SendCommand(Id::EditPaste));
     EXPECT_EQ(t.Type.Get(2), ElementType::Picture);
-    EXPECT_EQ(t.Aux5.Get(2), t.Aux5.Get(0));
+    EXPECT_NE(t.Aux5.Get(2), t.Aux5.Get(0));
     properties.PushOk();
     input.DoubleClick(View(), MouseButton::Left, { middle.x + 1, middle.y });
     EXPECT_EQ(boxes.Shown().back().Text, "No se puede abrir el archivo \"photo.bmp\"");
@@ -707,7 +736,7 @@ TEST_F(SceneFiles, APictureNotFoundOnOpenKeepsItsElementAndSaveWritesItBack)
 
 // Every picture element of an opened scene stays, whatever became of its picture: a picture that
 // is no bitmap says so by its name, one named by a full path that has gone is looked for beside
-// the scene, and Save writes the file back as it was read.
+// the scene, one with no name says so once, and Save writes the file back as it was read.
 TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone)
 {
     const std::string good = SmallBmp(4, 4, 0, 0, 255);
@@ -729,6 +758,7 @@ TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone
     text += photo("Cut", Path("cut.bmp"), 200);
     text += photo("Text", Path("text.bmp"), 300);
     text += photo("Moved", Path("gone/moved.bmp"), 400);
+    text += photo("Unnamed", "", 500);
     text += "$$$";
     WriteFile(path, text);
     Open(path);
@@ -739,9 +769,9 @@ TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone
         (std::vector<std::string> { "Error al leer el fichero .bmp",
             "No se puede leer el archivo \"" + Path("cut.bmp") + "\"",
             "Tipo del fichero no válido. Debe ser BM",
-            "No se puede leer el archivo \"" + Path("text.bmp") + "\"" }));
+            "No se puede leer el archivo \"" + Path("text.bmp") + "\"", "No se puede abrir el archivo" }));
     const morvane::scene::ElementTable& t = State().Elements;
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < 5; ++slot) {
         EXPECT_EQ(t.Type.Get(slot), ElementType::Picture) << slot;
         EXPECT_EQ(t.Aux5.Get(slot), slot);
     }
@@ -760,4 +790,80 @@ TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone
 
     ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
     EXPECT_EQ(ReadFile(path), text);
+}
+
+// Pictures stay where they were loaded from: after Save As into another folder (which the file
+// dialog makes current) a photo and a custom element take OK with their pictures unchanged, a
+// picture chosen anew replaces its own alone, and a file that cannot be opened is named.
+TEST_F(SceneFiles, AnEditKeepsThePicturesShownWhateverFolderIsCurrent)
+{
+    using platform::testing::DialogDriver;
+    using platform::testing::MouseButton;
+    namespace I = morvane::res::PictureIds;
+    platform::testing::InputInjector input;
+    for (const char* sub : { "a", "b", "c" })
+        std::filesystem::create_directories(Path(sub));
+    WriteFile(Path("a/red.bmp"), SmallBmp(4, 4, 255, 0, 0));
+    WriteFile(Path("a/blue.bmp"), SmallBmp(4, 4, 0, 0, 255));
+    WriteFile(Path("c/green.bmp"), SmallBmp(4, 4, 0, 255, 0));
+    const std::string scene = Path("a/plant.sim");
+    WriteFile(scene,
+        "Morvane*  1* 50"
+        "*0*14#Photo*100*100*140*140*0*0*0*0*0*0*0*0*0*0*0*1*0*0##red.bmp#*0*0*"
+        "*1*14#Custom*200*100*240*140*1*0*0*0*0*0*0*0*0*0*0*0*0*0##red.bmp#blue.bmp*1*0*"
+        "*2*14#Gone*300*100*340*140*0*0*0*0*0*0*0*0*0*0*0*1*0*0##gone.bmp#*2*0*$$$");
+    std::filesystem::current_path(Path("a"));
+    Open(scene);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    boxes = {};
+    files.PushFile(Path("b/plant.sim"));
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+    ASSERT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), Path("b")));
+    const morvane::scene::ElementTable& t = State().Elements;
+    const morvane::scene::PictureStore& store = State().Pictures;
+    const auto blue = store.Second(t.Aux5.Get(1));
+    ASSERT_TRUE(blue);
+
+    morvane::window::ProgramPropertyDialogs shownToTheUser(app);
+    View().SetPropertyDialogs(&shownToTheUser);
+    const auto pixel = [&](int x, int y) {
+        app.ProcessEvents();
+        return View().Surface().Pixel(x, y);
+    };
+    dialogs.Push([](DialogDriver& user) { user.Click(platform::IDOK); });
+    input.DoubleClick(View(), MouseButton::Left, { 120, 120 });
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(dialogs.LeftOpen(), 0);
+    EXPECT_EQ(pixel(120, 120), platform::Rgb(255, 0, 0));
+
+    // The first picture chosen anew in folder c; the second kept.
+    files.PushFile(Path("c/green.bmp"));
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(I::Browse1);
+        user.Click(platform::IDOK);
+    });
+    input.DoubleClick(View(), MouseButton::Left, { 220, 120 });
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(dialogs.LeftOpen(), 0);
+    EXPECT_EQ(t.FileText.Get(1), "green.bmp");
+    EXPECT_EQ(t.FileText2.Get(1), "blue.bmp");
+    EXPECT_EQ(pixel(220, 120), platform::Rgb(0, 255, 0));
+    EXPECT_EQ(store.Second(t.Aux5.Get(1)), blue);
+    EXPECT_EQ(pixel(120, 120), platform::Rgb(255, 0, 0));
+
+    // A picture not found on Open is looked for at OK where its name leads now, and the box
+    // names that file.
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(platform::IDOK);
+        user.Click(platform::IDCANCEL);
+    });
+    input.DoubleClick(View(), MouseButton::Left, { 320, 120 });
+    EXPECT_EQ(dialogs.LeftOpen(), 0);
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.Shown())
+        texts.push_back(box.Text);
+    EXPECT_EQ(
+        texts, std::vector<std::string> { "No se puede abrir el fichero \"" + Path("c/gone.bmp") + "\"" });
+    EXPECT_EQ(t.FileText.Get(2), "gone.bmp");
+    View().SetPropertyDialogs(&properties);
 }

@@ -288,6 +288,50 @@ TEST_F(TickTest, EveryPressAndReleaseStaysInTheTextInTurnUntilQuarelsTextShowsIt
     }
 }
 
+TEST_F(TickTest, ClicksQuarelDoesNotAnswerForTwoSecondsAreDroppedAndNeverSentLater)
+{
+    StartQuietly();
+    AddPushButton();
+    Command(Id::ModeSimulation);
+    Command(Id::Run);
+    Tick();
+    QuarelReads();
+    Tick();
+    // Quarel's exchange ends: Morvane's own text stays on the clipboard. Three START clicks.
+    for (int i = 0; i < 3; ++i)
+        ClickPushButton();
+    Tick();
+    const std::int64_t firstUnanswered = clock.NowMicroseconds();
+    EXPECT_EQ(SentIb0(), 1);
+    // The press is held for two seconds of ticks without an answer, then the button as it is.
+    while (clock.NowMicroseconds() - firstUnanswered < 2000000) {
+        EXPECT_EQ(SentIb0(), 1);
+        Tick();
+    }
+    EXPECT_EQ(SentIb0(), 0);
+    // A click while it does not answer is not held: it is in the text only the one tick the
+    // button stays down in the scene.
+    ClickPushButton();
+    Tick();
+    EXPECT_EQ(SentIb0(), 1);
+    for (int tick = 0; tick < 3; ++tick) {
+        Tick();
+        EXPECT_EQ(SentIb0(), 0);
+    }
+    // Quarel back: nothing of those four clicks comes; a click from now on is held again.
+    for (int tick = 0; tick < 10; ++tick) {
+        QuarelReads();
+        Tick();
+        EXPECT_EQ(SentIb0(), 0) << tick;
+    }
+    ClickPushButton();
+    QuarelReads();
+    Tick();
+    EXPECT_EQ(SentIb0(), 1);
+    Tick();
+    EXPECT_EQ(SentIb0(), 1) << "held until Quarel's text shows it";
+}
+
 TEST_F(TickTest, ATickThatComesWhileABoxOfATickIsUpIsSkipped)
 {
     struct BoxInTick : morvane::window::ViewHooks {

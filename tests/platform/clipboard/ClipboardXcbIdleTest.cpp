@@ -25,8 +25,10 @@ TEST(ClipboardXcbIdle, GoingIdleEndsAnExchangeThatOnlyRead)
 {
     XvfbServer server;
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    // A lock left held would keep the other's write waiting a minute, far beyond any write on a
+    // loaded machine.
     platform::ClipboardXcbOptions patient;
-    patient.LockTimeoutMs = 500;
+    patient.LockTimeoutMs = 60000;
     auto pasting = platform::ClipboardXcb::Connect(server.Display(), patient);
     auto other = platform::ClipboardXcb::Connect(server.Display(), patient);
     ASSERT_TRUE(pasting && other);
@@ -38,7 +40,7 @@ TEST(ClipboardXcbIdle, GoingIdleEndsAnExchangeThatOnlyRead)
 
     const auto start = Clock::now();
     EXPECT_TRUE(other->WriteText("E/S"));
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(490));
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));
 }
 
 } // namespace

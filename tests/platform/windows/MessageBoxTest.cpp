@@ -179,7 +179,8 @@ TEST(MessageBox, TheRealBoxShowsPlainTextAndTimersTickInsideIt)
 
     QElapsedTimer elapsed;
     elapsed.start();
-    while (view.answer == 0 && elapsed.elapsed() < 20000)
+    // The answer ends the wait; the bound only keeps a box that never closes from hanging the test.
+    while (view.answer == 0 && elapsed.elapsed() < 240000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 
     EXPECT_EQ(view.answer, IDNO);

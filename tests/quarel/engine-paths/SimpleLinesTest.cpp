@@ -377,7 +377,7 @@ class EveryEngineTestProgramRunsAlikeBothWays : public ::testing::TestWithParam<
 TEST_P(EveryEngineTestProgramRunsAlikeBothWays, Part)
 {
     const std::vector<Program> programs = EngineTestPrograms();
-    ASSERT_FALSE(programs.empty()) << ENGINE_PROGRAMS << " lists no programs: CTest gathers them first";
+    ASSERT_FALSE(programs.empty()) << ENGINE_PROGRAMS << " lists no programs: the build gathers them";
     const auto at = [&](int part) {
         return programs.size() * static_cast<std::size_t>(part) / static_cast<std::size_t>(ProgramParts);
     };

@@ -244,6 +244,54 @@ TEST_F(ExchangeModesTest, ARequestWhileADialogIsOpenWaitsForTheTickAfterItCloses
     EXPECT_EQ(s.PlcRunFlag, 0);
 }
 
+TEST_F(ExchangeModesTest, TheTextShowsTheInputsTheProgramReadSoAPressWaitsWhileABoxHoldsItUp)
+{
+    // Morvane keeps a press in its text until Quarel's text shows it among the inputs.
+    const auto morvaneSends = [&](int ib0, bool run) {
+        exchange::IoImage image;
+        image.InputBytes[0] = ib0;
+        host.Clipboard = run ? exchange::WriteMorvaneText(image, true) : exchange::WriteQuarelText(image);
+    };
+    const auto shown = [&] { return Field(*host.Clipboard, exchange::InputByteColumn(0), 3); };
+    Load({ "LD I0.0", "= Q0.0" });
+    plc.Exchange.SwitchExchange();
+    morvaneSends(0, true);
+    plc.OnTimer();
+    ASSERT_EQ(s.PlcRunFlag, 1);
+
+    // A question in RUN: the press is taken into the inputs and the panel, but the program does
+    // not run, and Quarel's text goes on showing what it read last.
+    s.DialogOpenFlag = 1;
+    for (int tick = 0; tick < 3; ++tick) {
+        morvaneSends(1, true);
+        plc.OnTimer();
+        EXPECT_EQ(shown(), 0) << tick;
+        EXPECT_EQ(Q(0, 0), 0) << tick;
+        EXPECT_EQ(s.InputSwitchImage.Get(0, 0), 1) << tick;
+    }
+    // Quarel reading its own text (Morvane has not written since) changes nothing of that.
+    plc.OnTimer();
+    EXPECT_EQ(shown(), 0);
+    // The box answered: the program runs on the press, and the text shows it.
+    s.DialogOpenFlag = 0;
+    morvaneSends(1, true);
+    plc.OnTimer();
+    EXPECT_EQ(Q(0, 0), 1);
+    EXPECT_EQ(shown(), 1);
+
+    // In STOP no program waits: a box leaves the text showing the inputs as they come.
+    plc.Run.GoStop();
+    s.DialogOpenFlag = 1;
+    morvaneSends(0, false);
+    plc.OnTimer();
+    EXPECT_EQ(s.PlcRunFlag, 0);
+    EXPECT_EQ(shown(), 0);
+    morvaneSends(1, false);
+    plc.OnTimer();
+    EXPECT_EQ(shown(), 1);
+    s.DialogOpenFlag = 0;
+}
+
 TEST_F(ExchangeModesTest, EndInterchangeLeavesRunWithoutClearingTheMemory)
 {
     Run({ "LD SM0.0", "= Q0.0" });

@@ -66,12 +66,38 @@ TEST(AwlReader, FileTextsBecomeRowsWithTheEndRowOrAnEmptyProgram)
         { "a lone CR ends a comment line", "// note\rLD     I0.0\rMEND\r", true,
             { "LD     I0.0", "MEND", "***" } },
         { "a TAB before a lone CR runs the line on", "A\t\rB\rMEND\r", true, { "A\nB", "MEND", "***" } },
-        // Ctrl-Z or a NUL ends the text.
+        // Ctrl-Z or a NUL ends the text where only blanks, line ends and such marks follow it.
         { "Ctrl-Z after the last line end", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\r\n\x1A", true,
             { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
         { "NULs after the last line end", std::string("MEND\r\n\0\0\0", 9), true, { "MEND", "***" } },
-        { "nothing after Ctrl-Z is read", "MEND\r\n\x1A\r\nLD     I0.0\r\n", true, { "MEND", "***" } },
+        { "blanks, line ends and marks after the mark", std::string("MEND\r\n\x1A \r\n\0\x1A", 11), true,
+            { "MEND", "***" } },
         { "Ctrl-Z right after the last line", "RET\x1A", true, { "RET", "***" } },
+        // Anywhere else it is a character of its line.
+        { "Ctrl-Z in a comment line", "// ends \x1A here\r\nLD     I0.0\r\nMEND\r\n", true,
+            { "LD     I0.0", "MEND", "***" } },
+        { "Ctrl-Z in a title line", "TITLE=Belt \x1A\r\nLD     I0.0\r\nMEND\r\n", true,
+            { "TITLE=Belt \x1A", "LD     I0.0", "MEND", "***" } },
+        { "Ctrl-Z on a line of its own, lines after it", "LD     I0.0\r\n\x1A\r\nMEND\r\n", true,
+            { "LD     I0.0", "\x1A", "MEND", "***" } },
+        // A last line that ends in a TAB is a line: with no line after it to run on into, the line
+        // end the TAB took along is dropped.
+        { "a TAB, then CR LF, at the end", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\t\r\n", true,
+            { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "a TAB, then LF, at the end", "LD     I0.0\nEND_ORGANIZATION_BLOCK\t\n", true,
+            { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "a TAB, a line end and Ctrl-Z", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\t\r\n\x1A", true,
+            { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "a TAB as the very last character", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\t", true,
+            { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "a line of a TAB after the last", "MEND\r\n\t\r\n", true, { "MEND", "***" } },
+        { "a TAB before DATA_BLOCK runs the line on into it",
+            "MEND\r\nEND_ORGANIZATION_BLOCK\t\r\nDATA_BLOCK DB1\r\nEND_DATA_BLOCK\t\n", true,
+            { "MEND", "END_ORGANIZATION_BLOCK\nDATA_BLOCK DB1", "END_DATA_BLOCK", "***" } },
+        // At the row's 249 bytes, half a UTF-8 character goes, on a last line that ends in a TAB too.
+        { "half a character at the cap, then a TAB",
+            "MEND\r\nEND_" + std::string(244, 'X') + "\xC3\xA9\t\r\n", true,
+            { "MEND", "END_" + std::string(244, 'X'), "***" } },
         { "RE is not RET", "RE\r\n", false, { "***" } },
         { "CR as the last byte", "MEND\r", true, { "MEND", "***" } },
         { "TAB as the last byte", "MEND\r\n\t", true, { "MEND", "***" } },
@@ -105,7 +131,8 @@ TEST(AwlReader, PastedTextKeepsTabsBlanksAndCommentsAndAlwaysLoads)
         { "no V3.1 comma", "MOVB 10 VB0\r\n", true, { "MOVB   10 VB0", "***" } },
         { "CR line ends keep every first character", "LD I0.0\r= Q0.3\r", true,
             { "LD     I0.0", "=      Q0.3", "***" } },
-        { "nothing after Ctrl-Z", "LD     I0.0\r\n\x1A\r\n\xFF\xFE junk", true, { "LD     I0.0", "***" } },
+        { "lines after a Ctrl-Z", "LD     I0.0\r\n\x1A\r\n= Q0.0\r\n\x1A", true,
+            { "LD     I0.0", "\x1A", "=      Q0.0", "***" } },
     };
     for (const FileCase& c : cases) {
         ProgramText program;
@@ -239,7 +266,7 @@ TEST(AwlReader, ACutNeverSplitsAUtf8Character)
     EXPECT_EQ(program.RawRow(0).Text(), std::string(247, 'a') + "\xC3\xA9");
 }
 
-TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAnInstructionTheInterpreterKnows)
+TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementWithTheOperandItsInstructionTakes)
 {
     const std::pair<std::string, bool> cases[] = {
         { "LD I0.0", true },
@@ -253,6 +280,32 @@ TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAnInstructionTheInterprete
         { "ORGANIZATION_BLOCK MAIN:OB1\r\nBEGIN\r\nNetwork 1\r\nLD     I0.0\r\nEND_ORGANIZATION_BLOCK",
             true },
         { "LD     I0.0\r\nDATA_BLOCK DB1", true },
+        // Each operand as its instruction takes it.
+        { "LD  I0.0  // start", true },
+        { "S Q0.0, 1", true },
+        { "TON T37, +100", true },
+        { "MOVB 16#FF, QB0", true },
+        { "MOVR -1.5E3, VD0", true },
+        { "MOVW *VD100, AC0", true },
+        { "MOVD &VB100, VD200", true },
+        { "LDB= VB0, 'A'", true },
+        { "JMP 3", true },
+        { "CALL SBR_0:SBR0, I0.0", true },
+        { "ATCH INT_0, 10", true },
+        { "NOP 5", true },
+        { "RET", true },
+        { std::string("LD I0.0\0 junk", 13), true }, // the row as stored ends at the NUL
+        { "A reminder for the lab on Monday:\r\nbring the manual and the cable.\r\nLD I0.0", true },
+        // Prose whose first word is a mnemonic: what follows it is no operand of its instruction.
+        { "A reminder for the lab on Monday:\r\nbring the manual and the cable.", false },
+        { "O no, not again", false },
+        { "A I0.0 is the start button", false },
+        { "S is for set, R for reset", false },
+        { "MOVB the box to the shelf", false },
+        { "CALL me when you are ready", false },
+        { "NOT today", false },
+        { "END of the notes", false },
+        { "LD\tI0.0", false }, // the engine reads column 7
         // Prose, stray bytes, a data block, comments and look-alikes: nothing the interpreter runs.
         { "Dear student,\r\nthe program is below.\r\n", false },
         { "\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9", false },
@@ -276,6 +329,7 @@ TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAnInstructionTheInterprete
         // A DB1 text is data, even where one of its lines reads as an instruction.
         { "DATA_BLOCK DB1\r\nTITLE=Values\r\nBEGIN\r\nVB0    1, 2\r\nEND_DATA_BLOCK\r\n", false },
         { "\r\n  DATA_BLOCK DB1\r\nNOT\r\n", false },
+        { "\tDATA_BLOCK DB1\r\nNOT\r\n", false },
     };
     for (const auto& [text, holds] : cases)
         EXPECT_EQ(AwlReader::PasteHoldsStatement(text), holds) << text;

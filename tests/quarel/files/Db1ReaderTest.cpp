@@ -135,8 +135,8 @@ TEST(Db1Reader, EveryLineEndReadsAsCrLfDoesAndCtrlZOrNulEndsTheText)
         "DATA_BLOCK DB1\nVB0    1, 2 // two\nVW4    -5\n",
         "DATA_BLOCK DB1\rVB0    1, 2 // two\rVW4    -5\r",
         crLf + "\x1A",
-        crLf + "\x1A" + "VB9    9\r\n",
-        crLf + "\0\0\0VB9    9"s,
+        crLf + "\x1A \r\n\0\x1A"s,
+        crLf + "\0\0\0"s,
     };
     for (bool fromFile : { true, false }) {
         const Loaded expected = Load(crLf, fromFile);
@@ -148,6 +148,29 @@ TEST(Db1Reader, EveryLineEndReadsAsCrLfDoesAndCtrlZOrNulEndsTheText)
                 EXPECT_EQ(got.rows.Row(r), expected.rows.Row(r)) << fromFile << " row " << r << " " << text;
         }
     }
+}
+
+// An old end-of-file mark inside the text is a character of its line: the lines after it load.
+TEST(Db1Reader, ACtrlZOrNulWithLinesAfterItIsACharacterOfItsLine)
+{
+    using namespace std::string_literals;
+    const std::string texts[] = {
+        "VB0    1 // two \x1A marks\r\nVW4    1000\r\n",
+        "VB0    'A\x1A'\r\nVW4    1000\r\n",
+        "VB0    'A\0'\r\nVW4    1000\r\n"s,
+    };
+    for (bool fromFile : { true, false }) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(fromFile ? "file: " + text : "paste: " + text);
+            const Loaded l = Load(text, fromFile);
+            EXPECT_EQ(l.result.LineCount, 2);
+            EXPECT_EQ(l.rows.Row(1), "VW4 1000");
+            EXPECT_EQ(l.memory.Cell(Area::V, 5), 232);
+        }
+    }
+    // In a text the mark is a character like any other.
+    EXPECT_EQ(NonZero(Load("VB0    'A\x1A'\r\nVW4    1000\r\n").memory),
+        (std::map<int, int> { { 0, 'A' }, { 1, 0x1A }, { 4, 3 }, { 5, 232 } }));
 }
 
 TEST(Db1Reader, PastedTextHasNoCommentRule)

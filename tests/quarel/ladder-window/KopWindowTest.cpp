@@ -314,6 +314,39 @@ TEST_F(KopWindowTest, PlansEachNewTextAgain)
     EXPECT_EQ(Count(kop.Surface(), refusal, red), 0);
 }
 
+// With program status on, the window draws the networks in view wherever it is scrolled: down a
+// long program of like networks by a whole number of them, it shows below its top margin what it
+// shows at the top.
+TEST_F(KopWindowTest, DrawsTheNetworksInViewWhereverItIsScrolled)
+{
+    for (int k = 0; k < 60; ++k) {
+        state->Program.SetLine(3 * k, "NETWORK");
+        state->Program.SetLine(3 * k + 1, "LD     I0.0");
+        state->Program.SetLine(3 * k + 2, "=      Q0.0");
+    }
+    state->Program.SetLine(180, "***");
+    state->InputSwitchImage.Set(0, 0, 1);
+    state->OutputLampImage.Set(0, 0, 1);
+    state->PlcRunFlag = 1;
+    status = 1;
+    Show();
+    const Image top = kop.Surface();
+    EXPECT_GT(Count(top, { 41, 51, 50, 60 }, DcLadderCanvas::PowerFlowColour), 0);
+    // Each network a 20-pixel heading and a 50-pixel row.
+    for (const int networks : { 30, 45 }) {
+        kop.OnVScroll(SB_THUMBTRACK, 70 * networks, 0);
+        ASSERT_EQ(kop.VScrollOffset, 70 * networks);
+        app.ProcessEvents();
+        // Above the first heading in view stands the foot of the network before it.
+        const Image& scrolled = kop.Surface();
+        int differ = 0;
+        for (int y = 10; y < top.Height(); ++y)
+            for (int x = 0; x < top.Width(); ++x)
+                differ += scrolled.Pixel(x, y) != top.Pixel(x, y);
+        EXPECT_EQ(differ, 0) << networks;
+    }
+}
+
 TEST(DcLadderCanvas, BoxesSquaresAndLinesFollowTheDeviceRules)
 {
     const Colour grey = Rgb(200, 200, 200);

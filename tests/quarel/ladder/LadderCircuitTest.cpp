@@ -478,12 +478,12 @@ private:
                     e.Out = Node(x + 33, y);
                 } else if (InAny(code, { codes::LdCompares, codes::ACompares, codes::OCompares })) {
                     e.How = Element::Compare;
-                    e.In = Node(x + 14, y);
-                    e.Out = Node(x + 36, y);
+                    e.In = Node(x + 11, y);
+                    e.Out = Node(x + 39, y);
                 } else if (code == codes::Not) {
                     e.How = Element::Not;
-                    e.In = Node(x + 14, y);
-                    e.Out = Node(x + 36, y);
+                    e.In = Node(x + 11, y);
+                    e.Out = Node(x + 39, y);
                 } else if (codes::Edges.Holds(code)) {
                     e.How = code == codes::EdgeUp ? Element::Rise : Element::Fall;
                     e.In = Node(x + 17, y);
@@ -1280,6 +1280,12 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +3", "LRD", "LD I0.5", "CTU C1, +3", "LPP",
                 "LD I0.6", "CTU C2, +3" },
             true },
+        // The wire to the node where OLD joins a block after outputs starts at that node, never at
+        // a coil's right.
+        { "a block joined by OLD after two coils",
+            { "LD I0.4", "= Q0.1", "A I0.2", "= Q1.2", "A I0.3", "LD I0.0", "OLD", "= Q0.3" }, true },
+        { "a block joined by OLD after a set and a reset coil",
+            { "LD I0.4", "S Q0.1, 1", "A I0.2", "R Q1.2, 1", "A I0.3", "LD I0.0", "OLD", "= Q0.3" }, true },
     };
     return shapes;
 }
@@ -1713,6 +1719,87 @@ TEST(LadderCircuit, ACoilThatSeemsToConductIsRefused)
     EXPECT_EQ(LadderCircuitCheck::Check(*edge, rightOfTheCoil), Verdict::Differs);
 }
 
+// The main program's network and a subroutine that leaves its own stack 0.
+std::unique_ptr<PlcState> CallingProgram(const std::vector<std::string>& network)
+{
+    std::vector<std::string> lines { "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "NETWORK 1" };
+    lines.insert(lines.end(), network.begin(), network.end());
+    for (const char* line : { "END_ORGANIZATION_BLOCK", "SUBROUTINE_BLOCK SBR_0:SBR0", "BEGIN", "NETWORK 1",
+             "LD SM0.0", "NOT", "= Q0.5", "END_SUBROUTINE_BLOCK" })
+        lines.push_back(line);
+    return Typed(lines);
+}
+
+// AENO after a CALL reads the CALL's ENO: the PLC gives the caller its stack back as the CALL
+// found it, so the top is the CALL's enable (I0.1 off, Q0.0 stays off though the move above ran).
+// The coil stands at the CALL box's right edge, on its row; at the move's it would read the
+// move's ENO.
+TEST(LadderCircuit, AenoAfterACallReadsTheCallsEno)
+{
+    {
+        const auto state
+            = CallingProgram({ "LD I0.0", "MOVW +1, VW0", "A I0.1", "CALL SBR_0", "AENO", "= Q0.0" });
+        enginetest::FakeHost host;
+        quarel::engine::Plc plc { *state, host };
+        state->CpuType = 224;
+        plc.UpdateCpuFamilyLevel();
+        state->ProgramLoadedFlag = 1;
+        plc.Run.GoRun();
+        state->InputSwitchImage.Set(0, 0, 1);
+        plc.OnTimer();
+        EXPECT_EQ(state->Memory.AssembleWord(Area::V, 0), 1u);
+        EXPECT_EQ(state->ProcessOutputBits.Get(0, 0), 0);
+        state->InputSwitchImage.Set(0, 1, 1);
+        plc.OnTimer();
+        EXPECT_EQ(state->ProcessOutputBits.Get(0, 0), 1);
+    }
+    for (const bool contact : { false, true }) {
+        std::vector<std::string> network { "LD I0.0", "MOVW +1, VW0", "CALL SBR_0", "AENO", "= Q0.0" };
+        if (contact)
+            network.insert(network.begin() + 2, "A I0.1");
+        const auto state = CallingProgram(network);
+        std::optional<LadderRung> laid;
+        ShapeCanvas canvas;
+        LadderPaintPass pass(canvas, *state, false);
+        pass.OnNetwork = [&](const LadderRung& rung, bool, int) {
+            if (!laid)
+                laid = rung;
+        };
+        pass.Run();
+        ASSERT_TRUE(laid);
+        EXPECT_EQ(LadderCircuitCheck::Check(*state, *laid), Verdict::Draws) << contact;
+        int moveColumn = -1;
+        int callRow = -1;
+        int coilColumn = -1;
+        int coilRow = -1;
+        for (int c = 0; c < LadderGrid::Size; ++c)
+            for (int r = 0; r < LadderGrid::Size; ++r) {
+                const int code = laid->Grid.Get(c, r).Code;
+                if (code == codes::Movw)
+                    moveColumn = c;
+                if (code == codes::Call)
+                    callRow = r;
+                if (code == codes::Assign) {
+                    coilColumn = c;
+                    coilRow = r;
+                }
+            }
+        ASSERT_GT(callRow, 0) << contact;
+        EXPECT_EQ(coilRow, callRow) << contact;
+
+        // The coil and its ENO wire at the move's right edge instead.
+        LadderRung atTheMove = *laid;
+        const LadderCell coil = atTheMove.Grid.Get(coilColumn, coilRow);
+        atTheMove.Grid.Place(coilColumn, coilRow, 0, 0);
+        std::erase_if(atTheMove.Wires,
+            [&](const LadderWire& w) { return !w.Vertical && w.At == coilRow && w.To == coilColumn; });
+        ASSERT_EQ(atTheMove.Grid.Get(moveColumn + 3, 0).Code, 0);
+        atTheMove.Grid.Place(moveColumn + 3, 0, coil.Code, coil.Line);
+        atTheMove.Wires.push_back({ false, 0, moveColumn + 2, moveColumn + 3 });
+        EXPECT_EQ(LadderCircuitCheck::Check(*state, atTheMove), Verdict::Differs) << contact;
+    }
+}
+
 std::string Bit(const char* area, int n)
 {
     return std::string(area) + std::to_string(n / 8) + "." + std::to_string(n % 8);
@@ -1884,10 +1971,10 @@ TEST(LadderCircuit, TheCheckStaysWithinItsBudget)
 // The budget is counted for a whole network, all its rungs together, with the checks of the
 // drawings that go on below an output made again after the others: the rungs after the budget is
 // spent are refused, and the next network has a budget of its own, earned by its own lines from
-// its heading on. Four rungs of 13 rows before the series fit in the network's cap, a fifth does
-// not. A rung of 18 rows before the series stops at the diagrams' memory, short of its cap, but
-// counts against the network's as the whole of it: the network is spent after three, and after
-// two a rung of a contact and a coil still has what the network's lines earned it.
+// its heading on. Seven rungs of 13 rows before the series fit in the network's cap, an eighth
+// does not. A rung of 18 rows before the series stops at the diagrams' memory, short of its cap, but
+// counts against the network's as the whole of it: the network is spent after five, and after
+// four a rung of a contact and a coil still has what the network's lines earned it.
 TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
 {
     using Lines = std::vector<std::string>;
@@ -1901,7 +1988,7 @@ TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
     auto body = [](Lines lines) { return Lines(lines.begin() + 1, lines.end()); };
     const Lines n1 { "NETWORK 1" }, n2 { "NETWORK 2" };
     const Lines rows = body(RowsBesideASeries(13, false));
-    const Lines fourRows = join({ rows, rows, rows, rows });
+    const Lines sevenRows = join({ rows, rows, rows, rows, rows, rows, rows });
     const Lines pastMemory = body(RowsBesideASeries(18, false));
     const Lines contact { "LD I0.0", "= Q0.1" };
     const Lines belowCoil { "LD I0.0", "= Q0.0", "LPS", "A I0.1", "= Q0.1", "LPP", "A I0.2", "= Q0.2" };
@@ -1912,22 +1999,25 @@ TEST(LadderCircuit, TheBudgetIsCountedForTheWholeNetwork)
         Lines Program;
         std::vector<bool> Drawn;
     } cases[] = {
-        { "five rungs of 13 rows before the series", join({ n1, fourRows, rows }),
-            { true, true, true, true, false } },
-        { "the same rungs, the fifth under a heading of its own", join({ n1, fourRows, n2, rows }),
-            { true, true, true, true, true } },
+        { "eight rungs of 13 rows before the series", join({ n1, sevenRows, rows }),
+            { true, true, true, true, true, true, true, false } },
+        { "the same rungs, the eighth under a heading of its own", join({ n1, sevenRows, n2, rows }),
+            { true, true, true, true, true, true, true, true } },
         { "a rung off the grid, then the rows; again under the next heading",
             join({ n1, OffTheGrid(), rows, n2, OffTheGrid(), rows }), { false, true, false, true } },
-        { "a rung that goes on below its coil, then five rungs of 13 rows before the series",
-            join({ n1, belowCoil, fourRows, rows }), { false, true, true, true, true, false } },
+        { "a rung that goes on below its coil, then eight rungs of 13 rows before the series",
+            join({ n1, belowCoil, sevenRows, rows }),
+            { false, true, true, true, true, true, true, true, false } },
         { "a rung that goes on below its coil, then 13 rows before the series", join({ n1, belowCoil, rows }),
             { true, true } },
         { "a selector of 13 pairs after a network of 23 lines", join({ n1, commentedCoil, n2, Selector(13) }),
             { true, false } },
-        { "two rungs that stop at the diagrams' memory, then a contact and a coil",
-            join({ n1, pastMemory, pastMemory, contact }), { false, false, true } },
-        { "three rungs that stop at the diagrams' memory, then a contact and a coil",
-            join({ n1, pastMemory, pastMemory, pastMemory, contact }), { false, false, false, false } },
+        { "four rungs that stop at the diagrams' memory, then a contact and a coil",
+            join({ n1, pastMemory, pastMemory, pastMemory, pastMemory, contact }),
+            { false, false, false, false, true } },
+        { "five rungs that stop at the diagrams' memory, then a contact and a coil",
+            join({ n1, pastMemory, pastMemory, pastMemory, pastMemory, pastMemory, contact }),
+            { false, false, false, false, false, false } },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DrawnEach(c.Program), c.Drawn) << c.Name;
@@ -1964,11 +2054,11 @@ TEST(LadderCircuit, ADiagramHoldsAtMostSoManyNodesWhateverItsBudget)
     }
 }
 
-// The budget refuses no network whose check takes a few milliseconds: a selector of nine pairs,
-// 800 rungs of seven lines typed without NETWORK lines (one network to the PLC), 1,500 rungs of a
-// contact and a coil in one network, 40 rungs of eight-pair selectors in one network, and 40
-// rungs of eight pairs ANDed with their 16 inputs in parallel (some 23,000 units each, 1,641
-// lines).
+// The budget refuses no network whose check stays within 50 ms: a selector of nine pairs, 800
+// rungs of seven lines typed without NETWORK lines (one network to the PLC), 1,500 rungs of a
+// contact and a coil in one network, 40 rungs of eight-pair selectors in one network, and 60
+// rungs of eight pairs ANDed with their 16 inputs in parallel (some 23,000 units each, 2,461
+// lines, checked whole in 46 ms).
 TEST(LadderCircuit, TheBudgetDrawsEveryNetworkThatChecksQuickly)
 {
     using Lines = std::vector<std::string>;
@@ -1987,9 +2077,10 @@ TEST(LadderCircuit, TheBudgetDrawsEveryNetworkThatChecksQuickly)
     }
     Lines selectors { "NETWORK 1" };
     Lines bothInputSelectors { "NETWORK 1" };
-    for (int r = 0; r < 40; ++r) {
+    for (int r = 0; r < 60; ++r) {
         for (const std::string& line : Selector(8, 16 * r % 112))
-            selectors.push_back(line);
+            if (r < 40)
+                selectors.push_back(line);
         for (const std::string& line : Selector(8, 16 * r % 112, true))
             bothInputSelectors.push_back(line);
     }
@@ -2002,7 +2093,7 @@ TEST(LadderCircuit, TheBudgetDrawsEveryNetworkThatChecksQuickly)
         { "800 seven-line rungs without NETWORK lines", sevenLineRungs, 800 },
         { "1,500 one-contact rungs in one network", contactRungs, 1500 },
         { "40 rungs of eight-pair selectors in one network", selectors, 40 },
-        { "40 rungs of eight pairs and their 16 inputs in one network", bothInputSelectors, 40 },
+        { "60 rungs of eight pairs and their 16 inputs in one network", bothInputSelectors, 60 },
     };
     for (const auto& c : cases) {
         const std::vector<bool> drawn = DrawnEach(c.Program);

@@ -298,6 +298,33 @@ TEST(LadderLabelCanvas, ATextRowLowersWhatStandsBelowItAndStretchesWhatCrossesIt
             "text C 300,35 +123", "text C 300,50 4567", "text C 300,65 VW0" }));
 }
 
+// A text far longer than any operand, a comment run into an operand's place, has room in no
+// text row: it is left out, and the rung stays as its painters drew it, its height too.
+TEST(LadderLabelCanvas, ALabelNoTextRowHelpsLeavesTheRungAsDrawn)
+{
+    const std::string comment
+        = "// the belt runs while the guard is shut, the key turned to RUN and no stop button "
+          "pressed on either side of the line";
+    const auto draw = [&](LadderCanvas& rung) {
+        rung.Line(RailX, 0, RailX, 100);
+        rung.Line(RailX, 25, 60, 25);
+        rung.Line(RailX, 75, 60, 75);
+        rung.Line(60, 25, 60, 75);
+        rung.Text(36, 20, TextAlignment::Centre, ">=D");
+        rung.Label(35, 0, TextAlignment::Centre, "VD0");
+        rung.Label(33, 35, TextAlignment::Centre, comment);
+        rung.Label(35, 50, TextAlignment::Centre, "VD4");
+    };
+    RecordingCanvas drawn;
+    draw(drawn);
+    drawn.Calls.erase(std::find(drawn.Calls.begin(), drawn.Calls.end(), "text C 33,35 " + comment));
+    RecordingCanvas target;
+    LadderLabelCanvas labels(target, 0);
+    draw(labels);
+    EXPECT_EQ(labels.Flush(100), 0);
+    EXPECT_EQ(target.Calls, drawn.Calls);
+}
+
 // A wire that turns where a text row would go in stays whole: the row goes in elsewhere, so the
 // upright part still meets the part along the row.
 TEST(LadderLabelCanvas, ATextRowNeverPartsAWireFromTheLineItMeets)
@@ -325,6 +352,52 @@ TEST(LadderLabelCanvas, ATextRowNeverPartsAWireFromTheLineItMeets)
     EXPECT_EQ(upright, along);
     // And the constant is shown.
     EXPECT_EQ(target.Count("text C 33,"), 2) << ::testing::PrintToString(target.Calls);
+}
+
+} // namespace
+} // namespace laddertest
+
+namespace laddertest {
+namespace {
+
+// Counts the texts measured.
+class CountingCanvas : public FontCanvas {
+public:
+    mutable long long Measured = 0;
+    LadderTextSize Measure(std::string_view text) const override
+    {
+        ++Measured;
+        return FontCanvas::Measure(text);
+    }
+    LadderTextSize MeasureSmall(std::string_view text) const override
+    {
+        ++Measured;
+        return FontCanvas::MeasureSmall(text);
+    }
+};
+
+// Twenty compares of double words against long constants, each joined in parallel to those
+// before, every constant taking a text row: the rung finds its rows a round at a time for all its
+// labels, each placing measuring a form once for every place it tries it at, so a paint measures
+// some tens of texts for each label, not thousands.
+TEST(LadderLabelCanvas, ARungTakesItsTextRowsInAFewPlacings)
+{
+    PlcState s;
+    const char* const constants[] = { "+100000000", "-2147483648", "+2147483647", "-1000000000" };
+    int row = 0;
+    s.Program.SetLine(row++, "NETWORK 1");
+    for (int k = 0; k < 20; ++k)
+        s.Program.SetLine(row++,
+            enginetest::Row(std::string(k == 0 ? "LDD>= " : "OD< ") + "VD" + std::to_string(4 * k) + ", "
+                + constants[k % 4]));
+    s.Program.SetLine(row++, enginetest::Row("= Q0.0"));
+    s.Program.SetLine(row, "***");
+    for (const bool status : { false, true }) {
+        CountingCanvas canvas;
+        LadderPaintPass(canvas, s, status).Run();
+        // 41 labels.
+        EXPECT_LT(canvas.Measured, 41 * 100) << (status ? "with" : "without") << " program status";
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // headings and the height of every network.
 #include "LadderTestSupport.h"
 
+#include <fstream>
+#include <limits>
 #include <random>
 
 namespace laddertest {
@@ -785,6 +787,189 @@ TEST_F(LadderLayoutTest, ANetworkDrawnStraightStaysStraight)
     EXPECT_EQ(again.Calls, first.Calls);
     EXPECT_EQ(unchecked.Calls, first.Calls);
     EXPECT_EQ(verdicts.Given(), 2);
+}
+
+} // namespace
+} // namespace laddertest
+
+namespace laddertest {
+namespace {
+
+// Keeps only what meets the rows of pixels from Top to Bottom, as a window clips what is drawn
+// to what it shows, and writes down every text measured.
+class ViewCanvas : public FontCanvas {
+public:
+    ViewCanvas(int top, int bottom)
+        : top_(top)
+        , bottom_(bottom)
+    {
+    }
+    mutable std::vector<std::string> Measured;
+
+    void Line(int x1, int y1, int x2, int y2) override
+    {
+        // Its end point left out.
+        if (y1 == y2 ? Meets(y1, y1 + 1) : y1 < y2 ? Meets(y1, y2) : Meets(y2 + 1, y1 + 1))
+            FontCanvas::Line(x1, y1, x2, y2);
+    }
+    void Box(int l, int t, int r, int b) override
+    {
+        if (Meets(t, b))
+            FontCanvas::Box(l, t, r, b);
+    }
+    void Arc(int l, int t, int r, int b, int xs, int ys, int xe, int ye) override
+    {
+        if (Meets(t, b))
+            FontCanvas::Arc(l, t, r, b, xs, ys, xe, ye);
+    }
+    void PowerFlowSquare(int l, int t, int r, int b) override
+    {
+        if (Meets(t, b))
+            FontCanvas::PowerFlowSquare(l, t, r, b);
+    }
+    void Text(int x, int y, TextAlignment a, std::string_view text, platform::Colour colour) override
+    {
+        if (Meets(y, y + FontCanvas::Measure(text).Height))
+            FontCanvas::Text(x, y, a, text, colour);
+    }
+    void SmallText(int x, int y, TextAlignment a, std::string_view text) override
+    {
+        if (Meets(y, y + FontCanvas::MeasureSmall(text).Height))
+            FontCanvas::SmallText(x, y, a, text);
+    }
+    LadderTextSize Measure(std::string_view text) const override
+    {
+        Measured.emplace_back(text);
+        return FontCanvas::Measure(text);
+    }
+    LadderTextSize MeasureSmall(std::string_view text) const override
+    {
+        Measured.emplace_back(text);
+        return FontCanvas::MeasureSmall(text);
+    }
+
+private:
+    bool Meets(int top, int bottom) const { return bottom > top_ && top < bottom_; }
+
+    int top_;
+    int bottom_;
+};
+
+// With program status the window paints five times a second: a repaint of a long program lays
+// out and places the labels of the networks in view only, their heights and text rows kept from
+// the first paint of the text, and draws in view what a paint of the whole program draws there.
+// So does a first paint, whose networks below the view are measured but not drawn.
+TEST_F(LadderLayoutTest, ARepaintPlacesTheLabelsOfTheNetworksInViewOnly)
+{
+    // Thirty range checks, each a compare with a long constant joined in parallel above another,
+    // whose rung takes a text row for the constant; one constant a mask on three lines.
+    std::vector<std::string> lines;
+    for (int n = 0; n < 30; ++n) {
+        lines.push_back("NETWORK " + std::to_string(n + 1));
+        lines.push_back("LDD>= VD" + std::to_string(4 * n) + ", "
+            + (n == 16 ? "2#101010101010101010101010" : "+1000000" + std::to_string(100 + n)));
+        lines.push_back("OD< VD" + std::to_string(400 + 4 * n) + ", +5");
+        lines.push_back("= Q" + std::to_string(n / 8) + "." + std::to_string(n % 8));
+    }
+    std::vector<std::string_view> views(lines.begin(), lines.end());
+    Load(views);
+    std::vector<int> tops;
+    LadderVerdicts verdicts;
+    {
+        ViewCanvas all(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        LadderPaintPass pass(all, s, true, &verdicts);
+        pass.OnNetwork = [&](const LadderRung&, bool drawn, int top) {
+            EXPECT_TRUE(drawn);
+            tops.push_back(top);
+        };
+        pass.Run();
+    }
+    ASSERT_EQ(tops.size(), 30u);
+    // The rows take more than the 50 pixels a rung of two contacts takes without them.
+    EXPECT_GT(tops[16] - tops[15], 120);
+    const int top = tops[15] + 10;
+    const int bottom = tops[18] - 30;
+    const auto paint = [&](ViewCanvas& canvas, LadderVerdicts& kept, bool inView) {
+        LadderPaintPass pass(canvas, s, true, &kept);
+        if (inView) {
+            pass.ViewTop = top;
+            pass.ViewBottom = bottom;
+        }
+        pass.Run();
+        return pass.CursorY();
+    };
+    ViewCanvas whole(top, bottom);
+    const int foot = paint(whole, verdicts, false);
+    ViewCanvas repaint(top, bottom);
+    std::vector<int> laidOut;
+    {
+        LadderPaintPass pass(repaint, s, true, &verdicts);
+        pass.ViewTop = top;
+        pass.ViewBottom = bottom;
+        pass.OnNetwork = [&](const LadderRung& rung, bool, int) { laidOut.push_back(rung.Index); };
+        pass.Run();
+        EXPECT_EQ(pass.CursorY(), foot);
+    }
+    EXPECT_EQ(repaint.Calls, whole.Calls);
+    // Laid out from the heading above the view to the view's foot.
+    EXPECT_EQ(laidOut, (std::vector<int> { 15, 16, 17 }));
+    // Nothing of the networks out of view is measured, so none of their labels is placed.
+    for (int n = 0; n < 30; ++n) {
+        const bool measured
+            = std::find(repaint.Measured.begin(), repaint.Measured.end(), "VD" + std::to_string(400 + 4 * n))
+            != repaint.Measured.end();
+        EXPECT_EQ(measured, n >= 15 && n <= 17) << "network " << n + 1;
+    }
+
+    LadderVerdicts fresh;
+    ViewCanvas first(top, bottom);
+    EXPECT_EQ(paint(first, fresh, true), foot);
+    EXPECT_EQ(first.Calls, whole.Calls);
+}
+
+} // namespace
+} // namespace laddertest
+
+namespace laddertest {
+namespace {
+
+// A repaint that lays out from a network's heading in the middle of the text draws in view what
+// a paint of the whole text draws there, wherever the view stands: in the examples, with their
+// subroutines, interrupt routines, CALL boxes and networks of several rungs.
+TEST_F(LadderLayoutTest, ARepaintFromTheMiddleDrawsWhatAWholePaintDraws)
+{
+    for (const char* example : { "ladder-tour", "ladder-live", "conveyor" }) {
+        std::ifstream file(std::string(WB_EXAMPLES) + "/" + example + ".awl");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty())
+                lines.push_back(line);
+        }
+        ASSERT_FALSE(lines.empty()) << example;
+        s.Program.Clear();
+        for (std::size_t row = 0; row < lines.size(); ++row)
+            s.Program.SetLine(static_cast<int>(row), lines[row]);
+        s.Program.SetLine(static_cast<int>(lines.size()), "***");
+        // The first paint, with the fonts of those after it, keeps what it finds.
+        LadderVerdicts verdicts;
+        FontCanvas first;
+        LadderPaintPass whole(first, s, true, &verdicts);
+        whole.Run();
+        const int foot = whole.CursorY();
+        for (int top = 0; top < foot; top += 40) {
+            ViewCanvas all(top, top + 120);
+            ViewCanvas seen(top, top + 120);
+            LadderPaintPass(all, s, true, &verdicts).Run();
+            LadderPaintPass pass(seen, s, true, &verdicts);
+            pass.ViewTop = top;
+            pass.ViewBottom = top + 120;
+            pass.Run();
+            EXPECT_EQ(seen.Calls, all.Calls) << example << " from " << top;
+            EXPECT_EQ(pass.CursorY(), foot) << example;
+        }
+    }
 }
 
 } // namespace

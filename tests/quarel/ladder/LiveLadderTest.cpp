@@ -325,11 +325,22 @@ TEST_F(LiveLabelsTest, LongConstantsStandWholeAndClearOfTheWires)
 TEST_F(LiveLabelsTest, EveryOperandShowsWhereTheRungHasNoRoomForIt)
 {
     struct Case {
-        std::vector<std::string_view> Lines;
+        std::vector<std::string> Lines;
         std::vector<std::string> Operands;
         // Lines after the main block's end.
         std::vector<std::string_view> After = {};
     };
+    // Compares of double words against long constants, each joined in parallel to those before:
+    // more than the rung once had rows for, one text row each.
+    Case many;
+    for (int k = 0; k < 39; ++k) {
+        const std::string operand = "VD" + std::to_string(4 * k);
+        const std::string constant = (k % 2 ? "+" : "-") + std::to_string(2147483000 + k);
+        many.Lines.push_back((k == 0 ? "LDD>= " : "OD< ") + operand + ", " + constant);
+        many.Operands.push_back(operand);
+        many.Operands.push_back(constant);
+    }
+    many.Lines.push_back("= Q0.6");
     const Case cases[] = {
         // A range check: the upper contact's second operand under it, in the lower one's way.
         { { "LDD>= VD0, +100000000", "OD< VD4, +5", "= Q0.0" },
@@ -352,6 +363,17 @@ TEST_F(LiveLabelsTest, EveryOperandShowsWhereTheRungHasNoRoomForIt)
         // A binary double word, on as many lines as its place needs.
         { { "LDD>= VD0, 2#10101010101010101010101010101010", "OD< VD4, +5", "= Q0.5" },
             { "VD0", "2#10101010101010101010101010101010", "VD4", "+5", "Q0.5" } },
+        // A word's mask under a compare joined in parallel before a box or timer, whose pin
+        // stands level with the border of the rows; and double words' masks on three lines.
+        { { "LDW>= MW30, 2#1010101010101010", "O T37", "MOVW +1, VW0" },
+            { "MW30", "2#1010101010101010", "T37", "+1", "VW0" } },
+        { { "LDW>= MW30, 2#1010101010101010", "O T37", "TON T38, +10" },
+            { "MW30", "2#1010101010101010", "T37", "T38", "+10" } },
+        { { "LDD>= VD30, 2#10101010101010101010", "O T37", "MOVW +1, VW0" },
+            { "VD30", "2#10101010101010101010", "T37", "+1", "VW0" } },
+        { { "LDD>= VD30, 2#101010101010101010101010", "O T37", "TON T38, +10" },
+            { "VD30", "2#101010101010101010101010", "T37", "T38", "+10" } },
+        many,
         // A CALL's pins stand closer than a row.
         { { "LD SM0.0", "CALL SBR_0, VW0, 99999999999999999999, VW2" },
             { "VW0", "99999999999999999999", "VW2" },
@@ -361,7 +383,7 @@ TEST_F(LiveLabelsTest, EveryOperandShowsWhereTheRungHasNoRoomForIt)
     SetCpu(225); // V up to 10239
     for (const Case& c : cases) {
         std::vector<std::string> rows { "NETWORK 1" };
-        for (const std::string_view line : c.Lines)
+        for (const std::string& line : c.Lines)
             rows.push_back(enginetest::Row(line));
         for (const std::string_view line : { "NETWORK 2", "LD I0.0", "= Q1.0", "END_ORGANIZATION_BLOCK" })
             rows.push_back(enginetest::Row(line));
@@ -372,8 +394,7 @@ TEST_F(LiveLabelsTest, EveryOperandShowsWhereTheRungHasNoRoomForIt)
         Ticks(1);
         for (const bool status : { false, true }) {
             Paint(status);
-            const std::string where
-                = std::string(c.Lines.front()) + (status ? " with" : " without") + " status";
+            const std::string where = c.Lines.front() + (status ? " with" : " without") + " status";
             SCOPED_TRACE(where);
             ExpectEachTextOnItsOwn();
             ExpectClearOfTheRailAndTheWires();

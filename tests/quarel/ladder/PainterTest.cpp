@@ -134,11 +134,11 @@ TEST_F(PainterTest, CompareContactsShowBothOperandsAndCompareWhileRunning)
     Load({ "LDB= VB10, 10" });
     Cell(0);
     EXPECT_TRUE(canvas.Has("text C 85,0 VB10"));
-    EXPECT_TRUE(canvas.Has("text C 86,20 ==B"));
+    EXPECT_TRUE(canvas.Has("text C 85,20 ==B"));
     Load({ "NOT" });
     s.PlcRunFlag = 1;
     Cell(0, 60, true);
-    EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 86,20 NOT" });
+    EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 85,20 NOT" });
 }
 
 TEST_F(PainterTest, CoilsFlowCoilsAndLabelBoxes)
@@ -152,8 +152,9 @@ TEST_F(PainterTest, CoilsFlowCoilsAndLabelBoxes)
         (std::vector<std::string> { "square 80,21-89,30", "text C 85,0 1=V1000.0", "line 60,25-72,25",
             "arc 71,18-90,32 75,18-75,32", "arc 80,18-99,32 94,32-94,18", "text C 84,20 S",
             "text C 84,35 8" }));
+    // A jump names its label above it, as a coil its bit, with no live value.
     Cell(1, 60, true);
-    EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 84,20 JMP" });
+    EXPECT_EQ(canvas.Only("text"), (std::vector<std::string> { "text C 85,0 5", "text C 84,20 JMP" }));
     EXPECT_EQ(canvas.Count("square"), 0);
     Cell(2, 60, true);
     EXPECT_EQ(canvas.Only("text"), std::vector<std::string> { "text C 84,20 SCRT" });
@@ -540,8 +541,9 @@ TEST_F(PainterTest, CounterAndBistableWiresEndAtTheLastElementOfTheirRungs)
 TEST_F(PainterTest, CallBoxesReadTheSubroutinesDeclarations)
 {
     Load({ "CALL SBR_0, I0.1, VW10, VD20, Q0.0", "CALL SBR0", "CALL SBR0, I0.1, VW10", "CALL SBR_9, I0.0",
-        "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "Start:BOOL;", "Value:INT;", "END_VAR", "VAR_IN_OUT",
-        "Total:DINT;", "END_VAR", "VAR_OUTPUT", "Counter_1:BOOL;", "END_VAR", "BEGIN" });
+        "CALL SBR_0, I0.1, +5, VD20, Q0.0", "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "Start:BOOL;",
+        "Value:INT;", "END_VAR", "VAR_IN_OUT", "Total:DINT;", "END_VAR", "VAR_OUTPUT", "Counter_1:BOOL;",
+        "END_VAR", "BEGIN" });
     values.NetworkTopY = 50;
     values.BoxColumn = 1;
     values.CallRungColumns[0] = 1;
@@ -564,8 +566,13 @@ TEST_F(PainterTest, CallBoxesReadTheSubroutinesDeclarations)
 
     Cell(2, 60, true, 380); // found by its second name; the in/out and output pins get no operand
     EXPECT_TRUE(canvas.Has("text C 135,50 SBR0"));
-    EXPECT_TRUE(canvas.Has("text R 104,50 ="));
-    EXPECT_TRUE(canvas.Has("text L 168,65 ="));
+    EXPECT_TRUE(canvas.Has("text R 104,50 "));
+    EXPECT_TRUE(canvas.Has("text L 168,65 "));
+
+    // A constant has no live value: it stands alone, as in a box ("=+5" read as a value left out).
+    Cell(4, 60, true, 380);
+    EXPECT_TRUE(canvas.Has("text R 104,35 +5"));
+    EXPECT_TRUE(canvas.Has("text R 104,50 0=VD20"));
 
     Cell(3, 60, false, 380); // no such subroutine: EN only, no pins
     EXPECT_EQ(canvas.Calls,
@@ -716,7 +723,7 @@ TEST_F(PainterTest, EveryTerminalStandsWhereItsPainterDrawsIt)
         { "SHRB I0.1, V10.0, +4", 0, { Kind::Input, Kind::Pass } },
         { "FND= VB0, VW10, AC1", 0, { Kind::Input, Kind::Pass } },
         { "ATCH INT_0, 10", 0, { Kind::Input, Kind::Pass } },
-        { "CALL SBR0", 0, { Kind::Input } },
+        { "CALL SBR0", 0, { Kind::Input, Kind::Pass } },
         { "CTUD C5, +20", 0, { Kind::Input, Kind::Input, Kind::Input } },
         { "CTU C5, +20", 0, { Kind::Input, Kind::Input } },
         { "NOT", LadderClassifier::SrBox, { Kind::Input, Kind::Input, Kind::Source } },

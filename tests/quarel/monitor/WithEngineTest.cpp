@@ -208,6 +208,79 @@ TEST_F(WithEngineTest, AForceHeldInStopIsOnTheLampsAndItsEndShowsWhatStopLeft)
     }
 }
 
+// MB0 forced in RUN and held through STOP: the table's byte, word and bit rows show the force;
+// once it ends they show what STOP left in M, with a bit the table wrote in STOP. The table reads
+// nothing but what its commands ask for.
+TEST_F(WithEngineTest, AMarkerByteForcedThroughStopEndsWithWhatStopLeft)
+{
+    for (const bool all : { false, true }) {
+        SCOPED_TRACE(all ? "Unforce all" : "Unforce");
+        Run({ "LD SM0.0", "MOVB 16#0F, MB0" });
+        Row(1, "MB0", "16#81", "Hexadecimal");
+        commands.Force();
+        StatusTick();
+        StatusTick();
+        Ticks(2);
+        ASSERT_EQ(s.Memory.Cell(Area::M, 0), 0x81);
+        plc.Run.GoStop();
+        Ticks(1);
+        Row(2, "M0.1", "1");
+        commands.Write();
+        StatusTick();
+        Ticks(1);
+        StatusTick();
+        Row(3, "M0.7");
+        Row(4, "MW0", "", "Hexadecimal");
+        commands.Read();
+        StatusTick();
+        EXPECT_EQ(status.Row(1).CurrentValueText, "      16#81");
+        EXPECT_EQ(status.Row(2).CurrentValueText, "      2#0");
+        EXPECT_EQ(status.Row(3).CurrentValueText, "      2#1");
+        EXPECT_EQ(status.Row(4).CurrentValueText, "      16#8100");
+
+        // The new value of row 1 has the focus, as the Unforce button needs.
+        all ? commands.UnforceAll() : commands.Unforce();
+        for (int k = 0; k < 3; ++k) {
+            StatusTick(1);
+            Ticks(1);
+        }
+        EXPECT_EQ(s.Memory.Cell(Area::M, 0), 0x02);
+        EXPECT_EQ(status.Row(1).CurrentValueText, "      16#02");
+        EXPECT_EQ(status.Row(2).CurrentValueText, "      2#1");
+        EXPECT_EQ(status.Row(3).CurrentValueText, "      2#0");
+        EXPECT_EQ(status.Row(4).CurrentValueText, "      16#0200");
+        EXPECT_EQ(status.DrawnMarkers()[0], 0);
+    }
+}
+
+// RUN with no program loaded runs nothing: a forced output byte lights its lamps and, once it
+// ends, leaves them as they were, with a lamp the table wrote.
+TEST_F(WithEngineTest, AForceInRunWithNoProgramEndsWithTheLampsAsTheyWere)
+{
+    for (const bool all : { false, true }) {
+        SCOPED_TRACE(all ? "Unforce all" : "Unforce");
+        plc.Run.GoRun();
+        ASSERT_EQ(s.ProgramLoadedFlag, 0);
+        Row(2, "Q0.1", "1");
+        commands.Write();
+        StatusTick();
+        StatusTick();
+        Row(1, "QB0", "16#F0", "Hexadecimal");
+        commands.Force();
+        StatusTick();
+        Ticks(2);
+        EXPECT_EQ(s.OutputLampImage.Pack(0), 0xF0);
+
+        all ? commands.UnforceAll() : commands.Unforce();
+        for (int k = 0; k < 3; ++k) {
+            StatusTick(1);
+            Ticks(1);
+        }
+        EXPECT_EQ(s.OutputLampImage.Pack(0), 0x02);
+        EXPECT_EQ(status.Row(1).CurrentValueText, "      16#02");
+    }
+}
+
 TEST_F(WithEngineTest, AWordForceHoldsTheValueTypedFromTheForceCommandUntilUnforced)
 {
     Run({ "LD SM0.0", "MOVW AIW0, VW110", "MOVW VW110, AQW0" });

@@ -46,7 +46,7 @@ TEST(PanelPainter, EachCpuDrawsItsRowOfTheLayout)
 {
     for (const CpuRow& row : Cpus) {
         Station s(row.cpu);
-        s.quarel.ProgramTitle = "conveyor";
+        s.quarel.LoadedProgramName = "conveyor";
         s.Paint();
         const std::string at = "CPU code " + std::to_string(row.cpu);
         EXPECT_TRUE(s.canvas.HasPicture(row.picture, 10, 10)) << at;

@@ -10,11 +10,13 @@
 #include "platform/testing/ControlPixels.h"
 #include "platform/testing/ToolkitFileDialog.h"
 #include "platform/windows/ControlCodes.h"
+#include "quarel/engine/plc/ErrorMessages.h"
 #include "quarel/files/ConfigurationFile.h"
 #include "quarel/files/ConfigurationLine.h"
 #include "support/FileWriteFailures.h"
 
 #include <algorithm>
+#include <map>
 
 using namespace quareltest;
 using quarel::engine::Area;
@@ -82,6 +84,26 @@ public:
     {
         for (int k = 0; k < 3; ++k)
             app.ProcessEvents();
+    }
+
+    // The panel where the program's name stands on a CPU 214, as it is now and as a paint of the
+    // whole panel draws it afresh.
+    std::vector<platform::Colour> NameOnPanel()
+    {
+        const platform::Point scroll = View().GetScrollPosition();
+        const platform::Image& panel = View().Surface();
+        std::vector<platform::Colour> strip;
+        for (int y = 100; y < 118; ++y)
+            for (int x = 40; x < 240; ++x)
+                strip.push_back(panel.Pixel(x - scroll.x, y - scroll.y));
+        return strip;
+    }
+    std::vector<platform::Colour> NameOnFreshPanel()
+    {
+        Plc().FullRepaintFlag = 1;
+        View().InvalidateView(true);
+        Settle();
+        return NameOnPanel();
     }
 
     void WriteLatchFiles(const std::string& stem)
@@ -215,6 +237,53 @@ TEST_F(FilesTest, AProgramFileThatDoesNotOpenEndsTheCommand)
     EXPECT_EQ(Plc().ProgramLoadedFlag, 0);
     EXPECT_EQ(Quarel().DataLoadedFlag, 1);
     EXPECT_EQ(Plc().CpuType, 224);
+}
+
+// Whatever way a program comes in or fails to, the panel names the one the PLC holds, at once.
+TEST_F(FilesTest, ThePanelNamesTheProgramThePlcHolds)
+{
+    Start();
+    WriteFile("latch.awl", Latch);
+    WriteFile("other.awl", Latch); // no other.db1 beside it
+    WriteFile("bad.awl", "LD     I0.0\r\n=      Q0.0\r\n");
+    const auto loadLogic = [&](const std::string& name) {
+        if (Plc().ProgramLoadedFlag == 1)
+            boxes.Push(IDYES);
+        PushLoadChoice({});
+        files.PushFile(Path(name));
+        View().OnLoadProgram();
+    };
+    Settle();
+    // The panel as each name was first seen on it.
+    std::map<std::string, std::vector<platform::Colour>> seen { { "", NameOnPanel() } };
+    const struct {
+        const char* what;
+        std::function<void()> command;
+        std::string name;
+        int endRow; // of the program the PLC holds
+    } cases[] {
+        { "a load", [&] { loadLogic("latch.awl"); }, "latch", 8 },
+        { "a load whose file cannot be opened", [&] { loadLogic("missing.awl"); }, "latch", 8 },
+        { "a paste", [&] { PasteProgram(AlwaysOn); }, "OB1", 4 },
+        { "a load whose data block is missing", [&] { LoadAll(Path("other.awl")); }, "other", 8 },
+        { "a load that fails its end check", [&] { LoadAll(Path("bad.awl")); }, "", 0 },
+    };
+    for (const auto& c : cases) {
+        c.command();
+        Settle();
+        EXPECT_EQ(Quarel().LoadedProgramName, c.name) << c.what;
+        EXPECT_EQ(Plc().Program.EndRow(), c.endRow) << c.what;
+        const std::vector<platform::Colour> shown = NameOnPanel();
+        EXPECT_TRUE(shown == NameOnFreshPanel()) << c.what;
+        if (seen.contains(c.name)) {
+            EXPECT_TRUE(shown == seen[c.name]) << c.what;
+        } else {
+            for (const auto& [name, strip] : seen)
+                EXPECT_FALSE(shown == strip) << c.what << " shows " << name;
+            seen[c.name] = shown;
+        }
+    }
+    EXPECT_EQ(Plc().PlcRunFlag, 0);
 }
 
 TEST_F(FilesTest, AMicrowinV31ProgramIsReformattedAndTheChoiceIsRemembered)
@@ -634,6 +703,9 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsk
         { "the exchange text with a line end", quarelText + "\r\n", true, true },
         { "blank lines", std::string(" \r\n\t\n\r\n"), true, true },
         { "prose", std::string("Dear student,\r\nhere is the program for the belt.\r\n"), true, true },
+        { "prose that opens with a mnemonic",
+            std::string("A reminder for the lab on Monday:\r\nbring the manual and the cable.\r\n"), true,
+            true },
         { "stray bytes", std::string("\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9"), true, true },
         { "a program in lower case", std::string("ld i0.0\r\nan i0.1\r\ns q0.0, 1\r\n"), true, true },
         { "a program's frame alone",
@@ -775,6 +847,47 @@ TEST_F(FilesTest, CrLineEndsAndACtrlZOrNulAtTheEndLoadAsCrLfTextDoes)
     EXPECT_EQ(Plc().Program.EndRow(), 8);
     EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
     EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
+}
+
+// An old end-of-file mark in a title or comment, and a TAB after the last line, as editors
+// leave them: the files load whole.
+TEST_F(FilesTest, AFileWithACtrlZInsideOrATabAfterItsLastLineLoadsWhole)
+{
+    Start();
+    std::string program = Latch;
+    program.replace(program.find("BEGIN"), 5, "TITLE=Latch \x1A\r\nBEGIN");
+    program.replace(program.rfind("\r\n"), 2, "\t\r\n");
+    WriteFile("marked.awl", program);
+    WriteFile("marked.db1", "// values \x1A\r\nVB0    1, 2, 3\r\nVW10   1000\r\n");
+    WriteFile("marked.cfg", ConfigurationLine::Format(Cpu224()));
+    const std::size_t shown = boxes.Shown().size();
+    LoadAll(Path("marked.awl"));
+    EXPECT_EQ(boxes.Shown().size(), shown); // no load error
+    EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "TITLE=Latch \x1A");
+    EXPECT_EQ(Plc().Program.RawRow(8).Text(), "END_ORGANIZATION_BLOCK");
+    EXPECT_EQ(Plc().Program.EndRow(), 9);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 2), 3);
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 11), 232);
+    EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
+}
+
+// A line whose "=" was deleted is an un-recognized instruction: RUN stops on it with the box
+// that names it, as it stops on any other line the PLC does not know.
+TEST_F(FilesTest, APastedLineWithAnOperandButNoMnemonicStopsRunWithTheBoxThatNamesIt)
+{
+    Start();
+    PasteProgram("NETWORK 1\r\nLD     SM0.0\r\n=      Q0.0\r\nNETWORK 2\r\nLD     I0.3\r\n      Q0.3\r\n");
+    EXPECT_EQ(Plc().Program.RawRow(5).Text(), "      Q0.3");
+    const std::size_t shown = boxes.Shown().size();
+    Run();
+    boxes.Push(IDOK);
+    Ticks(2);
+    ASSERT_EQ(boxes.Shown().size(), shown + 2); // RUN's question, then the stop
+    EXPECT_EQ(boxes.Shown().back().Text,
+        quarel::engine::ErrorMessages::Format(quarel::engine::LineError::Unrecognised, "      Q0.3"));
+    EXPECT_EQ(Plc().PlcRunFlag, 0);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 0);
 }
 
 TEST_F(FilesTest, APastedProgramIsShownFromTheTopOfTheLadder)

@@ -9,6 +9,8 @@
 #include "quarel/cpu/PanelLayout.h"
 #include "quarel/cpu/PulseTraceGeometry.h"
 #include "quarel/files/ConfigurationLine.h"
+#include "quarel/monitor/CStatusTableDlg.h"
+#include "quarel/monitor/MonitorTemplates.h"
 #include "quarel/panel/PanelControlSets.h"
 #include "quarel/window/CCpuInfoDlg.h"
 #include "support/FileWriteFailures.h"
@@ -382,6 +384,29 @@ TEST_F(PanelTest, SwitchesFollowTheMouse)
     Settle();
     mouse.Click(View(), MouseButton::Left, { 0, 300 });
     EXPECT_EQ(Plc().InputSwitchImage.Get(0, 2), 1);
+}
+
+// In STOP nothing paints the panel on every tick: an input forced from the status table is
+// drawn where the force moves its switch, on and then off.
+TEST_F(PanelTest, AnInputForcedInStopMovesItsSwitchOnThePanel)
+{
+    StartWith(214);
+    Choose(ID_VIEW_STATE_TABLE);
+    auto* table = dynamic_cast<quarel::monitor::CStatusTableDlg*>(View().StateTableWindow());
+    ASSERT_NE(table, nullptr);
+    DialogDriver user(*table, app.Modal());
+    user.Type(quarel::monitor::StatusRows[0].Address, "I0.0");
+    Settle();
+    ASSERT_EQ(PixelAt(60 + 7, 297 + 3), PictureAt("INT_OFF", 7, 3));
+    for (const auto& [value, picture] : { std::pair { "1", "INT_ON" }, std::pair { "0", "INT_OFF" } }) {
+        user.Type(quarel::monitor::StatusRows[0].NewValue, value);
+        EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_STATUS_FORCE));
+        Ticks(2);
+        Settle();
+        EXPECT_EQ(Plc().InputSwitchImage.Get(0, 0), value[0] == '1' ? 1 : 0) << value;
+        EXPECT_EQ(PixelAt(60 + 7, 297 + 3), PictureAt(picture, 7, 3)) << value;
+    }
+    EXPECT_EQ(Plc().PlcRunFlag, 0);
 }
 
 TEST_F(PanelTest, TheRunningExampleLightsItsLamps)

@@ -1,0 +1,189 @@
+// The presses and releases kept for each PLC side: one operation at a time, in order, only while
+// the side answers, and never one sent ahead of another.
+#include "morvane/scene/PressHolds.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+using namespace morvane::scene;
+
+namespace {
+
+constexpr unsigned Quarel = SideBit(PlcSide::Quarel);
+constexpr unsigned Logo = SideBit(PlcSide::Logo);
+constexpr unsigned Ppi = SideBit(PlcSide::Ppi);
+
+// START on I0.0 (at rest 0) and the normally closed STOP on I0.1 (at rest 1), as the conveyor
+// example has them; IB0 = 2 is both at rest.
+class PressHoldsTest : public ::testing::Test {
+protected:
+    PressHoldsTest() { bits.Set(0, 1, 1); }
+
+    // One operation: the bits it sets, held for `sides`.
+    void Operate(std::initializer_list<std::pair<int, int>> bitValues, unsigned sides)
+    {
+        const PressHolds::Bytes before = PressHolds::Packed(bits);
+        for (const auto& [bit, value] : bitValues)
+            bits.Set(0, bit, value);
+        holds.HoldChanges(before, bits, sides);
+    }
+    void Click(int bit, unsigned sides)
+    {
+        const int rest = bits.Get(0, bit);
+        Operate({ { bit, 1 - rest } }, sides);
+        Operate({ { bit, rest } }, sides);
+    }
+    int Sent(PlcSide side) const { return holds.Sent(side, 0, bits.Pack(0)); }
+    // Quarel's text shows what it was sent.
+    void QuarelReads()
+    {
+        PressHolds::Bytes inputs {};
+        inputs[0] = Sent(PlcSide::Quarel);
+        holds.Echoed(PlcSide::Quarel, inputs);
+    }
+
+    BitImage bits;
+    PressHolds holds;
+};
+
+TEST_F(PressHoldsTest, EachSideGetsOneOperationAtATimeUntilItHasAnsweredIt)
+{
+    Click(0, Quarel | Logo); // START
+    Click(1, Quarel | Logo); // STOP
+    EXPECT_EQ(bits.Pack(0), 2);
+
+    // Quarel answers with what it read: a text that shows an older read ends nothing.
+    PressHolds::Bytes stale {};
+    stale[0] = 2;
+    const struct {
+        int echo; // -1: Quarel's text shows what it was sent
+        int sent;
+    } quarel[] = { { 2, 3 }, { -1, 3 }, { 3, 2 }, { -1, 2 }, { -1, 0 }, { -1, 2 } };
+    for (const auto& step : quarel) {
+        EXPECT_EQ(Sent(PlcSide::Quarel), step.sent);
+        if (step.echo >= 0) {
+            stale[0] = step.echo;
+            holds.Echoed(PlcSide::Quarel, stale);
+        } else {
+            QuarelReads();
+        }
+    }
+    EXPECT_FALSE(holds.Holds(PlcSide::Quarel));
+
+    // The LOGO has answered nothing meanwhile; an acknowledged write ends one operation.
+    for (const int sent : { 3, 2, 0, 2 }) {
+        EXPECT_EQ(Sent(PlcSide::Logo), sent);
+        holds.Acknowledged(PlcSide::Logo);
+    }
+    EXPECT_FALSE(holds.Holds(PlcSide::Logo));
+    EXPECT_EQ(Sent(PlcSide::Ppi), 2) << "nothing was held for a side not in use";
+}
+
+TEST_F(PressHoldsTest, ASideSilentForTwoSecondsIsSentTheBitsAsTheyStandAndNeverAnOldClick)
+{
+    constexpr std::int64_t Limit = PressHolds::SilenceMs;
+    Click(0, Quarel | Ppi);
+    // An answer restarts the count: what counts is two seconds without one.
+    holds.Unanswered(PlcSide::Quarel, 1000);
+    holds.Unanswered(PlcSide::Quarel, 1000 + Limit - 1);
+    holds.Acknowledged(PlcSide::Ppi); // the S7-200 took the press
+    holds.Unanswered(PlcSide::Ppi, 2000);
+    QuarelReads(); // the press, at 1000 + Limit - 1 + a little
+    holds.Unanswered(PlcSide::Quarel, 4000);
+    holds.Unanswered(PlcSide::Quarel, 4000 + Limit - 1);
+    EXPECT_EQ(Sent(PlcSide::Quarel), 2) << "the release, still held";
+    EXPECT_TRUE(holds.Holds(PlcSide::Quarel));
+    EXPECT_FALSE(holds.Silent(PlcSide::Quarel));
+
+    holds.Unanswered(PlcSide::Quarel, 4000 + Limit);
+    EXPECT_TRUE(holds.Silent(PlcSide::Quarel));
+    EXPECT_FALSE(holds.Holds(PlcSide::Quarel));
+
+    // Clicks while it stays silent are not held: the START press below is sent only while the
+    // button is down.
+    Click(0, Quarel | Ppi);
+    Click(0, Quarel | Ppi);
+    EXPECT_FALSE(holds.Holds(PlcSide::Quarel));
+    Operate({ { 0, 1 } }, Quarel | Ppi);
+    EXPECT_EQ(Sent(PlcSide::Quarel), 3);
+    Operate({ { 0, 0 } }, Quarel | Ppi);
+    EXPECT_EQ(Sent(PlcSide::Quarel), 2);
+
+    // The S7-200, which answered, keeps its own: the release it has not taken yet, then the
+    // three clicks in turn.
+    EXPECT_TRUE(holds.Holds(PlcSide::Ppi));
+    EXPECT_FALSE(holds.Silent(PlcSide::Ppi));
+    for (const int sent : { 2, 3, 2, 3, 2, 3, 2, 2 }) {
+        EXPECT_EQ(Sent(PlcSide::Ppi), sent);
+        holds.Acknowledged(PlcSide::Ppi);
+    }
+
+    // Quarel back: nothing old comes, and a click from now on is held again.
+    QuarelReads();
+    EXPECT_FALSE(holds.Silent(PlcSide::Quarel));
+    EXPECT_EQ(Sent(PlcSide::Quarel), 2);
+    Click(0, Quarel);
+    EXPECT_EQ(Sent(PlcSide::Quarel), 3);
+
+    // Clear (out of RUN) forgets the silence too.
+    holds.Unanswered(PlcSide::Logo, 0);
+    holds.Unanswered(PlcSide::Logo, Limit);
+    ASSERT_TRUE(holds.Silent(PlcSide::Logo));
+    holds.Clear();
+    EXPECT_FALSE(holds.Silent(PlcSide::Logo));
+    EXPECT_FALSE(holds.Holds(PlcSide::Quarel));
+    holds.Unanswered(PlcSide::Logo, 10 * Limit);
+    Click(0, Logo);
+    EXPECT_EQ(Sent(PlcSide::Logo), 3);
+}
+
+TEST_F(PressHoldsTest, PastTheCapacityNoOperationIsSentAheadOfThoseHeld)
+{
+    // Each click is two changes: the holds fill with START clicks.
+    for (int i = 0; i < PressHolds::Capacity / 2; ++i)
+        Click(0, Logo);
+    // Past the capacity: STOP pressed and held down, then START pressed again and held down.
+    Operate({ { 1, 0 } }, Logo);
+    Operate({ { 0, 1 } }, Logo);
+    ASSERT_EQ(bits.Pack(0), 1);
+    // Every held click in turn, STOP never pressed with START; then the bits as they stand.
+    for (int i = 0; i < PressHolds::Capacity / 2; ++i) {
+        ASSERT_EQ(Sent(PlcSide::Logo), 3) << "press " << i;
+        holds.Acknowledged(PlcSide::Logo);
+        ASSERT_EQ(Sent(PlcSide::Logo), 2) << "release " << i;
+        // An operation that finds room again is not held ahead of those that found none.
+        if (i == 0) {
+            Operate({ { 0, 0 } }, Logo);
+            Operate({ { 0, 1 } }, Logo);
+        }
+        holds.Acknowledged(PlcSide::Logo);
+    }
+    EXPECT_FALSE(holds.Holds(PlcSide::Logo));
+    EXPECT_EQ(Sent(PlcSide::Logo), 1);
+    Click(0, Logo); // START let go and pressed again
+    EXPECT_EQ(Sent(PlcSide::Logo), 0) << "held again once the side has caught up";
+}
+
+TEST_F(PressHoldsTest, ABitNoOperationChangedIsSentAsItIs)
+{
+    // A sensor on I0.5 moves by itself while START's click is held, and while operations past the
+    // capacity wait.
+    Click(0, Quarel);
+    for (const int sensor : { 1, 0, 1 }) {
+        bits.Set(0, 5, sensor);
+        EXPECT_EQ(Sent(PlcSide::Quarel), 3 | sensor << 5);
+    }
+    for (int i = 0; i < PressHolds::Capacity; ++i)
+        Click(0, Quarel);
+    Click(1, Quarel);
+    for (const int sensor : { 0, 1 }) {
+        bits.Set(0, 5, sensor);
+        EXPECT_EQ(Sent(PlcSide::Quarel), 3 | sensor << 5);
+    }
+    // Bytes other than the held ones pass as they are.
+    EXPECT_EQ(holds.Sent(PlcSide::Quarel, 4, 0x5A), 0x5A);
+}
+
+} // namespace
