@@ -80,9 +80,12 @@ public:
     }
 
     void Text(int, int, TextAlignment, std::string_view, platform::Colour) override { }
+    // A coil's arcs. Its lead ends at its input, a pixel inside the left arc's box; its cell ends
+    // 50 pixels right of where it starts.
     void Arc(int left, int top, int right, int bottom, int, int, int, int) override
     {
         Bodies.push_back({ left, top, right, bottom, element_ });
+        coils_.push_back({ false, (top + bottom) / 2, left + 1, cellX_ + 50 });
     }
     void PowerFlowSquare(int, int, int, int) override { }
     void Terminal(const LadderTerminal& t) override
@@ -90,6 +93,7 @@ public:
         switch (t.What) {
         case LadderTerminal::Kind::Element:
             ++element_;
+            cellX_ = t.X;
             input_.reset();
             inputs_.clear();
             return;
@@ -119,12 +123,53 @@ public:
     std::vector<LadderTerminal> Terminals;
     bool PinsCovered = false;
 
+    // A coil conducts nothing, and nothing right of it takes power from it: a line that runs
+    // through a coil past its input, or leaves its cell's right side where no wire up or down
+    // makes a node of its own, reads as power passing through the coil or taken from it.
+    bool ACoilSeemsToConduct()
+    {
+        if (coils_.empty())
+            return false;
+        auto byRow
+            = [](const Segment& a, const Segment& b) { return a.At != b.At ? a.At < b.At : a.From < b.From; };
+        std::vector<Segment> lines = Segments;
+        std::sort(lines.begin(), lines.end(), [&](const Segment& a, const Segment& b) {
+            return a.Vertical != b.Vertical ? a.Vertical < b.Vertical : byRow(a, b);
+        });
+        const auto verticals
+            = std::find_if(lines.begin(), lines.end(), [](const Segment& s) { return s.Vertical; });
+        // The lines on row (or column) `at` of one kind, from the first that starts before `to`.
+        auto along = [](auto first, auto last, int at) {
+            return std::equal_range(first, last, Segment { false, at, 0, 0 },
+                [](const Segment& a, const Segment& b) { return a.At < b.At; });
+        };
+        for (const Segment& coil : coils_) {
+            const auto [rowFirst, rowLast] = along(lines.begin(), verticals, coil.At);
+            for (auto h = rowFirst; h != rowLast && h->From < coil.To; ++h)
+                if (h->To > coil.From)
+                    return true; // through the coil
+            const bool leaves = std::any_of(
+                rowFirst, rowLast, [&](const Segment& h) { return h.From <= coil.To && coil.To < h.To; });
+            if (!leaves)
+                continue;
+            const auto [columnFirst, columnLast] = along(verticals, lines.end(), coil.To);
+            if (std::none_of(columnFirst, columnLast,
+                    [&](const Segment& v) { return v.From <= coil.At && coil.At <= v.To; }))
+                return true;
+        }
+        return false;
+    }
+
 private:
     // A contact's plates stand 7 pixels above and below its lead.
     void Plates(int left, int right, int lead)
     {
         Bodies.push_back({ left, lead - 7, right + 1, lead + 8, element_ });
     }
+
+    // Each coil's lead row from its input to its cell's right side.
+    std::vector<Segment> coils_;
+    int cellX_ = 0;
 
     int element_ = -1;
     std::optional<LadderTerminal> input_;
@@ -255,8 +300,10 @@ LadderDrawnCircuit::LadderDrawnCircuit(
     LadderPainters::DrawRung(ctx, rung.Wires);
     // Drawing the rung, joining its lines and linking its terminals: a step for each.
     bdd.Charge(static_cast<long long>(canvas.Segments.size() + canvas.Terminals.size()));
-    // A drawing whose elements cover each other reads as no circuit.
-    if (bdd.Overflowed() || canvas.PinsCovered || Covered(std::move(canvas.Bodies))) {
+    // A drawing whose elements cover each other, or in which a coil seems to conduct, reads as no
+    // circuit.
+    if (bdd.Overflowed() || canvas.PinsCovered || Covered(std::move(canvas.Bodies))
+        || canvas.ACoilSeemsToConduct()) {
         settled_ = false;
         return;
     }

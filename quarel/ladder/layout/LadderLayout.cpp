@@ -101,7 +101,10 @@ void LadderLayout::ResetNetwork(int h, bool afterHeading)
     lowestBranchRow_ = 0;
     lpsRows_ = {};
     openStackPoints_ = 0;
-    parkedCounterLine_ = -1;
+    parked_.clear();
+    parkingGivenUp_ = false;
+    nextParkingRow_ = ParkingRow;
+    parkingLine_ = -1;
     counterInputsLeft_ = false;
     branchWirePending_ = false;
     enoWirePending_ = false;
@@ -237,50 +240,78 @@ void LadderLayout::UnparkCounterInputs()
         for (int r = 0; r < ParkingRow; ++r)
             if (grid_.Get(c, r).Code != 0)
                 lowest = std::max(lowest, r);
-    const int shift = lowest + 1 - ParkingRow;
+    // Each counter's inputs come back below the branches, a later counter's first: it stands on
+    // a branch inside the stack point of the one before, so its inputs nest above that one's.
+    const std::size_t count = parked_.size();
+    std::vector<int> ends(count);
+    std::vector<int> destinations(count);
+    int used = ParkingRow;
+    for (int r = ParkingRow; r < LadderGrid::Size; ++r)
+        for (int c = 0; c < LadderGrid::Size; ++c)
+            if (grid_.Get(c, r).Code != 0)
+                used = r + 1;
+    for (std::size_t k = 0; k < count; ++k)
+        ends[k] = k + 1 < count ? parked_[k + 1].Row : std::max(used, parked_[k].Row);
+    int next = lowest + 1;
+    for (std::size_t k = count; k-- > 0;) {
+        destinations[k] = next;
+        next += ends[k] - parked_[k].Row;
+    }
+    auto moved = [&](int row) {
+        if (row < ParkingRow)
+            return row;
+        for (std::size_t k = count; k-- > 0;)
+            if (row >= parked_[k].Row)
+                return row - parked_[k].Row + destinations[k];
+        return row;
+    };
+    std::vector<std::pair<std::pair<int, int>, LadderCell>> cells;
     for (int r = ParkingRow; r < LadderGrid::Size; ++r)
         for (int c = 0; c < LadderGrid::Size; ++c) {
             const LadderCell cell = grid_.Get(c, r);
+            if (cell.Code == 0)
+                continue;
+            cells.push_back({ { c, r }, cell });
             grid_.Place(c, r, 0, 0);
-            if (cell.Code != 0)
-                grid_.Place(c, r + shift, cell.Code, cell.Line);
         }
+    for (const auto& [at, cell] : cells)
+        grid_.Place(at.first, moved(at.second), cell.Code, cell.Line);
     for (LadderWire& w : rung_.Wires) {
         if (w.Vertical) {
-            if (w.From >= ParkingRow)
-                w.From += shift;
-            if (w.To >= ParkingRow)
-                w.To += shift;
-        } else if (w.At >= ParkingRow) {
-            w.At += shift;
+            w.From = moved(w.From);
+            w.To = moved(w.To);
+        } else {
+            w.At = moved(w.At);
         }
     }
     for (int& row : values_.BoxInputRows)
-        if (row >= ParkingRow)
-            row += shift;
+        row = moved(row);
     for (LadderLayoutValues::CounterPlace& place : values_.Counters)
         for (int& row : place.InputRows)
-            if (row >= ParkingRow)
-                row += shift;
-    const auto parked = std::find_if(values_.Counters.begin(), values_.Counters.end(),
-        [&](const LadderLayoutValues::CounterPlace& place) { return place.Line == parkedCounterLine_; });
-    if (parked == values_.Counters.end())
-        return;
-    // The box stands right of the branches between its inputs and of all that is drawn there.
-    const int firstInput = parked->InputRows[0];
-    const int lastInput = *std::max_element(parked->InputRows.begin(), parked->InputRows.end());
-    int column = parked->Column;
-    for (int r = firstInput + 1; r < lastInput; ++r)
-        for (int c = 0; c < LadderGrid::Size; ++c)
-            if (grid_.Get(c, r).Code != 0)
-                column = std::max(column, c + ColumnsReached(c, r));
-    if (column != parked->Column) {
-        const LadderCell box = grid_.Get(parked->Column, firstInput);
-        grid_.Place(parked->Column, firstInput, 0, 0);
-        grid_.Place(column, firstInput, box.Code, box.Line);
-        if (values_.BoxColumn == parked->Column && values_.Counters.back().Line == parkedCounterLine_)
-            values_.BoxColumn = column;
-        parked->Column = column;
+            row = moved(row);
+    // Each box stands right of the branches between its inputs and of all that is drawn there,
+    // a later counter's first, as the one before stands right of it.
+    for (std::size_t k = count; k-- > 0;) {
+        const int line = parked_[k].Line;
+        const auto parked = std::find_if(values_.Counters.begin(), values_.Counters.end(),
+            [&](const LadderLayoutValues::CounterPlace& place) { return place.Line == line; });
+        if (parked == values_.Counters.end())
+            continue;
+        const int firstInput = parked->InputRows[0];
+        const int lastInput = *std::max_element(parked->InputRows.begin(), parked->InputRows.end());
+        int column = parked->Column;
+        for (int r = firstInput + 1; r < lastInput; ++r)
+            for (int c = 0; c < LadderGrid::Size; ++c)
+                if (grid_.Get(c, r).Code != 0)
+                    column = std::max(column, c + ColumnsReached(c, r));
+        if (column != parked->Column) {
+            const LadderCell box = grid_.Get(parked->Column, firstInput);
+            grid_.Place(parked->Column, firstInput, 0, 0);
+            grid_.Place(column, firstInput, box.Code, box.Line);
+            if (values_.BoxColumn == parked->Column && values_.Counters.back().Line == line)
+                values_.BoxColumn = column;
+            parked->Column = column;
+        }
     }
 }
 
@@ -343,9 +374,12 @@ void LadderLayout::StartCounterInputsAtTheirNodes()
 
 void LadderLayout::EndDrawing(int last)
 {
-    if (parkedCounterLine_ >= 0)
+    if (!parked_.empty() && !parkingGivenUp_)
         UnparkCounterInputs();
-    parkedCounterLine_ = -1;
+    parked_.clear();
+    parkingGivenUp_ = false;
+    nextParkingRow_ = ParkingRow;
+    parkingLine_ = -1;
     StartCounterInputsAtTheirNodes();
     placed_ = false;
     rung_.LastLine = std::max(last, rung_.FirstLine);

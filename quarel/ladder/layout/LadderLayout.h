@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace quarel::ladder {
 
@@ -202,9 +203,18 @@ private:
     int openStackPoints_ = 0;
     // The counter the look-ahead of the last LD met.
     int counterLine_ = 0;
-    // The counter whose inputs are laid out apart (-1 none, -2 given up), and the rows in use
-    // before.
-    int parkedCounterLine_ = -1;
+    // The counters whose inputs are laid out apart, in the order laid out, each with the first
+    // row its inputs took there. The straight layout parks one, and gives up on a second counter.
+    struct ParkedCounter {
+        int Line = 0;
+        int Row = 0;
+    };
+    std::vector<ParkedCounter> parked_;
+    bool parkingGivenUp_ = false;
+    // The row the next counter's inputs laid out apart take.
+    int nextParkingRow_ = ParkingRow;
+    // The counter whose inputs are being laid out apart (-1 none), and the rows in use before.
+    int parkingLine_ = -1;
     int rowBeforeParking_ = 0;
     int lowestBeforeParking_ = 0;
     // The counter's first input rung, which the stack branches after it read, ends here.

@@ -152,7 +152,13 @@ void LadderLayout::Layout(int& h, int code, bool merged)
         }
         values_.Counters.push_back({ h, values_.BoxColumn, values_.BoxInputRows });
         cursorRow_ = branchTopRows_[0];
-        if (parkedCounterLine_ == h) {
+        if (parkingLine_ == h) {
+            parkingLine_ = -1;
+            // The next counter's inputs laid out apart start below these.
+            for (int r = nextParkingRow_; r < LadderGrid::Size; ++r)
+                for (int c = 0; c < LadderGrid::Size; ++c)
+                    if (grid_.Get(c, r).Code != 0)
+                        nextParkingRow_ = r + 1;
             // The counter leaves its inputs on the stack: the next stack branch reads its first
             // input's rung, which ends where the counter's wire begins.
             counterInputsLeft_ = code != codes::Ctud;
@@ -163,12 +169,12 @@ void LadderLayout::Layout(int& h, int code, bool merged)
             lowestBranchRow_ = lowestBeforeParking_;
             branchTopRows_[0] = rowBeforeParking_;
             branchBottomRows_[0] = rowBeforeParking_;
-        } else if (parkedCounterLine_ >= 0) {
+        } else if (!parked_.empty() && !parkingGivenUp_) {
             // Another counter: the parked one keeps its own place, so its inputs can still be
             // moved below the branches, where the straight layout leaves them apart.
             rung_.OutputPartwayAlong = true;
             if (!goOnBelow_)
-                parkedCounterLine_ = -2;
+                parkingGivenUp_ = true;
         }
     }
     if (code == codes::Call) {
@@ -241,6 +247,9 @@ void LadderLayout::Layout(int& h, int code, bool merged)
             lowestBranchRow_ = cursorRow_;
         if (before.StartsWith("ALD"))
             cursorRow_ = branchTopRows_[0];
+        // After an O the branches start at the node where the OR joins, right of all its rows.
+        if (LadderClassifier::IsO(before))
+            cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
         branchStartColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
         if (before.StartsWith("ALD"))
             lowestBranchRow_ = branchTopRows_[0];
@@ -383,7 +392,7 @@ void LadderLayout::LayOutLd(int h, int code)
         Down();
     // A counter right after a counter reads the last input of the one before: it hangs from
     // that input's node below the box.
-    if (counterInput && codes::Counters.Holds(previousCode_) && parkedCounterLine_ < 0) {
+    if (counterInput && codes::Counters.Holds(previousCode_) && parked_.empty()) {
         rung_.OutputPartwayAlong = true;
         if (goOnBelow_)
             HangBelowCounter();
@@ -457,10 +466,10 @@ void LadderLayout::LayOutLd(int h, int code)
             cursorColumn_ = 0;
     }
     // Its row is clear of what stands there between the rail and the counter (the rows a box
-    // takes below its enable).
+    // takes below its enable, the lower rows of contacts in parallel).
     if (counterInput && cursorColumn_ == 0) {
         auto clear = [&](int row) {
-            for (int c = 1; c <= branchEndColumns_[1]; ++c)
+            for (int c = 0; c <= branchEndColumns_[1]; ++c)
                 if (grid_.Get(c, row).Code != 0)
                     return false;
             return true;
@@ -474,14 +483,17 @@ void LadderLayout::LayOutLd(int h, int code)
 
     // A counter inside a stack branch with further branches after it: its next inputs start at
     // the rail, which the stack point's wire down to those branches would cross. They are laid
-    // out apart and moved below the branches when the drawing ends.
-    if (outcome_ == Outcome::Counter && openStackPoints_ > 0 && parkedCounterLine_ < 0
+    // out apart and moved below the branches when the drawing ends; a counter on a later
+    // branch has its inputs moved there too, above those of the counter before it.
+    if (outcome_ == Outcome::Counter && openStackPoints_ > 0 && (parked_.empty() || goOnBelow_)
+        && parkingLine_ < 0
         && (Row(counterLine_ + 1).StartsWith("LPP") || Row(counterLine_ + 1).StartsWith("LRD"))) {
-        parkedCounterLine_ = counterLine_;
+        parkingLine_ = counterLine_;
+        parked_.push_back({ counterLine_, nextParkingRow_ });
         rowBeforeParking_ = std::max(branchBottomRows_[1], lowestBranchRow_);
         lowestBeforeParking_ = lowestBranchRow_;
         cursorColumn_ = 0;
-        cursorRow_ = ParkingRow;
+        cursorRow_ = nextParkingRow_;
     }
     Place(code, h);
     branchStartColumns_[0] = cursorColumn_;
@@ -527,6 +539,12 @@ void LadderLayout::LayOutA(int h, int code)
     // A contact below a box hangs from the box's enable, whatever fillers stand between.
     if (IsBoxCode(previousCode_))
         VWire(cursorColumn_, cursorRow_, boxRow_);
+    // The first branch of a stack point after an O goes on along the OR's last row: what reads
+    // the branch's chain (a counter, a block joined to it) reads it there.
+    if (before.StartsWith("LPS") && LadderClassifier::IsO(Row(h - 2))) {
+        branchTopRows_[0] = cursorRow_;
+        branchBottomRows_[0] = cursorRow_;
+    }
     if (LadderClassifier::IsO(before)) {
         cursorColumn_ = branchEndColumns_[0];
         cursorRow_ = branchTopRows_[0];
@@ -630,6 +648,9 @@ void LadderLayout::LayOutOutput(int h, int code, bool merged)
     }
     if (codes::LdGroup.Holds(previousCode_))
         cursorRow_ = branchTopRows_[0];
+    // The CALL's cell stands past the contacts of its last parameter's rung, not on them.
+    if (code == codes::Call && ReadsL60(before))
+        cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
     if (codes::OGroup.Holds(previousCode_)) {
         cursorRow_ = branchTopRows_[0];
         cursorColumn_ = branchEndColumns_[0];
@@ -689,7 +710,9 @@ void LadderLayout::LayOutNot(int h, int code)
         && !IsBoxCode(LadderClassifier::PrefixCode(before));
     // Below a coil the NOT reads the node at the coil's left, from the coil's row down: a wire
     // from higher up would join nothing.
+    // Below a box it reads the box's enable, whatever fillers stand between.
     const int from = codes::Coils.Holds(previousCode_) ? std::max(branchBottomRows_[0], cursorRow_)
+        : IsBoxCode(previousCode_)                     ? std::min(branchBottomRows_[0], boxRow_)
                                                        : branchBottomRows_[0];
     if (!afterContact && codes::Outputs.Holds(previousCode_))
         VWire(cursorColumn_, from, cursorRow_);
@@ -698,6 +721,14 @@ void LadderLayout::LayOutNot(int h, int code)
     if (codes::Outputs.Holds(previousCode_)) {
         ++cursorRow_;
         VWire(cursorColumn_, from, cursorRow_);
+        // As a contact there: what reads the chain's top (a counter's input) reads it on this row.
+        if (codes::Coils.Holds(previousCode_) || IsBoxCode(previousCode_)) {
+            rung_.OutputPartwayAlong = true;
+            if (goOnBelow_) {
+                branchTopRows_[0] = cursorRow_;
+                branchBottomRows_[0] = cursorRow_;
+            }
+        }
     }
     Place(code, h);
     Advance(h);

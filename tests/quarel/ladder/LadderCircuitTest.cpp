@@ -281,6 +281,22 @@ public:
         return {};
     }
 
+    // Empty when no line runs through a coil past its input, which it would read as conducting;
+    // otherwise the coil's line.
+    std::string LineThroughACoil() const
+    {
+        for (int i = 0; i < LadderGrid::Size; ++i)
+            for (int j = 0; j < LadderGrid::Size; ++j) {
+                const LadderCell cell = drawing_.Rung.Grid.Get(i, j);
+                if (!codes::Coils.Holds(cell.Code) && cell.Code != codes::Jmp)
+                    continue;
+                for (int x = 50 * i + 23; x <= 50 * i + 59; ++x)
+                    if (At(x, 50 * j + 25) == 1)
+                        return "a line runs through the coil of line " + std::to_string(cell.Line);
+            }
+        return {};
+    }
+
     // Reads the state before the PLC's scan; `edges` carries EU's and ED's last inputs.
     Powers Run(std::map<int, bool>& edges) const
     {
@@ -526,7 +542,7 @@ private:
 // predict. Before each scan the outputs are set so that the scan shows its input: S's bit off,
 // R's on, the timer stopped, the move's word 0 and each counter at 1.
 struct Output {
-    enum Kind { Coil, Set, Reset, Timer, Move, Up, UpDown, Latch } What;
+    enum Kind { Coil, Set, Reset, Timer, Move, Up, UpDown, Down, Latch } What;
     int Line = 0;
     std::string Operand;
 };
@@ -578,6 +594,8 @@ public:
                 return wire;
             if (const std::string inside = pictures.back().LineInABox(); !inside.empty())
                 return inside;
+            if (const std::string through = pictures.back().LineThroughACoil(); !through.empty())
+                return through;
         }
         const int refused = static_cast<int>(std::count_if(
             paint_.Drawings.begin(), paint_.Drawings.end(), [](const Drawing& d) { return !d.Drawn; }));
@@ -666,7 +684,8 @@ private:
             const std::string mnemonic = text.substr(0, text.find(' '));
             static const std::map<std::string, Output::Kind> Kinds { { "=", Output::Coil },
                 { "S", Output::Set }, { "R", Output::Reset }, { "TON", Output::Timer },
-                { "MOVW", Output::Move }, { "CTU", Output::Up }, { "CTUD", Output::UpDown } };
+                { "MOVW", Output::Move }, { "CTU", Output::Up }, { "CTUD", Output::UpDown },
+                { "CTD", Output::Down } };
             if (const auto it = Kinds.find(mnemonic); it != Kinds.end())
                 outputs.push_back({ it->second, line,
                     it->second == Output::Move ? text.substr(text.rfind(' ') + 1) : OperandOf(s_, line) });
@@ -691,7 +710,7 @@ private:
         for (int line = first_; line <= last_; ++line) {
             const std::string text = s_.Program.RawRow(line).Text();
             history = history || text.rfind("EU", 0) == 0 || text.rfind("ED", 0) == 0
-                || text.rfind("CTU", 0) == 0;
+                || text.rfind("CTU", 0) == 0 || text.rfind("CTD", 0) == 0;
             const std::string operand = OperandOf(s_, line);
             if (operand.size() == 4 && operand.rfind("I0.", 0) == 0)
                 used.push_back(operand[3] - '0');
@@ -741,6 +760,7 @@ private:
                 break;
             case Output::Up:
             case Output::UpDown:
+            case Output::Down:
                 if (auto* c = s_.Counters.Find(std::stoi(o.Operand.substr(1))))
                     c->Current = 1;
                 break;
@@ -806,6 +826,16 @@ private:
                 if (!pin(p))
                     return where + ": an input is not drawn";
             int expected = *pin(pins) ? 0 : 1 + (rose(1) ? 1 : 0) - (pins == 3 && rose(2) ? 1 : 0);
+            if (s_.Counters.Get(std::stoi(o.Operand.substr(1))).Current != expected)
+                return where + ": the count differs";
+            return {};
+        }
+        case Output::Down: {
+            if (!pin(1) || !pin(2))
+                return where + ": an input is not drawn";
+            const std::string text = s_.Program.RawRow(o.Line).Text();
+            const int preset = std::stoi(text.substr(text.rfind(' ') + 1));
+            const int expected = *pin(2) ? preset : rose(1) ? 0 : 1;
             if (s_.Counters.Get(std::stoi(o.Operand.substr(1))).Current != expected)
                 return where + ": the count differs";
             return {};
@@ -1193,6 +1223,63 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.5", "= Q0.1", "LPP", "A I0.2", "LD I0.3",
                 "O I0.4", "CTU C0, +2" },
             true },
+        // A coil conducts nothing: a coil first on a stack branch after an OR of contacts in series
+        // stands past the node where the OR joins, not on the OR's lower row with the upper one
+        // joined after it.
+        { "a coil first on a stack branch after an OR of contacts in series",
+            { "LD I0.0", "A I0.1", "O I0.2", "LPS", "= Q0.2", "LPP", "A I0.3", "= Q0.3" }, true },
+        { "a coil first on a stack branch after an OR of three contacts in series",
+            { "LD I0.0", "A I0.1", "A I0.4", "O I0.2", "LPS", "= Q0.2", "LPP", "A I0.3", "= Q0.3" }, true },
+        { "a coil first on a stack branch after an OR, then a middle branch",
+            { "LD I0.0", "A I0.1", "O I0.2", "LPS", "= Q0.2", "LRD", "A I0.4", "= Q0.4", "LPP", "A I0.3",
+                "= Q0.3" },
+            true },
+        { "a coil first on a stack branch after an OR, a timer on the last",
+            { "LD I0.0", "A I0.1", "O I0.2", "LPS", "= Q0.2", "LPP", "TON T37, +10" }, true },
+        { "a coil first on a stack branch after an OR, a box on the last",
+            { "LD I0.0", "A I0.1", "O I0.2", "LPS", "= Q0.2", "LPP", "A I0.3", "MOVW +1, VW2" }, true },
+        // The first branch goes on along the OR's last row, and a counter on it reads it there.
+        { "a counter on the first stack branch after an OR",
+            { "LD I0.0", "O I0.2", "LPS", "A I0.5", "LD I0.3", "CTU C0, +3", "LPP", "= Q0.2" }, true },
+        { "a counter on the first stack branch after an OR of contacts in series",
+            { "LD I0.0", "A I0.1", "O I0.2", "LPS", "A I0.5", "LD I0.3", "CTU C0, +3", "LPP", "= Q0.2" },
+            true },
+        // An edge or NOT right after an output goes on from the node the output reads, and the
+        // counter counts from there.
+        { "an edge after a latch's coil into a counter",
+            { "LD I0.0", "O Q0.0", "AN I0.1", "= Q0.0", "EU", "LD I0.2", "CTU C0, +10" }, true },
+        { "an edge right after a coil into a counter", { "LD I0.0", "= Q0.1", "EU", "LD I0.4", "CTU C1, +2" },
+            true },
+        { "a falling edge right after a coil into a down counter",
+            { "LD I0.0", "= Q0.1", "ED", "LD I0.4", "CTD C1, +2" }, true },
+        { "a NOT right after a set coil into a counter",
+            { "LD I0.0", "S Q0.1, 1", "NOT", "LD I0.4", "CTU C1, +2" }, true },
+        { "an edge right after a box into a down counter",
+            { "LD I0.0", "MOVW +1, VW2", "ED", "LD I0.4", "CTD C1, +2" }, true },
+        // It hangs from the timer's enable, below the OR block before it.
+        { "an edge after a latch's timer into a counter",
+            { "LD I0.0", "O Q0.0", "AN I0.1", "TON T37, +10", "EU", "LD I0.2", "CTU C0, +10" }, true },
+        // The counter's further input starts at the rail below every row of the OR.
+        { "three contacts in parallel, a coil, then a counter",
+            { "LD I0.0", "O I0.1", "O I0.3", "= Q0.0", "LD I0.2", "CTU C4, +4" }, true },
+        { "three contacts in parallel, one negated, a coil, then a down counter",
+            { "LD I0.0", "ON I0.1", "O I0.3", "= Q0.0", "LD I0.2", "CTD C4, +4" }, true },
+        { "four contacts in parallel, a coil and a contact, then a counter",
+            { "LD I0.0", "O I0.1", "O I0.3", "O I0.4", "= Q0.0", "A I0.5", "LD I0.2", "CTU C4, +4" }, true },
+        // Each counter's further inputs come back below the branches after it, a later one's above
+        // an earlier one's.
+        { "counters on the first two branches of three, a coil on the last",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +3", "LRD", "LD I0.5", "CTU C1, +3", "LPP",
+                "= Q0.1" },
+            true },
+        { "counters on the first two branches of three, a box on the last",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +3", "LRD", "A I0.4", "LD I0.5", "CTD C1, +3",
+                "LPP", "MOVW +1, VW2" },
+            true },
+        { "counters on every branch of three",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +3", "LRD", "LD I0.5", "CTU C1, +3", "LPP",
+                "LD I0.6", "CTU C2, +3" },
+            true },
         // The wire to the node where OLD joins a block after outputs starts at that node, never at
         // a coil's right.
         { "a block joined by OLD after two coils",
@@ -1258,6 +1345,41 @@ TEST_P(ShapesOnceDrawnFalseAreDrawnTrueOrRefused, Part)
 
 INSTANTIATE_TEST_SUITE_P(
     LadderCircuit, ShapesOnceDrawnFalseAreDrawnTrueOrRefused, ::testing::Range(0, ShapeParts));
+
+// The self-holding latch of a first week, with a lamp on a stack branch: two or more contacts in
+// series before the O, and the first branch's coil alone, after contacts or before a timer.
+std::vector<std::vector<std::string>> LatchesWithAStackPoint()
+{
+    const std::vector<std::vector<std::string>> series { { "LD I0.0", "AN I0.1" }, { "LDN I0.0", "AN I0.1" },
+        { "LD I0.0", "AN I0.1", "A I0.4" }, { "LD I0.0", "AB< IB0, 12" } };
+    const std::vector<std::vector<std::string>> firstBranches { { "= Q0.0" }, { "AN I0.2", "= Q0.0" },
+        { "AN I0.2", "A I0.6", "= Q0.0" }, { "AN I0.2", "= Q0.0", "TON T37, +10" } };
+    const std::vector<std::vector<std::string>> lastBranches { { "A I0.3", "= Q0.1" }, { "= Q0.1" } };
+    std::vector<std::vector<std::string>> latches;
+    for (const auto& before : series)
+        for (const auto& first : firstBranches)
+            for (const auto& last : lastBranches) {
+                std::vector<std::string> lines = before;
+                lines.push_back("O Q0.0");
+                lines.push_back("LPS");
+                lines.insert(lines.end(), first.begin(), first.end());
+                lines.push_back("LPP");
+                lines.insert(lines.end(), last.begin(), last.end());
+                latches.push_back(lines);
+            }
+    return latches;
+}
+
+TEST(LadderCircuit, EveryFirstWeekLatchWithAStackPointIsDrawnAsThePlcRunsIt)
+{
+    for (const auto& latch : LatchesWithAStackPoint())
+        for (const bool headed : { true, false }) {
+            Harness harness(latch, headed, true);
+            EXPECT_TRUE(harness.Painted().Drawings.at(0).Drawn) << Listing(latch);
+            EXPECT_EQ(harness.Fault(), "")
+                << (headed ? "under a heading\n" : "without headings\n") << Listing(latch);
+        }
+}
 
 // Networks of each kind, with whether each of their rungs is drawn under a heading (each is also
 // tried without headings for the truth of what is drawn). The rung split's look-ahead
@@ -1491,6 +1613,20 @@ TEST(LadderCircuit, ACallWithABitParameterAfterATimerOrBoxAndAContactIsDrawn)
     }
 }
 
+// A CALL's bit parameter written the editor's way, through L memory, with two contacts on its
+// rung, after a timer, box or coil: the CALL's cell stands past those contacts, not on the last.
+TEST(LadderCircuit, ACallsBitParameterWrittenThroughLMemoryIsDrawn)
+{
+    for (const char* output : { "TON T37, +10", "MOVW +1, VW2", "= Q0.0" }) {
+        EXPECT_EQ(DrawnEach({ "NETWORK 1", "LD I0.0", output, "A I0.1", "= L60.0", "LD I0.2", "A I0.3",
+                      "= L63.7", "LD L60.0", "CALL SBR_0, L63.7, VW20, Q0.5", "SUBROUTINE_BLOCK SBR_0:SBR0",
+                      "VAR_INPUT", "a:BOOL;", "w:WORD;", "END_VAR", "VAR_OUTPUT", "q:BOOL;", "END_VAR",
+                      "BEGIN", "NETWORK 1", "LD L0.0", "= Q0.7", "END_SUBROUTINE_BLOCK" }),
+            (std::vector<bool> { true, true }))
+            << output;
+    }
+}
+
 // A timer laid out over a counter, as the counter's reset row once took it: every wire still
 // reaches the pin it fed, but the timer's box hides the reset and the preset. Laid out below the
 // counter, from the reset's node, the rung is drawn.
@@ -1537,6 +1673,50 @@ TEST(LadderCircuit, ACoilFedFromAnotherBoxsEnoIsRefused)
         if (!w.Vertical && w.At == 2)
             w.At = 0;
     EXPECT_EQ(LadderCircuitCheck::Check(*state, upper), Verdict::Differs);
+}
+
+// The drawing the paint pass makes of a program typed line by line, its last drawing.
+LadderRung LaidOut(const PlcState& state)
+{
+    std::optional<LadderRung> laid;
+    ShapeCanvas canvas;
+    LadderPaintPass pass(canvas, state, false);
+    pass.OnNetwork = [&](const LadderRung& rung, bool, int) { laid = rung; };
+    pass.Run();
+    return laid.value_or(LadderRung {});
+}
+
+void Move(LadderRung& rung, int fromColumn, int fromRow, int toColumn, int toRow)
+{
+    const LadderCell cell = rung.Grid.Get(fromColumn, fromRow);
+    rung.Grid.Place(fromColumn, fromRow, 0, 0);
+    rung.Grid.Place(toColumn, toRow, cell.Code, cell.Line);
+}
+
+// A coil conducts nothing. Drawn where the OR's lower row ends, on the wire to the node where the
+// OR joins, the first stack branch's coil has that wire run through it: read through the coil,
+// its input took the whole OR, as the PLC gives it, where the eye reads the lower row alone. An
+// edge drawn right of a coil, its lead starting at the coil's right side, reads as fed by the
+// coil: it was let through where what the edge hands on reaches no output (here Q1.5 is 0).
+TEST(LadderCircuit, ACoilThatSeemsToConductIsRefused)
+{
+    const auto orJoined
+        = Typed({ "NETWORK 1", "LD I0.0", "A I0.1", "O I0.2", "LPS", "= Q0.2", "LPP", "A I0.3", "= Q0.3" });
+    LadderRung through = LaidOut(*orJoined);
+    EXPECT_EQ(LadderCircuitCheck::Check(*orJoined, through), Verdict::Draws);
+    ASSERT_EQ(through.Grid.Get(2, 1).Code, codes::Assign);
+    Move(through, 2, 1, 1, 1);
+    ASSERT_TRUE(std::any_of(through.Wires.begin(), through.Wires.end(),
+        [](const LadderWire& w) { return !w.Vertical && w.At == 1 && w.From <= 1 && w.To >= 2; }));
+    EXPECT_EQ(LadderCircuitCheck::Check(*orJoined, through), Verdict::Differs);
+
+    const auto edge = Typed({ "NETWORK 1", "LD I0.0", "= Q0.0", "EU", "AN I0.4", "A I0.4", "= Q1.5" });
+    LadderRung rightOfTheCoil = LaidOut(*edge);
+    EXPECT_EQ(LadderCircuitCheck::Check(*edge, rightOfTheCoil), Verdict::Draws);
+    ASSERT_EQ(rightOfTheCoil.Grid.Get(1, 0).Code, codes::Assign);
+    ASSERT_EQ(rightOfTheCoil.Grid.Get(1, 1).Code, codes::EdgeUp);
+    Move(rightOfTheCoil, 1, 1, 2, 0);
+    EXPECT_EQ(LadderCircuitCheck::Check(*edge, rightOfTheCoil), Verdict::Differs);
 }
 
 // The main program's network and a subroutine that leaves its own stack 0.

@@ -262,6 +262,21 @@ TEST_F(LadderLayoutTest, ACallsBitParameterStandsAtItsPin)
     EXPECT_TRUE(canvas.Has("text L 168,95 Q1.0"));
 }
 
+// A CALL whose EN reads a contact that goes on below a timer or box stands right of the timer or
+// box, whose frame reaches two or three columns, and no further.
+TEST_F(LadderLayoutTest, ACallAfterATimerOrBoxAndAContactStandsRightOfThemAndNoFurther)
+{
+    for (const auto& [output, column] : { std::pair { "TON T37, +10", 3 }, { "MOVW +1, VW2", 4 } }) {
+        Load({ "NETWORK 1", "LD I0.0", output, "A I0.1", "CALL SBR_0, I0.2, VW20, Q0.5",
+            "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "a:BOOL;", "w:WORD;", "END_VAR", "VAR_OUTPUT",
+            "q:BOOL;", "END_VAR", "BEGIN", "NETWORK 1", "LD L0.0", "= Q0.7", "END_SUBROUTINE_BLOCK" });
+        Paint();
+        ASSERT_FALSE(rungs.empty());
+        EXPECT_TRUE(rungs[0].Drawn) << output;
+        EXPECT_EQ(rungs[0].Rung.Values.BoxColumn, column) << output;
+    }
+}
+
 TEST_F(LadderLayoutTest, ANetworkThatOpensAContactAfterAJumpIsRefused)
 {
     // The refusal covers its own network: the next one is drawn from its heading on an empty grid.
