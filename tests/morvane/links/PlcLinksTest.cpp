@@ -258,23 +258,53 @@ TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAga
     }
 }
 
-TEST(PlcLinksHeldPresses, EachPlcIsSentAClickUntilItHasTakenThePressAndTheRelease)
+// A LOGO and an S7-200 linked at once, with a click on I0.0 held for both.
+class PlcLinksHeldPresses : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(r.links.ConnectEthernet(EthernetPlc::Logo, { 10, 0, 0, 1 }));
+        ASSERT_TRUE(r.links.Ppi().OpenSerialPort("/dev/pts/x", 0));
+    }
+
+    void Click()
+    {
+        for (const int i0 : { 1, 0 }) {
+            const scene::PressHolds::Bytes before = scene::PressHolds::Packed(io.InputBitImage);
+            io.InputBitImage.Set(0, 0, i0);
+            io.Holds.HoldChanges(before, io.InputBitImage,
+                scene::SideBit(scene::PlcSide::Logo) | scene::SideBit(scene::PlcSide::Ppi));
+        }
+    }
+
+    // One tick at `ms`: IB0 is the LOGO's first write and the S7-200's first job.
+    void Tick(std::int64_t ms, const char* logoIb0, int ppiIb0, const std::string& when)
+    {
+        const std::size_t logoFrom = r.wire.lines.size();
+        const std::size_t ppiFrom = r.serialWire.jobs.size();
+        io.PackInputBytes();
+        r.links.ExchangeConnected(logoAndPpi, io, settings, ms);
+        const auto logoWrite = std::find_if(r.wire.lines.begin() + static_cast<std::ptrdiff_t>(logoFrom),
+            r.wire.lines.end(), [](const std::string& line) { return line.rfind("write ", 0) == 0; });
+        ASSERT_NE(logoWrite, r.wire.lines.end()) << when;
+        EXPECT_EQ(logoWrite->substr(logoWrite->size() - 2), logoIb0) << when;
+        ASSERT_LT(ppiFrom, r.serialWire.jobs.size()) << when;
+        EXPECT_EQ(r.serialWire.jobs[ppiFrom], PpiWriteJob(PpiWriteArea::Inputs0To3, { ppiIb0, 0, 0, 0 }))
+            << when;
+    }
+
+    RecordedPlcLinks r;
+    const scene::LinkKind logoAndPpi { 1, 1, 0, 0 };
+    const scene::SettingsGlobals settings;
+    PlantIo io;
+};
+
+TEST_F(PlcLinksHeldPresses, EachPlcIsSentAClickUntilItHasTakenThePressAndTheRelease)
 {
     // A click made between two ticks, held for the LOGO and the S7-200: each gets the press
     // until a tick on which it answers, then the release, whatever the other does.
     using s7link::S7Status;
-    RecordedPlcLinks r;
-    ASSERT_TRUE(r.links.ConnectEthernet(EthernetPlc::Logo, { 10, 0, 0, 1 }));
-    ASSERT_TRUE(r.links.Ppi().OpenSerialPort("/dev/pts/x", 0));
-    const scene::LinkKind logoAndPpi { 1, 1, 0, 0 };
-    const scene::SettingsGlobals settings;
-    PlantIo io;
-    for (const int i0 : { 1, 0 }) {
-        const scene::PressHolds::Bytes before = scene::PressHolds::Packed(io.InputBitImage);
-        io.InputBitImage.Set(0, 0, i0);
-        io.Holds.HoldChanges(before, io.InputBitImage,
-            scene::SideBit(scene::PlcSide::Logo) | scene::SideBit(scene::PlcSide::Ppi));
-    }
+    Click();
     const struct {
         const char* when;
         std::deque<S7Status> logoAnswers;
@@ -290,41 +320,16 @@ TEST(PlcLinksHeldPresses, EachPlcIsSentAClickUntilItHasTakenThePressAndTheReleas
     for (const auto& t : ticks) {
         r.wire.answers = t.logoAnswers;
         r.serialWire.silentReads = t.ppiSilentReads;
-        const std::size_t logoFrom = r.wire.lines.size();
-        const std::size_t ppiFrom = r.serialWire.jobs.size();
-        io.PackInputBytes();
-        r.links.ExchangeConnected(logoAndPpi, io, settings, 0);
-        // IB0 is the LOGO's first write and the S7-200's first job.
-        const auto logoWrite = std::find_if(r.wire.lines.begin() + static_cast<std::ptrdiff_t>(logoFrom),
-            r.wire.lines.end(), [](const std::string& line) { return line.rfind("write ", 0) == 0; });
-        ASSERT_NE(logoWrite, r.wire.lines.end()) << t.when;
-        EXPECT_EQ(logoWrite->substr(logoWrite->size() - 2), t.logoIb0) << t.when;
-        ASSERT_LT(ppiFrom, r.serialWire.jobs.size()) << t.when;
-        EXPECT_EQ(r.serialWire.jobs[ppiFrom], PpiWriteJob(PpiWriteArea::Inputs0To3, { t.ppiIb0, 0, 0, 0 }))
-            << t.when;
+        Tick(0, t.logoIb0, t.ppiIb0, t.when);
     }
     EXPECT_FALSE(io.Holds.Holds(scene::PlcSide::Logo));
     EXPECT_FALSE(io.Holds.Holds(scene::PlcSide::Ppi));
 }
 
-TEST(PlcLinksHeldPresses, APlcSilentForTwoSecondsIsSentTheBitsAsTheyStandAndNoOldClickLater)
+TEST_F(PlcLinksHeldPresses, APlcSilentForTwoSecondsIsSentTheBitsAsTheyStandAndNoOldClickLater)
 {
     // The S7-200's cable is pulled while the LOGO answers on: each keeps its own holds, and the
     // S7-200 gets none of the clicks made while it did not answer once it is back.
-    RecordedPlcLinks r;
-    ASSERT_TRUE(r.links.ConnectEthernet(EthernetPlc::Logo, { 10, 0, 0, 1 }));
-    ASSERT_TRUE(r.links.Ppi().OpenSerialPort("/dev/pts/x", 0));
-    const scene::LinkKind logoAndPpi { 1, 1, 0, 0 };
-    const scene::SettingsGlobals settings;
-    PlantIo io;
-    const auto click = [&] {
-        for (const int i0 : { 1, 0 }) {
-            const scene::PressHolds::Bytes before = scene::PressHolds::Packed(io.InputBitImage);
-            io.InputBitImage.Set(0, 0, i0);
-            io.Holds.HoldChanges(before, io.InputBitImage,
-                scene::SideBit(scene::PlcSide::Logo) | scene::SideBit(scene::PlcSide::Ppi));
-        }
-    };
     const struct {
         const char* when;
         std::int64_t ms;
@@ -348,19 +353,9 @@ TEST(PlcLinksHeldPresses, APlcSilentForTwoSecondsIsSentTheBitsAsTheyStandAndNoOl
     };
     for (const auto& t : ticks) {
         for (int i = 0; i < t.clicksBefore; ++i)
-            click();
+            Click();
         r.serialWire.silentReads = t.ppiAnswers ? 0 : 1;
-        const std::size_t logoFrom = r.wire.lines.size();
-        const std::size_t ppiFrom = r.serialWire.jobs.size();
-        io.PackInputBytes();
-        r.links.ExchangeConnected(logoAndPpi, io, settings, t.ms);
-        const auto logoWrite = std::find_if(r.wire.lines.begin() + static_cast<std::ptrdiff_t>(logoFrom),
-            r.wire.lines.end(), [](const std::string& line) { return line.rfind("write ", 0) == 0; });
-        ASSERT_NE(logoWrite, r.wire.lines.end()) << t.ms;
-        EXPECT_EQ(logoWrite->substr(logoWrite->size() - 2), t.logoIb0) << t.ms << " " << t.when;
-        ASSERT_LT(ppiFrom, r.serialWire.jobs.size()) << t.ms;
-        EXPECT_EQ(r.serialWire.jobs[ppiFrom], PpiWriteJob(PpiWriteArea::Inputs0To3, { t.ppiIb0, 0, 0, 0 }))
-            << t.ms << " " << t.when;
+        Tick(t.ms, t.logoIb0, t.ppiIb0, std::to_string(t.ms) + " " + t.when);
     }
 }
 
