@@ -447,7 +447,7 @@ TEST_F(XServerTest, AProgramDoesNotWaitForOneThatExchangesLessOften)
 {
     // Quarel's first tick without Morvane's text waits out Morvane's turn in full.
     ClipboardXcbOptions options;
-    options.PeerTurnUs = 2000000;
+    options.PeerTurnUs = 1000000; // well inside the time the other counts as exchanging
     auto quarel = Connect(options);
     auto morvane = Connect(options);
     ASSERT_TRUE(quarel && morvane);
