@@ -35,9 +35,6 @@ using EventPtr = Reply<xcb_generic_event_t>;
 constexpr std::size_t DefaultChunkBytes = 256 * 1024;
 constexpr std::uint32_t PropertyReadWords = 1024 * 1024 / 4;
 
-// How long a read waits at most for the other program to read our text first: two ticks of
-// the system timer (15.625 ms), as the other may be held up by a busy machine too.
-constexpr auto PeerTurn = std::chrono::microseconds(31250);
 // How long after its last text another of our programs still counts as exchanging with us.
 constexpr auto PeerActive = std::chrono::seconds(2);
 
@@ -244,7 +241,7 @@ struct ClipboardXcb::Impl {
         const bool peerKeepsUp = PeerTextsInARow >= 2 && PeerSeen && now - *PeerSeen <= PeerActive;
         if (!peerKeepsUp)
             return;
-        const auto deadline = now + PeerTurn;
+        const auto deadline = now + std::chrono::microseconds(Options.PeerTurnUs);
         const int fd = xcb_get_file_descriptor(Connection);
         for (ProcessRequests(); Owned && !Broken() && Clock::now() < deadline; ProcessRequests()) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());

@@ -37,6 +37,9 @@ struct ClipboardXcbOptions {
     int ReplyTimeoutMs = 100; // longest wait for the owner's answer to a read
     int TransferTimeoutMs = 1000; // longest incremental transfer, either way
     int LockTimeoutMs = 1000; // longest wait for the other program's exchange to end
+    // Longest wait for the other program to read our text first: two ticks of the system timer
+    // (15.625 ms), as the other may be held up by a busy machine too.
+    int PeerTurnUs = 31250;
     std::size_t ChunkBytes = 0; // texts above this go incrementally; 0: 256 KiB or less
     std::size_t MaxTextBytes = 16u << 20; // a larger text from another program is refused
 };

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <future>
 #include <memory>
 #include <poll.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -51,6 +55,17 @@ pid_t Spawn(const std::vector<std::string>& args, int& input, int& output)
     output = out[0];
     return pid;
 }
+
+// Long enough that no wait for the other program runs out on a loaded machine: which of the two
+// goes first is decided by what they do, not by how soon the machine lets them.
+ClipboardXcbOptions Patient()
+{
+    ClipboardXcbOptions options;
+    options.LockTimeoutMs = 20000;
+    options.PeerTurnUs = 20000000;
+    return options;
+}
+constexpr auto WellBeforePatienceRunsOut = std::chrono::seconds(10);
 
 // Each test on an Xvfb of its own.
 class XServerTest : public ::testing::Test {
@@ -146,6 +161,32 @@ protected:
         return outcome;
     }
 
+    // Waits until one of our programs is in line for the exchange lock: a program holds the
+    // gate file of the display while it waits for the lock.
+    bool WaitUntilOneIsInLine()
+    {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        std::string name = Display_;
+        std::replace(name.begin(), name.end(), '/', '_');
+        const std::string folder = runtime != nullptr && runtime[0] != '\0' ? runtime : "/tmp";
+        const std::string gate
+            = folder + "/plc-workbench-clipboard-" + std::to_string(getuid()) + "-" + name + ".gate";
+        const int file = open(gate.c_str(), O_RDWR | O_CLOEXEC);
+        if (file < 0)
+            return false;
+        bool held = false;
+        for (const auto deadline = Clock::now() + std::chrono::seconds(10);
+             !held && Clock::now() < deadline;) {
+            held = flock(file, LOCK_EX | LOCK_NB) != 0;
+            if (!held) {
+                flock(file, LOCK_UN);
+                usleep(1000);
+            }
+        }
+        close(file);
+        return held;
+    }
+
     std::string Display_;
 
 private:
@@ -238,7 +279,10 @@ TEST_F(XServerTest, LargeTextIsServedInChunks)
 
 TEST_F(XServerTest, OurOtherProgramsTextIsReadWithoutItsHelp)
 {
-    auto reader = Connect();
+    // Asking the owner would cost the whole wait for its answer, and bring no text.
+    ClipboardXcbOptions patient;
+    patient.ReplyTimeoutMs = 20000;
+    auto reader = Connect(patient);
     auto busy = Connect(); // never serves its requests, as in a long tick or paint
     ASSERT_TRUE(reader && busy);
     ASSERT_TRUE(busy->WriteText("E/S   7"));
@@ -246,7 +290,7 @@ TEST_F(XServerTest, OurOtherProgramsTextIsReadWithoutItsHelp)
     const auto start = Clock::now();
     EXPECT_TRUE(reader->HasText());
     EXPECT_EQ(reader->ReadText(), "E/S   7");
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_LT(Clock::now() - start, WellBeforePatienceRunsOut);
     reader->ProcessEvents(); // idle: its exchange is over
 
     // Emptied or replaced, its text is gone for readers too.
@@ -292,11 +336,10 @@ TEST_F(XServerTest, AnotherProgramTakesTheClipboardOver)
 
 TEST_F(XServerTest, ReadAndTheWriteAfterItAreOneExchangeThatTheOtherProgramWaitsFor)
 {
-    ClipboardXcbOptions patient;
-    patient.LockTimeoutMs = 300;
-    auto quarel = Connect(patient);
-    auto morvane = Connect(patient);
+    auto quarel = Connect();
+    auto morvane = Connect();
     ASSERT_TRUE(quarel && morvane);
+    const auto limit = std::chrono::milliseconds(ClipboardXcbOptions().LockTimeoutMs);
     const auto timeWrite = [&](ClipboardXcb& clipboard, const char* text) {
         const auto start = Clock::now();
         EXPECT_TRUE(clipboard.WriteText(text));
@@ -305,26 +348,26 @@ TEST_F(XServerTest, ReadAndTheWriteAfterItAreOneExchangeThatTheOtherProgramWaits
 
     // Quarel's exchange has begun: Morvane waits for it, up to its limit, then goes ahead.
     EXPECT_EQ(quarel->ReadText(), std::nullopt);
-    EXPECT_GE(timeWrite(*morvane, "E/S M1"), std::chrono::milliseconds(290));
+    EXPECT_GE(timeWrite(*morvane, "E/S M1"), limit);
     // Quarel is taken for hung: Morvane waits no more while Quarel keeps the lock.
-    EXPECT_LT(timeWrite(*morvane, "E/S M1"), std::chrono::milliseconds(100));
+    EXPECT_LT(timeWrite(*morvane, "E/S M1"), limit / 2);
 
     // A write ends the exchange, and so does serving requests between operations.
-    EXPECT_LT(timeWrite(*quarel, "E/S Q1"), std::chrono::milliseconds(290));
-    EXPECT_LT(timeWrite(*quarel, "E/S Q2"), std::chrono::milliseconds(290));
+    EXPECT_LT(timeWrite(*quarel, "E/S Q1"), limit / 2);
+    EXPECT_LT(timeWrite(*quarel, "E/S Q2"), limit / 2);
     EXPECT_TRUE(quarel->HasText());
     quarel->ProcessEvents();
-    EXPECT_LT(timeWrite(*morvane, "E/S M2"), std::chrono::milliseconds(290));
+    EXPECT_LT(timeWrite(*morvane, "E/S M2"), limit / 2);
 
     // Having had the lock again, Morvane waits for Quarel's next exchange as before.
     EXPECT_EQ(quarel->ReadText(), "E/S M2");
-    EXPECT_GE(timeWrite(*morvane, "E/S M3"), std::chrono::milliseconds(290));
+    EXPECT_GE(timeWrite(*morvane, "E/S M3"), limit);
 }
 
 TEST_F(XServerTest, AProgramWaitingForTheExchangeGoesBeforeTheNextOfTheOther)
 {
-    auto quarel = Connect();
-    auto morvane = Connect();
+    auto quarel = Connect(Patient());
+    auto morvane = Connect(Patient());
     ASSERT_TRUE(quarel && morvane);
     ASSERT_TRUE(quarel->WriteText("E/S Q1"));
     EXPECT_EQ(quarel->ReadText(), "E/S Q1"); // Quarel's exchange begins
@@ -334,8 +377,8 @@ TEST_F(XServerTest, AProgramWaitingForTheExchangeGoesBeforeTheNextOfTheOther)
         EXPECT_EQ(morvane->ReadText(), "E/S Q2");
         EXPECT_TRUE(morvane->WriteText("E/S M1"));
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(quarel->WriteText("E/S Q2"));
+    EXPECT_TRUE(WaitUntilOneIsInLine());
+    EXPECT_TRUE(quarel->WriteText("E/S Q2"));
     // ...and runs before Quarel's next one, however soon that begins.
     EXPECT_EQ(quarel->ReadText(), "E/S M1");
     EXPECT_TRUE(quarel->WriteText("E/S Q3"));
@@ -357,8 +400,8 @@ void StartExchanging(ClipboardXcb& quarel, ClipboardXcb& morvane)
 
 TEST_F(XServerTest, AProgramLetsTheOtherReadItsTextBeforeReplacingIt)
 {
-    auto quarel = Connect();
-    auto morvane = Connect();
+    auto quarel = Connect(Patient());
+    auto morvane = Connect(Patient());
     ASSERT_TRUE(quarel && morvane);
     StartExchanging(*quarel, *morvane);
     EXPECT_EQ(morvane->ReadText(), "E/S Q0");
@@ -370,26 +413,43 @@ TEST_F(XServerTest, AProgramLetsTheOtherReadItsTextBeforeReplacingIt)
         const std::string theirs = "E/S Q" + std::to_string(round);
         ASSERT_TRUE(morvane->WriteText(mine));
         std::this_thread::sleep_for(std::chrono::milliseconds(round == 1 ? 0 : 20));
+        // Most often Morvane waits already when Quarel comes; it reads the same when not.
         std::thread other([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(4));
             EXPECT_EQ(quarel->ReadText(), mine);
             EXPECT_TRUE(quarel->WriteText(theirs));
         });
+        const auto start = Clock::now();
         EXPECT_EQ(morvane->ReadText(), theirs) << "round " << round;
+        EXPECT_LT(Clock::now() - start, WellBeforePatienceRunsOut) << "round " << round;
         other.join();
     }
-    ASSERT_TRUE(morvane->WriteText("E/S M3"));
+}
 
-    // When Quarel does not come, Morvane waits no longer than two ticks of the system timer.
+TEST_F(XServerTest, AProgramWaitsTwoTicksOfTheSystemTimerForTheOther)
+{
+    auto quarel = Connect();
+    auto morvane = Connect();
+    ASSERT_TRUE(quarel && morvane);
+    StartExchanging(*quarel, *morvane);
+    EXPECT_EQ(morvane->ReadText(), "E/S Q0");
+    ASSERT_TRUE(morvane->WriteText("E/S M1"));
+
+    // Quarel does not come: Morvane gives it its turn, and goes on long before the lock's limit.
     const auto start = Clock::now();
-    EXPECT_EQ(morvane->ReadText(), "E/S M3");
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_EQ(morvane->ReadText(), "E/S M1");
+    const auto waited = Clock::now() - start;
+    EXPECT_GE(waited, std::chrono::microseconds(31250));
+    EXPECT_LT(waited, std::chrono::milliseconds(ClipboardXcbOptions().LockTimeoutMs / 2));
 }
 
 TEST_F(XServerTest, AProgramDoesNotWaitForOneThatExchangesLessOften)
 {
-    auto quarel = Connect();
-    auto morvane = Connect();
+    // Quarel's first tick without Morvane's text waits out Morvane's turn in full.
+    ClipboardXcbOptions options;
+    options.PeerTurnUs = 1000000; // well inside the time the other counts as exchanging
+    auto quarel = Connect(options);
+    auto morvane = Connect(options);
     ASSERT_TRUE(quarel && morvane);
     StartExchanging(*quarel, *morvane);
     // Quarel ticks again before Morvane wrote: Morvane exchanges less often.
@@ -397,36 +457,36 @@ TEST_F(XServerTest, AProgramDoesNotWaitForOneThatExchangesLessOften)
     ASSERT_TRUE(quarel->WriteText("E/S Q1"));
 
     // Quarel ticks again, held up or not, and does not wait for Morvane's write.
-    std::thread other([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
-        EXPECT_TRUE(morvane->WriteText("E/S M1"));
-    });
+    const auto start = Clock::now();
     EXPECT_EQ(quarel->ReadText(), "E/S Q1");
+    EXPECT_LT(Clock::now() - start, std::chrono::microseconds(options.PeerTurnUs / 2));
     EXPECT_TRUE(quarel->WriteText("E/S Q2"));
-    other.join();
 }
 
 TEST_F(XServerTest, AProgramHeldUpByTheOthersExchangeLetsItReadItsNextTextFirst)
 {
-    auto quarel = Connect();
-    auto morvane = Connect();
+    auto quarel = Connect(Patient());
+    auto morvane = Connect(Patient());
     ASSERT_TRUE(quarel && morvane);
     ASSERT_TRUE(quarel->WriteText("E/S Q1"));
     EXPECT_EQ(morvane->ReadText(), "E/S Q1"); // the two are exchanging
     ASSERT_TRUE(morvane->WriteText("E/S M1"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(quarel->ReadText(), "E/S M1"); // Quarel's exchange begins and is held up
 
+    std::promise<void> wroteM2;
     std::thread other([&] {
         EXPECT_EQ(morvane->ReadText(), "E/S Q2"); // waits for Quarel's exchange to end
         EXPECT_TRUE(morvane->WriteText("E/S M2"));
+        wroteM2.set_value();
         // Its next tick is overdue by now, and Quarel has yet to read M2.
+        const auto start = Clock::now();
         EXPECT_EQ(morvane->ReadText(), "E/S Q3");
+        EXPECT_LT(Clock::now() - start, WellBeforePatienceRunsOut);
         EXPECT_TRUE(morvane->WriteText("E/S M3"));
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    ASSERT_TRUE(quarel->WriteText("E/S Q2"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(8));
+    EXPECT_TRUE(WaitUntilOneIsInLine());
+    EXPECT_TRUE(quarel->WriteText("E/S Q2"));
+    wroteM2.get_future().wait();
     EXPECT_EQ(quarel->ReadText(), "E/S M2");
     EXPECT_TRUE(quarel->WriteText("E/S Q3"));
     other.join();

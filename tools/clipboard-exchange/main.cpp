@@ -1,12 +1,16 @@
 // Two programs exchanging their I/O texts on the X11 clipboard, as Quarel and Morvane do.
 //
 //   clipboard-exchange pair --period-a US --period-b US --seconds S [--phase-b US] [--logs DIR]
+//                           [--peer-turn-us US]
 //       starts its own Xvfb and two peers on it, and prints what each peer saw and how long
 //       each clipboard operation blocked (max, p99, median), as key=value lines (a.* and b.*). With --logs
 //       the peers' tick logs are kept in DIR/a.log and DIR/b.log.
 //   clipboard-exchange peer --role quarel|morvane --period US --epoch NS --seconds S [--phase US]
+//                           [--peer-turn-us US]
 //       one peer: on every tick of its grid it reads the other's text, then writes its own
-//       with the tick's sequence number in it, and at the end prints its log.
+//       with the tick's sequence number in it, and at the end prints its log. --peer-turn-us
+//       sets how long a read waits at most for the other to read its text first (the
+//       programs' own when not given).
 //   clipboard-exchange clicks --clicks N --lengths MS,MS,... --period-quarel US --period-morvane US
 //       starts its own Xvfb and two peers on it: Morvane's side of the exchange (the links'
 //       ExchangeStep over the plant's I/O), which clicks I0.0 N times halfway between two of
@@ -25,6 +29,7 @@
 #include "morvane/links/ExchangeText.h"
 #include "morvane/scene/PlantIo.h"
 #include "platform/clipboard/Clipboard.h"
+#include "platform/clipboard/ClipboardXcb.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,6 +46,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -101,8 +107,18 @@ int RunPeer(int argc, char** argv)
     const std::int64_t endNs = originNs + Number(options, "seconds", 20) * 1000000000;
 
     QGuiApplication app(argc, argv);
-    auto clipboard = platform::CreateClipboard(
-        quarel ? platform::CodePage::Windows1252 : platform::CodePage::Windows1250);
+    const platform::CodePage codePage
+        = quarel ? platform::CodePage::Windows1252 : platform::CodePage::Windows1250;
+    std::unique_ptr<platform::Clipboard> clipboard;
+    if (options.count("peer-turn-us") != 0) {
+        platform::ClipboardXcbOptions xcbOptions;
+        xcbOptions.TextCodePage = codePage;
+        xcbOptions.PeerTurnUs = static_cast<int>(Number(options, "peer-turn-us", xcbOptions.PeerTurnUs));
+        clipboard
+            = platform::ClipboardXcb::Connect(qEnvironmentVariable("DISPLAY").toStdString(), xcbOptions);
+    }
+    if (clipboard == nullptr)
+        clipboard = platform::CreateClipboard(codePage);
     std::vector<Tick> ticks;
     int sequence = 0;
     QTimer timer;
@@ -485,12 +501,19 @@ int RunPair(int argc, char** argv)
     const std::int64_t phaseB = Number(options, "phase-b", 0);
     const std::int64_t seconds = Number(options, "seconds", 20);
 
+    QStringList peerTurn;
+    if (options.count("peer-turn-us") != 0)
+        peerTurn = QStringList { "--peer-turn-us", QString::fromStdString(options.at("peer-turn-us")) };
+
     QCoreApplication app(argc, argv);
-    const auto outputs = RunPeers({ "peer", "--role", "quarel", "--period", QString::number(periodA),
-                                      "--phase", "0", "--seconds", QString::number(seconds) },
-        { "peer", "--role", "morvane", "--period", QString::number(periodB), "--phase",
-            QString::number(phaseB), "--seconds", QString::number(seconds) },
-        static_cast<int>(seconds * 1000 + 60000));
+    const auto outputs
+        = RunPeers(QStringList { "peer", "--role", "quarel", "--period", QString::number(periodA), "--phase",
+                       "0", "--seconds", QString::number(seconds) }
+                + peerTurn,
+            QStringList { "peer", "--role", "morvane", "--period", QString::number(periodB), "--phase",
+                QString::number(phaseB), "--seconds", QString::number(seconds) }
+                + peerTurn,
+            static_cast<int>(seconds * 1000 + 60000));
     if (!outputs)
         return 3;
     const QByteArray& outputA = outputs->first;
