@@ -398,14 +398,11 @@ bool RunningPair::Start()
 
 bool RunningPair::LoadScene()
 {
-    desktop_.Focus(morvaneWindow_);
-    desktop_.Keys({ "alt+f", "Down", "Return" }); // "Megnyitás..."
-    const auto open = desktop_.WaitForWindow("^Open$", 10000);
+    const auto open = OpenDialog(morvaneWindow_, { "alt+f", "Down", "Return" }, "^Open$"); // "Megnyitás..."
     if (!open)
         return Fail("Morvane's open dialog did not come");
-    desktop_.Focus(*open);
-    desktop_.Type("examples/conveyor-line.sim");
-    desktop_.Keys({ "Return" });
+    if (!EnterFileName(*open, "^Open$", "examples/conveyor-line.sim"))
+        return Fail("Morvane's open dialog did not take the file name");
     for (int i = 0;
          i < 300 && desktop_.WindowName(morvaneWindow_).find("conveyor-line.sim") == std::string::npos; ++i)
         SleepMs(100);
@@ -428,10 +425,9 @@ bool RunningPair::LoadScene()
 
 bool RunningPair::LoadProgram()
 {
-    desktop_.Focus(quarelWindow_);
     // "&Program" and "&PLC" share their mnemonic: both are reached from "&Configuration".
-    desktop_.Keys({ "alt+c", "Left", "Left", "l" }); // "Load Program..."
-    const auto load = desktop_.WaitForWindow("^Load in CPU$", 10000);
+    const auto load
+        = OpenDialog(quarelWindow_, { "alt+c", "Left", "Left", "l" }, "^Load in CPU$"); // "Load Program..."
     if (!load)
         return Fail("Quarel's load dialog did not come");
     desktop_.Focus(*load);
@@ -439,14 +435,41 @@ bool RunningPair::LoadProgram()
     const auto open = desktop_.WaitForWindow("^Open$", 10000);
     if (!open)
         return Fail("Quarel's open dialog did not come");
-    desktop_.Focus(*open);
-    desktop_.Type("examples/conveyor.awl");
-    desktop_.Keys({ "Return" });
     // The dialog goes once Quarel has read the files, which a loaded machine makes slow.
-    for (const Nanos until = Now() + 30 * Nanos(1000000000); Now() < until; SleepMs(200))
-        if (!desktop_.WaitForWindow("^Open$", 0))
-            return true;
-    return Fail("Quarel did not take the program");
+    return EnterFileName(*open, "^Open$", "examples/conveyor.awl") || Fail("Quarel did not take the program");
+}
+
+std::optional<std::string> RunningPair::OpenDialog(
+    const std::string& window, const std::vector<std::string>& keys, const std::string& title)
+{
+    // On a loaded machine a key can reach the window before the menu it was meant for is up and
+    // be lost: the menu is closed and the keys are sent again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        desktop_.Focus(window);
+        desktop_.Keys(keys);
+        if (const auto dialog = desktop_.WaitForWindow(title, 10000))
+            return dialog;
+        desktop_.Keys({ "Escape", "Escape" });
+        if (const auto dialog = desktop_.WaitForWindow(title, 0))
+            return dialog;
+    }
+    return std::nullopt;
+}
+
+bool RunningPair::EnterFileName(const std::string& dialog, const std::string& title, const std::string& path)
+{
+    // A loaded machine may deliver the first keys before the dialog's name field takes them:
+    // while the dialog stays, its field is emptied and the name typed again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        desktop_.Focus(dialog);
+        desktop_.Keys({ "ctrl+a" });
+        desktop_.Type(path);
+        desktop_.Keys({ "Return" });
+        for (const Nanos until = Now() + 20 * Nanos(1000000000); Now() < until; SleepMs(200))
+            if (!desktop_.WaitForWindow(title, 0))
+                return true;
+    }
+    return false;
 }
 
 void RunningPair::ModeMenu(int item)
@@ -476,14 +499,12 @@ void RunningPair::ModeMenu(int item)
 
 bool RunningPair::SaveSceneAs(const std::string& path)
 {
-    desktop_.Focus(morvaneWindow_);
-    desktop_.Keys({ "alt+f", "Down", "Down", "Down", "Return" }); // "Mentés másként..."
-    const auto save = desktop_.WaitForWindow("^Save As$|^Save$", 10000);
+    const auto save = OpenDialog(morvaneWindow_, { "alt+f", "Down", "Down", "Down", "Return" },
+        "^Save As$|^Save$"); // "Mentés másként..."
     if (!save)
         return Fail("Morvane's save dialog did not come");
-    desktop_.Focus(*save);
-    desktop_.Type(path);
-    desktop_.Keys({ "Return" });
+    if (!EnterFileName(*save, "^Save As$|^Save$", path))
+        return Fail("Morvane's save dialog did not take the file name");
     for (int i = 0; i < 300 && !fs::exists(path); ++i)
         SleepMs(100);
     return fs::exists(path) || Fail("Morvane did not save the scene");

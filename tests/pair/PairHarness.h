@@ -114,6 +114,12 @@ public:
 
     // Commands of Morvane's "Üzemmód" menu by their place in it, 0 for "Szerkesztés".
     void ModeMenu(int item);
+    // Sends keys that open a dialog through a menu and waits for the dialog titled `title`.
+    std::optional<std::string> OpenDialog(
+        const std::string& window, const std::vector<std::string>& keys, const std::string& title);
+    // Types `path` into the file dialog `dialog` (titled `title`) and presses Return; true once
+    // the dialog has gone.
+    bool EnterFileName(const std::string& dialog, const std::string& title, const std::string& path);
     // "Mentés másként..." to this path.
     bool SaveSceneAs(const std::string& path);
 
