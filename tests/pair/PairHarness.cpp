@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -462,6 +464,15 @@ bool RunningPair::EnterFileName(const std::string& dialog, const std::string& ti
     // while the dialog stays, its field is emptied and the name typed again.
     for (int attempt = 0; attempt < 3; ++attempt) {
         desktop_.Focus(dialog);
+        // The name field spans the middle of the dialog's second row from its foot; a click there
+        // also keeps the pointer, which takes the keys wherever focus reverts to, off the other program.
+        std::istringstream shell(desktop_.Xdo({ "getwindowgeometry", "--shell", dialog }));
+        std::map<std::string, int> geometry;
+        for (std::string line; std::getline(shell, line);)
+            if (const auto equals = line.find('='); equals != std::string::npos)
+                geometry[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+        if (geometry["WIDTH"] > 0 && geometry["HEIGHT"] > 60)
+            desktop_.Click(geometry["X"] + geometry["WIDTH"] / 2, geometry["Y"] + geometry["HEIGHT"] - 52);
         desktop_.Keys({ "ctrl+a" });
         desktop_.Type(path);
         desktop_.Keys({ "Return" });
