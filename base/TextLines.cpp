@@ -5,11 +5,12 @@ namespace base {
 namespace {
 
 // The text up to its end mark: the first Ctrl-Z or NUL of the padding old editors and transfers
-// left after the last line. A mark with anything else after it belongs to its line.
+// left after the last line (blanks, TABs, line ends and more marks). A mark with anything else
+// after it belongs to its line.
 std::string_view UpToEndMark(std::string_view text)
 {
     constexpr std::string_view marks("\x1A\0", 2);
-    constexpr std::string_view padding(" \r\n\x1A\0", 5);
+    constexpr std::string_view padding(" \t\r\n\x1A\0", 6);
     const std::size_t last = text.find_last_not_of(padding);
     return text.substr(0, text.find_first_of(marks, last == std::string_view::npos ? 0 : last + 1));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The lines of a program or data text, as every reader of such texts takes them. A Ctrl-Z (the
-// old end-of-file mark) or a NUL ends the text where nothing but blanks, line ends, Ctrl-Z and
-// NUL follow it: what follows it is no line. Anywhere else it is a character of its line. CR
+// old end-of-file mark) or a NUL ends the text where nothing but blanks, TABs, line ends, Ctrl-Z
+// and NUL follow it: what follows it is no line. Anywhere else it is a character of its line. CR
 // LF, LF and a lone CR each end a line, and a last line without a line end is a line.
 //
 //     base::TextLines lines(text);

@@ -46,6 +46,8 @@ TEST(TextLines, EveryLineEndEndsALineAndCtrlZOrNulEndsTheTextWhereOnlyPaddingFol
         { "NULs after the last line end", "MEND\r\n\0\0\0"s, { "MEND|" } },
         { "blanks, line ends, Ctrl-Z and NULs after the mark", "MEND\r\n\x1A \r\n\0\x1A \n"s, { "MEND|" } },
         { "Ctrl-Z right after the last line", "MEND\x1A  ", { "MEND" } },
+        { "TABs among the padding", "MEND\r\n\x1A\t\r\n\t\0 \x1A\t"s, { "MEND|" } },
+        { "a TAB before the mark is a line", "MEND\r\n\t\x1A\t", { "MEND|", "\t" } },
         { "the first mark of the padding",
             "A\x1A"
             "B\r\n\x1A\r\n\x1A",
@@ -60,7 +62,6 @@ TEST(TextLines, EveryLineEndEndsALineAndCtrlZOrNulEndsTheTextWhereOnlyPaddingFol
             { "\x1A"
               "A|" } },
         { "a CR before Ctrl-Z, a line after", "A\r\x1A\nB", { "A|", "\x1A|", "B" } },
-        { "a TAB after the mark", "MEND\r\n\x1A\t", { "MEND|", "\x1A\t" } },
         { "other control characters stay", "A\tB\x1B\x7F\r\n", { "A\tB\x1B\x7F|" } },
     };
     for (const auto& c : cases)

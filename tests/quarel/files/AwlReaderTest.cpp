@@ -91,6 +91,7 @@ TEST(AwlReader, FileTextsBecomeRowsWithTheEndRowOrAnEmptyProgram)
         { "a TAB as the very last character", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\t", true,
             { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
         { "a line of a TAB after the last", "MEND\r\n\t\r\n", true, { "MEND", "***" } },
+        { "TABs among the marks after the last line", "MEND\r\n\x1A\t\x1A\t\r\n", true, { "MEND", "***" } },
         { "a TAB before DATA_BLOCK runs the line on into it",
             "MEND\r\nEND_ORGANIZATION_BLOCK\t\r\nDATA_BLOCK DB1\r\nEND_DATA_BLOCK\t\n", true,
             { "MEND", "END_ORGANIZATION_BLOCK\nDATA_BLOCK DB1", "END_DATA_BLOCK", "***" } },

@@ -136,6 +136,7 @@ TEST(Db1Reader, EveryLineEndReadsAsCrLfDoesAndCtrlZOrNulEndsTheText)
         "DATA_BLOCK DB1\rVB0    1, 2 // two\rVW4    -5\r",
         crLf + "\x1A",
         crLf + "\x1A \r\n\0\x1A"s,
+        crLf + "\x1A\t\x1A\t\r\n",
         crLf + "\0\0\0"s,
     };
     for (bool fromFile : { true, false }) {

@@ -856,7 +856,7 @@ TEST_F(FilesTest, AFileWithACtrlZInsideOrATabAfterItsLastLineLoadsWhole)
     Start();
     std::string program = Latch;
     program.replace(program.find("BEGIN"), 5, "TITLE=Latch \x1A\r\nBEGIN");
-    program.replace(program.rfind("\r\n"), 2, "\t\r\n");
+    program.replace(program.rfind("\r\n"), 2, "\t\r\n\x1A\t\x1A");
     WriteFile("marked.awl", program);
     WriteFile("marked.db1", "// values \x1A\r\nVB0    1, 2, 3\r\nVW10   1000\r\n");
     WriteFile("marked.cfg", ConfigurationLine::Format(Cpu224()));
