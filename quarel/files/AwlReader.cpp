@@ -183,18 +183,21 @@ AwlLoadResult AwlReader::PasteAwlText(std::string_view text, engine::ProgramText
     return Store(std::move(rows.Kept()), true, rows.Cut(), false, program);
 }
 
-bool AwlReader::PasteHoldsStatement(std::string_view text)
+PasteCheck AwlReader::CheckPaste(std::string_view text)
 {
     TextRows rows = PastedLines(text);
-    const std::vector<std::string>& lines = rows.Kept();
+    std::vector<std::string_view> lines;
     // Each row as the program holds it: a NUL in a line ends its row there.
-    const auto stored
-        = [](const std::string& row) { return std::string_view(row).substr(0, row.find('\0')); };
+    for (const std::string& row : rows.Kept())
+        lines.push_back(std::string_view(row).substr(0, row.find('\0')));
     // A DB1 text is data, whatever one of its lines may read as.
-    if (lines.empty() || AwlStatement::IsDataBlockHeader(stored(lines.front())))
-        return false;
-    return std::any_of(lines.begin(), lines.end(),
-        [&](const std::string& row) { return AwlStatement::IsInstruction(stored(row)); });
+    if (lines.empty() || AwlStatement::IsDataBlockHeader(lines.front()))
+        return PasteCheck::NoStatement;
+    if (std::any_of(lines.begin(), lines.end(), AwlStatement::IsInstruction))
+        return PasteCheck::Program;
+    if (std::any_of(lines.begin(), lines.end(), AwlStatement::HasOperandOutOfPlace))
+        return PasteCheck::OperandOutOfPlace;
+    return PasteCheck::NoStatement;
 }
 
 void AwlReader::ReformatV31(std::vector<std::string>& rows)

@@ -5,6 +5,7 @@
 
 #include "quarel/engine/memory/ProgramText.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,13 @@ struct AwlLoadResult {
     int LineCount = 0;
     // The text held more lines than fit before the end row; the first ones were kept.
     bool Cut = false;
+};
+
+// What Paste Program finds in the clipboard's text.
+enum class PasteCheck : std::uint8_t {
+    Program,
+    NoStatement,
+    OperandOutOfPlace,
 };
 
 class AwlReader {
@@ -40,8 +48,11 @@ public:
     // Whether the clipboard's text, as the paste stores it, holds a program: a line that is a
     // statement the interpreter knows, its operand one its instruction takes (AwlStatement), and
     // no DB1 header as its first line. Frame lines alone (headers, titles, BEGIN, block ends)
-    // hold none, nor does prose that opens with a mnemonic.
-    static bool PasteHoldsStatement(std::string_view text);
+    // hold none, nor does prose that opens with a mnemonic. A text that holds none but has
+    // statements whose operands stand where the interpreter does not read them (after a TAB) is
+    // told apart, so that the user hears why.
+    static PasteCheck CheckPaste(std::string_view text);
+    static bool PasteHoldsStatement(std::string_view text) { return CheckPaste(text) == PasteCheck::Program; }
 
     // Microwin V3.1 wrote its operands one blank after the mnemonic and without commas: the
     // first operand goes to column 7 and a comma goes between the first two operands.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace quarel::files {
@@ -18,7 +19,7 @@ using engine::OperandForm;
 using engine::OperandKind;
 
 // What an instruction takes after its mnemonic.
-enum class Takes : std::uint8_t { Nothing, Bit, Value, Name, MaybeValue };
+enum class Takes : std::uint8_t { Nothing, Bit, Value, Subroutine, Interrupt, MaybeValue };
 
 struct Mnemonic {
     std::string_view Word;
@@ -44,9 +45,10 @@ Takes OperandOf(Family family, std::string_view word)
     case Family::Coils:
         return word == "NOP" ? Takes::MaybeValue : Takes::Bit;
     case Family::SubroutineCalls:
+        return Takes::Subroutine;
     case Family::InterruptInstructions:
-        // CALL SBR0 and ATCH INT_0, 10 name a routine; DTCH takes an event number.
-        return word == "DTCH" ? Takes::Value : Takes::Name;
+        // ATCH INT_0, 10 names a routine; DTCH takes an event number.
+        return word == "DTCH" ? Takes::Value : Takes::Interrupt;
     default:
         return Takes::Value;
     }
@@ -115,47 +117,90 @@ bool NothingFrom(std::string_view line, std::size_t p)
     return p == std::string_view::npos || line.substr(p).starts_with("//");
 }
 
-// The operand of the kind at column 7, the mnemonic's blanks before it, and after it another
-// operand's comma or nothing more.
-bool OperandAtColumn7(std::string_view line, std::size_t wordEnd, OperandKind kind)
+// A routine of the kind: its letters, a "_" or not, and its number ("SBR0", "SBR_0", "INT_2").
+bool IsRoutine(std::string_view name, std::string_view letters)
 {
-    constexpr std::size_t Column = 7;
-    if (wordEnd >= Column || line.size() <= Column
-        || line.substr(wordEnd, Column - wordEnd).find_first_not_of(' ') != std::string_view::npos)
+    if (!name.starts_with(letters))
         return false;
-    const std::size_t length = OperandForm::Length(line.substr(Column), kind);
+    name.remove_prefix(letters.size());
+    if (name.starts_with('_'))
+        name.remove_prefix(1);
+    return !name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The length of the operand of its instruction that opens the text, or 0. A routine's name
+// may carry its alias after a colon ("SBR_0:SBR0"); one of the two names the routine.
+std::size_t OperandLength(std::string_view text, Takes takes)
+{
+    if (takes == Takes::Bit)
+        return OperandForm::Length(text, OperandKind::Bit);
+    if (takes != Takes::Subroutine && takes != Takes::Interrupt)
+        return OperandForm::Length(text, OperandKind::Value);
+    const std::size_t length = OperandForm::Length(text, OperandKind::Name);
+    const std::string_view name = text.substr(0, length);
+    const std::string_view letters = takes == Takes::Subroutine ? "SBR" : "INT";
+    const std::size_t colon = std::min(name.find(':'), name.size());
+    const bool routine = IsRoutine(name.substr(0, colon), letters)
+        || (colon < name.size() && IsRoutine(name.substr(colon + 1), letters));
+    return routine ? length : 0;
+}
+
+// An operand of the instruction at column p, and after it another operand's comma or nothing
+// more.
+bool OperandAt(std::string_view line, std::size_t p, Takes takes)
+{
+    if (p >= line.size())
+        return false;
+    const std::size_t length = OperandLength(line.substr(p), takes);
     if (length == 0)
         return false;
-    const std::size_t after = Column + length;
+    const std::size_t after = p + length;
     return (after < line.size() && line[after] == ',') || NothingFrom(line, after);
 }
 
-} // namespace
-
-bool AwlStatement::IsInstruction(std::string_view line)
+// The line's first word from column 0 when it is a mnemonic of the chain, with what its
+// instruction takes.
+std::optional<std::pair<std::string_view, Takes>> MnemonicOf(std::string_view line)
 {
     std::string_view word = line.substr(0, std::min(line.find_first_of(" \t"), line.size()));
     // "ORGANIZATION_BLOCK, OB1", "Network, 1": a comma may close the word.
     if (word.ends_with(','))
         word.remove_suffix(1);
     if (word.empty() || IsFrameWord(word))
-        return false;
+        return std::nullopt;
     const std::optional<Takes> takes = Known(word);
     if (!takes)
+        return std::nullopt;
+    return std::pair(word, *takes);
+}
+
+} // namespace
+
+bool AwlStatement::IsInstruction(std::string_view line)
+{
+    const auto mnemonic = MnemonicOf(line);
+    if (!mnemonic)
         return false;
-    switch (*takes) {
-    case Takes::Nothing:
-        return NothingFrom(line, word.size());
-    case Takes::Bit:
-        return OperandAtColumn7(line, word.size(), OperandKind::Bit);
-    case Takes::Value:
-        return OperandAtColumn7(line, word.size(), OperandKind::Value);
-    case Takes::Name:
-        return OperandAtColumn7(line, word.size(), OperandKind::Name);
-    case Takes::MaybeValue:
-        return NothingFrom(line, word.size()) || OperandAtColumn7(line, word.size(), OperandKind::Value);
-    }
-    return false;
+    const auto [word, takes] = *mnemonic;
+    if (NothingFrom(line, word.size()))
+        return takes == Takes::Nothing || takes == Takes::MaybeValue;
+    if (takes == Takes::Nothing)
+        return false;
+    // The interpreter reads the operand at column 7, the mnemonic's blanks before it.
+    constexpr std::size_t Column = 7;
+    return word.size() < Column && line.size() > Column
+        && line.substr(word.size(), Column - word.size()).find_first_not_of(' ') == std::string_view::npos
+        && OperandAt(line, Column, takes);
+}
+
+bool AwlStatement::HasOperandOutOfPlace(std::string_view line)
+{
+    const auto mnemonic = MnemonicOf(line);
+    if (!mnemonic || mnemonic->second == Takes::Nothing || IsInstruction(line))
+        return false;
+    const std::size_t operand = line.find_first_not_of(" \t", mnemonic->first.size());
+    return operand != mnemonic->first.size() && operand != std::string_view::npos
+        && OperandAt(line, operand, mnemonic->second);
 }
 
 bool AwlStatement::IsDataBlockHeader(std::string_view line)

@@ -46,6 +46,14 @@ inline constexpr const char* ClipboardHoldsNoStatement
       "A statement begins its line in capitals, for example \"LD     I0.0\";\n"
       "a data block (DB1) goes in with Paste Data.\n"
       "The program in the PLC stays as it was.";
+// Statements typed with a TAB between mnemonic and operand: the lines do begin in capitals, so
+// the box says where the operand must stand instead.
+inline constexpr const char* ClipboardOperandOutOfPlace
+    = "The clipboard holds no program:\n"
+      "the operands of its statements do not stand where Quarel reads them.\n"
+      "An operand begins at the 8th character of its line, after blanks,\n"
+      "for example \"LD     I0.0\"; Quarel reads no operand after a TAB.\n"
+      "The program in the PLC stays as it was.";
 inline constexpr const char* ClipboardHoldsNoDataLine
     = "The clipboard holds no data:\nnone of its lines names an address Quarel knows.\n"
       "A data line begins with its address in capitals,\nfor example \"VB0    1, 2, 3\".\n"

@@ -136,9 +136,12 @@ void ViewFileCommands::PasteProgram()
 {
     // The clipboard first: a text that holds no program is refused before anything is asked.
     const std::string text = PastedText(clipboard_.ReadText());
-    if (IsExchangeText(text) || !files::AwlReader::PasteHoldsStatement(text)) {
-        Ask(IsExchangeText(text) ? texts::ClipboardHoldsNoProgram : texts::ClipboardHoldsNoStatement, {},
-            MessageButtons::Ok, MessageIcon::Exclamation);
+    const files::PasteCheck check = files::AwlReader::CheckPaste(text);
+    if (IsExchangeText(text) || check != files::PasteCheck::Program) {
+        const char* refusal = IsExchangeText(text)    ? texts::ClipboardHoldsNoProgram
+            : check == files::PasteCheck::NoStatement ? texts::ClipboardHoldsNoStatement
+                                                      : texts::ClipboardOperandOutOfPlace;
+        Ask(refusal, {}, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     if (!ConfirmPaste(plc_.ProgramLoadedFlag == 1, texts::LoadNewProgram, texts::PasteProgramQuestion))

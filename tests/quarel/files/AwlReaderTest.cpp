@@ -9,6 +9,7 @@
 using quarel::engine::ProgramText;
 using quarel::files::AwlLoadResult;
 using quarel::files::AwlReader;
+using quarel::files::PasteCheck;
 
 namespace {
 
@@ -267,71 +268,106 @@ TEST(AwlReader, ACutNeverSplitsAUtf8Character)
     EXPECT_EQ(program.RawRow(0).Text(), std::string(247, 'a') + "\xC3\xA9");
 }
 
+// A refused text is told apart by why: no statement at all, or statements whose operand stands
+// where the interpreter does not read it.
 TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementWithTheOperandItsInstructionTakes)
 {
-    const std::pair<std::string, bool> cases[] = {
-        { "LD I0.0", true },
-        { "= Q0.0", true },
-        { "NOT", true },
-        { "LDB= VB0, 5", true }, // a compare contact with its relation
-        { "AW>=   VW0, +5", true },
-        { "FND<>  VW0, VW2, AC0, 5", true },
-        { "CALL SBR_0", true },
-        { "Dear student,\r\nthe program is below.\r\n\r\nMEND", true }, // one line is enough
+    constexpr PasteCheck Program = PasteCheck::Program;
+    constexpr PasteCheck Refused = PasteCheck::NoStatement;
+    constexpr PasteCheck OutOfPlace = PasteCheck::OperandOutOfPlace;
+    const std::pair<std::string, PasteCheck> cases[] = {
+        { "LD I0.0", Program },
+        { "= Q0.0", Program },
+        { "NOT", Program },
+        { "LDB= VB0, 5", Program }, // a compare contact with its relation
+        { "AW>=   VW0, +5", Program },
+        { "FND<>  VW0, VW2, AC0, 5", Program },
+        { "CALL SBR_0", Program },
+        { "Dear student,\r\nthe program is below.\r\n\r\nMEND", Program }, // one line is enough
         { "ORGANIZATION_BLOCK MAIN:OB1\r\nBEGIN\r\nNetwork 1\r\nLD     I0.0\r\nEND_ORGANIZATION_BLOCK",
-            true },
-        { "LD     I0.0\r\nDATA_BLOCK DB1", true },
+            Program },
+        { "LD     I0.0\r\nDATA_BLOCK DB1", Program },
         // Each operand as its instruction takes it.
-        { "LD  I0.0  // start", true },
-        { "S Q0.0, 1", true },
-        { "TON T37, +100", true },
-        { "MOVB 16#FF, QB0", true },
-        { "MOVR -1.5E3, VD0", true },
-        { "MOVW *VD100, AC0", true },
-        { "MOVD &VB100, VD200", true },
-        { "LDB= VB0, 'A'", true },
-        { "JMP 3", true },
-        { "CALL SBR_0:SBR0, I0.0", true },
-        { "ATCH INT_0, 10", true },
-        { "NOP 5", true },
-        { "RET", true },
-        { std::string("LD I0.0\0 junk", 13), true }, // the row as stored ends at the NUL
-        { "A reminder for the lab on Monday:\r\nbring the manual and the cable.\r\nLD I0.0", true },
+        { "LD  I0.0  // start", Program },
+        { "S Q0.0, 1", Program },
+        { "TON T37, +100", Program },
+        { "MOVB 16#FF, QB0", Program },
+        { "MOVR -1.5E3, VD0", Program },
+        { "MOVW *VD100, AC0", Program },
+        { "MOVD &VB100, VD200", Program },
+        { "LDB= VB0, 'A'", Program },
+        { "JMP 3", Program },
+        { "CALL SBR_0:SBR0, I0.0", Program },
+        { "ATCH INT_0, 10", Program },
+        { "NOP 5", Program },
+        { "OLD", Program },
+        { "DTCH 10", Program },
+        { "LD     I0.0\t// start", Program },
+        { "CALL SBR0", Program },
+        { "CALL Pump:SBR1, I0.0", Program }, // a symbol with its routine
+        { "ATCH INT0, 10", Program },
+        { "LD\tI0.0\r\nLD     I0.1", Program }, // one statement is enough
+        { "RET", Program },
+        { std::string("LD I0.0\0 junk", 13), Program }, // the row as stored ends at the NUL
+        { "A reminder for the lab on Monday:\r\nbring the manual and the cable.\r\nLD I0.0", Program },
         // Prose whose first word is a mnemonic: what follows it is no operand of its instruction.
-        { "A reminder for the lab on Monday:\r\nbring the manual and the cable.", false },
-        { "O no, not again", false },
-        { "A I0.0 is the start button", false },
-        { "S is for set, R for reset", false },
-        { "MOVB the box to the shelf", false },
-        { "CALL me when you are ready", false },
-        { "NOT today", false },
-        { "END of the notes", false },
-        { "LD\tI0.0", false }, // the engine reads column 7
+        { "A reminder for the lab on Monday:\r\nbring the manual and the cable.", Refused },
+        { "O no, not again", Refused },
+        { "A I0.0 is the start button", Refused },
+        { "S is for set, R for reset", Refused },
+        { "MOVB the box to the shelf", Refused },
+        { "CALL me when you are ready", Refused },
+        { "NOT today", Refused },
+        { "CALL Anna", Refused }, // CALL takes a subroutine
+        { "ATCH Anna, 10", Refused },
+        { "CALL SBRX", Refused },
+        // Malformed operands.
+        { "LD I0.8", Refused },
+        { "MOVB 16#, QB0", Refused },
+        { "MOVB '', QB0", Refused },
+        { "MOVW +, VW0", Refused },
+        { "CALL SBR_0:", Refused },
+        { "      I0.0x", Refused },
+        // Statements whose operand the interpreter does not read where it stands: it reads
+        // column 7, and a file's TAB takes the operand's first character with it.
+        { "LD\tI0.0\r\nAN\tI0.1\r\n=\tQ0.0", OutOfPlace },
+        { "LD\t\tI0.0", OutOfPlace },
+        { "LD \tI0.0", OutOfPlace },
+        { "TON\tT37, +100", OutOfPlace },
+        { "CALL\tSBR0", OutOfPlace },
+        { "NOP\t5", OutOfPlace },
+        { "LD        I0.0", OutOfPlace },
+        { "A\treminder for the lab", Refused },
+        { "LD\tI0.8", Refused },
+        { "NOT\tx", Refused },
+        { "END of the notes", Refused },
         // Prose, stray bytes, a data block, comments and look-alikes: nothing the interpreter runs.
-        { "Dear student,\r\nthe program is below.\r\n", false },
-        { "\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9", false },
-        { "VB0    1, 2, 3\r\nVW10   1000\r\n", false },
-        { "// LD I0.0\r\n//= Q0.0", false },
-        { "ld i0.0\r\nan i0.1\r\ns q0.0, 1", false },
-        { "LDB    VB0, 5", false }, // a compare contact without its relation
-        { "LDB=>  VB0, 5", false },
-        { "LOAD I0.0", false },
-        { "E/S 0 0 0", false },
-        { " \t\r\n", false },
-        { "", false },
+        { "Dear student,\r\nthe program is below.\r\n", Refused },
+        { "\x01\xFF\x7F\x80 ~~ \x1B[0m\r\n\xC3\xA9t\xC3\xA9", Refused },
+        { "VB0    1, 2, 3\r\nVW10   1000\r\n", Refused },
+        { "// LD I0.0\r\n//= Q0.0", Refused },
+        { "ld i0.0\r\nan i0.1\r\ns q0.0, 1", Refused },
+        { "LDB    VB0, 5", Refused }, // a compare contact without its relation
+        { "LDB=>  VB0, 5", Refused },
+        { "LOAD I0.0", Refused },
+        { "E/S 0 0 0", Refused },
+        { " \t\r\n", Refused },
+        { "", Refused },
         // Frame lines alone make no program.
         { "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Belt\r\nBEGIN\r\nNetwork 1\r\nNETWORK 2\r\n"
           "END_ORGANIZATION_BLOCK",
-            false },
-        { "ORGANIZATION_BLOCK, OB1\r\nTITLE Belt", false },
+            Refused },
+        { "ORGANIZATION_BLOCK, OB1\r\nTITLE Belt", Refused },
         { "SUBROUTINE_BLOCK SBR_0:SBR0\r\nVAR_INPUT\r\nIN1:BOOL;\r\nEND_VAR\r\nBEGIN\r\n"
           "END_SUBROUTINE_BLOCK\r\nINTERRUPT_BLOCK INT_0:INT0\r\nEND_INTERRUPT_BLOCK",
-            false },
+            Refused },
         // A DB1 text is data, even where one of its lines reads as an instruction.
-        { "DATA_BLOCK DB1\r\nTITLE=Values\r\nBEGIN\r\nVB0    1, 2\r\nEND_DATA_BLOCK\r\n", false },
-        { "\r\n  DATA_BLOCK DB1\r\nNOT\r\n", false },
-        { "\tDATA_BLOCK DB1\r\nNOT\r\n", false },
+        { "DATA_BLOCK DB1\r\nTITLE=Values\r\nBEGIN\r\nVB0    1, 2\r\nEND_DATA_BLOCK\r\n", Refused },
+        { "\r\n  DATA_BLOCK DB1\r\nNOT\r\n", Refused },
+        { "\tDATA_BLOCK DB1\r\nNOT\r\n", Refused },
     };
-    for (const auto& [text, holds] : cases)
-        EXPECT_EQ(AwlReader::PasteHoldsStatement(text), holds) << text;
+    for (const auto& [text, check] : cases) {
+        EXPECT_EQ(AwlReader::CheckPaste(text), check) << text;
+        EXPECT_EQ(AwlReader::PasteHoldsStatement(text), check == Program) << text;
+    }
 }

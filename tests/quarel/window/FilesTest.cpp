@@ -691,11 +691,20 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsk
     exchange::IoImage plant;
     plant.AnalogInputs[0] = 300;
     const std::string quarelText = exchange::WriteQuarelText({});
+    // Statements whose lines begin in capitals, but whose operands stand after a TAB: the box says
+    // where an operand stands.
+    const char* const operandOutOfPlace
+        = "The clipboard holds no program:\n"
+          "the operands of its statements do not stand where Quarel reads them.\n"
+          "An operand begins at the 8th character of its line, after blanks,\n"
+          "for example \"LD     I0.0\"; Quarel reads no operand after a TAB.\n"
+          "The program in the PLC stays as it was.";
     const struct {
         const char* name;
         std::optional<std::string> clipboard;
         bool noProgram; // refused by Paste Program
         bool noData; // refused by Paste Data
+        const char* programRefusal = nullptr; // the box when it is not the usual one
     } cases[] = {
         { "empty", std::nullopt, true, true },
         { "Quarel's exchange text", quarelText, true, true },
@@ -712,6 +721,9 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsk
             std::string("ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Belt\r\nBEGIN\r\nNetwork 1\r\n"
                         "END_ORGANIZATION_BLOCK\r\n"),
             true, true },
+        { "a note that opens with CALL", std::string("CALL Anna"), true, true },
+        { "a program typed with TABs", std::string("LD\tI0.0\r\nAN\tI0.1\r\n=\tQ0.0\r\n"), true, true,
+            operandOutOfPlace },
         { "a program", std::string(Latch), false, true },
         { "a data block", std::string(LatchData), true, false },
         { "a DB1 text with its frame",
@@ -766,8 +778,10 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsk
         };
         const bool exchangeText = c.clipboard && c.clipboard->starts_with("E/S");
         if (c.noProgram)
-            paste(
-                &quarel::window::CQuarelView::OnPasteProgram, exchangeText ? exchangeNoProgram : noStatement);
+            paste(&quarel::window::CQuarelView::OnPasteProgram,
+                c.programRefusal   ? c.programRefusal
+                    : exchangeText ? exchangeNoProgram
+                                   : noStatement);
         if (c.noData)
             paste(&quarel::window::CQuarelView::OnPasteData, exchangeText ? exchangeNoData : noDataLine);
 
