@@ -60,6 +60,11 @@ inline constexpr const char* ClipboardHoldsNoDataLine
       "The data in the PLC stays as it was.";
 inline constexpr const char* CannotOpenProgram = "The file cannot open to read the program";
 inline constexpr const char* CannotOpenData = "The file cannot open to read data";
+// A load of data and configuration ends at the data block it cannot open: the CPU that stays
+// may not be the one the program was written for.
+inline constexpr const char* CannotOpenDataNorConfiguration = "The file cannot open to read data\n"
+                                                              "The configuration has not been read either:\n"
+                                                              "the CPU and its modules stay as they were.";
 inline constexpr const char* CannotOpenConfiguration = "The configuration file cannot open";
 inline constexpr const char* CannotWriteConfiguration
     = "You cannot record the configuration of the simulator";

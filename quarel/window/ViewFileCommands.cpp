@@ -313,7 +313,9 @@ void ViewFileCommands::LoadParts(bool loadProgram, bool loadData, bool loadConfi
         if (path) {
             const std::optional<std::string> text = ReadTextFile(*path);
             if (!text) {
-                Ask(texts::CannotOpenData, {}, MessageButtons::Ok, MessageIcon::None);
+                // The command ends here: a configuration chosen with the data is not read either.
+                Ask(loadConfiguration ? texts::CannotOpenDataNorConfiguration : texts::CannotOpenData, {},
+                    MessageButtons::Ok, MessageIcon::None);
                 return;
             }
             TakeDataBlock(*text, true);

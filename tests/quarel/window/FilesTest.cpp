@@ -181,7 +181,10 @@ TEST_F(FilesTest, AMissingCompanionEndsTheCommandBeforeTheConfiguration)
     WriteFile("latch.awl", Latch);
     WriteFile("latch.cfg", ConfigurationLine::Format(Cpu224()));
     LoadAll(Path("latch.awl"));
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string> { "The file cannot open to read data" }));
+    // The box says the configuration stays too: the CPU 214 left may not run the program.
+    EXPECT_EQ(BoxTexts(),
+        (std::vector<std::string> { "The file cannot open to read data\nThe configuration has not been read "
+                                    "either:\nthe CPU and its modules stay as they were." }));
     EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
     EXPECT_EQ(Quarel().DataLoadedFlag, 0);
     EXPECT_EQ(Plc().CpuType, 214);
@@ -194,6 +197,21 @@ TEST_F(FilesTest, AMissingCompanionEndsTheCommandBeforeTheConfiguration)
     EXPECT_EQ(boxes.Shown().back().Text, "The configuration file cannot open");
     EXPECT_EQ(Quarel().DataLoadedFlag, 1);
     EXPECT_EQ(Plc().CpuType, 214);
+
+    // Chosen in their own dialogs, the same; the data block alone has nothing more to say.
+    const auto loadMissingData = [&](std::vector<int> clicks) {
+        boxes.Push(IDYES);
+        PushLoadChoice(clicks);
+        files.PushFile(Path("missing.db1"));
+        View().OnLoadProgram();
+        return boxes.Shown().back().Text;
+    };
+    EXPECT_EQ(loadMissingData({ IDC_LOAD_ALL, IDC_LOAD_DATA, IDC_LOAD_CONFIGURATION }),
+        "The file cannot open to read data\nThe configuration has not been read either:\nthe CPU and its "
+        "modules stay as they were.");
+    EXPECT_EQ(loadMissingData({ IDC_LOAD_CONFIGURATION }), "The file cannot open to read data");
+    // The program's twice, then the data block's: no configuration's.
+    EXPECT_EQ(files.FileRequests().size(), 4u);
 }
 
 TEST_F(FilesTest, AProgramThatFailsItsEndCheckLeavesAnEmptyProgramAndTheRestStillLoads)
