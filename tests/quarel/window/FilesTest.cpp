@@ -271,6 +271,17 @@ TEST_F(FilesTest, ThePanelNamesTheProgramThePlcHolds)
         files.PushFile(Path(name));
         View().OnLoadProgram();
     };
+    // Delete Program with the parts the clicks leave ticked (all four to begin with).
+    const auto erase = [&](std::vector<int> clicks) {
+        boxes.Push(IDYES);
+        dialogs.Push([clicks](DialogDriver& user) {
+            for (int id : clicks)
+                user.Click(id);
+            user.Click(IDOK);
+        });
+        View().OnDeleteProgram();
+    };
+    constexpr int NoEndRow = quarel::engine::ProgramText::RowCount;
     Settle();
     // The panel as each name was first seen on it.
     std::map<std::string, std::vector<platform::Colour>> seen { { "", NameOnPanel() } };
@@ -284,6 +295,14 @@ TEST_F(FilesTest, ThePanelNamesTheProgramThePlcHolds)
         { "a load whose file cannot be opened", [&] { loadLogic("missing.awl"); }, "latch", 8 },
         { "a paste", [&] { PasteProgram(AlwaysOn); }, "OB1", 4 },
         { "a load whose data block is missing", [&] { LoadAll(Path("other.awl")); }, "other", 8 },
+        { "a delete of the logic block",
+            [&] {
+                erase({ IDC_ERASE_ALL, IDC_ERASE_LOGIC });
+            },
+            "", NoEndRow },
+        { "a paste again", [&] { PasteProgram(AlwaysOn); }, "OB1", 4 },
+        { "a delete of all", [&] { erase({}); }, "", NoEndRow },
+        { "a load again", [&] { loadLogic("latch.awl"); }, "latch", 8 },
         { "a load that fails its end check", [&] { LoadAll(Path("bad.awl")); }, "", 0 },
     };
     for (const auto& c : cases) {
