@@ -1,6 +1,8 @@
 # Runs a command-line harness (stlrun, scenerun) and compares what it prints with an expected file.
 #   -DPROGRAM=<program> -DARGS=<arguments separated by |> -DEXIT=<status> [-DEXPECTED=<file>]
-# Without EXPECTED, standard output must be empty and standard error must say why.
+#   [-DERROR_TEXT=<text>]
+# Without EXPECTED, standard output must be empty and standard error must say why (with
+# ERROR_TEXT in it, when given).
 string(REPLACE "|" ";" arguments "${ARGS}")
 execute_process(COMMAND "${PROGRAM}" ${arguments}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
@@ -18,5 +20,11 @@ else()
   endif()
   if(err STREQUAL "")
     message(FATAL_ERROR "no message on stderr")
+  endif()
+  if(DEFINED ERROR_TEXT)
+    string(FIND "${err}" "${ERROR_TEXT}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "stderr does not say \"${ERROR_TEXT}\":\n${err}")
+    endif()
   endif()
 endif()

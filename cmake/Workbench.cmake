@@ -157,15 +157,19 @@ function(wb_s7_peer target)
     WB_TEXT2PCAP="${WB_TEXT2PCAP}")
 endfunction()
 
-# wb_output_test(prefix name target exit [EXPECTED file] [ARGS args...] [ENV vars...]): runs the
-# built `target` with the arguments and compares its standard output with `file` (or, without it,
-# expects nothing on standard output and a message on standard error) and its exit status.
+# wb_output_test(prefix name target exit [EXPECTED file] [ERROR text] [ARGS args...] [ENV vars...]):
+# runs the built `target` with the arguments and compares its standard output with `file` (or,
+# without it, expects nothing on standard output and a message on standard error, one that holds
+# `text` when given) and its exit status.
 function(wb_output_test prefix name target exit)
-  cmake_parse_arguments(ARG "" "EXPECTED" "ARGS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXPECTED;ERROR" "ARGS;ENV" ${ARGN})
   string(REPLACE ";" "|" args "${ARG_ARGS}")
   set(expected "")
   if(ARG_EXPECTED)
     set(expected "-DEXPECTED=${ARG_EXPECTED}")
+  endif()
+  if(ARG_ERROR)
+    list(APPEND expected "-DERROR_TEXT=${ARG_ERROR}")
   endif()
   add_test(NAME ${prefix}.${name}
            COMMAND ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${target}>" "-DARGS=${args}" "-DEXIT=${exit}"

@@ -1,4 +1,6 @@
-// Renders the ladder of an AWL file to a PNG, as the ladder window draws it.
+// Renders the ladder of an AWL file to a PNG, as the ladder window draws it. The file is read as
+// Quarel's Load Program reads it; one Quarel would not load is refused with Quarel's message on
+// standard error and exit status 2.
 //
 //   ladder-render FILE.awl OUT.png [--status] [--scans N] [--on I0.0]... [--width W]
 //
@@ -115,8 +117,9 @@ int main(int argc, char** argv)
 
     auto state = std::make_unique<engine::PlcState>();
     bool cut = false;
-    if (!stlrun::ProgramFile::Load(files[0], state->Program, cut))
-        return Fail("cannot read " + files[0]);
+    std::string refusal;
+    if (!stlrun::ProgramFile::Load(files[0], state->Program, cut, refusal))
+        return Fail(files[0] + ": " + refusal);
     for (const auto& [byte, bit] : switches)
         state->InputSwitchImage.Set(byte, bit, 1);
 

@@ -1,40 +1,30 @@
 #include "tools/stlrun/ProgramFile.h"
 
-#include "base/TextLines.h"
-
-#include <fstream>
-#include <sstream>
+#include "platform/services/CodePage.h"
+#include "quarel/files/AwlReader.h"
+#include "quarel/files/TextFile.h"
+#include "quarel/window/QuarelTexts.h"
 
 namespace stlrun {
 
-bool ProgramFile::Load(const std::string& path, quarel::engine::ProgramText& program, bool& cut)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad())
-        return false;
-    const std::string text = contents.str();
+namespace texts = quarel::window::texts;
 
-    program.Clear();
+bool ProgramFile::Load(
+    const std::string& path, quarel::engine::ProgramText& program, bool& cut, std::string& message)
+{
     cut = false;
-    int row = 0;
-    const int lastProgramRow = quarel::engine::ProgramText::RowCount - 1; // the end row needs one
-    base::TextLines lines(text);
-    std::string_view line;
-    while (lines.Next(line)) {
-        // Lines of blanks alone go, as the file readers drop them.
-        if (line.find_first_not_of(" \t") == std::string_view::npos)
-            continue;
-        if (row == lastProgramRow) {
-            cut = true;
-            break;
-        }
-        program.SetLine(row++, line);
+    const std::optional<std::string> bytes = quarel::files::TextFile::ReadWhole(path);
+    if (!bytes) {
+        message = texts::CannotOpenProgram;
+        return false;
     }
-    program.SetLine(row, "***");
+    const quarel::files::AwlLoadResult result = quarel::files::AwlReader::ReadAwlText(
+        platform::TextFromOutside(*bytes, platform::CodePage::Windows1252), false, program);
+    if (!result.Loaded) {
+        message = std::string(texts::ErrorLoadingProgram) + '\n' + texts::NotAnAwlProgram;
+        return false;
+    }
+    cut = result.Cut;
     return true;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// An AWL file read raw into the program text: one row per line as written (the lines of
-// base::TextLines), lines empty or of blanks and TABs alone dropped as the file readers drop
-// them, each cut at 249 characters, "***" after the last. A file longer than the text is cut so
-// that the end row fits.
+// An AWL file read as Quarel's Load Program reads it (a Microwin V3.2 or V4.0 export): its bytes
+// taken as Quarel takes a file's bytes, then Quarel's own reader. What Quarel refuses, the
+// tools refuse with the message Quarel shows for it.
 
 #include "quarel/engine/memory/ProgramText.h"
 
@@ -12,8 +11,10 @@ namespace stlrun {
 
 class ProgramFile {
 public:
-    // False when the file cannot be read.
-    static bool Load(const std::string& path, quarel::engine::ProgramText& program, bool& cut);
+    // False when Quarel would not load the file, with Quarel's message for it. `cut` tells that
+    // the file held more lines than the program text and only the first ones were kept.
+    static bool Load(
+        const std::string& path, quarel::engine::ProgramText& program, bool& cut, std::string& message);
 };
 
 } // namespace stlrun

@@ -7,7 +7,12 @@
 // happened ("SCAN 2 LAMP Q0.0 ON", "SCAN 2 PLS0 STEP 1 COLUMN 0", one STEP per served line);
 // then one "OPERAND=VALUE" line per --print, one "BOX: text" line per message box shown
 // (line breaks as \n), then "STATE=RUN" or "STATE=STOP". Exit status 0 after a run; 2 with
-// a message on standard error for a usage error, an unknown operand or an unreadable file.
+// a message on standard error for a usage error or an unknown operand, and for a file Quarel
+// would not load (one that does not open, or fails Quarel's end check), with Quarel's message.
+//
+// FILE is read as Quarel's Load Program reads a Microwin V3.2 or V4.0 export: leading blanks and
+// "//" lines go, a TAB takes the next character with it, and the last line must begin MEND, RET
+// or END_.
 
 #include "quarel/engine/plc/Plc.h"
 #include "tools/stlrun/HarnessHost.h"
@@ -117,8 +122,9 @@ int main(int argc, char** argv)
 
     auto state = std::make_unique<PlcState>();
     bool cut = false;
-    if (!stlrun::ProgramFile::Load(path, state->Program, cut))
-        return Fail("cannot read " + path);
+    std::string refusal;
+    if (!stlrun::ProgramFile::Load(path, state->Program, cut, refusal))
+        return Fail(path + ": " + refusal);
     if (cut)
         std::cerr << "stlrun: " << path << " is longer than the program text; the rest is left out\n";
 
