@@ -3,6 +3,7 @@
 #   [-DERROR_TEXT=<text>]
 # Without EXPECTED, standard output must be empty and standard error must say why (with
 # ERROR_TEXT in it, when given).
+include(${CMAKE_CURRENT_LIST_DIR}/ErrorSays.cmake)
 string(REPLACE "|" ";" arguments "${ARGS}")
 execute_process(COMMAND "${PROGRAM}" ${arguments}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
@@ -22,9 +23,6 @@ else()
     message(FATAL_ERROR "no message on stderr")
   endif()
   if(DEFINED ERROR_TEXT)
-    string(FIND "${err}" "${ERROR_TEXT}" at)
-    if(at EQUAL -1)
-      message(FATAL_ERROR "stderr does not say \"${ERROR_TEXT}\":\n${err}")
-    endif()
+    error_says("${err}" "${ERROR_TEXT}")
   endif()
 endif()

@@ -2,6 +2,7 @@
 #   -DRENDER=<program> -DARGS=<arguments separated by |> -DEXIT=<status> [-DOUT=<png>]
 #   [-DFOLDER=<folder the program starts in>] [-DNOT_OUT=<file that must not be written>]
 #   [-DERR=<text that standard error must hold>]
+include(ErrorSays) # from the tree's cmake/, on the module path the test gives
 string(REPLACE "|" ";" arguments "${ARGS}")
 if(NOT DEFINED FOLDER)
   set(FOLDER ".")
@@ -26,8 +27,5 @@ if(NOT_OUT AND EXISTS "${NOT_OUT}")
   message(FATAL_ERROR "the picture went to ${NOT_OUT}")
 endif()
 if(DEFINED ERR)
-  string(FIND "${err}" "${ERR}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "standard error does not say \"${ERR}\":\n${err}")
-  endif()
+  error_says("${err}" "${ERR}")
 endif()
