@@ -2,11 +2,14 @@
 # Installs the Debian packages the workbench needs; quick when everything is there.
 set -euo pipefail
 
+# Installed without recommends, so every package the build and the tests run is named: make
+# builds the S7 test peer where npm cannot fetch its prebuilt binary, git lists the tree for
+# the layers check, imagemagick takes a picture of the screen when a two-program test fails.
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ make pkg-config git
     qt6-base-dev libxcb1-dev libasound2-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xclip socat xdotool x11-utils
+    xvfb xauth xclip socat xdotool x11-utils imagemagick
     tshark
     fonts-dejavu-core fonts-liberation2
     python3

@@ -4,9 +4,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
-build="$root/build/release"
+# A folder of its own: the test scripts build theirs with other options.
+build="$root/build/run"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DWB_BUILD_TESTS=OFF -DWB_BUILD_BENCH=OFF >/dev/null
+      -DWB_SANITIZE=OFF -DWB_BUILD_TESTS=OFF -DWB_BUILD_BENCH=OFF -DWB_BUILD_FUZZ=OFF >/dev/null
 cmake --build "$build" --target quarel morvane
 
 # Each program keeps its own config.cfg in the folder it starts in, so each gets a folder.

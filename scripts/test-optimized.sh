@@ -6,6 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 build="$root/build/release"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWB_BUILD_BENCH=OFF >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DWB_SANITIZE=OFF -DWB_BUILD_TESTS=ON -DWB_BUILD_BENCH=OFF -DWB_BUILD_FUZZ=OFF >/dev/null
 cmake --build "$build" --target clipboard-exchange test_clipboard_exchange
 XDG_RUNTIME_DIR="$build/xdg-runtime" "$build/tests/clipboard-exchange/test_clipboard_exchange"

@@ -151,20 +151,34 @@ class CheckLayersTest(unittest.TestCase):
                          ["README.md lists gone/ in the top level's layers, but the tree holds no such file"])
 
     def test_a_circle_is_told_by_the_fewest_includes_that_end_it(self):
-        # x -> y, of three includes, is in both circles: x -> y -> x and x -> y -> z -> x. Cutting
-        # the thinnest link first names y -> x and y -> z, four includes, where these three do.
-        tree = {
-            "knot/x/X.h": "".join(f'#include "knot/y/Y{n}.h"\n' for n in range(3)),
-            "knot/y/Y0.h": '#include "knot/x/X.h"\n#include "knot/z/Z.h"\n',
-            "knot/y/Y1.h": '#include "knot/x/X.h"\n#include "knot/z/Z.h"\n',
-            "knot/y/Y2.h": "",
-            "knot/z/Z.h": '#include "knot/x/X.h"\n#include "knot/x/X.h"\n',
-        }
-        code, output = check(tree, "# A knot\n")
-        self.assertEqual(code, 1, output)
-        self.assertEqual(faults(output), [
-            f'knot/x/X.h:{n + 1}: #include "knot/y/Y{n}.h": closes the circle knot/x/ -> knot/y/ -> '
-            "knot/x/ " + CIRCLE_RULE for n in range(3)], output)
+        # x -> y is in both circles, x -> y -> x and x -> y -> z -> x; which cut names the fewest
+        # includes depends on how many it holds.
+        def knot(thick, back):
+            return {
+                "knot/x/X.h": "".join(f'#include "knot/y/Y{n}.h"\n' for n in range(thick)),
+                "knot/y/Y0.h": '#include "knot/x/X.h"\n' * back + '#include "knot/z/Z.h"\n',
+                **{f"knot/y/Y{n}.h": "" for n in range(1, thick)},
+                "knot/z/Z.h": '#include "knot/x/X.h"\n#include "knot/x/X.h"\n',
+            }
+
+        x_to_y = [f'knot/x/X.h:{n + 1}: #include "knot/y/Y{n}.h": closes the circle knot/x/ -> knot/y/ -> '
+                  "knot/x/ " + CIRCLE_RULE for n in range(3)]
+        cases = [
+            # Cutting the thinnest link first names y -> x and y -> z, five includes, where the
+            # three of the one thick link do.
+            ("one thick link in both circles", knot(3, 4), x_to_y),
+            # The same thick link, where the two thinner links that end the circles hold two.
+            ("two thinner links", knot(3, 1), [
+                'knot/y/Y0.h:1: #include "knot/x/X.h": closes the circle knot/y/ -> knot/x/ -> '
+                "knot/y/ " + CIRCLE_RULE,
+                'knot/y/Y0.h:2: #include "knot/z/Z.h": closes the circle knot/y/ -> knot/z/ -> '
+                "knot/x/ -> knot/y/ " + CIRCLE_RULE]),
+        ]
+        for name, tree, expected in cases:
+            with self.subTest(name):
+                code, output = check(tree, "# A knot\n")
+                self.assertEqual(code, 1, output)
+                self.assertEqual(faults(output), expected, output)
 
     def test_the_repository_reads_its_four_orders_and_passes(self):
         done = subprocess.run([sys.executable, SCRIPT], cwd=ROOT, capture_output=True, text=True)
