@@ -76,6 +76,13 @@ bool IsBinaryConstant(LineView line, int p)
     return line[p] == '2' && line[p + 1] == '#';
 }
 
+// A binary constant holds as many digits as its width has bits, as a hexadecimal one holds two
+// a byte: a longer one names nothing and reads 0, as a hexadecimal one does.
+int BinaryDigits(int width)
+{
+    return width * 8;
+}
+
 // The column after a number scanned from column p: its printed length and a comma and a blank.
 int NextColumn(int p, int number, int width)
 {
@@ -178,7 +185,7 @@ DecodedOperand OperandDecoder::First(LineView line, int width)
         }
         SetNumber(d, Slot::First, 0);
     } else if (IsBinaryConstant(line, 7)) {
-        const int digits = width == 1 ? 8 : 16;
+        const int digits = BinaryDigits(width);
         const int comma = Scanner::LastTerminator(line, 10, 9 + digits, true, false);
         if (comma >= 0) {
             SetConstant(d, Scanner::ConvertBase(line, 9, comma, 2));
@@ -306,8 +313,8 @@ DecodedOperand OperandDecoder::Second(LineView line, int c, int width)
         if (end >= 0)
             SetConstant(d, Scanner::ConvertBase(line, c + 3, end, 16));
         SetNumber(d, Slot::Second, 0);
-    } else if (width <= 2 && IsBinaryConstant(line, c)) {
-        const int digits = width == 1 ? 8 : 16;
+    } else if (IsBinaryConstant(line, c)) {
+        const int digits = BinaryDigits(width);
         const int end = Scanner::LastTerminator(line, c + 3, c + 2 + digits, true, true);
         if (end >= 0)
             SetConstant(d, Scanner::ConvertBase(line, c + 2, end, 2));
