@@ -159,6 +159,50 @@ double OperandDecoder::Atof(const char* text)
     return negative ? -value : value;
 }
 
+OperandDecoder::AddressOperand OperandDecoder::Address(LineView line, int p)
+{
+    // The byte areas an address names by its letter before B.
+    static constexpr struct {
+        char Letter;
+        int Code;
+        Area Named;
+    } ByteAreas[] = { { 'I', PointerValue::CodeI, Area::I }, { 'Q', PointerValue::CodeQ, Area::Q },
+        { 'M', PointerValue::CodeM, Area::M }, { 'S', PointerValue::CodeS, Area::S },
+        { 'V', PointerValue::CodeV, Area::V } };
+    const char letter = line[p + 1];
+    AddressOperand address;
+    address.NumberColumn = p + 2;
+    int code = -1;
+    Area named = Area::V;
+    if (line[p + 2] == 'B') {
+        for (const auto& area : ByteAreas) {
+            if (area.Letter == letter) {
+                code = area.Code;
+                named = area.Named;
+                address.NumberColumn = p + 3;
+            }
+        }
+    } else if (letter == 'T') {
+        code = PointerValue::CodeT;
+    } else if (letter == 'C') {
+        code = PointerValue::CodeC;
+    }
+    const int n = Scanner::ScanByteNumber(line, address.NumberColumn);
+    address.Number = n;
+    if (code == PointerValue::CodeT || code == PointerValue::CodeC) {
+        if (TimerTable::Holds(n))
+            address.Value = PointerValue::MakePointer(code, 2 * n);
+        else
+            address.Fault = true;
+    } else if (code >= 0) {
+        if (MemoryImage::Holds(named, n))
+            address.Value = PointerValue::MakePointer(code, n);
+        else
+            address.Fault = true;
+    }
+    return address;
+}
+
 DecodedOperand OperandDecoder::First(LineView line, int width)
 {
     DecodedOperand d;
@@ -217,57 +261,11 @@ DecodedOperand OperandDecoder::First(LineView line, int width)
         SetNumber(d, Slot::First, n);
         SetColumn(d, Slot::Second, NextColumn(column, n, width));
     } else if (width == 4 && l1 == '&') {
-        int column = 9;
-        int code = -1;
-        Area named = Area::V;
-        if (line[9] == 'B') {
-            column = 10;
-            switch (l2) {
-            case 'I':
-                code = PointerValue::CodeI;
-                named = Area::I;
-                break;
-            case 'Q':
-                code = PointerValue::CodeQ;
-                named = Area::Q;
-                break;
-            case 'M':
-                code = PointerValue::CodeM;
-                named = Area::M;
-                break;
-            case 'S':
-                code = PointerValue::CodeS;
-                named = Area::S;
-                break;
-            case 'V':
-                code = PointerValue::CodeV;
-                named = Area::V;
-                break;
-            default:
-                column = 9;
-                break;
-            }
-        } else if (l2 == 'T') {
-            code = PointerValue::CodeT;
-        } else if (l2 == 'C') {
-            code = PointerValue::CodeC;
-        }
-        const int n = Scanner::ScanByteNumber(line, column);
-        std::uint32_t value = 0;
-        if (code == PointerValue::CodeT || code == PointerValue::CodeC) {
-            if (TimerTable::Holds(n))
-                value = PointerValue::MakePointer(code, 2 * n);
-            else
-                d.Fault = true;
-        } else if (code >= 0) {
-            if (MemoryImage::Holds(named, n))
-                value = PointerValue::MakePointer(code, n);
-            else
-                d.Fault = true;
-        }
-        SetConstant(d, value);
-        SetNumber(d, Slot::First, n);
-        SetColumn(d, Slot::Second, NextColumn(column, n, width));
+        const AddressOperand address = Address(line, 7);
+        SetConstant(d, address.Value);
+        d.Fault = address.Fault;
+        SetNumber(d, Slot::First, address.Number);
+        SetColumn(d, Slot::Second, NextColumn(address.NumberColumn, address.Number, width));
     } else {
         CellForm form {};
         int column = 9;
