@@ -1,8 +1,10 @@
 #pragma once
 // An AWL file read raw into the program text: one row per line as written (the lines of
-// base::TextLines), lines empty or of blanks and TABs alone dropped as the file readers drop
-// them, each cut at 249 characters, "***" after the last. A file longer than the text is cut so
-// that the end row fits.
+// base::TextLines), each cut at 249 characters, "***" after the last. Lines empty or of blanks
+// and TABs alone are read as Quarel's file reader reads them: they are no rows, except that a TAB
+// left alone at a line's end takes the line end with it, so that the next row begins with an LF
+// (and the PLC stops on that row, as in Quarel). A file longer than the text is cut so that the
+// end row fits.
 
 #include "quarel/engine/memory/ProgramText.h"
 
