@@ -1,6 +1,7 @@
 #include "tools/stlrun/ProgramFile.h"
 
 #include "base/TextLines.h"
+#include "quarel/files/AwlReader.h"
 
 #include <fstream>
 #include <sstream>
@@ -43,20 +44,13 @@ bool ProgramFile::Load(const std::string& path, quarel::engine::ProgramText& pro
     while (lines.Next(line)) {
         std::string stored;
         if (line.find_first_not_of(" \t") == std::string_view::npos) {
-            // Read as Quarel's file reader reads it: a blank opening a row goes, a TAB takes the
-            // next character with it, and one left alone at the end takes the line end, so that
-            // the line runs on into the next one with an LF between. Such a line alone is no row.
-            bool ranOn = false;
-            for (std::size_t k = 0; k < line.size(); ++k) {
-                if (line[k] == '\t') {
-                    if (k + 1 < line.size())
-                        ++k;
-                    else
-                        ranOn = lines.Ended();
-                } else if (!runOn.empty()) {
-                    runOn += line[k];
-                }
-            }
+            // Read as Quarel's file reader reads it: a blank opening a row goes, and the TABs
+            // take what follows them, the line end too. Such a line alone is no row.
+            const bool ranOn = quarel::files::AwlReader::ReadFileLine(line, lines.Ended(), [&runOn](char c) {
+                if (!runOn.empty())
+                    runOn += c;
+                return true;
+            });
             if (ranOn) {
                 runOn += '\n';
                 continue;
