@@ -41,22 +41,10 @@ TextRows SplitFile(std::string_view text)
     // The line just read ran on past its TAB: the LF it took along is the row's last character.
     bool ranOn = false;
     while (source.Next(line)) {
-        bool runsOn = false;
+        // A comment line goes whole, up to its line end.
+        const bool runsOn = AwlReader::ReadFileLine(
+            line, source.Ended(), [&rows](char c) { return StoreFileCharacter(rows, c); });
         ranOn = false;
-        for (std::size_t k = 0; k < line.size(); ++k) {
-            if (line[k] == '\t') {
-                // The TAB takes the next character with it. At the line's end that is the line
-                // end: the line runs on into the next one, with the LF between them stored as
-                // CR LF leaves it.
-                if (k + 1 < line.size())
-                    ++k;
-                else
-                    runsOn = source.Ended();
-                continue;
-            }
-            if (!StoreFileCharacter(rows, line[k]))
-                break; // a comment line goes whole, up to its line end
-        }
         if (runsOn) {
             ranOn = rows.Add('\n');
             continue;

@@ -41,6 +41,24 @@ public:
     // program: the end row alone in row 0.
     static AwlLoadResult ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program);
 
+    // The file reader's TAB rule over one line: a TAB is dropped with the character after it. At
+    // the line's end that is the line end, when the line has one (`ended`): the line runs on into
+    // the next one, with the LF between them stored as CR LF leaves it. Each character kept goes
+    // to `keep`, which ends the line by returning false; true when the line runs on.
+    template <typename Keep> static bool ReadFileLine(std::string_view line, bool ended, Keep keep)
+    {
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            if (line[k] == '\t') {
+                if (k + 1 == line.size())
+                    return ended;
+                ++k;
+            } else if (!keep(line[k])) {
+                return false;
+            }
+        }
+        return false;
+    }
+
     // The clipboard's text: only the lines and the line length apply; there is no end check
     // and no reformat, but a line whose operand is typed before column 7 ("LD I0.0",
     // "LD  I0.0") gets it moved to column 7 as the V3.1 reformat moves it.

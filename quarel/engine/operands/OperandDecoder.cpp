@@ -76,6 +76,13 @@ bool IsBinaryConstant(LineView line, int p)
     return line[p] == '2' && line[p + 1] == '#';
 }
 
+// A binary constant holds as many digits as its width has bits, as a hexadecimal one holds two
+// a byte: a longer one names nothing and reads 0, as a hexadecimal one does.
+int BinaryDigits(int width)
+{
+    return width * 8;
+}
+
 // The column after a number scanned from column p: its printed length and a comma and a blank.
 int NextColumn(int p, int number, int width)
 {
@@ -152,6 +159,50 @@ double OperandDecoder::Atof(const char* text)
     return negative ? -value : value;
 }
 
+OperandDecoder::AddressOperand OperandDecoder::Address(LineView line, int p)
+{
+    // The byte areas an address names by its letter before B.
+    static constexpr struct {
+        char Letter;
+        int Code;
+        Area Named;
+    } ByteAreas[] = { { 'I', PointerValue::CodeI, Area::I }, { 'Q', PointerValue::CodeQ, Area::Q },
+        { 'M', PointerValue::CodeM, Area::M }, { 'S', PointerValue::CodeS, Area::S },
+        { 'V', PointerValue::CodeV, Area::V } };
+    const char letter = line[p + 1];
+    AddressOperand address;
+    address.NumberColumn = p + 2;
+    int code = -1;
+    Area named = Area::V;
+    if (line[p + 2] == 'B') {
+        for (const auto& area : ByteAreas) {
+            if (area.Letter == letter) {
+                code = area.Code;
+                named = area.Named;
+                address.NumberColumn = p + 3;
+            }
+        }
+    } else if (letter == 'T') {
+        code = PointerValue::CodeT;
+    } else if (letter == 'C') {
+        code = PointerValue::CodeC;
+    }
+    const int n = Scanner::ScanByteNumber(line, address.NumberColumn);
+    address.Number = n;
+    if (code == PointerValue::CodeT || code == PointerValue::CodeC) {
+        if (TimerTable::Holds(n))
+            address.Value = PointerValue::MakePointer(code, 2 * n);
+        else
+            address.Fault = true;
+    } else if (code >= 0) {
+        if (MemoryImage::Holds(named, n))
+            address.Value = PointerValue::MakePointer(code, n);
+        else
+            address.Fault = true;
+    }
+    return address;
+}
+
 DecodedOperand OperandDecoder::First(LineView line, int width)
 {
     DecodedOperand d;
@@ -178,7 +229,7 @@ DecodedOperand OperandDecoder::First(LineView line, int width)
         }
         SetNumber(d, Slot::First, 0);
     } else if (IsBinaryConstant(line, 7)) {
-        const int digits = width == 1 ? 8 : 16;
+        const int digits = BinaryDigits(width);
         const int comma = Scanner::LastTerminator(line, 10, 9 + digits, true, false);
         if (comma >= 0) {
             SetConstant(d, Scanner::ConvertBase(line, 9, comma, 2));
@@ -210,57 +261,11 @@ DecodedOperand OperandDecoder::First(LineView line, int width)
         SetNumber(d, Slot::First, n);
         SetColumn(d, Slot::Second, NextColumn(column, n, width));
     } else if (width == 4 && l1 == '&') {
-        int column = 9;
-        int code = -1;
-        Area named = Area::V;
-        if (line[9] == 'B') {
-            column = 10;
-            switch (l2) {
-            case 'I':
-                code = PointerValue::CodeI;
-                named = Area::I;
-                break;
-            case 'Q':
-                code = PointerValue::CodeQ;
-                named = Area::Q;
-                break;
-            case 'M':
-                code = PointerValue::CodeM;
-                named = Area::M;
-                break;
-            case 'S':
-                code = PointerValue::CodeS;
-                named = Area::S;
-                break;
-            case 'V':
-                code = PointerValue::CodeV;
-                named = Area::V;
-                break;
-            default:
-                column = 9;
-                break;
-            }
-        } else if (l2 == 'T') {
-            code = PointerValue::CodeT;
-        } else if (l2 == 'C') {
-            code = PointerValue::CodeC;
-        }
-        const int n = Scanner::ScanByteNumber(line, column);
-        std::uint32_t value = 0;
-        if (code == PointerValue::CodeT || code == PointerValue::CodeC) {
-            if (TimerTable::Holds(n))
-                value = PointerValue::MakePointer(code, 2 * n);
-            else
-                d.Fault = true;
-        } else if (code >= 0) {
-            if (MemoryImage::Holds(named, n))
-                value = PointerValue::MakePointer(code, n);
-            else
-                d.Fault = true;
-        }
-        SetConstant(d, value);
-        SetNumber(d, Slot::First, n);
-        SetColumn(d, Slot::Second, NextColumn(column, n, width));
+        const AddressOperand address = Address(line, 7);
+        SetConstant(d, address.Value);
+        d.Fault = address.Fault;
+        SetNumber(d, Slot::First, address.Number);
+        SetColumn(d, Slot::Second, NextColumn(address.NumberColumn, address.Number, width));
     } else {
         CellForm form {};
         int column = 9;
@@ -306,8 +311,8 @@ DecodedOperand OperandDecoder::Second(LineView line, int c, int width)
         if (end >= 0)
             SetConstant(d, Scanner::ConvertBase(line, c + 3, end, 16));
         SetNumber(d, Slot::Second, 0);
-    } else if (width <= 2 && IsBinaryConstant(line, c)) {
-        const int digits = width == 1 ? 8 : 16;
+    } else if (IsBinaryConstant(line, c)) {
+        const int digits = BinaryDigits(width);
         const int end = Scanner::LastTerminator(line, c + 3, c + 2 + digits, true, true);
         if (end >= 0)
             SetConstant(d, Scanner::ConvertBase(line, c + 2, end, 2));

@@ -25,6 +25,17 @@ public:
     static int ThirdColumn(LineView line);
     static DecodedRun Run(LineView line, int width);
 
+    // An address at column p (&VB100, &T37): the pointer it makes, 0 for a form that makes none;
+    // Fault when it names what cannot exist (the parameter error). Number is the number written
+    // after the letters, at NumberColumn.
+    struct AddressOperand {
+        std::uint32_t Value = 0;
+        bool Fault = false;
+        int Number = 0;
+        int NumberColumn = 0;
+    };
+    static AddressOperand Address(LineView line, int p);
+
     // A second operand read at the column the earlier read leaves in the slot (Second for
     // SecondOperandColumn, Third for ThirdOperandColumn, which the caller then copies over).
     static DecodedFollowingOperand Following(LineView line, const DecodedFollowingOperand& earlier,

@@ -9,6 +9,7 @@
 #include "quarel/engine/state/PlcState.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace quarel::engine {
 
@@ -62,6 +63,27 @@ bool IsMemoryActual(LineView line, int c, char widthLetter)
     default:
         return false;
     }
+}
+
+// The letters and a digit: AC0, T37, C5, AIW4.
+bool IsNumbered(LineView line, int c, std::string_view letters)
+{
+    for (std::size_t k = 0; k < letters.size(); ++k)
+        if (line[c + static_cast<int>(k)] != letters[k])
+            return false;
+    return IsDigit(line[c + static_cast<int>(letters.size())]);
+}
+
+// AIW n read as the second operand of a line is read, were the analog inputs among its forms.
+DecodedOperand AnalogInputRead(LineView line, int at)
+{
+    DecodedOperand read = OperandDecoder::Second(line, at, 2);
+    const int n = Scanner::ScanByteNumber(line, at + 3);
+    read.From = DecodedOperand::Source::Memory;
+    read.SetWhere(Location::Cells(Area::AIW, n));
+    read.NumberSlot = DecodedOperand::Slot::Second;
+    read.Number = n;
+    return read;
 }
 
 // 5, +5, -3, 16#1F, 2#101, 1.5, -2.25
@@ -268,13 +290,26 @@ DecodedActual ParameterTransfer::DecodeActual(LineView line, int column, int typ
     if (width == 0)
         return actual;
     actual.Width = width;
-    if (IsMemoryActual(line, column, WidthLetter(width))) {
-        // The readers take the actual as a second operand at the column.
-        const int at = OperandDecoder::ClampColumn(column);
+    // The readers take the actual as a second operand at the column.
+    const int at = OperandDecoder::ClampColumn(column);
+    // Timers, counters and analog inputs are words; an accumulator gives every width.
+    const bool word = width == 2;
+    if (IsMemoryActual(line, column, WidthLetter(width)) || IsNumbered(line, column, "AC")
+        || (word && (IsNumbered(line, column, "T") || IsNumbered(line, column, "C")))) {
         actual.What = DecodedActual::Kind::Memory;
         actual.PassRead = typeCode == Code::Real ? OperandDecoder::RealSecond(line, at)
                                                  : OperandDecoder::Second(line, at, width);
         actual.ReturnRead = OperandDecoder::Second(line, at, width);
+    } else if (word && IsNumbered(line, column, "AIW")) {
+        actual.What = DecodedActual::Kind::Memory;
+        actual.PassRead = AnalogInputRead(line, at);
+        actual.Writable = false;
+    } else if ((typeCode == Code::Dword || typeCode == Code::Dint) && line[column] == '&') {
+        // A pointer is passed as the address it makes.
+        const OperandDecoder::AddressOperand address = OperandDecoder::Address(line, at);
+        actual.What = DecodedActual::Kind::Constant;
+        actual.Value = address.Value;
+        actual.Fault = address.Fault;
     } else if (IsConstantActual(line, column)) {
         actual.What = DecodedActual::Kind::Constant;
         actual.Value = ConstantValue(line, column, typeCode);
@@ -310,6 +345,8 @@ void ParameterTransfer::PassInputParameter(int typeCode)
     if (actual.What == DecodedActual::Kind::Skipped)
         return;
     std::uint32_t value = actual.Value;
+    if (actual.Fault)
+        s_.Flags.ParameterErrorFlag = 1;
     if (actual.What == DecodedActual::Kind::Memory) {
         // The read leaves its traces as a second operand read at CallerColumn.
         s_.SecondOperandColumn = frame_.CallerColumn;
@@ -358,8 +395,11 @@ void ParameterTransfer::ReturnOutputParameters(int typeCode)
     else
         value = s_.Memory.AssembleDword(Area::L, cursor.Byte);
     // The read names the store's area and number. A constant actual receives nothing, and
-    // neither does one whose parameter found no room in L.
-    if (actual.What == DecodedActual::Kind::Memory && MemoryImage::Holds(Area::L, cursor.Byte, width)) {
+    // neither does one whose parameter found no room in L. An analog input cannot be written:
+    // the box names the CALL line, where the return leaves the program counter.
+    if (!actual.Writable)
+        s_.Flags.ParameterErrorFlag = 1;
+    else if (actual.What == DecodedActual::Kind::Memory && MemoryImage::Holds(Area::L, cursor.Byte, width)) {
         s_.SecondOperandColumn = frame_.CallerColumn;
         OperandReader(s_).Read(actual.ReturnRead);
         OperandStore store(s_);

@@ -6,9 +6,13 @@
 // routine found it.
 //
 // Accepted actuals: for BOOL the bit forms of V, I, Q, M, S, SM and L and the T and C bits; for
-// the other types the byte, word or double-word forms of V, I, Q, M, SM, S and L, and constants:
-// decimal with or without a sign, 16#.. and 2#.., and for REAL a real number. An actual of any
-// other form is not transferred and takes no L space (a BOOL still takes its bit and carries 0).
+// the other types the byte, word or double-word forms of V, I, Q, M, SM, S and L, an
+// accumulator (its value in the parameter's width), and constants: decimal with or without a
+// sign, 16#.. and 2#.., and for REAL a real number. A WORD or INT also takes a timer's or
+// counter's current value and an analog input word, a DWORD or DINT the address a pointer
+// (&VB100) makes. An output goes back to memory, an accumulator, a timer or a counter; an
+// analog input given as one is the parameter error. An actual of any other form is not
+// transferred and takes no L space (a BOOL still takes its bit and carries 0).
 
 #include "quarel/engine/memory/LineView.h"
 #include "quarel/engine/operands/DecodedOperand.h"
@@ -56,7 +60,10 @@ struct DecodedActual {
     // output is returned.
     DecodedOperand PassRead;
     DecodedOperand ReturnRead;
+    // Memory: false for an analog input, which an output cannot be given back to.
+    bool Writable = true;
     std::uint32_t Value = 0; // Constant: integers in 32 bits, a REAL as its pattern
+    bool Fault = false; // Constant: an address of what cannot exist, the parameter error
 };
 
 class ParameterTransfer {

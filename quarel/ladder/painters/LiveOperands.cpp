@@ -303,6 +303,29 @@ std::string LiveOperands::FormatParamValue(std::string_view text, int type) cons
         const int n = LadderText::ParseByteNumber(text, 2);
         return MemoryImage::Holds(Area::HC, n) ? std::to_string(plc_.Memory.Cell(Area::HC, n)) : "";
     }
+    // An accumulator is handed in at the parameter's width.
+    if (LadderText::HasForm(text, "AC")) {
+        const int n = LadderText::ParseByteNumber(text, 2);
+        if (!MemoryImage::Holds(Area::AC, n))
+            return {};
+        const auto ac = static_cast<std::uint32_t>(plc_.Memory.Cell(Area::AC, n));
+        switch (type) {
+        case 2:
+            return std::to_string(ac & 0xFFu);
+        case 3:
+            return std::to_string(ac & 0xFFFFu);
+        case 4:
+            return std::to_string(Signed16(ac));
+        case 5:
+            return std::to_string(ac);
+        case 6:
+            return std::to_string(static_cast<std::int32_t>(ac));
+        case 7:
+            return RealText(ac);
+        default:
+            return {};
+        }
+    }
     return {};
 }
 

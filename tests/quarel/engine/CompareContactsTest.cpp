@@ -89,6 +89,24 @@ TEST_F(CompareContactsTest, ACompareDrivesACoilInAProgram)
     EXPECT_TRUE(host.Boxes.empty());
 }
 
+// Masks of 17 to 32 binary digits, moved into double words and compared with them.
+TEST_F(CompareContactsTest, DoubleWordsTakeBinaryMasksOfUpTo32Digits)
+{
+    SetCpu(224);
+    Load({ "LD SM0.0", "MOVD 2#10101010101010101, VD48", "MOVD 2#10000000000000000000000000000001, VD60",
+        "LDD>= VD12, 2#01000000000000000000000000000000", "= Q0.0" });
+    plc.Run.GoRun();
+    for (const auto& [value, q] : std::vector<std::pair<std::uint32_t, int>> {
+             { 0x3FFFFFFFu, 0 }, { 0x40000000u, 1 }, { 0x7FFFFFFFu, 1 }, { 0x80000000u, 0 } }) {
+        s.Memory.SplitDword(Area::V, 12, value);
+        plc.OnTimer();
+        EXPECT_EQ(Q(0, 0), q) << value;
+    }
+    EXPECT_EQ(s.Memory.AssembleDword(Area::V, 48), 0x15555u);
+    EXPECT_EQ(s.Memory.AssembleDword(Area::V, 60), 0x80000001u);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
 // A picture of the running program shows a compare's power flow by the values the scan reads,
 // whole constants and pointers too, compared as the scan compares them, found without running
 // the line: the traces a run leaves for the next line stay as they were.

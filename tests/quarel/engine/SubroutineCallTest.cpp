@@ -79,8 +79,31 @@ TEST_F(SubroutineCallTest, ParametersAreLaidOutInLFromL0)
         // A BOOL constant carries 0 and still takes its bit.
         { { "X:BOOL;", "Y:BOOL;" }, "1, I0.0", [](PlcState& s) { s.InputSwitchImage.Set(0, 0, 1); },
             { 0x02 } },
+        // Timers, counters and analog inputs hand in their current values as words, an
+        // accumulator its value in the parameter's width and a pointer its address, each in the L
+        // space of its type, so the parameters after them land where the routine reads them.
+        { { "C:INT;", "T:WORD;", "A:INT;", "B:BYTE;" }, "C5, T37, AIW2, VB5",
+            [](PlcState& s) {
+                s.Counters.Find(5)->Current = 300;
+                s.Timers.Find(37)->Current = 0x1234;
+                s.Memory.SetCell(Area::AIW, 2, 16000);
+                s.Memory.SetCell(Area::V, 5, 0x77);
+            },
+            { 0x01, 0x2C, 0x12, 0x34, 0x3E, 0x80, 0x77 } },
+        { { "B:BYTE;", "W:INT;", "D:DWORD;", "R:REAL;", "N:BYTE;" }, "AC0, AC0, AC0, AC1, VB5",
+            [](PlcState& s) {
+                s.Memory.SetCell(Area::AC, 0, 0x12345678);
+                s.Memory.SetCell(Area::AC, 1, 0x3FC00000);
+                s.Memory.SetCell(Area::V, 5, 0x77);
+            },
+            { 0x78, 0x56, 0x78, 0x12, 0x34, 0x56, 0x78, 0x3F, 0xC0, 0x00, 0x00, 0x77 } },
+        { { "P:DWORD;", "Q:DINT;", "B:BYTE;" }, "&VB100, &T37, VB5",
+            [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
+            { 0x08, 0x00, 0x00, 0x64, 0x09, 0x00, 0x00, 0x4A, 0x77 } },
         // Forms that are not transferred take no L space.
-        { { "N:INT;", "B:BYTE;" }, "AC0, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
+        { { "N:INT;", "B:BYTE;" }, "*VD0, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
+            { 0x77, 0x00 } },
+        { { "D:DWORD;", "B:BYTE;" }, "T5, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
             { 0x77, 0x00 } },
         { { "T:STRING;", "B:BYTE;" }, "VB5, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
             { 0x77, 0x00 } },
@@ -106,6 +129,7 @@ TEST_F(SubroutineCallTest, ParametersAreLaidOutInLFromL0)
         s.Memory.Clear(Area::V, 0, 32);
         s.Memory.Clear(Area::L, 0, CellCount(Area::L));
         s.InputSwitchImage.ClearRows(0, 16);
+        s.Memory.Clear(Area::AC, 0, CellCount(Area::AC));
         LoadProgram(Program({ "LD SM0.0", "CALL SBR0, " + c.Actuals },
             Block("SBR_0:SBR0", Section("VAR_INPUT", c.Inputs), { "NOP" })));
         plc.Run.GoRun();
@@ -164,6 +188,60 @@ TEST_F(SubroutineCallTest, InOutsComeBackChangedBetweenTheInputsAndTheOutputs)
     plc.OnTimer();
     EXPECT_EQ(VW(10), 0x0201);
     EXPECT_TRUE(host.Boxes.empty());
+}
+
+TEST_F(SubroutineCallTest, OutputsGoBackToTimersCountersAndAccumulatorsAndNeverToAnAnalogInput)
+{
+    // A count in, ten times it out; a timer as an in/out; accumulators of three widths out.
+    RunProgram(Program({ "LD SM0.0", "CALL SBR0, C5, T37, VW20, AC1, AC2, AC3" },
+                   Block("SBR_0:SBR0",
+                       Join({ Section("VAR_INPUT", { "COUNT:INT;" }), Section("VAR_IN_OUT", { "TIME:INT;" }),
+                           Section("VAR_OUTPUT", { "TIMES10:INT;", "B:BYTE;", "W:INT;", "D:DWORD;" }) }),
+                       { "LD SM0.0", "MOVW LW0, LW4", "*I +10, LW4", "INCW LW2", "MOVB 16#AB, LB6",
+                           "MOVW -2, LW7", "MOVD 16#89ABCDEF, LD9" })),
+        0);
+    s.Counters.Find(5)->Current = 7;
+    s.Timers.Find(37)->Current = 41;
+    for (int ac = 1; ac <= 3; ++ac)
+        s.Memory.SetCell(Area::AC, ac, -1);
+    plc.OnTimer();
+    EXPECT_EQ(VW(20), 70);
+    EXPECT_EQ(s.Counters.Get(5).Current, 7);
+    EXPECT_EQ(s.Timers.Get(37).Current, 42);
+    EXPECT_EQ(s.Memory.Cell(Area::AC, 1), 0xAB);
+    EXPECT_EQ(s.Memory.Cell(Area::AC, 2), 0xFFFE);
+    EXPECT_EQ(static_cast<std::uint32_t>(s.Memory.Cell(Area::AC, 3)), 0x89ABCDEFu);
+    EXPECT_TRUE(host.Boxes.empty());
+
+    // An analog input given as an in/out or an output stops RUN with the box that names the CALL
+    // line; as an input it hands in its value.
+    const struct {
+        const char* Keyword;
+        bool Stops;
+    } cases[] = { { "VAR_INPUT", false }, { "VAR_IN_OUT", true }, { "VAR_OUTPUT", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Keyword);
+        host.Boxes.clear();
+        const std::string keyword = c.Keyword;
+        const auto sections = keyword == "VAR_OUTPUT"
+            ? Section("VAR_OUTPUT", { "IN:INT;", "OUT:INT;" })
+            : Join({ Section(keyword, { "IN:INT;" }), Section("VAR_OUTPUT", { "OUT:INT;" }) });
+        RunProgram(Program({ "LD SM0.0", "CALL SBR0, AIW0, VW30" },
+                       Block("SBR_0:SBR0", sections, { "LD SM0.0", "MOVW LW0, LW2", "INCW LW2" })),
+            0);
+        s.Memory.SetCell(Area::AIW, 0, 16000);
+        s.Memory.SplitWord(Area::V, 30, 0);
+        plc.OnTimer();
+        EXPECT_EQ(s.Memory.Cell(Area::AIW, 0), 16000);
+        if (c.Stops) {
+            EXPECT_EQ(BoxTexts(),
+                (std::vector<std::string> { Box(LineError::Parameter, "CALL   SBR0, AIW0, VW30") }));
+            EXPECT_EQ(s.PlcRunFlag, 0);
+        } else {
+            EXPECT_TRUE(host.Boxes.empty());
+            EXPECT_EQ(VW(30), 16001);
+        }
+    }
 }
 
 TEST_F(SubroutineCallTest, ABlockIsFoundByNameOrAliasAndAMissingOneStopsThePlc)
@@ -371,6 +449,12 @@ TEST_F(SubroutineCallTest, ActualsAtAndBeyondTheirAreasAndLMemoryRunningOut)
         { "REAL", "LD61", false },
         { "DWORD", "MD28", true },
         { "DWORD", "MD29", false },
+        { "INT", "T255", true },
+        { "INT", "T256", false },
+        { "WORD", "C255", true },
+        { "WORD", "C256", false },
+        { "BYTE", "AC3", true },
+        { "DINT", "AC4", false },
     };
     for (const char* keyword : { "VAR_INPUT", "VAR_IN_OUT", "VAR_OUTPUT" }) {
         for (const auto& c : cases) {
@@ -417,7 +501,8 @@ TEST_F(SubroutineCallTest, RandomDeclarationsAndActualsStayInsideTheirAreas)
     const char* actuals[] = { "I0.0", "Q15.7", "M31.7", "V10239.7", "V10240.0", "L63.7", "L64.0", "SM194.7",
         "S31.7", "T255", "C256", "VB10239", "VB10240", "LW62", "LW63", "VD10236", "VD10237", "LD60", "LD61",
         "SMD191", "SMD192", "+5", "-3", "16#FFFFFFFFF", "2#1010101010101010101", "1.5", "-1.0E+39", "AC0",
-        "*VD0", "T5", "", "V", "VB", "SMB", "99999999999999999999", "I0.", "Q.7", "'AB'" };
+        "*VD0", "T5", "C256", "AIW0", "AIW36", "AC4", "&VB100", "&VB10240", "&T256", "", "V", "VB", "SMB",
+        "99999999999999999999", "I0.", "Q.7", "'AB'" };
     auto pick = [&random](const auto& list) {
         return std::string(list[std::uniform_int_distribution<std::size_t>(0, std::size(list) - 1)(random)]);
     };

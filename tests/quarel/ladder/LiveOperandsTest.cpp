@@ -107,6 +107,8 @@ TEST_F(LiveOperandsTest, CallPinValuesFollowTheDeclaredType)
     s.InputSwitchImage.Set(15, 7, 1);
     s.Timers.Find(37)->Current = 12;
     s.Counters.Find(5)->Current = 3;
+    s.Memory.SetCell(Area::AC, 1, -70000); // 16#FFFEEE90
+    s.Memory.SetCell(Area::AC, 2, 0x3FC00000);
     struct Case {
         const char* operand;
         int type;
@@ -118,8 +120,11 @@ TEST_F(LiveOperandsTest, CallPinValuesFollowTheDeclaredType)
         { "VD24", 7, "-2.500000E+00" }, { "VD40", 7, "0.000000" }, { "VD32", 5, "4294967295" }, { "VD32", 6, "-1" },
         { "I0.3", 1, "1" }, { "I15.7", 1, "1" }, { "M10.7", 1, "0" }, { "V100.2", 1, "1" }, { "V100.1", 2, "0" },
         { "T37", 3, "12" }, { "C5", 4, "3" }, { "VB100", 0, "4" },
+        // An accumulator at the parameter's width, as the call hands it in.
+        { "AC1", 2, "144" }, { "AC1", 3, "61072" }, { "AC1", 4, "-4464" }, { "AC1", 5, "4294897296" },
+        { "AC1", 6, "-70000" }, { "AC2", 7, "1.500000E+00" },
         // Nothing readable.
-        { "100", 4, "" }, { "LB10", 2, "" }, { "AC1", 6, "" }, { "", 1, "" }, { "I16.0", 1, "" },
+        { "100", 4, "" }, { "LB10", 2, "" }, { "AC1", 1, "" }, { "AC4", 6, "" }, { "", 1, "" }, { "I16.0", 1, "" },
         { "V100.8", 1, "" }, { "L70.0", 1, "" }, { "VW10239", 3, "" }, { "T256", 4, "" }, { "V123456.0", 1, "" },
     };
     // clang-format on
