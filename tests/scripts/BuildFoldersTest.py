@@ -28,6 +28,8 @@ def configures(root):
             text = f.read().replace("\\\n", " ")
         variables = dict(re.findall(r'^\s*(\w+)="([^"]*)"', text, re.M))
         for line in text.splitlines():
+            if not line.lstrip().startswith("cmake -S"):
+                continue
             words = shlex.split(line, comments=True)
             if words[:2] != ["cmake", "-S"] or "-B" not in words:
                 continue
