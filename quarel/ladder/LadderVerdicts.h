@@ -119,17 +119,21 @@ public:
     void KeepFoot(Foot foot) { foot_ = std::move(foot); }
     // Nothing until a paint has drawn the whole text.
     const Foot* FootOf() const { return foot_ ? &*foot_ : nullptr; }
-    // The last network heading at or above y, or the text's beginning.
+    // The last network heading at or above y, or the text's beginning. A heading stands below a
+    // last CALL's parameters: nothing above it reaches further down.
     Start StartAbove(int y) const
     {
         Start above;
         for (const Start& s : starts_) {
-            if (s.Y > y)
+            if (s.Y + s.CallExtraHeight > y)
                 break;
             above = s;
         }
         return above;
     }
+
+    // How many network starts are kept: a paint of the whole text keeps one for each heading.
+    std::size_t StartsKept() const { return starts_.size(); }
 
     // Every drawing of the text has its verdict and layout.
     bool Planned() const { return planned_; }
