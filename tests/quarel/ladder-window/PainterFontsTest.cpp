@@ -155,4 +155,47 @@ TEST(PainterFonts, EveryTextAPainterDrawsStandsClearOfLinesAndOtherTexts)
     EXPECT_GT(drawn, 200);
 }
 
+// A box's title too wide for its frame, even in the smaller font, takes two lines, split only at
+// its last '_' and kept there: CLR_EVENT reads "CLR_" over "EVENT", never "CLR_E" over "VENT".
+TEST(PainterFonts, ABoxTitleIsSplitOnlyAtItsUnderscore)
+{
+    platform::Image scratch(1, 1, platform::White);
+    platform::Dc dc(scratch);
+    const DcLadderCanvas fonts(dc, 0, 0);
+    auto plc = std::make_unique<quarel::engine::PlcState>();
+    plc->Program.SetLine(0, "XXX    VW0, VW2, VW4");
+    plc->Program.SetLine(1, "***");
+    LadderGrid grid;
+    int split = 0;
+    for (int code = 1; code < 600; ++code) {
+        if (code == codes::Call)
+            continue;
+        LadderLayoutValues values;
+        values.BoxColumn = 1;
+        values.BoxInputRows = { 0, 1, 2 };
+        PlaceCanvas canvas(fonts);
+        LadderPaintContext ctx { canvas, *plc, false, grid, values };
+        LadderPainters::Draw(ctx, 60, 0, 0, code);
+        // The texts in a box's frame above its enable's name, top to bottom.
+        std::vector<PlaceCanvas::Placed> title;
+        for (const PlaceCanvas::Placed& t : canvas.Texts)
+            if (t.Where.Left >= 60 + 48 && t.Where.Right <= 60 + 102 && t.Where.Top < 20)
+                title.push_back(t);
+        std::sort(title.begin(), title.end(),
+            [](const auto& a, const auto& b) { return a.Where.Top < b.Where.Top; });
+        if (title.size() < 2)
+            continue;
+        ++split;
+        ASSERT_EQ(title.size(), 2u) << "code " << code;
+        EXPECT_EQ(title[0].Words.back(), '_')
+            << "code " << code << ": \"" << title[0].Words << "\" over \"" << title[1].Words << "\"";
+        EXPECT_EQ(title[1].Words.find('_'), std::string::npos) << "code " << code;
+        if (code == codes::Cevnt) {
+            EXPECT_EQ(title[0].Words, "CLR_");
+            EXPECT_EQ(title[1].Words, "EVENT");
+        }
+    }
+    EXPECT_GT(split, 0);
+}
+
 } // namespace
