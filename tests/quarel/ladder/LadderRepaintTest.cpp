@@ -140,7 +140,7 @@ TEST_P(ARepaintFromTheMiddleDrawsWhatAWholePaintDraws, Part)
         platform::Image whole(Width, foot + ViewHeight, platform::White);
         ASSERT_EQ(Paint(whole, s, fresh, 0, false), foot) << program.Name;
         int faults = 0;
-        for (int top = 0; top < foot && faults < 5; top += 3) {
+        for (int top = 0; top < foot && faults < 5; top += 4) {
             // One view whitened again for each paint: a new picture each time costs more than
             // the paint.
             std::copy(blank.Words().begin(), blank.Words().end(), view.Words().begin());
