@@ -62,6 +62,60 @@ private:
     const LadderCanvas& seen_;
 };
 
+// Draws on the canvas it stands for and finds the lowest pixel row anything drawn covers: a
+// drawing may reach below its foot (a CALL's parameter rows do), and a repaint draws it whenever
+// anything of it meets the view.
+class ReachCanvas : public LadderCanvas {
+public:
+    explicit ReachCanvas(LadderCanvas& target)
+        : target_(target)
+    {
+    }
+    // Below the lowest row drawn on.
+    int Bottom() const { return bottom_; }
+
+    void Line(int x1, int y1, int x2, int y2) override
+    {
+        // A line leaves out its end point.
+        Reach(y1 == y2 ? y1 + 1 : std::max(y1, y2 - 1) + 1);
+        target_.Line(x1, y1, x2, y2);
+    }
+    void Box(int left, int top, int right, int bottom) override
+    {
+        Reach(bottom);
+        target_.Box(left, top, right, bottom);
+    }
+    void Text(int x, int y, TextAlignment alignment, std::string_view text, platform::Colour colour) override
+    {
+        Reach(y + target_.Measure(text).Height);
+        target_.Text(x, y, alignment, text, colour);
+    }
+    void SmallText(int x, int y, TextAlignment alignment, std::string_view text) override
+    {
+        Reach(y + target_.MeasureSmall(text).Height);
+        target_.SmallText(x, y, alignment, text);
+    }
+    void Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) override
+    {
+        Reach(bottom);
+        target_.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+    }
+    void PowerFlowSquare(int left, int top, int right, int bottom) override
+    {
+        Reach(bottom);
+        target_.PowerFlowSquare(left, top, right, bottom);
+    }
+    void Terminal(const LadderTerminal& terminal) override { target_.Terminal(terminal); }
+    LadderTextSize Measure(std::string_view text) const override { return target_.Measure(text); }
+    LadderTextSize MeasureSmall(std::string_view text) const override { return target_.MeasureSmall(text); }
+
+private:
+    void Reach(int below) { bottom_ = std::max(bottom_, below); }
+
+    LadderCanvas& target_;
+    int bottom_ = std::numeric_limits<int>::min();
+};
+
 bool Passes(const engine::PlcState& plc, const LadderRung& rung, LadderCircuitCheck::NetworkBudget& budget)
 {
     return LadderCircuitCheck::Check(plc, rung, budget) == LadderCircuitCheck::Verdict::Draws;
@@ -78,6 +132,7 @@ void LadderPaintPass::Run()
     const LadderVerdicts::Start start = whole_ ? LadderVerdicts::Start {} : verdicts_->StartAbove(ViewTop);
     cursorY_ = start.Y;
     callExtraHeight_ = start.CallExtraHeight;
+    reach_ = start.Reach;
     lastValues_ = start.Before;
     start_.reset();
     // A repaint lays each drawing out as the plan chose, as the first paint did.
@@ -148,7 +203,8 @@ void LadderPaintPass::OnHeading(LadderLayoutListener::Heading heading, int line)
 {
     // A repaint may start its layout at a network's heading.
     if (heading == Heading::Network && whole_ && CheckCircuits)
-        start_ = LadderVerdicts::Start { line, 0, cursorY_, callExtraHeight_, lastValues_ };
+        start_ = LadderVerdicts::Start { line, 0, cursorY_, callExtraHeight_,
+            std::max(reach_, cursorY_ + callExtraHeight_), lastValues_ };
     else if (heading != Heading::Rung)
         start_.reset();
     switch (heading) {
@@ -222,7 +278,7 @@ void LadderPaintPass::OnDrawing(const LadderRung& rung)
     }
     // A drawing a paint of this text has drawn keeps its height: out of view, it is passed over.
     const LadderVerdicts::Painted* painted = CheckCircuits ? verdicts_->PaintedOf(rung.Index) : nullptr;
-    if (painted && !InView(cursorY_, cursorY_ + painted->Height + painted->CallExtraHeight)) {
+    if (painted && !InView(cursorY_, cursorY_ + painted->Reach)) {
         cursorY_ += painted->Height;
         callExtraHeight_ = painted->CallExtraHeight;
         return;
@@ -234,14 +290,16 @@ void LadderPaintPass::OnDrawing(const LadderRung& rung)
     // Labels are placed once the whole rung is known, so that each reads on its own, within the
     // rung: above where the next one starts, below a CALL's parameters too.
     UnseenCanvas unseen(canvas_);
-    LadderLabelCanvas labels(
-        top >= ViewBottom ? unseen : canvas_, cursorY_, painted ? &painted->Rows : nullptr);
+    ReachCanvas drawn(top >= ViewBottom ? unseen : canvas_);
+    LadderLabelCanvas labels(drawn, cursorY_, painted ? &painted->Rows : nullptr);
     LadderPaintContext ctx { labels, plc_, programStatus_, rung.Grid, values };
     cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung.Wires) + 50;
     callExtraHeight_ = values.CallExtraHeight;
     cursorY_ += labels.Flush(cursorY_ + callExtraHeight_);
+    const int reach = std::max(cursorY_ + callExtraHeight_, drawn.Bottom());
+    reach_ = std::max(reach_, reach);
     if (CheckCircuits && !painted)
-        verdicts_->KeepPainted(rung.Index, { cursorY_ - top, callExtraHeight_, labels.Rows() });
+        verdicts_->KeepPainted(rung.Index, { cursorY_ - top, callExtraHeight_, reach - top, labels.Rows() });
 }
 
 } // namespace quarel::ladder

@@ -75,6 +75,8 @@ private:
     int cursorY_ = 10;
     // The last CALL box's height beyond one row; the next heading moves down by it.
     int callExtraHeight_ = 0;
+    // Below the lowest row anything drawn so far covers.
+    int reach_ = 10;
     // The paint lays out the whole text, as no paint of it has before: what it finds is kept.
     bool whole_ = true;
     // The network heading just passed, kept with the drawing after it, and the values the last

@@ -73,11 +73,12 @@ public:
     }
 
     // What a paint found of a drawing it drew: how far down it reaches from its top, where the
-    // next drawing or heading begins; how far a last CALL's parameters reach below that; and the
-    // text rows its labels took.
+    // next drawing or heading begins; how far a last CALL's parameters reach below that; how far
+    // anything it draws reaches; and the text rows its labels took.
     struct Painted {
         int Height = 0;
         int CallExtraHeight = 0;
+        int Reach = 0;
         LadderTextRows Rows;
     };
 
@@ -101,12 +102,14 @@ public:
 
     // Where a network's heading stood in a paint of the whole text: its line, the drawing after
     // it, the y the paint had reached before it and the height a last CALL's parameters reached
-    // below that, and the layout's values the lines before it left.
+    // below that, the y above which everything drawn before it stands, and the layout's values
+    // the lines before it left.
     struct Start {
         int Line = 0;
         int Drawing = 0;
         int Y = 10;
         int CallExtraHeight = 0;
+        int Reach = 10;
         LadderLayoutValues Before;
     };
     // Where a paint of the whole text ended: the drawing's foot and the layout's values.
@@ -119,17 +122,21 @@ public:
     void KeepFoot(Foot foot) { foot_ = std::move(foot); }
     // Nothing until a paint has drawn the whole text.
     const Foot* FootOf() const { return foot_ ? &*foot_ : nullptr; }
-    // The last network heading at or above y, or the text's beginning.
+    // The last network heading above which everything drawn before it stands at or above y, or
+    // the text's beginning: a CALL's parameter rows reach below the y its network ends at.
     Start StartAbove(int y) const
     {
         Start above;
         for (const Start& s : starts_) {
-            if (s.Y > y)
+            if (s.Reach > y)
                 break;
             above = s;
         }
         return above;
     }
+
+    // How many network starts are kept: a paint of the whole text keeps one for each heading.
+    std::size_t StartsKept() const { return starts_.size(); }
 
     // Every drawing of the text has its verdict and layout.
     bool Planned() const { return planned_; }

@@ -3,9 +3,12 @@
 // standard error and exit status 2.
 //
 //   ladder-render FILE.awl OUT.png [--status] [--scans N] [--on I0.0]... [--width W]
+//                 [--expect KEPT.png]
 //
 // --scans N runs the program N scans in RUN first (with the inputs given by --on switched on)
-// and implies --status, so the labels carry live values and power flow shows.
+// and implies --status, so the labels carry live values and power flow shows. --expect compares
+// the picture with a kept one pixel for pixel: the exit status is 1 when they differ (or none is
+// kept), 2 on any other failure.
 #include "platform/drawing/Dc.h"
 #include "platform/drawing/Image.h"
 #include "quarel/engine/plc/Plc.h"
@@ -29,7 +32,7 @@ using namespace quarel;
 namespace {
 
 constexpr const char* Usage = "usage: ladder-render FILE.awl OUT.png [--status] [--scans N] [--on I0.0]... "
-                              "[--width W]";
+                              "[--width W] [--expect KEPT.png]";
 
 int Fail(const std::string& message)
 {
@@ -64,6 +67,35 @@ private:
     const ladder::LadderCanvas& fonts_;
 };
 
+// 0 when the kept picture has the same size and pixels, else 1, saying how they differ.
+int Compare(const QImage& drawn, const std::string& keptFile)
+{
+    QImage kept;
+    if (!kept.load(QString::fromStdString(keptFile), "PNG")) {
+        std::printf("%s: no picture is kept\n", keptFile.c_str());
+        return 1;
+    }
+    kept = kept.convertToFormat(QImage::Format_RGB32);
+    if (kept.size() != drawn.size()) {
+        std::printf("%s: the kept picture is %dx%d, the drawn one %dx%d\n", keptFile.c_str(), kept.width(),
+            kept.height(), drawn.width(), drawn.height());
+        return 1;
+    }
+    long long differ = 0;
+    int firstX = -1;
+    int firstY = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (kept.pixel(x, y) != drawn.pixel(x, y) && differ++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+    if (differ == 0)
+        return 0;
+    std::printf("%s: %lld pixels differ, the first at (%d, %d)\n", keptFile.c_str(), differ, firstX, firstY);
+    return 1;
+}
+
 bool ParseNumber(const char* text, int& value)
 {
     const std::string s(text);
@@ -86,6 +118,7 @@ int main(int argc, char** argv)
     int scans = 0;
     int width = 900;
     std::vector<std::pair<int, int>> switches;
+    std::string expected;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--status") {
@@ -97,6 +130,8 @@ int main(int argc, char** argv)
         } else if (arg == "--width" && i + 1 < argc) {
             if (!ParseNumber(argv[++i], width) || width < 100 || width > 8000)
                 return Fail("bad width");
+        } else if (arg == "--expect" && i + 1 < argc) {
+            expected = argv[++i];
         } else if (arg == "--on" && i + 1 < argc) {
             const std::string bit = argv[++i];
             if (bit.size() < 4 || bit[0] != 'I' || bit.find('.') == std::string::npos)
@@ -164,5 +199,5 @@ int main(int argc, char** argv)
     if (!out.save(QString::fromStdString(files[1]), "PNG"))
         return Fail("cannot write " + files[1]);
     std::printf("%s: %dx%d%s\n", files[1].c_str(), width, height, cut ? " (program cut)" : "");
-    return 0;
+    return expected.empty() ? 0 : Compare(out, expected);
 }

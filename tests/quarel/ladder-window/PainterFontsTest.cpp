@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,9 +114,10 @@ private:
     const LadderCanvas& fonts_;
 };
 
-// Every code the painters draw, in a cell at x = 60 of a rung at the top: a counter's inputs
-// and a bistable's pins on rows of their own.
-TEST(PainterFonts, EveryTextAPainterDrawsStandsClearOfLinesAndOtherTexts)
+// Every code the painters draw, in a cell at x = 60 of a rung at the top, measured with the
+// window's fonts: a counter's inputs and a bistable's pins on rows of their own. Each that draws
+// anything is handed on with what it drew.
+void DrawEveryCode(const std::function<void(int code, const PlaceCanvas& canvas)>& look)
 {
     platform::Image scratch(1, 1, platform::White);
     platform::Dc dc(scratch);
@@ -125,7 +127,6 @@ TEST(PainterFonts, EveryTextAPainterDrawsStandsClearOfLinesAndOtherTexts)
     plc->Program.SetLine(1, "XXX    VW0, VW2, VW4");
     plc->Program.SetLine(2, "***");
     LadderGrid grid;
-    int drawn = 0;
     for (int code = 1; code < 600; ++code) {
         LadderLayoutValues values;
         values.BoxColumn = 1;
@@ -133,8 +134,15 @@ TEST(PainterFonts, EveryTextAPainterDrawsStandsClearOfLinesAndOtherTexts)
         PlaceCanvas canvas(fonts);
         LadderPaintContext ctx { canvas, *plc, false, grid, values };
         LadderPainters::Draw(ctx, 60, 0, code == codes::Call ? 0 : 1, code);
-        if (canvas.Strokes.empty())
-            continue;
+        if (!canvas.Strokes.empty())
+            look(code, canvas);
+    }
+}
+
+TEST(PainterFonts, EveryTextAPainterDrawsStandsClearOfLinesAndOtherTexts)
+{
+    int drawn = 0;
+    DrawEveryCode([&](int code, const PlaceCanvas& canvas) {
         ++drawn;
         for (std::size_t i = 0; i < canvas.Texts.size(); ++i) {
             const PlaceCanvas::Placed& text = canvas.Texts[i];
@@ -150,9 +158,37 @@ TEST(PainterFonts, EveryTextAPainterDrawsStandsClearOfLinesAndOtherTexts)
                     << "code " << code << ": \"" << text.Words << "\" meets \"" << canvas.Texts[j].Words
                     << "\"";
         }
-    }
+    });
     // The painters drew something for every kind of element.
     EXPECT_GT(drawn, 200);
+}
+
+// A box's title too wide for its frame, even in the smaller font, takes two lines, split only at
+// its last '_' and kept there: CLR_EVENT reads "CLR_" over "EVENT", never "CLR_E" over "VENT".
+TEST(PainterFonts, ABoxTitleIsSplitOnlyAtItsUnderscore)
+{
+    int split = 0;
+    DrawEveryCode([&](int code, const PlaceCanvas& canvas) {
+        // The texts in a box's frame above its enable's name, top to bottom.
+        std::vector<PlaceCanvas::Placed> title;
+        for (const PlaceCanvas::Placed& t : canvas.Texts)
+            if (t.Where.Left >= 60 + 48 && t.Where.Right <= 60 + 102 && t.Where.Top < 20)
+                title.push_back(t);
+        std::sort(title.begin(), title.end(),
+            [](const auto& a, const auto& b) { return a.Where.Top < b.Where.Top; });
+        if (title.size() < 2)
+            return;
+        ++split;
+        ASSERT_EQ(title.size(), 2u) << "code " << code;
+        EXPECT_EQ(title[0].Words.back(), '_')
+            << "code " << code << ": \"" << title[0].Words << "\" over \"" << title[1].Words << "\"";
+        EXPECT_EQ(title[1].Words.find('_'), std::string::npos) << "code " << code;
+        if (code == codes::Cevnt) {
+            EXPECT_EQ(title[0].Words, "CLR_");
+            EXPECT_EQ(title[1].Words, "EVENT");
+        }
+    });
+    EXPECT_GT(split, 0);
 }
 
 } // namespace

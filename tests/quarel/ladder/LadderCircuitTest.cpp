@@ -2174,3 +2174,19 @@ TEST(LadderCircuit, ContactsThatReadOneBitInAScanAreOneVariable)
 }
 
 } // namespace
+
+namespace laddertest {
+
+std::vector<std::vector<std::string>> LayoutShapeNetworks()
+{
+    std::vector<std::vector<std::string>> networks;
+    for (const NamedShape& shape : Shapes())
+        networks.push_back(shape.Lines);
+    for (const RungsRow& row : Rows())
+        networks.push_back(row.Lines);
+    for (const std::vector<std::string>& latch : LatchesWithAStackPoint())
+        networks.push_back(latch);
+    return networks;
+}
+
+} // namespace laddertest

@@ -2,7 +2,6 @@
 // headings and the height of every network.
 #include "LadderTestSupport.h"
 
-#include <fstream>
 #include <limits>
 #include <random>
 
@@ -925,51 +924,6 @@ TEST_F(LadderLayoutTest, ARepaintPlacesTheLabelsOfTheNetworksInViewOnly)
     ViewCanvas first(top, bottom);
     EXPECT_EQ(paint(first, fresh, true), foot);
     EXPECT_EQ(first.Calls, whole.Calls);
-}
-
-} // namespace
-} // namespace laddertest
-
-namespace laddertest {
-namespace {
-
-// A repaint that lays out from a network's heading in the middle of the text draws in view what
-// a paint of the whole text draws there, wherever the view stands: in the examples, with their
-// subroutines, interrupt routines, CALL boxes and networks of several rungs.
-TEST_F(LadderLayoutTest, ARepaintFromTheMiddleDrawsWhatAWholePaintDraws)
-{
-    for (const char* example : { "ladder-tour", "ladder-live", "conveyor" }) {
-        std::ifstream file(std::string(WB_EXAMPLES) + "/" + example + ".awl");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(file, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!line.empty())
-                lines.push_back(line);
-        }
-        ASSERT_FALSE(lines.empty()) << example;
-        s.Program.Clear();
-        for (std::size_t row = 0; row < lines.size(); ++row)
-            s.Program.SetLine(static_cast<int>(row), lines[row]);
-        s.Program.SetLine(static_cast<int>(lines.size()), "***");
-        // The first paint, with the fonts of those after it, keeps what it finds.
-        LadderVerdicts verdicts;
-        FontCanvas first;
-        LadderPaintPass whole(first, s, true, &verdicts);
-        whole.Run();
-        const int foot = whole.CursorY();
-        for (int top = 0; top < foot; top += 40) {
-            ViewCanvas all(top, top + 120);
-            ViewCanvas seen(top, top + 120);
-            LadderPaintPass(all, s, true, &verdicts).Run();
-            LadderPaintPass pass(seen, s, true, &verdicts);
-            pass.ViewTop = top;
-            pass.ViewBottom = top + 120;
-            pass.Run();
-            EXPECT_EQ(seen.Calls, all.Calls) << example << " from " << top;
-            EXPECT_EQ(pass.CursorY(), foot) << example;
-        }
-    }
 }
 
 } // namespace

@@ -108,6 +108,10 @@ struct RungShot {
     LadderRung Rung;
 };
 
+// The networks of the layout's shape tables (LadderCircuitTest.cpp), each as its lines are
+// written, for the tests that draw every shape the layout knows.
+std::vector<std::vector<std::string>> LayoutShapeNetworks();
+
 class LadderTest : public ::testing::Test {
 protected:
     std::unique_ptr<PlcState> state = std::make_unique<PlcState>();

@@ -147,5 +147,30 @@ TEST_F(LiveOperandsTest, BistableStates)
     EXPECT_EQ(live.BistableState("V100.0"), 1);
 }
 
+// A real that is no number (a NaN of either sign, quiet or signalling, an infinity, a denormal)
+// shows as "NAN" wherever a paint with program status shows a real: at a real compare, a real
+// box and a CALL's REAL parameter, as it shows a number there.
+TEST_F(LiveOperandsTest, ARealThatIsNoNumberShowsAsNanWhereverARealIsShown)
+{
+    Load({ "NETWORK 1", "LD I0.0", "AR= VD0, VD4", "= Q0.0", "NETWORK 2", "LD I0.0", "MOVR VD0, VD8",
+        "NETWORK 3", "LD I0.0", "CALL SBR_0, VD0", "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "Level:REAL;",
+        "END_VAR", "BEGIN", "NETWORK 1", "LD SM0.0", "= L1.0" });
+    const auto shown = [&](const std::string& words) {
+        return std::count_if(canvas.Calls.begin(), canvas.Calls.end(), [&](const std::string& call) {
+            return call.rfind("text ", 0) == 0 && call.ends_with(" " + words);
+        });
+    };
+    for (const std::uint32_t pattern : { 0x7FC00000u, 0xFFC00000u, 0x7F800001u, 0x7FFFFFFFu, 0xFFFFFFFFu,
+             0x7F800000u, 0xFF800000u, 0x00000001u }) {
+        SetDword(Area::V, 0, pattern);
+        Paint(true);
+        EXPECT_EQ(shown("NAN=VD0"), 3) << std::hex << pattern;
+        // Nothing of what the formatting of a double would write for such a value.
+        for (const std::string& call : canvas.Only("text "))
+            EXPECT_TRUE(call.find("nan") == std::string::npos && call.find("inf") == std::string::npos)
+                << call;
+    }
+}
+
 } // namespace
 } // namespace laddertest
