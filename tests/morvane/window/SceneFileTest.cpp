@@ -867,3 +867,62 @@ TEST_F(SceneFiles, AnEditKeepsThePicturesShownWhateverFolderIsCurrent)
     EXPECT_EQ(t.FileText.Get(2), "gone.bmp");
     View().SetPropertyDialogs(&properties);
 }
+
+// A custom element of red and green on Q3.5, then a photo of red alone, through the dialogs the
+// user sees: the photo's record holds no bit and no second picture, also after both are edited,
+// the custom element first.
+TEST_F(SceneFiles, APictureElementsRecordHoldsWhatItsOwnDialogSet)
+{
+    using platform::testing::DialogDriver;
+    using platform::testing::MouseButton;
+    namespace I = morvane::res::PictureIds;
+    platform::testing::InputInjector input;
+    WriteFile(Path("red.bmp"), SmallBmp(4, 4, 255, 0, 0));
+    WriteFile(Path("green.bmp"), SmallBmp(4, 4, 0, 255, 0));
+    State().Edit.GridSnapOff = 1;
+    morvane::window::ProgramPropertyDialogs shownToTheUser(app);
+    View().SetPropertyDialogs(&shownToTheUser);
+    const auto place = [&](int command, platform::Point from) {
+        ASSERT_TRUE(Frame().SendCommand(command));
+        ASSERT_EQ(dialogs.LeftOpen(), 0);
+        input.MouseDown(View(), MouseButton::Left, from);
+        input.MouseMove(View(), { from.x + 40, from.y + 40 }, platform::MK_LBUTTON);
+        input.MouseUp(View(), MouseButton::Left, { from.x + 40, from.y + 40 });
+    };
+    files.PushFile(Path("red.bmp"));
+    files.PushFile(Path("green.bmp"));
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(I::Browse1);
+        user.Click(I::Browse2);
+        user.Type(I::Byte, "3");
+        user.Type(I::Bit, "5");
+        user.Click(platform::IDOK);
+    });
+    place(Id::PlaceCustomElement, { 100, 100 });
+    files.PushFile(Path("red.bmp"));
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(I::Browse1);
+        user.Click(platform::IDOK);
+    });
+    place(Id::PlacePicture, { 200, 100 });
+    ASSERT_EQ(State().Elements.ElementCount, 2);
+    const std::string scene = Path("plant.sim");
+    const std::string records
+        = "Morvane*  1* 50"
+          "*0*14#Egyéni*100*100*140*140*1*3*0*5*0*0*0*0*0*0*0*0*0*0##red.bmp#green.bmp*0*0*"
+          "*1*14#Fotó*200*100*240*140*0*0*0*0*0*0*0*0*0*0*0*1*0*0##red.bmp#*1*0*$$$";
+    files.PushFile(scene);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+    EXPECT_EQ(ReadFile(scene), records);
+
+    for (const platform::Point p : { platform::Point { 120, 120 }, platform::Point { 220, 120 } }) {
+        input.Click(View(), MouseButton::Left, p);
+        dialogs.Push([](DialogDriver& user) { user.Click(platform::IDOK); });
+        input.DoubleClick(View(), MouseButton::Left, p);
+        ASSERT_EQ(dialogs.LeftOpen(), 0);
+    }
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    EXPECT_EQ(ReadFile(scene), records);
+    EXPECT_TRUE(boxes.Shown().empty());
+    View().SetPropertyDialogs(&properties);
+}
