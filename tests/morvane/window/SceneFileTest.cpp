@@ -644,7 +644,8 @@ TEST_F(SceneFiles, TextInTheOldCodePageReadsAsItsLetters)
 }
 
 // New; a photo from folder A; a LED; Save As into folder B; New; Open the scene from B: the photo
-// is not beside the scene, and its element is kept as it was read.
+// is not beside the scene, and its element is kept as it was read; the box names the folder it
+// was looked for in, where the user may copy it.
 TEST_F(SceneFiles, APictureNotFoundOnOpenKeepsItsElementAndSaveWritesItBack)
 {
     using platform::testing::MouseButton;
@@ -679,7 +680,7 @@ TEST_F(SceneFiles, APictureNotFoundOnOpenKeepsItsElementAndSaveWritesItBack)
     files.PushFile(scene);
     ASSERT_TRUE(Frame().SendCommand(Id::FileOpen));
     ASSERT_EQ(boxes.Shown().size(), 2u);
-    EXPECT_EQ(boxes.Shown()[1].Text, "No se puede abrir el archivo \"photo.bmp\"");
+    EXPECT_EQ(boxes.Shown()[1].Text, "No se puede abrir el archivo \"photo.bmp\"\nBuscado en:\n" + Path("b"));
     ASSERT_EQ(t.Type.Get(0), ElementType::Picture);
     EXPECT_EQ(t.FileText.Get(0), "photo.bmp");
     EXPECT_EQ(t.Type.Get(1), ElementType::Lamp);
@@ -736,7 +737,8 @@ TEST_F(SceneFiles, APictureNotFoundOnOpenKeepsItsElementAndSaveWritesItBack)
 
 // Every picture element of an opened scene stays, whatever became of its picture: a picture that
 // is no bitmap says so by its name, one named by a full path that has gone is looked for beside
-// the scene, one with no name says so once, and Save writes the file back as it was read.
+// the scene and, found in neither, names both folders, one with no name says so once, and Save
+// writes the file back as it was read.
 TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone)
 {
     const std::string good = SmallBmp(4, 4, 0, 0, 255);
@@ -759,6 +761,7 @@ TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone
     text += photo("Text", Path("text.bmp"), 300);
     text += photo("Moved", Path("gone/moved.bmp"), 400);
     text += photo("Unnamed", "", 500);
+    text += photo("Lost", Path("gone/lost.bmp"), 600);
     text += "$$$";
     WriteFile(path, text);
     Open(path);
@@ -769,9 +772,11 @@ TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone
         (std::vector<std::string> { "Error al leer el fichero .bmp",
             "No se puede leer el archivo \"" + Path("cut.bmp") + "\"",
             "Tipo del fichero no válido. Debe ser BM",
-            "No se puede leer el archivo \"" + Path("text.bmp") + "\"", "No se puede abrir el archivo" }));
+            "No se puede leer el archivo \"" + Path("text.bmp") + "\"", "No se puede abrir el archivo",
+            "No se puede abrir el archivo \"" + Path("gone/lost.bmp") + "\"\nBuscado en:\n" + Path("gone")
+                + "\n" + Path("scene") }));
     const morvane::scene::ElementTable& t = State().Elements;
-    for (int slot = 0; slot < 5; ++slot) {
+    for (int slot = 0; slot < 6; ++slot) {
         EXPECT_EQ(t.Type.Get(slot), ElementType::Picture) << slot;
         EXPECT_EQ(t.Aux5.Get(slot), slot);
     }
