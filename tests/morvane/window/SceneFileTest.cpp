@@ -799,7 +799,8 @@ TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone
 
 // Pictures stay where they were loaded from: after Save As into another folder (which the file
 // dialog makes current) a photo and a custom element take OK with their pictures unchanged, a
-// picture chosen anew replaces its own alone, and a file that cannot be opened is named.
+// picture chosen anew replaces its own alone, also one of the same name from another folder, and
+// a file that cannot be opened is named.
 TEST_F(SceneFiles, AnEditKeepsThePicturesShownWhateverFolderIsCurrent)
 {
     using platform::testing::DialogDriver;
@@ -811,6 +812,7 @@ TEST_F(SceneFiles, AnEditKeepsThePicturesShownWhateverFolderIsCurrent)
     WriteFile(Path("a/red.bmp"), SmallBmp(4, 4, 255, 0, 0));
     WriteFile(Path("a/blue.bmp"), SmallBmp(4, 4, 0, 0, 255));
     WriteFile(Path("c/green.bmp"), SmallBmp(4, 4, 0, 255, 0));
+    WriteFile(Path("c/red.bmp"), SmallBmp(4, 4, 255, 255, 0));
     const std::string scene = Path("a/plant.sim");
     WriteFile(scene,
         "Morvane*  1* 50"
@@ -841,20 +843,30 @@ TEST_F(SceneFiles, AnEditKeepsThePicturesShownWhateverFolderIsCurrent)
     EXPECT_EQ(dialogs.LeftOpen(), 0);
     EXPECT_EQ(pixel(120, 120), platform::Rgb(255, 0, 0));
 
+    // The first picture of the element at `p` chosen anew, and OK.
+    const auto chooseFirst = [&](const std::string& file, platform::Point p) {
+        files.PushFile(file);
+        dialogs.Push([](DialogDriver& user) {
+            user.Click(I::Browse1);
+            user.Click(platform::IDOK);
+        });
+        input.DoubleClick(View(), MouseButton::Left, p);
+        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_EQ(dialogs.LeftOpen(), 0);
+    };
+
     // The first picture chosen anew in folder c; the second kept.
-    files.PushFile(Path("c/green.bmp"));
-    dialogs.Push([](DialogDriver& user) {
-        user.Click(I::Browse1);
-        user.Click(platform::IDOK);
-    });
-    input.DoubleClick(View(), MouseButton::Left, { 220, 120 });
-    EXPECT_TRUE(boxes.Shown().empty());
-    EXPECT_EQ(dialogs.LeftOpen(), 0);
+    chooseFirst(Path("c/green.bmp"), { 220, 120 });
     EXPECT_EQ(t.FileText.Get(1), "green.bmp");
     EXPECT_EQ(t.FileText2.Get(1), "blue.bmp");
     EXPECT_EQ(pixel(220, 120), platform::Rgb(0, 255, 0));
     EXPECT_EQ(store.Second(t.Aux5.Get(1)), blue);
     EXPECT_EQ(pixel(120, 120), platform::Rgb(255, 0, 0));
+
+    // A picture of the photo's name chosen in another folder is that folder's.
+    chooseFirst(Path("c/red.bmp"), { 120, 120 });
+    EXPECT_EQ(t.FileText.Get(0), "red.bmp");
+    EXPECT_EQ(pixel(120, 120), platform::Rgb(255, 255, 0));
 
     // A picture not found on Open is looked for at OK where its name leads now, and the box
     // names that file.
