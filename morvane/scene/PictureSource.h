@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace morvane::scene {
 
@@ -20,6 +21,9 @@ struct PictureLoad {
 class PictureSource {
 public:
     virtual PictureLoad Load(const std::string& path) = 0;
+    // The folders a file that could not be opened was looked for in, where its name alone does
+    // not tell them; none by default.
+    virtual std::vector<std::string> FoldersLookedIn(const std::string& path) { return {}; }
 
 protected:
     ~PictureSource() = default;

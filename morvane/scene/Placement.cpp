@@ -288,8 +288,17 @@ void PlaceElement(MorvaneState& state, int x2, int y2, int slot)
             else
                 table.Set(column, slot, buffer.Get(column));
         }
-        if (kind == ElementType::Picture)
+        if (kind == ElementType::Picture) {
             table.Aux5.Set(slot, state.Pictures.PictureCounter - 1);
+            // A photo's dialog gives no bit and no second picture: what a custom element's
+            // dialog left in the buffer is none of the photo's.
+            if (buffer.Variant == 1) {
+                table.Area.Set(slot, 0);
+                table.Byte.Set(slot, 0);
+                table.Bit.Set(slot, 0);
+                table.FileText2.Set(slot, {});
+            }
+        }
 
         // Fixed shapes, whatever was dragged.
         const auto fixedSize = [&](long long w, long long h) {

@@ -73,9 +73,19 @@ bool LoadOne(
         }
         messages.Message(Naming(SceneMessages::CannotReadPicture, path));
         return false;
-    case PictureLoad::Outcome::CannotOpen:
-        messages.Message(Naming(SceneMessages::CannotOpenPicture, path));
+    case PictureLoad::Outcome::CannotOpen: {
+        std::string text = Naming(SceneMessages::CannotOpenPicture, path);
+        // So that the user knows where to copy it.
+        const std::vector<std::string> folders = pictures.FoldersLookedIn(path);
+        if (!folders.empty()) {
+            text += '\n';
+            text += SceneMessages::LookedInFolders;
+            for (const std::string& folder : folders)
+                text += '\n' + folder;
+        }
+        messages.Message(text);
         return false;
+    }
     case PictureLoad::Outcome::CannotRead:
         if (!load.ReaderMessage.empty())
             messages.Message(load.ReaderMessage);

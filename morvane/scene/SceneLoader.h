@@ -16,6 +16,8 @@ struct MorvaneState;
 namespace SceneMessages {
 // Followed by the picture file's name in quotes.
 inline constexpr std::string_view CannotOpenPicture = "No se puede abrir el archivo";
+// On the line after it, followed by the folders looked in, one a line.
+inline constexpr std::string_view LookedInFolders = "Buscado en:";
 inline constexpr std::string_view CannotReadPicture = "No se puede leer el archivo";
 inline constexpr std::string_view PicturesFull
     = "No caben más imágenes en la escena: no se puede cargar el archivo";

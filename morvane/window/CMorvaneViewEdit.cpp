@@ -220,17 +220,13 @@ void CMorvaneView::OnLButtonDblClk(unsigned, platform::Point)
                 table.Deleted.Set(slot, 0);
                 table.Type.Set(slot, scene::ElementType::Picture);
                 table.Name.Set(slot, buffer.Name);
-                table.FileText.Set(slot, buffer.FileText);
-                table.FileText2.Set(slot, buffer.FileText2);
-                table.Option.Set(slot, buffer.Option);
-                table.Aux2.Set(slot, buffer.Aux2);
-                table.Aux3.Set(slot, buffer.Aux3);
-                if (variant == 1) {
-                    table.Variant.Set(slot, 1);
-                } else {
-                    table.Area.Set(slot, buffer.Area);
-                    table.Byte.Set(slot, buffer.Byte);
-                    table.Bit.Set(slot, buffer.Bit);
+                // What its own dialog shows, and no more: a photo keeps its record free of the
+                // bit and second picture a custom element's dialog left in the buffer.
+                for (const scene::ElementColumn column : scene::ColumnsShownByDialog(type, variant)) {
+                    if (scene::IsTextColumn(column))
+                        table.SetText(column, slot, buffer.GetText(column));
+                    else
+                        table.Set(column, slot, buffer.Get(column));
                 }
                 edit.PlacementDragFlag = 0;
                 selection.HitZone = 0;

@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 constexpr std::size_t MaximumSceneBytes = 16 << 20;
 
 // A picture not found where its name leads from the current folder is looked for beside the scene
-// file: by the same name when it is relative, by its file name when it is a full path.
+// file: by the same name when it is relative, by its file name when it is a full path. One found
+// in neither gives the folders it was looked for in.
 class BesideTheScene final : public scene::PictureSource {
 public:
     BesideTheScene(scene::PictureSource& pictures, const std::string& scenePath)
@@ -29,19 +30,42 @@ public:
 
     scene::PictureLoad Load(const std::string& name) override
     {
-        scene::PictureLoad load = pictures_.Load(name);
-        if (load.Result != scene::PictureLoad::Outcome::CannotOpen || name.empty() || error_)
-            return load;
+        scene::PictureLoad load;
+        for (const fs::path& place : Places(name)) {
+            load = pictures_.Load(place.string());
+            if (load.Result != scene::PictureLoad::Outcome::CannotOpen)
+                break;
+        }
+        return load;
+    }
+
+    std::vector<std::string> FoldersLookedIn(const std::string& name) override
+    {
+        std::vector<std::string> folders;
+        for (const fs::path& place : Places(name)) {
+            std::error_code error;
+            const fs::path full = fs::absolute(place, error).lexically_normal();
+            if (!name.empty() && !error)
+                folders.push_back(full.parent_path().string());
+        }
+        return folders;
+    }
+
+private:
+    // The name as it is, from the current folder, then beside the scene when that is another file.
+    std::vector<fs::path> Places(const std::string& name) const
+    {
         const fs::path named(name);
+        if (name.empty() || error_)
+            return { named };
         const fs::path beside
             = (folder_ / (named.is_absolute() ? named.filename() : named)).lexically_normal();
         std::error_code error;
         if (beside == fs::absolute(named, error).lexically_normal())
-            return load; // the same file
-        return pictures_.Load(beside.string());
+            return { named };
+        return { named, beside };
     }
 
-private:
     scene::PictureSource& pictures_;
     std::error_code error_;
     fs::path folder_;

@@ -37,7 +37,8 @@ std::string_view SceneFileReadMessage(SceneFileRead read);
 // Loads the file at `path` into `state`, whose scene the caller has cleared. Says nothing
 // itself about a file that cannot be opened, holds no scene, was cut short or holds too many
 // elements. A picture file is looked for by its name from the current folder and, when it is not
-// there, beside the scene file (a scene copied to another folder with its pictures).
+// there, beside the scene file (a scene copied to another folder with its pictures); the box
+// about one found in neither names both folders.
 SceneFileRead ReadSceneFile(scene::MorvaneState& state, const std::string& path,
     scene::PictureSource& pictures, scene::MessageSink& messages);
 

@@ -101,15 +101,19 @@ void ProcessImage::WriteOutputs(PlcState& s)
             s.Memory.SetCell(Area::M, i, markerBits.Pack(i));
 
     // The other forced values go into the memory after every scan for as long as they are
-    // forced. Only the forced entries are walked: this runs after every scan.
+    // forced. Only the forced entries are walked: this runs after every scan. Timers and counters
+    // take theirs only while the program runs, as the marker bits do: in STOP they keep what STOP
+    // left, which they show again once the force ends.
     for (const int i : forces.Forced(ForcedArea::VB))
         s.Memory.SetCell(Area::V, i, forces.Get(ForcedArea::VB, i).Value);
-    for (const int n : forces.Forced(ForcedArea::Timer))
-        if (TimerEntry* timer = s.Timers.Find(n))
-            timer->Current = forces.Get(ForcedArea::Timer, n).Value;
-    for (const int n : forces.Forced(ForcedArea::Counter))
-        if (CounterEntry* counter = s.Counters.Find(n))
-            counter->Current = forces.Get(ForcedArea::Counter, n).Value;
+    if (running) {
+        for (const int n : forces.Forced(ForcedArea::Timer))
+            if (TimerEntry* timer = s.Timers.Find(n))
+                timer->Current = forces.Get(ForcedArea::Timer, n).Value;
+        for (const int n : forces.Forced(ForcedArea::Counter))
+            if (CounterEntry* counter = s.Counters.Find(n))
+                counter->Current = forces.Get(ForcedArea::Counter, n).Value;
+    }
     for (const int i : forces.Forced(ForcedArea::AIW))
         s.Memory.SetCell(Area::AIW, i, forces.Get(ForcedArea::AIW, i).Value);
     for (const int i : forces.Forced(ForcedArea::AQW))
@@ -122,6 +126,18 @@ int ProcessImage::MarkerBit(const PlcState& s, int byte, int bit)
     if (forced.Forced == 1 && BitImage<32>::Holds(byte, bit))
         return (forced.Value >> bit) & 1;
     return s.MarkerBits.Get(byte, bit);
+}
+
+int ProcessImage::TimerValue(const PlcState& s, int number)
+{
+    const ForcedValue forced = s.Forces.Get(ForcedArea::Timer, number);
+    return forced.Forced == 1 ? forced.Value : s.Timers.Get(number).Current;
+}
+
+int ProcessImage::CounterValue(const PlcState& s, int number)
+{
+    const ForcedValue forced = s.Forces.Get(ForcedArea::Counter, number);
+    return forced.Forced == 1 ? forced.Value : s.Counters.Get(number).Current;
 }
 
 void ProcessImage::RefreshInputBits(PlcState& s, int byte)

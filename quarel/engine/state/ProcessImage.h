@@ -5,7 +5,7 @@
 // of the ForceTable applied. A forced I, Q or M byte goes into its bits (an input byte into its
 // switches), so every reader of the bits, the bytes and the lamps sees the same forced value;
 // with no program running, forced outputs and markers reach the bytes and the lamps but not the
-// bits.
+// bits, and forced timer and counter values do not reach their tables.
 
 #include "quarel/engine/memory/Area.h"
 
@@ -27,6 +27,10 @@ public:
     // An M bit as it stands: that of its byte's forced value while the byte is forced, which the
     // bits do not hold when no program runs.
     static int MarkerBit(const PlcState& state, int byte, int bit);
+    // A timer's or counter's value as it stands: its forced value while forced, which the timer
+    // or counter does not hold when no program runs.
+    static int TimerValue(const PlcState& state, int number);
+    static int CounterValue(const PlcState& state, int number);
 
     // Input and output bytes the CPU serves: 0..7 up to CPU 216 (and no CPU), 0..15 from 221.
     static int ServedBytes(int cpuType) { return cpuType >= 221 ? 16 : 8; }

@@ -1,6 +1,7 @@
 #include "quarel/ladder/painters/LiveOperands.h"
 
 #include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/state/ProcessImage.h"
 #include "quarel/ladder/text/LadderText.h"
 
 #include <array>
@@ -131,7 +132,7 @@ bool LiveOperands::TimerValue(int number, int& value) const
 {
     if (!engine::TimerTable::Holds(number))
         return false;
-    value = plc_.Timers.Get(number).Current;
+    value = engine::ProcessImage::TimerValue(plc_, number);
     return true;
 }
 
@@ -139,7 +140,7 @@ bool LiveOperands::CounterValue(int number, int& value) const
 {
     if (!engine::CounterTable::Holds(number))
         return false;
-    value = plc_.Counters.Get(number).Current;
+    value = engine::ProcessImage::CounterValue(plc_, number);
     return true;
 }
 

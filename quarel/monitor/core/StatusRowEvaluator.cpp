@@ -273,16 +273,12 @@ int StatusRowEvaluator::Read(const StatusAddress& a) const
         return static_cast<int>(m.AssembleWord(a.Area, a.Number));
     case StatusForm::Dword:
         return static_cast<int>(m.AssembleDword(a.Area, a.Number));
-    case StatusForm::Timer: {
-        const engine::TimerEntry t = plc_.Timers.Get(a.Number);
-        return static_cast<int>(
-            static_cast<std::uint32_t>(t.Current) * 256u + static_cast<std::uint32_t>(t.Done));
-    }
-    case StatusForm::Counter: {
-        const engine::CounterEntry c = plc_.Counters.Get(a.Number);
-        return static_cast<int>(
-            static_cast<std::uint32_t>(c.Current) * 256u + static_cast<std::uint32_t>(c.Done));
-    }
+    case StatusForm::Timer:
+        return static_cast<int>(static_cast<std::uint32_t>(ProcessImage::TimerValue(plc_, a.Number)) * 256u
+            + static_cast<std::uint32_t>(plc_.Timers.Get(a.Number).Done));
+    case StatusForm::Counter:
+        return static_cast<int>(static_cast<std::uint32_t>(ProcessImage::CounterValue(plc_, a.Number)) * 256u
+            + static_cast<std::uint32_t>(plc_.Counters.Get(a.Number).Done));
     case StatusForm::HighSpeedCounter:
         return m.Cell(Area::HC, a.Number);
     case StatusForm::Accumulator:

@@ -87,6 +87,22 @@ TEST_F(OperatorDialogsTest, TheSelectorWarnsPastI77AndIsAcceptedAllTheSame)
         platform::IDOK);
     EXPECT_EQ(Messages(), (std::vector<std::string> { TooManyInputs }));
     EXPECT_EQ(Buffer().Option, 4);
+
+    // Its end row shown at byte 7, a count typed past it has its word at OK.
+    boxes = {};
+    Buffer().Option = 2;
+    EXPECT_EQ(Run(
+                  PropertyDialog::SelectorSwitch,
+                  [&](DialogDriver& user) {
+                      EXPECT_EQ(EndRow(user, I::EndByte, I::EndBit), "7.6");
+                      user.Type(I::Count, "4");
+                      EXPECT_TRUE(boxes.Shown().empty());
+                      user.Click(platform::IDOK);
+                  },
+                  true),
+        platform::IDOK);
+    EXPECT_EQ(Messages(), (std::vector<std::string> { TooManyInputs }));
+    EXPECT_EQ(Buffer().Option, 4);
 }
 
 TEST_F(OperatorDialogsTest, AKeypadPastI77IsRefusedAndClearsItsFields)

@@ -928,25 +928,36 @@ TEST_F(Editing, InAFullSceneUndoTakesTheElementPlacedLast)
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-// A pasted photo has a picture of its own: another picture chosen for the copy leaves the
-// original as it was, on screen and in the file.
+// A pasted photo has a picture of its own, the original's from the paste on: another picture
+// chosen for the copy leaves the original as it was, on screen and in the file.
 TEST_F(Editing, APastedPictureElementTakesAPictureOfItsOwn)
 {
     WriteFile(Path("red.bmp"), SmallBmp(4, 4, 255, 0, 0));
     WriteFile(Path("blue.bmp"), SmallBmp(4, 4, 0, 0, 255));
     std::filesystem::current_path(folder);
-    properties.Push([](morvane::scene::MorvaneState& state) {
-        state.EditBuffer.FileText = "red.bmp";
-        return platform::IDOK;
-    });
-    ASSERT_TRUE(Command(Id::PlacePicture));
-    Drag({ 100, 100 }, { 160, 150 });
-    ASSERT_EQ(T().Type.Get(0), ElementType::Picture);
-    input.Click(View(), MouseButton::Left, { 130, 125 });
-    ASSERT_TRUE(Command(Id::EditCopy));
-    ASSERT_TRUE(Command(Id::EditPaste));
-    ASSERT_EQ(Rect(1), (SceneRect { 0, 0, 60, 50 }));
+    // Placed by `command` with the pictures named, from `at` to 60 x 50 further, copied and
+    // pasted into the next slot at 0, 0.
+    const auto placeCopyAndPaste
+        = [&](int command, const char* first, const char* second, platform::Point at) {
+              properties.Push([=](morvane::scene::MorvaneState& state) {
+                  state.EditBuffer.FileText = first;
+                  state.EditBuffer.FileText2 = second;
+                  return platform::IDOK;
+              });
+              const int slot = T().ElementCount;
+              ASSERT_TRUE(Command(command));
+              Drag(at, { at.x + 60, at.y + 50 });
+              ASSERT_EQ(T().Type.Get(slot), ElementType::Picture);
+              input.Click(View(), MouseButton::Left, { at.x + 30, at.y + 25 });
+              ASSERT_TRUE(Command(Id::EditCopy));
+              ASSERT_TRUE(Command(Id::EditPaste));
+              ASSERT_EQ(T().Type.Get(slot + 1), ElementType::Picture);
+              ASSERT_EQ(Rect(slot + 1), (SceneRect { 0, 0, 60, 50 }));
+          };
+    placeCopyAndPaste(Id::PlacePicture, "red.bmp", "", { 100, 100 });
     EXPECT_NE(T().Aux5.Get(1), T().Aux5.Get(0));
+    app.ProcessEvents();
+    EXPECT_EQ(View().Surface().Pixel(30, 25), platform::Rgb(255, 0, 0));
 
     input.Click(View(), MouseButton::Left, { 30, 25 });
     properties.Push([](morvane::scene::MorvaneState& state) {
@@ -960,6 +971,16 @@ TEST_F(Editing, APastedPictureElementTakesAPictureOfItsOwn)
     EXPECT_EQ(View().Surface().Pixel(130, 125), platform::Rgb(255, 0, 0));
     EXPECT_EQ(T().FileText.Get(0), "red.bmp");
     EXPECT_TRUE(boxes.Shown().empty());
+
+    // A custom element's copy has both its pictures, that for its bit's 1 too.
+    placeCopyAndPaste(Id::PlaceCustomElement, "red.bmp", "blue.bmp", { 300, 100 });
+    const morvane::scene::PictureStore& store = State().Pictures;
+    const int original = T().Aux5.Get(2);
+    const int copy = T().Aux5.Get(3);
+    EXPECT_NE(copy, original);
+    ASSERT_TRUE(store.First(original) && store.Second(original));
+    EXPECT_EQ(store.First(copy), store.First(original));
+    EXPECT_EQ(store.Second(copy), store.Second(original));
 }
 
 // A Delete of everything is a step of its own scene alone: after New or Open, Undo steps over

@@ -644,7 +644,8 @@ TEST_F(SceneFiles, TextInTheOldCodePageReadsAsItsLetters)
 }
 
 // New; a photo from folder A; a LED; Save As into folder B; New; Open the scene from B: the photo
-// is not beside the scene, and its element is kept as it was read.
+// is not beside the scene, and its element is kept as it was read; the box names the folder it
+// was looked for in, where the user may copy it.
 TEST_F(SceneFiles, APictureNotFoundOnOpenKeepsItsElementAndSaveWritesItBack)
 {
     using platform::testing::MouseButton;
@@ -679,7 +680,7 @@ TEST_F(SceneFiles, APictureNotFoundOnOpenKeepsItsElementAndSaveWritesItBack)
     files.PushFile(scene);
     ASSERT_TRUE(Frame().SendCommand(Id::FileOpen));
     ASSERT_EQ(boxes.Shown().size(), 2u);
-    EXPECT_EQ(boxes.Shown()[1].Text, "No se puede abrir el archivo \"photo.bmp\"");
+    EXPECT_EQ(boxes.Shown()[1].Text, "No se puede abrir el archivo \"photo.bmp\"\nBuscado en:\n" + Path("b"));
     ASSERT_EQ(t.Type.Get(0), ElementType::Picture);
     EXPECT_EQ(t.FileText.Get(0), "photo.bmp");
     EXPECT_EQ(t.Type.Get(1), ElementType::Lamp);
@@ -736,7 +737,8 @@ TEST_F(SceneFiles, APictureNotFoundOnOpenKeepsItsElementAndSaveWritesItBack)
 
 // Every picture element of an opened scene stays, whatever became of its picture: a picture that
 // is no bitmap says so by its name, one named by a full path that has gone is looked for beside
-// the scene, one with no name says so once, and Save writes the file back as it was read.
+// the scene and, found in neither, names both folders, one with no name says so once, and Save
+// writes the file back as it was read.
 TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone)
 {
     const std::string good = SmallBmp(4, 4, 0, 0, 255);
@@ -759,6 +761,7 @@ TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone
     text += photo("Text", Path("text.bmp"), 300);
     text += photo("Moved", Path("gone/moved.bmp"), 400);
     text += photo("Unnamed", "", 500);
+    text += photo("Lost", Path("gone/lost.bmp"), 600);
     text += "$$$";
     WriteFile(path, text);
     Open(path);
@@ -769,9 +772,11 @@ TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone
         (std::vector<std::string> { "Error al leer el fichero .bmp",
             "No se puede leer el archivo \"" + Path("cut.bmp") + "\"",
             "Tipo del fichero no válido. Debe ser BM",
-            "No se puede leer el archivo \"" + Path("text.bmp") + "\"", "No se puede abrir el archivo" }));
+            "No se puede leer el archivo \"" + Path("text.bmp") + "\"", "No se puede abrir el archivo",
+            "No se puede abrir el archivo \"" + Path("gone/lost.bmp") + "\"\nBuscado en:\n" + Path("gone")
+                + "\n" + Path("scene") }));
     const morvane::scene::ElementTable& t = State().Elements;
-    for (int slot = 0; slot < 5; ++slot) {
+    for (int slot = 0; slot < 6; ++slot) {
         EXPECT_EQ(t.Type.Get(slot), ElementType::Picture) << slot;
         EXPECT_EQ(t.Aux5.Get(slot), slot);
     }
@@ -794,7 +799,8 @@ TEST_F(SceneFiles, OpenDecodesPicturesAndKeepsTheElementsWhosePictureIsBadOrGone
 
 // Pictures stay where they were loaded from: after Save As into another folder (which the file
 // dialog makes current) a photo and a custom element take OK with their pictures unchanged, a
-// picture chosen anew replaces its own alone, and a file that cannot be opened is named.
+// picture chosen anew replaces its own alone, also one of the same name from another folder, and
+// a file that cannot be opened is named.
 TEST_F(SceneFiles, AnEditKeepsThePicturesShownWhateverFolderIsCurrent)
 {
     using platform::testing::DialogDriver;
@@ -806,6 +812,7 @@ TEST_F(SceneFiles, AnEditKeepsThePicturesShownWhateverFolderIsCurrent)
     WriteFile(Path("a/red.bmp"), SmallBmp(4, 4, 255, 0, 0));
     WriteFile(Path("a/blue.bmp"), SmallBmp(4, 4, 0, 0, 255));
     WriteFile(Path("c/green.bmp"), SmallBmp(4, 4, 0, 255, 0));
+    WriteFile(Path("c/red.bmp"), SmallBmp(4, 4, 255, 255, 0));
     const std::string scene = Path("a/plant.sim");
     WriteFile(scene,
         "Morvane*  1* 50"
@@ -836,20 +843,30 @@ TEST_F(SceneFiles, AnEditKeepsThePicturesShownWhateverFolderIsCurrent)
     EXPECT_EQ(dialogs.LeftOpen(), 0);
     EXPECT_EQ(pixel(120, 120), platform::Rgb(255, 0, 0));
 
+    // The first picture of the element at `p` chosen anew, and OK.
+    const auto chooseFirst = [&](const std::string& file, platform::Point p) {
+        files.PushFile(file);
+        dialogs.Push([](DialogDriver& user) {
+            user.Click(I::Browse1);
+            user.Click(platform::IDOK);
+        });
+        input.DoubleClick(View(), MouseButton::Left, p);
+        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_EQ(dialogs.LeftOpen(), 0);
+    };
+
     // The first picture chosen anew in folder c; the second kept.
-    files.PushFile(Path("c/green.bmp"));
-    dialogs.Push([](DialogDriver& user) {
-        user.Click(I::Browse1);
-        user.Click(platform::IDOK);
-    });
-    input.DoubleClick(View(), MouseButton::Left, { 220, 120 });
-    EXPECT_TRUE(boxes.Shown().empty());
-    EXPECT_EQ(dialogs.LeftOpen(), 0);
+    chooseFirst(Path("c/green.bmp"), { 220, 120 });
     EXPECT_EQ(t.FileText.Get(1), "green.bmp");
     EXPECT_EQ(t.FileText2.Get(1), "blue.bmp");
     EXPECT_EQ(pixel(220, 120), platform::Rgb(0, 255, 0));
     EXPECT_EQ(store.Second(t.Aux5.Get(1)), blue);
     EXPECT_EQ(pixel(120, 120), platform::Rgb(255, 0, 0));
+
+    // A picture of the photo's name chosen in another folder is that folder's.
+    chooseFirst(Path("c/red.bmp"), { 120, 120 });
+    EXPECT_EQ(t.FileText.Get(0), "red.bmp");
+    EXPECT_EQ(pixel(120, 120), platform::Rgb(255, 255, 0));
 
     // A picture not found on Open is looked for at OK where its name leads now, and the box
     // names that file.
@@ -865,5 +882,64 @@ TEST_F(SceneFiles, AnEditKeepsThePicturesShownWhateverFolderIsCurrent)
     EXPECT_EQ(
         texts, std::vector<std::string> { "No se puede abrir el fichero \"" + Path("c/gone.bmp") + "\"" });
     EXPECT_EQ(t.FileText.Get(2), "gone.bmp");
+    View().SetPropertyDialogs(&properties);
+}
+
+// A custom element of red and green on Q3.5, then a photo of red alone, through the dialogs the
+// user sees: the photo's record holds no bit and no second picture, also after both are edited,
+// the custom element first.
+TEST_F(SceneFiles, APictureElementsRecordHoldsWhatItsOwnDialogSet)
+{
+    using platform::testing::DialogDriver;
+    using platform::testing::MouseButton;
+    namespace I = morvane::res::PictureIds;
+    platform::testing::InputInjector input;
+    WriteFile(Path("red.bmp"), SmallBmp(4, 4, 255, 0, 0));
+    WriteFile(Path("green.bmp"), SmallBmp(4, 4, 0, 255, 0));
+    State().Edit.GridSnapOff = 1;
+    morvane::window::ProgramPropertyDialogs shownToTheUser(app);
+    View().SetPropertyDialogs(&shownToTheUser);
+    const auto place = [&](int command, platform::Point from) {
+        ASSERT_TRUE(Frame().SendCommand(command));
+        ASSERT_EQ(dialogs.LeftOpen(), 0);
+        input.MouseDown(View(), MouseButton::Left, from);
+        input.MouseMove(View(), { from.x + 40, from.y + 40 }, platform::MK_LBUTTON);
+        input.MouseUp(View(), MouseButton::Left, { from.x + 40, from.y + 40 });
+    };
+    files.PushFile(Path("red.bmp"));
+    files.PushFile(Path("green.bmp"));
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(I::Browse1);
+        user.Click(I::Browse2);
+        user.Type(I::Byte, "3");
+        user.Type(I::Bit, "5");
+        user.Click(platform::IDOK);
+    });
+    place(Id::PlaceCustomElement, { 100, 100 });
+    files.PushFile(Path("red.bmp"));
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(I::Browse1);
+        user.Click(platform::IDOK);
+    });
+    place(Id::PlacePicture, { 200, 100 });
+    ASSERT_EQ(State().Elements.ElementCount, 2);
+    const std::string scene = Path("plant.sim");
+    const std::string records
+        = "Morvane*  1* 50"
+          "*0*14#Egyéni*100*100*140*140*1*3*0*5*0*0*0*0*0*0*0*0*0*0##red.bmp#green.bmp*0*0*"
+          "*1*14#Fotó*200*100*240*140*0*0*0*0*0*0*0*0*0*0*0*1*0*0##red.bmp#*1*0*$$$";
+    files.PushFile(scene);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+    EXPECT_EQ(ReadFile(scene), records);
+
+    for (const platform::Point p : { platform::Point { 120, 120 }, platform::Point { 220, 120 } }) {
+        input.Click(View(), MouseButton::Left, p);
+        dialogs.Push([](DialogDriver& user) { user.Click(platform::IDOK); });
+        input.DoubleClick(View(), MouseButton::Left, p);
+        ASSERT_EQ(dialogs.LeftOpen(), 0);
+    }
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    EXPECT_EQ(ReadFile(scene), records);
+    EXPECT_TRUE(boxes.Shown().empty());
     View().SetPropertyDialogs(&properties);
 }

@@ -66,6 +66,9 @@ TEST_F(LiveOperandsTest, BoxLabelsByForm)
     s.Memory.SetCell(Area::HC, 0, -7);
     s.Timers.Find(37)->Current = 120;
     s.Counters.Find(5)->Current = 40000;
+    // Forced in STOP, a timer or counter holds what STOP left; the force is what shows.
+    s.Forces.Set(quarel::engine::ForcedArea::Timer, 38, { 1, 77 });
+    s.Forces.Set(quarel::engine::ForcedArea::Counter, 6, { 1, 9 });
     struct Case {
         const char* operand;
         bool real;
@@ -79,7 +82,7 @@ TEST_F(LiveOperandsTest, BoxLabelsByForm)
         { "VD32", true, "NAN=VD32" }, { "VD10236", false, "7=VD10236" }, { "SMB28", false, "9=SMB28" },
         { "SMW22", false, "256=SMW22" }, { "SB0", false, "3=SB0" }, { "IB1", false, "66=IB1" },
         { "AIW4", false, "-25536=AIW4" }, { "AQW2", false, "12=AQW2" }, { "HC0", true, "-7=HC0" },
-        { "T37", false, "120=T37" }, { "C5", false, "-25536=C5" },
+        { "T37", false, "120=T37" }, { "C5", false, "-25536=C5" }, { "T38", false, "77=T38" }, { "C6", false, "9=C6" },
         // No value: other forms, and numbers whose cells lie beyond their area.
         { "AC0", false, "AC0" }, { "LW4", false, "LW4" }, { "*VD100", false, "*VD100" },
         { "&VB100", false, "&VB100" }, { "+25", false, "+25" }, { "16#FF", false, "16#FF" },

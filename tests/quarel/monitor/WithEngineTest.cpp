@@ -253,6 +253,62 @@ TEST_F(WithEngineTest, AMarkerByteForcedThroughStopEndsWithWhatStopLeft)
     }
 }
 
+// T37 or C5 forced in RUN and held through STOP: the table shows the force; once it ends in STOP
+// the table and the timer or counter hold what STOP left, cleared or a value the table wrote in
+// STOP, as MB0 does.
+TEST_F(WithEngineTest, ATimerOrCounterForcedThroughStopEndsWithWhatStopLeft)
+{
+    const struct {
+        const char* Address;
+        bool All; // ended by Unforce all, else by Unforce on its row
+        const char* Written; // typed and written in STOP under the force, or nothing
+        int Left; // the value once the force ends
+    } cases[] = {
+        { "T37", true, "", 0 },
+        { "T37", false, "7", 7 },
+        { "C5", true, "7", 7 },
+        { "C5", false, "", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            std::string(c.Address) + (c.All ? ", Unforce all" : ", Unforce") + ", written " + c.Written);
+        Run({ "LD SM0.0", "TON T37, 32000", "LD I0.0", "LD I0.1", "CTU C5, 200" });
+        const auto value
+            = [&] { return c.Address[0] == 'T' ? s.Timers.Get(37).Current : s.Counters.Get(5).Current; };
+        Row(1, c.Address, "100");
+        commands.Force();
+        StatusTick();
+        Ticks(2);
+        ASSERT_EQ(value(), 100);
+        plc.Run.GoStop();
+        Ticks(1);
+        if (*c.Written != '\0') {
+            Row(2, c.Address, c.Written);
+            commands.Write();
+            StatusTick();
+            Ticks(1);
+        }
+        commands.Read();
+        StatusTick();
+        EXPECT_EQ(status.Row(1).CurrentValueText, "      100");
+        EXPECT_EQ(status.DrawnMarkers()[0], 1);
+
+        table.StatusFocusedRow = 1;
+        c.All ? commands.UnforceAll() : commands.Unforce();
+        for (int k = 0; k < 2; ++k) {
+            StatusTick(1);
+            Ticks(1);
+        }
+        commands.Read();
+        StatusTick(1);
+        EXPECT_EQ(value(), c.Left);
+        EXPECT_EQ(status.Row(1).CurrentValueText, "      " + std::to_string(c.Left));
+        EXPECT_EQ(status.DrawnMarkers()[0], 0);
+        status.Row(2).AddressText.clear();
+        status.OnAddressChange(2);
+    }
+}
+
 // RUN with no program loaded runs nothing: a forced output byte lights its lamps and, once it
 // ends, leaves them as they were, with a lamp the table wrote.
 TEST_F(WithEngineTest, AForceInRunWithNoProgramEndsWithTheLampsAsTheyWere)
