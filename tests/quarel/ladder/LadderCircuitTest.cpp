@@ -160,6 +160,12 @@ std::string OperandOf(const PlcState& s, int line)
     return LadderText::FirstOperand(s.Program.RawRow(line), " ,");
 }
 
+// The bit that subroutine SBR_n of the programs tried here sets: M30.n.
+std::string CalledBit(const std::string& routine)
+{
+    return "M30." + routine.substr(routine.rfind('_') + 1);
+}
+
 // The power a drawing brings to each input it shows in one scan, by line and pin (0 for a coil,
 // a box, NOT, EU and ED; from 1 down a counter's or a bistable's inputs).
 using Powers = std::multimap<std::pair<int, int>, bool>;
@@ -224,12 +230,7 @@ public:
                     if (std::adjacent_find(pins.begin(), pins.end()) != pins.end())
                         return "the inputs of line " + std::to_string(cell.Line) + " are drawn at one point";
                 }
-                ShapeCanvas canvas;
-                LadderLayoutValues values = drawing_.Rung.Values;
-                values.NetworkTopY = 0;
-                LadderPaintContext ctx { canvas, state_, false, drawing_.Rung.Grid, values };
-                LadderPainters::Draw(ctx, x, y, cell.Line, cell.Code);
-                for (const Shape& shape : canvas.Shapes)
+                for (const Shape& shape : CellShapes(i, j, cell))
                     if (shape.What == Shape::Box)
                         areas.push_back({ shape.A, shape.B, shape.C, shape.D, cell.Line });
             }
@@ -277,6 +278,27 @@ public:
                 const int y = 50 * j + 25;
                 if (At(edge, y) == 1 && At(edge + 1, y) == 1 && At(edge, y - 1) != 1 && At(edge, y + 1) != 1)
                     return "a wire leaves the right side of the coil of line " + std::to_string(cell.Line);
+            }
+        return {};
+    }
+
+    // Empty when no line leaves a timer's or counter's box at its right side, where it hands
+    // nothing on, whether it starts there or runs through the box; otherwise the box's line.
+    std::string LineOutOfABox() const
+    {
+        for (int i = 0; i < LadderGrid::Size; ++i)
+            for (int j = 0; j < LadderGrid::Size; ++j) {
+                const LadderCell cell = drawing_.Rung.Grid.Get(i, j);
+                if (!InAny(cell.Code, { codes::Timers, codes::Counters }))
+                    continue;
+                for (const Shape& box : CellShapes(i, j, cell)) {
+                    if (box.What != Shape::Box)
+                        continue;
+                    for (int y = box.B; y < box.D; ++y)
+                        if (At(box.C, y) == 1)
+                            return "a line leaves the right side of the box of line "
+                                + std::to_string(cell.Line);
+                }
             }
         return {};
     }
@@ -443,14 +465,9 @@ private:
     // down: each wire ends at the frame, left of its pin's name.
     std::vector<std::pair<int, int>> Pins(int column, int row, const LadderCell& cell) const
     {
-        ShapeCanvas canvas;
-        LadderLayoutValues values = drawing_.Rung.Values;
-        values.NetworkTopY = 0;
-        LadderPaintContext ctx { canvas, state_, false, drawing_.Rung.Grid, values };
-        LadderPainters::Draw(ctx, 50 * column + 10, 50 * row, cell.Line, cell.Code);
         static const std::set<std::string> Names { "CU", "CD", "R", "LD", "S1", "S", "R1" };
         std::vector<std::pair<int, int>> pins;
-        for (const Shape& shape : canvas.Shapes)
+        for (const Shape& shape : CellShapes(column, row, cell))
             if (shape.What == Shape::Text && Names.count(shape.Words))
                 pins.push_back({ shape.A - 5, shape.B + 5 });
         std::sort(pins.begin(), pins.end(), [](auto a, auto b) { return a.second < b.second; });
@@ -499,21 +516,56 @@ private:
                         e.How = Element::Latch;
                         e.Out = pins.empty() ? -1 : Node(pins[0].first + 55, pins[0].second);
                     }
-                } else if (InAny(code, { codes::TimersAndBoxes, codes::InterruptBoxes })) {
-                    e.Pins = { Node(x + 47, y) };
-                    // A box passes its enable on to its right edge, where AENO hangs the next.
+                } else if (InAny(code,
+                               { codes::TimersAndBoxes, codes::InterruptBoxes,
+                                   { codes::Call, codes::Call } })) {
+                    // A CALL with parameters stands where its painter puts it, its enable where
+                    // it writes "EN".
+                    std::pair<int, int> enable { x + 47, y };
+                    int right = x + 102;
+                    if (code == codes::Call)
+                        CallEnable(i, j, cell, enable, right);
+                    e.Pins = { Node(enable.first, enable.second) };
+                    elements_.push_back(e);
+                    // A box passes its enable on to its right edge, where AENO hangs the next;
+                    // a timer hands nothing on there.
+                    if (codes::Timers.Holds(code))
+                        continue;
                     Element pass;
                     pass.How = Element::Pass;
                     pass.Line = cell.Line;
                     pass.In = e.Pins[0];
-                    pass.Out = Node(x + 102, y);
+                    pass.Out = Node(right, enable.second);
                     elements_.push_back(pass);
+                    continue;
                 } else {
                     unknown_.push_back(cell.Line);
                     continue;
                 }
                 elements_.push_back(e);
             }
+        }
+    }
+
+    // What the cell's painter draws, where the drawing stands.
+    std::vector<Shape> CellShapes(int column, int row, const LadderCell& cell) const
+    {
+        ShapeCanvas canvas;
+        LadderLayoutValues values = drawing_.Rung.Values;
+        values.NetworkTopY = 0;
+        LadderPaintContext ctx { canvas, state_, false, drawing_.Rung.Grid, values };
+        LadderPainters::Draw(ctx, 50 * column + 10, 50 * row, cell.Line, cell.Code);
+        return canvas.Shapes;
+    }
+
+    void CallEnable(
+        int column, int row, const LadderCell& cell, std::pair<int, int>& enable, int& right) const
+    {
+        for (const Shape& shape : CellShapes(column, row, cell)) {
+            if (shape.What == Shape::Text && shape.Words == "EN")
+                enable = { shape.A - 5, shape.B + 5 };
+            if (shape.What == Shape::Box)
+                right = shape.C;
         }
     }
 
@@ -540,9 +592,10 @@ private:
 
 // What the PLC shows of each output line after a scan, against what the drawing's inputs
 // predict. Before each scan the outputs are set so that the scan shows its input: S's bit off,
-// R's on, the timer stopped, the move's word 0 and each counter at 1.
+// R's on, the timer stopped, a move's or increment's word a value neither writes, each counter
+// at 1, and the bit a called subroutine sets off.
 struct Output {
-    enum Kind { Coil, Set, Reset, Timer, Move, Up, UpDown, Down, Latch } What;
+    enum Kind { Coil, Set, Reset, Timer, Move, Up, UpDown, Down, Latch, Call } What;
     int Line = 0;
     std::string Operand;
 };
@@ -550,10 +603,11 @@ struct Output {
 class Harness {
 public:
     // The program: the network under a heading and a second network after it, or both without
-    // headings.
+    // headings, then the subroutines the network calls.
     // Without the check, each drawing is laid out as `unchecked` says.
     Harness(const std::vector<std::string>& network, bool headed, bool check,
-        LadderRung::Layout unchecked = LadderRung::Layout::Straight)
+        LadderRung::Layout unchecked = LadderRung::Layout::Straight,
+        const std::vector<std::string>& routines = {})
     {
         std::vector<std::string> lines;
         if (headed)
@@ -566,6 +620,12 @@ public:
             lines.push_back("NETWORK 2");
         lines.push_back(enginetest::Row("LD I0.7"));
         lines.push_back(enginetest::Row("= Q1.7"));
+        routinesFrom_ = static_cast<int>(lines.size());
+        // The scan ends at the main block's end, before the subroutines.
+        if (!routines.empty())
+            lines.push_back("END_ORGANIZATION_BLOCK");
+        for (const std::string& line : routines)
+            lines.push_back(enginetest::Row(line));
         for (int row = 0; row < static_cast<int>(lines.size()); ++row)
             s_.Program.SetLine(row, lines[static_cast<std::size_t>(row)]);
         s_.Program.SetLine(static_cast<int>(lines.size()), "***");
@@ -596,6 +656,8 @@ public:
                 return inside;
             if (const std::string through = pictures.back().LineThroughACoil(); !through.empty())
                 return through;
+            if (const std::string out = pictures.back().LineOutOfABox(); !out.empty())
+                return out;
         }
         const int refused = static_cast<int>(std::count_if(
             paint_.Drawings.begin(), paint_.Drawings.end(), [](const Drawing& d) { return !d.Drawn; }));
@@ -677,18 +739,24 @@ private:
                 for (int k = b.Line; k <= b.Line + (b.Code == codes::SrBox ? 3 : 7); ++k)
                     inLatch.insert(k);
             }
-        for (int line = 0; line < s_.Program.EndRow(); ++line) {
+        for (int line = 0; line < routinesFrom_; ++line) {
             if (inLatch.count(line))
                 continue;
             const std::string text = s_.Program.RawRow(line).Text();
             const std::string mnemonic = text.substr(0, text.find(' '));
             static const std::map<std::string, Output::Kind> Kinds { { "=", Output::Coil },
                 { "S", Output::Set }, { "R", Output::Reset }, { "TON", Output::Timer },
-                { "MOVW", Output::Move }, { "CTU", Output::Up }, { "CTUD", Output::UpDown },
-                { "CTD", Output::Down } };
-            if (const auto it = Kinds.find(mnemonic); it != Kinds.end())
-                outputs.push_back({ it->second, line,
-                    it->second == Output::Move ? text.substr(text.rfind(' ') + 1) : OperandOf(s_, line) });
+                { "MOVW", Output::Move }, { "INCW", Output::Move }, { "CTU", Output::Up },
+                { "CTUD", Output::UpDown }, { "CTD", Output::Down }, { "CALL", Output::Call } };
+            const auto it = Kinds.find(mnemonic);
+            if (it == Kinds.end())
+                continue;
+            std::string operand = OperandOf(s_, line);
+            if (it->second == Output::Move)
+                operand = text.substr(text.rfind(' ') + 1);
+            if (it->second == Output::Call)
+                operand = CalledBit(operand);
+            outputs.push_back({ it->second, line, operand });
         }
         return outputs;
     }
@@ -756,7 +824,10 @@ private:
                     *t = {};
                 break;
             case Output::Move:
-                s_.Memory.SplitWord(Area::V, std::stoi(o.Operand.substr(2)), 0);
+                s_.Memory.SplitWord(Area::V, std::stoi(o.Operand.substr(2)), Untouched);
+                break;
+            case Output::Call:
+                WriteBit(s_, o.Operand, false);
                 break;
             case Output::Up:
             case Output::UpDown:
@@ -815,10 +886,17 @@ private:
                 return where + ": its input is not drawn";
             const int word
                 = static_cast<int>(s_.Memory.AssembleWord(Area::V, std::stoi(o.Operand.substr(2))));
-            if ((word == 1) != *pin(0))
+            if ((word != Untouched) != *pin(0))
                 return where + ": the box's enable differs";
             return {};
         }
+        case Output::Call:
+            if (!pin(0))
+                return where + ": its enable is not drawn";
+            if (ReadBit(s_, o.Operand) != *pin(0))
+                return where + ": the drawing " + (*pin(0) ? "calls" : "does not call")
+                    + ", the PLC otherwise";
+            return {};
         case Output::Up:
         case Output::UpDown: {
             const int pins = o.What == Output::Up ? 2 : 3;
@@ -855,10 +933,14 @@ private:
         return {};
     }
 
+    // The word a move or increment leaves as it is unless it runs: no source here holds it.
+    static constexpr unsigned Untouched = 0x5A5A;
+
     std::unique_ptr<PlcState> state_ = std::make_unique<PlcState>();
     PlcState& s_ = *state_;
     enginetest::FakeHost host_;
     Paint paint_;
+    int routinesFrom_ = 0;
     bool headed_ = true;
     int first_ = 0;
     int last_ = 0;
@@ -1286,6 +1368,12 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.4", "= Q0.1", "A I0.2", "= Q1.2", "A I0.3", "LD I0.0", "OLD", "= Q0.3" }, true },
         { "a block joined by OLD after a set and a reset coil",
             { "LD I0.4", "S Q0.1, 1", "A I0.2", "R Q1.2, 1", "A I0.3", "LD I0.0", "OLD", "= Q0.3" }, true },
+        // The chain after M1.1 goes on below it, and the OR block joins it there: never at the
+        // off-delay's right side, which hands nothing on.
+        { "contacts after a coil below an off-delay, then a block joined by OLD",
+            { "LDN I0.1", "A I0.2", "TOF T37, +2", "AN I0.1", "= M1.1", "AN I0.1", "A I0.2", "LD I0.2",
+                "O I0.1", "OLD", "R M1.2, 2" },
+            true },
     };
     return shapes;
 }
@@ -1717,6 +1805,33 @@ TEST(LadderCircuit, ACoilThatSeemsToConductIsRefused)
     ASSERT_EQ(rightOfTheCoil.Grid.Get(1, 1).Code, codes::EdgeUp);
     Move(rightOfTheCoil, 1, 1, 2, 0);
     EXPECT_EQ(LadderCircuitCheck::Check(*edge, rightOfTheCoil), Verdict::Differs);
+}
+
+// A timer or counter hands nothing on at its right side. The off-delay's rung drawn straight runs
+// the OR block's wire up into R M1.2 from the right side of the TOF box, whose enable the OR
+// holds anyway, and leaves the chain after M1.1 joined to nothing: both readings agreed, so the
+// check let it through. A wire run from a counter's reset through its box and out of its right
+// side changes no reading either.
+TEST(LadderCircuit, ALineThroughATimerOrCounterIsRefused)
+{
+    const auto offDelay = Typed({ "NETWORK 1", "LDN I0.1", "A I0.2", "TOF T37, +2", "AN I0.1", "= M1.1",
+        "AN I0.1", "A I0.2", "LD I0.2", "O I0.1", "OLD", "R M1.2, 2" });
+    std::optional<LadderRung> straight;
+    ShapeCanvas canvas;
+    LadderPaintPass pass(canvas, *offDelay, false);
+    pass.CheckCircuits = false;
+    pass.OnNetwork = [&](const LadderRung& rung, bool, int) { straight = rung; };
+    pass.Run();
+    ASSERT_TRUE(straight);
+    ASSERT_EQ(straight->Grid.Get(5, 0).Code, 204); // R
+    EXPECT_EQ(LadderCircuitCheck::Check(*offDelay, *straight), Verdict::Differs);
+
+    const auto counter = Typed({ "NETWORK 1", "LD I0.0", "LD I0.1", "CTU C1, +2", "= Q0.0" });
+    LadderRung through = LaidOut(*counter);
+    EXPECT_EQ(LadderCircuitCheck::Check(*counter, through), Verdict::Draws);
+    ASSERT_EQ(through.Grid.Get(1, 0).Code, codes::Ctu);
+    through.Wires.push_back({ false, 1, 1, 4 });
+    EXPECT_EQ(LadderCircuitCheck::Check(*counter, through), Verdict::Differs);
 }
 
 // The main program's network and a subroutine that leaves its own stack 0.
