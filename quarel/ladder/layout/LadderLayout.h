@@ -9,6 +9,7 @@
 #include "quarel/ladder/layout/LadderGrid.h"
 #include "quarel/ladder/layout/LadderLayoutValues.h"
 #include "quarel/ladder/layout/LadderRung.h"
+#include "quarel/ladder/text/LadderCodes.h"
 
 #include <array>
 #include <functional>
@@ -62,6 +63,11 @@ private:
 
     // A box of the previous line: its row and the filler below it.
     static bool IsBoxCode(int code);
+    // The previous line placed a box, or a CALL laid out as one with its data pins below it.
+    bool PreviousIsBox() const
+    {
+        return IsBoxCode(previousCode_) || (previousCode_ == codes::Call && callBox_);
+    }
     // An element drawn as a coil: nothing leaves its right side.
     static bool IsCoilCode(int code);
     // The line reads the bit that carries a rung into a CALL.
@@ -80,6 +86,9 @@ private:
     void LayOutO(int h, int code);
     void LayOutOutput(int h, int code, bool merged);
     void LayOutNot(int h, int code);
+    // A CALL with data pins and no rung carrying power into them stands in its cell as a box,
+    // its pins in the rows below; one with power-flow pins stands from the network's top.
+    void LayOutCall(int h);
     void LayOutOld();
     // A stack branch after a counter that left its inputs on the stack starts at its first
     // input's node.
@@ -197,6 +206,10 @@ private:
     bool placed_ = false;
     // The row of the last box placed: a contact that goes on below it hangs from its enable.
     int boxRow_ = 0;
+    // The rows it takes, its filler's included.
+    int boxRows_ = 2;
+    // The last CALL was laid out as a box with its data pins in the rows below it.
+    bool callBox_ = false;
     // Where a counter's further inputs are laid out apart, until the drawing ends.
     static constexpr int ParkingRow = 24;
     // LPS lines not yet closed by LPP.

@@ -1608,6 +1608,74 @@ TEST(LadderCircuit, TheCheckRefusesNoTruePictureButTheKnownFew)
     EXPECT_EQ(found, known);
 }
 
+// The subroutines the CALL rungs below call: SBR_n sets M30.n, so a scan shows whether it ran.
+std::vector<std::string> CalledRoutines()
+{
+    std::vector<std::string> lines;
+    const std::vector<std::vector<std::string>> parameters {
+        { "VAR_INPUT", "IN1:BOOL;", "IN2:WORD;", "END_VAR", "VAR_OUTPUT", "OUT1:BOOL;", "END_VAR" },
+        { "VAR_INPUT", "IN1:INT;", "END_VAR", "VAR_OUTPUT", "OUT1:DINT;", "END_VAR" },
+        { "VAR_INPUT", "IN1:BOOL;", "END_VAR" },
+        { "VAR_INPUT", "IN1:INT;", "END_VAR", "VAR_OUTPUT", "OUT1:DINT;", "END_VAR" }
+    };
+    for (std::size_t n = 0; n < parameters.size(); ++n) {
+        const std::string k = std::to_string(n);
+        lines.push_back("SUBROUTINE_BLOCK SBR_" + k + ":SBR" + k);
+        lines.insert(lines.end(), parameters[n].begin(), parameters[n].end());
+        for (const std::string line : { "BEGIN", "NETWORK 1", "LD SM0.0" })
+            lines.push_back(line);
+        lines.push_back("= M30." + k);
+        lines.push_back("END_SUBROUTINE_BLOCK");
+    }
+    return lines;
+}
+
+// CALL rungs with parameters as a student writes them: enabled after a contact, straight from the
+// rung, right after a timer, box or coil, after a timer or box and a contact, after a box's ENO or
+// on a stack branch, and followed by nothing, a move, a coil, another CALL, AENO, a contact, or a
+// move with AENO.
+std::vector<std::vector<std::string>> CallRungs()
+{
+    const std::vector<std::vector<std::string>> before { { "LD I0.0", "A I0.1" }, { "LD I0.0" },
+        { "LD I0.0", "TON T37, +10" }, { "LD I0.0", "MOVW +1, VW2" }, { "LD I0.0", "INCW VW42" },
+        { "LD I0.0", "= Q0.0" }, { "LD I0.0", "TON T37, +10", "A I0.1" },
+        { "LD I0.0", "MOVW +1, VW2", "A I0.1" }, { "LD I0.0", "MOVW +1, VW2", "AENO" },
+        { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2" } };
+    const std::vector<std::string> calls { "CALL SBR_0, I0.2, VW20, Q0.5", "CALL SBR_1, VW30, VD20",
+        "CALL SBR_2, I0.3" };
+    const std::vector<std::vector<std::string>> after { {}, { "MOVW +1, VW4" }, { "= Q0.1" },
+        { "CALL SBR_3, VW32, VD24" }, { "AENO", "= Q0.2" }, { "A I0.4", "= Q0.3" },
+        { "MOVW +1, VW4", "AENO", "= Q0.2" } };
+    std::vector<std::vector<std::string>> rungs;
+    for (const auto& b : before)
+        for (const std::string& call : calls)
+            for (const auto& a : after) {
+                std::vector<std::string> lines = b;
+                lines.push_back(call);
+                lines.insert(lines.end(), a.begin(), a.end());
+                rungs.push_back(lines);
+            }
+    return rungs;
+}
+
+// Every CALL rung above is drawn, each read back against the engine: its box in series with the
+// other boxes and coils of its rung, its data pins below it (they were refused, or drawn with a
+// box in the cells of another).
+TEST(LadderCircuit, EveryCallRungIsDrawnAsThePlcRunsIt)
+{
+    std::vector<std::pair<std::vector<std::string>, std::string>> failures;
+    for (const auto& rung : CallRungs())
+        for (const bool headed : { true, false }) {
+            Harness harness(rung, headed, true, LadderRung::Layout::Straight, CalledRoutines());
+            std::string fault = harness.Painted().Drawings.at(0).Drawn ? harness.Fault() : "refused";
+            if (!fault.empty())
+                failures.push_back({ rung, (headed ? "under a heading: " : "without headings: ") + fault });
+        }
+    for (std::size_t n = 0; n < failures.size() && n < 8; ++n)
+        ADD_FAILURE() << failures[n].second << "\n" << Listing(failures[n].first);
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << 2 * CallRungs().size() << " drawings fail";
+}
+
 // The reading above sees the false pictures: without the check they fail it.
 TEST(LadderCircuit, WithoutTheCheckTheRefusedShapesReadBackFalse)
 {
