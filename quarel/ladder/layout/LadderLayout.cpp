@@ -106,6 +106,7 @@ void LadderLayout::ResetNetwork(int h, bool afterHeading)
     nextParkingRow_ = ParkingRow;
     parkingLine_ = -1;
     counterInputsLeft_ = false;
+    chainBelowParked_ = false;
     branchWirePending_ = false;
     enoWirePending_ = false;
     subtractPatternFlag_ = 0;

@@ -98,6 +98,14 @@ private:
     void BranchWire(int column, int fromRow, int toRow);
     // Moves a counter's inputs laid out apart below the stack branches after it.
     void UnparkCounterInputs();
+    // The line after a stack branch: LRD or LPP.
+    static bool EndsStackBranch(engine::LineView line);
+    // What follows the counter on line `counter` up to the end of its stack branch is contacts,
+    // NOTs, edges and coils, a lamp on its last input, or nothing.
+    bool LampsEndItsStackBranch(int counter) const;
+    // The next stack branch after a lamp on a counter's inputs laid out apart starts where the
+    // branches before them end.
+    void LeaveParkedChain();
     // A counter's input wire runs left over empty cells to what stands before it. Where that is
     // a coil, which hands nothing on, the wire starts at the node it reads instead; where it is
     // a box, at the box's right edge.
@@ -232,6 +240,10 @@ private:
     int lowestBeforeParking_ = 0;
     // The counter's first input rung, which the stack branches after it read, ends here.
     bool counterInputsLeft_ = false;
+    // Contacts and coils go on from the last input of the counter laid out apart, on that
+    // input's row.
+    bool chainBelowParked_ = false;
+    int parkedInputRow_ = 0;
     int counterNodeColumn_ = 0;
     int counterNodeRow_ = 0;
     LadderWire branchWire_;

@@ -164,7 +164,10 @@ void LadderLayout::Layout(int& h, int code, bool merged)
             counterInputsLeft_ = code != codes::Ctud;
             counterNodeColumn_ = branchEndColumns_[1];
             counterNodeRow_ = branchTopRows_[1];
-            // What follows is laid out as if the inputs laid out apart took no row.
+            // What follows is laid out as if the inputs laid out apart took no row, but for
+            // contacts and coils that go on from its last input, below those inputs.
+            chainBelowParked_ = !EndsStackBranch(Row(h + 1));
+            parkedInputRow_ = values_.BoxInputRows[code == codes::Ctud ? 2 : 1];
             cursorRow_ = rowBeforeParking_;
             lowestBranchRow_ = lowestBeforeParking_;
             branchTopRows_[0] = rowBeforeParking_;
@@ -232,8 +235,11 @@ void LadderLayout::Layout(int& h, int code, bool merged)
         ++openStackPoints_;
         PushBranch();
     }
-    if (line.StartsWith("LRD") || line.StartsWith("LPP"))
+    if (line.StartsWith("LRD") || line.StartsWith("LPP")) {
         enoWirePending_ = false; // the branch ends with the box
+        if (chainBelowParked_)
+            LeaveParkedChain();
+    }
     if (line.StartsWith("LRD")) {
         cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
         branchStartColumns_[0] = branchStartColumns_[1];
@@ -333,11 +339,43 @@ void LadderLayout::LayOutCall(int h)
     cursorRow_ = callRow + boxRows_ - 1;
 }
 
+void LadderLayout::LeaveParkedChain()
+{
+    chainBelowParked_ = false;
+    cursorRow_ = rowBeforeParking_;
+    branchBottomRows_[0] = rowBeforeParking_;
+    lowestBranchRow_ = lowestBeforeParking_;
+    for (int r = nextParkingRow_; r < LadderGrid::Size; ++r)
+        for (int c = 0; c < LadderGrid::Size; ++c)
+            if (grid_.Get(c, r).Code != 0)
+                nextParkingRow_ = r + 1;
+}
+
+bool LadderLayout::EndsStackBranch(LineView line)
+{
+    return line.StartsWith("LPP") || line.StartsWith("LRD");
+}
+
+bool LadderLayout::LampsEndItsStackBranch(int counter) const
+{
+    for (int k = counter + 1; k <= lastUsedRow_; ++k) {
+        const LineView line = Row(k);
+        if (line[0] == ' ' && line[1] == ' ')
+            continue;
+        if (EndsStackBranch(line))
+            return true;
+        if (!InAny(LadderClassifier::PrefixCode(line), { codes::AGroup, codes::NotAndEdges, codes::Coils })
+            || LadderClassifier::IsSrPattern(program_, k) || LadderClassifier::IsRsPattern(program_, k))
+            return false;
+    }
+    return false;
+}
+
 void LadderLayout::GoOnBelowCounter()
 {
-    // The counter leaves its last input on top of the stack.
+    // The counter leaves its last input on top of the stack: laid out apart, it stands there.
     const int node = values_.BoxColumn;
-    const int input = branchTopRows_[0];
+    const int input = chainBelowParked_ ? parkedInputRow_ : branchTopRows_[0];
     const int row = input + 1;
     VWire(node, input, row);
     cursorColumn_ = node;
@@ -517,11 +555,11 @@ void LadderLayout::LayOutLd(int h, int code)
 
     // A counter inside a stack branch with further branches after it: its next inputs start at
     // the rail, which the stack point's wire down to those branches would cross. They are laid
-    // out apart and moved below the branches when the drawing ends; a counter on a later
-    // branch has its inputs moved there too, above those of the counter before it.
+    // out apart, with a lamp that goes on from its last input, and moved below the branches when
+    // the drawing ends; a counter on a later branch has its inputs moved there too, above those
+    // of the counter before it.
     if (outcome_ == Outcome::Counter && openStackPoints_ > 0 && (parked_.empty() || goOnBelow_)
-        && parkingLine_ < 0
-        && (Row(counterLine_ + 1).StartsWith("LPP") || Row(counterLine_ + 1).StartsWith("LRD"))) {
+        && parkingLine_ < 0 && LampsEndItsStackBranch(counterLine_)) {
         parkingLine_ = counterLine_;
         parked_.push_back({ counterLine_, nextParkingRow_ });
         rowBeforeParking_ = std::max(branchBottomRows_[1], lowestBranchRow_);

@@ -1368,6 +1368,19 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.4", "= Q0.1", "A I0.2", "= Q1.2", "A I0.3", "LD I0.0", "OLD", "= Q0.3" }, true },
         { "a block joined by OLD after a set and a reset coil",
             { "LD I0.4", "S Q0.1, 1", "A I0.2", "R Q1.2, 1", "A I0.3", "LD I0.0", "OLD", "= Q0.3" }, true },
+        // A lamp on a counter's reset inside a stack branch goes on below the reset, which comes
+        // back below the branches after it.
+        { "a counter then a contact and a coil inside a stack branch",
+            { "LD I0.0", "LPS", "LD I0.1", "CTU C1, +3", "A I0.2", "= Q0.1", "LPP", "= Q0.2" }, true },
+        { "a counter after a contact, then a lamp, inside a stack branch before two more",
+            { "LD I0.0", "LPS", "A I0.3", "LD I0.1", "CTU C1, +3", "A I0.2", "= Q0.1", "LRD", "A I0.4",
+                "= Q0.3", "LPP", "= Q0.2" },
+            true },
+        { "a down counter then a NOT and a coil inside a stack branch",
+            { "LD I0.0", "LPS", "LD I0.1", "CTD C1, +3", "NOT", "= Q0.1", "LPP", "A I0.3", "= Q0.2" }, true },
+        { "two counters on one stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +3", "LD I0.4", "CTU C1, +2", "LPP", "= Q0.0" },
+            true },
         // The chain after M1.1 goes on below it, and the OR block joins it there: never at the
         // off-delay's right side, which hands nothing on.
         { "contacts after a coil below an off-delay, then a block joined by OLD",
@@ -1674,6 +1687,52 @@ TEST(LadderCircuit, EveryCallRungIsDrawnAsThePlcRunsIt)
     for (std::size_t n = 0; n < failures.size() && n < 8; ++n)
         ADD_FAILURE() << failures[n].second << "\n" << Listing(failures[n].first);
     EXPECT_TRUE(failures.empty()) << failures.size() << " of " << 2 * CallRungs().size() << " drawings fail";
+}
+
+// A counter's box is no taller than its inputs need: every row between its first input and its
+// last holds something drawn left of the box, an input's contacts or what must pass between them
+// (a stack branch hung from a node above). Laid out apart and never brought back, an input stood
+// twenty rows down, its box a thousand pixels tall, and read back true all the same.
+TEST(LadderCircuit, ACountersBoxIsNoTallerThanItsInputsNeed)
+{
+    std::vector<std::vector<std::string>> networks;
+    for (const NamedShape& shape : Shapes())
+        networks.push_back(shape.Lines);
+    for (const RungsRow& row : Rows())
+        networks.push_back(row.Lines);
+    for (const unsigned seed : { 1u, 2u, 3u }) {
+        std::mt19937 rng(seed);
+        for (int n = 0; n < 100; ++n)
+            networks.push_back(StudentNetwork(rng));
+    }
+    int counters = 0;
+    for (const auto& network : networks)
+        for (const bool headed : { true, false }) {
+            const Harness harness(network, headed, true);
+            for (const Drawing& d : harness.Painted().Drawings) {
+                if (!d.Drawn)
+                    continue;
+                const LadderRung& rung = d.Rung;
+                for (const LadderLayoutValues::CounterPlace& place : rung.Values.Counters) {
+                    ++counters;
+                    const int pins
+                        = rung.Grid.Get(place.Column, place.InputRows[0]).Code == codes::Ctud ? 3 : 2;
+                    const int last = place.InputRows[static_cast<std::size_t>(pins - 1)];
+                    for (int r = place.InputRows[0] + 1; r < last; ++r) {
+                        bool used = false;
+                        for (int c = 0; c < place.Column; ++c)
+                            used = used || rung.Grid.Get(c, r).Code != 0;
+                        for (const LadderWire& w : rung.Wires)
+                            used
+                                = used || (!w.Vertical && w.At == r && std::min(w.From, w.To) < place.Column);
+                        EXPECT_TRUE(used)
+                            << "row " << r << " of the box of line " << place.Line << " is empty"
+                            << (headed ? " under a heading\n" : " without headings\n") << Listing(network);
+                    }
+                }
+            }
+        }
+    EXPECT_GT(counters, 100);
 }
 
 // The reading above sees the false pictures: without the check they fail it.
