@@ -97,8 +97,9 @@ void LadderLayout::Layout(int& h, int code, bool merged)
             HWire(enoWire_.At, enoWire_.From, enoWire_.To);
         enoWire_ = { false, row, cursorColumn_ + 2, cursorColumn_ + 3 };
         enoWirePending_ = true;
+        // The chain is in series with the box: the branch still starts where the box's rung does,
+        // so a block joined in parallel after it (OLD, O) comes in from there.
         cursorColumn_ += 3;
-        branchStartColumns_[0] = cursorColumn_;
         branchEndColumns_[0] = cursorColumn_;
         cursorRow_ = row;
         branchTopRows_[0] = row;
@@ -500,7 +501,10 @@ void LadderLayout::LayOutLd(int h, int code)
                 Down();
         }
     }
-    if (codes::NotAndEdges.Holds(previousCode_) && (stopping || outcome_ == Outcome::Old))
+    // After NOT, an edge or a box's ENO as after a contact: a block joined in parallel starts at
+    // the rail below.
+    if (InAny(previousCode_, { codes::NotAndEdges, { codes::Aeno, codes::Aeno } })
+        && (stopping || outcome_ == Outcome::Old))
         Down();
     if (before.StartsWith("ALD")) {
         if ((LadderClassifier::IsO(Row(h - 2)) || Row(h - 2).StartsWith("OLD")) && outcome_ != Outcome::Ald)

@@ -1381,6 +1381,16 @@ const std::vector<NamedShape>& Shapes()
         { "two counters on one stack branch",
             { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +3", "LD I0.4", "CTU C1, +2", "LPP", "= Q0.0" },
             true },
+        // A block joined by OLD after a box's ENO chain starts at the rail below the box, as one
+        // joined after contacts does.
+        { "a block joined by OLD after a move's ENO and a contact",
+            { "LD I0.0", "MOVW +1, VW0", "AENO", "A I0.1", "LD I0.2", "OLD", "= Q0.0" }, true },
+        { "contacts in series joined by OLD after an add's ENO",
+            { "LD I0.0", "+I VW0, VW2", "AENO", "A I0.1", "LD I0.2", "A I0.3", "OLD", "= Q0.0" }, true },
+        { "a block joined by OLD right after a move's ENO",
+            { "LD I0.0", "MOVW +1, VW0", "AENO", "LD I0.2", "OLD", "= Q0.0" }, true },
+        { "a contact joined by O after a move's ENO and a contact",
+            { "LD I0.0", "MOVW +1, VW0", "AENO", "A I0.1", "O I0.2", "= Q0.0" }, true },
         // The chain after M1.1 goes on below it, and the OR block joins it there: never at the
         // off-delay's right side, which hands nothing on.
         { "contacts after a coil below an off-delay, then a block joined by OLD",
