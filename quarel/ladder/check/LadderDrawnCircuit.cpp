@@ -3,6 +3,7 @@
 #include "quarel/ladder/painters/LadderCanvas.h"
 #include "quarel/ladder/painters/LadderPaintContext.h"
 #include "quarel/ladder/painters/LadderPainters.h"
+#include "quarel/ladder/text/LadderCodes.h"
 
 #include <algorithm>
 #include <map>
@@ -21,12 +22,14 @@ struct Point {
 };
 
 // An axis-parallel stretch of drawn line, its ends included: x for a vertical one with the y
-// range From..To, or y for a horizontal one with the x range.
+// range From..To, or y for a horizontal one with the x range; drawn by the element of that index,
+// or by none (the layout's wires).
 struct Segment {
     bool Vertical;
     int At;
     int From;
     int To;
+    int Element = -1;
 };
 
 // What an element covers where it is drawn: a frame, a coil's arcs or a contact's plates, with
@@ -43,21 +46,28 @@ struct Body {
 // its frame. Texts, arcs and marks carry no power. Keeps what each element covers as well.
 class ConductorCanvas : public LadderCanvas {
 public:
+    explicit ConductorCanvas(const LadderGrid& grid)
+        : grid_(grid)
+    {
+    }
+
     std::vector<Segment> Segments;
     std::vector<Body> Bodies;
 
     void Line(int x1, int y1, int x2, int y2) override
     {
         if (x1 == x2)
-            Segments.push_back({ true, x1, std::min(y1, y2), std::max(y1, y2) });
+            Segments.push_back({ true, x1, std::min(y1, y2), std::max(y1, y2), element_ });
         else if (y1 == y2)
-            Segments.push_back({ false, y1, std::min(x1, x2), std::max(x1, x2) });
+            Segments.push_back({ false, y1, std::min(x1, x2), std::max(x1, x2), element_ });
     }
 
     // The frame takes left..right-1 and top..bottom-1; inside it the box is white.
     void Box(int left, int top, int right, int bottom) override
     {
         Bodies.push_back({ left, top, right, bottom, element_ });
+        if (InAny(code_, { codes::Timers, codes::Counters }))
+            closed_.push_back({ left, top, right, bottom, element_ });
         std::vector<Segment> kept;
         kept.reserve(Segments.size() + 4);
         for (const Segment& s : Segments) {
@@ -72,9 +82,9 @@ public:
                 continue;
             }
             if (s.From < alongLow)
-                kept.push_back({ s.Vertical, s.At, s.From, alongLow - 1 });
+                kept.push_back({ s.Vertical, s.At, s.From, alongLow - 1, s.Element });
             if (s.To > alongHigh)
-                kept.push_back({ s.Vertical, s.At, alongHigh + 1, s.To });
+                kept.push_back({ s.Vertical, s.At, alongHigh + 1, s.To, s.Element });
         }
         Segments.swap(kept);
     }
@@ -94,6 +104,7 @@ public:
         case LadderTerminal::Kind::Element:
             ++element_;
             cellX_ = t.X;
+            code_ = grid_.Get((t.X - RailX) / 50, t.Y / 50).Code;
             input_.reset();
             inputs_.clear();
             return;
@@ -160,6 +171,25 @@ public:
         return false;
     }
 
+    // A timer or counter hands nothing on at its right side, as a coil does not: a line that
+    // leaves its box there, or runs through it, reads as power passing through the box. No line
+    // but its own touches its frame.
+    bool ABoxSeemsToConduct() const
+    {
+        for (const Body& box : closed_)
+            for (const Segment& s : Segments) {
+                if (s.Element == box.Element)
+                    continue;
+                const int acrossLow = s.Vertical ? box.Left : box.Top;
+                const int acrossHigh = s.Vertical ? box.Right - 1 : box.Bottom - 1;
+                const int alongLow = s.Vertical ? box.Top : box.Left;
+                const int alongHigh = s.Vertical ? box.Bottom - 1 : box.Right - 1;
+                if (s.At >= acrossLow && s.At <= acrossHigh && s.To >= alongLow && s.From <= alongHigh)
+                    return true;
+            }
+        return false;
+    }
+
 private:
     // A contact's plates stand 7 pixels above and below its lead.
     void Plates(int left, int right, int lead)
@@ -169,7 +199,12 @@ private:
 
     // Each coil's lead row from its input to its cell's right side.
     std::vector<Segment> coils_;
+    // The boxes of timers and counters.
+    std::vector<Body> closed_;
+    const LadderGrid& grid_;
     int cellX_ = 0;
+    // The code of the element being drawn.
+    int code_ = 0;
 
     int element_ = -1;
     std::optional<LadderTerminal> input_;
@@ -293,17 +328,17 @@ LadderDrawnCircuit::LadderDrawnCircuit(
     const engine::PlcState& plc, const LadderRung& rung, LadderBdd& bdd, const LadderVariables& variables)
 {
     // The drawing as the paint pass makes it, with the terminals its painters tell.
-    ConductorCanvas canvas;
+    ConductorCanvas canvas(rung.Grid);
     LadderLayoutValues values = rung.Values;
     values.NetworkTopY = 0;
     LadderPaintContext ctx { canvas, plc, false, rung.Grid, values };
     LadderPainters::DrawRung(ctx, rung.Wires);
     // Drawing the rung, joining its lines and linking its terminals: a step for each.
     bdd.Charge(static_cast<long long>(canvas.Segments.size() + canvas.Terminals.size()));
-    // A drawing whose elements cover each other, or in which a coil seems to conduct, reads as no
-    // circuit.
+    // A drawing whose elements cover each other, or in which a coil, timer or counter seems to
+    // conduct, reads as no circuit.
     if (bdd.Overflowed() || canvas.PinsCovered || Covered(std::move(canvas.Bodies))
-        || canvas.ACoilSeemsToConduct()) {
+        || canvas.ACoilSeemsToConduct() || canvas.ABoxSeemsToConduct()) {
         settled_ = false;
         return;
     }

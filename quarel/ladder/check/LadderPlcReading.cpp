@@ -264,7 +264,7 @@ private:
         // A CALL's power-flow parameters take the bits that lines the layout hid wrote.
         // The other parameters the engine copies from their operands; they take no power.
         const LadderCall call = LadderCall::Read(program_, h);
-        const int pins = std::min(rung_.Values.CallPowerPins, static_cast<int>(call.Inputs.size()));
+        const int pins = std::min(rung_.Values.CallOf(h).PowerPins, static_cast<int>(call.Inputs.size()));
         for (int j = 1; j <= pins; ++j) {
             const std::string actual = OperandText(call.Inputs[static_cast<std::size_t>(j - 1)].Actual);
             const auto it = memory_.find(actual);

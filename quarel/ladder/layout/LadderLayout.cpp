@@ -106,6 +106,7 @@ void LadderLayout::ResetNetwork(int h, bool afterHeading)
     nextParkingRow_ = ParkingRow;
     parkingLine_ = -1;
     counterInputsLeft_ = false;
+    chainBelowParked_ = false;
     branchWirePending_ = false;
     enoWirePending_ = false;
     subtractPatternFlag_ = 0;
@@ -117,6 +118,8 @@ void LadderLayout::ResetNetwork(int h, bool afterHeading)
     branchBottomRows_ = {};
     afterOutput_ = false;
     boxRow_ = 0;
+    boxRows_ = 2;
+    callBox_ = false;
     wentOnBelowLine_ = -1;
     rung_.LaidOut = choice_(drawings_);
     goOnBelow_ = rung_.LaidOut == LadderRung::Layout::BelowOutputs;
@@ -180,7 +183,7 @@ bool LadderLayout::JoinsLogicBefore(int h) const
 
 bool LadderLayout::GoesOnBelowOutput(int h) const
 {
-    if (!afterOutput_ || !(codes::Coils.Holds(previousCode_) || IsBoxCode(previousCode_)))
+    if (!afterOutput_ || !(codes::Coils.Holds(previousCode_) || PreviousIsBox()))
         return false;
     return Row(h).StartsWith("LPS") || (codes::LdGroup.Holds(currentCode_) && !OpensRung(h));
 }
@@ -188,10 +191,10 @@ bool LadderLayout::GoesOnBelowOutput(int h) const
 void LadderLayout::GoOnBelowOutput()
 {
     const int column = cursorColumn_;
-    const bool box = IsBoxCode(previousCode_);
-    // Below a box and its second row; below a coil and the coils stacked under it.
+    const bool box = PreviousIsBox();
+    // Below a box and the rows it takes; below a coil and the coils stacked under it.
     const int outputRow = box ? boxRow_ : cursorRow_;
-    const int row = box ? boxRow_ + 2 : cursorRow_ + 1;
+    const int row = box ? boxRow_ + boxRows_ : cursorRow_ + 1;
     VWire(column, outputRow, row);
     // What comes in from the left on the new row starts at the node, not at the rail.
     if (column > 0 && grid_.Get(column - 1, row).Code == 0)

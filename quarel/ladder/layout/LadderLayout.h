@@ -9,6 +9,7 @@
 #include "quarel/ladder/layout/LadderGrid.h"
 #include "quarel/ladder/layout/LadderLayoutValues.h"
 #include "quarel/ladder/layout/LadderRung.h"
+#include "quarel/ladder/text/LadderCodes.h"
 
 #include <array>
 #include <functional>
@@ -62,6 +63,11 @@ private:
 
     // A box of the previous line: its row and the filler below it.
     static bool IsBoxCode(int code);
+    // The previous line placed a box, or a CALL laid out as one with its data pins below it.
+    bool PreviousIsBox() const
+    {
+        return IsBoxCode(previousCode_) || (previousCode_ == codes::Call && callBox_);
+    }
     // An element drawn as a coil: nothing leaves its right side.
     static bool IsCoilCode(int code);
     // The line reads the bit that carries a rung into a CALL.
@@ -80,6 +86,9 @@ private:
     void LayOutO(int h, int code);
     void LayOutOutput(int h, int code, bool merged);
     void LayOutNot(int h, int code);
+    // A CALL with data pins and no rung carrying power into them stands in its cell as a box,
+    // its pins in the rows below; one with power-flow pins stands from the network's top.
+    void LayOutCall(int h);
     void LayOutOld();
     // A stack branch after a counter that left its inputs on the stack starts at its first
     // input's node.
@@ -89,6 +98,14 @@ private:
     void BranchWire(int column, int fromRow, int toRow);
     // Moves a counter's inputs laid out apart below the stack branches after it.
     void UnparkCounterInputs();
+    // The line after a stack branch: LRD or LPP.
+    static bool EndsStackBranch(engine::LineView line);
+    // What follows the counter on line `counter` up to the end of its stack branch is contacts,
+    // NOTs, edges and coils, a lamp on its last input, or nothing.
+    bool LampsEndItsStackBranch(int counter) const;
+    // The next stack branch after a lamp on a counter's inputs laid out apart starts where the
+    // branches before them end.
+    void LeaveParkedChain();
     // A counter's input wire runs left over empty cells to what stands before it. Where that is
     // a coil, which hands nothing on, the wire starts at the node it reads instead; where it is
     // a box, at the box's right edge.
@@ -197,6 +214,10 @@ private:
     bool placed_ = false;
     // The row of the last box placed: a contact that goes on below it hangs from its enable.
     int boxRow_ = 0;
+    // The rows it takes, its filler's included.
+    int boxRows_ = 2;
+    // The last CALL was laid out as a box with its data pins in the rows below it.
+    bool callBox_ = false;
     // Where a counter's further inputs are laid out apart, until the drawing ends.
     static constexpr int ParkingRow = 24;
     // LPS lines not yet closed by LPP.
@@ -219,6 +240,10 @@ private:
     int lowestBeforeParking_ = 0;
     // The counter's first input rung, which the stack branches after it read, ends here.
     bool counterInputsLeft_ = false;
+    // Contacts and coils go on from the last input of the counter laid out apart, on that
+    // input's row.
+    bool chainBelowParked_ = false;
+    int parkedInputRow_ = 0;
     int counterNodeColumn_ = 0;
     int counterNodeRow_ = 0;
     LadderWire branchWire_;

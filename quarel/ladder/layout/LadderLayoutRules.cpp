@@ -88,21 +88,22 @@ void LadderLayout::Layout(int& h, int code, bool merged)
     const LineView before = Row(h - 1);
 
     if (code == codes::Aeno) {
-        // The chain goes on from the box's right edge; a branch below it starts below the box's
-        // second row. A CALL's box, of one row, hands on its ENO as a box does.
-        const bool box = IsBoxCode(previousCode_);
+        // The chain goes on from the box's right edge; a branch below it starts below the rows the
+        // box takes. A CALL's box hands on its ENO on its enable's row as a box does.
+        const bool box = PreviousIsBox();
         const int row = box || previousCode_ == codes::Call ? boxRow_ : branchTopRows_[0];
         // The ENO wire is drawn once something stands after it: alone it would join nothing.
         if (enoWirePending_)
             HWire(enoWire_.At, enoWire_.From, enoWire_.To);
         enoWire_ = { false, row, cursorColumn_ + 2, cursorColumn_ + 3 };
         enoWirePending_ = true;
+        // The chain is in series with the box: the branch still starts where the box's rung does,
+        // so a block joined in parallel after it (OLD, O) comes in from there.
         cursorColumn_ += 3;
-        branchStartColumns_[0] = cursorColumn_;
         branchEndColumns_[0] = cursorColumn_;
         cursorRow_ = row;
         branchTopRows_[0] = row;
-        branchBottomRows_[0] = box ? row + 1 : row;
+        branchBottomRows_[0] = box ? row + boxRows_ - 1 : row;
         return;
     }
     if (codes::Counters.Holds(previousCode_)
@@ -164,7 +165,10 @@ void LadderLayout::Layout(int& h, int code, bool merged)
             counterInputsLeft_ = code != codes::Ctud;
             counterNodeColumn_ = branchEndColumns_[1];
             counterNodeRow_ = branchTopRows_[1];
-            // What follows is laid out as if the inputs laid out apart took no row.
+            // What follows is laid out as if the inputs laid out apart took no row, but for
+            // contacts and coils that go on from its last input, below those inputs.
+            chainBelowParked_ = !EndsStackBranch(Row(h + 1));
+            parkedInputRow_ = values_.BoxInputRows[code == codes::Ctud ? 2 : 1];
             cursorRow_ = rowBeforeParking_;
             lowestBranchRow_ = lowestBeforeParking_;
             branchTopRows_[0] = rowBeforeParking_;
@@ -177,33 +181,8 @@ void LadderLayout::Layout(int& h, int code, bool merged)
                 parkingGivenUp_ = true;
         }
     }
-    if (code == codes::Call) {
-        const int callRow = cursorRow_;
-        cursorRow_ = branchTopRows_[2];
-        cursorColumn_
-            = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1], branchEndColumns_[2] });
-        values_.BoxColumn = cursorColumn_;
-        values_.CallRungColumns = branchEndColumns_;
-        values_.CallRungRows = branchTopRows_;
-        // A BOOL input whose bit no hidden = line of the rung writes is a data pin with its operand.
-        std::vector<std::string> carried;
-        for (const int hidden : rung_.HiddenLines)
-            if (Row(hidden)[0] == '=')
-                carried.push_back(LadderText::FirstOperand(Row(hidden), " ,\t"));
-        const LadderCall call = LadderCall::Read(program_, h);
-        values_.CallPowerPins = call.PowerPins(carried);
-        if (goOnBelow_ && !call.Plain) {
-            // The box stands from the network's top down past its data pins: right of all that is
-            // drawn there (a timer or box whose enable a contact below goes on from).
-            const int pins = static_cast<int>(call.DataPins(values_.CallPowerPins).size());
-            const int lastRow = callRow + (15 * pins + 44) / 50;
-            for (int r = 0; r <= lastRow; ++r)
-                for (int c = 0; c < LadderGrid::Size; ++c)
-                    if (grid_.Get(c, r).Code != 0 && grid_.Get(c, r).Line != h)
-                        values_.BoxColumn = std::max(values_.BoxColumn, c + ColumnsReached(c, r));
-        }
-        cursorRow_ = branchTopRows_[0];
-    }
+    if (code == codes::Call)
+        LayOutCall(h);
     bool pattern = false;
     if (line.StartsWith("NOT")) {
         const bool sr = LadderClassifier::IsSrPattern(program_, h);
@@ -257,8 +236,11 @@ void LadderLayout::Layout(int& h, int code, bool merged)
         ++openStackPoints_;
         PushBranch();
     }
-    if (line.StartsWith("LRD") || line.StartsWith("LPP"))
+    if (line.StartsWith("LRD") || line.StartsWith("LPP")) {
         enoWirePending_ = false; // the branch ends with the box
+        if (chainBelowParked_)
+            LeaveParkedChain();
+    }
     if (line.StartsWith("LRD")) {
         cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
         branchStartColumns_[0] = branchStartColumns_[1];
@@ -299,11 +281,102 @@ void LadderLayout::Layout(int& h, int code, bool merged)
     }
 }
 
+void LadderLayout::LayOutCall(int h)
+{
+    const int callColumn = cursorColumn_;
+    const int callRow = cursorRow_;
+    // Right below an output or on a box's ENO, the CALL stands in its cell, as a box does.
+    const bool stacked = InAny(previousCode_, { codes::Outputs, { codes::Aeno, codes::Aeno } });
+    cursorColumn_ = stacked
+        ? callColumn
+        : std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1], branchEndColumns_[2] });
+    values_.BoxColumn = cursorColumn_;
+    values_.CallRungColumns = branchEndColumns_;
+    values_.CallRungRows = branchTopRows_;
+    // A BOOL input whose bit no hidden = line of the rung writes is a data pin with its operand.
+    std::vector<std::string> carried;
+    for (const int hidden : rung_.HiddenLines)
+        if (Row(hidden)[0] == '=')
+            carried.push_back(LadderText::FirstOperand(Row(hidden), " ,\t"));
+    const LadderCall call = LadderCall::Read(program_, h);
+    values_.CallPowerPins = call.PowerPins(carried);
+    callBox_ = !call.Plain && values_.CallPowerPins == 0;
+    const int pins = static_cast<int>(call.DataPins(values_.CallPowerPins).size());
+    // Where rungs carry power into its pins the box stands from the network's top, its cell on
+    // the last rung's row; otherwise on its enable's row with its data pins below it, taking the
+    // rows they need, so that what goes on below the CALL stands below them.
+    const int topRow = callBox_ ? callRow : 0;
+    // The box reaches 15 pixels a pin and 45 below its row's top, the last pin's name a few more.
+    boxRows_ = std::max(1, (15 * pins + 50 + 49) / 50);
+    if (goOnBelow_ && !call.Plain) {
+        // Right of all that reaches into the rows it stands in (a timer or box whose enable a
+        // contact below goes on from).
+        const int lastRow = callBox_ ? callRow + boxRows_ - 1 : callRow + (15 * pins + 44) / 50;
+        for (int r = topRow; r <= lastRow; ++r)
+            for (int c = 0; c < LadderGrid::Size; ++c)
+                if (grid_.Get(c, r).Code != 0 && grid_.Get(c, r).Line != h)
+                    values_.BoxColumn = std::max(values_.BoxColumn, c + ColumnsReached(c, r));
+    }
+    if (!callBox_) {
+        cursorRow_ = call.Plain ? callRow : branchTopRows_[0];
+        if (!call.Plain)
+            values_.Calls.push_back({ h, values_.BoxColumn, 0, values_.CallPowerPins, values_.CallRungColumns,
+                values_.CallRungRows });
+        return;
+    }
+    if (values_.BoxColumn != callColumn) {
+        grid_.Place(callColumn, callRow, 0, 0);
+        grid_.Place(values_.BoxColumn, callRow, codes::Call, h);
+    }
+    cursorColumn_ = values_.BoxColumn;
+    // Its enable comes along the row from where the rung has reached.
+    const int from = stacked ? callColumn : branchEndColumns_[0];
+    values_.CallRungColumns[0] = from;
+    values_.CallRungRows[0] = callRow;
+    values_.Calls.push_back({ h, cursorColumn_, callRow, 0, values_.CallRungColumns, values_.CallRungRows });
+    boxRow_ = callRow;
+    for (int r = 1; r < boxRows_; ++r)
+        grid_.SetCode(cursorColumn_, callRow + r, codes::Filler);
+    cursorRow_ = callRow + boxRows_ - 1;
+}
+
+void LadderLayout::LeaveParkedChain()
+{
+    chainBelowParked_ = false;
+    cursorRow_ = rowBeforeParking_;
+    branchBottomRows_[0] = rowBeforeParking_;
+    lowestBranchRow_ = lowestBeforeParking_;
+    for (int r = nextParkingRow_; r < LadderGrid::Size; ++r)
+        for (int c = 0; c < LadderGrid::Size; ++c)
+            if (grid_.Get(c, r).Code != 0)
+                nextParkingRow_ = r + 1;
+}
+
+bool LadderLayout::EndsStackBranch(LineView line)
+{
+    return line.StartsWith("LPP") || line.StartsWith("LRD");
+}
+
+bool LadderLayout::LampsEndItsStackBranch(int counter) const
+{
+    for (int k = counter + 1; k <= lastUsedRow_; ++k) {
+        const LineView line = Row(k);
+        if (line[0] == ' ' && line[1] == ' ')
+            continue;
+        if (EndsStackBranch(line))
+            return true;
+        if (!InAny(LadderClassifier::PrefixCode(line), { codes::AGroup, codes::NotAndEdges, codes::Coils })
+            || LadderClassifier::IsSrPattern(program_, k) || LadderClassifier::IsRsPattern(program_, k))
+            return false;
+    }
+    return false;
+}
+
 void LadderLayout::GoOnBelowCounter()
 {
-    // The counter leaves its last input on top of the stack.
+    // The counter leaves its last input on top of the stack: laid out apart, it stands there.
     const int node = values_.BoxColumn;
-    const int input = branchTopRows_[0];
+    const int input = chainBelowParked_ ? parkedInputRow_ : branchTopRows_[0];
     const int row = input + 1;
     VWire(node, input, row);
     cursorColumn_ = node;
@@ -428,7 +501,10 @@ void LadderLayout::LayOutLd(int h, int code)
                 Down();
         }
     }
-    if (codes::NotAndEdges.Holds(previousCode_) && (stopping || outcome_ == Outcome::Old))
+    // After NOT, an edge or a box's ENO as after a contact: a block joined in parallel starts at
+    // the rail below.
+    if (InAny(previousCode_, { codes::NotAndEdges, { codes::Aeno, codes::Aeno } })
+        && (stopping || outcome_ == Outcome::Old))
         Down();
     if (before.StartsWith("ALD")) {
         if ((LadderClassifier::IsO(Row(h - 2)) || Row(h - 2).StartsWith("OLD")) && outcome_ != Outcome::Ald)
@@ -483,11 +559,11 @@ void LadderLayout::LayOutLd(int h, int code)
 
     // A counter inside a stack branch with further branches after it: its next inputs start at
     // the rail, which the stack point's wire down to those branches would cross. They are laid
-    // out apart and moved below the branches when the drawing ends; a counter on a later
-    // branch has its inputs moved there too, above those of the counter before it.
+    // out apart, with a lamp that goes on from its last input, and moved below the branches when
+    // the drawing ends; a counter on a later branch has its inputs moved there too, above those
+    // of the counter before it.
     if (outcome_ == Outcome::Counter && openStackPoints_ > 0 && (parked_.empty() || goOnBelow_)
-        && parkingLine_ < 0
-        && (Row(counterLine_ + 1).StartsWith("LPP") || Row(counterLine_ + 1).StartsWith("LRD"))) {
+        && parkingLine_ < 0 && LampsEndItsStackBranch(counterLine_)) {
         parkingLine_ = counterLine_;
         parked_.push_back({ counterLine_, nextParkingRow_ });
         rowBeforeParking_ = std::max(branchBottomRows_[1], lowestBranchRow_);
@@ -528,7 +604,7 @@ void LadderLayout::LayOutA(int h, int code)
         VWire(cursorColumn_, cursorRow_, cursorRow_ - 1);
         // Below a coil or box the chain goes on from the node it reads, on the contact's row:
         // what reads the chain's top (a counter's input, a NOT) reads it there.
-        if (codes::Coils.Holds(previousCode_) || IsBoxCode(previousCode_)) {
+        if (codes::Coils.Holds(previousCode_) || PreviousIsBox()) {
             rung_.OutputPartwayAlong = true;
             if (goOnBelow_) {
                 branchTopRows_[0] = cursorRow_;
@@ -537,7 +613,7 @@ void LadderLayout::LayOutA(int h, int code)
         }
     }
     // A contact below a box hangs from the box's enable, whatever fillers stand between.
-    if (IsBoxCode(previousCode_))
+    if (PreviousIsBox())
         VWire(cursorColumn_, cursorRow_, boxRow_);
     // The first branch of a stack point after an O goes on along the OR's last row: what reads
     // the branch's chain (a counter, a block joined to it) reads it there.
@@ -632,7 +708,10 @@ void LadderLayout::LayOutOutput(int h, int code, bool merged)
     const LineView before = Row(h - 1);
     if (codes::Outputs.Holds(previousCode_)) {
         int y = cursorRow_ < 0 ? 0 : cursorRow_;
-        if (IsBoxCode(previousCode_)) {
+        if (previousCode_ == codes::Call && callBox_) {
+            // From the CALL's enable, past the rows its data pins take.
+            VWire(cursorColumn_, boxRow_, y + 1);
+        } else if (IsBoxCode(previousCode_)) {
             if (y != 0 && !merged) {
                 if (code == codes::Atch)
                     --y;
@@ -676,6 +755,8 @@ void LadderLayout::LayOutOutput(int h, int code, bool merged)
     Place(code, h);
     if (IsBoxCode(code) || code == codes::Call)
         boxRow_ = cursorRow_;
+    if (IsBoxCode(code))
+        boxRows_ = 2;
     if (IsBoxCode(code) || code == codes::For || code == codes::Dled) {
         ++cursorRow_;
         grid_.SetCode(cursorColumn_, cursorRow_, codes::Filler);
@@ -712,7 +793,7 @@ void LadderLayout::LayOutNot(int h, int code)
     // from higher up would join nothing.
     // Below a box it reads the box's enable, whatever fillers stand between.
     const int from = codes::Coils.Holds(previousCode_) ? std::max(branchBottomRows_[0], cursorRow_)
-        : IsBoxCode(previousCode_)                     ? std::min(branchBottomRows_[0], boxRow_)
+        : PreviousIsBox()                              ? std::min(branchBottomRows_[0], boxRow_)
                                                        : branchBottomRows_[0];
     if (!afterContact && codes::Outputs.Holds(previousCode_))
         VWire(cursorColumn_, from, cursorRow_);
@@ -722,7 +803,7 @@ void LadderLayout::LayOutNot(int h, int code)
         ++cursorRow_;
         VWire(cursorColumn_, from, cursorRow_);
         // As a contact there: what reads the chain's top (a counter's input) reads it on this row.
-        if (codes::Coils.Holds(previousCode_) || IsBoxCode(previousCode_)) {
+        if (codes::Coils.Holds(previousCode_) || PreviousIsBox()) {
             rung_.OutputPartwayAlong = true;
             if (goOnBelow_) {
                 branchTopRows_[0] = cursorRow_;

@@ -1,7 +1,8 @@
 #pragma once
 // What the layout leaves for the painters of one network, and the vertical positions the paint
 // pass and the CALL painter share. What a counter, bistable or CALL records for its painter is
-// kept in values of its own, so a CALL and a counter in one network do not overwrite each other.
+// kept in values of its own, so a CALL and a counter in one network do not overwrite each other,
+// nor two counters or two CALLs of one rung.
 
 #include <array>
 #include <vector>
@@ -18,9 +19,22 @@ struct LadderLayoutValues {
         std::array<int, 3> InputRows {};
     };
 
+    // Where a CALL with parameters stands: its column, the row its box's top stands on, its
+    // power-flow pins after EN, and by branch-stack depth the column and row where each rung that
+    // carries power into it ends.
+    struct CallPlace {
+        int Line = 0;
+        int Column = 0;
+        int TopRow = 0;
+        int PowerPins = 0;
+        std::array<int, StackDepth> RungColumns {};
+        std::array<int, StackDepth> RungRows {};
+    };
+
     // Window y (before scrolling) of row 0 of the network being laid out and painted.
     int NetworkTopY = 10;
-    // The last CALL box's height beyond one row; the next heading moves down by it.
+    // How far the network's CALL boxes reach below the top of its lowest row; the next heading
+    // moves down by it.
     int CallExtraHeight = 0;
     // Column of the last counter, SR/RS or CALL box placed in the network.
     int BoxColumn = 0;
@@ -35,6 +49,17 @@ struct LadderLayoutValues {
     // The last CALL's power-flow pins after EN: its leading BOOL inputs whose bits the rung's
     // hidden = lines write.
     int CallPowerPins = 0;
+    // Every CALL with parameters placed in the network.
+    std::vector<CallPlace> Calls;
+
+    // The place of the CALL on the line, or the last CALL's where the layout kept none for it.
+    CallPlace CallOf(int line) const
+    {
+        for (const CallPlace& place : Calls)
+            if (place.Line == line)
+                return place;
+        return { line, BoxColumn, 0, CallPowerPins, CallRungColumns, CallRungRows };
+    }
 
     // Every value the boxes record; a NETWORK heading keeps the box column, a SUBROUTINE
     // heading clears it too.
@@ -47,6 +72,7 @@ struct LadderLayoutValues {
         CallRungColumns = {};
         CallRungRows = {};
         CallPowerPins = 0;
+        Calls.clear();
     }
 };
 

@@ -26,20 +26,31 @@ void CallBoxPainter::DrawCallBox(LadderPaintContext& ctx, int x, int y, int line
         return;
     }
     LadderLayoutValues& v = ctx.Values;
-    const int x0 = 50 * v.BoxColumn + 10;
-    const int t = v.NetworkTopY;
-    const int k = std::clamp(v.CallPowerPins, 0,
+    const LadderLayoutValues::CallPlace place = v.CallOf(line);
+    const int x0 = 50 * place.Column + 10;
+    // The box stands from the row of its enable down past its data pins, which stand below the
+    // row of its cell.
+    const int t = v.NetworkTopY + 50 * place.TopRow;
+    const int k = std::clamp(place.PowerPins, 0,
         std::min(static_cast<int>(call.Inputs.size()), LadderLayoutValues::StackDepth - 1));
     const std::vector<LadderCall::Parameter> dataPins = call.DataPins(k);
     const int pins = static_cast<int>(dataPins.size());
     c.Text(x0 + 75, t, TextAlignment::Centre, call.Name);
-    c.Box(x0 + 48, t + 15, x0 + 102, y + 15 * pins + 45);
-    v.CallExtraHeight = 15 * pins + 45;
+    const int bottom = y + 15 * pins + 45;
+    c.Box(x0 + 48, t + 15, x0 + 102, bottom);
+    // The next heading stands a row below the box: it moves down by as much as the box reaches
+    // below the top of the lowest row its cell, its fillers or anything under them take.
+    int lowest = (y - v.NetworkTopY) / 50;
+    for (int i = 0; i < LadderGrid::Size; ++i)
+        for (int j = lowest + 1; j < LadderGrid::Size; ++j)
+            if (ctx.Grid.Get(i, j).Code != 0)
+                lowest = j;
+    v.CallExtraHeight = std::max(v.CallExtraHeight, bottom - (v.NetworkTopY + 50 * lowest));
 
     for (int j = 0; j <= k; ++j) {
         const int d = k - j;
-        const int r = t + 50 * v.CallRungRows[d];
-        const int cx = v.CallRungColumns[d];
+        const int r = v.NetworkTopY + 50 * place.RungRows[static_cast<std::size_t>(d)];
+        const int cx = place.RungColumns[static_cast<std::size_t>(d)];
         c.Line(50 * cx + 10, r + 25, x0 + 48, r + 25);
         ctx.Input(x0 + 48, r + 25, line, j);
         if (j == 0)

@@ -160,6 +160,12 @@ std::string OperandOf(const PlcState& s, int line)
     return LadderText::FirstOperand(s.Program.RawRow(line), " ,");
 }
 
+// The bit that subroutine SBR_n of the programs tried here sets: M30.n.
+std::string CalledBit(const std::string& routine)
+{
+    return "M30." + routine.substr(routine.rfind('_') + 1);
+}
+
 // The power a drawing brings to each input it shows in one scan, by line and pin (0 for a coil,
 // a box, NOT, EU and ED; from 1 down a counter's or a bistable's inputs).
 using Powers = std::multimap<std::pair<int, int>, bool>;
@@ -224,12 +230,7 @@ public:
                     if (std::adjacent_find(pins.begin(), pins.end()) != pins.end())
                         return "the inputs of line " + std::to_string(cell.Line) + " are drawn at one point";
                 }
-                ShapeCanvas canvas;
-                LadderLayoutValues values = drawing_.Rung.Values;
-                values.NetworkTopY = 0;
-                LadderPaintContext ctx { canvas, state_, false, drawing_.Rung.Grid, values };
-                LadderPainters::Draw(ctx, x, y, cell.Line, cell.Code);
-                for (const Shape& shape : canvas.Shapes)
+                for (const Shape& shape : CellShapes(i, j, cell))
                     if (shape.What == Shape::Box)
                         areas.push_back({ shape.A, shape.B, shape.C, shape.D, cell.Line });
             }
@@ -277,6 +278,27 @@ public:
                 const int y = 50 * j + 25;
                 if (At(edge, y) == 1 && At(edge + 1, y) == 1 && At(edge, y - 1) != 1 && At(edge, y + 1) != 1)
                     return "a wire leaves the right side of the coil of line " + std::to_string(cell.Line);
+            }
+        return {};
+    }
+
+    // Empty when no line leaves a timer's or counter's box at its right side, where it hands
+    // nothing on, whether it starts there or runs through the box; otherwise the box's line.
+    std::string LineOutOfABox() const
+    {
+        for (int i = 0; i < LadderGrid::Size; ++i)
+            for (int j = 0; j < LadderGrid::Size; ++j) {
+                const LadderCell cell = drawing_.Rung.Grid.Get(i, j);
+                if (!InAny(cell.Code, { codes::Timers, codes::Counters }))
+                    continue;
+                for (const Shape& box : CellShapes(i, j, cell)) {
+                    if (box.What != Shape::Box)
+                        continue;
+                    for (int y = box.B; y < box.D; ++y)
+                        if (At(box.C, y) == 1)
+                            return "a line leaves the right side of the box of line "
+                                + std::to_string(cell.Line);
+                }
             }
         return {};
     }
@@ -443,14 +465,9 @@ private:
     // down: each wire ends at the frame, left of its pin's name.
     std::vector<std::pair<int, int>> Pins(int column, int row, const LadderCell& cell) const
     {
-        ShapeCanvas canvas;
-        LadderLayoutValues values = drawing_.Rung.Values;
-        values.NetworkTopY = 0;
-        LadderPaintContext ctx { canvas, state_, false, drawing_.Rung.Grid, values };
-        LadderPainters::Draw(ctx, 50 * column + 10, 50 * row, cell.Line, cell.Code);
         static const std::set<std::string> Names { "CU", "CD", "R", "LD", "S1", "S", "R1" };
         std::vector<std::pair<int, int>> pins;
-        for (const Shape& shape : canvas.Shapes)
+        for (const Shape& shape : CellShapes(column, row, cell))
             if (shape.What == Shape::Text && Names.count(shape.Words))
                 pins.push_back({ shape.A - 5, shape.B + 5 });
         std::sort(pins.begin(), pins.end(), [](auto a, auto b) { return a.second < b.second; });
@@ -499,21 +516,56 @@ private:
                         e.How = Element::Latch;
                         e.Out = pins.empty() ? -1 : Node(pins[0].first + 55, pins[0].second);
                     }
-                } else if (InAny(code, { codes::TimersAndBoxes, codes::InterruptBoxes })) {
-                    e.Pins = { Node(x + 47, y) };
-                    // A box passes its enable on to its right edge, where AENO hangs the next.
+                } else if (InAny(code,
+                               { codes::TimersAndBoxes, codes::InterruptBoxes,
+                                   { codes::Call, codes::Call } })) {
+                    // A CALL with parameters stands where its painter puts it, its enable where
+                    // it writes "EN".
+                    std::pair<int, int> enable { x + 47, y };
+                    int right = x + 102;
+                    if (code == codes::Call)
+                        CallEnable(i, j, cell, enable, right);
+                    e.Pins = { Node(enable.first, enable.second) };
+                    elements_.push_back(e);
+                    // A box passes its enable on to its right edge, where AENO hangs the next;
+                    // a timer hands nothing on there.
+                    if (codes::Timers.Holds(code))
+                        continue;
                     Element pass;
                     pass.How = Element::Pass;
                     pass.Line = cell.Line;
                     pass.In = e.Pins[0];
-                    pass.Out = Node(x + 102, y);
+                    pass.Out = Node(right, enable.second);
                     elements_.push_back(pass);
+                    continue;
                 } else {
                     unknown_.push_back(cell.Line);
                     continue;
                 }
                 elements_.push_back(e);
             }
+        }
+    }
+
+    // What the cell's painter draws, where the drawing stands.
+    std::vector<Shape> CellShapes(int column, int row, const LadderCell& cell) const
+    {
+        ShapeCanvas canvas;
+        LadderLayoutValues values = drawing_.Rung.Values;
+        values.NetworkTopY = 0;
+        LadderPaintContext ctx { canvas, state_, false, drawing_.Rung.Grid, values };
+        LadderPainters::Draw(ctx, 50 * column + 10, 50 * row, cell.Line, cell.Code);
+        return canvas.Shapes;
+    }
+
+    void CallEnable(
+        int column, int row, const LadderCell& cell, std::pair<int, int>& enable, int& right) const
+    {
+        for (const Shape& shape : CellShapes(column, row, cell)) {
+            if (shape.What == Shape::Text && shape.Words == "EN")
+                enable = { shape.A - 5, shape.B + 5 };
+            if (shape.What == Shape::Box)
+                right = shape.C;
         }
     }
 
@@ -540,9 +592,10 @@ private:
 
 // What the PLC shows of each output line after a scan, against what the drawing's inputs
 // predict. Before each scan the outputs are set so that the scan shows its input: S's bit off,
-// R's on, the timer stopped, the move's word 0 and each counter at 1.
+// R's on, the timer stopped, a move's or increment's word a value neither writes, each counter
+// at 1, and the bit a called subroutine sets off.
 struct Output {
-    enum Kind { Coil, Set, Reset, Timer, Move, Up, UpDown, Down, Latch } What;
+    enum Kind { Coil, Set, Reset, Timer, Move, Up, UpDown, Down, Latch, Call } What;
     int Line = 0;
     std::string Operand;
 };
@@ -550,10 +603,11 @@ struct Output {
 class Harness {
 public:
     // The program: the network under a heading and a second network after it, or both without
-    // headings.
+    // headings, then the subroutines the network calls.
     // Without the check, each drawing is laid out as `unchecked` says.
     Harness(const std::vector<std::string>& network, bool headed, bool check,
-        LadderRung::Layout unchecked = LadderRung::Layout::Straight)
+        LadderRung::Layout unchecked = LadderRung::Layout::Straight,
+        const std::vector<std::string>& routines = {})
     {
         std::vector<std::string> lines;
         if (headed)
@@ -566,6 +620,12 @@ public:
             lines.push_back("NETWORK 2");
         lines.push_back(enginetest::Row("LD I0.7"));
         lines.push_back(enginetest::Row("= Q1.7"));
+        routinesFrom_ = static_cast<int>(lines.size());
+        // The scan ends at the main block's end, before the subroutines.
+        if (!routines.empty())
+            lines.push_back("END_ORGANIZATION_BLOCK");
+        for (const std::string& line : routines)
+            lines.push_back(enginetest::Row(line));
         for (int row = 0; row < static_cast<int>(lines.size()); ++row)
             s_.Program.SetLine(row, lines[static_cast<std::size_t>(row)]);
         s_.Program.SetLine(static_cast<int>(lines.size()), "***");
@@ -596,6 +656,8 @@ public:
                 return inside;
             if (const std::string through = pictures.back().LineThroughACoil(); !through.empty())
                 return through;
+            if (const std::string out = pictures.back().LineOutOfABox(); !out.empty())
+                return out;
         }
         const int refused = static_cast<int>(std::count_if(
             paint_.Drawings.begin(), paint_.Drawings.end(), [](const Drawing& d) { return !d.Drawn; }));
@@ -677,18 +739,24 @@ private:
                 for (int k = b.Line; k <= b.Line + (b.Code == codes::SrBox ? 3 : 7); ++k)
                     inLatch.insert(k);
             }
-        for (int line = 0; line < s_.Program.EndRow(); ++line) {
+        for (int line = 0; line < routinesFrom_; ++line) {
             if (inLatch.count(line))
                 continue;
             const std::string text = s_.Program.RawRow(line).Text();
             const std::string mnemonic = text.substr(0, text.find(' '));
             static const std::map<std::string, Output::Kind> Kinds { { "=", Output::Coil },
                 { "S", Output::Set }, { "R", Output::Reset }, { "TON", Output::Timer },
-                { "MOVW", Output::Move }, { "CTU", Output::Up }, { "CTUD", Output::UpDown },
-                { "CTD", Output::Down } };
-            if (const auto it = Kinds.find(mnemonic); it != Kinds.end())
-                outputs.push_back({ it->second, line,
-                    it->second == Output::Move ? text.substr(text.rfind(' ') + 1) : OperandOf(s_, line) });
+                { "MOVW", Output::Move }, { "INCW", Output::Move }, { "CTU", Output::Up },
+                { "CTUD", Output::UpDown }, { "CTD", Output::Down }, { "CALL", Output::Call } };
+            const auto it = Kinds.find(mnemonic);
+            if (it == Kinds.end())
+                continue;
+            std::string operand = OperandOf(s_, line);
+            if (it->second == Output::Move)
+                operand = text.substr(text.rfind(' ') + 1);
+            if (it->second == Output::Call)
+                operand = CalledBit(operand);
+            outputs.push_back({ it->second, line, operand });
         }
         return outputs;
     }
@@ -756,7 +824,10 @@ private:
                     *t = {};
                 break;
             case Output::Move:
-                s_.Memory.SplitWord(Area::V, std::stoi(o.Operand.substr(2)), 0);
+                s_.Memory.SplitWord(Area::V, std::stoi(o.Operand.substr(2)), Untouched);
+                break;
+            case Output::Call:
+                WriteBit(s_, o.Operand, false);
                 break;
             case Output::Up:
             case Output::UpDown:
@@ -815,10 +886,17 @@ private:
                 return where + ": its input is not drawn";
             const int word
                 = static_cast<int>(s_.Memory.AssembleWord(Area::V, std::stoi(o.Operand.substr(2))));
-            if ((word == 1) != *pin(0))
+            if ((word != Untouched) != *pin(0))
                 return where + ": the box's enable differs";
             return {};
         }
+        case Output::Call:
+            if (!pin(0))
+                return where + ": its enable is not drawn";
+            if (ReadBit(s_, o.Operand) != *pin(0))
+                return where + ": the drawing " + (*pin(0) ? "calls" : "does not call")
+                    + ", the PLC otherwise";
+            return {};
         case Output::Up:
         case Output::UpDown: {
             const int pins = o.What == Output::Up ? 2 : 3;
@@ -855,10 +933,14 @@ private:
         return {};
     }
 
+    // The word a move or increment leaves as it is unless it runs: no source here holds it.
+    static constexpr unsigned Untouched = 0x5A5A;
+
     std::unique_ptr<PlcState> state_ = std::make_unique<PlcState>();
     PlcState& s_ = *state_;
     enginetest::FakeHost host_;
     Paint paint_;
+    int routinesFrom_ = 0;
     bool headed_ = true;
     int first_ = 0;
     int last_ = 0;
@@ -1286,6 +1368,35 @@ const std::vector<NamedShape>& Shapes()
             { "LD I0.4", "= Q0.1", "A I0.2", "= Q1.2", "A I0.3", "LD I0.0", "OLD", "= Q0.3" }, true },
         { "a block joined by OLD after a set and a reset coil",
             { "LD I0.4", "S Q0.1, 1", "A I0.2", "R Q1.2, 1", "A I0.3", "LD I0.0", "OLD", "= Q0.3" }, true },
+        // A lamp on a counter's reset inside a stack branch goes on below the reset, which comes
+        // back below the branches after it.
+        { "a counter then a contact and a coil inside a stack branch",
+            { "LD I0.0", "LPS", "LD I0.1", "CTU C1, +3", "A I0.2", "= Q0.1", "LPP", "= Q0.2" }, true },
+        { "a counter after a contact, then a lamp, inside a stack branch before two more",
+            { "LD I0.0", "LPS", "A I0.3", "LD I0.1", "CTU C1, +3", "A I0.2", "= Q0.1", "LRD", "A I0.4",
+                "= Q0.3", "LPP", "= Q0.2" },
+            true },
+        { "a down counter then a NOT and a coil inside a stack branch",
+            { "LD I0.0", "LPS", "LD I0.1", "CTD C1, +3", "NOT", "= Q0.1", "LPP", "A I0.3", "= Q0.2" }, true },
+        { "two counters on one stack branch",
+            { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +3", "LD I0.4", "CTU C1, +2", "LPP", "= Q0.0" },
+            true },
+        // A block joined by OLD after a box's ENO chain starts at the rail below the box, as one
+        // joined after contacts does.
+        { "a block joined by OLD after a move's ENO and a contact",
+            { "LD I0.0", "MOVW +1, VW0", "AENO", "A I0.1", "LD I0.2", "OLD", "= Q0.0" }, true },
+        { "contacts in series joined by OLD after an add's ENO",
+            { "LD I0.0", "+I VW0, VW2", "AENO", "A I0.1", "LD I0.2", "A I0.3", "OLD", "= Q0.0" }, true },
+        { "a block joined by OLD right after a move's ENO",
+            { "LD I0.0", "MOVW +1, VW0", "AENO", "LD I0.2", "OLD", "= Q0.0" }, true },
+        { "a contact joined by O after a move's ENO and a contact",
+            { "LD I0.0", "MOVW +1, VW0", "AENO", "A I0.1", "O I0.2", "= Q0.0" }, true },
+        // The chain after M1.1 goes on below it, and the OR block joins it there: never at the
+        // off-delay's right side, which hands nothing on.
+        { "contacts after a coil below an off-delay, then a block joined by OLD",
+            { "LDN I0.1", "A I0.2", "TOF T37, +2", "AN I0.1", "= M1.1", "AN I0.1", "A I0.2", "LD I0.2",
+                "O I0.1", "OLD", "R M1.2, 2" },
+            true },
     };
     return shapes;
 }
@@ -1520,6 +1631,120 @@ TEST(LadderCircuit, TheCheckRefusesNoTruePictureButTheKnownFew)
     EXPECT_EQ(found, known);
 }
 
+// The subroutines the CALL rungs below call: SBR_n sets M30.n, so a scan shows whether it ran.
+std::vector<std::string> CalledRoutines()
+{
+    std::vector<std::string> lines;
+    const std::vector<std::vector<std::string>> parameters {
+        { "VAR_INPUT", "IN1:BOOL;", "IN2:WORD;", "END_VAR", "VAR_OUTPUT", "OUT1:BOOL;", "END_VAR" },
+        { "VAR_INPUT", "IN1:INT;", "END_VAR", "VAR_OUTPUT", "OUT1:DINT;", "END_VAR" },
+        { "VAR_INPUT", "IN1:BOOL;", "END_VAR" },
+        { "VAR_INPUT", "IN1:INT;", "END_VAR", "VAR_OUTPUT", "OUT1:DINT;", "END_VAR" }
+    };
+    for (std::size_t n = 0; n < parameters.size(); ++n) {
+        const std::string k = std::to_string(n);
+        lines.push_back("SUBROUTINE_BLOCK SBR_" + k + ":SBR" + k);
+        lines.insert(lines.end(), parameters[n].begin(), parameters[n].end());
+        for (const std::string line : { "BEGIN", "NETWORK 1", "LD SM0.0" })
+            lines.push_back(line);
+        lines.push_back("= M30." + k);
+        lines.push_back("END_SUBROUTINE_BLOCK");
+    }
+    return lines;
+}
+
+// CALL rungs with parameters as a student writes them: enabled after a contact, straight from the
+// rung, right after a timer, box or coil, after a timer or box and a contact, after a box's ENO or
+// on a stack branch, and followed by nothing, a move, a coil, another CALL, AENO, a contact, or a
+// move with AENO.
+std::vector<std::vector<std::string>> CallRungs()
+{
+    const std::vector<std::vector<std::string>> before { { "LD I0.0", "A I0.1" }, { "LD I0.0" },
+        { "LD I0.0", "TON T37, +10" }, { "LD I0.0", "MOVW +1, VW2" }, { "LD I0.0", "INCW VW42" },
+        { "LD I0.0", "= Q0.0" }, { "LD I0.0", "TON T37, +10", "A I0.1" },
+        { "LD I0.0", "MOVW +1, VW2", "A I0.1" }, { "LD I0.0", "MOVW +1, VW2", "AENO" },
+        { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2" } };
+    const std::vector<std::string> calls { "CALL SBR_0, I0.2, VW20, Q0.5", "CALL SBR_1, VW30, VD20",
+        "CALL SBR_2, I0.3" };
+    const std::vector<std::vector<std::string>> after { {}, { "MOVW +1, VW4" }, { "= Q0.1" },
+        { "CALL SBR_3, VW32, VD24" }, { "AENO", "= Q0.2" }, { "A I0.4", "= Q0.3" },
+        { "MOVW +1, VW4", "AENO", "= Q0.2" } };
+    std::vector<std::vector<std::string>> rungs;
+    for (const auto& b : before)
+        for (const std::string& call : calls)
+            for (const auto& a : after) {
+                std::vector<std::string> lines = b;
+                lines.push_back(call);
+                lines.insert(lines.end(), a.begin(), a.end());
+                rungs.push_back(lines);
+            }
+    return rungs;
+}
+
+// Every CALL rung above is drawn, each read back against the engine: its box in series with the
+// other boxes and coils of its rung, its data pins below it (they were refused, or drawn with a
+// box in the cells of another).
+TEST(LadderCircuit, EveryCallRungIsDrawnAsThePlcRunsIt)
+{
+    std::vector<std::pair<std::vector<std::string>, std::string>> failures;
+    for (const auto& rung : CallRungs())
+        for (const bool headed : { true, false }) {
+            Harness harness(rung, headed, true, LadderRung::Layout::Straight, CalledRoutines());
+            std::string fault = harness.Painted().Drawings.at(0).Drawn ? harness.Fault() : "refused";
+            if (!fault.empty())
+                failures.push_back({ rung, (headed ? "under a heading: " : "without headings: ") + fault });
+        }
+    for (std::size_t n = 0; n < failures.size() && n < 8; ++n)
+        ADD_FAILURE() << failures[n].second << "\n" << Listing(failures[n].first);
+    EXPECT_TRUE(failures.empty()) << failures.size() << " of " << 2 * CallRungs().size() << " drawings fail";
+}
+
+// A counter's box is no taller than its inputs need: every row between its first input and its
+// last holds something drawn left of the box, an input's contacts or what must pass between them
+// (a stack branch hung from a node above). Laid out apart and never brought back, an input stood
+// twenty rows down, its box a thousand pixels tall, and read back true all the same.
+TEST(LadderCircuit, ACountersBoxIsNoTallerThanItsInputsNeed)
+{
+    std::vector<std::vector<std::string>> networks;
+    for (const NamedShape& shape : Shapes())
+        networks.push_back(shape.Lines);
+    for (const RungsRow& row : Rows())
+        networks.push_back(row.Lines);
+    for (const unsigned seed : { 1u, 2u, 3u }) {
+        std::mt19937 rng(seed);
+        for (int n = 0; n < 100; ++n)
+            networks.push_back(StudentNetwork(rng));
+    }
+    int counters = 0;
+    for (const auto& network : networks)
+        for (const bool headed : { true, false }) {
+            const Harness harness(network, headed, true);
+            for (const Drawing& d : harness.Painted().Drawings) {
+                if (!d.Drawn)
+                    continue;
+                const LadderRung& rung = d.Rung;
+                for (const LadderLayoutValues::CounterPlace& place : rung.Values.Counters) {
+                    ++counters;
+                    const int pins
+                        = rung.Grid.Get(place.Column, place.InputRows[0]).Code == codes::Ctud ? 3 : 2;
+                    const int last = place.InputRows[static_cast<std::size_t>(pins - 1)];
+                    for (int r = place.InputRows[0] + 1; r < last; ++r) {
+                        bool used = false;
+                        for (int c = 0; c < place.Column; ++c)
+                            used = used || rung.Grid.Get(c, r).Code != 0;
+                        for (const LadderWire& w : rung.Wires)
+                            used
+                                = used || (!w.Vertical && w.At == r && std::min(w.From, w.To) < place.Column);
+                        EXPECT_TRUE(used)
+                            << "row " << r << " of the box of line " << place.Line << " is empty"
+                            << (headed ? " under a heading\n" : " without headings\n") << Listing(network);
+                    }
+                }
+            }
+        }
+    EXPECT_GT(counters, 100);
+}
+
 // The reading above sees the false pictures: without the check they fail it.
 TEST(LadderCircuit, WithoutTheCheckTheRefusedShapesReadBackFalse)
 {
@@ -1717,6 +1942,33 @@ TEST(LadderCircuit, ACoilThatSeemsToConductIsRefused)
     ASSERT_EQ(rightOfTheCoil.Grid.Get(1, 1).Code, codes::EdgeUp);
     Move(rightOfTheCoil, 1, 1, 2, 0);
     EXPECT_EQ(LadderCircuitCheck::Check(*edge, rightOfTheCoil), Verdict::Differs);
+}
+
+// A timer or counter hands nothing on at its right side. The off-delay's rung drawn straight runs
+// the OR block's wire up into R M1.2 from the right side of the TOF box, whose enable the OR
+// holds anyway, and leaves the chain after M1.1 joined to nothing: both readings agreed, so the
+// check let it through. A wire run from a counter's reset through its box and out of its right
+// side changes no reading either.
+TEST(LadderCircuit, ALineThroughATimerOrCounterIsRefused)
+{
+    const auto offDelay = Typed({ "NETWORK 1", "LDN I0.1", "A I0.2", "TOF T37, +2", "AN I0.1", "= M1.1",
+        "AN I0.1", "A I0.2", "LD I0.2", "O I0.1", "OLD", "R M1.2, 2" });
+    std::optional<LadderRung> straight;
+    ShapeCanvas canvas;
+    LadderPaintPass pass(canvas, *offDelay, false);
+    pass.CheckCircuits = false;
+    pass.OnNetwork = [&](const LadderRung& rung, bool, int) { straight = rung; };
+    pass.Run();
+    ASSERT_TRUE(straight);
+    ASSERT_EQ(straight->Grid.Get(5, 0).Code, 204); // R
+    EXPECT_EQ(LadderCircuitCheck::Check(*offDelay, *straight), Verdict::Differs);
+
+    const auto counter = Typed({ "NETWORK 1", "LD I0.0", "LD I0.1", "CTU C1, +2", "= Q0.0" });
+    LadderRung through = LaidOut(*counter);
+    EXPECT_EQ(LadderCircuitCheck::Check(*counter, through), Verdict::Draws);
+    ASSERT_EQ(through.Grid.Get(1, 0).Code, codes::Ctu);
+    through.Wires.push_back({ false, 1, 1, 4 });
+    EXPECT_EQ(LadderCircuitCheck::Check(*counter, through), Verdict::Differs);
 }
 
 // The main program's network and a subroutine that leaves its own stack 0.

@@ -261,18 +261,70 @@ TEST_F(LadderLayoutTest, ACallsBitParameterStandsAtItsPin)
     EXPECT_TRUE(canvas.Has("text L 168,95 Q1.0"));
 }
 
-// A CALL whose EN reads a contact that goes on below a timer or box stands right of the timer or
-// box, whose frame reaches two or three columns, and no further.
-TEST_F(LadderLayoutTest, ACallAfterATimerOrBoxAndAContactStandsRightOfThemAndNoFurther)
+// A CALL whose EN reads a contact that goes on below a timer or box stands on the contact's row,
+// right after it, with its parameters below: clear of the timer or box above, not right of it.
+TEST_F(LadderLayoutTest, ACallAfterATimerOrBoxAndAContactStandsOnTheContactsRow)
 {
-    for (const auto& [output, column] : { std::pair { "TON T37, +10", 3 }, { "MOVW +1, VW2", 4 } }) {
+    for (const char* output : { "TON T37, +10", "MOVW +1, VW2" }) {
         Load({ "NETWORK 1", "LD I0.0", output, "A I0.1", "CALL SBR_0, I0.2, VW20, Q0.5",
             "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "a:BOOL;", "w:WORD;", "END_VAR", "VAR_OUTPUT",
             "q:BOOL;", "END_VAR", "BEGIN", "NETWORK 1", "LD L0.0", "= Q0.7", "END_SUBROUTINE_BLOCK" });
         Paint();
         ASSERT_FALSE(rungs.empty());
         EXPECT_TRUE(rungs[0].Drawn) << output;
-        EXPECT_EQ(rungs[0].Rung.Values.BoxColumn, column) << output;
+        const LadderLayoutValues& v = rungs[0].Rung.Values;
+        ASSERT_EQ(v.Calls.size(), 1u) << output;
+        EXPECT_EQ(rungs[0].Rung.Grid.Get(1, 3).Line, 3) << output; // A I0.1
+        EXPECT_EQ(v.Calls[0].Column, 2) << output;
+        EXPECT_EQ(v.Calls[0].TopRow, 3) << output;
+    }
+}
+
+// A CALL with parameters in a rung with other boxes stands in series with them down the rung's
+// column, as two moves do: below the move it follows, and what follows it (a move, another CALL,
+// a coil) below its data pins. No two frames share a row, and the next heading stands below all.
+TEST_F(LadderLayoutTest, ACallWithParametersStandsInSeriesWithTheBoxesOfItsRung)
+{
+    const std::vector<std::vector<std::string_view>> outputs {
+        { "MOVW AIW0, VW30", "CALL SBR_1, VW30, VD20" },
+        { "CALL SBR_1, VW30, VD20", "MOVW VW22, VW30" },
+        { "CALL SBR_1, VW30, VD20", "CALL SBR_1, VW32, VD24", "= Q0.0" },
+    };
+    for (const auto& rung : outputs) {
+        std::vector<std::string_view> lines { "NETWORK 1", "LD I0.4" };
+        lines.insert(lines.end(), rung.begin(), rung.end());
+        for (const std::string_view line : { "NETWORK 2", "LD I0.0", "= Q0.1", "SUBROUTINE_BLOCK SBR_1:SBR1",
+                 "VAR_INPUT", "IN1:INT;", "END_VAR", "VAR_OUTPUT", "OUT1:DINT;", "END_VAR", "BEGIN",
+                 "NETWORK 1", "LD SM0.0", "= Q0.7", "END_SUBROUTINE_BLOCK" })
+            lines.push_back(line);
+        Load(std::span<const std::string_view>(lines));
+        Paint();
+        const std::string name(rung.back());
+        ASSERT_FALSE(rungs.empty()) << name;
+        EXPECT_TRUE(rungs[0].Drawn) << name;
+        int heading = 0;
+        for (const std::string& call : canvas.Calls)
+            if (call.find("NETWORK 2") != std::string::npos)
+                ASSERT_EQ(std::sscanf(call.c_str(), "text L 10,%d", &heading), 1);
+        // The frames and the coil's arcs of network 1, top down, each in the rung's column.
+        std::vector<std::pair<int, int>> spans;
+        for (const std::string& call : canvas.Calls) {
+            int left = 0;
+            int top = 0;
+            int bottom = 0;
+            if ((std::sscanf(call.c_str(), "box %d,%d-%*d,%d", &left, &top, &bottom) == 3
+                    || std::sscanf(call.c_str(), "arc %d,%d-%*d,%d", &left, &top, &bottom) == 3)
+                && top < heading) {
+                EXPECT_LT(left, 110) << call << " " << name;
+                if (spans.empty() || spans.back() != std::pair { top, bottom })
+                    spans.push_back({ top, bottom });
+            }
+        }
+        std::sort(spans.begin(), spans.end());
+        EXPECT_EQ(spans.size(), rung.size()) << name;
+        for (std::size_t k = 1; k < spans.size(); ++k)
+            EXPECT_GE(spans[k].first, spans[k - 1].second) << name;
+        EXPECT_GE(heading, spans.back().second) << name;
     }
 }
 

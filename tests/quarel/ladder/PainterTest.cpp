@@ -574,6 +574,7 @@ TEST_F(PainterTest, CallBoxesReadTheSubroutinesDeclarations)
     EXPECT_TRUE(canvas.Has("text R 104,35 +5"));
     EXPECT_TRUE(canvas.Has("text R 104,50 0=VD20"));
 
+    values.CallExtraHeight = 0; // as the paint pass sets it for each rung: a CALL keeps a taller one's
     Cell(3, 60, false, 380); // no such subroutine: EN only, no pins
     EXPECT_EQ(canvas.Calls,
         (std::vector<std::string> {
