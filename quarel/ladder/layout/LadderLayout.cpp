@@ -485,6 +485,13 @@ int LadderLayout::LayOutLine(int h)
         cursorRow_ -= 4;
         for (int r = cursorRow_ + 1; r <= cursorRow_ + 4; ++r)
             grid_.Place(cursorColumn_, r, 0, 0);
+        // The wire that joined the INCW box to the INVW box above it goes with them: left, it
+        // would run from the subtraction box down past its foot to nothing.
+        const LadderWire joiningIncw { true, cursorColumn_, cursorRow_ + 1, cursorRow_ + 3 };
+        std::erase_if(rung_.Wires, [&](const LadderWire& w) {
+            return w.Vertical && w.At == joiningIncw.At && w.From == joiningIncw.From
+                && w.To == joiningIncw.To;
+        });
         subtractPatternFlag_ = 1;
         VWire(cursorColumn_, cursorRow_ - 1, cursorRow_ + 1);
     }

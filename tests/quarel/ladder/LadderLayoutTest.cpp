@@ -682,6 +682,9 @@ TEST_F(LadderLayoutTest, NoWireJoinsNothing)
         { "NETWORK 1", "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LRD", "A I0.2", "= Q0.1", "LPP" },
         { "NETWORK 1", "LD I0.0", "MOVW +1, VW0", "AENO" },
         { "NETWORK 1", "LD I0.0", "LPS", "A I0.1", "ORW VW0, VW10", "AENO", "LPP", "A I0.2", "= Q0.7" },
+        // Drawn as one subtraction box, alone or under another box: the INCW's wire goes with it.
+        { "NETWORK 1", "LD I0.0", "INVW VW14", "INCW VW14", "+I VW14, VW16" },
+        { "NETWORK 1", "LD I0.0", "MOVW VW0, VW2", "INVW VW14", "INCW VW14", "+I VW14, VW16" },
     };
     for (const auto& program : programs) {
         s.Program.Clear();
