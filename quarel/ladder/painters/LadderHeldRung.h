@@ -32,7 +32,8 @@ struct LadderHeldCall {
     bool Upright() const { return What == Kind::Line && X1 == X2 && Y1 != Y2; }
 };
 
-// An operand's label as its painter put it, drawn before the call `Before` of the rung.
+// An operand's label as its painter put it, drawn before the call `Before` of the rung; the
+// lead of its cell's row, and whether it stands under that lead or over it.
 struct LadderHeldLabel {
     int X = 0;
     int Y = 0;
@@ -41,6 +42,8 @@ struct LadderHeldLabel {
     // Put in the smaller font, for pins set closer than the usual font's height.
     bool Small = false;
     std::size_t Before = 0;
+    int Lead = 0;
+    bool Under = false;
 };
 
 struct LadderHeldRung {

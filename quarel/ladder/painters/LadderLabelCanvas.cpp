@@ -42,7 +42,11 @@ void LadderLabelCanvas::Hold(LadderHeldCall call)
 
 void LadderLabelCanvas::HoldLabel(int x, int y, TextAlignment alignment, std::string_view text, bool small)
 {
-    drawn_.Labels.push_back({ x, y, alignment, std::string(text), small, drawn_.Calls.size() });
+    // The row of cells the label stands in, over its lead or under it.
+    const int row = std::max(0, (y - top_) / CellSize);
+    const bool under = y - top_ - CellSize * row >= HalfCell;
+    drawn_.Labels.push_back({ x, y, alignment, std::string(text), small, drawn_.Calls.size(),
+        top_ + CellSize * row + HalfCell, under });
 }
 
 void LadderLabelCanvas::Line(int x1, int y1, int x2, int y2)

@@ -37,6 +37,7 @@ LadderLabelPlacer::LadderLabelPlacer(
     for (Label& l : labels_)
         l.Now = Shaped(l.Operand, l.Held->Small);
     GroupThePinsOfEachBox();
+    FindTheNeighboursAlongEachLead();
     ListWhatIsTaken();
     KeepEachHome();
 }
@@ -177,6 +178,17 @@ void LadderLabelPlacer::GroupThePinsOfEachBox()
     }
 }
 
+// The labels centred on the same side of one lead name the elements along it: each keeps clear
+// of the places where the others' painters put them.
+void LadderLabelPlacer::FindTheNeighboursAlongEachLead()
+{
+    for (Label& l : labels_)
+        for (const Label& o : labels_)
+            if (l.Held->Alignment == TextAlignment::Centre && o.Held->Alignment == TextAlignment::Centre
+                && o.Held->Lead == l.Held->Lead && o.Held->Under == l.Held->Under && o.Held->X != l.Held->X)
+                l.Neighbours.push_back(o.Held->X);
+}
+
 // The squares span what is drawn and the places a label may move to.
 void LadderLabelPlacer::ListWhatIsTaken()
 {
@@ -236,13 +248,18 @@ LadderLabelPlacer::Areas LadderLabelPlacer::AreasOf(const Label& l, const Form& 
 }
 
 // Within the rung, clear of the rail, over nothing else, and beside its own pin: a text level
-// with another pin of its box reads as that pin's.
+// with another pin of its box reads as that pin's. A label centred over or under its element's
+// lead keeps clear of the places where the labels of the other elements along the lead on its
+// side were put: a text over another's place reads as that element's, and leaves its operand no
+// room by it.
 bool LadderLabelPlacer::Clear(int owner, const Area& area) const
 {
+    const Label& l = labels_[static_cast<std::size_t>(owner)];
     if (area[1] < rung_.Top || area[3] > rung_.Foot || area[0] <= RailX + RailClearance
+        || std::any_of(
+            l.Neighbours.begin(), l.Neighbours.end(), [&](int x) { return area[0] <= x && x < area[2]; })
         || !elements_.Free(area) || !uprights_.Free(area))
         return false;
-    const Label& l = labels_[static_cast<std::size_t>(owner)];
     if (area[1] >= l.HomeTop && area[3] <= l.HomeBottom)
         return true;
     for (const int k : groups_[static_cast<std::size_t>(l.Group)]) {

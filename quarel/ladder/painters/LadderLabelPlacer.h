@@ -74,6 +74,8 @@ private:
         int HomeTop = 0;
         int HomeBottom = 0;
         int Group = 0;
+        // The x where each other label centred on the same side of the same lead stands.
+        std::vector<int> Neighbours;
     };
     // A label moved aside to make room, as it stood, so that a try that fails puts it back.
     struct Before {
@@ -107,6 +109,7 @@ private:
     Form Shaped(std::string_view words, bool small, std::size_t split = 0, std::size_t rest = 0) const;
     void Collect();
     void GroupThePinsOfEachBox();
+    void FindTheNeighboursAlongEachLead();
     void ListWhatIsTaken();
     void KeepEachHome();
     Areas AreasOf(const Label& l, const Form& f, int dx, int dy) const;

@@ -105,8 +105,10 @@ void LadderRungRows::Lower(const LadderHeldRung& drawn, LadderHeldRung& lowered)
             break;
         }
     }
-    for (LadderHeldLabel& l : lowered.Labels)
+    for (LadderHeldLabel& l : lowered.Labels) {
         l.Y = Lowered(l.Y);
+        l.Lead = Lowered(l.Lead);
+    }
 }
 
 } // namespace quarel::ladder

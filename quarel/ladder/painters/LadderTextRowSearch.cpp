@@ -133,19 +133,20 @@ int LadderTextRowSearch::OperandHeight(const LadderHeldLabel& label) const
 std::vector<int> LadderTextRowSearch::RowPlaces(const LadderHeldLabel& label) const
 {
     // Between the rows of the rung nearest the label, above it where it stands over its
-    // element's lead and below it where it stands under the lead; under it, else within its first
-    // line as near its foot as a row opens cleanly there (a box's pin level with the rows'
-    // border, its name and operand just above, goes down with the row); then right below or
-    // above the label itself, as between the close pins of a CALL.
-    const int row = std::max(0, (label.Y - top_) / CellSize);
-    const bool under = label.Y - top_ - CellSize * row >= HalfCell;
+    // element's lead and below it where it stands under the lead. Under the lead: then right
+    // under the label, else within its first line as near its foot as a row opens cleanly there
+    // (a box's pin level with the rows' border, its name and operand just above, goes down with
+    // the row), and right above the label, as between the close pins of a CALL. Over the lead:
+    // right above and right under the label, else within its first line as near its foot as a
+    // row opens cleanly (a box's name beside it goes down with the element).
+    const bool under = label.Under;
     const int bottom = label.Y + OperandHeight(label);
     int within = bottom;
-    while (under && within > label.Y + 1 && !OpensCleanly(within))
+    while (within > label.Y + 1 && !OpensCleanly(within))
         --within;
     std::vector<int> places;
-    for (const int at : { top_ + CellSize * (under ? row + 1 : row), under ? bottom : label.Y,
-             under ? within : bottom, under ? label.Y : bottom }) {
+    for (const int at : { label.Lead + (under ? HalfCell : -HalfCell), under ? bottom : label.Y,
+             under ? within : bottom, under ? label.Y : within }) {
         const int y = std::clamp(at, top_, foot_);
         if (std::find(places.begin(), places.end(), y) == places.end() && OpensCleanly(y))
             places.push_back(y);
