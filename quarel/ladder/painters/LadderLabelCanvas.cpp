@@ -141,17 +141,14 @@ int LadderLabelCanvas::Flush(int foot)
         return rows_.Height();
     }
 
-    // The rows are found for the operands alone, so that no live value moves what follows.
     // Where every label stands where its painter put it, value and all, each operand alone would
     // too, within the same place: the rung takes no rows.
-    Placing withValues;
-    if (values) {
-        withValues = Place(foot, true, steps);
-        if (withValues.AllHome && withValues.LeftOut.empty()) {
-            Hand(withValues);
+    if (values)
+        if (std::optional<Placing> home = Placer(foot, steps).AllAtHome(true)) {
+            Hand(*home);
             return 0;
         }
-    }
+    // The rows are found for the operands alone, so that no live value moves what follows.
     Placing alone = Place(foot, false, steps);
     if (!alone.LeftOut.empty()) {
         LadderTextRowSearch search(target_, drawn_, top_, foot, rows_, manyLines_);
@@ -163,26 +160,23 @@ int LadderLabelCanvas::Flush(int foot)
             },
             steps);
     }
-    if (!values) {
-        Hand(alone);
-        return rows_.Height();
-    }
-    // Placed again with the values where the rows changed the rung.
-    if (!rows_.Empty() || manyLines_)
-        withValues = Place(foot, true, steps);
-    Hand(ValuesWhereTheyFit(std::move(withValues), std::move(alone)));
+    Hand(values ? ValuesWhereTheyFit(Place(foot, true, steps), std::move(alone)) : alone);
     return rows_.Height();
 }
 
-LadderLabelCanvas::Placing LadderLabelCanvas::Place(int foot, bool values, long long& steps)
+LadderLabelPlacer& LadderLabelCanvas::Placer(int foot, long long& steps)
 {
+    if (placer_ && placerRows_ == rows_.Revision() && placerManyLines_ == manyLines_)
+        return *placer_;
     const LadderHeldRung* standing = &drawn_;
     if (!rows_.Empty()) {
         rows_.Lower(drawn_, lowered_);
         standing = &lowered_;
     }
-    return LadderLabelPlacer::Place(
-        target_, { *standing, top_, foot + rows_.Height(), manyLines_ }, values, steps);
+    placerRows_ = rows_.Revision();
+    placerManyLines_ = manyLines_;
+    return placer_.emplace(
+        target_, LadderLabelPlacer::Rung { *standing, top_, foot + rows_.Height(), manyLines_ }, steps);
 }
 
 void LadderLabelCanvas::Hand(const Placing& placing)
@@ -232,6 +226,7 @@ void LadderLabelCanvas::Hand(const Placing& placing)
         }
     }
     handLabelsBefore(rung.Calls.size());
+    placer_.reset();
     drawn_ = {};
     lowered_ = {};
 }

@@ -18,6 +18,8 @@
 #include "quarel/ladder/painters/LadderRungRows.h"
 #include "quarel/ladder/painters/LadderTextRows.h"
 
+#include <optional>
+
 namespace quarel::ladder {
 
 class LadderLabelCanvas : public LadderCanvas {
@@ -58,8 +60,10 @@ private:
 
     void Hold(LadderHeldCall call);
     void HoldLabel(int x, int y, TextAlignment alignment, std::string_view text, bool small);
-    // Every label placed, from where its painter put it, in the rung as it stands with the rows.
-    Placing Place(int foot, bool values, long long& steps);
+    // The placer of the rung as it stands with the rows, made again when they change; every
+    // placing of it starts from the labels where their painters put them.
+    LadderLabelPlacer& Placer(int foot, long long& steps);
+    Placing Place(int foot, bool values, long long& steps) { return Placer(foot, steps).Place(values); }
     // Hands everything held on to the target, in its order, the labels as placed.
     void Hand(const Placing& placing);
 
@@ -72,6 +76,9 @@ private:
     LadderRungRows rows_;
     // Labels left out even with text rows may take three lines or more.
     bool manyLines_ = false;
+    std::optional<LadderLabelPlacer> placer_;
+    int placerRows_ = -1;
+    bool placerManyLines_ = false;
 };
 
 } // namespace quarel::ladder

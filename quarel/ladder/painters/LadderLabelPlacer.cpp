@@ -1,45 +1,69 @@
 #include "quarel/ladder/painters/LadderLabelPlacer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
 namespace quarel::ladder {
 
 using labels::Area;
+using Whose = labels::TakenAreas::Whose;
 
-LadderLabelPlacer::Placing LadderLabelPlacer::Place(
-    const LadderCanvas& fonts, const Rung& rung, bool values, long long& steps)
-{
-    LadderLabelPlacer placer(fonts, rung, values, steps);
-    if (placer.labels_.empty())
-        return {};
-    const std::vector<int> rest = placer.KeepThoseThatFit();
-    const std::vector<int> stuck = placer.MoveOrShorten(rest);
-    if (!stuck.empty())
-        placer.PlaceWholeOrLeaveOut(stuck);
-    Placing placing = placer.Result();
-    placing.AllHome = rest.empty();
-    return placing;
-}
-
-LadderLabelPlacer::LadderLabelPlacer(
-    const LadderCanvas& fonts, const Rung& rung, bool values, long long& steps)
+LadderLabelPlacer::LadderLabelPlacer(const LadderCanvas& fonts, const Rung& rung, long long& steps)
     : fonts_(fonts)
     , rung_(rung)
-    , values_(values)
     , steps_(steps)
 {
+    for (auto& widths : characters_)
+        widths.fill(-1);
     Collect();
     if (labels_.empty())
         return;
     // The forms view the labels' texts, which stay where they are from here on.
     for (Label& l : labels_)
-        l.Now = Shaped(l.Operand, l.Held->Small);
+        l.Now = l.Home = Measured(Shaped(l.Operand, l.Held->Small));
     GroupThePinsOfEachBox();
     FindTheNeighboursAlongEachLead();
     ListWhatIsTaken();
     KeepEachHome();
+    homeTexts_ = texts_;
+}
+
+LadderLabelPlacer::Placing LadderLabelPlacer::Place(bool values)
+{
+    if (labels_.empty())
+        return {};
+    Begin(values);
+    const std::vector<int> stuck = MoveOrShorten(KeepThoseThatFit());
+    if (!stuck.empty())
+        PlaceWholeOrLeaveOut(stuck);
+    return Result();
+}
+
+std::optional<LadderLabelPlacer::Placing> LadderLabelPlacer::AllAtHome(bool values)
+{
+    Begin(values);
+    if (!KeepThoseThatFit().empty())
+        return std::nullopt;
+    return Result();
+}
+
+void LadderLabelPlacer::Begin(bool values)
+{
+    if (placed_) {
+        texts_ = homeTexts_;
+        journal_.clear();
+        leftOut_.clear();
+    }
+    placed_ = true;
+    for (Label& l : labels_) {
+        l.Words = values ? l.Held->Words : l.Operand;
+        l.Now = l.Home;
+        l.Dx = 0;
+        l.Dy = 0;
+        l.Taken = { l.HomeArea };
+    }
 }
 
 std::vector<int> LadderLabelPlacer::KeepThoseThatFit()
@@ -58,17 +82,15 @@ std::vector<int> LadderLabelPlacer::MoveOrShorten(const std::vector<int>& rest)
     std::vector<int> stuck;
     for (const int i : rest) {
         const Label& l = labels_[static_cast<std::size_t>(i)];
-        const Form operand = Shaped(l.Operand, l.Held->Small);
-        const Form small = Shaped(l.Operand, true);
         // A live value moves with its operand or is left out, never cut: a number cut short
         // reads as another number.
-        if (l.Words != l.Operand && Anywhere(i, Shaped(l.Words, l.Held->Small)))
-            continue;
-        if (l.Words != l.Operand && Stays(i, operand))
+        if (l.Words != l.Operand
+            && (Anywhere(i, Shaped(l.Words, l.Held->Small)) || Stays(i, Shaped(l.Operand, l.Held->Small))))
             continue;
         // An operand with no room in the usual font, a long constant, is drawn whole in the
         // smaller one where it stands, or moved.
-        if (Stays(i, small) || (!l.Held->Small && Moved(i, operand)) || Moved(i, small))
+        const Form small = Shaped(l.Operand, true);
+        if (Stays(i, small) || (!l.Held->Small && Moved(i, Shaped(l.Operand, false))) || Moved(i, small))
             continue;
         stuck.push_back(i);
     }
@@ -81,18 +103,11 @@ void LadderLabelPlacer::PlaceWholeOrLeaveOut(const std::vector<int>& stuck)
     for (const int i : stuck)
         GiveUp(labels_[static_cast<std::size_t>(i)]);
     for (const int i : stuck) {
-        bool placed = false;
-        for (const Form& f : WholeForms(labels_[static_cast<std::size_t>(i)]))
-            if ((placed = Anywhere(i, f)))
-                break;
-        if (!placed)
-            placed = MakesRoomAnywhere(i);
-        if (!placed && rung_.ManyLines)
-            for (const Form& f : ManyLineForms(labels_[static_cast<std::size_t>(i)]))
-                if ((placed = Anywhere(i, f)))
-                    break;
+        const auto anywhere = [&](const Form& f) { return Anywhere(i, f); };
+        const Label& l = labels_[static_cast<std::size_t>(i)];
         // Nowhere at all: left out rather than drawn over a wire or another text.
-        if (!placed)
+        if (!AnyWholeForm(l, anywhere) && !MakesRoomAnywhere(i)
+            && !(rung_.ManyLines && AnyManyLineForm(l, anywhere)))
             leftOut_.push_back(i);
     }
 }
@@ -113,13 +128,44 @@ LadderLabelPlacer::Placing LadderLabelPlacer::Result() const
 LadderLabelPlacer::Form LadderLabelPlacer::Shaped(
     std::string_view words, bool small, std::size_t split, std::size_t rest) const
 {
-    Form f { words, small, split, rest, {}, 0 };
+    Form f { words, small, split, rest, {}, 0, false };
     const labels::Lines lines = labels::LinesOf(words, split, rest);
-    for (; f.Count < lines.Count; ++f.Count) {
-        const std::string_view line = lines.At[static_cast<std::size_t>(f.Count)];
-        f.Sizes[static_cast<std::size_t>(f.Count)] = small ? fonts_.MeasureSmall(line) : fonts_.Measure(line);
-    }
+    int& height = heights_[small ? 1 : 0];
+    if (height < 0)
+        height = (small ? fonts_.MeasureSmall("0") : fonts_.Measure("0")).Height;
+    for (; f.Count < lines.Count; ++f.Count)
+        f.Sizes[static_cast<std::size_t>(f.Count)]
+            = { LeastWidth(lines.At[static_cast<std::size_t>(f.Count)], small), height };
     return f;
+}
+
+const LadderLabelPlacer::Form& LadderLabelPlacer::Measured(const Form& f) const
+{
+    if (f.Measured)
+        return f;
+    const labels::Lines lines = labels::LinesOf(f.Words, f.Split, f.Rest);
+    for (int i = 0; i < f.Count; ++i) {
+        const std::string_view line = lines.At[static_cast<std::size_t>(i)];
+        f.Sizes[static_cast<std::size_t>(i)] = f.Small ? fonts_.MeasureSmall(line) : fonts_.Measure(line);
+    }
+    f.Measured = true;
+    return f;
+}
+
+// The least a line can measure: its characters' widths, less a pixel for each, which the
+// rounding of their sum can take.
+int LadderLabelPlacer::LeastWidth(std::string_view line, bool small) const
+{
+    int least = 0;
+    for (const char c : line) {
+        int& width = characters_[small ? 1 : 0][static_cast<unsigned char>(c)];
+        if (width < 0) {
+            const std::string_view one(&c, 1);
+            width = (small ? fonts_.MeasureSmall(one) : fonts_.Measure(one)).Width;
+        }
+        least += std::max(0, width - 1);
+    }
+    return least;
 }
 
 // What the labels must not cover: every element and every other text. A label that touches
@@ -153,9 +199,10 @@ void LadderLabelPlacer::Collect()
         }
     }
     for (const LadderHeldLabel& held : rung_.Held.Labels) {
-        std::string operand = labels::OperandOf(held.Words);
-        std::string words = values_ ? held.Words : operand;
-        labels_.push_back({ &held, std::move(words), std::move(operand), {}, 0, 0, {} });
+        Label l;
+        l.Held = &held;
+        l.Operand = labels::OperandOf(held.Words);
+        labels_.push_back(std::move(l));
     }
 }
 
@@ -227,7 +274,8 @@ void LadderLabelPlacer::KeepEachHome()
         const Area home = AreasOf(l, l.Now, 0, 0).front();
         l.HomeTop = home[1];
         l.HomeBottom = home[3];
-        l.Taken.push_back(texts_.Add(home, static_cast<int>(i)));
+        l.HomeArea = texts_.Add(home, static_cast<int>(i));
+        l.Taken = { l.HomeArea };
     }
 }
 
@@ -247,19 +295,21 @@ LadderLabelPlacer::Areas LadderLabelPlacer::AreasOf(const Label& l, const Form& 
     return areas;
 }
 
-// Within the rung, clear of the rail, over nothing else, and beside its own pin: a text level
-// with another pin of its box reads as that pin's. A label centred over or under its element's
-// lead keeps clear of the places where the labels of the other elements along the lead on its
-// side were put: a text over another's place reads as that element's, and leaves its operand no
-// room by it.
+// Within the rung, clear of the rail, over nothing else, and beside its own pin.
 bool LadderLabelPlacer::Clear(int owner, const Area& area) const
 {
-    const Label& l = labels_[static_cast<std::size_t>(owner)];
-    if (area[1] < rung_.Top || area[3] > rung_.Foot || area[0] <= RailX + RailClearance
-        || std::any_of(
-            l.Neighbours.begin(), l.Neighbours.end(), [&](int x) { return area[0] <= x && x < area[2]; })
-        || !elements_.Free(area) || !uprights_.Free(area))
+    return InItsRows(owner, area) && area[0] > RailX + RailClearance
+        && !CoversANeighbour(labels_[static_cast<std::size_t>(owner)], area) && elements_.Free(area)
+        && uprights_.Free(area);
+}
+
+// Within the rung, and beside its own pin: a text level with another pin of its box reads as
+// that pin's. Wherever the line stands along its row.
+bool LadderLabelPlacer::InItsRows(int owner, const Area& area) const
+{
+    if (area[1] < rung_.Top || area[3] > rung_.Foot)
         return false;
+    const Label& l = labels_[static_cast<std::size_t>(owner)];
     if (area[1] >= l.HomeTop && area[3] <= l.HomeBottom)
         return true;
     for (const int k : groups_[static_cast<std::size_t>(l.Group)]) {
@@ -268,6 +318,15 @@ bool LadderLabelPlacer::Clear(int owner, const Area& area) const
             return false;
     }
     return true;
+}
+
+// A label centred over or under its element's lead keeps clear of the places where the labels
+// of the other elements along the lead on its side were put: a text over another's place reads
+// as that element's, and leaves its operand no room by it.
+bool LadderLabelPlacer::CoversANeighbour(const Label& l, const Area& area)
+{
+    return std::any_of(
+        l.Neighbours.begin(), l.Neighbours.end(), [&](int x) { return area[0] <= x && x < area[2]; });
 }
 
 bool LadderLabelPlacer::Fits(const Area& area, int owner)
@@ -289,10 +348,19 @@ void LadderLabelPlacer::Put(Label& l, const Form& f, int dx, int dy, const Areas
     l.Dy = dy;
 }
 
-// The label takes the form moved from where the painter put it, when that place is free.
+// The label takes the form moved from where the painter put it, when that place is free. A form
+// with no room there at the least its lines measure is not measured.
 bool LadderLabelPlacer::Take(int owner, const Form& f, int dx, int dy)
 {
     Label& l = labels_[static_cast<std::size_t>(owner)];
+    if (!f.Measured) {
+        for (const Area& a : AreasOf(l, f, dx, dy))
+            if (!Clear(owner, a) || !texts_.Free(a, owner)) {
+                --steps_;
+                return false;
+            }
+        Measured(f);
+    }
     const Areas areas = AreasOf(l, f, dx, dy);
     for (const Area& a : areas)
         if (!Fits(a, owner))
@@ -306,24 +374,75 @@ bool LadderLabelPlacer::Centred(int owner) const
     return labels_[static_cast<std::size_t>(owner)].Held->Alignment == TextAlignment::Centre;
 }
 
-// The places a label may move to, nearest first: along its element by up to half a cell when it
-// is centred over it, then a line down or up. Gives true when `tryAt` takes one; tries none once
-// the steps are spent.
-template <typename F> bool LadderLabelPlacer::Near(int owner, const Form& f, F tryAt)
+// The label takes the form at the first free place of those it may move to, nearest first: along
+// its element by up to half a cell when it is centred over it, then a line down or up. None is
+// tried once the steps are spent.
+bool LadderLabelPlacer::Moved(int owner, const Form& f)
 {
     if (Spent())
         return false;
-    if (Centred(owner))
-        for (int dx = 1; dx <= HalfCell; ++dx)
-            if (tryAt(dx, 0) || tryAt(-dx, 0))
-                return true;
+    if (Centred(owner) && Slides(owner, f))
+        return true;
     const int height = f.Sizes[0].Height;
-    return tryAt(0, height) || tryAt(0, -height);
+    return Take(owner, f, 0, height) || Take(owner, f, 0, -height);
 }
 
-bool LadderLabelPlacer::Moved(int owner, const Form& f)
+// The label takes the form moved along its element, at the first of the places (1, -1, 2, -2
+// ... pixels) that is free, the steps spent as trying each in turn would: a step for
+// every line tried, up to the first that does not fit. The places are found for each line at
+// once, from the areas it would meet along the row.
+bool LadderLabelPlacer::Slides(int owner, const Form& f)
 {
-    return Near(owner, f, [&](int dx, int dy) { return Take(owner, f, dx, dy); });
+    Label& l = labels_[static_cast<std::size_t>(owner)];
+    const auto blockedAt = [&](const Areas& home) {
+        std::array<std::uint64_t, labels::MaxLines> blocked {};
+        for (int i = 0; i < home.Count; ++i) {
+            const Area& a = home.At[static_cast<std::size_t>(i)];
+            blocked[static_cast<std::size_t>(i)] = Unclear(owner, a) | texts_.Meeting(a, HalfCell, owner);
+        }
+        return blocked;
+    };
+    if (!f.Measured) {
+        // Nowhere along the row has room even for the least its lines measure: each place tried
+        // spends a step.
+        std::uint64_t blockedSomewhere = 0;
+        const std::array<std::uint64_t, labels::MaxLines> least = blockedAt(AreasOf(l, f, 0, 0));
+        for (int i = 0; i < f.Count; ++i)
+            blockedSomewhere |= least[static_cast<std::size_t>(i)];
+        const std::uint64_t slides
+            = labels::Shifts(-HalfCell, HalfCell, HalfCell) & ~labels::Shifts(0, 0, HalfCell);
+        if ((slides & ~blockedSomewhere) == 0) {
+            steps_ -= 2 * HalfCell;
+            return false;
+        }
+        Measured(f);
+    }
+    const Areas home = AreasOf(l, f, 0, 0);
+    const std::array<std::uint64_t, labels::MaxLines> blocked = blockedAt(home);
+    for (int d = 1; d <= HalfCell; ++d)
+        for (const int dx : { d, -d }) {
+            int fit = 0;
+            while (fit < home.Count && !(blocked[static_cast<std::size_t>(fit)] >> (dx + HalfCell) & 1))
+                ++fit;
+            steps_ -= std::min(fit + 1, home.Count);
+            if (fit == home.Count) {
+                Put(l, f, dx, 0, AreasOf(l, f, dx, 0));
+                return true;
+            }
+        }
+    return false;
+}
+
+// The slides along the row, a bit for each from -HalfCell on, that leave the area not Clear.
+std::uint64_t LadderLabelPlacer::Unclear(int owner, const Area& area) const
+{
+    if (!InItsRows(owner, area))
+        return ~std::uint64_t { 0 };
+    std::uint64_t unclear = labels::Shifts(-HalfCell, RailX + RailClearance - area[0], HalfCell)
+        | elements_.Meeting(area, HalfCell) | uprights_.Meeting(area, HalfCell);
+    for (const int x : labels_[static_cast<std::size_t>(owner)].Neighbours)
+        unclear |= labels::Shifts(x - area[2] + 1, x - area[0], HalfCell);
+    return unclear;
 }
 
 void LadderLabelPlacer::GiveUp(Label& l)
@@ -334,30 +453,29 @@ void LadderLabelPlacer::GiveUp(Label& l)
 }
 
 // The operand whole, in the usual font where it has room, else in the smaller one; on two lines
-// where one is too wide for its place.
-std::vector<LadderLabelPlacer::Form> LadderLabelPlacer::WholeForms(const Label& l) const
+// where one is too wide for its place. Each form is measured once it is tried.
+template <typename F> bool LadderLabelPlacer::AnyWholeForm(const Label& l, F placed) const
 {
-    std::vector<Form> forms;
     for (const bool small : { false, true })
-        if (small || !l.Held->Small)
-            forms.push_back(Shaped(l.Operand, small));
+        if ((small || !l.Held->Small) && placed(Shaped(l.Operand, small)))
+            return true;
     for (const bool small : { false, true })
         if (small || !l.Held->Small)
             for (const std::size_t split : labels::TwoLineSplits(l.Operand.size()))
-                forms.push_back(Shaped(l.Operand, small, split));
-    return forms;
+                if (placed(Shaped(l.Operand, small, split)))
+                    return true;
+    return false;
 }
 
 // The operand whole on three lines or more, each as long as it may be: in the usual font and then
 // in the smaller one.
-std::vector<LadderLabelPlacer::Form> LadderLabelPlacer::ManyLineForms(const Label& l) const
+template <typename F> bool LadderLabelPlacer::AnyManyLineForm(const Label& l, F placed) const
 {
-    std::vector<Form> forms;
     for (const labels::ManyLines& split : labels::ManyLineSplits(l.Operand.size()))
         for (const bool small : { false, true })
-            if (small || !l.Held->Small)
-                forms.push_back(Shaped(l.Operand, small, split.Each, split.Each));
-    return forms;
+            if ((small || !l.Held->Small) && placed(Shaped(l.Operand, small, split.Each, split.Each)))
+                return true;
+    return false;
 }
 
 void LadderLabelPlacer::Shift(int owner, const Form& f, int dx, int dy, const Area& area)
@@ -395,12 +513,17 @@ bool LadderLabelPlacer::Shove(int owner, int away, int depth)
     const Label& n = labels_[static_cast<std::size_t>(owner)];
     if (!Centred(owner) || n.Now.Split != 0 || n.Taken.empty() || depth > 8)
         return false;
+    // The places along the row that are clear but of other labels, found at once; each place
+    // tried spends a step.
+    const Area home = AreasOf(n, n.Now, 0, n.Dy).front();
+    const std::uint64_t open = ~(Unclear(owner, home) | texts_.Meeting(home, HalfCell, owner, Whose::Fixed));
     for (int d = 1; std::abs(n.Dx + away * d) <= HalfCell; ++d) {
+        --steps_;
+        if (!(open >> (n.Dx + away * d + HalfCell) & 1))
+            continue;
         const Area there = AreasOf(n, n.Now, n.Dx + away * d, n.Dy).front();
         std::vector<int> met;
-        --steps_;
-        if (!Clear(owner, there) || !texts_.FreeOfFixed(there, owner, met))
-            continue;
+        texts_.FreeOfFixed(there, owner, met);
         // One behind it keeps meeting it the nearer it stays.
         if (std::any_of(met.begin(), met.end(), [&](int k) {
                 const Label& o = labels_[static_cast<std::size_t>(k)];
@@ -443,15 +566,36 @@ bool LadderLabelPlacer::MakesRoom(int owner, const Form& f, int dx, int dy)
 }
 
 // The operand on one line with its neighbours moved aside, in the usual font and then in the
-// smaller one, where it stands or near it.
+// smaller one, where it stands or near it, at the places Moved tries in its order. Along the row, only where
+// it is clear but of other labels is a place tried with its neighbours moved; at the others the
+// step a try spends is spent.
 bool LadderLabelPlacer::MakesRoomAnywhere(int owner)
 {
     const Label& l = labels_[static_cast<std::size_t>(owner)];
     for (const bool small : { false, true }) {
+        if (!small && l.Held->Small)
+            continue;
         const Form f = Shaped(l.Operand, small);
-        if ((small || !l.Held->Small) && (MakesRoom(owner, f, 0, 0) || Near(owner, f, [&](int dx, int dy) {
-                return MakesRoom(owner, f, dx, dy);
-            })))
+        Measured(f);
+        if (MakesRoom(owner, f, 0, 0))
+            return true;
+        if (Spent())
+            continue;
+        if (Centred(owner)) {
+            const Area home = AreasOf(l, f, 0, 0).front();
+            const std::uint64_t tried
+                = ~(Unclear(owner, home) | texts_.Meeting(home, HalfCell, owner, Whose::Fixed))
+                & texts_.Meeting(home, HalfCell, owner, Whose::Labels);
+            for (int d = 1; d <= HalfCell; ++d)
+                for (const int dx : { d, -d }) {
+                    if (!(tried >> (dx + HalfCell) & 1))
+                        --steps_;
+                    else if (MakesRoom(owner, f, dx, 0))
+                        return true;
+                }
+        }
+        const int height = f.Sizes[0].Height;
+        if (MakesRoom(owner, f, 0, height) || MakesRoom(owner, f, 0, -height))
             return true;
     }
     return false;

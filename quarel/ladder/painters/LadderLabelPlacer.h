@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,34 +39,41 @@ public:
         std::vector<LadderLabelPlace> Places;
         // The labels drawn nowhere, in order.
         std::vector<std::size_t> LeftOut;
-        // Every label stands where its painter put it.
-        bool AllHome = true;
     };
 
-    // With `values` false, each label is placed as its operand alone; `steps` is the rung's
-    // budget, spent by every placing of it.
-    static Placing Place(const LadderCanvas& fonts, const Rung& rung, bool values, long long& steps);
+    // `steps` is the rung's budget, spent by every placing of it.
+    LadderLabelPlacer(const LadderCanvas& fonts, const Rung& rung, long long& steps);
+
+    // Each placing starts from the labels where their painters put them. With `values` false,
+    // each label is placed as its operand alone.
+    Placing Place(bool values);
+    // Every label where its painter put it, or nothing where one has no room there.
+    std::optional<Placing> AllAtHome(bool values);
 
 private:
     using Area = labels::Area;
 
     // How a label is drawn: its words in a font, on one line or more (as LadderLabelPlace's
-    // Split and Rest), and the size of each line, measured once for every place the form is
-    // tried at.
+    // Split and Rest), and the size of each line: at first the least its width can measure,
+    // found from its characters, and once a place is found where that much has room, the width
+    // measured, once for every place the form is tried at. Each font has one line height.
     struct Form {
         std::string_view Words;
         bool Small = false;
         std::size_t Split = 0;
         std::size_t Rest = 0;
-        std::array<LadderTextSize, labels::MaxLines> Sizes {};
+        mutable std::array<LadderTextSize, labels::MaxLines> Sizes {};
         int Count = 0;
+        mutable bool Measured = false;
     };
     struct Label {
-        const LadderHeldLabel* Held;
+        const LadderHeldLabel* Held = nullptr;
         // The words placed: the label's, or its operand alone.
         std::string Words;
         std::string Operand;
-        // As it stands now, moved by Dx, Dy, and the areas it takes.
+        // Its operand where its painter put it; as it stands now, moved by Dx, Dy, and the areas
+        // it takes.
+        Form Home;
         Form Now;
         int Dx = 0;
         int Dy = 0;
@@ -73,6 +82,7 @@ private:
         // same alignment: the other pins of its box.
         int HomeTop = 0;
         int HomeBottom = 0;
+        int HomeArea = 0;
         int Group = 0;
         // The x where each other label centred on the same side of the same lead stands.
         std::vector<int> Neighbours;
@@ -94,8 +104,8 @@ private:
         const Area& front() const { return At[0]; }
     };
 
-    LadderLabelPlacer(const LadderCanvas& fonts, const Rung& rung, bool values, long long& steps);
-
+    // Takes up the words placed, the labels at home.
+    void Begin(bool values);
     // The steps of a placing, in order: labels that fit where they stand keep their place, and
     // the others are given; each of `rest` is moved with its live value, or stands as its operand
     // alone or in the smaller font, or is moved, and those that found no room so are given; each
@@ -107,6 +117,8 @@ private:
     Placing Result() const;
 
     Form Shaped(std::string_view words, bool small, std::size_t split = 0, std::size_t rest = 0) const;
+    const Form& Measured(const Form& f) const;
+    int LeastWidth(std::string_view line, bool small) const;
     void Collect();
     void GroupThePinsOfEachBox();
     void FindTheNeighboursAlongEachLead();
@@ -114,17 +126,20 @@ private:
     void KeepEachHome();
     Areas AreasOf(const Label& l, const Form& f, int dx, int dy) const;
     bool Clear(int owner, const Area& area) const;
+    bool InItsRows(int owner, const Area& area) const;
+    static bool CoversANeighbour(const Label& l, const Area& area);
     bool Fits(const Area& area, int owner);
     void Put(Label& l, const Form& f, int dx, int dy, const Areas& areas);
     bool Take(int owner, const Form& f, int dx, int dy);
     bool Centred(int owner) const;
-    template <typename F> bool Near(int owner, const Form& f, F tryAt);
     bool Stays(int owner, const Form& f) { return Take(owner, f, 0, 0); }
     bool Moved(int owner, const Form& f);
+    bool Slides(int owner, const Form& f);
+    std::uint64_t Unclear(int owner, const Area& area) const;
     bool Anywhere(int owner, const Form& f) { return Stays(owner, f) || Moved(owner, f); }
     void GiveUp(Label& l);
-    std::vector<Form> WholeForms(const Label& l) const;
-    std::vector<Form> ManyLineForms(const Label& l) const;
+    template <typename F> bool AnyWholeForm(const Label& l, F placed) const;
+    template <typename F> bool AnyManyLineForm(const Label& l, F placed) const;
     void Shift(int owner, const Form& f, int dx, int dy, const Area& area);
     void RollBack(std::size_t mark);
     static int Middle(const Area& a) { return a[0] + a[2]; }
@@ -134,8 +149,7 @@ private:
     bool Spent() const { return steps_ <= 0; }
 
     const LadderCanvas& fonts_;
-    const Rung& rung_;
-    bool values_;
+    Rung rung_;
     long long& steps_;
     std::vector<Area> elementAreas_;
     std::vector<Area> uprightAreas_;
@@ -145,8 +159,15 @@ private:
     labels::TakenAreas elements_;
     labels::TakenAreas uprights_;
     labels::TakenAreas texts_;
+    // The texts taken with each label at home, as every placing starts; whether one has.
+    labels::TakenAreas homeTexts_;
+    bool placed_ = false;
     std::vector<Before> journal_;
     std::vector<int> leftOut_;
+    // The width of each character in either font, as measured, or -1 where it is not yet.
+    mutable std::array<std::array<int, 256>, 2> characters_;
+    // Each font's line height, or -1 before it is measured.
+    mutable std::array<int, 2> heights_ { -1, -1 };
 };
 
 } // namespace quarel::ladder

@@ -11,16 +11,21 @@ void LadderRungRows::Add(const LadderHeldRung& drawn, int at, int height)
         if (c.Upright() && std::min(c.Y1, c.Y2) == at)
             added.GoesOn.push_back(c.X1);
     rows_.push_back(std::move(added));
+    ++revision_;
 }
 
 void LadderRungRows::Remove(std::size_t row)
 {
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
+    ++revision_;
 }
 
 void LadderRungRows::Raise(std::size_t row, int height)
 {
-    rows_[row].Height = std::max(rows_[row].Height, height);
+    if (height > rows_[row].Height) {
+        rows_[row].Height = height;
+        ++revision_;
+    }
 }
 
 int LadderRungRows::Height() const

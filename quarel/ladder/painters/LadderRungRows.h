@@ -15,6 +15,8 @@ namespace quarel::ladder {
 class LadderRungRows {
 public:
     bool Empty() const { return rows_.empty(); }
+    // Moves on with every change of the rows.
+    int Revision() const { return revision_; }
     std::size_t Count() const { return rows_.size(); }
     int At(std::size_t row) const { return rows_[row].At; }
 
@@ -46,6 +48,7 @@ private:
     int LoweredEnd(int x, int y) const;
 
     std::vector<Row> rows_;
+    int revision_ = 0;
 };
 
 } // namespace quarel::ladder

@@ -16,6 +16,7 @@ LadderTextRowSearch::LadderTextRowSearch(const LadderCanvas& fonts, const Ladder
     , rows_(rows)
     , manyLines_(manyLines)
 {
+    FindWhereRowsOpen();
 }
 
 std::vector<std::size_t> LadderTextRowSearch::Run(
@@ -156,38 +157,50 @@ std::vector<int> LadderTextRowSearch::RowPlaces(const LadderHeldLabel& label) co
 
 bool LadderTextRowSearch::OpensCleanly(int y) const
 {
+    // Nothing the rung holds stands outside the ys found.
+    return y < top_ || y - top_ >= static_cast<int>(opens_.size())
+        || opens_[static_cast<std::size_t>(y - top_)];
+}
+
+void LadderTextRowSearch::FindWhereRowsOpen()
+{
     // Only wires and the rail stretch, and a box's frame with its pins below: a text, a coil's
     // arcs, a power-flow mark or a contact's plates (shorter than half a cell) across the row
     // would be torn apart, and a line along it would part from the upright wires that meet it
     // there.
     using Kind = LadderHeldCall::Kind;
+    std::vector<std::pair<int, int>> torn;
     for (const LadderHeldCall& c : drawn_.Calls) {
         switch (c.What) {
         case Kind::Line:
-            if (c.X1 == c.X2 && std::min(c.Y1, c.Y2) < y && y < std::max(c.Y1, c.Y2)
-                && std::abs(c.Y1 - c.Y2) < HalfCell)
-                return false;
-            if (c.Y1 == c.Y2 && c.Y1 == y)
-                return false;
+            if (c.X1 == c.X2 && std::abs(c.Y1 - c.Y2) < HalfCell)
+                torn.emplace_back(std::min(c.Y1, c.Y2) + 1, std::max(c.Y1, c.Y2) - 1);
+            if (c.Y1 == c.Y2)
+                torn.emplace_back(c.Y1, c.Y1);
             break;
         case Kind::Text:
         case Kind::SmallText:
-            if (c.Y1 < y
-                && y < c.Y1
-                        + (c.What == Kind::SmallText ? fonts_.MeasureSmall(c.Words) : fonts_.Measure(c.Words))
-                              .Height)
-                return false;
+            torn.emplace_back(c.Y1 + 1,
+                c.Y1
+                    + (c.What == Kind::SmallText ? fonts_.MeasureSmall(c.Words) : fonts_.Measure(c.Words))
+                          .Height
+                    - 1);
             break;
         case Kind::Arc:
         case Kind::Square:
-            if (c.Y1 < y && y < c.Y2)
-                return false;
+            torn.emplace_back(c.Y1 + 1, c.Y2 - 1);
             break;
         case Kind::Box:
             break;
         }
     }
-    return true;
+    int bottom = foot_;
+    for (const auto& t : torn)
+        bottom = std::max(bottom, t.second);
+    opens_.assign(static_cast<std::size_t>(std::max(0, bottom - top_ + 1)), true);
+    for (const auto& t : torn)
+        for (int y = std::max(t.first, top_); y <= t.second; ++y)
+            opens_[static_cast<std::size_t>(y - top_)] = false;
 }
 
 } // namespace quarel::ladder

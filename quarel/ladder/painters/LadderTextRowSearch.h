@@ -65,6 +65,8 @@ private:
     // frames cross.
     std::vector<int> RowPlaces(const LadderHeldLabel& label) const;
     bool OpensCleanly(int y) const;
+    // Whether a row may go in at each y from the rung's top to its foot, found once.
+    void FindWhereRowsOpen();
     int OperandHeight(const LadderHeldLabel& label) const;
 
     const LadderCanvas& fonts_;
@@ -73,6 +75,7 @@ private:
     int foot_;
     LadderRungRows& rows_;
     bool& manyLines_;
+    std::vector<bool> opens_;
     std::vector<Seeker> seekers_;
     // The labels each row went in for.
     std::vector<std::vector<std::size_t>> owners_;
