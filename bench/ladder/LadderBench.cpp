@@ -57,6 +57,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <malloc.h>
 #include <memory>
@@ -356,17 +357,31 @@ std::unique_ptr<engine::PlcState> CompareNetworks(int networks, int compares, bo
     return Running(std::move(state));
 }
 
-// Programs dense in long constants, each constant its own: `networks` networks of `compares`
-// double-word compares in parallel against constants of ten digits and a sign or none, or against
-// 32-digit binary masks.
-std::unique_ptr<engine::PlcState> DistinctConstants(int networks, int compares, bool masks)
+// `networks` networks under headings in the main block, each of the lines `network` adds.
+std::unique_ptr<engine::PlcState> HeadedNetworks(
+    int networks, const std::function<void(engine::PlcState&, int& row, int network)>& network)
 {
     auto state = std::make_unique<engine::PlcState>();
     int row = 0;
     state->Program.SetLine(row++, "ORGANIZATION_BLOCK MAIN:OB1");
-    for (int n = 0, k = 0; n < networks; ++n) {
+    for (int n = 0; n < networks; ++n) {
         state->Program.SetLine(row++, "Network " + std::to_string(n + 1));
-        for (int c = 0; c < compares; ++c, ++k) {
+        network(*state, row, n);
+        Add(*state, row, "=", "Q" + std::to_string(n / 8 % 16) + "." + std::to_string(n % 8));
+    }
+    state->Program.SetLine(row++, "END_ORGANIZATION_BLOCK");
+    state->Program.SetLine(row, "***");
+    return Running(std::move(state));
+}
+
+// Programs dense in long constants, each constant its own: `networks` networks of `compares`
+// double-word compares in parallel against constants of ten digits and a sign or none, or against
+// 32-digit binary masks, into a coil.
+std::unique_ptr<engine::PlcState> DistinctConstants(int networks, int compares, bool masks)
+{
+    return HeadedNetworks(networks, [&](engine::PlcState& state, int& row, int n) {
+        for (int c = 0; c < compares; ++c) {
+            const int k = n * compares + c;
             const unsigned bits = 0x9E3779B9u * static_cast<unsigned>(k + 1);
             std::string constant;
             if (masks) {
@@ -379,68 +394,61 @@ std::unique_ptr<engine::PlcState> DistinctConstants(int networks, int compares, 
                                                 : "")
                     + std::to_string(1000000000 + static_cast<int>(bits % 1000000000u));
             }
-            Add(*state, row, (c == 0 ? "LDD" : "OD") + std::string(c % 2 ? "<" : ">="),
+            Add(state, row, (c == 0 ? "LDD" : "OD") + std::string(c % 2 ? "<" : ">="),
                 "VD" + std::to_string(4 * (c % 64)) + ", " + constant);
         }
-        Add(*state, row, "=", "Q" + std::to_string(n / 8 % 16) + "." + std::to_string(n % 8));
-    }
-    state->Program.SetLine(row++, "END_ORGANIZATION_BLOCK");
-    state->Program.SetLine(row, "***");
-    return Running(std::move(state));
+    });
 }
 
 // Networks of four compares of each size, two in parallel and two in series after them, against
-// a word's mask, a long double word, a real and a byte.
+// a word's mask, a long double word, a real and a byte, into a coil.
 std::unique_ptr<engine::PlcState> MixedCompares(int networks)
 {
-    auto state = std::make_unique<engine::PlcState>();
-    int row = 0;
-    state->Program.SetLine(row++, "ORGANIZATION_BLOCK MAIN:OB1");
-    for (int n = 0; n < networks; ++n) {
+    return HeadedNetworks(networks, [](engine::PlcState& state, int& row, int n) {
         const std::string v = std::to_string(4 * (n % 64));
-        state->Program.SetLine(row++, "Network " + std::to_string(n + 1));
-        Add(*state, row, "LDW>=", "VW" + v + ", 2#" + std::string(8, '1') + std::string(8, '0'));
-        Add(*state, row, "OD<", "VD" + v + ", +" + std::to_string(2000000000 + n));
-        Add(*state, row, "AR>", "VD" + v + ", +1.234568E+10");
-        Add(*state, row, "AB<>", "VB" + v + ", 16#FF");
-        Add(*state, row, "=", "Q" + std::to_string(n / 8 % 16) + "." + std::to_string(n % 8));
-    }
-    state->Program.SetLine(row++, "END_ORGANIZATION_BLOCK");
-    state->Program.SetLine(row, "***");
-    return Running(std::move(state));
+        Add(state, row, "LDW>=", "VW" + v + ", 2#" + std::string(8, '1') + std::string(8, '0'));
+        Add(state, row, "OD<", "VD" + v + ", +" + std::to_string(2000000000 + n));
+        Add(state, row, "AR>", "VD" + v + ", +1.234568E+10");
+        Add(state, row, "AB<>", "VB" + v + ", 16#FF");
+    });
 }
 
-// One network: `compares` word compares in series against 16-digit masks into a coil, or `rows`
-// rows in parallel of six double-word compares in series against long constants.
-std::unique_ptr<engine::PlcState> MasksInSeries(int compares)
+// One network of the lines `body` adds, into a coil.
+std::unique_ptr<engine::PlcState> OneNetwork(const std::function<void(engine::PlcState&, int& row)>& body)
 {
     auto state = std::make_unique<engine::PlcState>();
     int row = 0;
     state->Program.SetLine(row++, "Network 1");
-    for (int k = 0; k < compares; ++k)
-        Add(*state, row, k == 0 ? "LDW>=" : "AW<",
-            "VW" + std::to_string(2 * k) + ", 2#" + std::string(k + 1, '1') + std::string(15 - k % 16, '0'));
+    body(*state, row);
     Add(*state, row, "=", "Q0.0");
     state->Program.SetLine(row, "***");
     return Running(std::move(state));
+}
+
+// One network: `compares` word compares in series against 16-digit masks, or `rows` rows in
+// parallel of six double-word compares in series against long constants.
+std::unique_ptr<engine::PlcState> MasksInSeries(int compares)
+{
+    return OneNetwork([&](engine::PlcState& state, int& row) {
+        for (int k = 0; k < compares; ++k)
+            Add(state, row, k == 0 ? "LDW>=" : "AW<",
+                "VW" + std::to_string(2 * k) + ", 2#" + std::string(k + 1, '1')
+                    + std::string(15 - k % 16, '0'));
+    });
 }
 
 std::unique_ptr<engine::PlcState> RowsOfCompares(int rows)
 {
-    auto state = std::make_unique<engine::PlcState>();
-    int row = 0;
-    state->Program.SetLine(row++, "Network 1");
-    for (int r = 0; r < rows; ++r) {
-        for (int k = 0; k < 6; ++k)
-            Add(*state, row, k == 0 ? "LDD>=" : "AD<",
-                "VD" + std::to_string(4 * k) + ", " + (k % 2 ? "-" : "+")
-                    + std::to_string(2147483000 - 97 * (6 * r + k)));
-        if (r > 0)
-            Add(*state, row, "OLD");
-    }
-    Add(*state, row, "=", "Q0.0");
-    state->Program.SetLine(row, "***");
-    return Running(std::move(state));
+    return OneNetwork([&](engine::PlcState& state, int& row) {
+        for (int r = 0; r < rows; ++r) {
+            for (int k = 0; k < 6; ++k)
+                Add(state, row, k == 0 ? "LDD>=" : "AD<",
+                    "VD" + std::to_string(4 * k) + ", " + (k % 2 ? "-" : "+")
+                        + std::to_string(2147483000 - 97 * (6 * r + k)));
+            if (r > 0)
+                Add(state, row, "OLD");
+        }
+    });
 }
 
 // Rungs of seven lines typed without headings: a motor held on, stopped, and enabled from

@@ -93,16 +93,14 @@ void LadderRungRows::Lower(const LadderHeldRung& drawn, LadderHeldRung& lowered)
                 c.Y2 = Lowered(c.Y2);
             }
             break;
+        case Kind::Arc:
+            c.YStart = Lowered(c.YStart);
+            c.YEnd = Lowered(c.YEnd);
+            [[fallthrough]];
         case Kind::Box:
         case Kind::Square:
             c.Y1 = Lowered(c.Y1);
             c.Y2 = LoweredEdge(c.Y2);
-            break;
-        case Kind::Arc:
-            c.Y1 = Lowered(c.Y1);
-            c.Y2 = LoweredEdge(c.Y2);
-            c.YStart = Lowered(c.YStart);
-            c.YEnd = Lowered(c.YEnd);
             break;
         case Kind::Text:
         case Kind::SmallText:
