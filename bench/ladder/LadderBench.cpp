@@ -26,7 +26,10 @@
 // row; 20 word compares against a 16-digit binary mask into a move; ten networks of four such
 // double-word compares; and StatusRepaintScrolled, a repaint of 150 networks (of the mix above,
 // or of four such compares) scrolled to the middle of the drawing, which draws the networks in
-// view only.
+// view only. Programs dense in long constants, each its own: 100 networks of 16 double-word
+// compares in parallel against constants of ten digits, 40 networks of ten against 32-digit
+// masks, 150 networks of four compares of each size, one network of eight word compares in
+// series against masks, and one of 39 rows in parallel of six long-constant compares in series.
 //
 // heap_MB is the most memory the paint held beyond what the program itself takes. The check keeps
 // its diagrams' tables from paint to paint, so they count where a benchmark first grows them.
@@ -37,7 +40,7 @@
 // first time. Each iteration starts this program afresh, which makes the toolkit's application,
 // loads the program and the fonts, paints it once and says how much CPU time that paint took (the
 // figure the benchmark gives), how long it took (wall_ms) and how many pages it faulted in;
-// max_ms is the most CPU time of them.
+// max_ms and median_ms are the most and the median CPU time of them.
 #include "base/TextLines.h"
 #include "platform/drawing/Dc.h"
 #include "platform/windows/App.h"
@@ -47,12 +50,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <malloc.h>
 #include <memory>
@@ -64,6 +69,7 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
 
 // Every allocation is counted, so a benchmark can give the most memory its paint held.
 namespace {
@@ -351,6 +357,100 @@ std::unique_ptr<engine::PlcState> CompareNetworks(int networks, int compares, bo
     return Running(std::move(state));
 }
 
+// `networks` networks under headings in the main block, each of the lines `network` adds.
+std::unique_ptr<engine::PlcState> HeadedNetworks(
+    int networks, const std::function<void(engine::PlcState&, int& row, int network)>& network)
+{
+    auto state = std::make_unique<engine::PlcState>();
+    int row = 0;
+    state->Program.SetLine(row++, "ORGANIZATION_BLOCK MAIN:OB1");
+    for (int n = 0; n < networks; ++n) {
+        state->Program.SetLine(row++, "Network " + std::to_string(n + 1));
+        network(*state, row, n);
+        Add(*state, row, "=", "Q" + std::to_string(n / 8 % 16) + "." + std::to_string(n % 8));
+    }
+    state->Program.SetLine(row++, "END_ORGANIZATION_BLOCK");
+    state->Program.SetLine(row, "***");
+    return Running(std::move(state));
+}
+
+// Programs dense in long constants, each constant its own: `networks` networks of `compares`
+// double-word compares in parallel against constants of ten digits and a sign or none, or against
+// 32-digit binary masks, into a coil.
+std::unique_ptr<engine::PlcState> DistinctConstants(int networks, int compares, bool masks)
+{
+    return HeadedNetworks(networks, [&](engine::PlcState& state, int& row, int n) {
+        for (int c = 0; c < compares; ++c) {
+            const int k = n * compares + c;
+            const unsigned bits = 0x9E3779B9u * static_cast<unsigned>(k + 1);
+            std::string constant;
+            if (masks) {
+                constant = "2#";
+                for (int b = 31; b >= 0; --b)
+                    constant += (bits >> b & 1) ? '1' : '0';
+            } else {
+                constant = (k % 3 == 0          ? "-"
+                                   : k % 3 == 1 ? "+"
+                                                : "")
+                    + std::to_string(1000000000 + static_cast<int>(bits % 1000000000u));
+            }
+            Add(state, row, (c == 0 ? "LDD" : "OD") + std::string(c % 2 ? "<" : ">="),
+                "VD" + std::to_string(4 * (c % 64)) + ", " + constant);
+        }
+    });
+}
+
+// Networks of four compares of each size, two in parallel and two in series after them, against
+// a word's mask, a long double word, a real and a byte, into a coil.
+std::unique_ptr<engine::PlcState> MixedCompares(int networks)
+{
+    return HeadedNetworks(networks, [](engine::PlcState& state, int& row, int n) {
+        const std::string v = std::to_string(4 * (n % 64));
+        Add(state, row, "LDW>=", "VW" + v + ", 2#" + std::string(8, '1') + std::string(8, '0'));
+        Add(state, row, "OD<", "VD" + v + ", +" + std::to_string(2000000000 + n));
+        Add(state, row, "AR>", "VD" + v + ", +1.234568E+10");
+        Add(state, row, "AB<>", "VB" + v + ", 16#FF");
+    });
+}
+
+// One network of the lines `body` adds, into a coil.
+std::unique_ptr<engine::PlcState> OneNetwork(const std::function<void(engine::PlcState&, int& row)>& body)
+{
+    auto state = std::make_unique<engine::PlcState>();
+    int row = 0;
+    state->Program.SetLine(row++, "Network 1");
+    body(*state, row);
+    Add(*state, row, "=", "Q0.0");
+    state->Program.SetLine(row, "***");
+    return Running(std::move(state));
+}
+
+// One network: `compares` word compares in series against 16-digit masks, or `rows` rows in
+// parallel of six double-word compares in series against long constants.
+std::unique_ptr<engine::PlcState> MasksInSeries(int compares)
+{
+    return OneNetwork([&](engine::PlcState& state, int& row) {
+        for (int k = 0; k < compares; ++k)
+            Add(state, row, k == 0 ? "LDW>=" : "AW<",
+                "VW" + std::to_string(2 * k) + ", 2#" + std::string(k + 1, '1')
+                    + std::string(15 - k % 16, '0'));
+    });
+}
+
+std::unique_ptr<engine::PlcState> RowsOfCompares(int rows)
+{
+    return OneNetwork([&](engine::PlcState& state, int& row) {
+        for (int r = 0; r < rows; ++r) {
+            for (int k = 0; k < 6; ++k)
+                Add(state, row, k == 0 ? "LDD>=" : "AD<",
+                    "VD" + std::to_string(4 * k) + ", " + (k % 2 ? "-" : "+")
+                        + std::to_string(2147483000 - 97 * (6 * r + k)));
+            if (r > 0)
+                Add(state, row, "OLD");
+        }
+    });
+}
+
 // Rungs of seven lines typed without headings: a motor held on, stopped, and enabled from
 // either of two inputs.
 std::unique_ptr<engine::PlcState> SevenLineRungs(int rungs)
@@ -457,6 +557,16 @@ std::unique_ptr<engine::PlcState> Program(int kind, int size)
         return CompareNetworks(10, 4, false);
     case 25:
         return CompareNetworks(150, 4, false);
+    case 26:
+        return DistinctConstants(100, 16, false);
+    case 27:
+        return DistinctConstants(40, 10, true);
+    case 28:
+        return MixedCompares(150);
+    case 29:
+        return MasksInSeries(8);
+    case 30:
+        return RowsOfCompares(39);
     }
     return nullptr;
 }
@@ -472,7 +582,9 @@ void Label(benchmark::State& bench)
         "1,500 one-contact rungs in a network", "a network of 40 rungs of eight-pair selectors",
         "a network of rungs of eight pairs and their 16 inputs", "double-word compares in parallel",
         "20 word compares against a binary mask", "ten networks of four compares",
-        "150 networks of four compares" };
+        "150 networks of four compares", "100 networks of 16 compares, distinct constants",
+        "40 networks of 10 compares against masks", "150 networks of four mixed compares",
+        "8 word compares in series against masks", "39 rows of 6 long-constant compares" };
     bench.SetLabel(Kinds[bench.range(0)]);
 }
 
@@ -552,7 +664,7 @@ void Sizes(benchmark::internal::Benchmark* b)
         b->Args({ 21, rungs });
     for (const int compares : { 8, 20, 39 })
         b->Args({ 22, compares });
-    for (const int kind : { 23, 24 })
+    for (const int kind : { 23, 24, 26, 27, 28, 29, 30 })
         b->Args({ kind, 0 });
     b->Unit(benchmark::kMillisecond);
 }
@@ -675,6 +787,7 @@ void FirstPaintInAFreshProcess(benchmark::State& bench)
     double most = 0;
     double wall = 0;
     double faults = 0;
+    std::vector<double> cpu;
     for (auto _ : bench) {
         ChildPaint paint;
         if (!PaintInAChild(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)), paint)) {
@@ -683,10 +796,13 @@ void FirstPaintInAFreshProcess(benchmark::State& bench)
         }
         bench.SetIterationTime(paint.CpuSeconds);
         most = std::max(most, paint.CpuSeconds);
+        cpu.push_back(paint.CpuSeconds);
         wall += paint.Seconds;
         faults += static_cast<double>(paint.Faults);
     }
+    std::sort(cpu.begin(), cpu.end());
     bench.counters["max_ms"] = most * 1000.0;
+    bench.counters["median_ms"] = (cpu[(cpu.size() - 1) / 2] + cpu[cpu.size() / 2]) * 500.0;
     bench.counters["wall_ms"] = wall * 1000.0 / static_cast<double>(bench.iterations());
     bench.counters["faults"] = faults / static_cast<double>(bench.iterations());
     Label(bench);
@@ -697,7 +813,7 @@ void FirstPaintSizes(benchmark::internal::Benchmark* b)
 {
     b->Args({ 0, 100 });
     b->Args({ 2, 8000 });
-    for (const int kind : { 3, 4, 5, 10, 12, 13, 14, 15, 17, 18, 19, 20, 23, 24 })
+    for (const int kind : { 3, 4, 5, 10, 12, 13, 14, 15, 17, 18, 19, 20, 23, 24, 26, 27, 28, 29, 30 })
         b->Args({ kind, 0 });
     for (const int rungs : { 40, 45, 50, 60 })
         b->Args({ 21, rungs });

@@ -10,7 +10,7 @@
 #include "quarel/engine/memory/ProgramText.h"
 #include "quarel/ladder/layout/LadderLayoutValues.h"
 #include "quarel/ladder/layout/LadderRung.h"
-#include "quarel/ladder/painters/LadderLabelCanvas.h"
+#include "quarel/ladder/painters/LadderTextRows.h"
 
 #include <cstdint>
 #include <optional>

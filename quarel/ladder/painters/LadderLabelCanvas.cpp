@@ -1,57 +1,99 @@
 #include "quarel/ladder/painters/LadderLabelCanvas.h"
 
-#include "quarel/ladder/painters/LadderLabelPlacer.h"
+#include "quarel/ladder/painters/LadderLabelWords.h"
+#include "quarel/ladder/painters/LadderTextRowSearch.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace quarel::ladder {
 
+using Kind = LadderHeldCall::Kind;
+
+namespace {
+
+LadderHeldCall Held(Kind what, int x1, int y1, int x2 = 0, int y2 = 0)
+{
+    LadderHeldCall c;
+    c.What = what;
+    c.X1 = x1;
+    c.Y1 = y1;
+    c.X2 = x2;
+    c.Y2 = y2;
+    return c;
+}
+
+LadderHeldCall HeldText(
+    Kind what, int x, int y, TextAlignment alignment, std::string_view text, platform::Colour colour)
+{
+    LadderHeldCall c = Held(what, x, y);
+    c.Alignment = alignment;
+    c.Words = std::string(text);
+    c.Colour = colour;
+    return c;
+}
+
+} // namespace
+
+void LadderLabelCanvas::Hold(LadderHeldCall call)
+{
+    drawn_.Calls.push_back(std::move(call));
+}
+
+void LadderLabelCanvas::HoldLabel(int x, int y, TextAlignment alignment, std::string_view text, bool small)
+{
+    // The row of cells the label stands in, over its lead or under it.
+    const int row = std::max(0, (y - top_) / CellSize);
+    const bool under = y - top_ - CellSize * row >= HalfCell;
+    drawn_.Labels.push_back({ x, y, alignment, std::string(text), small, drawn_.Calls.size(),
+        top_ + CellSize * row + HalfCell, under });
+}
+
 void LadderLabelCanvas::Line(int x1, int y1, int x2, int y2)
 {
-    calls_.push_back({ Kind::Line, x1, y1, x2, y2, 0, 0, 0, 0, TextAlignment::Left, {}, platform::Black });
+    Hold(Held(Kind::Line, x1, y1, x2, y2));
 }
 
 void LadderLabelCanvas::Box(int left, int top, int right, int bottom)
 {
-    calls_.push_back(
-        { Kind::Box, left, top, right, bottom, 0, 0, 0, 0, TextAlignment::Left, {}, platform::Black });
+    Hold(Held(Kind::Box, left, top, right, bottom));
 }
 
 void LadderLabelCanvas::Text(
     int x, int y, TextAlignment alignment, std::string_view text, platform::Colour colour)
 {
-    calls_.push_back({ Kind::Text, x, y, 0, 0, 0, 0, 0, 0, alignment, std::string(text), colour });
+    Hold(HeldText(Kind::Text, x, y, alignment, text, colour));
 }
 
 void LadderLabelCanvas::Arc(
     int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
-    calls_.push_back({ Kind::Arc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, TextAlignment::Left,
-        {}, platform::Black });
+    LadderHeldCall arc = Held(Kind::Arc, left, top, right, bottom);
+    arc.XStart = xStart;
+    arc.YStart = yStart;
+    arc.XEnd = xEnd;
+    arc.YEnd = yEnd;
+    Hold(std::move(arc));
 }
 
 void LadderLabelCanvas::PowerFlowSquare(int left, int top, int right, int bottom)
 {
-    calls_.push_back(
-        { Kind::Square, left, top, right, bottom, 0, 0, 0, 0, TextAlignment::Left, {}, platform::Black });
+    Hold(Held(Kind::Square, left, top, right, bottom));
 }
 
 void LadderLabelCanvas::Label(int x, int y, TextAlignment alignment, std::string_view text)
 {
-    calls_.push_back({ Kind::Label, x, y, 0, 0, 0, 0, 0, 0, alignment, std::string(text), platform::Black });
+    HoldLabel(x, y, alignment, text, false);
 }
 
 void LadderLabelCanvas::SmallLabel(int x, int y, TextAlignment alignment, std::string_view text)
 {
-    Call call { Kind::Label, x, y, 0, 0, 0, 0, 0, 0, alignment, std::string(text), platform::Black };
-    call.Small = true;
-    calls_.push_back(std::move(call));
+    HoldLabel(x, y, alignment, text, true);
 }
 
 void LadderLabelCanvas::SmallText(int x, int y, TextAlignment alignment, std::string_view text)
 {
-    calls_.push_back({ Kind::Small, x, y, 0, 0, 0, 0, 0, 0, alignment, std::string(text), platform::Black });
+    Hold(HeldText(Kind::SmallText, x, y, alignment, text, platform::Black));
 }
 
 namespace {
@@ -66,165 +108,127 @@ constexpr long long StepsBase = 1 << 14;
 constexpr long long StepsPerLabel = 1 << 12;
 constexpr long long StepsCap = 1 << 18;
 
+// A live value takes what room the operands leave: the labels stand with their values unless
+// those leave out more operands than placing the operands alone does.
+LadderLabelPlacer::Placing ValuesWhereTheyFit(
+    LadderLabelPlacer::Placing withValues, LadderLabelPlacer::Placing alone)
+{
+    return withValues.LeftOut.size() > alone.LeftOut.size() ? std::move(alone) : std::move(withValues);
+}
+
 } // namespace
 
 int LadderLabelCanvas::Flush(int foot)
 {
-    std::vector<std::size_t> at;
-    for (std::size_t k = 0; k < calls_.size(); ++k)
-        if (calls_[k].What == Kind::Label)
-            at.push_back(k);
-    if (at.empty()) {
-        Hand();
+    const std::vector<LadderHeldLabel>& labels = drawn_.Labels;
+    if (labels.empty()) {
+        Hand({});
         return 0;
     }
-    long long steps = std::min(StepsBase + StepsPerLabel * static_cast<long long>(at.size()), StepsCap);
-    const bool values = std::any_of(at.begin(), at.end(),
-        [&](std::size_t k) { return labels::OperandOf(calls_[k].Words) != calls_[k].Words; });
-    // A placing moves the labels alone while the rung takes no rows: it starts again from the
-    // labels as their painters put them, the rest of the rung as it is.
-    const auto labelsNow = [&] {
-        std::vector<Call> labels;
-        for (const std::size_t k : at)
-            labels.push_back(calls_[k]);
-        return labels;
-    };
-    const auto restore = [&](const std::vector<Call>& labels) {
-        for (std::size_t i = 0; i < at.size(); ++i)
-            calls_[at[i]] = labels[i];
-    };
-    const std::vector<Call> asDrawn = labelsNow();
-    if (known_ && (!known_->Rows.empty() || known_->ManyLines)) {
-        const std::vector<Call> drawn = calls_;
+    long long steps = std::min(StepsBase + StepsPerLabel * static_cast<long long>(labels.size()), StepsCap);
+    const bool values = std::any_of(labels.begin(), labels.end(),
+        [](const LadderHeldLabel& l) { return labels::OperandOf(l.Words) != l.Words; });
+
+    if (known_) {
         for (const LadderTextRows::Row& r : known_->Rows)
-            AddTextRow(drawn, top_ + r.At, r.Height);
+            rows_.Add(drawn_, top_ + r.At, r.Height);
         manyLines_ = known_->ManyLines;
-        const std::vector<std::size_t> out = PlaceAgain(drawn, foot, values, steps);
-        // A live value takes what room the operands leave: where the values crowd out an operand,
-        // the operands stand alone.
-        if (values && !out.empty()) {
-            std::vector<Call> withValues = std::move(calls_);
-            if (PlaceAgain(drawn, foot, false, steps).size() >= out.size())
-                calls_ = std::move(withValues);
-        }
-    } else if (known_) {
-        const std::vector<std::size_t> out = PlaceLabels(foot, values, steps);
-        if (values && !out.empty()) {
-            const std::vector<Call> withValues = labelsNow();
-            restore(asDrawn);
-            if (PlaceLabels(foot, false, steps).size() >= out.size())
-                restore(withValues);
-        }
-    } else {
-        // The rows are found for the operands alone, so that no live value moves what follows.
-        // Where every label stands where its painter put it, value and all, each operand alone
-        // would too, within the same place: the rung takes no rows.
-        bool home = false;
-        std::size_t valuesOut = 0;
-        std::vector<Call> withValues;
-        if (values) {
-            valuesOut = PlaceLabels(foot, true, steps, &home).size();
-            if (valuesOut == 0 && home) {
-                Hand();
-                return 0;
-            }
-            withValues = labelsNow();
-            restore(asDrawn);
-        }
-        std::vector<std::size_t> out = PlaceLabels(foot, false, steps);
-        std::vector<Call> drawn;
-        if (!out.empty()) {
-            drawn = calls_;
-            for (std::size_t i = 0; i < at.size(); ++i)
-                drawn[at[i]] = asDrawn[i];
-            out = TakeTextRows(drawn, foot, std::move(out), steps);
-        }
-        if (values && (!rows_.empty() || manyLines_)) {
-            // Placed again with the values, as the rows changed the rung.
-            std::vector<Call> alone = std::move(calls_);
-            if (PlaceAgain(drawn, foot, true, steps).size() > out.size())
-                calls_ = std::move(alone);
-        } else if (values && valuesOut <= out.size()) {
-            restore(withValues);
-        }
+        Placing placing = Place(foot, values, steps);
+        // The operands are placed alone only where a value crowded one out.
+        if (values && !placing.LeftOut.empty())
+            placing = ValuesWhereTheyFit(std::move(placing), Place(foot, false, steps));
+        Hand(placing);
+        return rows_.Height();
     }
-    Hand();
-    return RowsHeight();
+
+    // Where every label stands where its painter put it, value and all, each operand alone would
+    // too, within the same place: the rung takes no rows.
+    if (values)
+        if (std::optional<Placing> home = Placer(foot, steps).AllAtHome(true)) {
+            Hand(*home);
+            return 0;
+        }
+    // The rows are found for the operands alone, so that no live value moves what follows.
+    Placing alone = Place(foot, false, steps);
+    if (!alone.LeftOut.empty()) {
+        LadderTextRowSearch search(target_, drawn_, top_, foot, rows_, manyLines_);
+        search.Run(
+            alone.LeftOut,
+            [&] {
+                alone = Place(foot, false, steps);
+                return alone.LeftOut;
+            },
+            steps);
+    }
+    Hand(values ? ValuesWhereTheyFit(Place(foot, true, steps), std::move(alone)) : alone);
+    return rows_.Height();
 }
 
-LadderTextRows LadderLabelCanvas::Rows() const
+LadderLabelPlacer& LadderLabelCanvas::Placer(int foot, long long& steps)
 {
-    LadderTextRows rows;
-    for (const TextRow& r : rows_)
-        rows.Rows.push_back({ r.At - top_, r.Height });
-    rows.ManyLines = manyLines_;
-    return rows;
+    if (placer_ && placerRows_ == rows_.Revision() && placerManyLines_ == manyLines_)
+        return *placer_;
+    const LadderHeldRung* standing = &drawn_;
+    if (!rows_.Empty()) {
+        rows_.Lower(drawn_, lowered_);
+        standing = &lowered_;
+    }
+    placerRows_ = rows_.Revision();
+    placerManyLines_ = manyLines_;
+    return placer_.emplace(
+        target_, LadderLabelPlacer::Rung { *standing, top_, foot + rows_.Height(), manyLines_ }, steps);
 }
 
-std::vector<std::size_t> LadderLabelCanvas::PlaceLabels(int foot, bool values, long long& steps, bool* home)
+void LadderLabelCanvas::Hand(const Placing& placing)
 {
-    Placer placer(*this, foot, values, steps);
-    if (!placer.HasLabels())
-        return {};
-    const std::vector<int> rest = placer.KeepThoseThatFit();
-    if (home)
-        *home = rest.empty();
-    const std::vector<int> stuck = placer.MoveOrShorten(rest);
-    if (!stuck.empty())
-        placer.PlaceWholeOrLeaveOut(stuck);
-    placer.WriteBack();
-    return placer.LeftOut();
-}
-
-std::vector<std::size_t> LadderLabelCanvas::PlaceAgain(
-    const std::vector<Call>& drawn, int foot, bool values, long long& steps)
-{
-    calls_ = drawn;
-    Lower();
-    return PlaceLabels(foot + RowsHeight(), values, steps);
-}
-
-void LadderLabelCanvas::Hand()
-{
-    for (const Call& c : calls_) {
-        switch (c.What) {
-        case Kind::Line:
-            target_.Line(c.A, c.B, c.C, c.D);
-            break;
-        case Kind::Box:
-            target_.Box(c.A, c.B, c.C, c.D);
-            break;
-        case Kind::Text:
-            target_.Text(c.A, c.B, c.Alignment, c.Words, c.Colour);
-            break;
-        case Kind::Small:
-            target_.SmallText(c.A, c.B, c.Alignment, c.Words);
-            break;
-        case Kind::Arc:
-            target_.Arc(c.A, c.B, c.C, c.D, c.E, c.F, c.G, c.H);
-            break;
-        case Kind::Square:
-            target_.PowerFlowSquare(c.A, c.B, c.C, c.D);
-            break;
-        case Kind::Label: {
-            if (c.Hidden)
-                break;
+    const LadderHeldRung& rung = rows_.Empty() ? drawn_ : lowered_;
+    std::size_t next = 0;
+    const auto handLabelsBefore = [&](std::size_t call) {
+        for (; next < placing.Places.size() && rung.Labels[next].Before <= call; ++next) {
+            const LadderLabelPlace& p = placing.Places[next];
+            if (p.Hidden)
+                continue;
             // Each line below the one before.
-            const labels::Lines lines = labels::LinesOf(c.Words, c.Split, c.Rest);
-            int y = c.B;
+            const labels::Lines lines = labels::LinesOf(p.Words, p.Split, p.Rest);
+            int y = p.Y;
             for (int i = 0; i < lines.Count; ++i) {
                 const std::string_view part = lines.At[static_cast<std::size_t>(i)];
-                if (c.Small)
-                    target_.SmallText(c.A, y, c.Alignment, part);
+                if (p.Small)
+                    target_.SmallText(p.X, y, rung.Labels[next].Alignment, part);
                 else
-                    target_.Text(c.A, y, c.Alignment, part, platform::Black);
-                y += (c.Small ? target_.MeasureSmall(part) : target_.Measure(part)).Height;
+                    target_.Text(p.X, y, rung.Labels[next].Alignment, part, platform::Black);
+                y += (p.Small ? target_.MeasureSmall(part) : target_.Measure(part)).Height;
             }
+        }
+    };
+    for (std::size_t k = 0; k < rung.Calls.size(); ++k) {
+        handLabelsBefore(k);
+        const LadderHeldCall& c = rung.Calls[k];
+        switch (c.What) {
+        case Kind::Line:
+            target_.Line(c.X1, c.Y1, c.X2, c.Y2);
+            break;
+        case Kind::Box:
+            target_.Box(c.X1, c.Y1, c.X2, c.Y2);
+            break;
+        case Kind::Text:
+            target_.Text(c.X1, c.Y1, c.Alignment, c.Words, c.Colour);
+            break;
+        case Kind::SmallText:
+            target_.SmallText(c.X1, c.Y1, c.Alignment, c.Words);
+            break;
+        case Kind::Arc:
+            target_.Arc(c.X1, c.Y1, c.X2, c.Y2, c.XStart, c.YStart, c.XEnd, c.YEnd);
+            break;
+        case Kind::Square:
+            target_.PowerFlowSquare(c.X1, c.Y1, c.X2, c.Y2);
             break;
         }
-        }
     }
-    calls_.clear();
+    handLabelsBefore(rung.Calls.size());
+    placer_.reset();
+    drawn_ = {};
+    lowered_ = {};
 }
 
 } // namespace quarel::ladder

@@ -1,261 +1,220 @@
 #include "quarel/ladder/painters/LadderLabelPlacer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
-
-namespace quarel::ladder::labels {
-
-TakenAreas::TakenAreas(int gap, const Area& bounds)
-    : gap_(gap)
-    , left_(SquareOf(bounds[0]))
-    , top_(SquareOf(bounds[1]))
-    , columns_(SquareOf(bounds[2]) - left_ + 1)
-    , rows_(SquareOf(bounds[3]) - top_ + 1)
-    , squares_(static_cast<std::size_t>(columns_ * rows_))
-{
-}
-
-TakenAreas::Span TakenAreas::SquaresOf(const Area& area) const
-{
-    return { std::clamp(SquareOf(area[0] - gap_) - left_, 0, columns_ - 1),
-        std::clamp(SquareOf(area[2] + gap_) - left_, 0, columns_ - 1),
-        std::clamp(SquareOf(area[1]) - top_, 0, rows_ - 1),
-        std::clamp(SquareOf(area[3]) - top_, 0, rows_ - 1) };
-}
-
-int TakenAreas::Add(const Area& area, int owner)
-{
-    const int index = static_cast<int>(areas_.size());
-    areas_.push_back({ area, owner, true });
-    const Span s = SquaresOf(area);
-    for (int y = s.Y1; y <= s.Y2; ++y)
-        for (int x = s.X1; x <= s.X2; ++x)
-            squares_[static_cast<std::size_t>(y * columns_ + x)].push_back(index);
-    return index;
-}
-
-bool TakenAreas::Free(const Area& area, int owner) const
-{
-    const Span s = SquaresOf(area);
-    for (int y = s.Y1; y <= s.Y2; ++y)
-        for (int x = s.X1; x <= s.X2; ++x)
-            for (const int k : squares_[static_cast<std::size_t>(y * columns_ + x)]) {
-                const Taken& t = areas_[static_cast<std::size_t>(k)];
-                if (t.Live && !(owner >= 0 && t.Owner == owner) && Meets(area, t.Where))
-                    return false;
-            }
-    return true;
-}
-
-bool TakenAreas::FreeOfFixed(const Area& area, int owner, std::vector<int>& met) const
-{
-    const Span s = SquaresOf(area);
-    for (int y = s.Y1; y <= s.Y2; ++y)
-        for (int x = s.X1; x <= s.X2; ++x)
-            for (const int k : squares_[static_cast<std::size_t>(y * columns_ + x)]) {
-                const Taken& t = areas_[static_cast<std::size_t>(k)];
-                if (!t.Live || t.Owner == owner || !Meets(area, t.Where))
-                    continue;
-                if (t.Owner < 0)
-                    return false;
-                if (std::find(met.begin(), met.end(), t.Owner) == met.end())
-                    met.push_back(t.Owner);
-            }
-    return true;
-}
-
-Lines LinesOf(std::string_view words, std::size_t split, std::size_t rest)
-{
-    Lines lines;
-    if (split == 0 || split >= words.size()) {
-        lines.At[0] = words;
-        lines.Count = 1;
-        return lines;
-    }
-    lines.At[lines.Count++] = words.substr(0, split);
-    words.remove_prefix(split);
-    while (!words.empty()) {
-        const std::size_t n
-            = rest == 0 || lines.Count == MaxLines - 1 ? words.size() : std::min(rest, words.size());
-        lines.At[lines.Count++] = words.substr(0, n);
-        words.remove_prefix(n);
-    }
-    return lines;
-}
-
-std::string OperandOf(const std::string& words)
-{
-    const std::size_t equals = words.find('=');
-    if (equals == std::string::npos)
-        return words;
-    const std::string_view value(words.data(), equals);
-    if (value != "NAN" && value.find_first_not_of("0123456789+-.E") != std::string_view::npos)
-        return words;
-    return words.substr(equals + 1);
-}
-
-} // namespace quarel::ladder::labels
 
 namespace quarel::ladder {
 
 using labels::Area;
+using Whose = labels::TakenAreas::Whose;
 
-LadderLabelCanvas::Placer::Placer(LadderLabelCanvas& canvas, int foot, bool values, long long& steps)
-    : canvas_(canvas)
-    , foot_(foot)
-    , values_(values)
+LadderLabelPlacer::LadderLabelPlacer(const LadderCanvas& fonts, const Rung& rung, long long& steps)
+    : fonts_(fonts)
+    , rung_(rung)
     , steps_(steps)
 {
+    for (auto& widths : characters_)
+        widths.fill(-1);
     Collect();
     if (labels_.empty())
         return;
     // The forms view the labels' texts, which stay where they are from here on.
-    for (Placing& l : labels_)
-        l.Now = Shaped(l.Operand, l.Small);
+    for (Label& l : labels_)
+        l.Now = l.Home = Measured(Shaped(l.Operand, l.Held->Small));
     GroupThePinsOfEachBox();
+    FindTheNeighboursAlongEachLead();
     ListWhatIsTaken();
     KeepEachHome();
+    homeTexts_ = texts_;
 }
 
-std::vector<int> LadderLabelCanvas::Placer::KeepThoseThatFit()
+LadderLabelPlacer::Placing LadderLabelPlacer::Place(bool values)
+{
+    if (labels_.empty())
+        return {};
+    Begin(values);
+    const std::vector<int> stuck = MoveOrShorten(KeepThoseThatFit());
+    if (!stuck.empty())
+        PlaceWholeOrLeaveOut(stuck);
+    return Result();
+}
+
+std::optional<LadderLabelPlacer::Placing> LadderLabelPlacer::AllAtHome(bool values)
+{
+    Begin(values);
+    if (!KeepThoseThatFit().empty())
+        return std::nullopt;
+    return Result();
+}
+
+void LadderLabelPlacer::Begin(bool values)
+{
+    if (placed_) {
+        texts_ = homeTexts_;
+        journal_.clear();
+        leftOut_.clear();
+    }
+    placed_ = true;
+    for (Label& l : labels_) {
+        l.Words = values ? l.Held->Words : l.Operand;
+        l.Now = l.Home;
+        l.Dx = 0;
+        l.Dy = 0;
+        l.Taken = { l.HomeArea };
+    }
+}
+
+std::vector<int> LadderLabelPlacer::KeepThoseThatFit()
 {
     std::vector<int> rest;
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        const Placing& l = labels_[i];
-        if (!Stays(static_cast<int>(i), Shaped(l.Words, l.Small)))
+        const Label& l = labels_[i];
+        if (!Stays(static_cast<int>(i), Shaped(l.Words, l.Held->Small)))
             rest.push_back(static_cast<int>(i));
     }
     return rest;
 }
 
-std::vector<int> LadderLabelCanvas::Placer::MoveOrShorten(const std::vector<int>& rest)
+std::vector<int> LadderLabelPlacer::MoveOrShorten(const std::vector<int>& rest)
 {
     std::vector<int> stuck;
     for (const int i : rest) {
-        const Placing& l = labels_[static_cast<std::size_t>(i)];
-        const Form operand = Shaped(l.Operand, l.Small);
-        const Form small = Shaped(l.Operand, true);
+        const Label& l = labels_[static_cast<std::size_t>(i)];
         // A live value moves with its operand or is left out, never cut: a number cut short
         // reads as another number.
-        if (l.Words != l.Operand && Anywhere(i, Shaped(l.Words, l.Small)))
-            continue;
-        if (l.Words != l.Operand && Stays(i, operand))
+        if (l.Words != l.Operand
+            && (Anywhere(i, Shaped(l.Words, l.Held->Small)) || Stays(i, Shaped(l.Operand, l.Held->Small))))
             continue;
         // An operand with no room in the usual font, a long constant, is drawn whole in the
         // smaller one where it stands, or moved.
-        if (Stays(i, small) || (!l.Small && Moved(i, operand)) || Moved(i, small))
+        const Form small = Shaped(l.Operand, true);
+        if (Stays(i, small) || (!l.Held->Small && Moved(i, Shaped(l.Operand, false))) || Moved(i, small))
             continue;
         stuck.push_back(i);
     }
     return stuck;
 }
 
-void LadderLabelCanvas::Placer::PlaceWholeOrLeaveOut(const std::vector<int>& stuck)
+void LadderLabelPlacer::PlaceWholeOrLeaveOut(const std::vector<int>& stuck)
 {
     // What is left found no room where its operand stands, so it holds no place there.
     for (const int i : stuck)
         GiveUp(labels_[static_cast<std::size_t>(i)]);
     for (const int i : stuck) {
-        bool placed = false;
-        for (const Form& f : WholeForms(labels_[static_cast<std::size_t>(i)]))
-            if ((placed = Anywhere(i, f)))
-                break;
-        if (!placed)
-            placed = MakesRoomAnywhere(i);
-        if (!placed && canvas_.manyLines_)
-            for (const Form& f : ManyLineForms(labels_[static_cast<std::size_t>(i)]))
-                if ((placed = Anywhere(i, f)))
-                    break;
+        const auto anywhere = [&](const Form& f) { return Anywhere(i, f); };
+        const Label& l = labels_[static_cast<std::size_t>(i)];
         // Nowhere at all: left out rather than drawn over a wire or another text.
-        if (!placed)
+        if (!AnyWholeForm(l, anywhere) && !MakesRoomAnywhere(i)
+            && !(rung_.ManyLines && AnyManyLineForm(l, anywhere)))
             leftOut_.push_back(i);
     }
 }
 
-std::vector<std::size_t> LadderLabelCanvas::Placer::LeftOut() const
+LadderLabelPlacer::Placing LadderLabelPlacer::Result() const
 {
-    std::vector<std::size_t> out;
-    for (const int i : leftOut_)
-        out.push_back(
-            static_cast<std::size_t>(labels_[static_cast<std::size_t>(i)].Label - canvas_.calls_.data()));
-    return out;
-}
-
-void LadderLabelCanvas::Placer::WriteBack()
-{
-    for (const Placing& l : labels_) {
-        Call& c = *l.Label;
-        c.A = l.X + l.Dx;
-        c.B = l.Y + l.Dy;
-        c.Words = std::string(l.Now.Words);
-        c.Small = l.Now.Small;
-        c.Split = l.Now.Split;
-        c.Rest = l.Now.Rest;
+    Placing placing;
+    for (const Label& l : labels_)
+        placing.Places.push_back({ l.Held->X + l.Dx, l.Held->Y + l.Dy, std::string(l.Now.Words), l.Now.Small,
+            l.Now.Split, l.Now.Rest, false });
+    for (const int i : leftOut_) {
+        placing.Places[static_cast<std::size_t>(i)].Hidden = true;
+        placing.LeftOut.push_back(static_cast<std::size_t>(i));
     }
-    for (const int i : leftOut_)
-        labels_[static_cast<std::size_t>(i)].Label->Hidden = true;
+    return placing;
 }
 
-LadderLabelCanvas::Placer::Form LadderLabelCanvas::Placer::Shaped(
+LadderLabelPlacer::Form LadderLabelPlacer::Shaped(
     std::string_view words, bool small, std::size_t split, std::size_t rest) const
 {
-    Form f { words, small, split, rest, {}, 0 };
+    Form f { words, small, split, rest, {}, 0, false };
     const labels::Lines lines = labels::LinesOf(words, split, rest);
-    for (; f.Count < lines.Count; ++f.Count) {
-        const std::string_view line = lines.At[static_cast<std::size_t>(f.Count)];
+    int& height = heights_[small ? 1 : 0];
+    if (height < 0)
+        height = (small ? fonts_.MeasureSmall("0") : fonts_.Measure("0")).Height;
+    for (; f.Count < lines.Count; ++f.Count)
         f.Sizes[static_cast<std::size_t>(f.Count)]
-            = small ? canvas_.target_.MeasureSmall(line) : canvas_.target_.Measure(line);
-    }
+            = { LeastWidth(lines.At[static_cast<std::size_t>(f.Count)], small), height };
     return f;
+}
+
+const LadderLabelPlacer::Form& LadderLabelPlacer::Measured(const Form& f) const
+{
+    if (f.Measured)
+        return f;
+    const labels::Lines lines = labels::LinesOf(f.Words, f.Split, f.Rest);
+    for (int i = 0; i < f.Count; ++i) {
+        const std::string_view line = lines.At[static_cast<std::size_t>(i)];
+        f.Sizes[static_cast<std::size_t>(i)] = f.Small ? fonts_.MeasureSmall(line) : fonts_.Measure(line);
+    }
+    f.Measured = true;
+    return f;
+}
+
+// The least a line can measure: its characters' widths, less a pixel for each, which the
+// rounding of their sum can take.
+int LadderLabelPlacer::LeastWidth(std::string_view line, bool small) const
+{
+    int least = 0;
+    for (const char c : line) {
+        int& width = characters_[small ? 1 : 0][static_cast<unsigned char>(c)];
+        if (width < 0) {
+            const std::string_view one(&c, 1);
+            width = (small ? fonts_.MeasureSmall(one) : fonts_.Measure(one)).Width;
+        }
+        least += std::max(0, width - 1);
+    }
+    return least;
 }
 
 // What the labels must not cover: every element and every other text. A label that touches
 // another reads as one word with it, so texts keep a blank's width apart; one that touches an
 // upright wire reads as a wire leaving it, so it keeps a pixel clear of those.
-void LadderLabelCanvas::Placer::Collect()
+void LadderLabelPlacer::Collect()
 {
-    for (Call& c : canvas_.calls_) {
+    using Kind = LadderHeldCall::Kind;
+    for (const LadderHeldCall& c : rung_.Held.Calls) {
         switch (c.What) {
         case Kind::Line:
-            (c.A == c.C && c.B != c.D ? uprightAreas_ : elementAreas_)
-                .push_back({ std::min(c.A, c.C), std::min(c.B, c.D), std::max(c.A, c.C) + 1,
-                    std::max(c.B, c.D) + 1 });
+            (c.Upright() ? uprightAreas_ : elementAreas_)
+                .push_back({ std::min(c.X1, c.X2), std::min(c.Y1, c.Y2), std::max(c.X1, c.X2) + 1,
+                    std::max(c.Y1, c.Y2) + 1 });
             break;
         case Kind::Box:
         case Kind::Arc:
         case Kind::Square:
-            elementAreas_.push_back({ c.A, c.B, c.C, c.D });
+            elementAreas_.push_back({ c.X1, c.Y1, c.X2, c.Y2 });
             break;
         case Kind::Text:
-        case Kind::Small: {
-            const LadderTextSize size = c.What == Kind::Small ? canvas_.target_.MeasureSmall(c.Words)
-                                                              : canvas_.target_.Measure(c.Words);
-            const int left = c.Alignment == TextAlignment::Left ? c.A
-                : c.Alignment == TextAlignment::Right           ? c.A - size.Width
-                                                                : c.A - size.Width / 2;
-            textAreas_.push_back({ left, c.B, left + size.Width, c.B + size.Height });
-            break;
-        }
-        case Kind::Label: {
-            std::string operand = labels::OperandOf(c.Words);
-            std::string words = values_ ? c.Words : operand;
-            labels_.push_back({ &c, std::move(words), std::move(operand), c.A, c.B, c.Small, {}, 0, 0, {} });
+        case Kind::SmallText: {
+            const LadderTextSize size
+                = c.What == Kind::SmallText ? fonts_.MeasureSmall(c.Words) : fonts_.Measure(c.Words);
+            const int left = c.Alignment == TextAlignment::Left ? c.X1
+                : c.Alignment == TextAlignment::Right           ? c.X1 - size.Width
+                                                                : c.X1 - size.Width / 2;
+            textAreas_.push_back({ left, c.Y1, left + size.Width, c.Y1 + size.Height });
             break;
         }
         }
     }
+    for (const LadderHeldLabel& held : rung_.Held.Labels) {
+        Label l;
+        l.Held = &held;
+        l.Operand = labels::OperandOf(held.Words);
+        labels_.push_back(std::move(l));
+    }
 }
 
 // Labels put at the same x with the same alignment stand at the pins of one box.
-void LadderLabelCanvas::Placer::GroupThePinsOfEachBox()
+void LadderLabelPlacer::GroupThePinsOfEachBox()
 {
     std::vector<int> order(labels_.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);
     const auto key = [&](int i) {
-        const Placing& l = labels_[static_cast<std::size_t>(i)];
-        return std::pair { l.X, static_cast<int>(l.Label->Alignment) };
+        const LadderHeldLabel& l = *labels_[static_cast<std::size_t>(i)].Held;
+        return std::pair { l.X, static_cast<int>(l.Alignment) };
     };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
     for (std::size_t k = 0; k < order.size(); ++k) {
@@ -266,8 +225,19 @@ void LadderLabelCanvas::Placer::GroupThePinsOfEachBox()
     }
 }
 
+// The labels centred on the same side of one lead name the elements along it: each keeps clear
+// of the places where the others' painters put them.
+void LadderLabelPlacer::FindTheNeighboursAlongEachLead()
+{
+    for (Label& l : labels_)
+        for (const Label& o : labels_)
+            if (l.Held->Alignment == TextAlignment::Centre && o.Held->Alignment == TextAlignment::Centre
+                && o.Held->Lead == l.Held->Lead && o.Held->Under == l.Held->Under && o.Held->X != l.Held->X)
+                l.Neighbours.push_back(o.Held->X);
+}
+
 // The squares span what is drawn and the places a label may move to.
-void LadderLabelCanvas::Placer::ListWhatIsTaken()
+void LadderLabelPlacer::ListWhatIsTaken()
 {
     Area bounds = AreasOf(labels_.front(), labels_.front().Now, 0, 0).front();
     const auto widen = [&](const Area& a) {
@@ -280,10 +250,10 @@ void LadderLabelCanvas::Placer::ListWhatIsTaken()
         widen(a);
     for (const Area& a : textAreas_)
         widen(a);
-    for (const Placing& l : labels_)
+    for (const Label& l : labels_)
         for (const Area& a : AreasOf(l, l.Now, 0, 0))
             widen(a);
-    bounds = { bounds[0] - 100, bounds[1] - 20, bounds[2] + 100, std::max(bounds[3], foot_) };
+    bounds = { bounds[0] - 100, bounds[1] - 20, bounds[2] + 100, std::max(bounds[3], rung_.Foot) };
     elements_ = labels::TakenAreas(0, bounds);
     uprights_ = labels::TakenAreas(1, bounds);
     texts_ = labels::TakenAreas(3, bounds);
@@ -297,27 +267,27 @@ void LadderLabelCanvas::Placer::ListWhatIsTaken()
 
 // Each label's operand keeps the place where it stands without program status until the label
 // stands elsewhere: no other label moves into it, so an operand whose value finds no room has it.
-void LadderLabelCanvas::Placer::KeepEachHome()
+void LadderLabelPlacer::KeepEachHome()
 {
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        Placing& l = labels_[i];
+        Label& l = labels_[i];
         const Area home = AreasOf(l, l.Now, 0, 0).front();
         l.HomeTop = home[1];
         l.HomeBottom = home[3];
-        l.Taken.push_back(texts_.Add(home, static_cast<int>(i)));
+        l.HomeArea = texts_.Add(home, static_cast<int>(i));
+        l.Taken = { l.HomeArea };
     }
 }
 
-LadderLabelCanvas::Placer::Areas LadderLabelCanvas::Placer::AreasOf(
-    const Placing& l, const Form& f, int dx, int dy) const
+LadderLabelPlacer::Areas LadderLabelPlacer::AreasOf(const Label& l, const Form& f, int dx, int dy) const
 {
-    const int x = l.X + dx;
+    const int x = l.Held->X + dx;
     Areas areas;
-    for (int y = l.Y + dy; areas.Count < f.Count; ++areas.Count) {
+    for (int y = l.Held->Y + dy; areas.Count < f.Count; ++areas.Count) {
         const LadderTextSize size = f.Sizes[static_cast<std::size_t>(areas.Count)];
-        const int left = l.Label->Alignment == TextAlignment::Left ? x
-            : l.Label->Alignment == TextAlignment::Right           ? x - size.Width
-                                                                   : x - size.Width / 2;
+        const int left = l.Held->Alignment == TextAlignment::Left ? x
+            : l.Held->Alignment == TextAlignment::Right           ? x - size.Width
+                                                                  : x - size.Width / 2;
         areas.At[static_cast<std::size_t>(areas.Count)]
             = Area { left, y, left + size.Width, y + size.Height };
         y += size.Height;
@@ -325,31 +295,47 @@ LadderLabelCanvas::Placer::Areas LadderLabelCanvas::Placer::AreasOf(
     return areas;
 }
 
-// Within the rung, clear of the rail, over nothing else, and beside its own pin: a text level
-// with another pin of its box reads as that pin's.
-bool LadderLabelCanvas::Placer::Clear(int owner, const Area& area) const
+// Within the rung, clear of the rail, over nothing else, and beside its own pin.
+bool LadderLabelPlacer::Clear(int owner, const Area& area) const
 {
-    if (area[1] < canvas_.top_ || area[3] > foot_ || area[0] <= RailX + RailClearance || !elements_.Free(area)
-        || !uprights_.Free(area))
+    return InItsRows(owner, area) && area[0] > RailX + RailClearance
+        && !CoversANeighbour(labels_[static_cast<std::size_t>(owner)], area) && elements_.Free(area)
+        && uprights_.Free(area);
+}
+
+// Within the rung, and beside its own pin: a text level with another pin of its box reads as
+// that pin's. Wherever the line stands along its row.
+bool LadderLabelPlacer::InItsRows(int owner, const Area& area) const
+{
+    if (area[1] < rung_.Top || area[3] > rung_.Foot)
         return false;
-    const Placing& l = labels_[static_cast<std::size_t>(owner)];
+    const Label& l = labels_[static_cast<std::size_t>(owner)];
     if (area[1] >= l.HomeTop && area[3] <= l.HomeBottom)
         return true;
     for (const int k : groups_[static_cast<std::size_t>(l.Group)]) {
-        const Placing& o = labels_[static_cast<std::size_t>(k)];
+        const Label& o = labels_[static_cast<std::size_t>(k)];
         if (k != owner && area[1] < o.HomeBottom && o.HomeTop < area[3])
             return false;
     }
     return true;
 }
 
-bool LadderLabelCanvas::Placer::Fits(const Area& area, int owner)
+// A label centred over or under its element's lead keeps clear of the places where the labels
+// of the other elements along the lead on its side were put: a text over another's place reads
+// as that element's, and leaves its operand no room by it.
+bool LadderLabelPlacer::CoversANeighbour(const Label& l, const Area& area)
+{
+    return std::any_of(
+        l.Neighbours.begin(), l.Neighbours.end(), [&](int x) { return area[0] <= x && x < area[2]; });
+}
+
+bool LadderLabelPlacer::Fits(const Area& area, int owner)
 {
     --steps_;
     return Clear(owner, area) && texts_.Free(area, owner);
 }
 
-void LadderLabelCanvas::Placer::Place(Placing& l, const Form& f, int dx, int dy, const Areas& areas)
+void LadderLabelPlacer::Put(Label& l, const Form& f, int dx, int dy, const Areas& areas)
 {
     const int owner = static_cast<int>(&l - labels_.data());
     for (const int k : l.Taken)
@@ -362,44 +348,104 @@ void LadderLabelCanvas::Placer::Place(Placing& l, const Form& f, int dx, int dy,
     l.Dy = dy;
 }
 
-// The label takes the form moved from where the painter put it, when that place is free.
-bool LadderLabelCanvas::Placer::Take(int owner, const Form& f, int dx, int dy)
+// The label takes the form moved from where the painter put it, when that place is free. A form
+// with no room there at the least its lines measure is not measured.
+bool LadderLabelPlacer::Take(int owner, const Form& f, int dx, int dy)
 {
-    Placing& l = labels_[static_cast<std::size_t>(owner)];
+    Label& l = labels_[static_cast<std::size_t>(owner)];
+    if (!f.Measured) {
+        for (const Area& a : AreasOf(l, f, dx, dy))
+            if (!Clear(owner, a) || !texts_.Free(a, owner)) {
+                --steps_;
+                return false;
+            }
+        Measured(f);
+    }
     const Areas areas = AreasOf(l, f, dx, dy);
     for (const Area& a : areas)
         if (!Fits(a, owner))
             return false;
-    Place(l, f, dx, dy, areas);
+    Put(l, f, dx, dy, areas);
     return true;
 }
 
-bool LadderLabelCanvas::Placer::Centred(int owner) const
+bool LadderLabelPlacer::Centred(int owner) const
 {
-    return labels_[static_cast<std::size_t>(owner)].Label->Alignment == TextAlignment::Centre;
+    return labels_[static_cast<std::size_t>(owner)].Held->Alignment == TextAlignment::Centre;
 }
 
-// The places a label may move to, nearest first: along its element by up to half a cell when it
-// is centred over it, then a line down or up. Gives true when `tryAt` takes one; tries none once
-// the steps are spent.
-template <typename F> bool LadderLabelCanvas::Placer::Near(int owner, const Form& f, F tryAt)
+// The label takes the form at the first free place of those it may move to, nearest first: along
+// its element by up to half a cell when it is centred over it, then a line down or up. None is
+// tried once the steps are spent.
+bool LadderLabelPlacer::Moved(int owner, const Form& f)
 {
     if (Spent())
         return false;
-    if (Centred(owner))
-        for (int dx = 1; dx <= 25; ++dx)
-            if (tryAt(dx, 0) || tryAt(-dx, 0))
-                return true;
+    if (Centred(owner) && Slides(owner, f))
+        return true;
     const int height = f.Sizes[0].Height;
-    return tryAt(0, height) || tryAt(0, -height);
+    return Take(owner, f, 0, height) || Take(owner, f, 0, -height);
 }
 
-bool LadderLabelCanvas::Placer::Moved(int owner, const Form& f)
+// The label takes the form moved along its element, at the first of the places (1, -1, 2, -2
+// ... pixels) that is free, the steps spent as trying each in turn would: a step for
+// every line tried, up to the first that does not fit. The places are found for each line at
+// once, from the areas it would meet along the row.
+bool LadderLabelPlacer::Slides(int owner, const Form& f)
 {
-    return Near(owner, f, [&](int dx, int dy) { return Take(owner, f, dx, dy); });
+    Label& l = labels_[static_cast<std::size_t>(owner)];
+    const auto blockedAt = [&](const Areas& home) {
+        std::array<std::uint64_t, labels::MaxLines> blocked {};
+        for (int i = 0; i < home.Count; ++i) {
+            const Area& a = home.At[static_cast<std::size_t>(i)];
+            blocked[static_cast<std::size_t>(i)] = Unclear(owner, a) | texts_.Meeting(a, HalfCell, owner);
+        }
+        return blocked;
+    };
+    if (!f.Measured) {
+        // Nowhere along the row has room even for the least its lines measure: each place tried
+        // spends a step.
+        std::uint64_t blockedSomewhere = 0;
+        const std::array<std::uint64_t, labels::MaxLines> least = blockedAt(AreasOf(l, f, 0, 0));
+        for (int i = 0; i < f.Count; ++i)
+            blockedSomewhere |= least[static_cast<std::size_t>(i)];
+        const std::uint64_t slides
+            = labels::Shifts(-HalfCell, HalfCell, HalfCell) & ~labels::Shifts(0, 0, HalfCell);
+        if ((slides & ~blockedSomewhere) == 0) {
+            steps_ -= 2 * HalfCell;
+            return false;
+        }
+        Measured(f);
+    }
+    const Areas home = AreasOf(l, f, 0, 0);
+    const std::array<std::uint64_t, labels::MaxLines> blocked = blockedAt(home);
+    for (int d = 1; d <= HalfCell; ++d)
+        for (const int dx : { d, -d }) {
+            int fit = 0;
+            while (fit < home.Count && !(blocked[static_cast<std::size_t>(fit)] >> (dx + HalfCell) & 1))
+                ++fit;
+            steps_ -= std::min(fit + 1, home.Count);
+            if (fit == home.Count) {
+                Put(l, f, dx, 0, AreasOf(l, f, dx, 0));
+                return true;
+            }
+        }
+    return false;
 }
 
-void LadderLabelCanvas::Placer::GiveUp(Placing& l)
+// The slides along the row, a bit for each from -HalfCell on, that leave the area not Clear.
+std::uint64_t LadderLabelPlacer::Unclear(int owner, const Area& area) const
+{
+    if (!InItsRows(owner, area))
+        return ~std::uint64_t { 0 };
+    std::uint64_t unclear = labels::Shifts(-HalfCell, RailX + RailClearance - area[0], HalfCell)
+        | elements_.Meeting(area, HalfCell) | uprights_.Meeting(area, HalfCell);
+    for (const int x : labels_[static_cast<std::size_t>(owner)].Neighbours)
+        unclear |= labels::Shifts(x - area[2] + 1, x - area[0], HalfCell);
+    return unclear;
+}
+
+void LadderLabelPlacer::GiveUp(Label& l)
 {
     for (const int k : l.Taken)
         texts_.Take(k, false);
@@ -407,53 +453,46 @@ void LadderLabelCanvas::Placer::GiveUp(Placing& l)
 }
 
 // The operand whole, in the usual font where it has room, else in the smaller one; on two lines
-// where one is too wide for its place.
-std::vector<LadderLabelCanvas::Placer::Form> LadderLabelCanvas::Placer::WholeForms(const Placing& l) const
+// where one is too wide for its place. Each form is measured once it is tried.
+template <typename F> bool LadderLabelPlacer::AnyWholeForm(const Label& l, F placed) const
 {
-    std::vector<Form> forms;
     for (const bool small : { false, true })
-        if (small || !l.Small)
-            forms.push_back(Shaped(l.Operand, small));
+        if ((small || !l.Held->Small) && placed(Shaped(l.Operand, small)))
+            return true;
     for (const bool small : { false, true })
-        if ((small || !l.Small) && l.Operand.size() >= 4)
-            for (const std::size_t split : { (l.Operand.size() + 1) / 2, l.Operand.size() / 2 })
-                if (forms.back().Split != split || forms.back().Small != small)
-                    forms.push_back(Shaped(l.Operand, small, split));
-    return forms;
+        if (small || !l.Held->Small)
+            for (const std::size_t split : labels::TwoLineSplits(l.Operand.size()))
+                if (placed(Shaped(l.Operand, small, split)))
+                    return true;
+    return false;
 }
 
 // The operand whole on three lines or more, each as long as it may be: in the usual font and then
 // in the smaller one.
-std::vector<LadderLabelCanvas::Placer::Form> LadderLabelCanvas::Placer::ManyLineForms(const Placing& l) const
+template <typename F> bool LadderLabelPlacer::AnyManyLineForm(const Label& l, F placed) const
 {
-    std::vector<Form> forms;
-    const std::size_t size = l.Operand.size();
-    for (std::size_t lines = 3; lines <= labels::MaxLines; ++lines) {
-        const std::size_t each = (size + lines - 1) / lines;
-        if (each == 0 || (size + each - 1) / each != lines)
-            continue;
+    for (const labels::ManyLines& split : labels::ManyLineSplits(l.Operand.size()))
         for (const bool small : { false, true })
-            if (small || !l.Small)
-                forms.push_back(Shaped(l.Operand, small, each, each));
-    }
-    return forms;
+            if ((small || !l.Held->Small) && placed(Shaped(l.Operand, small, split.Each, split.Each)))
+                return true;
+    return false;
 }
 
-void LadderLabelCanvas::Placer::Shift(int owner, const Form& f, int dx, int dy, const Area& area)
+void LadderLabelPlacer::Shift(int owner, const Form& f, int dx, int dy, const Area& area)
 {
-    Placing& l = labels_[static_cast<std::size_t>(owner)];
+    Label& l = labels_[static_cast<std::size_t>(owner)];
     journal_.push_back({ owner, l.Now, l.Dx, l.Dy, l.Taken });
     Areas one;
     one.At[0] = area;
     one.Count = 1;
-    Place(l, f, dx, dy, one);
+    Put(l, f, dx, dy, one);
 }
 
-void LadderLabelCanvas::Placer::RollBack(std::size_t mark)
+void LadderLabelPlacer::RollBack(std::size_t mark)
 {
     while (journal_.size() > mark) {
         Before& b = journal_.back();
-        Placing& l = labels_[static_cast<std::size_t>(b.Label)];
+        Label& l = labels_[static_cast<std::size_t>(b.Label)];
         for (const int k : l.Taken)
             texts_.Take(k, false);
         for (const int k : b.Taken)
@@ -469,20 +508,25 @@ void LadderLabelCanvas::Placer::RollBack(std::size_t mark)
 // Moves a one-line label centred over its element along it, away (+1 right, -1 left), by the
 // least that clears it of what it meets, those labels ahead of it moved on in turn; never more
 // than half a cell from where its painter put it.
-bool LadderLabelCanvas::Placer::Shove(int owner, int away, int depth)
+bool LadderLabelPlacer::Shove(int owner, int away, int depth)
 {
-    const Placing& n = labels_[static_cast<std::size_t>(owner)];
+    const Label& n = labels_[static_cast<std::size_t>(owner)];
     if (!Centred(owner) || n.Now.Split != 0 || n.Taken.empty() || depth > 8)
         return false;
-    for (int d = 1; std::abs(n.Dx + away * d) <= 25; ++d) {
+    // The places along the row that are clear but of other labels, found at once; each place
+    // tried spends a step.
+    const Area home = AreasOf(n, n.Now, 0, n.Dy).front();
+    const std::uint64_t open = ~(Unclear(owner, home) | texts_.Meeting(home, HalfCell, owner, Whose::Fixed));
+    for (int d = 1; std::abs(n.Dx + away * d) <= HalfCell; ++d) {
+        --steps_;
+        if (!(open >> (n.Dx + away * d + HalfCell) & 1))
+            continue;
         const Area there = AreasOf(n, n.Now, n.Dx + away * d, n.Dy).front();
         std::vector<int> met;
-        --steps_;
-        if (!Clear(owner, there) || !texts_.FreeOfFixed(there, owner, met))
-            continue;
+        texts_.FreeOfFixed(there, owner, met);
         // One behind it keeps meeting it the nearer it stays.
         if (std::any_of(met.begin(), met.end(), [&](int k) {
-                const Placing& o = labels_[static_cast<std::size_t>(k)];
+                const Label& o = labels_[static_cast<std::size_t>(k)];
                 return (Middle(AreasOf(o, o.Now, o.Dx, o.Dy).front()) - Middle(there)) * away <= 0;
             }))
             continue;
@@ -500,7 +544,7 @@ bool LadderLabelCanvas::Placer::Shove(int owner, int away, int depth)
 
 // The label takes the one-line form at the place moved by dx, dy, its neighbours along the row
 // moved aside to make room, when it meets no element nor any text but theirs.
-bool LadderLabelCanvas::Placer::MakesRoom(int owner, const Form& f, int dx, int dy)
+bool LadderLabelPlacer::MakesRoom(int owner, const Form& f, int dx, int dy)
 {
     const Area area = AreasOf(labels_[static_cast<std::size_t>(owner)], f, dx, dy).front();
     std::vector<int> met;
@@ -510,7 +554,7 @@ bool LadderLabelCanvas::Placer::MakesRoom(int owner, const Form& f, int dx, int 
     const std::size_t mark = journal_.size();
     Shift(owner, f, dx, dy, area);
     for (const int k : met) {
-        const Placing& o = labels_[static_cast<std::size_t>(k)];
+        const Label& o = labels_[static_cast<std::size_t>(k)];
         const int side = Middle(AreasOf(o, o.Now, o.Dx, o.Dy).front()) - Middle(area);
         if (side == 0 || !Shove(k, side > 0 ? 1 : -1, 1)) {
             RollBack(mark);
@@ -522,15 +566,36 @@ bool LadderLabelCanvas::Placer::MakesRoom(int owner, const Form& f, int dx, int 
 }
 
 // The operand on one line with its neighbours moved aside, in the usual font and then in the
-// smaller one, where it stands or near it.
-bool LadderLabelCanvas::Placer::MakesRoomAnywhere(int owner)
+// smaller one, where it stands or near it, at the places Moved tries in its order. Along the row, only where
+// it is clear but of other labels is a place tried with its neighbours moved; at the others the
+// step a try spends is spent.
+bool LadderLabelPlacer::MakesRoomAnywhere(int owner)
 {
-    const Placing& l = labels_[static_cast<std::size_t>(owner)];
+    const Label& l = labels_[static_cast<std::size_t>(owner)];
     for (const bool small : { false, true }) {
+        if (!small && l.Held->Small)
+            continue;
         const Form f = Shaped(l.Operand, small);
-        if ((small || !l.Small) && (MakesRoom(owner, f, 0, 0) || Near(owner, f, [&](int dx, int dy) {
-                return MakesRoom(owner, f, dx, dy);
-            })))
+        Measured(f);
+        if (MakesRoom(owner, f, 0, 0))
+            return true;
+        if (Spent())
+            continue;
+        if (Centred(owner)) {
+            const Area home = AreasOf(l, f, 0, 0).front();
+            const std::uint64_t tried
+                = ~(Unclear(owner, home) | texts_.Meeting(home, HalfCell, owner, Whose::Fixed))
+                & texts_.Meeting(home, HalfCell, owner, Whose::Labels);
+            for (int d = 1; d <= HalfCell; ++d)
+                for (const int dx : { d, -d }) {
+                    if (!(tried >> (dx + HalfCell) & 1))
+                        --steps_;
+                    else if (MakesRoom(owner, f, dx, 0))
+                        return true;
+                }
+        }
+        const int height = f.Sizes[0].Height;
+        if (MakesRoom(owner, f, 0, height) || MakesRoom(owner, f, 0, -height))
             return true;
     }
     return false;

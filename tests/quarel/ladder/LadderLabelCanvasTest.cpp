@@ -115,16 +115,16 @@ TEST(LadderLabelCanvas, EachLabelFindsAPlaceOfItsOwnWithinItsRung)
                 c.Label(102, 45, A::Right, "16#FFFFFFFF");
             },
             { "small R 102,45 16#FFF", "small R 102,56 FFFFF" } },
-        // Long constants side by side: the first clear of the rail, the others moved on along
-        // their elements to make room.
-        { "neighbours moved aside to make room", 15,
+        // Long constants over elements side by side: the first clear of the rail, each clear of
+        // the place where the next one's painter put it, in the smaller font.
+        { "long constants side by side, each over its own element", 15,
             [](LadderCanvas& c) {
                 c.Line(RailX, 0, RailX, 50);
                 c.Label(35, 0, A::Centre, "-21474836");
                 c.Label(85, 0, A::Centre, "+10000000");
-                c.Label(120, 0, A::Centre, "Q0.4");
+                c.Label(135, 0, A::Centre, "Q0.4");
             },
-            { "text C 45,0 -21474836", "small C 102,0 +10000000", "text C 142,0 Q0.4" } },
+            { "small C 36,0 -21474836", "small C 92,0 +10000000", "text C 135,0 Q0.4" } },
         { "a neighbour moved aside moves the next on", 15,
             [](LadderCanvas& c) {
                 c.Text(20, 0, A::Left, "XX");

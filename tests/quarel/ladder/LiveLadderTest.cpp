@@ -413,3 +413,140 @@ TEST_F(LiveLabelsTest, EveryOperandShowsWhereTheRungHasNoRoomForIt)
 
 } // namespace
 } // namespace laddertest
+
+namespace laddertest {
+namespace {
+
+// Every operand of a compare stands whole by its own element: its lines centred within the
+// column of the compare's cell, the first operand above the compare's plates and the second
+// below them, its nearest line no further from them than half a cell, where they stand with the
+// text rows that went in above them; in series as in parallel, before a coil or a box, with
+// program status and without. No text stands over a wire or another text.
+TEST_F(LiveLabelsTest, EveryOperandOfACompareStandsWholeByItsOwnElement)
+{
+    // A binary mask of `digits` digits, its own for each k.
+    const auto mask = [](int digits, int k) {
+        std::string m = "2#";
+        for (int d = 0; d < digits; ++d)
+            m += ((d * 7 + k * 3) % 5 < 2) ? '1' : '0';
+        return m;
+    };
+    // `n` compares in series, words or double words against masks, into a coil.
+    const auto series = [&](int n, bool words) {
+        std::vector<std::string> lines;
+        for (int k = 0; k < n; ++k)
+            lines.push_back(std::string(k == 0 ? "LD" : "A") + (words ? "W" : "D") + (k % 2 ? "< " : ">= ")
+                + (words ? "VW" + std::to_string(2 * k) : "VD" + std::to_string(4 * k)) + ", "
+                + mask(words ? 16 : 32, k));
+        lines.push_back("= Q0.0");
+        return lines;
+    };
+    const std::vector<std::vector<std::string>> cases = {
+        { "LDD>= VD0, 2#00010001000100010001000100010001", "AD< VD4, 2#11100000111000001110000011100000",
+            "= Q0.0" },
+        series(3, true),
+        series(4, true),
+        series(6, true),
+        series(8, true),
+        series(8, false),
+        // A long mask as the first operand of the rung's first compare, into a box.
+        { "LDD<> 2#10101010101010101, VD4", "INCW VW4" },
+        { "LDD<> 2#1010101010101010, VD4", "INCW VW4" },
+        { "LDD<> 2#10101010101010101, VD4", "MOVW VW0, VW2" },
+        { "LDD<> 2#10101010101010101, VD4", "MOVD VD0, VD8" },
+        { "LDD<> 2#10101010101010101, VD4", "-I VW0, VW2" },
+        { "LDD<> 2#10101010101010101, VD4", "+I VW0, VW2" },
+        { "LDD<> 2#10101010101010101, VD4", "DIV VW0, VD8" },
+        // In parallel, and in parallel to a series.
+        { "LDD>= VD0, 2#00010001000100010001000100010001", "OD< VD4, 2#11100000111000001110000011100000",
+            "= Q0.2" },
+        { "LDW>= VW0, 2#0001000100010001", "AW< VW2, 2#1110000011100000", "OW= VW4, 2#1010101010101010",
+            "= Q0.3" },
+    };
+    SetCpu(224);
+    for (const std::vector<std::string>& lines : cases) {
+        std::vector<std::string> rows { "NETWORK 1" };
+        for (const std::string& line : lines)
+            rows.push_back(enginetest::Row(line));
+        for (const std::string_view line : { "NETWORK 2", "LD I0.0", "= Q1.0", "END_ORGANIZATION_BLOCK" })
+            rows.push_back(enginetest::Row(line));
+        LoadRaw(rows);
+        plc.Run.GoRun();
+        Ticks(1);
+        for (const bool status : { false, true }) {
+            SCOPED_TRACE(lines.front() + " / " + lines[1] + " (" + std::to_string(lines.size()) + " lines)"
+                + (status ? " with" : " without") + " status");
+            canvas.Clear();
+            std::vector<RungShot> drawn;
+            LadderVerdicts verdicts;
+            LadderPaintPass pass(canvas, s, status, &verdicts);
+            pass.OnNetwork = [&](const LadderRung& rung, bool isDrawn, int top) {
+                if (isDrawn)
+                    drawn.push_back({ top, true, rung });
+            };
+            pass.Run();
+            ExpectEachTextOnItsOwn();
+            ExpectClearOfTheRailAndTheWires();
+            const std::vector<TextArea> areas = TextAreas(canvas);
+            for (const RungShot& shot : drawn) {
+                const LadderVerdicts::Painted* painted = verdicts.PaintedOf(shot.Rung.Index);
+                ASSERT_NE(painted, nullptr);
+                // The height of the rows that went in at y or above it.
+                const auto rowsAbove = [&](int y) {
+                    int height = 0;
+                    for (const LadderTextRows::Row& r : painted->Rows.Rows)
+                        if (shot.Top + r.At <= y)
+                            height += r.Height;
+                    return height;
+                };
+                for (int column = 0; column < 40; ++column)
+                    for (int row = 0; row < 40; ++row) {
+                        const LadderCell cell = shot.Rung.Grid.Get(column, row);
+                        if (!InAny(cell.Code, { codes::LdCompares, codes::ACompares, codes::OCompares }))
+                            continue;
+                        const std::string line = s.Program.RawRow(cell.Line).Text();
+                        const std::size_t comma = line.find(',');
+                        const std::string operands[2] = { line.substr(7, comma - 7), line.substr(comma + 2) };
+                        const int left = RailX + CellSize * column;
+                        const int y = shot.Top + CellSize * row;
+                        const int platesTop = y + 18 + rowsAbove(y + 18);
+                        const int platesBottom = platesTop + 14;
+                        for (int which = 0; which < 2; ++which) {
+                            const std::string& operand = operands[which];
+                            // A block of lines, one under the other, that reads as the operand.
+                            bool found = false;
+                            for (std::size_t i = 0; i < areas.size() && !found; ++i) {
+                                std::string words;
+                                std::size_t k = i;
+                                for (; k < areas.size() && words.size() < operand.size()
+                                     && (k == i || areas[k].Top == areas[k - 1].Bottom);
+                                     ++k)
+                                    words += areas[k].Words;
+                                if (words != operand
+                                    && !(k == i + 1 && words.ends_with("=" + operand)
+                                        && words.find('=') == words.size() - operand.size() - 1))
+                                    continue;
+                                const int top = areas[i].Top;
+                                const int bottom = areas[k - 1].Bottom;
+                                const bool inColumn = std::all_of(
+                                    areas.begin() + static_cast<std::ptrdiff_t>(i),
+                                    areas.begin() + static_cast<std::ptrdiff_t>(k), [&](const TextArea& a) {
+                                        const int middle = (a.Left + a.Right) / 2;
+                                        return middle >= left && middle <= left + CellSize;
+                                    });
+                                const bool byItsPlates = which == 0
+                                    ? bottom <= platesTop && platesTop - bottom <= HalfCell
+                                    : top >= platesBottom && top - platesBottom <= HalfCell;
+                                found = inColumn && byItsPlates;
+                            }
+                            EXPECT_TRUE(found) << operand << " of \"" << line
+                                               << "\" by its compare in column " << column << ", row " << row;
+                        }
+                    }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace laddertest
