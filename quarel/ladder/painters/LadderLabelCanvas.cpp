@@ -175,8 +175,12 @@ LadderLabelPlacer& LadderLabelCanvas::Placer(int foot, long long& steps)
     }
     placerRows_ = rows_.Revision();
     placerManyLines_ = manyLines_;
-    return placer_.emplace(
-        target_, LadderLabelPlacer::Rung { *standing, top_, foot + rows_.Height(), manyLines_ }, steps);
+    const LadderLabelPlacer::Rung rung { standing, top_, foot + rows_.Height(), manyLines_ };
+    if (placer_)
+        placer_->Reset(rung);
+    else
+        placer_.emplace(target_, rung, steps);
+    return *placer_;
 }
 
 void LadderLabelCanvas::Hand(const Placing& placing)
