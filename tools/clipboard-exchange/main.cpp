@@ -250,8 +250,8 @@ int RunClicker(int argc, char** argv)
     const auto setI00 = [&io](int value) {
         const morvane::scene::PressHolds::Bytes before = morvane::scene::PressHolds::Packed(io.InputBitImage);
         io.InputBitImage.Set(0, 0, value);
-        io.Holds.HoldChanges(
-            before, io.InputBitImage, morvane::scene::SideBit(morvane::scene::PlcSide::Quarel));
+        io.Holds.HoldChanges(before, io.InputBitImage,
+            morvane::scene::SideBit(morvane::scene::PlcSide::Quarel), NowNs() / 1000000);
     };
     const int halfTickMs = static_cast<int>(periodNs / 2000000);
     int made = 0;

@@ -298,13 +298,13 @@ TEST_F(TickTest, ClicksQuarelDoesNotAnswerForTwoSecondsAreDroppedAndNeverSentLat
     QuarelReads();
     Tick();
     // Quarel's exchange ends: Morvane's own text stays on the clipboard. Three START clicks.
+    const std::int64_t clicked = clock.NowMicroseconds();
     for (int i = 0; i < 3; ++i)
         ClickPushButton();
     Tick();
-    const std::int64_t firstUnanswered = clock.NowMicroseconds();
     EXPECT_EQ(SentIb0(), 1);
     // The press is held for two seconds of ticks without an answer, then the button as it is.
-    while (clock.NowMicroseconds() - firstUnanswered < 2000000) {
+    while (clock.NowMicroseconds() - clicked < 2000000) {
         EXPECT_EQ(SentIb0(), 1);
         Tick();
     }
@@ -330,6 +330,37 @@ TEST_F(TickTest, ClicksQuarelDoesNotAnswerForTwoSecondsAreDroppedAndNeverSentLat
     EXPECT_EQ(SentIb0(), 1);
     Tick();
     EXPECT_EQ(SentIb0(), 1) << "held until Quarel's text shows it";
+}
+
+TEST_F(TickTest, ClicksQuarelDoesNotReadWithinTwoSecondsAreDroppedThoughItAnswers)
+{
+    StartQuietly();
+    AddPushButton();
+    Command(Id::ModeSimulation);
+    Command(Id::Run);
+    Tick();
+    QuarelReads();
+    Tick();
+    // Quarel only exports: its text goes on showing the inputs its program last read, the
+    // button at rest. Three START clicks.
+    const auto quarelExports = [this] { Clipboard().WriteText(exchange::WriteQuarelText({})); };
+    const std::int64_t clicked = clock.NowMicroseconds();
+    for (int i = 0; i < 3; ++i)
+        ClickPushButton();
+    quarelExports();
+    Tick();
+    while (clock.NowMicroseconds() - clicked < 2000000) {
+        EXPECT_EQ(SentIb0(), 1);
+        quarelExports();
+        Tick();
+    }
+    EXPECT_EQ(SentIb0(), 0);
+    // Quarel exchanges again: none of the three clicks comes.
+    for (int tick = 0; tick < 10; ++tick) {
+        QuarelReads();
+        Tick();
+        EXPECT_EQ(SentIb0(), 0) << tick;
+    }
 }
 
 TEST_F(TickTest, ATickThatComesWhileABoxOfATickIsUpIsSkipped)
