@@ -257,6 +257,15 @@ Nanos QuarelAtRest(RunningPair& pair)
     return at;
 }
 
+// Both programs running the example pair, Quarel's text showing both buttons at rest and the
+// motor off.
+void StartAtRest(std::unique_ptr<RunningPair>& pair, const std::string& display, const std::string& folder)
+{
+    pair = std::make_unique<RunningPair>(display, folder);
+    ASSERT_TRUE(pair->Start()) << pair->Problem() << " (logs in " << folder << ")";
+    ASSERT_NE(QuarelAtRest(*pair), 0) << "Quarel never showed both buttons at rest";
+}
+
 // Morvane's texts from `since` on show a press and then, once Morvane has dropped what it held
 // for Quarel, both buttons at rest.
 bool WaitForDroppedHold(RunningPair& pair, Nanos since)
@@ -289,9 +298,7 @@ void ExpectNoClickReachesQuarel(RunningPair& pair, Nanos since)
 // and Quarel, reading again, never sees one of those clicks: the motor does not start by itself.
 TEST_F(PairTest, ClicksMadeWhileQuarelDoesNotReadAreNeverSentLater)
 {
-    pair = std::make_unique<RunningPair>(xvfb.Display(), folder);
-    ASSERT_TRUE(pair->Start()) << pair->Problem() << " (logs in " << folder << ")";
-    ASSERT_NE(QuarelAtRest(*pair), 0) << "Quarel never showed both buttons at rest";
+    ASSERT_NO_FATAL_FAILURE(StartAtRest(pair, xvfb.Display(), folder));
     Desktop desktop(xvfb.Display());
     pair->Quarel().Pause();
     const Nanos paused = Now();
@@ -309,9 +316,7 @@ TEST_F(PairTest, ClicksMadeWhileQuarelDoesNotReadAreNeverSentLater)
 // clicks two seconds after the first, and once Quarel exchanges again none of them is played.
 TEST_F(PairTest, ClicksMadeWhileQuarelOnlyExportsAreNeverPlayedLater)
 {
-    pair = std::make_unique<RunningPair>(xvfb.Display(), folder);
-    ASSERT_TRUE(pair->Start()) << pair->Problem() << " (logs in " << folder << ")";
-    ASSERT_NE(QuarelAtRest(*pair), 0) << "Quarel never showed both buttons at rest";
+    ASSERT_NO_FATAL_FAILURE(StartAtRest(pair, xvfb.Display(), folder));
     Desktop desktop(xvfb.Display());
     const auto quarelWindow = desktop.WaitForWindow(" - Quarel$", 10000);
     ASSERT_TRUE(quarelWindow);
@@ -340,9 +345,7 @@ TEST_F(PairTest, ClicksMadeWhileQuarelOnlyExportsAreNeverPlayedLater)
 // soon as Morvane sends the press, it starts the motor.
 TEST_F(PairTest, AStartClickedUnderAQuestionCountsWhenTheBoxIsAnsweredWithinTwoSeconds)
 {
-    pair = std::make_unique<RunningPair>(xvfb.Display(), folder);
-    ASSERT_TRUE(pair->Start()) << pair->Problem() << " (logs in " << folder << ")";
-    ASSERT_NE(QuarelAtRest(*pair), 0) << "Quarel never showed both buttons at rest";
+    ASSERT_NO_FATAL_FAILURE(StartAtRest(pair, xvfb.Display(), folder));
     Desktop desktop(xvfb.Display());
     const auto quarelWindow = desktop.WaitForWindow(" - Quarel$", 10000);
     ASSERT_TRUE(quarelWindow);
