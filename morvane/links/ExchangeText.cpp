@@ -22,7 +22,7 @@ bool TakeQuarelText(std::string_view quarelText, PlantIo& io, std::int64_t nowMs
     for (int j = 0; j < exchange::IoWordCount; ++j)
         io.AnalogOutputWords.Set(2 * j, fields->AnalogOutputs[static_cast<std::size_t>(j)]);
     if (fields->InputsRead)
-        io.Holds.Echoed(scene::PlcSide::Quarel, *fields->InputsRead);
+        io.Holds.Echoed(scene::PlcSide::Quarel, *fields->InputsRead, nowMs);
     return true;
 }
 

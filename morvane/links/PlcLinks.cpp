@@ -83,7 +83,7 @@ void PlcLinks::ExchangeConnected(
         io.InputByteImage = packed;
         io.HoldInputBytes(side);
         if (exchangeWithPlc()) {
-            io.Holds.Acknowledged(side);
+            io.Holds.Acknowledged(side, nowMs);
         } else {
             io.Holds.Unanswered(side, nowMs);
         }

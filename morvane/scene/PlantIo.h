@@ -5,8 +5,8 @@
 // unpacks output bytes 0-7 into them; bytes 8-15 exist because the S7-1200 and S7-1500 exchanges
 // carry IB8-IB15 (sent as 0) and QB8-QB15. Every access is checked: reads outside give 0, writes
 // outside are dropped, because the addresses come from settings and scene files. The presses
-// and releases each PLC side has not yet answered are held in what it is sent while it answers
-// at all (PressHolds).
+// and releases each PLC side has not yet answered are held in what it is sent for at most about
+// two seconds (PressHolds).
 
 #include "base/CheckedArray.h"
 #include "morvane/scene/BitImage.h"

@@ -27,14 +27,14 @@ PressHolds::Bytes PressHolds::Packed(const BitImage& bits)
     return bytes;
 }
 
-void PressHolds::HoldChanges(const Bytes& before, const BitImage& now, unsigned sides)
+void PressHolds::HoldChanges(const Bytes& before, const BitImage& now, unsigned sides, std::int64_t nowMs)
 {
     std::vector<Change> operation;
     for (int byte = 0; byte < ByteCount; ++byte) {
         const int changed = now.Pack(byte) ^ before[static_cast<std::size_t>(byte)];
         for (int bit = 0; bit < 8; ++bit)
             if ((changed >> bit) & 1)
-                operation.push_back({ byte, bit, (now.Pack(byte) >> bit) & 1, operations_ });
+                operation.push_back({ byte, bit, (now.Pack(byte) >> bit) & 1, operations_, nowMs });
     }
     if (operation.empty())
         return;
@@ -106,31 +106,39 @@ void PressHolds::Drop(Side& side)
     side.PastValue = {};
 }
 
+void PressHolds::DropOverdue(Side& side, std::int64_t nowMs)
+{
+    // The first change is the oldest: those after it were made later.
+    if (!side.Changes.empty() && nowMs - side.Changes.front().MadeMs >= LimitMs)
+        Drop(side);
+}
+
 void PressHolds::Answered(Side& side)
 {
     side.UnansweredSince.reset();
     side.Silent = false;
 }
 
-void PressHolds::Acknowledged(PlcSide plcSide)
+void PressHolds::Acknowledged(PlcSide plcSide, std::int64_t nowMs)
 {
     Side& side = sides_[Index(plcSide)];
     Answered(side);
     EndFirstOperation(side);
+    DropOverdue(side, nowMs);
 }
 
-void PressHolds::Echoed(PlcSide plcSide, const Bytes& inputs)
+void PressHolds::Echoed(PlcSide plcSide, const Bytes& inputs, std::int64_t nowMs)
 {
     Side& side = sides_[Index(plcSide)];
     Answered(side);
     const std::vector<Change>& changes = side.Changes;
-    for (const Change& c : changes) {
-        if (c.Operation != changes.front().Operation)
-            break;
-        if (((inputs[static_cast<std::size_t>(c.Byte)] >> c.Bit) & 1) != c.Value)
-            return;
-    }
-    EndFirstOperation(side);
+    const bool read = std::all_of(changes.begin(), changes.end(), [&](const Change& c) {
+        return c.Operation != changes.front().Operation
+            || ((inputs[static_cast<std::size_t>(c.Byte)] >> c.Bit) & 1) == c.Value;
+    });
+    if (read)
+        EndFirstOperation(side);
+    DropOverdue(side, nowMs);
 }
 
 void PressHolds::Unanswered(PlcSide plcSide, std::int64_t nowMs)
@@ -138,10 +146,11 @@ void PressHolds::Unanswered(PlcSide plcSide, std::int64_t nowMs)
     Side& side = sides_[Index(plcSide)];
     if (!side.UnansweredSince)
         side.UnansweredSince = nowMs;
-    if (nowMs - *side.UnansweredSince < SilenceMs)
-        return;
-    side.Silent = true;
-    Drop(side);
+    if (nowMs - *side.UnansweredSince >= LimitMs) {
+        side.Silent = true;
+        Drop(side);
+    }
+    DropOverdue(side, nowMs);
 }
 
 void PressHolds::Clear()

@@ -12,11 +12,13 @@
 // shows it there; a real PLC answers a change when it acknowledges the write that carried it.
 // An imported S5 program needs none: its scan runs in the tick that sends the press.
 //
-// A press is held for a side only while that side answers at all (a new Quarel text, an
-// acknowledged write). A side that has given no answer for SilenceMs is sent the bits as they
-// stand: what it was held is dropped, and clicks made while it stays silent are not held, so a
-// side that comes back (an exchange switched on again, a cable plugged in) is never sent a
-// string of old clicks that would start a machine by itself.
+// A press reaches a side within about two seconds or never. A change the side has not read
+// LimitMs after it was made is dropped with those held after it, whether the side answers
+// meanwhile or not, and the side is sent the bits as they stand: a Quarel that only exports (its
+// text then echoes what its program last read, as under a question box) or a PLC that stops
+// taking writes is never sent a string of old clicks that would start a machine by itself when
+// it reads again. A side that has given no answer at all (no new Quarel text, no acknowledged
+// write) for LimitMs holds nothing: clicks made while it stays silent are not held.
 
 #include "morvane/scene/BitImage.h"
 #include "morvane/scene/LinkState.h"
@@ -45,11 +47,12 @@ class PressHolds {
 public:
     static constexpr int ByteCount = 8; // the bytes the tick packs and sends
     // Changes kept per side. Past that an operation is not held, nor any after it until those
-    // held are done: the side gets their bits as they stood before them until then, and then the
-    // bits as they are.
+    // held are done or dropped: the side gets their bits as they stood before them until then,
+    // and then the bits as they are.
     static constexpr int Capacity = 256;
-    // How long a side may give no answer before it is no longer waited for.
-    static constexpr std::int64_t SilenceMs = 2000;
+    // How long a change waits for its side to read it, and a side may give no answer, before it
+    // is no longer waited for.
+    static constexpr std::int64_t LimitMs = 2000;
 
     using Bytes = std::array<int, ByteCount>;
 
@@ -57,26 +60,26 @@ public:
     static Bytes Packed(const BitImage& bits);
 
     // The bits of IB0-IB7 that differ between `before` and the image now, one operation's
-    // changes, are kept for each side in `sides` after the operations it already holds (not
-    // for a side that has gone silent).
-    void HoldChanges(const Bytes& before, const BitImage& now, unsigned sides);
+    // changes made at `nowMs` (a monotonic clock in milliseconds), are kept for each side in
+    // `sides` after the operations it already holds (not for a side that has gone silent).
+    void HoldChanges(const Bytes& before, const BitImage& now, unsigned sides, std::int64_t nowMs);
 
     // `packed`, byte `byte` as the bits show it now, as `side` is to be sent it: as it stood
     // right after the first operation held for the side.
     int Sent(PlcSide side, int byte, int packed) const;
 
-    // What one exchange with a side brought.
+    // What one exchange with a side brought at `nowMs`; each then drops what has waited
+    // LimitMs unread.
     // The side acknowledged what it was last sent: the first operation held for it is done.
-    void Acknowledged(PlcSide side);
+    void Acknowledged(PlcSide side, std::int64_t nowMs);
     // The side shows it has read `inputs`: the first operation is done when they show all its
     // changes.
-    void Echoed(PlcSide side, const Bytes& inputs);
-    // No answer, at `nowMs` on a monotonic clock in milliseconds: once the side's exchanges have
-    // had none for SilenceMs its holds are dropped.
+    void Echoed(PlcSide side, const Bytes& inputs, std::int64_t nowMs);
+    // No answer: once the side's exchanges have had none for LimitMs its holds are dropped.
     void Unanswered(PlcSide side, std::int64_t nowMs);
 
     bool Holds(PlcSide side) const { return !sides_[Index(side)].Changes.empty(); }
-    // Whether the side has given no answer for SilenceMs.
+    // Whether the side has given no answer for LimitMs.
     bool Silent(PlcSide side) const { return sides_[Index(side)].Silent; }
     // Every side back to nothing held and not yet heard from.
     void Clear();
@@ -87,6 +90,7 @@ private:
         int Bit;
         int Value;
         long long Operation;
+        std::int64_t MadeMs;
     };
     struct Side {
         std::vector<Change> Changes; // by operation, in their order
@@ -103,6 +107,8 @@ private:
     // The first operation held for the side ends.
     static void EndFirstOperation(Side& side);
     static void Drop(Side& side);
+    // Drops everything held for the side once its first change has waited LimitMs.
+    static void DropOverdue(Side& side, std::int64_t nowMs);
 
     std::array<Side, PlcSideCount> sides_;
     long long operations_ = 0;

@@ -215,8 +215,8 @@ private:
     bool inTick_ = false;
     // A run-mode release that comes before a tick has sent its press waits for the tick after
     // the one that sends it, so that the plant and an S5 program's scan see the press (what
-    // goes to Quarel or a real PLC keeps it until that side has taken it or stopped answering:
-    // PressHolds).
+    // goes to Quarel or a real PLC keeps it until that side has taken it, for about two seconds
+    // at most: PressHolds).
     struct HeldRelease {
         scene::ScenePoint Point;
         long long Tick = 0; // ticksRun_ when it came

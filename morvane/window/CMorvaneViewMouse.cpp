@@ -8,6 +8,8 @@
 #include "morvane/scene/SelectionGeometry.h"
 #include "morvane/scene/SensorBeam.h"
 #include "platform/drawing/Dc.h"
+#include "platform/timers/MonotonicClock.h"
+#include "platform/windows/App.h"
 #include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
 
@@ -415,7 +417,9 @@ void CMorvaneView::Operate(const std::function<scene::OperationRepaint(scene::El
     const scene::PressHolds::Bytes before = scene::PressHolds::Packed(io.InputBitImage);
     scene::ElementOperation elements(state_);
     ApplyRepaint(operation(elements));
-    io.Holds.HoldChanges(before, io.InputBitImage, scene::PlcSidesInUse(state_.Modes, state_.Links));
+    // The tick times its exchanges on the same clock.
+    io.Holds.HoldChanges(before, io.InputBitImage, scene::PlcSidesInUse(state_.Modes, state_.Links),
+        GetApp().Clock().NowMicroseconds() / 1000);
 }
 
 void CMorvaneView::ApplyRepaint(const scene::OperationRepaint& repaint)

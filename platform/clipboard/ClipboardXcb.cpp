@@ -91,6 +91,8 @@ struct ClipboardXcb::Impl {
     bool Locked = false;
     bool LockStale = false; // the last wait ran out: the holder is taken for hung
     std::optional<Clock::time_point> PeerSeen; // when another of our programs' text was read
+    // That program's window, watched so that a program which has ended is not waited for.
+    xcb_window_t PeerWindow = XCB_NONE;
     int PeerTextsInARow = 0; // our last reads that found another of our programs' text
     std::vector<OutgoingTransfer> Transfers;
     std::unique_ptr<QSocketNotifier> Notifier;
@@ -231,10 +233,11 @@ struct ClipboardXcb::Impl {
     // While our last text is still the clipboard's, the other program has not exchanged since
     // we wrote it. When that one keeps up with us (it wrote before each of our last two reads),
     // its turn is due: it was held up by a busy machine, or we were and are catching up, and
-    // our next write would replace that text unread. The exchange then waits a little for the
-    // other's turn. A program that exchanges less often would not come in time: waiting for
-    // it would only slow this one down. One that stopped costs one wait, as its text is then
-    // missing from our next read.
+    // our next write would replace that text unread. The exchange then waits for the other's
+    // turn, as long as a busy machine may hold the other up. A program that exchanges less
+    // often would not come in time: waiting for it would only slow this one down. One that
+    // stopped costs one wait, as its text is then missing from our next read; one that has
+    // ended (its window gone) none.
     void LetPeerGoFirst()
     {
         const auto now = Clock::now();
@@ -243,7 +246,8 @@ struct ClipboardXcb::Impl {
             return;
         const auto deadline = now + std::chrono::microseconds(Options.PeerTurnUs);
         const int fd = xcb_get_file_descriptor(Connection);
-        for (ProcessRequests(); Owned && !Broken() && Clock::now() < deadline; ProcessRequests()) {
+        for (ProcessRequests(); Owned && PeerSeen && !Broken() && Clock::now() < deadline;
+             ProcessRequests()) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
             pollfd readable { fd, POLLIN, 0 };
             poll(&readable, 1, static_cast<int>(left.count()));
@@ -324,6 +328,13 @@ struct ClipboardXcb::Impl {
         case XCB_PROPERTY_NOTIFY:
             ContinueTransfer(*reinterpret_cast<const xcb_property_notify_event_t*>(event.get()));
             break;
+        case XCB_DESTROY_NOTIFY:
+            if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get())->window == PeerWindow) {
+                PeerWindow = XCB_NONE;
+                PeerSeen.reset();
+                PeerTextsInARow = 0;
+            }
+            break;
         default:
             // Errors of requests to windows that went away, and answers to reads that gave up.
             break;
@@ -371,7 +382,7 @@ struct ClipboardXcb::Impl {
         if (data.size() > UINT32_MAX)
             return false;
         // Incremental: the requestor deletes the property for every next chunk.
-        const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        const std::uint32_t mask = EventsOf(requestor) | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(Connection, requestor, XCB_CW_EVENT_MASK, &mask);
         const auto size = static_cast<std::uint32_t>(data.size());
         xcb_change_property(Connection, XCB_PROP_MODE_REPLACE, requestor, property, A.Incr, 32, 1, &size);
@@ -406,8 +417,32 @@ struct ClipboardXcb::Impl {
         const bool stillUsed = std::any_of(Transfers.begin(), Transfers.end(),
             [&](const OutgoingTransfer& t) { return t.Requestor == requestor; });
         if (!stillUsed) {
-            const std::uint32_t none = XCB_EVENT_MASK_NO_EVENT;
-            xcb_change_window_attributes(Connection, requestor, XCB_CW_EVENT_MASK, &none);
+            const std::uint32_t mask = EventsOf(requestor);
+            xcb_change_window_attributes(Connection, requestor, XCB_CW_EVENT_MASK, &mask);
+        }
+    }
+
+    // What we watch on another program's window: its end when it is our other program's, its
+    // properties while a transfer to it runs.
+    std::uint32_t EventsOf(xcb_window_t window) const
+    {
+        const bool transfer = std::any_of(Transfers.begin(), Transfers.end(),
+            [&](const OutgoingTransfer& t) { return t.Requestor == window; });
+        return (window == PeerWindow ? XCB_EVENT_MASK_STRUCTURE_NOTIFY : XCB_EVENT_MASK_NO_EVENT)
+            | (transfer ? XCB_EVENT_MASK_PROPERTY_CHANGE : XCB_EVENT_MASK_NO_EVENT);
+    }
+
+    void WatchPeer(xcb_window_t owner)
+    {
+        if (owner == PeerWindow)
+            return;
+        const xcb_window_t before = PeerWindow;
+        PeerWindow = owner;
+        for (const xcb_window_t window : { before, owner }) {
+            if (window == XCB_NONE)
+                continue;
+            const std::uint32_t mask = EventsOf(window);
+            xcb_change_window_attributes(Connection, window, XCB_CW_EVENT_MASK, &mask);
         }
     }
 
@@ -620,6 +655,7 @@ std::optional<std::string> ClipboardXcb::ReadText()
         peerText = bytes.has_value();
         if (bytes) {
             d.PeerSeen = Clock::now();
+            d.WatchPeer(*owner);
         } else {
             const auto deadline = Clock::now() + std::chrono::milliseconds(d.Options.ReplyTimeoutMs);
             ConvertResult result = d.Convert(d.A.Utf8String, deadline);

@@ -22,7 +22,7 @@
 // going idle. Waiting programs take turns with the one that holds it. One waits at most
 // LockTimeoutMs, serving requests meanwhile, and then goes ahead without it. A read that
 // finds the program's own text still on the clipboard, while the other exchanges at least as
-// often, first gives the other a short turn to read that text: one of the two was held up.
+// often, first gives the other a turn to read that text: one of the two was held up.
 
 #include "platform/clipboard/Clipboard.h"
 
@@ -37,9 +37,10 @@ struct ClipboardXcbOptions {
     int ReplyTimeoutMs = 100; // longest wait for the owner's answer to a read
     int TransferTimeoutMs = 1000; // longest incremental transfer, either way
     int LockTimeoutMs = 1000; // longest wait for the other program's exchange to end
-    // Longest wait for the other program to read our text first: two ticks of the system timer
-    // (15.625 ms), as the other may be held up by a busy machine too.
-    int PeerTurnUs = 31250;
+    // Longest wait for the other program to read our text first. A loaded machine holds a
+    // program up for hundreds of milliseconds at times (with two ticks of the system timer,
+    // 31.25 ms, texts were replaced unread), and the turn ends as soon as the other writes.
+    int PeerTurnUs = 500000;
     std::size_t ChunkBytes = 0; // texts above this go incrementally; 0: 256 KiB or less
     std::size_t MaxTextBytes = 16u << 20; // a larger text from another program is refused
 };

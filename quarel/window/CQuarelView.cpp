@@ -462,7 +462,7 @@ void CQuarelView::OnInterchangeIO()
 
 void CQuarelView::OnEndInterchangeIO()
 {
-    // Only the flag: memory, the cycles mode and the RUN and STOP marks stay.
+    // The PLC stops without its memory cleared; the cycles mode stays.
     engine_.Exchange.EndExchange();
 }
 

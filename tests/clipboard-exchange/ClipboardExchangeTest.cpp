@@ -54,10 +54,8 @@ TEST(ClipboardExchange, EqualRatesEachSideSeesNineTenthsOfTheOthersTexts)
 
 TEST(ClipboardExchange, UnequalRatesLoseNothingOfTheSlowSide)
 {
-    // The slow side's turn for the fast one to read its text lasts longer than a loaded machine
-    // holds the fast side up, so what is lost shows the exchange, not the machine.
-    const Figures f = RunPair("--seconds 20 --period-a 15625 --period-b 109375 --peer-turn-us 500000"
-        + std::string(SameGridPoints));
+    const Figures f
+        = RunPair("--seconds 20 --period-a 15625 --period-b 109375" + std::string(SameGridPoints));
     ASSERT_EQ(Number(f, "exit"), 0);
     ExpectNoOperationBlockedOneSecond(f);
     // The fast side sees every text of the slow side...

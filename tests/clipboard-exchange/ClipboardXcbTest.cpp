@@ -426,8 +426,9 @@ TEST_F(XServerTest, AProgramLetsTheOtherReadItsTextBeforeReplacingIt)
     }
 }
 
-TEST_F(XServerTest, AProgramWaitsTwoTicksOfTheSystemTimerForTheOther)
+TEST_F(XServerTest, AProgramWaitsItsTurnForAnOtherHeldUpButNotForOneThatHasEnded)
 {
+    const auto turn = std::chrono::microseconds(ClipboardXcbOptions().PeerTurnUs);
     auto quarel = Connect();
     auto morvane = Connect();
     ASSERT_TRUE(quarel && morvane);
@@ -435,12 +436,33 @@ TEST_F(XServerTest, AProgramWaitsTwoTicksOfTheSystemTimerForTheOther)
     EXPECT_EQ(morvane->ReadText(), "E/S Q0");
     ASSERT_TRUE(morvane->WriteText("E/S M1"));
 
-    // Quarel does not come: Morvane gives it its turn, and goes on long before the lock's limit.
-    const auto start = Clock::now();
-    EXPECT_EQ(morvane->ReadText(), "E/S M1");
-    const auto waited = Clock::now() - start;
-    EXPECT_GE(waited, std::chrono::microseconds(31250));
-    EXPECT_LT(waited, std::chrono::milliseconds(ClipboardXcbOptions().LockTimeoutMs / 2));
+    // Quarel is held up far longer than two ticks of the system timer: Morvane's next exchange
+    // waits for it, and Morvane's text is not replaced unread.
+    auto read = std::async(std::launch::async, [&] { return morvane->ReadText(); });
+    EXPECT_EQ(read.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    EXPECT_EQ(quarel->ReadText(), "E/S M1");
+    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
+    EXPECT_EQ(read.get(), "E/S Q1");
+    ASSERT_TRUE(morvane->WriteText("E/S M2"));
+
+    // Quarel does not come: Morvane waits its turn out once, then not again.
+    auto start = Clock::now();
+    EXPECT_EQ(morvane->ReadText(), "E/S M2");
+    EXPECT_GE(Clock::now() - start, turn);
+    ASSERT_TRUE(morvane->WriteText("E/S M3"));
+    start = Clock::now();
+    EXPECT_EQ(morvane->ReadText(), "E/S M3");
+    EXPECT_LT(Clock::now() - start, turn / 2);
+    ASSERT_TRUE(morvane->WriteText("E/S M4"));
+
+    // Quarel ends while Morvane's text is unread: Morvane does not wait for it.
+    StartExchanging(*quarel, *morvane);
+    EXPECT_EQ(morvane->ReadText(), "E/S Q0");
+    ASSERT_TRUE(morvane->WriteText("E/S M5"));
+    quarel.reset();
+    start = Clock::now();
+    EXPECT_EQ(morvane->ReadText(), "E/S M5");
+    EXPECT_LT(Clock::now() - start, turn / 2);
 }
 
 TEST_F(XServerTest, AProgramDoesNotWaitForOneThatExchangesLessOften)

@@ -257,87 +257,133 @@ Nanos QuarelAtRest(RunningPair& pair)
     return at;
 }
 
-// START and STOP clicked while Quarel reads nothing (held up as a machine that has ended its
-// exchange): Morvane keeps the first press for two seconds, then sends the buttons as they are,
-// and Quarel, reading again, never sees one of those clicks: the motor does not start by itself.
-TEST_F(PairTest, ClicksMadeWhileQuarelDoesNotReadAreNeverSentLater)
+// Both programs running the example pair, Quarel's text showing both buttons at rest and the
+// motor off.
+void StartAtRest(std::unique_ptr<RunningPair>& pair, const std::string& display, const std::string& folder)
 {
-    pair = std::make_unique<RunningPair>(xvfb.Display(), folder);
+    pair = std::make_unique<RunningPair>(display, folder);
     ASSERT_TRUE(pair->Start()) << pair->Problem() << " (logs in " << folder << ")";
     ASSERT_NE(QuarelAtRest(*pair), 0) << "Quarel never showed both buttons at rest";
-    Desktop desktop(xvfb.Display());
-    pair->Quarel().Pause();
-    const Nanos paused = Now();
-    for (int i = 0; i < 6; ++i)
-        desktop.Click(pair->ScreenX(i % 2 == 0 ? 55 : 105), pair->ScreenY(55));
-    // Morvane's text: the first press, and then the buttons at rest.
-    const bool droppedHold = WaitUntil(
+}
+
+// Morvane's texts from `since` on show a press and then, once Morvane has dropped what it held
+// for Quarel, both buttons at rest.
+bool WaitForDroppedHold(RunningPair& pair, Nanos since)
+{
+    return WaitUntil(
         [&] {
-            const auto morvane = ExchangeWrites(ReadTrace(pair->MorvaneTrace()), paused, Now());
-            const auto pressed = std::find_if(
-                morvane.begin(), morvane.end(), [](const ExchangeWrite& w) { return !AtRest(w, true); });
+            const auto morvane = ExchangeWrites(ReadTrace(pair.MorvaneTrace()), since, Now());
+            const auto pressed = std::find_if(morvane.begin(), morvane.end(),
+                [](const ExchangeWrite& w) { return !AtRest(w, true) || !AtRest(w, false); });
             return std::any_of(pressed, morvane.end(),
                 [](const ExchangeWrite& w) { return AtRest(w, true) && AtRest(w, false); });
         },
         60000);
-    const Nanos resumed = Now();
-    pair->Quarel().Resume();
-    ASSERT_TRUE(droppedHold) << "Morvane's text kept a click for a Quarel that did not read";
+}
 
-    ASSERT_TRUE(WaitForTraces(pair->QuarelTrace(), "clipboard-write", resumed, 40, 60000))
+// Forty texts of Quarel's from `since` on show both buttons at rest and the motor off: no click
+// made before reached its program.
+void ExpectNoClickReachesQuarel(RunningPair& pair, Nanos since)
+{
+    ASSERT_TRUE(WaitForTraces(pair.QuarelTrace(), "clipboard-write", since, 40, 60000))
         << "Quarel did not go on";
-    const auto quarel = ExchangeWrites(ReadTrace(pair->QuarelTrace()), resumed, Now());
-    for (const ExchangeWrite& w : quarel) {
+    for (const ExchangeWrite& w : ExchangeWrites(ReadTrace(pair.QuarelTrace()), since, Now())) {
         EXPECT_TRUE(AtRest(w, true) && AtRest(w, false)) << "Quarel read IB0 = " << w.InputByte0;
         EXPECT_EQ(w.OutputByte0 & 1, 0) << "the motor started by itself";
     }
 }
 
-// START clicked in RUN while Quarel asks "Place CPU in STOP mode?": the box holds the program
-// up, Quarel's text goes on showing the inputs the program read, so Morvane keeps the press
-// (past the two seconds after which it drops a side that gives no answer), and the program
-// starts the motor once the box is answered "No".
-TEST_F(PairTest, AStartClickedWhileQuarelAsksAQuestionReachesItsProgram)
+// START and STOP clicked while Quarel reads nothing (held up as a machine that has ended its
+// exchange): Morvane keeps the first press for two seconds, then sends the buttons as they are,
+// and Quarel, reading again, never sees one of those clicks: the motor does not start by itself.
+TEST_F(PairTest, ClicksMadeWhileQuarelDoesNotReadAreNeverSentLater)
 {
-    pair = std::make_unique<RunningPair>(xvfb.Display(), folder);
-    ASSERT_TRUE(pair->Start()) << pair->Problem() << " (logs in " << folder << ")";
-    ASSERT_NE(QuarelAtRest(*pair), 0) << "Quarel never showed both buttons at rest";
+    ASSERT_NO_FATAL_FAILURE(StartAtRest(pair, xvfb.Display(), folder));
+    Desktop desktop(xvfb.Display());
+    pair->Quarel().Pause();
+    const Nanos paused = Now();
+    for (int i = 0; i < 6; ++i)
+        desktop.Click(pair->ScreenX(i % 2 == 0 ? 55 : 105), pair->ScreenY(55));
+    const bool droppedHold = WaitForDroppedHold(*pair, paused);
+    const Nanos resumed = Now();
+    pair->Quarel().Resume();
+    ASSERT_TRUE(droppedHold) << "Morvane's text kept a click for a Quarel that did not read";
+    ExpectNoClickReachesQuarel(*pair, resumed);
+}
+
+// START and STOP clicked while Quarel only exports: its text goes on showing the inputs its
+// program last read, as under a question box, so it answers without reading. Morvane drops the
+// clicks two seconds after the first, and once Quarel exchanges again none of them is played.
+TEST_F(PairTest, ClicksMadeWhileQuarelOnlyExportsAreNeverPlayedLater)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtRest(pair, xvfb.Display(), folder));
     Desktop desktop(xvfb.Display());
     const auto quarelWindow = desktop.WaitForWindow(" - Quarel$", 10000);
     ASSERT_TRUE(quarelWindow);
+    Nanos since = Now();
     desktop.Focus(*quarelWindow);
-    desktop.Keys({ "alt+c", "Right", "s" }); // "PLC" > "STOP"
-    const auto box = desktop.WaitForWindow("^STOP$", 10000);
-    ASSERT_TRUE(box) << "no question";
+    desktop.Keys({ "alt+c", "Right", "x" }); // "PLC" > "Export Input/Output"
+    ASSERT_TRUE(WaitForTrace(pair->QuarelTrace(), "pane", "1 RUN-Exp", since, 10000)) << "no export";
 
     const Nanos clicked = Now();
-    desktop.Click(pair->ScreenX(55), pair->ScreenY(55));
-    // Three seconds of Morvane's texts from the first that sends the press.
-    const auto firstPressed = [](const std::vector<ExchangeWrite>& writes) {
-        return std::find_if(
-            writes.begin(), writes.end(), [](const ExchangeWrite& w) { return !AtRest(w, true); });
-    };
-    std::vector<ExchangeWrite> morvane;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            morvane = ExchangeWrites(ReadTrace(pair->MorvaneTrace()), clicked, Now());
-            const auto pressed = firstPressed(morvane);
-            return pressed != morvane.end() && morvane.back().At - pressed->At > 3 * Second;
-        },
-        60000))
-        << "the press was never sent, or Morvane stopped writing";
-    const Nanos waited = morvane.back().At;
-    EXPECT_TRUE(std::all_of(firstPressed(morvane), morvane.cend(), [](const ExchangeWrite& w) {
-        return !AtRest(w, true);
-    })) << "the press ended while the program waited";
-    const auto whileAsked = ExchangeWrites(ReadTrace(pair->QuarelTrace()), clicked, waited);
-    ASSERT_FALSE(whileAsked.empty()) << "Quarel's exchange stopped under the box";
-    for (const ExchangeWrite& w : whileAsked)
-        EXPECT_TRUE(AtRest(w, true) && (w.OutputByte0 & 1) == 0) << "IB0 " << w.InputByte0;
+    for (int i = 0; i < 6; ++i)
+        desktop.Click(pair->ScreenX(i % 2 == 0 ? 55 : 105), pair->ScreenY(55));
+    ASSERT_TRUE(WaitForDroppedHold(*pair, clicked)) << "Morvane's text kept a click Quarel did not read";
 
-    const Nanos answered = Now();
-    desktop.Focus(*box);
-    desktop.Keys({ "n" });
+    since = Now();
+    desktop.Focus(*quarelWindow);
+    desktop.Keys({ "alt+c", "Right", "i" }); // "PLC" > "Interchange Input/Output"
+    ASSERT_TRUE(WaitForTrace(pair->QuarelTrace(), "pane", "1 RUN-Int", since, 10000)) << "no exchange";
+    ExpectNoClickReachesQuarel(*pair, since);
+    EXPECT_TRUE(pair->Quarel().Running());
+    EXPECT_TRUE(pair->Morvane().Running());
+}
+
+// START clicked in RUN while Quarel asks "Place CPU in STOP mode?": the box holds the program
+// up and Quarel's text goes on showing the inputs the program read. Answered "No" once Morvane
+// has dropped the press, two seconds after the click, the program never sees it; answered as
+// soon as Morvane sends the press, it starts the motor.
+TEST_F(PairTest, AStartClickedUnderAQuestionCountsWhenTheBoxIsAnsweredWithinTwoSeconds)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtRest(pair, xvfb.Display(), folder));
+    Desktop desktop(xvfb.Display());
+    const auto quarelWindow = desktop.WaitForWindow(" - Quarel$", 10000);
+    ASSERT_TRUE(quarelWindow);
+    const auto ask = [&] {
+        desktop.Focus(*quarelWindow);
+        desktop.Keys({ "alt+c", "Right", "s" }); // "PLC" > "STOP"
+        return desktop.WaitForWindow("^STOP$", 10000);
+    };
+    const auto answerNo = [&](const std::string& box) {
+        desktop.Focus(box);
+        desktop.Keys({ "n" });
+    };
+
+    auto box = ask();
+    ASSERT_TRUE(box) << "no question";
+    Nanos clicked = Now();
+    desktop.Click(pair->ScreenX(55), pair->ScreenY(55));
+    ASSERT_TRUE(WaitForDroppedHold(*pair, clicked)) << "Morvane kept the press past two seconds";
+    const auto whileAsked = ExchangeWrites(ReadTrace(pair->QuarelTrace()), clicked, Now());
+    ASSERT_FALSE(whileAsked.empty()) << "Quarel's exchange stopped under the box";
+    Nanos answered = Now();
+    answerNo(*box);
+    ExpectNoClickReachesQuarel(*pair, answered);
+
+    box = ask();
+    ASSERT_TRUE(box) << "no second question";
+    clicked = Now();
+    desktop.Click(pair->ScreenX(55), pair->ScreenY(55));
+    bool sent = false;
+    for (const Nanos until = clicked + 10 * Second; !sent && Now() < until;
+         SleepUntil(Now() + Second / 100)) {
+        const auto morvane = ExchangeWrites(ReadTrace(pair->MorvaneTrace()), clicked, Now());
+        sent = std::any_of(
+            morvane.begin(), morvane.end(), [](const ExchangeWrite& w) { return !AtRest(w, true); });
+    }
+    ASSERT_TRUE(sent) << "the press was never sent";
+    answered = Now();
+    answerNo(*box);
     EXPECT_TRUE(WaitUntil(
         [&] {
             const auto quarel = ExchangeWrites(ReadTrace(pair->QuarelTrace()), answered, Now());
@@ -345,7 +391,7 @@ TEST_F(PairTest, AStartClickedWhileQuarelAsksAQuestionReachesItsProgram)
                 [](const ExchangeWrite& w) { return (w.OutputByte0 & 1) == 1; });
         },
         60000))
-        << "the program never saw the press";
+        << "the program never saw the press, answered " << (answered - clicked) / 1000000 << " ms after it";
     EXPECT_TRUE(pair->Quarel().Running());
     EXPECT_TRUE(pair->Morvane().Running());
 }

@@ -1,16 +1,12 @@
 // Two programs exchanging their I/O texts on the X11 clipboard, as Quarel and Morvane do.
 //
 //   clipboard-exchange pair --period-a US --period-b US --seconds S [--phase-b US] [--logs DIR]
-//                           [--peer-turn-us US]
 //       starts its own Xvfb and two peers on it, and prints what each peer saw and how long
 //       each clipboard operation blocked (max, p99, median), as key=value lines (a.* and b.*). With --logs
 //       the peers' tick logs are kept in DIR/a.log and DIR/b.log.
-//   clipboard-exchange peer --role quarel|morvane --period US --epoch NS --seconds S [--phase US]
-//                           [--peer-turn-us US]
+//   clipboard-exchange peer --role quarel|morvane --period US --seconds S [--phase US] [--epoch NS]
 //       one peer: on every tick of its grid it reads the other's text, then writes its own
-//       with the tick's sequence number in it, and at the end prints its log. --peer-turn-us
-//       sets how long a read waits at most for the other to read its text first (the
-//       programs' own when not given).
+//       with the tick's sequence number in it, and at the end prints its log.
 //   clipboard-exchange clicks --clicks N --lengths MS,MS,... --period-quarel US --period-morvane US
 //       starts its own Xvfb and two peers on it: Morvane's side of the exchange (the links'
 //       ExchangeStep over the plant's I/O), which clicks I0.0 N times halfway between two of
@@ -22,14 +18,16 @@
 //   clipboard-exchange clicker ... / echo ...   the two peers of "clicks"
 //
 // Ticks fall on a grid of the monotonic clock, shared by both processes, starting at the
-// epoch plus the phase. The Quarel peer puts its sequence number in AQW0, the Morvane peer in
-// AIW0, so each finds the other's number in the field it reads and 0 in its own text.
+// epoch plus the phase. A peer started without --epoch prints "ready" once it can exchange and
+// reads the epoch from its standard input: the tool sends it when both peers are ready, so that
+// the time a loaded machine takes to start them is not counted as time they exchanged. The
+// Quarel peer puts its sequence number in AQW0, the Morvane peer in AIW0, so each finds the
+// other's number in the field it reads and 0 in its own text.
 
 #include "exchange/IoExchangeText.h"
 #include "morvane/links/ExchangeText.h"
 #include "morvane/scene/PlantIo.h"
 #include "platform/clipboard/Clipboard.h"
-#include "platform/clipboard/ClipboardXcb.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,8 +43,8 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iostream>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -98,27 +96,30 @@ std::int64_t Percentile(std::vector<std::int64_t> values, double fraction)
 
 // --- one peer ---------------------------------------------------------------------------------
 
+// The epoch: --epoch, or the one the tool sends once both peers have said they are ready.
+std::int64_t Epoch(const std::map<std::string, std::string>& options)
+{
+    if (options.count("epoch") != 0)
+        return Number(options, "epoch", NowNs());
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string line;
+    if (!std::getline(std::cin, line) || line.empty())
+        return NowNs();
+    return std::stoll(line);
+}
+
 int RunPeer(int argc, char** argv)
 {
     const auto options = Options(argc, argv, 2);
     const bool quarel = options.count("role") != 0 && options.at("role") == "quarel";
     const std::int64_t periodNs = Number(options, "period", 15625) * 1000;
-    const std::int64_t originNs = Number(options, "epoch", NowNs()) + Number(options, "phase", 0) * 1000;
-    const std::int64_t endNs = originNs + Number(options, "seconds", 20) * 1000000000;
 
     QGuiApplication app(argc, argv);
-    const platform::CodePage codePage
-        = quarel ? platform::CodePage::Windows1252 : platform::CodePage::Windows1250;
-    std::unique_ptr<platform::Clipboard> clipboard;
-    if (options.count("peer-turn-us") != 0) {
-        platform::ClipboardXcbOptions xcbOptions;
-        xcbOptions.TextCodePage = codePage;
-        xcbOptions.PeerTurnUs = static_cast<int>(Number(options, "peer-turn-us", xcbOptions.PeerTurnUs));
-        clipboard
-            = platform::ClipboardXcb::Connect(qEnvironmentVariable("DISPLAY").toStdString(), xcbOptions);
-    }
-    if (clipboard == nullptr)
-        clipboard = platform::CreateClipboard(codePage);
+    auto clipboard = platform::CreateClipboard(
+        quarel ? platform::CodePage::Windows1252 : platform::CodePage::Windows1250);
+    const std::int64_t originNs = Epoch(options) + Number(options, "phase", 0) * 1000;
+    const std::int64_t endNs = originNs + Number(options, "seconds", 20) * 1000000000;
     std::vector<Tick> ticks;
     int sequence = 0;
     QTimer timer;
@@ -250,8 +251,8 @@ int RunClicker(int argc, char** argv)
     const auto setI00 = [&io](int value) {
         const morvane::scene::PressHolds::Bytes before = morvane::scene::PressHolds::Packed(io.InputBitImage);
         io.InputBitImage.Set(0, 0, value);
-        io.Holds.HoldChanges(
-            before, io.InputBitImage, morvane::scene::SideBit(morvane::scene::PlcSide::Quarel));
+        io.Holds.HoldChanges(before, io.InputBitImage,
+            morvane::scene::SideBit(morvane::scene::PlcSide::Quarel), NowNs() / 1000000);
     };
     const int halfTickMs = static_cast<int>(periodNs / 2000000);
     int made = 0;
@@ -259,7 +260,7 @@ int RunClicker(int argc, char** argv)
     int ticks = 0;
     int lastClickTick = 0;
     bool done = false;
-    GridTicker ticker(Number(options, "epoch", NowNs()), periodNs, [&] {
+    GridTicker ticker(Epoch(options), periodNs, [&] {
         const std::string peer = clipboard->ReadText().value_or(std::string());
         // The reader's text (no RUN digit) shows the end mark once it has read it.
         const auto read = exchange::ReadMorvaneText(peer);
@@ -308,7 +309,7 @@ int RunEcho(int argc, char** argv)
     int releases = 0;
     int i00 = 0;
     int afterEndMark = -1;
-    GridTicker ticker(Number(options, "epoch", NowNs()), periodNs, [&] {
+    GridTicker ticker(Epoch(options), periodNs, [&] {
         if (const auto read = exchange::ReadMorvaneText(clipboard->ReadText().value_or(std::string()));
             read && read->RunRequest) {
             image.InputBytes = read->InputBytes;
@@ -472,15 +473,27 @@ std::optional<std::pair<QByteArray, QByteArray>> RunPeers(
     // zero; the strict string checks of sanitizer builds would stop the peers there.
     const QString asan = environment.value("ASAN_OPTIONS");
     environment.insert("ASAN_OPTIONS", (asan.isEmpty() ? "" : asan + ":") + "strict_string_checks=0");
-    // Both peers start ticking together once both have had time to start.
-    const QString epoch = QString::number(NowNs() + 1500000000);
     QProcess peerA;
     QProcess peerB;
     for (QProcess* peer : { &peerA, &peerB }) {
         peer->setProcessEnvironment(environment);
         peer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        peer->start(QCoreApplication::applicationFilePath(),
-            (peer == &peerA ? argumentsA : argumentsB) + QStringList { "--epoch", epoch });
+        peer->start(QCoreApplication::applicationFilePath(), peer == &peerA ? argumentsA : argumentsB);
+    }
+    // Both start ticking together once both can exchange, however long a loaded machine takes
+    // to start them.
+    for (QProcess* peer : { &peerA, &peerB }) {
+        while (!peer->canReadLine() && peer->waitForReadyRead(limitMs)) { }
+        if (peer->readLine() != "ready\n") {
+            std::fprintf(stderr, "a peer did not start\n");
+            return std::nullopt;
+        }
+    }
+    const QByteArray epoch = QByteArray::number(static_cast<qlonglong>(NowNs() + 100000000)) + "\n";
+    for (QProcess* peer : { &peerA, &peerB }) {
+        peer->write(epoch);
+        peer->waitForBytesWritten(limitMs);
+        peer->closeWriteChannel();
     }
     const bool finished = peerA.waitForFinished(limitMs) && peerB.waitForFinished(limitMs);
     server.terminate();
@@ -501,19 +514,12 @@ int RunPair(int argc, char** argv)
     const std::int64_t phaseB = Number(options, "phase-b", 0);
     const std::int64_t seconds = Number(options, "seconds", 20);
 
-    QStringList peerTurn;
-    if (options.count("peer-turn-us") != 0)
-        peerTurn = QStringList { "--peer-turn-us", QString::fromStdString(options.at("peer-turn-us")) };
-
     QCoreApplication app(argc, argv);
-    const auto outputs
-        = RunPeers(QStringList { "peer", "--role", "quarel", "--period", QString::number(periodA), "--phase",
-                       "0", "--seconds", QString::number(seconds) }
-                + peerTurn,
-            QStringList { "peer", "--role", "morvane", "--period", QString::number(periodB), "--phase",
-                QString::number(phaseB), "--seconds", QString::number(seconds) }
-                + peerTurn,
-            static_cast<int>(seconds * 1000 + 60000));
+    const auto outputs = RunPeers({ "peer", "--role", "quarel", "--period", QString::number(periodA),
+                                      "--phase", "0", "--seconds", QString::number(seconds) },
+        { "peer", "--role", "morvane", "--period", QString::number(periodB), "--phase",
+            QString::number(phaseB), "--seconds", QString::number(seconds) },
+        static_cast<int>(seconds * 1000 + 60000));
     if (!outputs)
         return 3;
     const QByteArray& outputA = outputs->first;

@@ -186,6 +186,8 @@ void ClipboardExchange::EndExchange()
     s.ExchangeModeFlag = 0;
     s.PlcRunFlag = 0;
     plc_.Host.SetToolbarButton(InterchangeCommandId, false);
+    // The marks and the toolbar show the PLC stopped, as the status pane and the panel do.
+    plc_.Run.ShowStopOnToolbar();
     EmptyClipboard();
     // The panel shows the PLC's state, as the status pane does: its RUN lamp and label go.
     s.FullRepaintFlag = 1;

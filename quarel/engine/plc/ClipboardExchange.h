@@ -37,7 +37,7 @@ public:
     // The Interchange command: exchange mode on (export off, the clipboard emptied) or off.
     void SwitchExchange();
     // The End Interchange command: exchange off and the PLC out of RUN, without clearing the
-    // memory; the clipboard is emptied and the panel repainted.
+    // memory; STOP shown on the toolbar, the clipboard emptied and the panel repainted.
     void EndExchange();
 
     // The failure texts of the two steps.

@@ -81,7 +81,35 @@ private:
     int LayOutLine(int h);
     // The layout rules for line h. May move h past a pattern.
     void Layout(int& h, int code, bool merged);
+    // Its steps. After AENO the chain goes on from the box's ENO.
+    void GoOnFromEno();
+    // A counter's box, right of the rungs of its inputs.
+    void PlaceCounter(int h, int code);
+    // After a counter whose inputs were laid out apart, what follows goes on from the rows used
+    // before them.
+    void GoOnAboveParkedInputs(int h, int code);
+    // The NOT of an SR or RS latch shape places its box and moves h past the shape; false for
+    // any other NOT.
+    bool PlaceBistable(int& h);
+    // ALD, OLD, LPS, LRD and LPP.
+    void LayOutStackLine(int h);
+    void JoinAld();
+    void OpenStackPoint(engine::LineView before);
+    void NextStackBranch();
+    void LastStackBranch(int h);
     void LayOutLd(int h, int code);
+    // Its steps. The network's first LD starts at the rail; a later one reads ahead for what
+    // joins its block to the logic before it (ALD, OLD, a counter, a CALL or a latch).
+    void StartAtTheRail();
+    void ReadWhatJoinsTheBlock(int h);
+    // Then it starts below or beside the logic before it: a counter's further input from its
+    // node or at the rail, on a clear row, or laid out apart where stack branches follow it.
+    void HangCounterInputFromItsNode(engine::LineView before, bool counterInput);
+    void StartAfterContacts(engine::LineView before, bool stopping);
+    void StartAfterStackLine(int h, engine::LineView before, bool stopping, bool counterInput);
+    void StartCounterInputAtTheRail(int h, bool counterInput);
+    void MoveCounterInputToAClearRow();
+    void ParkCounterInputs();
     void LayOutA(int h, int code);
     void LayOutO(int h, int code);
     void LayOutOutput(int h, int code, bool merged);
@@ -106,6 +134,8 @@ private:
     // The next stack branch after a lamp on a counter's inputs laid out apart starts where the
     // branches before them end.
     void LeaveParkedChain();
+    // The next counter's inputs laid out apart start below those laid out apart so far.
+    void LowerNextParkingRow();
     // A counter's input wire runs left over empty cells to what stands before it. Where that is
     // a coil, which hands nothing on, the wire starts at the node it reads instead; where it is
     // a box, at the box's right edge.

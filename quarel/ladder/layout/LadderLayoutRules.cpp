@@ -85,25 +85,8 @@ void LadderLayout::Right()
 void LadderLayout::Layout(int& h, int code, bool merged)
 {
     const LineView line = Row(h);
-    const LineView before = Row(h - 1);
-
     if (code == codes::Aeno) {
-        // The chain goes on from the box's right edge; a branch below it starts below the rows the
-        // box takes. A CALL's box hands on its ENO on its enable's row as a box does.
-        const bool box = PreviousIsBox();
-        const int row = box || previousCode_ == codes::Call ? boxRow_ : branchTopRows_[0];
-        // The ENO wire is drawn once something stands after it: alone it would join nothing.
-        if (enoWirePending_)
-            HWire(enoWire_.At, enoWire_.From, enoWire_.To);
-        enoWire_ = { false, row, cursorColumn_ + 2, cursorColumn_ + 3 };
-        enoWirePending_ = true;
-        // The chain is in series with the box: the branch still starts where the box's rung does,
-        // so a block joined in parallel after it (OLD, O) comes in from there.
-        cursorColumn_ += 3;
-        branchEndColumns_[0] = cursorColumn_;
-        cursorRow_ = row;
-        branchTopRows_[0] = row;
-        branchBottomRows_[0] = box ? row + boxRows_ - 1 : row;
+        GoOnFromEno();
         return;
     }
     if (codes::Counters.Holds(previousCode_)
@@ -136,149 +119,85 @@ void LadderLayout::Layout(int& h, int code, bool merged)
         }
         LayOutOutput(h, code, merged);
     }
-    if (codes::Counters.Holds(code)) {
-        if (code == codes::Ctud) {
-            cursorRow_ = branchTopRows_[2];
-            cursorColumn_ = std::max(
-                { cursorColumn_, branchEndColumns_[0], branchEndColumns_[1], branchEndColumns_[2] });
-            values_.BoxColumn = cursorColumn_;
-            Place(code, h);
-            values_.BoxInputRows = { branchTopRows_[2], branchTopRows_[1], branchTopRows_[0] };
-        } else {
-            cursorRow_ = branchTopRows_[1];
-            cursorColumn_ = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1] });
-            values_.BoxColumn = cursorColumn_;
-            Place(code, h);
-            values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], 0 };
-        }
-        values_.Counters.push_back({ h, values_.BoxColumn, values_.BoxInputRows });
-        cursorRow_ = branchTopRows_[0];
-        if (parkingLine_ == h) {
-            parkingLine_ = -1;
-            // The next counter's inputs laid out apart start below these.
-            for (int r = nextParkingRow_; r < LadderGrid::Size; ++r)
-                for (int c = 0; c < LadderGrid::Size; ++c)
-                    if (grid_.Get(c, r).Code != 0)
-                        nextParkingRow_ = r + 1;
-            // The counter leaves its inputs on the stack: the next stack branch reads its first
-            // input's rung, which ends where the counter's wire begins.
-            counterInputsLeft_ = code != codes::Ctud;
-            counterNodeColumn_ = branchEndColumns_[1];
-            counterNodeRow_ = branchTopRows_[1];
-            // What follows is laid out as if the inputs laid out apart took no row, but for
-            // contacts and coils that go on from its last input, below those inputs.
-            chainBelowParked_ = !EndsStackBranch(Row(h + 1));
-            parkedInputRow_ = values_.BoxInputRows[code == codes::Ctud ? 2 : 1];
-            cursorRow_ = rowBeforeParking_;
-            lowestBranchRow_ = lowestBeforeParking_;
-            branchTopRows_[0] = rowBeforeParking_;
-            branchBottomRows_[0] = rowBeforeParking_;
-        } else if (!parked_.empty() && !parkingGivenUp_) {
-            // Another counter: the parked one keeps its own place, so its inputs can still be
-            // moved below the branches, where the straight layout leaves them apart.
-            rung_.OutputPartwayAlong = true;
-            if (!goOnBelow_)
-                parkingGivenUp_ = true;
-        }
-    }
+    if (codes::Counters.Holds(code))
+        PlaceCounter(h, code);
     if (code == codes::Call)
         LayOutCall(h);
-    bool pattern = false;
-    if (line.StartsWith("NOT")) {
-        const bool sr = LadderClassifier::IsSrPattern(program_, h);
-        if (sr || LadderClassifier::IsRsPattern(program_, h)) {
-            pattern = true;
-            cursorRow_ = branchTopRows_[1];
-            cursorColumn_ = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1] });
-            values_.BoxColumn = cursorColumn_;
-            Place(sr ? codes::SrBox : codes::RsBox, h);
-            rung_.Bistables.push_back({ h, sr ? codes::SrBox : codes::RsBox });
-            values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], values_.BoxInputRows[2] };
-            cursorRow_ = branchTopRows_[0];
-            cursorColumn_ = values_.BoxColumn + 3;
-            cursorRow_ = values_.BoxInputRows[0];
-            const int after = h + (sr ? 4 : 8);
-            const LineView following = Row(after);
-            if (!(IsNetworkHeading(following) || following.StartsWith("SUBR") || following.StartsWith("INTE")
-                    || following.StartsWith("END_") || following.StartsWith("***")
-                    || following.StartsWith("AEN") || OpensRung(after)))
-                HWire(cursorRow_, cursorColumn_ - 2, cursorColumn_);
-            h += sr ? 3 : 7;
-        }
-    }
-    if (codes::NotAndEdges.Holds(code) && !pattern) {
+    if (line.StartsWith("NOT") && PlaceBistable(h))
+        return;
+    if (codes::NotAndEdges.Holds(code)) {
         LayOutNot(h, code);
         return;
     }
-    if (line.StartsWith("ALD")) {
-        cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
-        PopBranch();
-        // The joined block ends the chain it joins: what follows an output after it hangs there.
-        branchEndColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
-        return;
+    LayOutStackLine(h);
+}
+
+void LadderLayout::GoOnFromEno()
+{
+    // The chain goes on from the box's right edge; a branch below it starts below the rows the
+    // box takes. A CALL's box hands on its ENO on its enable's row as a box does.
+    const bool box = PreviousIsBox();
+    const int row = box || previousCode_ == codes::Call ? boxRow_ : branchTopRows_[0];
+    // The ENO wire is drawn once something stands after it: alone it would join nothing.
+    if (enoWirePending_)
+        HWire(enoWire_.At, enoWire_.From, enoWire_.To);
+    enoWire_ = { false, row, cursorColumn_ + 2, cursorColumn_ + 3 };
+    enoWirePending_ = true;
+    // The chain is in series with the box: the branch still starts where the box's rung does,
+    // so a block joined in parallel after it (OLD, O) comes in from there.
+    cursorColumn_ += 3;
+    branchEndColumns_[0] = cursorColumn_;
+    cursorRow_ = row;
+    branchTopRows_[0] = row;
+    branchBottomRows_[0] = box ? row + boxRows_ - 1 : row;
+}
+
+void LadderLayout::PlaceCounter(int h, int code)
+{
+    if (code == codes::Ctud) {
+        cursorRow_ = branchTopRows_[2];
+        cursorColumn_
+            = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1], branchEndColumns_[2] });
+        values_.BoxColumn = cursorColumn_;
+        Place(code, h);
+        values_.BoxInputRows = { branchTopRows_[2], branchTopRows_[1], branchTopRows_[0] };
+    } else {
+        cursorRow_ = branchTopRows_[1];
+        cursorColumn_ = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1] });
+        values_.BoxColumn = cursorColumn_;
+        Place(code, h);
+        values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], 0 };
     }
-    if (line.StartsWith("OLD")) {
-        LayOutOld();
-        return;
+    values_.Counters.push_back({ h, values_.BoxColumn, values_.BoxInputRows });
+    cursorRow_ = branchTopRows_[0];
+    if (parkingLine_ == h) {
+        GoOnAboveParkedInputs(h, code);
+    } else if (!parked_.empty() && !parkingGivenUp_) {
+        // Another counter: the parked one keeps its own place, so its inputs can still be
+        // moved below the branches, where the straight layout leaves them apart.
+        rung_.OutputPartwayAlong = true;
+        if (!goOnBelow_)
+            parkingGivenUp_ = true;
     }
-    if (line.StartsWith("LPS")) {
-        if (before.StartsWith("LPP"))
-            lowestBranchRow_ = cursorRow_;
-        if (before.StartsWith("ALD"))
-            cursorRow_ = branchTopRows_[0];
-        // After an O the branches start at the node where the OR joins, right of all its rows.
-        if (LadderClassifier::IsO(before))
-            cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
-        branchStartColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
-        if (before.StartsWith("ALD"))
-            lowestBranchRow_ = branchTopRows_[0];
-        lpsRows_[0] = cursorRow_;
-        ++openStackPoints_;
-        PushBranch();
-    }
-    if (line.StartsWith("LRD") || line.StartsWith("LPP")) {
-        enoWirePending_ = false; // the branch ends with the box
-        if (chainBelowParked_)
-            LeaveParkedChain();
-    }
-    if (line.StartsWith("LRD")) {
-        cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
-        branchStartColumns_[0] = branchStartColumns_[1];
-        branchTopRows_[0] = branchTopRows_[1];
-        branchEndColumns_[0] = branchEndColumns_[1];
-        branchBottomRows_[0] = branchBottomRows_[1];
-        cursorColumn_ = branchStartColumns_[0];
-        ++cursorRow_;
-        branchTopRows_[0] = cursorRow_;
-        branchBottomRows_[0] = cursorRow_;
-        if (counterInputsLeft_)
-            HangFromCounterInput();
-        else
-            BranchWire(cursorColumn_, lpsRows_[1], cursorRow_);
-    } else if (line.StartsWith("LPP")) {
-        openStackPoints_ = std::max(0, openStackPoints_ - 1);
-        const int below = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
-        if (!Row(h + 1).StartsWith("LPS")) {
-            cursorRow_ = below;
-        } else if (below != cursorRow_) {
-            // A stack point nested on the last branch starts there too, below a branch that
-            // took more rows than its first.
-            rung_.OutputPartwayAlong = true;
-            if (goOnBelow_)
-                cursorRow_ = below;
-        }
-        PopBranch();
-        cursorColumn_ = branchStartColumns_[0];
-        ++cursorRow_;
-        branchTopRows_[0] = cursorRow_;
-        branchBottomRows_[0] = cursorRow_;
-        if (counterInputsLeft_) {
-            HangFromCounterInput();
-            counterInputsLeft_ = false;
-        } else {
-            BranchWire(cursorColumn_, lpsRows_[0], cursorRow_);
-        }
-    }
+}
+
+void LadderLayout::GoOnAboveParkedInputs(int h, int code)
+{
+    parkingLine_ = -1;
+    LowerNextParkingRow();
+    // The counter leaves its inputs on the stack: the next stack branch reads its first
+    // input's rung, which ends where the counter's wire begins.
+    counterInputsLeft_ = code != codes::Ctud;
+    counterNodeColumn_ = branchEndColumns_[1];
+    counterNodeRow_ = branchTopRows_[1];
+    // What follows is laid out as if the inputs laid out apart took no row, but for
+    // contacts and coils that go on from its last input, below those inputs.
+    chainBelowParked_ = !EndsStackBranch(Row(h + 1));
+    parkedInputRow_ = values_.BoxInputRows[code == codes::Ctud ? 2 : 1];
+    cursorRow_ = rowBeforeParking_;
+    lowestBranchRow_ = lowestBeforeParking_;
+    branchTopRows_[0] = rowBeforeParking_;
+    branchBottomRows_[0] = rowBeforeParking_;
 }
 
 void LadderLayout::LayOutCall(int h)
@@ -340,12 +259,127 @@ void LadderLayout::LayOutCall(int h)
     cursorRow_ = callRow + boxRows_ - 1;
 }
 
+bool LadderLayout::PlaceBistable(int& h)
+{
+    const bool sr = LadderClassifier::IsSrPattern(program_, h);
+    if (!sr && !LadderClassifier::IsRsPattern(program_, h))
+        return false;
+    cursorRow_ = branchTopRows_[1];
+    cursorColumn_ = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1] });
+    values_.BoxColumn = cursorColumn_;
+    Place(sr ? codes::SrBox : codes::RsBox, h);
+    rung_.Bistables.push_back({ h, sr ? codes::SrBox : codes::RsBox });
+    values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], values_.BoxInputRows[2] };
+    cursorColumn_ = values_.BoxColumn + 3;
+    cursorRow_ = values_.BoxInputRows[0];
+    const int after = h + (sr ? 4 : 8);
+    const LineView following = Row(after);
+    // The wire from the box's output is drawn only where the rung goes on after the latch.
+    if (!(ClosesNetwork(following) || following.StartsWith("AEN") || OpensRung(after)))
+        HWire(cursorRow_, cursorColumn_ - 2, cursorColumn_);
+    h += sr ? 3 : 7;
+    return true;
+}
+
+void LadderLayout::LayOutStackLine(int h)
+{
+    const LineView line = Row(h);
+    if (line.StartsWith("ALD")) {
+        JoinAld();
+    } else if (line.StartsWith("OLD")) {
+        LayOutOld();
+    } else if (line.StartsWith("LPS")) {
+        OpenStackPoint(Row(h - 1));
+    } else if (line.StartsWith("LRD") || line.StartsWith("LPP")) {
+        enoWirePending_ = false; // the branch ends with the box
+        if (chainBelowParked_)
+            LeaveParkedChain();
+        if (line.StartsWith("LRD"))
+            NextStackBranch();
+        else
+            LastStackBranch(h);
+    }
+}
+
+void LadderLayout::JoinAld()
+{
+    cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
+    PopBranch();
+    // The joined block ends the chain it joins: what follows an output after it hangs there.
+    branchEndColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
+}
+
+void LadderLayout::OpenStackPoint(LineView before)
+{
+    if (before.StartsWith("LPP"))
+        lowestBranchRow_ = cursorRow_;
+    if (before.StartsWith("ALD"))
+        cursorRow_ = branchTopRows_[0];
+    // After an O the branches start at the node where the OR joins, right of all its rows.
+    if (LadderClassifier::IsO(before))
+        cursorColumn_ = std::max(cursorColumn_, branchEndColumns_[0]);
+    branchStartColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
+    if (before.StartsWith("ALD"))
+        lowestBranchRow_ = branchTopRows_[0];
+    lpsRows_[0] = cursorRow_;
+    ++openStackPoints_;
+    PushBranch();
+}
+
+void LadderLayout::NextStackBranch()
+{
+    cursorRow_ = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
+    branchStartColumns_[0] = branchStartColumns_[1];
+    branchTopRows_[0] = branchTopRows_[1];
+    branchEndColumns_[0] = branchEndColumns_[1];
+    branchBottomRows_[0] = branchBottomRows_[1];
+    cursorColumn_ = branchStartColumns_[0];
+    ++cursorRow_;
+    branchTopRows_[0] = cursorRow_;
+    branchBottomRows_[0] = cursorRow_;
+    if (counterInputsLeft_)
+        HangFromCounterInput();
+    else
+        BranchWire(cursorColumn_, lpsRows_[1], cursorRow_);
+}
+
+void LadderLayout::LastStackBranch(int h)
+{
+    openStackPoints_ = std::max(0, openStackPoints_ - 1);
+    const int below = std::max({ cursorRow_, branchBottomRows_[0], lowestBranchRow_ });
+    if (!Row(h + 1).StartsWith("LPS")) {
+        cursorRow_ = below;
+    } else if (below != cursorRow_) {
+        // A stack point nested on the last branch starts there too, below a branch that
+        // took more rows than its first.
+        rung_.OutputPartwayAlong = true;
+        if (goOnBelow_)
+            cursorRow_ = below;
+    }
+    PopBranch();
+    cursorColumn_ = branchStartColumns_[0];
+    ++cursorRow_;
+    branchTopRows_[0] = cursorRow_;
+    branchBottomRows_[0] = cursorRow_;
+    if (counterInputsLeft_) {
+        HangFromCounterInput();
+        counterInputsLeft_ = false;
+    } else {
+        BranchWire(cursorColumn_, lpsRows_[0], cursorRow_);
+    }
+}
+
 void LadderLayout::LeaveParkedChain()
 {
     chainBelowParked_ = false;
     cursorRow_ = rowBeforeParking_;
     branchBottomRows_[0] = rowBeforeParking_;
     lowestBranchRow_ = lowestBeforeParking_;
+    LowerNextParkingRow();
+}
+
+void LadderLayout::LowerNextParkingRow()
+{
     for (int r = nextParkingRow_; r < LadderGrid::Size; ++r)
         for (int c = 0; c < LadderGrid::Size; ++c)
             if (grid_.Get(c, r).Code != 0)
@@ -409,52 +443,11 @@ void LadderLayout::HangBelowCounter()
 
 void LadderLayout::LayOutLd(int h, int code)
 {
-    if (!ldLaidOut_) {
-        cursorColumn_ = 0;
-        cursorRow_ = 0;
-        for (int k = 1; k < Depth; ++k) {
-            branchStartColumns_[k] = 0;
-            branchTopRows_[k] = 0;
-        }
-        branchEndColumns_ = {};
-        branchBottomRows_ = {};
-    } else {
-        branchEndColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
-        branchBottomRows_[0] = std::max(branchBottomRows_[0], cursorRow_);
-        PushBranch();
-        outcome_ = Outcome::None;
-        ldSeen_ = false;
-        // What joins the LD's block to the logic before it.
-        for (StackWalk walk(*this, h); walk.Next();) {
-            const LineView l = walk.Text();
-            const int k = walk.Line();
-            if (walk.Levels() == 0 && (l.StartsWith("ALD") || l.StartsWith("OLD"))) {
-                outcome_ = l[0] == 'A' ? Outcome::Ald : Outcome::Old;
-                break;
-            }
-            if (walk.Levels() == 0 && l.StartsWith("LPP"))
-                break; // the block is dropped
-            if (codes::LdGroup.Holds(walk.Code())) {
-                ldSeen_ = true;
-            } else if (codes::Counters.Holds(walk.Code())) {
-                outcome_ = Outcome::Counter;
-                counterLine_ = k;
-                break;
-            } else if (l.StartsWith("CALL")) {
-                ++cursorRow_;
-                cursorColumn_ = 0;
-                outcome_ = Outcome::Call;
-                break;
-            } else if (LadderClassifier::IsSrPattern(program_, k)) {
-                outcome_ = Outcome::Sr;
-                break;
-            } else if (LadderClassifier::IsRsPattern(program_, k)) {
-                outcome_ = Outcome::Rs;
-                break;
-            }
-        }
-    }
-
+    if (!ldLaidOut_)
+        StartAtTheRail();
+    else
+        ReadWhatJoinsTheBlock(h);
+    // The block ends at a counter, a CALL or a latch instead of being joined back.
     const bool stopping = outcome_ == Outcome::Counter || outcome_ == Outcome::Call || outcome_ == Outcome::Sr
         || outcome_ == Outcome::Rs;
     const LineView before = Row(h - 1);
@@ -463,6 +456,74 @@ void LadderLayout::LayOutLd(int h, int code)
     const bool counterInput = ldLaidOut_ && outcome_ == Outcome::Counter;
     if (wentOnBelowLine_ == h && stopping)
         Down();
+    HangCounterInputFromItsNode(before, counterInput);
+    StartAfterContacts(before, stopping);
+    StartAfterStackLine(h, before, stopping, counterInput);
+    StartCounterInputAtTheRail(h, counterInput);
+    if (counterInput && cursorColumn_ == 0)
+        MoveCounterInputToAClearRow();
+    ParkCounterInputs();
+    Place(code, h);
+    branchStartColumns_[0] = cursorColumn_;
+    branchTopRows_[0] = cursorRow_;
+    branchEndColumns_[0] = cursorColumn_;
+    branchBottomRows_[0] = cursorRow_;
+    Advance(h);
+    ldLaidOut_ = true;
+    VWire(branchStartColumns_[0], branchTopRows_[0], branchTopRows_[1]);
+}
+
+void LadderLayout::StartAtTheRail()
+{
+    cursorColumn_ = 0;
+    cursorRow_ = 0;
+    for (int k = 1; k < Depth; ++k) {
+        branchStartColumns_[k] = 0;
+        branchTopRows_[k] = 0;
+    }
+    branchEndColumns_ = {};
+    branchBottomRows_ = {};
+}
+
+void LadderLayout::ReadWhatJoinsTheBlock(int h)
+{
+    branchEndColumns_[0] = std::max(branchEndColumns_[0], cursorColumn_);
+    branchBottomRows_[0] = std::max(branchBottomRows_[0], cursorRow_);
+    PushBranch();
+    outcome_ = Outcome::None;
+    ldSeen_ = false;
+    for (StackWalk walk(*this, h); walk.Next();) {
+        const LineView l = walk.Text();
+        const int k = walk.Line();
+        if (walk.Levels() == 0 && (l.StartsWith("ALD") || l.StartsWith("OLD"))) {
+            outcome_ = l[0] == 'A' ? Outcome::Ald : Outcome::Old;
+            break;
+        }
+        if (walk.Levels() == 0 && l.StartsWith("LPP"))
+            break; // the block is dropped
+        if (codes::LdGroup.Holds(walk.Code())) {
+            ldSeen_ = true;
+        } else if (codes::Counters.Holds(walk.Code())) {
+            outcome_ = Outcome::Counter;
+            counterLine_ = k;
+            break;
+        } else if (l.StartsWith("CALL")) {
+            ++cursorRow_;
+            cursorColumn_ = 0;
+            outcome_ = Outcome::Call;
+            break;
+        } else if (LadderClassifier::IsSrPattern(program_, k)) {
+            outcome_ = Outcome::Sr;
+            break;
+        } else if (LadderClassifier::IsRsPattern(program_, k)) {
+            outcome_ = Outcome::Rs;
+            break;
+        }
+    }
+}
+
+void LadderLayout::HangCounterInputFromItsNode(LineView before, bool counterInput)
+{
     // A counter right after a counter reads the last input of the one before: it hangs from
     // that input's node below the box.
     if (counterInput && codes::Counters.Holds(previousCode_) && parked_.empty()) {
@@ -483,6 +544,10 @@ void LadderLayout::LayOutLd(int h, int code)
         cursorColumn_ = 0;
         cursorRow_ = branchBottomRows_[1] + 1;
     }
+}
+
+void LadderLayout::StartAfterContacts(LineView before, bool stopping)
+{
     if (LadderClassifier::IsLd(before)) {
         if (stopping || outcome_ == Outcome::Old)
             Down();
@@ -506,6 +571,10 @@ void LadderLayout::LayOutLd(int h, int code)
     if (InAny(previousCode_, { codes::NotAndEdges, { codes::Aeno, codes::Aeno } })
         && (stopping || outcome_ == Outcome::Old))
         Down();
+}
+
+void LadderLayout::StartAfterStackLine(int h, LineView before, bool stopping, bool counterInput)
+{
     if (before.StartsWith("ALD")) {
         if ((LadderClassifier::IsO(Row(h - 2)) || Row(h - 2).StartsWith("OLD")) && outcome_ != Outcome::Ald)
             Down();
@@ -528,6 +597,10 @@ void LadderLayout::LayOutLd(int h, int code)
         cursorColumn_ = branchStartColumns_[0];
         cursorRow_ = branchTopRows_[0];
     }
+}
+
+void LadderLayout::StartCounterInputAtTheRail(int h, bool counterInput)
+{
     // A counter whose first input is the last stack branch with contacts on it: its next input
     // starts at the rail below the branch, not at the stack point's node.
     if (outcome_ == Outcome::Counter && FollowsLastStackBranch(h)) {
@@ -535,28 +608,32 @@ void LadderLayout::LayOutLd(int h, int code)
         if (goOnBelow_)
             cursorColumn_ = 0;
     }
-
     if (counterInput && cursorColumn_ != 0) {
         rung_.OutputPartwayAlong = true;
         if (goOnBelow_)
             cursorColumn_ = 0;
     }
-    // Its row is clear of what stands there between the rail and the counter (the rows a box
-    // takes below its enable, the lower rows of contacts in parallel).
-    if (counterInput && cursorColumn_ == 0) {
-        auto clear = [&](int row) {
-            for (int c = 0; c <= branchEndColumns_[1]; ++c)
-                if (grid_.Get(c, row).Code != 0)
-                    return false;
-            return true;
-        };
-        if (!clear(cursorRow_)) {
-            rung_.OutputPartwayAlong = true;
-            while (goOnBelow_ && cursorRow_ < LadderGrid::Size && !clear(cursorRow_))
-                ++cursorRow_;
-        }
-    }
+}
 
+void LadderLayout::MoveCounterInputToAClearRow()
+{
+    // Clear of what stands between the rail and the counter: the rows a box takes below its
+    // enable, the lower rows of contacts in parallel.
+    auto clear = [&](int row) {
+        for (int c = 0; c <= branchEndColumns_[1]; ++c)
+            if (grid_.Get(c, row).Code != 0)
+                return false;
+        return true;
+    };
+    if (!clear(cursorRow_)) {
+        rung_.OutputPartwayAlong = true;
+        while (goOnBelow_ && cursorRow_ < LadderGrid::Size && !clear(cursorRow_))
+            ++cursorRow_;
+    }
+}
+
+void LadderLayout::ParkCounterInputs()
+{
     // A counter inside a stack branch with further branches after it: its next inputs start at
     // the rail, which the stack point's wire down to those branches would cross. They are laid
     // out apart, with a lamp that goes on from its last input, and moved below the branches when
@@ -571,14 +648,6 @@ void LadderLayout::LayOutLd(int h, int code)
         cursorColumn_ = 0;
         cursorRow_ = nextParkingRow_;
     }
-    Place(code, h);
-    branchStartColumns_[0] = cursorColumn_;
-    branchTopRows_[0] = cursorRow_;
-    branchEndColumns_[0] = cursorColumn_;
-    branchBottomRows_[0] = cursorRow_;
-    Advance(h);
-    ldLaidOut_ = true;
-    VWire(branchStartColumns_[0], branchTopRows_[0], branchTopRows_[1]);
 }
 
 bool LadderLayout::FollowsLastStackBranch(int h) const

@@ -267,13 +267,13 @@ protected:
         ASSERT_TRUE(r.links.Ppi().OpenSerialPort("/dev/pts/x", 0));
     }
 
-    void Click()
+    void Click(std::int64_t ms)
     {
         for (const int i0 : { 1, 0 }) {
             const scene::PressHolds::Bytes before = scene::PressHolds::Packed(io.InputBitImage);
             io.InputBitImage.Set(0, 0, i0);
             io.Holds.HoldChanges(before, io.InputBitImage,
-                scene::SideBit(scene::PlcSide::Logo) | scene::SideBit(scene::PlcSide::Ppi));
+                scene::SideBit(scene::PlcSide::Logo) | scene::SideBit(scene::PlcSide::Ppi), ms);
         }
     }
 
@@ -304,7 +304,7 @@ TEST_F(PlcLinksHeldPresses, EachPlcIsSentAClickUntilItHasTakenThePressAndTheRele
     // A click made between two ticks, held for the LOGO and the S7-200: each gets the press
     // until a tick on which it answers, then the release, whatever the other does.
     using s7link::S7Status;
-    Click();
+    Click(0);
     const struct {
         const char* when;
         std::deque<S7Status> logoAnswers;
@@ -353,7 +353,7 @@ TEST_F(PlcLinksHeldPresses, APlcSilentForTwoSecondsIsSentTheBitsAsTheyStandAndNo
     };
     for (const auto& t : ticks) {
         for (int i = 0; i < t.clicksBefore; ++i)
-            Click();
+            Click(t.ms);
         r.serialWire.silentReads = t.ppiAnswers ? 0 : 1;
         Tick(t.ms, t.logoIb0, t.ppiIb0, std::to_string(t.ms) + " " + t.when);
     }

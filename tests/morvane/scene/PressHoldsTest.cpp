@@ -1,11 +1,13 @@
 // The presses and releases kept for each PLC side: one operation at a time, in order, only while
-// the side answers, and never one sent ahead of another.
+// the side answers and for at most two seconds, and never one sent ahead of another.
 #include "morvane/scene/PressHolds.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 using namespace morvane::scene;
 
@@ -14,6 +16,7 @@ namespace {
 constexpr unsigned Quarel = SideBit(PlcSide::Quarel);
 constexpr unsigned Logo = SideBit(PlcSide::Logo);
 constexpr unsigned Ppi = SideBit(PlcSide::Ppi);
+constexpr std::int64_t Limit = PressHolds::LimitMs;
 
 // START on I0.0 (at rest 0) and the normally closed STOP on I0.1 (at rest 1), as the conveyor
 // example has them; IB0 = 2 is both at rest.
@@ -21,13 +24,13 @@ class PressHoldsTest : public ::testing::Test {
 protected:
     PressHoldsTest() { bits.Set(0, 1, 1); }
 
-    // One operation: the bits it sets, held for `sides`.
+    // One operation at `now`: the bits it sets, held for `sides`.
     void Operate(std::initializer_list<std::pair<int, int>> bitValues, unsigned sides)
     {
         const PressHolds::Bytes before = PressHolds::Packed(bits);
         for (const auto& [bit, value] : bitValues)
             bits.Set(0, bit, value);
-        holds.HoldChanges(before, bits, sides);
+        holds.HoldChanges(before, bits, sides, now);
     }
     void Click(int bit, unsigned sides)
     {
@@ -41,11 +44,21 @@ protected:
     {
         PressHolds::Bytes inputs {};
         inputs[0] = Sent(PlcSide::Quarel);
-        holds.Echoed(PlcSide::Quarel, inputs);
+        holds.Echoed(PlcSide::Quarel, inputs, now);
     }
+    // Quarel's text shows what its program last read, the buttons at rest: it exports only, or
+    // a question box holds the program up.
+    void QuarelEchoesRest()
+    {
+        PressHolds::Bytes inputs {};
+        inputs[0] = 2;
+        holds.Echoed(PlcSide::Quarel, inputs, now);
+    }
+    void Acknowledged(PlcSide side) { holds.Acknowledged(side, now); }
 
     BitImage bits;
     PressHolds holds;
+    std::int64_t now = 0;
 };
 
 TEST_F(PressHoldsTest, EachSideGetsOneOperationAtATimeUntilItHasAnsweredIt)
@@ -65,7 +78,7 @@ TEST_F(PressHoldsTest, EachSideGetsOneOperationAtATimeUntilItHasAnsweredIt)
         EXPECT_EQ(Sent(PlcSide::Quarel), step.sent);
         if (step.echo >= 0) {
             stale[0] = step.echo;
-            holds.Echoed(PlcSide::Quarel, stale);
+            holds.Echoed(PlcSide::Quarel, stale, now);
         } else {
             QuarelReads();
         }
@@ -75,34 +88,119 @@ TEST_F(PressHoldsTest, EachSideGetsOneOperationAtATimeUntilItHasAnsweredIt)
     // The LOGO has answered nothing meanwhile; an acknowledged write ends one operation.
     for (const int sent : { 3, 2, 0, 2 }) {
         EXPECT_EQ(Sent(PlcSide::Logo), sent);
-        holds.Acknowledged(PlcSide::Logo);
+        Acknowledged(PlcSide::Logo);
     }
     EXPECT_FALSE(holds.Holds(PlcSide::Logo));
     EXPECT_EQ(Sent(PlcSide::Ppi), 2) << "nothing was held for a side not in use";
 }
 
-TEST_F(PressHoldsTest, ASideSilentForTwoSecondsIsSentTheBitsAsTheyStandAndNeverAnOldClick)
+TEST_F(PressHoldsTest, AChangeNotReadWithinTwoSecondsIsDroppedWithThoseHeldAfterIt)
 {
-    constexpr std::int64_t Limit = PressHolds::SilenceMs;
-    Click(0, Quarel | Ppi);
-    // An answer restarts the count: what counts is two seconds without one.
-    holds.Unanswered(PlcSide::Quarel, 1000);
-    holds.Unanswered(PlcSide::Quarel, 1000 + Limit - 1);
-    holds.Acknowledged(PlcSide::Ppi); // the S7-200 took the press
-    holds.Unanswered(PlcSide::Ppi, 2000);
-    QuarelReads(); // the press, at 1000 + Limit - 1 + a little
-    holds.Unanswered(PlcSide::Quarel, 4000);
-    holds.Unanswered(PlcSide::Quarel, 4000 + Limit - 1);
-    EXPECT_EQ(Sent(PlcSide::Quarel), 2) << "the release, still held";
-    EXPECT_TRUE(holds.Holds(PlcSide::Quarel));
-    EXPECT_FALSE(holds.Silent(PlcSide::Quarel));
+    // Steps at a time, each followed by what the side is sent then.
+    enum Action {
+        ClickStart, // START clicked, held for Quarel and the LOGO
+        ClickStop,
+        PressStop, // and kept down
+        ClickStartPastCapacity, // START clicked until the holds are full, then STOP pressed
+        Reads, // Quarel's text shows what it was sent
+        EchoesRest, // Quarel's text shows the buttons at rest, what its program last read
+        Silent, // no Quarel text
+        LogoAcknowledges,
+    };
+    struct Step {
+        std::int64_t ms;
+        Action action;
+        int quarel; // IB0 sent to Quarel after the step
+        int logo = 2;
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+    } cases[] = {
+        { "read in time, STOP clicked later comes after it",
+            { { 0, ClickStart, 3, 3 }, { 1000, EchoesRest, 3, 3 }, { 1999, Reads, 2, 3 },
+                { 2000, ClickStop, 2, 3 }, { 2050, Reads, 0, 3 }, { 2100, Reads, 2, 3 },
+                { 2200, Reads, 2, 3 } } },
+        { "not read in two seconds while the side answers",
+            { { 0, ClickStart, 3, 3 }, { 1999, EchoesRest, 3, 3 }, { 2000, EchoesRest, 2, 3 },
+                { 2100, Reads, 2, 3 }, { 5000, Reads, 2, 3 } } },
+        { "answering again after a silence does not lengthen the wait",
+            { { 0, Silent, 2 }, { 1000, ClickStart, 3, 3 }, { 1500, EchoesRest, 3, 3 },
+                { 2999, EchoesRest, 3, 3 }, { 3000, EchoesRest, 2, 3 } } },
+        { "not read while silent",
+            { { 0, ClickStart, 3, 3 }, { 100, Silent, 3, 3 }, { 1999, Silent, 3, 3 }, { 2000, Silent, 2, 3 },
+                { 2100, Reads, 2, 3 } } },
+        { "changes held after a dropped one go with it, a button still down is sent down",
+            { { 0, ClickStart, 3, 3 }, { 1000, ClickStart, 3, 3 }, { 1900, PressStop, 3, 3 },
+                { 2000, EchoesRest, 0, 3 }, { 2100, Reads, 0, 3 } } },
+        { "a PLC that takes every write, sent a press too late for it",
+            { { 0, ClickStart, 3, 3 }, { 0, ClickStart, 3, 3 }, { 1000, LogoAcknowledges, 3, 2 },
+                { 2000, LogoAcknowledges, 3, 2 }, { 2100, LogoAcknowledges, 3, 2 } } },
+        { "past the capacity nothing waits longer than those held",
+            { { 0, ClickStartPastCapacity, 3, 3 }, { 1000, Reads, 2, 3 }, { 1999, Reads, 3, 3 },
+                { 2000, EchoesRest, 0, 3 }, { 2001, LogoAcknowledges, 0, 0 } } },
+    };
+    for (const auto& c : cases) {
+        bits = {};
+        bits.Set(0, 1, 1);
+        holds = {};
+        for (const Step& step : c.steps) {
+            now = step.ms;
+            switch (step.action) {
+            case ClickStart:
+                Click(0, Quarel | Logo);
+                break;
+            case ClickStop:
+                Click(1, Quarel | Logo);
+                break;
+            case PressStop:
+                Operate({ { 1, 0 } }, Quarel | Logo);
+                break;
+            case ClickStartPastCapacity:
+                for (int i = 0; i < PressHolds::Capacity / 2; ++i)
+                    Click(0, Quarel | Logo);
+                Operate({ { 1, 0 } }, Quarel | Logo);
+                break;
+            case Reads:
+                QuarelReads();
+                break;
+            case EchoesRest:
+                QuarelEchoesRest();
+                break;
+            case Silent:
+                holds.Unanswered(PlcSide::Quarel, now);
+                break;
+            case LogoAcknowledges:
+                Acknowledged(PlcSide::Logo);
+                break;
+            }
+            const std::string when = std::string(c.name) + " at " + std::to_string(step.ms);
+            EXPECT_EQ(Sent(PlcSide::Quarel), step.quarel) << when;
+            EXPECT_EQ(Sent(PlcSide::Logo), step.logo) << when;
+        }
+    }
+}
 
-    holds.Unanswered(PlcSide::Quarel, 4000 + Limit);
+TEST_F(PressHoldsTest, ASideSilentForTwoSecondsHoldsNoClickMadeWhileItIsSilent)
+{
+    // An answer restarts the count: what counts is two seconds without one.
+    holds.Unanswered(PlcSide::Quarel, 0);
+    holds.Unanswered(PlcSide::Quarel, Limit - 1);
+    now = Limit - 1;
+    QuarelReads();
+    // Quarel's exchange ends: no text from 3000 on. The S7-200 answers on.
+    holds.Unanswered(PlcSide::Quarel, 3000);
+    EXPECT_FALSE(holds.Silent(PlcSide::Quarel));
+    now = 4000;
+    Click(0, Quarel | Ppi);
+    EXPECT_EQ(Sent(PlcSide::Quarel), 3) << "held: not silent for two seconds yet";
+    holds.Unanswered(PlcSide::Quarel, 3000 + Limit);
     EXPECT_TRUE(holds.Silent(PlcSide::Quarel));
     EXPECT_FALSE(holds.Holds(PlcSide::Quarel));
 
     // Clicks while it stays silent are not held: the START press below is sent only while the
     // button is down.
+    now = 3000 + Limit + 100;
     Click(0, Quarel | Ppi);
     Click(0, Quarel | Ppi);
     EXPECT_FALSE(holds.Holds(PlcSide::Quarel));
@@ -111,13 +209,12 @@ TEST_F(PressHoldsTest, ASideSilentForTwoSecondsIsSentTheBitsAsTheyStandAndNeverA
     Operate({ { 0, 0 } }, Quarel | Ppi);
     EXPECT_EQ(Sent(PlcSide::Quarel), 2);
 
-    // The S7-200, which answered, keeps its own: the release it has not taken yet, then the
-    // three clicks in turn.
+    // The S7-200, which answered, keeps its own: the four clicks in turn.
     EXPECT_TRUE(holds.Holds(PlcSide::Ppi));
     EXPECT_FALSE(holds.Silent(PlcSide::Ppi));
-    for (const int sent : { 2, 3, 2, 3, 2, 3, 2, 2 }) {
+    for (const int sent : { 3, 2, 3, 2, 3, 2, 3, 2, 2 }) {
         EXPECT_EQ(Sent(PlcSide::Ppi), sent);
-        holds.Acknowledged(PlcSide::Ppi);
+        Acknowledged(PlcSide::Ppi);
     }
 
     // Quarel back: nothing old comes, and a click from now on is held again.
@@ -151,14 +248,14 @@ TEST_F(PressHoldsTest, PastTheCapacityNoOperationIsSentAheadOfThoseHeld)
     // Every held click in turn, STOP never pressed with START; then the bits as they stand.
     for (int i = 0; i < PressHolds::Capacity / 2; ++i) {
         ASSERT_EQ(Sent(PlcSide::Logo), 3) << "press " << i;
-        holds.Acknowledged(PlcSide::Logo);
+        Acknowledged(PlcSide::Logo);
         ASSERT_EQ(Sent(PlcSide::Logo), 2) << "release " << i;
         // An operation that finds room again is not held ahead of those that found none.
         if (i == 0) {
             Operate({ { 0, 0 } }, Logo);
             Operate({ { 0, 1 } }, Logo);
         }
-        holds.Acknowledged(PlcSide::Logo);
+        Acknowledged(PlcSide::Logo);
     }
     EXPECT_FALSE(holds.Holds(PlcSide::Logo));
     EXPECT_EQ(Sent(PlcSide::Logo), 1);

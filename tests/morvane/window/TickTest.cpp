@@ -7,6 +7,8 @@
 #include "platform/testing/FrameProbe.h"
 #include "platform/timers/TimerScheduler.h"
 
+#include <functional>
+
 namespace {
 
 using namespace morvanetest;
@@ -38,6 +40,43 @@ protected:
     // What Morvane's text on the clipboard sends as IB0.
     int SentIb0() { return exchange::ReadMorvaneText(Text())->InputBytes[0]; }
     morvane::scene::PlantIo& Io() { return State().Io; }
+
+    // Simulation and RUN with a push button on I0.0, Quarel exchanging.
+    void RunWithPushButtonAndQuarel()
+    {
+        StartQuietly();
+        AddPushButton();
+        Command(Id::ModeSimulation);
+        Command(Id::Run);
+        Tick();
+        QuarelReads();
+        Tick();
+    }
+    // Three START clicks, then ticks with `quarel` before each: the press is sent until two
+    // seconds after the first click, then the button as it is.
+    void ThreeClicksSentForTwoSeconds(const std::function<void()>& quarel)
+    {
+        const std::int64_t clicked = clock.NowMicroseconds();
+        for (int i = 0; i < 3; ++i)
+            ClickPushButton();
+        quarel();
+        Tick();
+        while (clock.NowMicroseconds() - clicked < 2000000) {
+            EXPECT_EQ(SentIb0(), 1);
+            quarel();
+            Tick();
+        }
+        EXPECT_EQ(SentIb0(), 0);
+    }
+    // Quarel reads again: nothing of the clicks before comes.
+    void NothingComesOnceQuarelReads()
+    {
+        for (int tick = 0; tick < 10; ++tick) {
+            QuarelReads();
+            Tick();
+            EXPECT_EQ(SentIb0(), 0) << tick;
+        }
+    }
 };
 
 TEST_F(TickTest, TheTickReArmsItselfFromTheSpeed)
@@ -290,25 +329,9 @@ TEST_F(TickTest, EveryPressAndReleaseStaysInTheTextInTurnUntilQuarelsTextShowsIt
 
 TEST_F(TickTest, ClicksQuarelDoesNotAnswerForTwoSecondsAreDroppedAndNeverSentLater)
 {
-    StartQuietly();
-    AddPushButton();
-    Command(Id::ModeSimulation);
-    Command(Id::Run);
-    Tick();
-    QuarelReads();
-    Tick();
-    // Quarel's exchange ends: Morvane's own text stays on the clipboard. Three START clicks.
-    for (int i = 0; i < 3; ++i)
-        ClickPushButton();
-    Tick();
-    const std::int64_t firstUnanswered = clock.NowMicroseconds();
-    EXPECT_EQ(SentIb0(), 1);
-    // The press is held for two seconds of ticks without an answer, then the button as it is.
-    while (clock.NowMicroseconds() - firstUnanswered < 2000000) {
-        EXPECT_EQ(SentIb0(), 1);
-        Tick();
-    }
-    EXPECT_EQ(SentIb0(), 0);
+    RunWithPushButtonAndQuarel();
+    // Quarel's exchange ends: Morvane's own text stays on the clipboard.
+    ThreeClicksSentForTwoSeconds([] {});
     // A click while it does not answer is not held: it is in the text only the one tick the
     // button stays down in the scene.
     ClickPushButton();
@@ -318,18 +341,23 @@ TEST_F(TickTest, ClicksQuarelDoesNotAnswerForTwoSecondsAreDroppedAndNeverSentLat
         Tick();
         EXPECT_EQ(SentIb0(), 0);
     }
-    // Quarel back: nothing of those four clicks comes; a click from now on is held again.
-    for (int tick = 0; tick < 10; ++tick) {
-        QuarelReads();
-        Tick();
-        EXPECT_EQ(SentIb0(), 0) << tick;
-    }
+    NothingComesOnceQuarelReads();
+    // A click from now on is held again.
     ClickPushButton();
     QuarelReads();
     Tick();
     EXPECT_EQ(SentIb0(), 1);
     Tick();
     EXPECT_EQ(SentIb0(), 1) << "held until Quarel's text shows it";
+}
+
+TEST_F(TickTest, ClicksQuarelDoesNotReadWithinTwoSecondsAreDroppedThoughItAnswers)
+{
+    RunWithPushButtonAndQuarel();
+    // Quarel only exports: its text goes on showing the inputs its program last read, the
+    // button at rest.
+    ThreeClicksSentForTwoSeconds([this] { Clipboard().WriteText(exchange::WriteQuarelText({})); });
+    NothingComesOnceQuarelReads();
 }
 
 TEST_F(TickTest, ATickThatComesWhileABoxOfATickIsUpIsSkipped)

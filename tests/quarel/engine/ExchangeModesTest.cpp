@@ -292,9 +292,10 @@ TEST_F(ExchangeModesTest, TheTextShowsTheInputsTheProgramReadSoAPressWaitsWhileA
     s.DialogOpenFlag = 0;
 }
 
-TEST_F(ExchangeModesTest, EndInterchangeLeavesRunWithoutClearingTheMemory)
+TEST_F(ExchangeModesTest, EndInterchangeLeavesRunWithoutClearingTheMemoryAndShowsStop)
 {
     Run({ "LD SM0.0", "= Q0.0" });
+    ASSERT_EQ(host.Toolbar[RunCommandId], true);
     plc.Exchange.SwitchExport();
     plc.Exchange.SwitchExchange();
     EXPECT_EQ(s.ExportModeFlag, 0);
@@ -308,6 +309,8 @@ TEST_F(ExchangeModesTest, EndInterchangeLeavesRunWithoutClearingTheMemory)
     EXPECT_EQ(s.PlcRunFlag, 0);
     EXPECT_EQ(Q(0, 0), 1);
     EXPECT_EQ(host.Toolbar[InterchangeCommandId], false);
+    EXPECT_EQ(host.Toolbar[RunCommandId], false);
+    EXPECT_EQ(host.Toolbar[StopCommandId], true);
     EXPECT_EQ(host.ClipboardEmptyCount, empties + 1);
     EXPECT_FALSE(host.Clipboard);
     EXPECT_EQ(host.ClipboardOpenCount, 0);

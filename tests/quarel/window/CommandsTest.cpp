@@ -403,14 +403,15 @@ TEST_F(CommandsTest, ExportAndInterchangeSwitchTheirMarksAndEmptyTheClipboard)
     EXPECT_FALSE(IsToolbarButtonEnabled(Frame(), 0, ID_TB_INTERCHANGE_IO));
     EXPECT_TRUE(IsToolbarButtonEnabled(Frame(), 0, ID_END_INTERCHANGE_IO));
 
-    // Ending it in RUN stops the program but leaves the RUN mark.
+    // Ending it in RUN stops the program, and the marks say so.
     PasteProgram(AlwaysOn);
     Run();
     clipboard.WriteText("E/S something");
     EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_END_INTERCHANGE_IO));
     EXPECT_EQ(Plc().ExchangeModeFlag, 0);
     EXPECT_EQ(Plc().PlcRunFlag, 0);
-    EXPECT_TRUE(Frame().IsCommandChecked(ID_PLC_RUN));
+    EXPECT_FALSE(IsMenuItemChecked(Frame(), ID_PLC_RUN));
+    EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_PLC_STOP));
     EXPECT_FALSE(Frame().IsCommandChecked(ID_INTERCHANGE_IO));
     EXPECT_FALSE(clipboard.HasText());
     Frame().UpdateCommandUI();
