@@ -38,9 +38,11 @@
 // FirstPaintInAFreshProcess measures what the others cannot: the first paint in a process that
 // has painted nothing before, whose heap has yet to grow and whose pages are touched for the
 // first time. Each iteration starts this program afresh, which makes the toolkit's application,
-// loads the program and the fonts, paints it once and says how much CPU time that paint took (the
-// figure the benchmark gives), how long it took (wall_ms) and how many pages it faulted in;
-// max_ms and median_ms are the most and the median CPU time of them.
+// loads the program and the fonts, paints it once, as the window paints a program just loaded:
+// through a view of the window's height at the top of the drawing, the networks below it laid out
+// for their heights alone. It says how much CPU time that paint took (the figure the benchmark
+// gives), how long it took (wall_ms) and how many pages it faulted in; max_ms and median_ms are
+// the most and the median CPU time of them.
 #include "base/TextLines.h"
 #include "platform/drawing/Dc.h"
 #include "platform/windows/App.h"
@@ -107,6 +109,10 @@ void operator delete(void* p, std::size_t) noexcept
 using namespace quarel;
 
 namespace {
+
+// The height of the window's view in the benchmarks that paint through one: the bench's window
+// surface, a window opened tall.
+constexpr int WindowHeight = 700;
 
 // Draws nothing, but measures texts as the window does: through the window's canvas on an image
 // of one pixel, with its fonts. A paint makes one afresh, as the window makes its canvas.
@@ -635,7 +641,7 @@ void LayoutAndCheck(benchmark::State& bench)
 void PaintOnWindowSurface(benchmark::State& bench)
 {
     const auto plc = Program(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
-    platform::Image surface(900, 700);
+    platform::Image surface(900, WindowHeight);
     ladder::LadderVerdicts verdicts;
     for (auto _ : bench) {
         platform::Dc dc(surface);
@@ -686,14 +692,13 @@ void StatusRepaintScrolled(benchmark::State& bench)
         pass.Run();
         foot = pass.CursorY();
     }
-    constexpr int ViewHeight = 700;
-    const int top = foot / 2 - ViewHeight / 2;
+    const int top = foot / 2 - WindowHeight / 2;
     long long calls = 0;
     for (auto _ : bench) {
         FontCanvas canvas;
         ladder::LadderPaintPass pass(canvas, *plc, true, &verdicts);
         pass.ViewTop = top;
-        pass.ViewBottom = top + ViewHeight;
+        pass.ViewBottom = top + WindowHeight;
         pass.Run();
         calls += canvas.Calls;
     }
@@ -725,7 +730,10 @@ int FirstPaint(int& argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     {
         FontCanvas canvas;
-        ladder::LadderPaintPass(canvas, *plc, true, &verdicts).Run();
+        ladder::LadderPaintPass pass(canvas, *plc, true, &verdicts);
+        pass.ViewTop = 0;
+        pass.ViewBottom = WindowHeight;
+        pass.Run();
     }
     const auto end = std::chrono::steady_clock::now();
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);

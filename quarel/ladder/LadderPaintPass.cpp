@@ -295,7 +295,7 @@ void LadderPaintPass::OnDrawing(const LadderRung& rung)
     LadderPaintContext ctx { labels, plc_, programStatus_, rung.Grid, values };
     cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung.Wires) + 50;
     callExtraHeight_ = values.CallExtraHeight;
-    cursorY_ += labels.Flush(cursorY_ + callExtraHeight_);
+    cursorY_ += labels.Flush(cursorY_ + callExtraHeight_, top < ViewBottom);
     const int reach = std::max(cursorY_ + callExtraHeight_, drawn.Bottom());
     reach_ = std::max(reach_, reach);
     if (CheckCircuits && !painted)

@@ -118,7 +118,7 @@ LadderLabelPlacer::Placing ValuesWhereTheyFit(
 
 } // namespace
 
-int LadderLabelCanvas::Flush(int foot)
+int LadderLabelCanvas::Flush(int foot, bool inView)
 {
     const std::vector<LadderHeldLabel>& labels = drawn_.Labels;
     if (labels.empty()) {
@@ -133,6 +133,10 @@ int LadderLabelCanvas::Flush(int foot)
         for (const LadderTextRows::Row& r : known_->Rows)
             rows_.Add(drawn_, top_ + r.At, r.Height);
         manyLines_ = known_->ManyLines;
+        if (!inView) {
+            Hand({});
+            return rows_.Height();
+        }
         Placing placing = Place(foot, values, steps);
         // The operands are placed alone only where a value crowded one out.
         if (values && !placing.LeftOut.empty())
@@ -143,11 +147,23 @@ int LadderLabelCanvas::Flush(int foot)
 
     // Where every label stands where its painter put it, value and all, each operand alone would
     // too, within the same place: the rung takes no rows.
-    if (values)
+    if (values && inView) {
         if (std::optional<Placing> home = Placer(foot, steps).AllAtHome(true)) {
             Hand(*home);
             return 0;
         }
+    } else if (values) {
+        // Out of view, the same rows without the values: where every operand stands where its
+        // painter put it, the rung takes none, whether the values have room there or not (a value
+        // only widens its operand's place). Else neither have, and the try with the values spends
+        // a step for each label, as each is tried on one line where it stands.
+        const long long before = steps;
+        if (Placer(foot, steps).AllAtHome(false)) {
+            Hand({});
+            return 0;
+        }
+        steps = before - static_cast<long long>(labels.size());
+    }
     // The rows are found for the operands alone, so that no live value moves what follows.
     Placing alone = Place(foot, false, steps);
     if (!alone.LeftOut.empty()) {
@@ -160,7 +176,10 @@ int LadderLabelCanvas::Flush(int foot)
             },
             steps);
     }
-    Hand(values ? ValuesWhereTheyFit(Place(foot, true, steps), std::move(alone)) : alone);
+    if (!inView)
+        Hand({});
+    else
+        Hand(values ? ValuesWhereTheyFit(Place(foot, true, steps), std::move(alone)) : alone);
     return rows_.Height();
 }
 
@@ -175,8 +194,12 @@ LadderLabelPlacer& LadderLabelCanvas::Placer(int foot, long long& steps)
     }
     placerRows_ = rows_.Revision();
     placerManyLines_ = manyLines_;
-    return placer_.emplace(
-        target_, LadderLabelPlacer::Rung { *standing, top_, foot + rows_.Height(), manyLines_ }, steps);
+    const LadderLabelPlacer::Rung rung { standing, top_, foot + rows_.Height(), manyLines_ };
+    if (placer_)
+        placer_->Reset(rung);
+    else
+        placer_.emplace(target_, rung, steps);
+    return *placer_;
 }
 
 void LadderLabelCanvas::Hand(const Placing& placing)

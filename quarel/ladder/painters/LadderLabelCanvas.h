@@ -50,7 +50,9 @@ public:
     // takes a text row in the rung, everything below it moved down a line: gives the height the
     // rows took, by which whatever follows the rung moves down too. The rows are found for the
     // operands alone, so a live value never moves what follows: a value with no room is left out.
-    int Flush(int foot);
+    // A rung out of view (`inView` false) is drawn for its height and reach alone: its rows are
+    // found as in view, but its labels are neither placed with their values nor handed on.
+    int Flush(int foot, bool inView = true);
 
     // The text rows the rung took, as Flush found them or was given them.
     LadderTextRows Rows() const { return rows_.Kept(top_, manyLines_); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace quarel::ladder {
@@ -17,14 +18,37 @@ LadderLabelPlacer::LadderLabelPlacer(const LadderCanvas& fonts, const Rung& rung
 {
     for (auto& widths : characters_)
         widths.fill(-1);
-    Collect();
+    CollectAreas();
+    CollectLabels();
     if (labels_.empty())
         return;
     // The forms view the labels' texts, which stay where they are from here on.
     for (Label& l : labels_)
-        l.Now = l.Home = Measured(Shaped(l.Operand, l.Held->Small));
+        l.Now = l.Home = Measured(Shaped(l, l.Operand, l.Held->Small));
     GroupThePinsOfEachBox();
     FindTheNeighboursAlongEachLead();
+    ListWhatIsTaken();
+    KeepEachHome();
+    homeTexts_ = texts_;
+}
+
+void LadderLabelPlacer::Reset(const Rung& rung)
+{
+    rung_ = rung;
+    placed_ = false;
+    journal_.clear();
+    leftOut_.clear();
+    CollectAreas();
+    if (labels_.empty())
+        return;
+    // The rows keep the order of every y, and so which leads are one.
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        Label& l = labels_[i];
+        l.Held = &rung_.Held->Labels[i];
+        l.Now = l.Home;
+        l.Dx = 0;
+        l.Dy = 0;
+    }
     ListWhatIsTaken();
     KeepEachHome();
     homeTexts_ = texts_;
@@ -71,7 +95,7 @@ std::vector<int> LadderLabelPlacer::KeepThoseThatFit()
     std::vector<int> rest;
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         const Label& l = labels_[i];
-        if (!Stays(static_cast<int>(i), Shaped(l.Words, l.Held->Small)))
+        if (!Stays(static_cast<int>(i), Shaped(l, l.Words, l.Held->Small)))
             rest.push_back(static_cast<int>(i));
     }
     return rest;
@@ -85,12 +109,13 @@ std::vector<int> LadderLabelPlacer::MoveOrShorten(const std::vector<int>& rest)
         // A live value moves with its operand or is left out, never cut: a number cut short
         // reads as another number.
         if (l.Words != l.Operand
-            && (Anywhere(i, Shaped(l.Words, l.Held->Small)) || Stays(i, Shaped(l.Operand, l.Held->Small))))
+            && (Anywhere(i, Shaped(l, l.Words, l.Held->Small))
+                || Stays(i, Shaped(l, l.Operand, l.Held->Small))))
             continue;
         // An operand with no room in the usual font, a long constant, is drawn whole in the
         // smaller one where it stands, or moved.
-        const Form small = Shaped(l.Operand, true);
-        if (Stays(i, small) || (!l.Held->Small && Moved(i, Shaped(l.Operand, false))) || Moved(i, small))
+        const Form small = Shaped(l, l.Operand, true);
+        if (Stays(i, small) || (!l.Held->Small && Moved(i, Shaped(l, l.Operand, false))) || Moved(i, small))
             continue;
         stuck.push_back(i);
     }
@@ -126,17 +151,34 @@ LadderLabelPlacer::Placing LadderLabelPlacer::Result() const
 }
 
 LadderLabelPlacer::Form LadderLabelPlacer::Shaped(
-    std::string_view words, bool small, std::size_t split, std::size_t rest) const
+    const Label& l, std::string_view words, bool small, std::size_t split, std::size_t rest) const
 {
     Form f { words, small, split, rest, {}, 0, false };
     const labels::Lines lines = labels::LinesOf(words, split, rest);
     int& height = heights_[small ? 1 : 0];
     if (height < 0)
         height = (small ? fonts_.MeasureSmall("0") : fonts_.Measure("0")).Height;
-    for (; f.Count < lines.Count; ++f.Count)
-        f.Sizes[static_cast<std::size_t>(f.Count)]
-            = { LeastWidth(lines.At[static_cast<std::size_t>(f.Count)], small), height };
+    // The least of every line from what those of the words' first characters sum to.
+    const std::vector<int>& least = LeastWidths(l, words, small);
+    for (; f.Count < lines.Count; ++f.Count) {
+        const std::string_view line = lines.At[static_cast<std::size_t>(f.Count)];
+        const auto from = static_cast<std::size_t>(line.data() - words.data());
+        f.Sizes[static_cast<std::size_t>(f.Count)] = { least[from + line.size()] - least[from], height };
+    }
     return f;
+}
+
+const std::vector<int>& LadderLabelPlacer::LeastWidths(
+    const Label& l, std::string_view words, bool small) const
+{
+    std::vector<int>& least
+        = (words.data() == l.Operand.data() ? l.OperandLeast : l.WordsLeast)[small ? 1 : 0];
+    if (least.empty()) {
+        least.push_back(0);
+        for (std::size_t i = 0; i < words.size(); ++i)
+            least.push_back(least.back() + LeastWidth(words.substr(i, 1), small));
+    }
+    return least;
 }
 
 const LadderLabelPlacer::Form& LadderLabelPlacer::Measured(const Form& f) const
@@ -171,10 +213,15 @@ int LadderLabelPlacer::LeastWidth(std::string_view line, bool small) const
 // What the labels must not cover: every element and every other text. A label that touches
 // another reads as one word with it, so texts keep a blank's width apart; one that touches an
 // upright wire reads as a wire leaving it, so it keeps a pixel clear of those.
-void LadderLabelPlacer::Collect()
+void LadderLabelPlacer::CollectAreas()
 {
     using Kind = LadderHeldCall::Kind;
-    for (const LadderHeldCall& c : rung_.Held.Calls) {
+    elementAreas_.clear();
+    uprightAreas_.clear();
+    textAreas_.clear();
+    const bool sized = !textSizes_.empty();
+    std::size_t text = 0;
+    for (const LadderHeldCall& c : rung_.Held->Calls) {
         switch (c.What) {
         case Kind::Line:
             (c.Upright() ? uprightAreas_ : elementAreas_)
@@ -188,8 +235,10 @@ void LadderLabelPlacer::Collect()
             break;
         case Kind::Text:
         case Kind::SmallText: {
-            const LadderTextSize size
-                = c.What == Kind::SmallText ? fonts_.MeasureSmall(c.Words) : fonts_.Measure(c.Words);
+            if (!sized)
+                textSizes_.push_back(
+                    c.What == Kind::SmallText ? fonts_.MeasureSmall(c.Words) : fonts_.Measure(c.Words));
+            const LadderTextSize size = textSizes_[text++];
             const int left = c.Alignment == TextAlignment::Left ? c.X1
                 : c.Alignment == TextAlignment::Right           ? c.X1 - size.Width
                                                                 : c.X1 - size.Width / 2;
@@ -198,7 +247,11 @@ void LadderLabelPlacer::Collect()
         }
         }
     }
-    for (const LadderHeldLabel& held : rung_.Held.Labels) {
+}
+
+void LadderLabelPlacer::CollectLabels()
+{
+    for (const LadderHeldLabel& held : rung_.Held->Labels) {
         Label l;
         l.Held = &held;
         l.Operand = labels::OperandOf(held.Words);
@@ -254,13 +307,13 @@ void LadderLabelPlacer::ListWhatIsTaken()
         for (const Area& a : AreasOf(l, l.Now, 0, 0))
             widen(a);
     bounds = { bounds[0] - 100, bounds[1] - 20, bounds[2] + 100, std::max(bounds[3], rung_.Foot) };
-    elements_ = labels::TakenAreas(0, bounds);
-    uprights_ = labels::TakenAreas(1, bounds);
-    texts_ = labels::TakenAreas(3, bounds);
-    for (const Area& a : elementAreas_)
-        elements_.Add(a);
+    // An upright wire keeps a pixel clear beside it: with its area so much wider, it stands
+    // among the elements.
+    fixedAreas_.assign(elementAreas_.begin(), elementAreas_.end());
     for (const Area& a : uprightAreas_)
-        uprights_.Add(a);
+        fixedAreas_.push_back({ a[0] - 1, a[1], a[2] + 1, a[3] });
+    elements_.Reset(fixedAreas_);
+    texts_.Reset(3, bounds);
     for (const Area& a : textAreas_)
         texts_.Add(a);
 }
@@ -276,6 +329,19 @@ void LadderLabelPlacer::KeepEachHome()
         l.HomeBottom = home[3];
         l.HomeArea = texts_.Add(home, static_cast<int>(i));
         l.Taken = { l.HomeArea };
+    }
+    homes_.resize(groups_.size());
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+        std::vector<Home>& homes = homes_[g];
+        homes.clear();
+        for (const int k : groups_[g]) {
+            const Label& l = labels_[static_cast<std::size_t>(k)];
+            homes.push_back({ l.HomeTop, l.HomeBottom, 0, k });
+        }
+        std::sort(homes.begin(), homes.end(), [](const Home& a, const Home& b) { return a.Top < b.Top; });
+        int lowest = std::numeric_limits<int>::min();
+        for (Home& home : homes)
+            home.LowestAbove = lowest = std::max(lowest, home.Bottom);
     }
 }
 
@@ -299,8 +365,7 @@ LadderLabelPlacer::Areas LadderLabelPlacer::AreasOf(const Label& l, const Form& 
 bool LadderLabelPlacer::Clear(int owner, const Area& area) const
 {
     return InItsRows(owner, area) && area[0] > RailX + RailClearance
-        && !CoversANeighbour(labels_[static_cast<std::size_t>(owner)], area) && elements_.Free(area)
-        && uprights_.Free(area);
+        && !CoversANeighbour(labels_[static_cast<std::size_t>(owner)], area) && elements_.Free(area);
 }
 
 // Within the rung, and beside its own pin: a text level with another pin of its box reads as
@@ -312,9 +377,16 @@ bool LadderLabelPlacer::InItsRows(int owner, const Area& area) const
     const Label& l = labels_[static_cast<std::size_t>(owner)];
     if (area[1] >= l.HomeTop && area[3] <= l.HomeBottom)
         return true;
-    for (const int k : groups_[static_cast<std::size_t>(l.Group)]) {
-        const Label& o = labels_[static_cast<std::size_t>(k)];
-        if (k != owner && area[1] < o.HomeBottom && o.HomeTop < area[3])
+    // The pins' rows that start above the area's foot, from the lowest up, as long as one of them
+    // or above reaches below the area's top.
+    const std::vector<Home>& homes = homes_[static_cast<std::size_t>(l.Group)];
+    auto h = std::lower_bound(
+        homes.begin(), homes.end(), area[3], [](const Home& home, int foot) { return home.Top < foot; });
+    while (h != homes.begin()) {
+        --h;
+        if (h->LowestAbove <= area[1])
+            break;
+        if (h->Label != owner && area[1] < h->Bottom)
             return false;
     }
     return true;
@@ -394,31 +466,32 @@ bool LadderLabelPlacer::Moved(int owner, const Form& f)
 bool LadderLabelPlacer::Slides(int owner, const Form& f)
 {
     Label& l = labels_[static_cast<std::size_t>(owner)];
+    const std::uint64_t slides
+        = labels::Shifts(-HalfCell, HalfCell, HalfCell) & ~labels::Shifts(0, 0, HalfCell);
+    // The slides that block each line, found line by line only while some slide has every line
+    // before it free: past that, no line is looked at. Gives the slides free for every line.
+    std::array<std::uint64_t, labels::MaxLines> blocked;
     const auto blockedAt = [&](const Areas& home) {
-        std::array<std::uint64_t, labels::MaxLines> blocked {};
-        for (int i = 0; i < home.Count; ++i) {
+        std::uint64_t open = slides;
+        blocked.fill(~std::uint64_t { 0 });
+        for (int i = 0; i < home.Count && open != 0; ++i) {
             const Area& a = home.At[static_cast<std::size_t>(i)];
             blocked[static_cast<std::size_t>(i)] = Unclear(owner, a) | texts_.Meeting(a, HalfCell, owner);
+            open &= ~blocked[static_cast<std::size_t>(i)];
         }
-        return blocked;
+        return open;
     };
     if (!f.Measured) {
         // Nowhere along the row has room even for the least its lines measure: each place tried
         // spends a step.
-        std::uint64_t blockedSomewhere = 0;
-        const std::array<std::uint64_t, labels::MaxLines> least = blockedAt(AreasOf(l, f, 0, 0));
-        for (int i = 0; i < f.Count; ++i)
-            blockedSomewhere |= least[static_cast<std::size_t>(i)];
-        const std::uint64_t slides
-            = labels::Shifts(-HalfCell, HalfCell, HalfCell) & ~labels::Shifts(0, 0, HalfCell);
-        if ((slides & ~blockedSomewhere) == 0) {
+        if (blockedAt(AreasOf(l, f, 0, 0)) == 0) {
             steps_ -= 2 * HalfCell;
             return false;
         }
         Measured(f);
     }
     const Areas home = AreasOf(l, f, 0, 0);
-    const std::array<std::uint64_t, labels::MaxLines> blocked = blockedAt(home);
+    blockedAt(home);
     for (int d = 1; d <= HalfCell; ++d)
         for (const int dx : { d, -d }) {
             int fit = 0;
@@ -439,7 +512,7 @@ std::uint64_t LadderLabelPlacer::Unclear(int owner, const Area& area) const
     if (!InItsRows(owner, area))
         return ~std::uint64_t { 0 };
     std::uint64_t unclear = labels::Shifts(-HalfCell, RailX + RailClearance - area[0], HalfCell)
-        | elements_.Meeting(area, HalfCell) | uprights_.Meeting(area, HalfCell);
+        | elements_.Meeting(area, HalfCell);
     for (const int x : labels_[static_cast<std::size_t>(owner)].Neighbours)
         unclear |= labels::Shifts(x - area[2] + 1, x - area[0], HalfCell);
     return unclear;
@@ -457,12 +530,12 @@ void LadderLabelPlacer::GiveUp(Label& l)
 template <typename F> bool LadderLabelPlacer::AnyWholeForm(const Label& l, F placed) const
 {
     for (const bool small : { false, true })
-        if ((small || !l.Held->Small) && placed(Shaped(l.Operand, small)))
+        if ((small || !l.Held->Small) && placed(Shaped(l, l.Operand, small)))
             return true;
     for (const bool small : { false, true })
         if (small || !l.Held->Small)
             for (const std::size_t split : labels::TwoLineSplits(l.Operand.size()))
-                if (placed(Shaped(l.Operand, small, split)))
+                if (placed(Shaped(l, l.Operand, small, split)))
                     return true;
     return false;
 }
@@ -473,7 +546,7 @@ template <typename F> bool LadderLabelPlacer::AnyManyLineForm(const Label& l, F 
 {
     for (const labels::ManyLines& split : labels::ManyLineSplits(l.Operand.size()))
         for (const bool small : { false, true })
-            if ((small || !l.Held->Small) && placed(Shaped(l.Operand, small, split.Each, split.Each)))
+            if ((small || !l.Held->Small) && placed(Shaped(l, l.Operand, small, split.Each, split.Each)))
                 return true;
     return false;
 }
@@ -517,13 +590,18 @@ bool LadderLabelPlacer::Shove(int owner, int away, int depth)
     // tried spends a step.
     const Area home = AreasOf(n, n.Now, 0, n.Dy).front();
     const std::uint64_t open = ~(Unclear(owner, home) | texts_.Meeting(home, HalfCell, owner, Whose::Fixed));
+    // The other labels near, found once; those met at each place, in the order FreeOfFixed meets
+    // them. The list serves this call alone: the labels shoved from here find their own.
+    texts_.LabelsNear(home, HalfCell, owner, near_);
+    std::vector<int> met;
     for (int d = 1; std::abs(n.Dx + away * d) <= HalfCell; ++d) {
         --steps_;
         if (!(open >> (n.Dx + away * d + HalfCell) & 1))
             continue;
-        const Area there = AreasOf(n, n.Now, n.Dx + away * d, n.Dy).front();
-        std::vector<int> met;
-        texts_.FreeOfFixed(there, owner, met);
+        const int shift = n.Dx + away * d;
+        const Area there { home[0] + shift, home[1], home[2] + shift, home[3] };
+        met.clear();
+        texts_.LabelsMet(near_, there, shift, met);
         // One behind it keeps meeting it the nearer it stays.
         if (std::any_of(met.begin(), met.end(), [&](int k) {
                 const Label& o = labels_[static_cast<std::size_t>(k)];
@@ -531,7 +609,7 @@ bool LadderLabelPlacer::Shove(int owner, int away, int depth)
             }))
             continue;
         const std::size_t mark = journal_.size();
-        Shift(owner, n.Now, n.Dx + away * d, n.Dy, there);
+        Shift(owner, n.Now, shift, n.Dy, there);
         for (const int k : met)
             if (!Shove(k, away, depth + 1)) {
                 RollBack(mark);
@@ -575,7 +653,7 @@ bool LadderLabelPlacer::MakesRoomAnywhere(int owner)
     for (const bool small : { false, true }) {
         if (!small && l.Held->Small)
             continue;
-        const Form f = Shaped(l.Operand, small);
+        const Form f = Shaped(l, l.Operand, small);
         Measured(f);
         if (MakesRoom(owner, f, 0, 0))
             return true;

@@ -29,7 +29,7 @@ public:
     // The rung as it stands, its labels where their painters put them, between its top and its
     // foot; with ManyLines its labels may take three lines or more.
     struct Rung {
-        const LadderHeldRung& Held;
+        const LadderHeldRung* Held;
         int Top;
         int Foot;
         bool ManyLines;
@@ -43,6 +43,10 @@ public:
 
     // `steps` is the rung's budget, spent by every placing of it.
     LadderLabelPlacer(const LadderCanvas& fonts, const Rung& rung, long long& steps);
+    // The same rung with other text rows in: its calls and labels as they were, moved down where
+    // rows went in. What the rows do not move is kept: the texts' sizes, the labels' forms, the
+    // pins of each box and the neighbours along each lead.
+    void Reset(const Rung& rung);
 
     // Each placing starts from the labels where their painters put them. With `values` false,
     // each label is placed as its operand alone.
@@ -69,8 +73,12 @@ private:
     struct Label {
         const LadderHeldLabel* Held = nullptr;
         // The words placed: the label's, or its operand alone.
-        std::string Words;
+        std::string_view Words;
         std::string Operand;
+        // The least the first characters of its operand, and of its words with their value,
+        // measure in either font: none until a form of them is first shaped.
+        mutable std::array<std::vector<int>, 2> OperandLeast;
+        mutable std::array<std::vector<int>, 2> WordsLeast;
         // Its operand where its painter put it; as it stands now, moved by Dx, Dy, and the areas
         // it takes.
         Form Home;
@@ -96,7 +104,8 @@ private:
         std::vector<int> Taken;
     };
     struct Areas {
-        std::array<Area, labels::MaxLines> At {};
+        // Those past Count are never read.
+        std::array<Area, labels::MaxLines> At;
         int Count = 0;
 
         const Area* begin() const { return At.data(); }
@@ -116,10 +125,15 @@ private:
     void PlaceWholeOrLeaveOut(const std::vector<int>& stuck);
     Placing Result() const;
 
-    Form Shaped(std::string_view words, bool small, std::size_t split = 0, std::size_t rest = 0) const;
+    // A form of the label's words or its operand, as wide as the least its lines measure.
+    Form Shaped(const Label& l, std::string_view words, bool small, std::size_t split = 0,
+        std::size_t rest = 0) const;
+    const std::vector<int>& LeastWidths(const Label& l, std::string_view words, bool small) const;
     const Form& Measured(const Form& f) const;
     int LeastWidth(std::string_view line, bool small) const;
-    void Collect();
+    // The areas of the rung's elements and texts where they stand.
+    void CollectAreas();
+    void CollectLabels();
     void GroupThePinsOfEachBox();
     void FindTheNeighboursAlongEachLead();
     void ListWhatIsTaken();
@@ -154,15 +168,29 @@ private:
     std::vector<Area> elementAreas_;
     std::vector<Area> uprightAreas_;
     std::vector<Area> textAreas_;
+    // The size of each text of the rung, in the order of its calls.
+    std::vector<LadderTextSize> textSizes_;
     std::vector<Label> labels_;
     std::vector<std::vector<int>> groups_;
-    labels::TakenAreas elements_;
-    labels::TakenAreas uprights_;
+    // The rows each group's operands take where they stand, from the highest down, each with the
+    // lowest any of them up to it reaches.
+    struct Home {
+        int Top;
+        int Bottom;
+        int LowestAbove;
+        int Label;
+    };
+    std::vector<std::vector<Home>> homes_;
+    // The elements' areas and the uprights' with the pixel they keep clear, as they are taken.
+    std::vector<Area> fixedAreas_;
+    labels::FixedAreas elements_;
     labels::TakenAreas texts_;
     // The texts taken with each label at home, as every placing starts; whether one has.
     labels::TakenAreas homeTexts_;
     bool placed_ = false;
     std::vector<Before> journal_;
+    // The labels near the one Shove moves.
+    std::vector<labels::TakenAreas::Near> near_;
     std::vector<int> leftOut_;
     // The width of each character in either font, as measured, or -1 where it is not yet.
     mutable std::array<std::array<int, 256>, 2> characters_;

@@ -45,72 +45,94 @@ LadderTextRows LadderRungRows::Kept(int top, bool manyLines) const
     return kept;
 }
 
-int LadderRungRows::Lowered(int y) const
-{
-    int moved = y;
-    for (const Row& r : rows_)
-        if (r.At <= y)
-            moved += r.Height;
-    return moved;
-}
+namespace {
 
-int LadderRungRows::LoweredEdge(int y) const
-{
-    int moved = y;
-    for (const Row& r : rows_)
-        if (r.At < y)
-            moved += r.Height;
-    return moved;
-}
+// The rows from the highest down, with how far each and those above it move what stands below.
+class Offsets {
+public:
+    explicit Offsets(const std::vector<std::pair<int, int>>& rows)
+    {
+        for (const auto& [at, height] : rows) {
+            at_.push_back(at);
+            below_.push_back((below_.empty() ? 0 : below_.back()) + height);
+        }
+    }
+    // How far the rows at or above y move it, or those above it alone.
+    int AtOrAbove(int y) const { return Sum(std::upper_bound(at_.begin(), at_.end(), y)); }
+    int Above(int y) const { return Sum(std::lower_bound(at_.begin(), at_.end(), y)); }
 
-int LadderRungRows::LoweredEnd(int x, int y) const
-{
-    int moved = y;
-    for (const Row& r : rows_)
-        if (r.At < y || (r.At == y && std::find(r.GoesOn.begin(), r.GoesOn.end(), x) != r.GoesOn.end()))
-            moved += r.Height;
-    return moved;
-}
+private:
+    int Sum(std::vector<int>::const_iterator end) const
+    {
+        return end == at_.begin() ? 0 : below_[static_cast<std::size_t>(end - at_.begin() - 1)];
+    }
+
+    std::vector<int> at_;
+    std::vector<int> below_;
+};
+
+} // namespace
 
 void LadderRungRows::Lower(const LadderHeldRung& drawn, LadderHeldRung& lowered) const
 {
     using Kind = LadderHeldCall::Kind;
-    lowered = drawn;
-    for (LadderHeldCall& c : lowered.Calls) {
-        switch (c.What) {
+    // Once a copy of the rung, only the ys are set again: its texts stay.
+    if (lowered.Calls.size() != drawn.Calls.size() || lowered.Labels.size() != drawn.Labels.size())
+        lowered = drawn;
+    std::vector<std::pair<int, int>> sorted;
+    for (const Row& r : rows_)
+        sorted.emplace_back(r.At, r.Height);
+    std::stable_sort(
+        sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const Offsets offsets(sorted);
+    const auto down = [&](int y) { return y + offsets.AtOrAbove(y); };
+    const auto downEdge = [&](int y) { return y + offsets.Above(y); };
+    // An upright line's lower end moves with the rows above it, and with a row at its y that the
+    // line goes on from.
+    const auto downEnd = [&](int x, int y) {
+        int moved = downEdge(y);
+        for (const Row& r : rows_)
+            if (r.At == y && std::find(r.GoesOn.begin(), r.GoesOn.end(), x) != r.GoesOn.end())
+                moved += r.Height;
+        return moved;
+    };
+    for (std::size_t k = 0; k < drawn.Calls.size(); ++k) {
+        const LadderHeldCall& d = drawn.Calls[k];
+        LadderHeldCall& c = lowered.Calls[k];
+        switch (d.What) {
         case Kind::Line:
-            if (c.Upright()) {
+            if (d.Upright()) {
                 // An upright line stretches across the rows it crosses.
-                if (c.Y1 < c.Y2) {
-                    c.Y1 = Lowered(c.Y1);
-                    c.Y2 = LoweredEnd(c.X2, c.Y2);
+                if (d.Y1 < d.Y2) {
+                    c.Y1 = down(d.Y1);
+                    c.Y2 = downEnd(d.X2, d.Y2);
                 } else {
-                    c.Y2 = Lowered(c.Y2);
-                    c.Y1 = LoweredEnd(c.X1, c.Y1);
+                    c.Y2 = down(d.Y2);
+                    c.Y1 = downEnd(d.X1, d.Y1);
                 }
             } else {
-                c.Y1 = Lowered(c.Y1);
-                c.Y2 = Lowered(c.Y2);
+                c.Y1 = down(d.Y1);
+                c.Y2 = down(d.Y2);
             }
             break;
         case Kind::Arc:
-            c.YStart = Lowered(c.YStart);
-            c.YEnd = Lowered(c.YEnd);
+            c.YStart = down(d.YStart);
+            c.YEnd = down(d.YEnd);
             [[fallthrough]];
         case Kind::Box:
         case Kind::Square:
-            c.Y1 = Lowered(c.Y1);
-            c.Y2 = LoweredEdge(c.Y2);
+            c.Y1 = down(d.Y1);
+            c.Y2 = downEdge(d.Y2);
             break;
         case Kind::Text:
         case Kind::SmallText:
-            c.Y1 = Lowered(c.Y1);
+            c.Y1 = down(d.Y1);
             break;
         }
     }
-    for (LadderHeldLabel& l : lowered.Labels) {
-        l.Y = Lowered(l.Y);
-        l.Lead = Lowered(l.Lead);
+    for (std::size_t k = 0; k < drawn.Labels.size(); ++k) {
+        lowered.Labels[k].Y = down(drawn.Labels[k].Y);
+        lowered.Labels[k].Lead = down(drawn.Labels[k].Lead);
     }
 }
 

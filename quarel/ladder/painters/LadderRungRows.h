@@ -28,7 +28,8 @@ public:
     // How far the rows move what stands below them all.
     int Height() const;
 
-    // The rung as it stands with the rows in.
+    // The rung as it stands with the rows in: `lowered` is empty, or `drawn` as it stood with
+    // other rows.
     void Lower(const LadderHeldRung& drawn, LadderHeldRung& lowered) const;
     // The rows as a paint keeps them, counted from the rung's top.
     LadderTextRows Kept(int top, bool manyLines) const;
@@ -40,12 +41,6 @@ private:
         // The x of each upright line that goes on from the row's y downwards.
         std::vector<int> GoesOn;
     };
-
-    // Where a point, an excluded bottom edge and the lower end of an upright line at x stand once
-    // the rows are in.
-    int Lowered(int y) const;
-    int LoweredEdge(int y) const;
-    int LoweredEnd(int x, int y) const;
 
     std::vector<Row> rows_;
     int revision_ = 0;

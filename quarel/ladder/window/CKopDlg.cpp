@@ -48,7 +48,7 @@ void CKopDlg::ScrollToStart()
 
 void CKopDlg::OnPaint(Dc& dc)
 {
-    DcLadderCanvas canvas(dc, HScrollOffset, VScrollOffset);
+    DcLadderCanvas canvas(dc, HScrollOffset, VScrollOffset, &fonts_);
     LadderPaintPass pass(canvas, plc_, ProgramStatusOn(), &verdicts_);
     // Only the networks in view are drawn, once a paint of this text has found where each stands.
     pass.ViewTop = VScrollOffset;

@@ -15,6 +15,7 @@
 #include "platform/dialogs/Dialog.h"
 #include "quarel/engine/state/PlcState.h"
 #include "quarel/ladder/LadderVerdicts.h"
+#include "quarel/ladder/window/LadderFontSizes.h"
 
 #include <functional>
 
@@ -68,6 +69,8 @@ private:
     // The end of the vertical bar: 0 until a paint has measured the drawing.
     int verticalLimit_ = 0;
     LadderVerdicts verdicts_;
+    // The fonts, with the sizes of the texts they measured, for every paint.
+    LadderFonts fonts_;
 };
 
 } // namespace quarel::ladder

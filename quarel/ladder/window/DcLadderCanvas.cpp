@@ -4,10 +4,10 @@ namespace quarel::ladder {
 
 using namespace platform;
 
-DcLadderCanvas::DcLadderCanvas(Dc& dc, int scrollX, int scrollY)
+DcLadderCanvas::DcLadderCanvas(Dc& dc, int scrollX, int scrollY, LadderFonts* kept)
     : dc_(dc)
-    , font_(Font::Create(12, 0, false, "Arial"))
-    , oldFont_(dc.SelectFont(font_))
+    , fonts_(kept ? *kept : own_.emplace())
+    , oldFont_(dc.SelectFont(fonts_.Usual().Font()))
     , oldOrigin_(dc.GetWindowOrg())
     , oldBkMode_(dc.SetBkMode(BkMode::Transparent))
     , oldAlign_(dc.GetTextAlign())
@@ -50,18 +50,11 @@ void DcLadderCanvas::Text(int x, int y, TextAlignment alignment, std::string_vie
     dc_.TextOut(x, y, text);
 }
 
-const Font& DcLadderCanvas::SmallFont() const
-{
-    if (!smallFont_)
-        smallFont_ = Font::Create(10, 0, false, "Arial");
-    return *smallFont_;
-}
-
 void DcLadderCanvas::SmallText(int x, int y, TextAlignment alignment, std::string_view text)
 {
-    dc_.SelectFont(SmallFont());
+    dc_.SelectFont(fonts_.Small().Font());
     Text(x, y, alignment, text, Black);
-    dc_.SelectFont(font_);
+    dc_.SelectFont(fonts_.Usual().Font());
 }
 
 void DcLadderCanvas::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
@@ -69,23 +62,15 @@ void DcLadderCanvas::Arc(int left, int top, int right, int bottom, int xStart, i
     dc_.Arc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
 }
 
-LadderTextSize DcLadderCanvas::Remembered(Sizes& sizes, std::string_view text, const Font& font)
-{
-    if (const auto known = sizes.find(text); known != sizes.end())
-        return known->second;
-    const platform::Size size = font.Extent(text);
-    return sizes.emplace(std::string(text), LadderTextSize { size.cx, size.cy }).first->second;
-}
-
 LadderTextSize DcLadderCanvas::Measure(std::string_view text) const
 {
     // The context measures with its font, which stays selected but while a smaller text is drawn.
-    return Remembered(measured_, text, font_);
+    return fonts_.Usual().Of(text);
 }
 
 LadderTextSize DcLadderCanvas::MeasureSmall(std::string_view text) const
 {
-    return Remembered(measuredSmall_, text, SmallFont());
+    return fonts_.Small().Of(text);
 }
 
 void DcLadderCanvas::PowerFlowSquare(int left, int top, int right, int bottom)

@@ -2,16 +2,14 @@
 // The ladder drawn on a device context: the 12-pixel "Arial" (10 pixels for the smaller texts),
 // a transparent text background, the default black pen and white brush, and the scroll offsets
 // subtracted from every point (through the context's window origin). Each text is measured once
-// through the toolkit: the labels' placing asks for the same few texts many times a paint.
+// (LadderFontSizes.h): the labels' placing asks for the same few texts many times a paint.
 
 #include "platform/drawing/Dc.h"
 #include "quarel/ladder/painters/LadderCanvas.h"
+#include "quarel/ladder/window/LadderFontSizes.h"
 
-#include <functional>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace quarel::ladder {
 
@@ -19,7 +17,8 @@ class DcLadderCanvas : public LadderCanvas {
 public:
     static constexpr platform::Colour PowerFlowColour = platform::Rgb(0x7D, 0x7D, 0xFF);
 
-    DcLadderCanvas(platform::Dc& dc, int scrollX, int scrollY);
+    // With `kept`, the fonts and what they measured are those kept there, from paint to paint.
+    DcLadderCanvas(platform::Dc& dc, int scrollX, int scrollY, LadderFonts* kept = nullptr);
     ~DcLadderCanvas() override;
     DcLadderCanvas(const DcLadderCanvas&) = delete;
     DcLadderCanvas& operator=(const DcLadderCanvas&) = delete;
@@ -34,26 +33,14 @@ public:
     LadderTextSize MeasureSmall(std::string_view text) const override;
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view> {}(text); }
-    };
-    using Sizes = std::unordered_map<std::string, LadderTextSize, Hash, std::equal_to<>>;
-
-    const platform::Font& SmallFont() const;
-    static LadderTextSize Remembered(Sizes& sizes, std::string_view text, const platform::Font& font);
-
     platform::Dc& dc_;
-    platform::Font font_;
-    // Made when a text first needs it.
-    mutable std::optional<platform::Font> smallFont_;
+    mutable std::optional<LadderFonts> own_;
+    LadderFonts& fonts_;
     platform::Font oldFont_;
     platform::Point oldOrigin_;
     platform::BkMode oldBkMode_;
     unsigned oldAlign_;
     platform::Colour oldTextColour_;
-    mutable Sizes measured_;
-    mutable Sizes measuredSmall_;
 };
 
 } // namespace quarel::ladder

@@ -10,6 +10,7 @@
 #include "quarel/ladder/painters/LadderPainters.h"
 #include "quarel/ladder/text/LadderCodes.h"
 #include "quarel/ladder/window/DcLadderCanvas.h"
+#include "quarel/ladder/window/LadderFontSizes.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,33 @@ TEST(PainterFonts, ABoxTitleIsSplitOnlyAtItsUnderscore)
         }
     });
     EXPECT_GT(split, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The window sums a text's width from its characters' where the font measures it so: every text
+// measures what the toolkit measures it whole, in either font, asked once or again, however many
+// texts were measured before.
+TEST(LadderFontSizes, MeasureEachTextAsTheToolkitDoes)
+{
+    const std::vector<std::string> texts { "VD100", "+1000000107", "-2147483648", "2#1010101010101010",
+        "16#7FFFFFFF", "1.000000E+00=VD0", "NAN=VD28", "AVAWATTYLT", "Q0.0", "T37", "Network 1", "Total",
+        "TON", "MOV_DW", "fi fl", "\xC3\xA9t\xC3\xA9", "=", "W" };
+    LadderFonts fonts;
+    for (LadderFontSizes* sizes : { &fonts.Usual(), &fonts.Small() })
+        for (int round = 0; round < 2; ++round) {
+            for (const std::string& text : texts) {
+                const platform::Size whole = sizes->Font().Extent(text);
+                const LadderTextSize size = sizes->Of(text);
+                EXPECT_EQ(size.Width, whole.cx) << text << " " << round;
+                EXPECT_EQ(size.Height, whole.cy) << text << " " << round;
+            }
+            // Enough texts shaped whole that those kept are let go.
+            for (int k = 0; round == 0 && k < 17000; ++k)
+                sizes->Of("v" + std::to_string(k));
+        }
 }
 
 } // namespace

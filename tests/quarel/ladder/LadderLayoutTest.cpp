@@ -981,5 +981,73 @@ TEST_F(LadderLayoutTest, ARepaintPlacesTheLabelsOfTheNetworksInViewOnly)
     EXPECT_EQ(first.Calls, whole.Calls);
 }
 
+// A first paint at the top of a long program places the labels of the networks in view alone:
+// those below it take the text rows a whole paint gives them, so the drawing's foot is where it
+// will stay, but their labels are placed only when they come into view, and drawn there as a
+// whole paint draws them.
+TEST_F(LadderLayoutTest, AFirstPaintPlacesTheLabelsOfTheNetworksInViewOnly)
+{
+    std::vector<std::string> lines;
+    for (int n = 0; n < 12; ++n) {
+        lines.push_back("NETWORK " + std::to_string(n + 1));
+        lines.push_back("LDD>= VD" + std::to_string(4 * n) + ", +1000000" + std::to_string(100 + n));
+        lines.push_back("OD< VD" + std::to_string(400 + 4 * n) + ", +5");
+        lines.push_back("= Q" + std::to_string(n / 8) + "." + std::to_string(n % 8));
+    }
+    std::vector<std::string_view> views(lines.begin(), lines.end());
+    Load(views);
+    const auto valueOf = [](const std::vector<std::string>& measured, int n) {
+        const std::string operand = "=VD" + std::to_string(400 + 4 * n);
+        return std::any_of(measured.begin(), measured.end(), [&](const std::string& text) {
+            return text.size() > operand.size()
+                && text.compare(text.size() - operand.size(), operand.size(), operand) == 0;
+        });
+    };
+    std::vector<int> tops;
+    LadderVerdicts all;
+    ViewCanvas whole(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    int foot = 0;
+    {
+        LadderPaintPass pass(whole, s, true, &all);
+        pass.OnNetwork = [&](const LadderRung&, bool, int top) { tops.push_back(top); };
+        pass.Run();
+        foot = pass.CursorY();
+    }
+    ASSERT_EQ(tops.size(), 12u);
+    ASSERT_TRUE(valueOf(whole.Measured, 11));
+
+    LadderVerdicts verdicts;
+    const int viewHeight = tops[2] - 10;
+    ViewCanvas first(0, viewHeight);
+    {
+        LadderPaintPass pass(first, s, true, &verdicts);
+        pass.ViewTop = 0;
+        pass.ViewBottom = viewHeight;
+        pass.Run();
+        EXPECT_EQ(pass.CursorY(), foot);
+    }
+    for (int n = 0; n < 12; ++n)
+        EXPECT_EQ(valueOf(first.Measured, n), n <= 1) << "network " << n + 1;
+    // What a whole paint draws in a view from `top`.
+    const auto wholeIn = [&](int top) {
+        ViewCanvas there(top, top + viewHeight);
+        LadderVerdicts fresh;
+        LadderPaintPass(there, s, true, &fresh).Run();
+        return there.Calls;
+    };
+    EXPECT_EQ(first.Calls, wholeIn(0));
+
+    // Scrolled down, and to the end, the view shows what the whole paint drew there.
+    for (const int top : { tops[6] - 20, foot - viewHeight }) {
+        ViewCanvas scrolled(top, top + viewHeight);
+        LadderPaintPass pass(scrolled, s, true, &verdicts);
+        pass.ViewTop = top;
+        pass.ViewBottom = top + viewHeight;
+        pass.Run();
+        EXPECT_EQ(pass.CursorY(), foot);
+        EXPECT_EQ(scrolled.Calls, wholeIn(top)) << top;
+    }
+}
+
 } // namespace
 } // namespace laddertest
