@@ -186,13 +186,25 @@ std::string Desktop::Xdo(const std::vector<std::string>& arguments) const
     return RunTool(argv, { "DISPLAY=" + display_ });
 }
 
+std::optional<std::string> FirstWindowId(const std::string& searchOutput)
+{
+    // A window that goes while xdotool searches makes it print an X error among the ids.
+    std::istringstream lines(searchOutput);
+    for (std::string line; std::getline(lines, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (!line.empty()
+            && std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return line;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Desktop::WaitForWindow(const std::string& pattern, int timeoutMs) const
 {
     const Nanos until = Now() + Nanos(timeoutMs) * 1000000;
     do {
-        std::istringstream found(Xdo({ "search", "--onlyvisible", "--name", pattern }));
-        std::string window;
-        if (found >> window)
+        if (auto window = FirstWindowId(Xdo({ "search", "--onlyvisible", "--name", pattern })))
             return window;
         SleepMs(100);
     } while (Now() < until);
@@ -378,18 +390,13 @@ bool RunningPair::Start()
         return false;
 
     // The exchange, then Szimuláció and Indítás in Morvane; its RUN puts Quarel into RUN.
-    Nanos since = Now();
-    desktop_.Focus(quarelWindow_);
-    desktop_.Keys({ "alt+c", "Right", "i" }); // "PLC" > "Interchange Input/Output"
-    if (!WaitForTrace(quarelTrace_, "pane", "1 STOP-Int", since, 10000))
+    if (!QuarelMenu({ "alt+c", "Right", "i" }, "1 STOP-Int")) // "PLC" > "Interchange Input/Output"
         return Fail("Quarel did not switch on the exchange");
-    since = Now();
-    ModeMenu(1);
-    if (!WaitForTrace(morvaneTrace_, "pane", "1 Szimuláció", since, 10000))
+    if (!ModeMenu(1, "1 Szimuláció"))
         return Fail("Morvane did not enter Szimuláció");
-    since = Now();
-    ModeMenu(3);
-    const auto run = WaitForTrace(morvaneTrace_, "pane", "2 Run", since, 10000);
+    const Nanos since = Now();
+    const auto run
+        = ModeMenu(3, "2 Run") ? WaitForTrace(morvaneTrace_, "pane", "2 Run", since, 0) : std::nullopt;
     if (!run)
         return Fail("Morvane did not enter RUN");
     runStarted_ = run->At;
@@ -483,29 +490,51 @@ bool RunningPair::EnterFileName(const std::string& dialog, const std::string& ti
     return false;
 }
 
-void RunningPair::ModeMenu(int item)
+bool RunningPair::ModeMenu(int item, const std::string& pane)
 {
-    desktop_.Focus(morvaneWindow_);
     // "Üzemmód" is the fourth menu; its items by their mnemonics (both of the first two are S,
     // and the first is highlighted when the menu opens).
-    desktop_.Keys({ "alt+f", "Right", "Right", "Right" });
+    std::vector<std::string> keys { "alt+f", "Right", "Right", "Right" };
     switch (item) {
     case 0:
-        desktop_.Keys({ "Return" });
+        keys.push_back("Return");
         break;
     case 1:
-        desktop_.Keys({ "s", "Return" });
+        keys.insert(keys.end(), { "s", "Return" });
         break;
     case 3:
-        desktop_.Keys({ "i" });
+        keys.push_back("i");
         break;
     case 4:
-        desktop_.Keys({ "l" });
+        keys.push_back("l");
         break;
     default:
-        desktop_.Keys({ "Escape", "Escape" });
-        break;
+        return false;
     }
+    return MenuUntilPane(morvaneWindow_, keys, morvaneTrace_, pane);
+}
+
+bool RunningPair::QuarelMenu(const std::vector<std::string>& keys, const std::string& pane)
+{
+    return MenuUntilPane(quarelWindow_, keys, quarelTrace_, pane);
+}
+
+bool RunningPair::MenuUntilPane(const std::string& window, const std::vector<std::string>& keys,
+    const std::string& trace, const std::string& pane)
+{
+    // A loaded machine can lose a key sent before its menu is up: the menu is closed and the
+    // keys sent again, unless the pane shows the command was taken meanwhile.
+    const Nanos since = Now();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        desktop_.Focus(window);
+        desktop_.Keys(keys);
+        if (WaitForTrace(trace, "pane", pane, since, 10000))
+            return true;
+        desktop_.Keys({ "Escape", "Escape" });
+        if (WaitForTrace(trace, "pane", pane, since, 0))
+            return true;
+    }
+    return false;
 }
 
 bool RunningPair::SaveSceneAs(const std::string& path)

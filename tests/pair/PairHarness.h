@@ -52,6 +52,9 @@ private:
 // Runs a tool to its end; its standard output.
 std::string RunTool(const std::vector<std::string>& argv, const std::vector<std::string>& environment);
 
+// The first window id in what `xdotool search` printed, its errors among them.
+std::optional<std::string> FirstWindowId(const std::string& searchOutput);
+
 // xdotool on one display.
 class Desktop {
 public:
@@ -112,8 +115,11 @@ public:
     int ScreenX(int sceneX) const { return viewX_ + sceneX; }
     int ScreenY(int sceneY) const { return viewY_ + sceneY; }
 
-    // Commands of Morvane's "Üzemmód" menu by their place in it, 0 for "Szerkesztés".
-    void ModeMenu(int item);
+    // Commands of Morvane's "Üzemmód" menu by their place in it, 0 for "Szerkesztés"; true once
+    // Morvane's status pane shows `pane`.
+    bool ModeMenu(int item, const std::string& pane);
+    // Sends a menu's keys to Quarel's window until its status pane shows `pane`.
+    bool QuarelMenu(const std::vector<std::string>& keys, const std::string& pane);
     // Sends keys that open a dialog through a menu and waits for the dialog titled `title`.
     std::optional<std::string> OpenDialog(
         const std::string& window, const std::vector<std::string>& keys, const std::string& title);
@@ -132,6 +138,8 @@ public:
 
 private:
     bool Fail(const std::string& what);
+    bool MenuUntilPane(const std::string& window, const std::vector<std::string>& keys,
+        const std::string& trace, const std::string& pane);
     bool LoadScene();
     bool LoadProgram();
 

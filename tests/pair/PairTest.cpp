@@ -62,6 +62,19 @@ TEST(RunScript, GivesMorvaneTheDefaultConfiguration)
         std::string::npos);
 }
 
+// A splash or dialog that closes while xdotool searches makes it print an X error first: the
+// window found is the id after it, never a word of the error.
+TEST(Desktop, TakesAWindowOnlyFromAnIdThatTheSearchPrinted)
+{
+    const std::string error = "X Error of failed request:  BadWindow (invalid Window parameter)\n"
+                              "  Major opcode of failed request:  3 (X_GetWindowAttributes)\n"
+                              "  Resource id in failed request:  0x0\n";
+    EXPECT_EQ(FirstWindowId(error + "2097193\n"), "2097193");
+    EXPECT_EQ(FirstWindowId("6291482\n6291497\n"), "6291482");
+    EXPECT_EQ(FirstWindowId(error), std::nullopt);
+    EXPECT_EQ(FirstWindowId(""), std::nullopt);
+}
+
 TEST_F(PairTest, TheStartButtonRunsTheBeltThroughQuarel)
 {
     pair = std::make_unique<RunningPair>(xvfb.Display(), folder);
@@ -92,12 +105,10 @@ TEST_F(PairTest, TheStartButtonRunsTheBeltThroughQuarel)
 
     // Leállítás stops Quarel too; then Szerkesztés.
     const Nanos stopAt = Now();
-    pair->ModeMenu(4);
+    ASSERT_TRUE(pair->ModeMenu(4, "2 Stop"));
     EXPECT_TRUE(WaitForTrace(pair->QuarelTrace(), "pane", "1 STOP-Int", stopAt, 10000))
         << "Quarel still runs";
-    ASSERT_TRUE(WaitForTrace(pair->MorvaneTrace(), "pane", "2 Stop", stopAt, 10000));
-    pair->ModeMenu(0);
-    ASSERT_TRUE(WaitForTrace(pair->MorvaneTrace(), "pane", "1 Szerkesztés", stopAt, 10000));
+    ASSERT_TRUE(pair->ModeMenu(0, "1 Szerkesztés"));
     const fs::path edited = fs::path(folder) / "edited.sim";
     ASSERT_TRUE(pair->SaveSceneAs(edited.string())) << pair->Problem();
 
@@ -318,22 +329,17 @@ TEST_F(PairTest, ClicksMadeWhileQuarelOnlyExportsAreNeverPlayedLater)
 {
     ASSERT_NO_FATAL_FAILURE(StartAtRest(pair, xvfb.Display(), folder));
     Desktop desktop(xvfb.Display());
-    const auto quarelWindow = desktop.WaitForWindow(" - Quarel$", 10000);
-    ASSERT_TRUE(quarelWindow);
-    Nanos since = Now();
-    desktop.Focus(*quarelWindow);
-    desktop.Keys({ "alt+c", "Right", "x" }); // "PLC" > "Export Input/Output"
-    ASSERT_TRUE(WaitForTrace(pair->QuarelTrace(), "pane", "1 RUN-Exp", since, 10000)) << "no export";
+    // "PLC" > "Export Input/Output"
+    ASSERT_TRUE(pair->QuarelMenu({ "alt+c", "Right", "x" }, "1 RUN-Exp")) << "no export";
 
     const Nanos clicked = Now();
     for (int i = 0; i < 6; ++i)
         desktop.Click(pair->ScreenX(i % 2 == 0 ? 55 : 105), pair->ScreenY(55));
     ASSERT_TRUE(WaitForDroppedHold(*pair, clicked)) << "Morvane's text kept a click Quarel did not read";
 
-    since = Now();
-    desktop.Focus(*quarelWindow);
-    desktop.Keys({ "alt+c", "Right", "i" }); // "PLC" > "Interchange Input/Output"
-    ASSERT_TRUE(WaitForTrace(pair->QuarelTrace(), "pane", "1 RUN-Int", since, 10000)) << "no exchange";
+    const Nanos since = Now();
+    // "PLC" > "Interchange Input/Output"
+    ASSERT_TRUE(pair->QuarelMenu({ "alt+c", "Right", "i" }, "1 RUN-Int")) << "no exchange";
     ExpectNoClickReachesQuarel(*pair, since);
     EXPECT_TRUE(pair->Quarel().Running());
     EXPECT_TRUE(pair->Morvane().Running());
@@ -349,14 +355,17 @@ TEST_F(PairTest, AStartClickedUnderAQuestionCountsWhenTheBoxIsAnsweredWithinTwoS
     Desktop desktop(xvfb.Display());
     const auto quarelWindow = desktop.WaitForWindow(" - Quarel$", 10000);
     ASSERT_TRUE(quarelWindow);
-    const auto ask = [&] {
-        desktop.Focus(*quarelWindow);
-        desktop.Keys({ "alt+c", "Right", "s" }); // "PLC" > "STOP"
-        return desktop.WaitForWindow("^STOP$", 10000);
-    };
+    // "PLC" > "STOP"
+    const auto ask = [&] { return pair->OpenDialog(*quarelWindow, { "alt+c", "Right", "s" }, "^STOP$"); };
+    // A key a loaded machine loses is sent again while the box stays.
     const auto answerNo = [&](const std::string& box) {
-        desktop.Focus(box);
-        desktop.Keys({ "n" });
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            desktop.Focus(box);
+            desktop.Keys({ "n" });
+            for (const Nanos until = Now() + 10 * Second; Now() < until; SleepUntil(Now() + Second / 10))
+                if (!desktop.WaitForWindow("^STOP$", 0))
+                    return;
+        }
     };
 
     auto box = ask();
