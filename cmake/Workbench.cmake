@@ -130,7 +130,11 @@ function(wb_s7_peer target)
   find_program(WB_TEXT2PCAP text2pcap)
   set(peer_dir ${CMAKE_BINARY_DIR}/s7peer)
   set(peer_module ${peer_dir}/node_modules/node-snap7/build/Release/node_snap7.node)
-  if(WB_NODE AND WB_NPM AND NOT EXISTS ${peer_module})
+  # Built, or tried and warned of, once per configure, however many test binaries use it.
+  get_property(tried GLOBAL PROPERTY WB_S7PEER_TRIED)
+  set_property(GLOBAL PROPERTY WB_S7PEER_TRIED TRUE)
+  if(tried)
+  elseif(WB_NODE AND WB_NPM AND NOT EXISTS ${peer_module})
     message(STATUS "Building the S7 test peer (node-snap7) in ${peer_dir}")
     get_filename_component(node_bin ${WB_NODE} DIRECTORY)
     get_filename_component(node_prefix ${node_bin} DIRECTORY)
@@ -144,15 +148,24 @@ function(wb_s7_peer target)
       OUTPUT_FILE ${peer_dir}/npm-install.log
       ERROR_FILE ${peer_dir}/npm-install.log)
     if(NOT npm_result EQUAL 0 OR NOT EXISTS ${peer_module})
-      message(WARNING "node-snap7 did not build; see ${peer_dir}/npm-install.log")
+      message(WARNING "The S7 test peer (node-snap7, from the npm registry) did not build, so the S7 "
+                      "link tests will fail; npm's log: ${peer_dir}/npm-install.log")
     endif()
+  elseif(NOT WB_NODE OR NOT WB_NPM)
+    message(WARNING "No node or npm: the S7 test peer (node-snap7) is not built, and the S7 link "
+                    "tests fail saying so. scripts/install-deps.sh installs nodejs and npm.")
+  endif()
+  set(node "")
+  if(WB_NODE)
+    set(node ${WB_NODE})
   endif()
   target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/s7link/S7PeerProcess.cpp)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/s7link)
   target_compile_definitions(${target} PRIVATE
-    WB_NODE="${WB_NODE}"
+    WB_NODE="${node}"
     WB_S7PEER_MODULES="${peer_dir}/node_modules"
     WB_S7PEER_SCRIPT="${CMAKE_SOURCE_DIR}/tests/s7link/s7peer.js"
+    WB_S7PEER_LOG="${peer_dir}/npm-install.log"
     WB_TSHARK="${WB_TSHARK}"
     WB_TEXT2PCAP="${WB_TEXT2PCAP}")
 endfunction()

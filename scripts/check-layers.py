@@ -39,10 +39,35 @@ TOP = ""  # the order of the top-level folders
 Include = collections.namedtuple("Include", "source line written target")
 
 
-def tree_files(root):
-    listed = subprocess.run(
-        ["git", "ls-files", "--cached", "--others", "--exclude-standard", "-z"],
-        cwd=root, check=True, capture_output=True, text=True).stdout.split("\0")
+def git_root():
+    """The checkout's top folder, or None where there is no git or no checkout."""
+    try:
+        done = subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True)
+    except FileNotFoundError:
+        return None
+    return done.stdout.strip() if done.returncode == 0 else None
+
+
+def walked_files(root):
+    """The files of a copy that is no checkout, less what git would ignore: hidden folders,
+    node_modules and build trees (a folder that holds a CMakeCache.txt)."""
+    for folder, subfolders, names in os.walk(root):
+        subfolders[:] = sorted(
+            d for d in subfolders
+            if not d.startswith(".") and d != "node_modules"
+            and not os.path.exists(os.path.join(folder, d, "CMakeCache.txt"))
+            and not (folder == root and d == "build"))
+        for name in names:
+            yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+
+
+def tree_files(root, checkout):
+    if checkout:
+        listed = subprocess.run(
+            ["git", "ls-files", "--cached", "--others", "--exclude-standard", "-z"],
+            cwd=root, check=True, capture_output=True, text=True).stdout.split("\0")
+    else:
+        listed = walked_files(root)
     return sorted(f for f in listed
                   if f.endswith((".h", ".hpp", ".c", ".cpp")) and os.path.exists(os.path.join(root, f)))
 
@@ -406,9 +431,11 @@ def layers(graph, under):
 
 
 def main():
-    root = subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True, capture_output=True,
-                          text=True).stdout.strip()
-    files = tree_files(root)
+    # A checkout is read as git lists it; a copied folder (a bare machine may have no git) is
+    # the tree this script stands in.
+    checkout = git_root()
+    root = checkout or os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    files = tree_files(root, bool(checkout))
     edges = list(includes(root, files))
     orders = stated_orders(root)
     broken = 0

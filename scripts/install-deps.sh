@@ -31,6 +31,11 @@ done
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "install-deps.sh: these packages are missing: ${missing[*]}" >&2
+        echo "Installing them takes root: run this as root, or install sudo and give this user its rights." >&2
+        exit 1
+    fi
     sudo=(sudo)
 fi
 echo "Installing: ${missing[*]}"

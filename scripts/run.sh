@@ -2,7 +2,27 @@
 # Builds the workbench and starts Quarel and Morvane side by side.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+
+# Both programs are X11 programs, and Qt ends one that finds no display with an abort: say so
+# before anything is installed or built. xdpyinfo (x11-utils) asks the display; on a bare
+# machine it comes with the packages, so a display named but not answering is found then.
+no_display() {
+    cat >&2 <<TEXT
+run.sh: $1, and Quarel and Morvane need one to show their windows.
+Run run.sh in a terminal of a desktop session, over "ssh -X", or with DISPLAY naming a running
+X server (Xvfb, for one that nobody sees: "Xvfb :1 &" then "DISPLAY=:1 ./scripts/run.sh").
+TEXT
+    exit 1
+}
+check_display() {
+    [ -n "${DISPLAY:-}" ] || no_display "no X display is set (DISPLAY is empty)"
+    if command -v xdpyinfo >/dev/null && ! xdpyinfo >/dev/null 2>&1; then
+        no_display "the X display DISPLAY=$DISPLAY does not answer this user"
+    fi
+}
+check_display
 "$root/scripts/install-deps.sh"
+check_display
 
 # A folder of its own: the test scripts build theirs with other options.
 build="$root/build/run"
@@ -26,7 +46,7 @@ fi
 # Side by side: Quarel on the left half of the screen, Morvane on the right.
 quarel_args=()
 morvane_args=()
-if [ -n "${DISPLAY:-}" ] && command -v xwininfo >/dev/null; then
+if command -v xwininfo >/dev/null; then
     read -r width height < <(xwininfo -root | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w, h}')
     if [ -n "${width:-}" ] && [ -n "${height:-}" ]; then
         half=$((width / 2))

@@ -1,7 +1,8 @@
-// How long clipboard reads and writes block while two processes exchange their I/O texts
-// through it under an X server of their own: maximum, 99th percentile and median per operation
-// and side. Side a ticks every 15.625 ms; side b every 15.625 ms half a period later, or every
-// 109.375 ms on the same grid points as side a.
+// How long clipboard operations block (the question whether a tick may exchange, the read, the
+// write) while two processes exchange their I/O texts through it under an X server of their
+// own: maximum, 99th percentile and median per operation and side. Side a ticks every
+// 15.625 ms; side b every 15.625 ms half a period later, or every 109.375 ms on the same grid
+// points as side a.
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,7 @@ void ClipboardExchange(benchmark::State& state)
         return;
     }
     for (const std::string side : { "a", "b" }) {
-        for (const std::string op : { "read", "write" }) {
+        for (const std::string op : { "begin", "read", "write" }) {
             for (const std::string figure : { "max", "p99", "median" })
                 state.counters[side + "_" + op + "_" + figure + "_ms"]
                     = Milliseconds(figures, side + "." + op + "_" + figure + "_us");

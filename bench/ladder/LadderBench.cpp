@@ -3,7 +3,8 @@
 // circuit check's verdicts while the text is unchanged, with each network's height and text
 // rows, so a repaint reads them; the first paint after a change of the text checks every network
 // as well. Texts are measured with the window's fonts, as its canvas measures them: a paint makes
-// a canvas afresh that draws nothing but measures through the window's.
+// a canvas afresh that draws nothing but measures through the window's, a repaint with the sizes
+// the window keeps from paint to paint, a first paint with none known.
 //
 // Programs: N networks of contacts, coils, a timer, moves, arithmetic and a compare; programs
 // of about 1,000 and 8,000 lines of either kind, networks under headings or chains typed
@@ -115,12 +116,14 @@ namespace {
 constexpr int WindowHeight = 700;
 
 // Draws nothing, but measures texts as the window does: through the window's canvas on an image
-// of one pixel, with its fonts. A paint makes one afresh, as the window makes its canvas.
+// of one pixel, with its fonts. A paint makes one afresh, as the window makes its canvas; the
+// window's repaints measure with the fonts it keeps from paint to paint (`kept`), a first paint
+// after a load with fonts that have measured nothing yet.
 class FontCanvas : public ladder::LadderCanvas {
 public:
-    FontCanvas()
+    explicit FontCanvas(ladder::LadderFonts* kept = nullptr)
         : dc_(image_)
-        , fonts_(dc_, 0, 0)
+        , fonts_(dc_, 0, 0, kept)
     {
     }
     long long Calls = 0;
@@ -604,14 +607,15 @@ void LayoutOnly(benchmark::State& bench)
 {
     const auto plc = Program(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
     ladder::LadderVerdicts verdicts;
+    ladder::LadderFonts fonts;
     {
-        FontCanvas canvas;
+        FontCanvas canvas(&fonts);
         ladder::LadderPaintPass(canvas, *plc, true, &verdicts).Run();
     }
     const long long before = heapPeak = heapNow.load();
     long long calls = 0;
     for (auto _ : bench) {
-        FontCanvas canvas;
+        FontCanvas canvas(&fonts);
         ladder::LadderPaintPass(canvas, *plc, true, &verdicts).Run();
         calls += canvas.Calls;
     }
@@ -685,9 +689,10 @@ void StatusRepaintScrolled(benchmark::State& bench)
 {
     const auto plc = Program(static_cast<int>(bench.range(0)), static_cast<int>(bench.range(1)));
     ladder::LadderVerdicts verdicts;
+    ladder::LadderFonts fonts;
     int foot = 0;
     {
-        FontCanvas canvas;
+        FontCanvas canvas(&fonts);
         ladder::LadderPaintPass pass(canvas, *plc, true, &verdicts);
         pass.Run();
         foot = pass.CursorY();
@@ -695,7 +700,7 @@ void StatusRepaintScrolled(benchmark::State& bench)
     const int top = foot / 2 - WindowHeight / 2;
     long long calls = 0;
     for (auto _ : bench) {
-        FontCanvas canvas;
+        FontCanvas canvas(&fonts);
         ladder::LadderPaintPass pass(canvas, *plc, true, &verdicts);
         pass.ViewTop = top;
         pass.ViewBottom = top + WindowHeight;

@@ -27,13 +27,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(result.LineCount >= 0 && result.LineCount <= AwlReader::MaxLines);
     FUZZ_CHECK(program->RawRow(result.LineCount).Equals("***"));
     bool known = false;
+    bool tabbed = false; // a statement with a TAB where its operand stands refuses the paste
     for (int row = 0; row < result.LineCount; ++row) {
         FUZZ_CHECK(program->RawRow(row).Text().size() <= ProgramText::MaxLineLength);
         known = known || AwlStatement::IsInstruction(program->RawRow(row).Text());
+        tabbed = tabbed || AwlStatement::HasTabBeforeOperand(program->RawRow(row).Text());
     }
     if (result.LineCount > 0 && AwlStatement::IsDataBlockHeader(program->RawRow(0).Text()))
         known = false;
     if (data[0] & 2)
-        FUZZ_CHECK(AwlReader::PasteHoldsStatement(text) == known);
+        FUZZ_CHECK(AwlReader::PasteHoldsStatement(text) == (known && !tabbed));
     return 0;
 }

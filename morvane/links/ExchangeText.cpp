@@ -45,7 +45,7 @@ std::string ExchangeStep(std::string_view peerText, PlantIo& io, bool run, std::
     if (run) {
         TakeQuarelText(peerText, io, nowMs);
         io.PackInputBytes();
-        io.HoldInputBytes(scene::PlcSide::Quarel);
+        io.HoldInputBytes(scene::PlcSide::Quarel, nowMs);
     }
     return MorvaneText(io, run);
 }

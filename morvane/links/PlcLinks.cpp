@@ -81,7 +81,7 @@ void PlcLinks::ExchangeConnected(
     const PlantIo::ByteImage packed = io.InputByteImage;
     const auto exchange = [&](scene::PlcSide side, auto exchangeWithPlc) {
         io.InputByteImage = packed;
-        io.HoldInputBytes(side);
+        io.HoldInputBytes(side, nowMs);
         if (exchangeWithPlc()) {
             io.Holds.Acknowledged(side, nowMs);
         } else {

@@ -49,6 +49,9 @@ SerialPort::~SerialPort()
 void SerialPort::Close()
 {
     if (fd_ >= 0) {
+        // A pseudo-terminal keeps the flag past our close while its other side is open, and
+        // would refuse our own reopen to a user who is not root.
+        ::ioctl(fd_, TIOCNXCL);
         ::close(fd_);
         fd_ = -1;
     }

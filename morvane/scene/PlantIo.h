@@ -44,11 +44,16 @@ struct PlantIo {
         for (int k = 0; k < PackedByteCount; ++k)
             InputByteImage.Set(k, InputBitImage.Pack(k));
     }
-    // InputByteImage 0-7, packed, as `side` is to be sent them: with the changes held for it.
-    void HoldInputBytes(PlcSide side)
+    // InputByteImage 0-7, packed, as `side` is to be sent them at `nowMs`: with the changes held
+    // for it, those they carry recorded as sent.
+    void HoldInputBytes(PlcSide side, std::int64_t nowMs)
     {
+        PressHolds::Bytes packed {};
         for (int k = 0; k < PackedByteCount; ++k)
-            InputByteImage.Set(k, Holds.Sent(side, k, InputByteImage.Get(k)));
+            packed[static_cast<std::size_t>(k)] = InputByteImage.Get(k);
+        const PressHolds::Bytes sent = Holds.Send(side, packed, nowMs);
+        for (int k = 0; k < PackedByteCount; ++k)
+            InputByteImage.Set(k, sent[static_cast<std::size_t>(k)]);
     }
     // Output bit rows 0-7 from the low eight bits of OutputByteImage 0-7.
     void UnpackOutputBytes()

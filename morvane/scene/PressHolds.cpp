@@ -62,23 +62,42 @@ void PressHolds::HoldChanges(const Bytes& before, const BitImage& now, unsigned 
     }
 }
 
-int PressHolds::Sent(PlcSide plcSide, int byte, int packed) const
+PressHolds::Bytes PressHolds::Send(PlcSide plcSide, const Bytes& packed, std::int64_t nowMs)
 {
-    const Side& side = sides_[Index(plcSide)];
-    if (side.Changes.empty() || byte < 0 || byte >= ByteCount)
+    Side& side = sides_[Index(plcSide)];
+    DropOverdue(side, nowMs);
+    if (side.Changes.empty())
         return packed;
-    const int mask = side.PastMask[static_cast<std::size_t>(byte)];
-    int sent = (packed & ~mask) | (side.PastValue[static_cast<std::size_t>(byte)] & mask);
-    const long long first = side.Changes.front().Operation;
-    unsigned seen = 0; // the bits whose first change has been looked at
+    Bytes sent {};
+    for (std::size_t k = 0; k < sent.size(); ++k)
+        sent[k] = (packed[k] & ~side.PastMask[k]) | (side.PastValue[k] & side.PastMask[k]);
+
+    // The operations this one carries: none goes ahead of one held before it, and none changes a
+    // bit that one carried with it changes (a release waits for its press's answer).
+    Bytes carried {};
+    for (auto c = side.Changes.begin(); c != side.Changes.end();) {
+        const auto next = std::find_if(
+            c, side.Changes.end(), [&](const Change& later) { return later.Operation != c->Operation; });
+        if (std::any_of(
+                c, next, [&](const Change& d) { return (carried[std::size_t(d.Byte)] >> d.Bit) & 1; }))
+            break;
+        for (auto d = c; d != next; ++d)
+            carried[std::size_t(d->Byte)] |= 1 << d->Bit;
+        side.SentThrough = c->Operation;
+        c = next;
+    }
+
+    // A carried bit as its operation set it; one that only a later operation changes as it stood
+    // before that change, since each change turns its bit over.
+    Bytes seen {};
     for (const Change& c : side.Changes) {
-        if (c.Byte != byte || (seen & (1u << c.Bit)) != 0)
+        int& bits = seen[std::size_t(c.Byte)];
+        if ((bits >> c.Bit) & 1)
             continue;
-        seen |= 1u << c.Bit;
-        // A bit that a later operation changes first stands as it was before that change:
-        // each change turns its bit over.
-        const int value = c.Operation == first ? c.Value : 1 - c.Value;
-        sent = value == 1 ? (sent | (1 << c.Bit)) : (sent & ~(1 << c.Bit));
+        bits |= 1 << c.Bit;
+        const int value = c.Operation <= side.SentThrough ? c.Value : 1 - c.Value;
+        int& byte = sent[std::size_t(c.Byte)];
+        byte = value == 1 ? (byte | (1 << c.Bit)) : (byte & ~(1 << c.Bit));
     }
     return sent;
 }
@@ -123,20 +142,27 @@ void PressHolds::Acknowledged(PlcSide plcSide, std::int64_t nowMs)
 {
     Side& side = sides_[Index(plcSide)];
     Answered(side);
-    EndFirstOperation(side);
+    while (!side.Changes.empty() && side.Changes.front().Operation <= side.SentThrough)
+        EndFirstOperation(side);
     DropOverdue(side, nowMs);
+}
+
+bool PressHolds::FirstOperationRead(const Side& side, const Bytes& inputs)
+{
+    const std::vector<Change>& changes = side.Changes;
+    if (changes.empty() || changes.front().Operation > side.SentThrough)
+        return false;
+    return std::all_of(changes.begin(), changes.end(), [&](const Change& c) {
+        return c.Operation != changes.front().Operation
+            || ((inputs[static_cast<std::size_t>(c.Byte)] >> c.Bit) & 1) == c.Value;
+    });
 }
 
 void PressHolds::Echoed(PlcSide plcSide, const Bytes& inputs, std::int64_t nowMs)
 {
     Side& side = sides_[Index(plcSide)];
     Answered(side);
-    const std::vector<Change>& changes = side.Changes;
-    const bool read = std::all_of(changes.begin(), changes.end(), [&](const Change& c) {
-        return c.Operation != changes.front().Operation
-            || ((inputs[static_cast<std::size_t>(c.Byte)] >> c.Bit) & 1) == c.Value;
-    });
-    if (read)
+    while (FirstOperationRead(side, inputs))
         EndFirstOperation(side);
     DropOverdue(side, nowMs);
 }

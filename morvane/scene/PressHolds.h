@@ -2,15 +2,18 @@
 // What the operating elements did to the sent input bits (IB0-IB7), kept in what goes to each
 // PLC side until that side has answered after it. A click shorter than the time the other side
 // takes to read would otherwise be gone from what Morvane sends before it is read. Each side
-// gets the operations in their order, one at a time (the bits one press changes together), so
-// the PLC sees every press and every release, in the order they were made, however quick and
-// however late it reads: START and then STOP clicked before it reads never reach it as both
-// pressed at once.
+// gets the operations (the bits one press changes together) in their order, as many in one
+// text or write as can go together: operations on different bits share it, and one on a bit
+// that an operation before it changes waits for that one's answer. So the PLC sees every press
+// and every release, in the order they were made, however quick and however late it reads: a
+// press and its release never reach it in one read, START and then STOP clicked before it reads
+// never as both pressed at once, and quick clicks on different buttons go as fast as it reads.
 //
 // What counts as an answer: Quarel's exchange text carries in its input fields the inputs its
-// program read of the last Morvane text Quarel took, so a change is answered once Quarel's text
-// shows it there; a real PLC answers a change when it acknowledges the write that carried it.
-// An imported S5 program needs none: its scan runs in the tick that sends the press.
+// program read of the last Morvane text Quarel took, so an operation sent to it is answered once
+// Quarel's text shows it there; a real PLC answers every operation a write carried when it
+// acknowledges that write. An imported S5 program needs none: its scan runs in the tick that
+// sends the press.
 //
 // A press reaches a side within about two seconds or never. A change the side has not read
 // LimitMs after it was made is dropped with those held after it, whether the side answers
@@ -64,16 +67,18 @@ public:
     // `sides` after the operations it already holds (not for a side that has gone silent).
     void HoldChanges(const Bytes& before, const BitImage& now, unsigned sides, std::int64_t nowMs);
 
-    // `packed`, byte `byte` as the bits show it now, as `side` is to be sent it: as it stood
-    // right after the first operation held for the side.
-    int Sent(PlcSide side, int byte, int packed) const;
+    // `packed`, the bytes as the bits show them now, as `side` is to be sent them at `nowMs`:
+    // as they stand right after the operations held for it that this text or write carries,
+    // which are recorded as sent. It carries those held first, in their order, up to the first
+    // that changes a bit one of them changes; none that has waited LimitMs.
+    Bytes Send(PlcSide side, const Bytes& packed, std::int64_t nowMs);
 
     // What one exchange with a side brought at `nowMs`; each then drops what has waited
     // LimitMs unread.
-    // The side acknowledged what it was last sent: the first operation held for it is done.
+    // The side acknowledged what it was last sent: every operation that carried is done.
     void Acknowledged(PlcSide side, std::int64_t nowMs);
-    // The side shows it has read `inputs`: the first operation is done when they show all its
-    // changes.
+    // The side shows it has read `inputs`: the operations it was sent are done, in their order,
+    // as far as the inputs show all their changes.
     void Echoed(PlcSide side, const Bytes& inputs, std::int64_t nowMs);
     // No answer: once the side's exchanges have had none for LimitMs its holds are dropped.
     void Unanswered(PlcSide side, std::int64_t nowMs);
@@ -100,12 +105,17 @@ private:
         Bytes PastValue {};
         std::optional<std::int64_t> UnansweredSince;
         bool Silent = false;
+        // The last operation the latest text or write to the side carried: it and those before
+        // it have been sent.
+        long long SentThrough = -1;
     };
 
     static std::size_t Index(PlcSide side) { return static_cast<std::size_t>(side); }
     void Answered(Side& side);
     // The first operation held for the side ends.
     static void EndFirstOperation(Side& side);
+    // Whether the first operation held for the side has been sent and `inputs` show its changes.
+    static bool FirstOperationRead(const Side& side, const Bytes& inputs);
     static void Drop(Side& side);
     // Drops everything held for the side once its first change has waited LimitMs.
     static void DropOverdue(Side& side, std::int64_t nowMs);

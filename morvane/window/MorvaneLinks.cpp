@@ -116,6 +116,10 @@ void MorvaneLinks::TraceWorkpieces() const
 
 void MorvaneLinks::ExchangeClipboard()
 {
+    // Not this tick's turn: Quarel's exchange is under way or it has yet to read our last text.
+    // Nothing is taken or sent, so nothing counts as unanswered either.
+    if (clipboard_ && !clipboard_->BeginExchange())
+        return;
     std::string peer;
     if (clipboard_)
         peer = clipboard_->ReadText().value_or(std::string());

@@ -18,6 +18,12 @@ class Clipboard {
 public:
     virtual ~Clipboard() = default;
 
+    // Whether this tick's exchange (a read of the other program's text, then the write of ours)
+    // may go ahead now. Asked without waiting: false while the other program's exchange is under
+    // way, or while our last text still waits for an other program that exchanges about as often
+    // as we do to read it; the exchange is then left for a later tick. When true, the read and the
+    // write that follow are one exchange that the other program's cannot come between.
+    virtual bool BeginExchange() { return true; }
     // Whether the clipboard holds something that reads as text.
     virtual bool HasText() = 0;
     // The clipboard's text; nothing when it holds none, or when its owner does not answer

@@ -7,6 +7,25 @@
 
 namespace platform {
 
+namespace {
+
+std::string MicrosecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::to_string(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+            .count());
+}
+
+} // namespace
+
+bool ClipboardTrace::BeginExchange()
+{
+    const auto start = std::chrono::steady_clock::now();
+    const bool begun = inner_->BeginExchange();
+    Trace::Line(begun ? "clipboard-exchange-us" : "clipboard-deferred-us", MicrosecondsSince(start));
+    return begun;
+}
+
 bool ClipboardTrace::Empty()
 {
     const bool done = inner_->Empty();
@@ -18,10 +37,7 @@ std::optional<std::string> ClipboardTrace::ReadText()
 {
     const auto start = std::chrono::steady_clock::now();
     std::optional<std::string> text = inner_->ReadText();
-    Trace::Line("clipboard-read-us",
-        std::to_string(
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-                .count()));
+    Trace::Line("clipboard-read-us", MicrosecondsSince(start));
     return text;
 }
 
@@ -29,10 +45,7 @@ bool ClipboardTrace::WriteText(std::string_view text)
 {
     const auto start = std::chrono::steady_clock::now();
     const bool done = inner_->WriteText(text);
-    Trace::Line("clipboard-write-us",
-        std::to_string(
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-                .count()));
+    Trace::Line("clipboard-write-us", MicrosecondsSince(start));
     // A line break would end the trace's line early.
     std::string shown(text);
     for (char& c : shown)

@@ -1,6 +1,7 @@
 #pragma once
-// A clipboard that traces every text written to it and how long each read and write took
-// (platform/services/Trace.h), and otherwise is the one it wraps.
+// A clipboard that traces every text written to it and how long each read and write took, and
+// how long asking for an exchange took, as "clipboard-exchange-us" when it may go ahead and
+// "clipboard-deferred-us" when not (platform/services/Trace.h); otherwise it is the one it wraps.
 
 #include "platform/clipboard/Clipboard.h"
 
@@ -13,6 +14,7 @@ public:
     {
     }
 
+    bool BeginExchange() override;
     bool HasText() override { return inner_->HasText(); }
     std::optional<std::string> ReadText() override;
     bool Empty() override;

@@ -35,8 +35,15 @@ using EventPtr = Reply<xcb_generic_event_t>;
 constexpr std::size_t DefaultChunkBytes = 256 * 1024;
 constexpr std::uint32_t PropertyReadWords = 1024 * 1024 / 4;
 
-// How long after its last text another of our programs still counts as exchanging with us.
-constexpr auto PeerActive = std::chrono::seconds(2);
+// How many of the latest times the pace of either program is judged on, and the share of our
+// pace at which the other still counts as exchanging about as often as we do.
+constexpr std::size_t PaceSamples = 6;
+constexpr int AboutAsOftenNumerator = 3;
+constexpr int AboutAsOftenDenominator = 2;
+// The longest wait for the exchange lock: this share of our own tick, or the default before
+// the tick is known.
+constexpr int LockWaitShare = 8;
+constexpr auto DefaultLockWait = std::chrono::milliseconds(2);
 
 // The requestor's properties rotate, so that an answer that comes after its read gave up
 // lands in a property nobody is waiting on.
@@ -74,6 +81,35 @@ int EventType(const xcb_generic_event_t& event)
     return event.response_type & ~0x80;
 }
 
+// The latest times of something that recurs, and the median interval between them: one late
+// time (a hold-up) does not change it, and the pace it shows comes back within a few times.
+template <class Time> class RecentTimes {
+public:
+    void Add(Time time)
+    {
+        times_[next_++ % PaceSamples] = time;
+        count_ = std::min(count_ + 1, PaceSamples);
+    }
+    void Clear() { count_ = next_ = 0; }
+    // Nothing until three intervals are known.
+    template <class Interval> std::optional<Interval> Median() const
+    {
+        if (count_ < 4)
+            return std::nullopt;
+        std::vector<Interval> intervals;
+        for (std::size_t i = 1; i < count_; ++i)
+            intervals.push_back(
+                Interval(times_[(next_ - i) % PaceSamples] - times_[(next_ - i - 1) % PaceSamples]));
+        std::nth_element(intervals.begin(), intervals.begin() + intervals.size() / 2, intervals.end());
+        return intervals[intervals.size() / 2];
+    }
+
+private:
+    std::array<Time, PaceSamples> times_ {};
+    std::size_t count_ = 0;
+    std::size_t next_ = 0;
+};
+
 } // namespace
 
 struct ClipboardXcb::Impl {
@@ -87,23 +123,22 @@ struct ClipboardXcb::Impl {
     std::uint16_t OwnershipRequest = 0; // sequence number of our last ownership request
     std::string Text; // what we serve while we own the selection
     int LockFile = -1;
-    int GateFile = -1;
     bool Locked = false;
-    bool LockStale = false; // the last wait ran out: the holder is taken for hung
-    std::optional<Clock::time_point> PeerSeen; // when another of our programs' text was read
-    // That program's window, watched so that a program which has ended is not waited for.
+    std::optional<Clock::time_point> LockBusySince; // the lock held by another since then
+    // The window of our other program whose text we read last, watched for its writes and its
+    // end.
     xcb_window_t PeerWindow = XCB_NONE;
-    int PeerTextsInARow = 0; // our last reads that found another of our programs' text
+    RecentTimes<xcb_timestamp_t> PeerWrites; // server times of its writes, in milliseconds
+    std::optional<Clock::time_point> PeerWroteAt; // when we learned of its last write
+    RecentTimes<Clock::time_point> OwnExchanges; // when this program asked to exchange
     std::vector<OutgoingTransfer> Transfers;
     std::unique_ptr<QSocketNotifier> Notifier;
 
     ~Impl()
     {
         Notifier.reset();
-        for (const int file : { LockFile, GateFile }) {
-            if (file >= 0)
-                close(file); // releases the lock with it
-        }
+        if (LockFile >= 0)
+            close(LockFile); // releases the lock with it
         if (Connection == nullptr)
             return;
         if (Window != XCB_NONE && !xcb_connection_has_error(Connection))
@@ -186,40 +221,38 @@ struct ClipboardXcb::Impl {
         const std::string folder = runtime != nullptr && runtime[0] != '\0' ? runtime : "/tmp";
         const std::string path = folder + "/plc-workbench-clipboard-" + std::to_string(getuid()) + "-" + name;
         LockFile = open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        GateFile = open((path + ".gate").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     }
 
-    // Waits for the lock while serving requests. A program queues at the gate first and leaves
-    // it once it holds the lock, so one that has just ended an exchange cannot start the next
-    // while another waits for its turn. A holder that keeps the lock past LockTimeoutMs is
-    // taken for hung: the program goes on without the lock, and waits no more until it has
-    // had the lock again.
-    void Lock()
+    // The lock, waited for while serving requests, but no longer than a small part of our own
+    // tick: an exchange ends within a fraction of a millisecond, and two programs ticking on one
+    // grid of the system timer often begin theirs together. While another program holds it
+    // longer, that one's exchange is under way; one that holds it LockTimeoutMs on end is taken
+    // for hung, and we go on without the lock, waiting no more, until we get it again.
+    bool TryLock(Clock::time_point now)
     {
         if (Locked || LockFile < 0)
-            return;
-        const auto deadline = Clock::now() + std::chrono::milliseconds(LockStale ? 0 : Options.LockTimeoutMs);
-        const bool inLine = GateFile < 0 || TakeFile(GateFile, deadline);
-        Locked = inLine && TakeFile(LockFile, deadline);
-        if (inLine && GateFile >= 0)
-            flock(GateFile, LOCK_UN);
-        LockStale = !Locked;
-    }
-
-    bool TakeFile(int file, Clock::time_point deadline)
-    {
+            return true;
+        const auto timeout = std::chrono::milliseconds(Options.LockTimeoutMs);
+        const bool hung = LockBusySince && now - *LockBusySince >= timeout;
+        const std::optional<Clock::duration> tick = OwnExchanges.Median<Clock::duration>();
+        const auto deadline = hung ? now : now + (tick ? *tick / LockWaitShare : DefaultLockWait);
         const int fd = xcb_get_file_descriptor(Connection);
         for (;;) {
-            if (flock(file, LOCK_EX | LOCK_NB) == 0)
+            if (flock(LockFile, LOCK_EX | LOCK_NB) == 0) {
+                Locked = true;
+                LockBusySince.reset();
                 return true;
+            }
             if ((errno != EWOULDBLOCK && errno != EINTR) || Clock::now() >= deadline || Broken())
-                return false;
-            // An exchange lasts well under a millisecond when the machine is idle: look often.
+                break;
             pollfd readable { fd, POLLIN, 0 };
             const timespec pause { 0, 100000 };
             ppoll(&readable, 1, &pause, nullptr);
             ProcessRequests();
         }
+        if (!LockBusySince)
+            LockBusySince = now;
+        return now - *LockBusySince >= timeout;
     }
 
     void Unlock()
@@ -230,28 +263,36 @@ struct ClipboardXcb::Impl {
         }
     }
 
-    // While our last text is still the clipboard's, the other program has not exchanged since
-    // we wrote it. When that one keeps up with us (it wrote before each of our last two reads),
-    // its turn is due: it was held up by a busy machine, or we were and are catching up, and
-    // our next write would replace that text unread. The exchange then waits for the other's
-    // turn, as long as a busy machine may hold the other up. A program that exchanges less
-    // often would not come in time: waiting for it would only slow this one down. One that
-    // stopped costs one wait, as its text is then missing from our next read; one that has
-    // ended (its window gone) none.
-    void LetPeerGoFirst()
+    void NotePeerWrite(xcb_timestamp_t serverTime)
     {
-        const auto now = Clock::now();
-        const bool peerKeepsUp = PeerTextsInARow >= 2 && PeerSeen && now - *PeerSeen <= PeerActive;
-        if (!peerKeepsUp)
-            return;
-        const auto deadline = now + std::chrono::microseconds(Options.PeerTurnUs);
-        const int fd = xcb_get_file_descriptor(Connection);
-        for (ProcessRequests(); Owned && PeerSeen && !Broken() && Clock::now() < deadline;
-             ProcessRequests()) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd readable { fd, POLLIN, 0 };
-            poll(&readable, 1, static_cast<int>(left.count()));
-        }
+        PeerWrites.Add(serverTime);
+        PeerWroteAt = Clock::now();
+    }
+
+    void ForgetPeer()
+    {
+        PeerWindow = XCB_NONE;
+        PeerWrites.Clear();
+        PeerWroteAt.reset();
+    }
+
+    // Whether our last text is still the clipboard's while the other program's turn to read it
+    // is due: it writes about as often as we ask to exchange, so it would have read the text by
+    // our next tick but for a hold-up of one of us, and it wrote within PeerTurnUs. A program
+    // that exchanges less often would not come in time; waiting for it would only slow this one
+    // down. One stopped costs at most PeerTurnUs of our exchanges, one that has ended none.
+    bool PeersTurn(Clock::time_point now)
+    {
+        if (!Owned || PeerWindow == XCB_NONE || !PeerWroteAt
+            || now - *PeerWroteAt >= std::chrono::microseconds(Options.PeerTurnUs))
+            return false;
+        const auto peerMs = PeerWrites.Median<std::uint32_t>(); // server times wrap around
+        const auto own = OwnExchanges.Median<Clock::duration>();
+        if (!peerMs || !own
+            || std::chrono::milliseconds(*peerMs) * AboutAsOftenDenominator > *own * AboutAsOftenNumerator)
+            return false;
+        const std::optional<xcb_window_t> owner = CurrentOwner();
+        return owner && *owner == Window;
     }
 
     // Our text also lies in a property of our window, where our other programs read it from
@@ -325,15 +366,17 @@ struct ClipboardXcb::Impl {
             }
             break;
         }
-        case XCB_PROPERTY_NOTIFY:
-            ContinueTransfer(*reinterpret_cast<const xcb_property_notify_event_t*>(event.get()));
+        case XCB_PROPERTY_NOTIFY: {
+            const auto& notice = *reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+            if (notice.window == PeerWindow && notice.atom == A.Published
+                && notice.state == XCB_PROPERTY_NEW_VALUE)
+                NotePeerWrite(notice.time);
+            ContinueTransfer(notice);
             break;
+        }
         case XCB_DESTROY_NOTIFY:
-            if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get())->window == PeerWindow) {
-                PeerWindow = XCB_NONE;
-                PeerSeen.reset();
-                PeerTextsInARow = 0;
-            }
+            if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get())->window == PeerWindow)
+                ForgetPeer();
             break;
         default:
             // Errors of requests to windows that went away, and answers to reads that gave up.
@@ -422,14 +465,15 @@ struct ClipboardXcb::Impl {
         }
     }
 
-    // What we watch on another program's window: its end when it is our other program's, its
-    // properties while a transfer to it runs.
+    // What we watch on another program's window: its writes and its end when it is our other
+    // program's, its properties while a transfer to it runs.
     std::uint32_t EventsOf(xcb_window_t window) const
     {
         const bool transfer = std::any_of(Transfers.begin(), Transfers.end(),
             [&](const OutgoingTransfer& t) { return t.Requestor == window; });
-        return (window == PeerWindow ? XCB_EVENT_MASK_STRUCTURE_NOTIFY : XCB_EVENT_MASK_NO_EVENT)
-            | (transfer ? XCB_EVENT_MASK_PROPERTY_CHANGE : XCB_EVENT_MASK_NO_EVENT);
+        if (window == PeerWindow)
+            return XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        return transfer ? XCB_EVENT_MASK_PROPERTY_CHANGE : XCB_EVENT_MASK_NO_EVENT;
     }
 
     void WatchPeer(xcb_window_t owner)
@@ -437,6 +481,7 @@ struct ClipboardXcb::Impl {
         if (owner == PeerWindow)
             return;
         const xcb_window_t before = PeerWindow;
+        ForgetPeer();
         PeerWindow = owner;
         for (const xcb_window_t window : { before, owner }) {
             if (window == XCB_NONE)
@@ -616,12 +661,29 @@ std::unique_ptr<ClipboardXcb> ClipboardXcb::Connect(
     return std::unique_ptr<ClipboardXcb>(new ClipboardXcb(std::move(impl)));
 }
 
+bool ClipboardXcb::BeginExchange()
+{
+    Impl& d = *Impl_;
+    if (d.Broken())
+        return true; // the read and the write fail on their own
+    // The other's writes up to now, and any requests.
+    d.ProcessRequests();
+    const auto now = Clock::now();
+    d.OwnExchanges.Add(now);
+    if (!d.TryLock(now))
+        return false;
+    if (d.PeersTurn(now)) {
+        d.Unlock();
+        return false;
+    }
+    return true;
+}
+
 bool ClipboardXcb::HasText()
 {
     Impl& d = *Impl_;
     if (d.Broken())
         return false;
-    d.Lock();
     const std::optional<xcb_window_t> owner = d.CurrentOwner();
     bool hasText = false;
     if (owner && *owner == d.Window) {
@@ -642,19 +704,14 @@ std::optional<std::string> ClipboardXcb::ReadText()
     Impl& d = *Impl_;
     if (d.Broken())
         return std::nullopt;
-    d.LetPeerGoFirst();
-    d.Lock();
     const std::optional<xcb_window_t> owner = d.CurrentOwner();
     std::optional<std::string> text;
-    bool peerText = false;
     if (owner && *owner == d.Window) {
         if (d.Owned)
             text = d.Text;
     } else if (owner && *owner != XCB_NONE) {
         std::optional<std::string> bytes = d.Published(*owner);
-        peerText = bytes.has_value();
         if (bytes) {
-            d.PeerSeen = Clock::now();
             d.WatchPeer(*owner);
         } else {
             const auto deadline = Clock::now() + std::chrono::milliseconds(d.Options.ReplyTimeoutMs);
@@ -667,7 +724,6 @@ std::optional<std::string> ClipboardXcb::ReadText()
         if (bytes)
             text = TextFromOutside(*bytes, d.Options.TextCodePage);
     }
-    d.PeerTextsInARow = peerText ? d.PeerTextsInARow + 1 : 0;
     d.ServeQueued();
     return text;
 }
@@ -677,7 +733,6 @@ bool ClipboardXcb::Empty()
     Impl& d = *Impl_;
     if (d.Broken())
         return false;
-    d.Lock();
     d.Owned = false;
     d.Text.clear();
     d.Publish();
@@ -694,7 +749,6 @@ bool ClipboardXcb::WriteText(std::string_view text)
     Impl& d = *Impl_;
     if (d.Broken())
         return false;
-    d.Lock();
     // CurrentTime: the server grants the request whatever the other programs did last.
     d.Text.assign(text);
     d.Owned = true;

@@ -17,12 +17,15 @@
 // Our programs read the peer's text and then write their own on every tick. X11 has no
 // clipboard lock, so two such exchanges could interleave (both read, then both write) and a
 // text be replaced unseen. Programs of this workbench on one display therefore share a lock
-// file in the runtime folder, as the original platform's clipboard open and close did: a
-// read (or the test for text) takes it, the next write or empty gives it back, and so does
-// going idle. Waiting programs take turns with the one that holds it. One waits at most
-// LockTimeoutMs, serving requests meanwhile, and then goes ahead without it. A read that
-// finds the program's own text still on the clipboard, while the other exchanges at least as
-// often, first gives the other a turn to read that text: one of the two was held up.
+// file in the runtime folder, as the original platform's clipboard open and close did:
+// BeginExchange takes it, the next write or empty gives it back, and so does going idle. No
+// program waits for it longer than a small part of its own tick, which would tie its pace to the
+// other's: while the other holds it longer, the exchange is left for a later tick, and a holder
+// that keeps it past LockTimeoutMs is taken for hung. Likewise a program whose last text is still the
+// clipboard's leaves its exchange for a later tick while the other, exchanging about as often, has yet to
+// read that text: one of the two was held up, and the next write would replace the text unread. Whether the
+// other exchanges about as often is judged from when it writes (its published text, watched on its window)
+// against how often this one asks to exchange, never from what this one's reads found.
 
 #include "platform/clipboard/Clipboard.h"
 
@@ -36,10 +39,10 @@ struct ClipboardXcbOptions {
     platform::CodePage TextCodePage = platform::CodePage::Windows1252;
     int ReplyTimeoutMs = 100; // longest wait for the owner's answer to a read
     int TransferTimeoutMs = 1000; // longest incremental transfer, either way
-    int LockTimeoutMs = 1000; // longest wait for the other program's exchange to end
-    // Longest wait for the other program to read our text first. A loaded machine holds a
-    // program up for hundreds of milliseconds at times (with two ticks of the system timer,
-    // 31.25 ms, texts were replaced unread), and the turn ends as soon as the other writes.
+    int LockTimeoutMs = 1000; // longest the other program may hold the exchange lock
+    // How long after the other program's last text ours keeps waiting for it to be read. A loaded
+    // machine holds a program up for hundreds of milliseconds at times (with two ticks of the
+    // system timer, 31.25 ms, texts were replaced unread); one stopped for longer costs no more.
     int PeerTurnUs = 500000;
     std::size_t ChunkBytes = 0; // texts above this go incrementally; 0: 256 KiB or less
     std::size_t MaxTextBytes = 16u << 20; // a larger text from another program is refused
@@ -55,13 +58,14 @@ public:
     ClipboardXcb(const ClipboardXcb&) = delete;
     ClipboardXcb& operator=(const ClipboardXcb&) = delete;
 
+    bool BeginExchange() override;
     bool HasText() override;
     std::optional<std::string> ReadText() override;
     bool Empty() override;
     bool WriteText(std::string_view text) override;
 
-    // Serves what other programs asked of us without waiting, and ends an exchange begun by a
-    // read. A program with no Qt event loop calls it whenever FileDescriptor() is readable.
+    // Serves what other programs asked of us without waiting, and ends an exchange that was
+    // begun. A program with no Qt event loop calls it whenever FileDescriptor() is readable.
     void ProcessEvents();
     int FileDescriptor() const;
 

@@ -171,7 +171,7 @@ AwlLoadResult AwlReader::PasteAwlText(std::string_view text, engine::ProgramText
     return Store(std::move(rows.Kept()), true, rows.Cut(), false, program);
 }
 
-PasteCheck AwlReader::CheckPaste(std::string_view text)
+PasteVerdict AwlReader::CheckPaste(std::string_view text)
 {
     TextRows rows = PastedLines(text);
     std::vector<std::string_view> lines;
@@ -180,12 +180,22 @@ PasteCheck AwlReader::CheckPaste(std::string_view text)
         lines.push_back(std::string_view(row).substr(0, row.find('\0')));
     // A DB1 text is data, whatever one of its lines may read as.
     if (lines.empty() || AwlStatement::IsDataBlockHeader(lines.front()))
-        return PasteCheck::NoStatement;
+        return {};
+    for (const std::string_view line : lines)
+        if (AwlStatement::HasTabBeforeOperand(line))
+            return { PasteCheck::OperandOutOfPlace, std::string(line) };
     if (std::any_of(lines.begin(), lines.end(), AwlStatement::IsInstruction))
-        return PasteCheck::Program;
-    if (std::any_of(lines.begin(), lines.end(), AwlStatement::HasOperandOutOfPlace))
-        return PasteCheck::OperandOutOfPlace;
-    return PasteCheck::NoStatement;
+        return { PasteCheck::Program, {} };
+    // No statement: the first line that tells why names the refusal.
+    for (const std::string_view line : lines) {
+        if (AwlStatement::HasOperandOutOfPlace(line))
+            return { PasteCheck::OperandOutOfPlace, std::string(line) };
+        if (AwlStatement::NamesNoSubroutine(line))
+            return { PasteCheck::NoSubroutine, std::string(line) };
+        if (AwlStatement::NamesNoInterruptRoutine(line))
+            return { PasteCheck::NoInterruptRoutine, std::string(line) };
+    }
+    return {};
 }
 
 void AwlReader::ReformatV31(std::vector<std::string>& rows)

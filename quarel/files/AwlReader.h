@@ -25,7 +25,15 @@ struct AwlLoadResult {
 enum class PasteCheck : std::uint8_t {
     Program,
     NoStatement,
-    OperandOutOfPlace,
+    OperandOutOfPlace, // a statement's operand after a TAB, or no statement and one past column 7
+    NoSubroutine, // no statement, and a CALL of something that is no subroutine
+    NoInterruptRoutine, // no statement, and an ATCH of something that is no interrupt routine
+};
+
+// The check, and for a refusal that one line explains, that line as the paste would store it.
+struct PasteVerdict {
+    PasteCheck Check = PasteCheck::NoStatement;
+    std::string Line;
 };
 
 class AwlReader {
@@ -64,13 +72,17 @@ public:
     // "LD  I0.0") gets it moved to column 7 as the V3.1 reformat moves it.
     static AwlLoadResult PasteAwlText(std::string_view text, engine::ProgramText& program);
     // Whether the clipboard's text, as the paste stores it, holds a program: a line that is a
-    // statement the interpreter knows, its operand one its instruction takes (AwlStatement), and
-    // no DB1 header as its first line. Frame lines alone (headers, titles, BEGIN, block ends)
-    // hold none, nor does prose that opens with a mnemonic. A text that holds none but has
-    // statements whose operands stand where the interpreter does not read them (after a TAB) is
-    // told apart, so that the user hears why.
-    static PasteCheck CheckPaste(std::string_view text);
-    static bool PasteHoldsStatement(std::string_view text) { return CheckPaste(text) == PasteCheck::Program; }
+    // statement the interpreter knows, its operand one its instruction takes (AwlStatement), no
+    // statement with a TAB where its operand stands (the interpreter stops on it), and no DB1
+    // header as its first line. Frame lines alone (headers, titles, BEGIN, block ends) hold
+    // none, nor does prose that opens with a mnemonic. A text refused for a line of its own (a
+    // TAB before an operand, or no statement but operands past their column or a CALL of no
+    // subroutine) is told apart with that line, so that the user hears why and where.
+    static PasteVerdict CheckPaste(std::string_view text);
+    static bool PasteHoldsStatement(std::string_view text)
+    {
+        return CheckPaste(text).Check == PasteCheck::Program;
+    }
 
     // Microwin V3.1 wrote its operands one blank after the mnemonic and without commas: the
     // first operand goes to column 7 and a comma goes between the first two operands.

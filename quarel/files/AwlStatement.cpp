@@ -96,11 +96,23 @@ bool IsFrameWord(std::string_view word)
         || std::find(Words.begin(), Words.end(), word) != Words.end();
 }
 
+const Mnemonics& Chain()
+{
+    static const Mnemonics known = ReadChain();
+    return known;
+}
+
+bool IsDeclaration(std::string_view word)
+{
+    const Mnemonics& known = Chain();
+    return std::find(known.Declarations.begin(), known.Declarations.end(), word) != known.Declarations.end();
+}
+
 // What the first word of a line takes, when it is a mnemonic of the chain.
 std::optional<Takes> Known(std::string_view word)
 {
-    static const Mnemonics known = ReadChain();
-    if (std::find(known.Declarations.begin(), known.Declarations.end(), word) != known.Declarations.end())
+    const Mnemonics& known = Chain();
+    if (IsDeclaration(word))
         return std::nullopt;
     if (IsCompareContact(known.CompareHeads, word))
         return Takes::Value;
@@ -201,6 +213,52 @@ bool AwlStatement::HasOperandOutOfPlace(std::string_view line)
     const std::size_t operand = line.find_first_not_of(" \t", mnemonic->first.size());
     return operand != mnemonic->first.size() && operand != std::string_view::npos
         && OperandAt(line, operand, mnemonic->second);
+}
+
+bool AwlStatement::HasTabBeforeOperand(std::string_view line)
+{
+    if (!HasOperandOutOfPlace(line))
+        return false;
+    const std::size_t mnemonic = MnemonicOf(line)->first.size();
+    const std::size_t operand = line.find_first_not_of(" \t", mnemonic);
+    return line.substr(mnemonic, operand - mnemonic).find('\t') != std::string_view::npos;
+}
+
+namespace {
+
+// The line's instruction takes a routine, and what stands in the operand's place is one name,
+// alone or before a comma, that names none.
+bool NamesNoRoutine(std::string_view line, Takes routine)
+{
+    const auto mnemonic = MnemonicOf(line);
+    if (!mnemonic || mnemonic->second != routine || AwlStatement::IsInstruction(line))
+        return false;
+    const std::size_t p = line.find_first_not_of(' ', mnemonic->first.size());
+    if (p == std::string_view::npos || p == mnemonic->first.size())
+        return false;
+    const std::string_view rest = line.substr(p);
+    const std::size_t length = OperandForm::Length(rest, OperandKind::Name);
+    return length != 0 && ((length < rest.size() && rest[length] == ',') || NothingFrom(rest, length));
+}
+
+} // namespace
+
+bool AwlStatement::NamesNoSubroutine(std::string_view line)
+{
+    return NamesNoRoutine(line, Takes::Subroutine);
+}
+
+bool AwlStatement::NamesNoInterruptRoutine(std::string_view line)
+{
+    return NamesNoRoutine(line, Takes::Interrupt);
+}
+
+bool AwlStatement::OpensWithKnownWord(std::string_view line)
+{
+    std::string_view word = line.substr(0, std::min(line.find_first_of(" \t"), line.size()));
+    if (word.ends_with(','))
+        word.remove_suffix(1);
+    return !word.empty() && (IsFrameWord(word) || Known(word) || IsDeclaration(word));
 }
 
 bool AwlStatement::IsDataBlockHeader(std::string_view line)

@@ -293,7 +293,7 @@ void LadderPaintPass::OnDrawing(const LadderRung& rung)
     ReachCanvas drawn(top >= ViewBottom ? unseen : canvas_);
     LadderLabelCanvas labels(drawn, cursorY_, painted ? &painted->Rows : nullptr);
     LadderPaintContext ctx { labels, plc_, programStatus_, rung.Grid, values };
-    cursorY_ += 50 * LadderPainters::DrawRung(ctx, rung.Wires) + 50;
+    cursorY_ += CellSize * (LadderPainters::DrawRung(ctx, rung.Wires) + 1);
     callExtraHeight_ = values.CallExtraHeight;
     cursorY_ += labels.Flush(cursorY_ + callExtraHeight_, top < ViewBottom);
     const int reach = std::max(cursorY_ + callExtraHeight_, drawn.Bottom());

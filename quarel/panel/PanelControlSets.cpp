@@ -20,11 +20,13 @@ PanelControlSets::PanelControlSets(state::QuarelState& quarel, PanelControls& co
 {
 }
 
-void PanelControlSets::MakeScrollBar(int id, const PanelRect& rect)
+void PanelControlSets::MakeScrollBar(engine::PlcState& plc, int id, const PanelRect& rect, int word)
 {
     controls_.Create(PanelControlKind::ScrollBar, id, rect, {});
     controls_.SetRange(id, 0, InputPositions);
     controls_.SetPos(id, StartPosition);
+    if (plc.ExchangeModeFlag == 0)
+        plc.Memory.SetCell(engine::Area::AIW, word, 0);
 }
 
 void PanelControlSets::MakeReadout(int id, const PanelRect& rect)
@@ -88,13 +90,13 @@ void PanelControlSets::DestroyPotentiometers()
     }
 }
 
-void PanelControlSets::CreateXpControls()
+void PanelControlSets::CreateXpControls(engine::PlcState& plc)
 {
     if (quarel_.XpControlsFlag == 1)
         return;
-    MakeScrollBar(XpInput0, { 155, 460, 285, 475 });
+    MakeScrollBar(plc, XpInput0, { 155, 460, 285, 475 }, 0);
     MakeReadout(XpInputReadout0, { 290, 460, 365, 475 });
-    MakeScrollBar(XpInput1, { 155, 477, 285, 492 });
+    MakeScrollBar(plc, XpInput1, { 155, 477, 285, 492 }, 2);
     MakeReadout(XpInputReadout1, { 290, 477, 365, 492 });
     MakeBar(XpOutputBar, { 155, 511, 285, 527 });
     MakeReadout(XpOutputReadout, { 290, 511, 365, 526 });
@@ -112,16 +114,17 @@ void PanelControlSets::DestroyXpControls()
     quarel_.XpControlsFlag = 0;
 }
 
-void PanelControlSets::CreateModuleSet(int cpuType, const SlotPlace& place, int a, int q)
+void PanelControlSets::CreateModuleSet(engine::PlcState& plc, const SlotPlace& place, int a, int q)
 {
     if (!place.Module)
         return;
+    const int cpuType = plc.CpuType;
     const int b = AnalogBase(cpuType);
     const bool family22x = CpuCatalogue::Is22x(cpuType);
     if (place.Module->HasAnalogInputs()) {
         for (int j = 0; j < Sets; ++j) {
             if (quarel_.InputSetFlags.Get(j) == 0 && a == b + 8 * j) {
-                CreateInputSet(cpuType, j, place.X, place.Module->Kind);
+                CreateInputSet(plc, j, place.X, place.Module->Kind);
                 return;
             }
         }
@@ -140,8 +143,9 @@ void PanelControlSets::CreateModuleSet(int cpuType, const SlotPlace& place, int 
     }
 }
 
-void PanelControlSets::CreateInputSet(int cpuType, int j, int x, ModuleKind kind)
+void PanelControlSets::CreateInputSet(engine::PlcState& plc, int j, int x, ModuleKind kind)
 {
+    const int cpuType = plc.CpuType;
     const int b = AnalogBase(cpuType);
     const bool family22x = CpuCatalogue::Is22x(cpuType);
     const int channels = family22x ? 4 : 3;
@@ -151,11 +155,11 @@ void PanelControlSets::CreateInputSet(int cpuType, int j, int x, ModuleKind kind
         const int readout = FirstChannelReadout + n / 2;
         if (family22x) {
             const int top = 260 + 40 * c;
-            MakeScrollBar(bar, { x + 42, top + 20, x + 172, top + 36 });
+            MakeScrollBar(plc, bar, { x + 42, top + 20, x + 172, top + 36 }, n);
             MakeReadout(readout, { x + 97, top, x + 172, top + (c == 0 ? 15 : 16) });
         } else {
             const int top = 260 + 17 * c;
-            MakeScrollBar(bar, { x + 55, top, x + 185, top + 15 });
+            MakeScrollBar(plc, bar, { x + 55, top, x + 185, top + 15 }, n);
             MakeReadout(readout, { x + 190, top, x + 265, top + 15 });
         }
     }

@@ -54,12 +54,14 @@ public:
 
     void CreatePotentiometers(int cpuType);
     void DestroyPotentiometers();
-    void CreateXpControls();
+    // The CPU 224 XP's own analog windows; a new scroll bar's word reads what its readout says.
+    void CreateXpControls(engine::PlcState& plc);
     void DestroyXpControls();
 
     // The set of an analog module the full repaint comes to, with its first AIW (a) and AQW (q)
-    // byte addresses; made only when its set is free and the addresses are the set's.
-    void CreateModuleSet(int cpuType, const cpu::SlotPlace& place, int a, int q);
+    // byte addresses; made only when its set is free and the addresses are the set's. Its input
+    // words read what the new readouts say.
+    void CreateModuleSet(engine::PlcState& plc, const cpu::SlotPlace& place, int a, int q);
     // Every module set goes, so the next full repaint makes those of the new configuration.
     void DestroyAnalogControls();
     // The module at the end of the chain goes: the highest set of its class, with its ranges
@@ -67,11 +69,13 @@ public:
     bool RemoveHighestSet(int cpuType, const cpu::ModuleType& module);
 
 private:
-    void CreateInputSet(int cpuType, int j, int x, cpu::ModuleKind kind);
+    void CreateInputSet(engine::PlcState& plc, int j, int x, cpu::ModuleKind kind);
     void CreateEm232Set(int k, int x, bool family22x);
     void DestroyInputSet(int cpuType, int j);
     void DestroyEm232Set(int k);
-    void MakeScrollBar(int id, const PanelRect& rect);
+    // A scroll bar at its start, its readout 0.00V and the analog input word it sets 0, so that
+    // the PLC reads what the panel shows (while the exchange runs, the plant's value stays).
+    void MakeScrollBar(engine::PlcState& plc, int id, const PanelRect& rect, int word);
     void MakeReadout(int id, const PanelRect& rect);
     void MakeBar(int id, const PanelRect& rect);
 

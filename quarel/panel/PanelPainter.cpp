@@ -117,7 +117,7 @@ void PanelPainter::FullRepaint()
         DrawLabel(110, 460, "AI %d", 0);
         DrawLabel(110, 477, "AI %d", 2);
         DrawLabel(110, 511, "AQ %d", 0);
-        sets_.CreateXpControls();
+        sets_.CreateXpControls(state_);
     }
 
     const bool family22x = CpuCatalogue::Is22x(cpu);
@@ -173,7 +173,7 @@ void PanelPainter::DrawSlot(const SlotPlace& place, bool family22x, int& analogI
             break;
         }
         if (module->IsAnalog())
-            sets_.CreateModuleSet(state_.CpuType, place, a, q);
+            sets_.CreateModuleSet(state_, place, a, q);
         quarel_.NextInputByte += module->InputBytes;
         quarel_.NextOutputByte += module->OutputBytes;
         analogInput += module->AiwStep;

@@ -207,6 +207,8 @@ void CQuarelView::OnTimer(int id)
         return;
     ++tickDepth_;
     engine_.OnTimer();
+    // After End Interchange Quarel's last text waits on the clipboard for the peer.
+    engine_.Exchange.FinishEnd();
     --tickDepth_;
     ShowPendingPanes();
 }
@@ -462,7 +464,7 @@ void CQuarelView::OnInterchangeIO()
 
 void CQuarelView::OnEndInterchangeIO()
 {
-    // The PLC stops without its memory cleared; the cycles mode stays.
+    // The PLC stops with its outputs off and the rest of its memory kept; the cycles mode stays.
     engine_.Exchange.EndExchange();
 }
 
@@ -599,6 +601,11 @@ bool CQuarelView::OpenClipboard()
 }
 
 void CQuarelView::CloseClipboard() { }
+
+bool CQuarelView::BeginClipboardExchange()
+{
+    return clipboard_.BeginExchange();
+}
 
 void CQuarelView::EmptyClipboard()
 {

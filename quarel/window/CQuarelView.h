@@ -119,6 +119,7 @@ public:
     engine::LocalTime LocalNow() override;
     bool OpenClipboard() override;
     void CloseClipboard() override;
+    bool BeginClipboardExchange() override;
     std::optional<std::string> ReadClipboardText() override;
     bool WriteClipboardText(const std::string& text) override;
     void EmptyClipboard() override;

@@ -20,11 +20,6 @@ inline constexpr const char* LoadDataAgain
     = "A module exists of giving you DB1 in the memory of the PLC\nWould you want load thr DB1 again?";
 inline constexpr const char* PasteDataQuestion
     = "Load the detail module (DB1)\nfrom the temporary file to the PLC?";
-inline constexpr const char* NotAnAwlProgram
-    = "- Not a STEP-7 program\n- Program not coded in AWL\n- The last command MEND is missing in the "
-      "program\n"
-      "- The program has a sub-routine an the las instruction RET is missing";
-inline constexpr const char* ErrorLoadingProgram = "Error in loading the program";
 // A program longer than the PLC memory holds is cut so that its end row fits.
 inline constexpr const char* ProgramCut
     = "The program has more lines than the PLC memory holds.\nOnly its first 8191 lines have been loaded.";
@@ -46,19 +41,32 @@ inline constexpr const char* ClipboardHoldsNoStatement
       "A statement begins its line in capitals, for example \"LD     I0.0\";\n"
       "a data block (DB1) goes in with Paste Data.\n"
       "The program in the PLC stays as it was.";
-// Statements typed with a TAB between mnemonic and operand: the lines do begin in capitals, so
-// the box says where the operand must stand instead.
+// A statement with a TAB between mnemonic and operand (the PLC would stop on it), or only
+// statements with their operand out of its column: the lines do begin in capitals, so the box
+// says where the operand must stand instead, and names the line (ClipboardLine).
 inline constexpr const char* ClipboardOperandOutOfPlace
-    = "The clipboard holds no program:\n"
-      "the operands of its statements do not stand where Quarel reads them.\n"
+    = "The program on the clipboard is not pasted:\n"
+      "an operand does not stand where Quarel reads it.\n"
       "An operand begins at the 8th character of its line, after blanks,\n"
       "for example \"LD     I0.0\"; Quarel reads no operand after a TAB.\n"
       "The program in the PLC stays as it was.";
+// Only a CALL or ATCH whose operand reads as a name, but no routine's.
+inline constexpr const char* ClipboardCallsNoSubroutine
+    = "The clipboard holds no program:\n"
+      "CALL takes a subroutine, SBR0 or SBR_0 (SBR1 or SBR_1 ...),\n"
+      "for example \"CALL   SBR0\".\n"
+      "The program in the PLC stays as it was.";
+inline constexpr const char* ClipboardAttachesNoInterruptRoutine
+    = "The clipboard holds no program:\n"
+      "ATCH takes an interrupt routine, INT0 or INT_0 (INT1 or INT_1 ...),\n"
+      "and an event, for example \"ATCH   INT0, 10\".\n"
+      "The program in the PLC stays as it was.";
+// After a refusal's text, the line it names, a TAB in it shown as <TAB>.
+inline constexpr const char* ClipboardLine = "\n\nLine :   ";
 inline constexpr const char* ClipboardHoldsNoDataLine
     = "The clipboard holds no data:\nnone of its lines names an address Quarel knows.\n"
       "A data line begins with its address in capitals,\nfor example \"VB0    1, 2, 3\".\n"
       "The data in the PLC stays as it was.";
-inline constexpr const char* CannotOpenProgram = "The file cannot open to read the program";
 inline constexpr const char* CannotOpenData = "The file cannot open to read data";
 // A load of data and configuration ends at the data block it cannot open: the CPU that stays
 // may not be the one the program was written for.

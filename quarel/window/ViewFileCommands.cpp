@@ -2,11 +2,10 @@
 
 #include "exchange/IoExchangeText.h"
 #include "platform/dialogs/FileDialog.h"
-#include "platform/services/CodePage.h"
 #include "quarel/files/AwlReader.h"
 #include "quarel/files/ConfigurationFile.h"
 #include "quarel/files/Db1Reader.h"
-#include "quarel/files/TextFile.h"
+#include "quarel/files/ProgramFile.h"
 #include "quarel/res/QuarelIds.h"
 #include "quarel/window/CEraseCpuDlg.h"
 #include "quarel/window/CLoadCpuDlg.h"
@@ -25,19 +24,26 @@ namespace {
 
 constexpr unsigned FileDialogFlags = platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT;
 
-// Files from outside that are not UTF-8 are in the program's Windows code page.
-std::optional<std::string> ReadTextFile(const std::string& path)
-{
-    std::optional<std::string> bytes = files::TextFile::ReadWhole(path);
-    if (!bytes)
-        return std::nullopt;
-    return platform::TextFromOutside(*bytes, platform::CodePage::Windows1252);
-}
-
 // The clipboard's text, or nothing to read.
 std::string PastedText(std::optional<std::string> text)
 {
     return text ? std::move(*text) : std::string();
+}
+
+// Why Paste Program refuses a text, with the line that tells it where there is one.
+std::string PasteRefusal(const files::PasteVerdict& verdict)
+{
+    using files::PasteCheck;
+    std::string refusal = verdict.Check == PasteCheck::OperandOutOfPlace ? texts::ClipboardOperandOutOfPlace
+        : verdict.Check == PasteCheck::NoSubroutine                      ? texts::ClipboardCallsNoSubroutine
+        : verdict.Check == PasteCheck::NoInterruptRoutine ? texts::ClipboardAttachesNoInterruptRoutine
+                                                          : texts::ClipboardHoldsNoStatement;
+    if (verdict.Line.empty())
+        return refusal;
+    refusal += texts::ClipboardLine;
+    for (const char c : verdict.Line)
+        refusal += c == '\t' ? std::string("<TAB>") : std::string(1, c);
+    return refusal;
 }
 
 // The I/O exchange text stands on the clipboard while either program exchanges: one line that
@@ -136,12 +142,10 @@ void ViewFileCommands::PasteProgram()
 {
     // The clipboard first: a text that holds no program is refused before anything is asked.
     const std::string text = PastedText(clipboard_.ReadText());
-    const files::PasteCheck check = files::AwlReader::CheckPaste(text);
-    if (IsExchangeText(text) || check != files::PasteCheck::Program) {
-        const char* refusal = IsExchangeText(text)    ? texts::ClipboardHoldsNoProgram
-            : check == files::PasteCheck::NoStatement ? texts::ClipboardHoldsNoStatement
-                                                      : texts::ClipboardOperandOutOfPlace;
-        Ask(refusal, {}, MessageButtons::Ok, MessageIcon::Exclamation);
+    const files::PasteVerdict verdict = files::AwlReader::CheckPaste(text);
+    if (IsExchangeText(text) || verdict.Check != files::PasteCheck::Program) {
+        Ask(IsExchangeText(text) ? std::string(texts::ClipboardHoldsNoProgram) : PasteRefusal(verdict), {},
+            MessageButtons::Ok, MessageIcon::Exclamation);
         return;
     }
     if (!ConfirmPaste(plc_.ProgramLoadedFlag == 1, texts::LoadNewProgram, texts::PasteProgramQuestion))
@@ -278,22 +282,25 @@ void ViewFileCommands::LoadParts(bool loadProgram, bool loadData, bool loadConfi
         if (dialog.DoModal() == platform::IDOK) {
             quarel_.ProgramTitle = dialog.GetFileTitle();
             quarel_.ProgramFolder = std::filesystem::path(dialog.GetPathName()).parent_path().string();
-            const std::optional<std::string> text = ReadTextFile(dialog.GetPathName());
-            if (!text) {
-                Ask(texts::CannotOpenProgram, {}, MessageButtons::Ok, MessageIcon::None);
+            using files::ProgramFile;
+            using files::ProgramFileOutcome;
+            const files::ProgramFileRead read
+                = ProgramFile::Load(dialog.GetPathName(), quarel_.MicroWinFormatFlag == 0, plc_.Program);
+            if (read.Outcome == ProgramFileOutcome::CannotOpen) {
+                Ask(ProgramFile::RefusalText(read.Outcome), ProgramFile::RefusalCaption(read.Outcome),
+                    MessageButtons::Ok, MessageIcon::None);
                 return;
             }
-            const files::AwlLoadResult result
-                = files::AwlReader::ReadAwlText(*text, quarel_.MicroWinFormatFlag == 0, plc_.Program);
             // A program that fails its end check leaves an empty one, which the listing shows.
-            plc_.ProgramLoadedFlag = result.Loaded ? 1 : 0;
-            quarel_.LoadedProgramName = result.Loaded ? quarel_.ProgramTitle : std::string();
-            if (!result.Loaded) {
+            const bool loaded = read.Outcome == ProgramFileOutcome::Loaded;
+            plc_.ProgramLoadedFlag = loaded ? 1 : 0;
+            quarel_.LoadedProgramName = loaded ? quarel_.ProgramTitle : std::string();
+            if (!loaded) {
                 view_.EmptyProgramListing();
-                Ask(texts::NotAnAwlProgram, texts::ErrorLoadingProgram, MessageButtons::Ok,
-                    MessageIcon::Exclamation);
+                Ask(ProgramFile::RefusalText(read.Outcome), ProgramFile::RefusalCaption(read.Outcome),
+                    MessageButtons::Ok, MessageIcon::Exclamation);
             }
-            ReportCutProgram(result.Cut);
+            ReportCutProgram(read.Cut);
 
             view_.ShowProgramListing();
             if (quarel_.KopRecreateFlag == 1)
@@ -311,7 +318,7 @@ void ViewFileCommands::LoadParts(bool loadProgram, bool loadData, bool loadConfi
         std::optional<std::string> path
             = all ? std::optional<std::string>(CompanionPath(".db1")) : ChooseFile(texts::DataFilter);
         if (path) {
-            const std::optional<std::string> text = ReadTextFile(*path);
+            const std::optional<std::string> text = files::ProgramFile::ReadText(*path);
             if (!text) {
                 // The command ends here: a configuration chosen with the data is not read either.
                 Ask(loadConfiguration ? texts::CannotOpenDataNorConfiguration : texts::CannotOpenData, {},

@@ -30,7 +30,11 @@ protected:
     }
     void TearDown() override
     {
+        // Folders a test locked are opened again, so that a user who is not root removes them.
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+            if (!entry.is_symlink() && entry.is_directory())
+                fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(folder);
     }
 

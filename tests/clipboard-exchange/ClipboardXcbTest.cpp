@@ -56,8 +56,8 @@ pid_t Spawn(const std::vector<std::string>& args, int& input, int& output)
     return pid;
 }
 
-// Long enough that no wait for the other program runs out on a loaded machine: which of the two
-// goes first is decided by what they do, not by how soon the machine lets them.
+// Long enough that no limit on the other program runs out on a loaded machine: what each program
+// does is decided by what the other did, not by how soon the machine lets it.
 ClipboardXcbOptions Patient()
 {
     ClipboardXcbOptions options;
@@ -66,6 +66,32 @@ ClipboardXcbOptions Patient()
     return options;
 }
 constexpr auto WellBeforePatienceRunsOut = std::chrono::seconds(10);
+// Far below the limits of the defaults (half a second and more), far above the fraction of a
+// millisecond a question of the clipboard takes, even on a loaded machine.
+constexpr auto AtOnce = std::chrono::milliseconds(250);
+
+// How long `begin` took, and whether it let the exchange go ahead.
+std::pair<Clock::duration, bool> Timed(ClipboardXcb& clipboard)
+{
+    const auto start = Clock::now();
+    const bool begun = clipboard.BeginExchange();
+    return { Clock::now() - start, begun };
+}
+
+// Asks to exchange every 10 ms until the exchange may go ahead, for at most `limit`; how long
+// that took since `since`, or nothing. No question takes long.
+std::optional<Clock::duration> UntilBegun(
+    ClipboardXcb& clipboard, Clock::time_point since, Clock::duration limit)
+{
+    for (const auto until = Clock::now() + limit; Clock::now() < until;) {
+        const auto [took, begun] = Timed(clipboard);
+        EXPECT_LT(took, AtOnce);
+        if (begun)
+            return Clock::now() - since;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::nullopt;
+}
 
 // Each test on an Xvfb of its own.
 class XServerTest : public ::testing::Test {
@@ -159,32 +185,6 @@ protected:
         waitpid(pid, &status, 0);
         outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return outcome;
-    }
-
-    // Waits until one of our programs is in line for the exchange lock: a program holds the
-    // gate file of the display while it waits for the lock.
-    bool WaitUntilOneIsInLine()
-    {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        std::string name = Display_;
-        std::replace(name.begin(), name.end(), '/', '_');
-        const std::string folder = runtime != nullptr && runtime[0] != '\0' ? runtime : "/tmp";
-        const std::string gate
-            = folder + "/plc-workbench-clipboard-" + std::to_string(getuid()) + "-" + name + ".gate";
-        const int file = open(gate.c_str(), O_RDWR | O_CLOEXEC);
-        if (file < 0)
-            return false;
-        bool held = false;
-        for (const auto deadline = Clock::now() + std::chrono::seconds(10);
-             !held && Clock::now() < deadline;) {
-            held = flock(file, LOCK_EX | LOCK_NB) != 0;
-            if (!held) {
-                flock(file, LOCK_UN);
-                usleep(1000);
-            }
-        }
-        close(file);
-        return held;
     }
 
     std::string Display_;
@@ -334,184 +334,141 @@ TEST_F(XServerTest, AnotherProgramTakesTheClipboardOver)
     EXPECT_EQ(ReadWithXclip(*clipboard, "UTF8_STRING").Output, "mine again");
 }
 
-TEST_F(XServerTest, ReadAndTheWriteAfterItAreOneExchangeThatTheOtherProgramWaitsFor)
+TEST_F(XServerTest, WhileOneProgramsExchangeIsUnderWayTheOthersIsLeftForALaterTick)
 {
     auto quarel = Connect();
     auto morvane = Connect();
     ASSERT_TRUE(quarel && morvane);
     const auto limit = std::chrono::milliseconds(ClipboardXcbOptions().LockTimeoutMs);
-    const auto timeWrite = [&](ClipboardXcb& clipboard, const char* text) {
-        const auto start = Clock::now();
-        EXPECT_TRUE(clipboard.WriteText(text));
-        return Clock::now() - start;
-    };
 
-    // Quarel's exchange has begun: Morvane waits for it, up to its limit, then goes ahead.
+    // Quarel's exchange has begun (its read and the write to come): Morvane's may not go ahead,
+    // and asking costs it nothing, until Quarel has held it up that long. Quarel is then taken
+    // for hung, and Morvane exchanges without it.
+    ASSERT_TRUE(quarel->BeginExchange());
     EXPECT_EQ(quarel->ReadText(), std::nullopt);
-    EXPECT_GE(timeWrite(*morvane, "E/S M1"), limit);
-    // Quarel is taken for hung: Morvane waits no more while Quarel keeps the lock.
-    EXPECT_LT(timeWrite(*morvane, "E/S M1"), limit / 2);
+    const auto held = Clock::now();
+    const auto refused = Timed(*morvane);
+    EXPECT_FALSE(refused.second);
+    EXPECT_LT(refused.first, AtOnce);
+    const std::optional<Clock::duration> begun = UntilBegun(*morvane, held, 10 * limit);
+    ASSERT_TRUE(begun) << "Morvane never went on";
+    EXPECT_GE(*begun, limit);
+    EXPECT_TRUE(morvane->WriteText("E/S M1"));
+    EXPECT_TRUE(morvane->BeginExchange()) << "not held up again by the hung one";
+    EXPECT_TRUE(morvane->WriteText("E/S M1"));
 
     // A write ends the exchange, and so does serving requests between operations.
-    EXPECT_LT(timeWrite(*quarel, "E/S Q1"), limit / 2);
-    EXPECT_LT(timeWrite(*quarel, "E/S Q2"), limit / 2);
-    EXPECT_TRUE(quarel->HasText());
+    EXPECT_TRUE(quarel->WriteText("E/S Q1"));
+    EXPECT_TRUE(morvane->BeginExchange());
+    EXPECT_FALSE(quarel->BeginExchange());
+    morvane->ProcessEvents();
+    EXPECT_TRUE(quarel->BeginExchange());
     quarel->ProcessEvents();
-    EXPECT_LT(timeWrite(*morvane, "E/S M2"), limit / 2);
 
-    // Having had the lock again, Morvane waits for Quarel's next exchange as before.
+    // Having had the exchange again, Morvane waits for Quarel's next one as before.
+    EXPECT_TRUE(morvane->BeginExchange());
+    EXPECT_TRUE(morvane->WriteText("E/S M2"));
+    ASSERT_TRUE(quarel->BeginExchange());
     EXPECT_EQ(quarel->ReadText(), "E/S M2");
-    EXPECT_GE(timeWrite(*morvane, "E/S M3"), limit);
+    EXPECT_FALSE(morvane->BeginExchange());
 }
 
-TEST_F(XServerTest, AProgramWaitingForTheExchangeGoesBeforeTheNextOfTheOther)
+// Quarel writes three texts in quick turns between two exchanges of Morvane's, which reads the
+// last of them each time: Quarel writes more often than Morvane asks to exchange, and Morvane
+// less often than Quarel does. Morvane's text is the clipboard's at the end. `quarelWrote`: a
+// time before Quarel's last write.
+void StartExchanging(ClipboardXcb& quarel, ClipboardXcb& morvane, Clock::time_point* quarelWrote = nullptr)
 {
-    auto quarel = Connect(Patient());
-    auto morvane = Connect(Patient());
-    ASSERT_TRUE(quarel && morvane);
-    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
-    EXPECT_EQ(quarel->ReadText(), "E/S Q1"); // Quarel's exchange begins
-
-    // Morvane's exchange waits for Quarel's to end...
-    std::thread other([&] {
-        EXPECT_EQ(morvane->ReadText(), "E/S Q2");
-        EXPECT_TRUE(morvane->WriteText("E/S M1"));
-    });
-    EXPECT_TRUE(WaitUntilOneIsInLine());
-    EXPECT_TRUE(quarel->WriteText("E/S Q2"));
-    // ...and runs before Quarel's next one, however soon that begins.
-    EXPECT_EQ(quarel->ReadText(), "E/S M1");
-    EXPECT_TRUE(quarel->WriteText("E/S Q3"));
-    other.join();
-}
-
-// Two rounds in which each writes before the other reads: the two keep up with each other.
-// Quarel's text is the clipboard's at the end.
-void StartExchanging(ClipboardXcb& quarel, ClipboardXcb& morvane)
-{
-    ASSERT_TRUE(quarel.WriteText("E/S Q0"));
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(quarel.BeginExchange());
+            quarel.ReadText();
+            if (quarelWrote)
+                *quarelWrote = Clock::now();
+            ASSERT_TRUE(quarel.WriteText("E/S Q0"));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(morvane.BeginExchange());
         ASSERT_EQ(morvane.ReadText(), "E/S Q0");
         ASSERT_TRUE(morvane.WriteText("E/S M0"));
-        ASSERT_EQ(quarel.ReadText(), "E/S M0");
-        ASSERT_TRUE(quarel.WriteText("E/S Q0"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
-TEST_F(XServerTest, AProgramLetsTheOtherReadItsTextBeforeReplacingIt)
+TEST_F(XServerTest, AProgramLetsTheOtherReadItsTextBeforeReplacingItAndWaitsForNothing)
 {
     auto quarel = Connect(Patient());
     auto morvane = Connect(Patient());
     ASSERT_TRUE(quarel && morvane);
     StartExchanging(*quarel, *morvane);
-    EXPECT_EQ(morvane->ReadText(), "E/S Q0");
 
-    // Morvane's next tick comes at once (it was held up and catches up), or on time while
-    // Quarel is held up: either way Quarel has yet to read Morvane's text.
-    for (const int round : { 1, 2 }) {
-        const std::string mine = "E/S M" + std::to_string(round);
-        const std::string theirs = "E/S Q" + std::to_string(round);
-        ASSERT_TRUE(morvane->WriteText(mine));
-        std::this_thread::sleep_for(std::chrono::milliseconds(round == 1 ? 0 : 20));
-        // Most often Morvane waits already when Quarel comes; it reads the same when not.
-        std::thread other([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
-            EXPECT_EQ(quarel->ReadText(), mine);
-            EXPECT_TRUE(quarel->WriteText(theirs));
-        });
-        const auto start = Clock::now();
-        EXPECT_EQ(morvane->ReadText(), theirs) << "round " << round;
-        EXPECT_LT(Clock::now() - start, WellBeforePatienceRunsOut) << "round " << round;
-        other.join();
+    // Morvane's tick comes again before Quarel has read its text (Quarel held up, or Morvane
+    // catching up): its exchange is left for a later tick, at once, for as long as Quarel does
+    // not come.
+    for (int tick = 0; tick < 3; ++tick) {
+        const auto [took, begun] = Timed(*morvane);
+        EXPECT_FALSE(begun) << tick;
+        EXPECT_LT(took, AtOnce) << tick;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // Quarel reads it; Morvane's next tick reads Quarel's.
+    ASSERT_TRUE(quarel->BeginExchange());
+    EXPECT_EQ(quarel->ReadText(), "E/S M0");
+    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
+    ASSERT_TRUE(morvane->BeginExchange());
+    EXPECT_EQ(morvane->ReadText(), "E/S Q1");
+    ASSERT_TRUE(morvane->WriteText("E/S M1"));
+
+    // Quarel, which exchanges more often than Morvane writes, replaces its own text unread by
+    // Morvane: its newer outputs are all Morvane needs. It never waits for Morvane's turn.
+    ASSERT_TRUE(quarel->BeginExchange());
+    EXPECT_EQ(quarel->ReadText(), "E/S M1");
+    ASSERT_TRUE(quarel->WriteText("E/S Q2"));
+    for (int tick = 0; tick < 3; ++tick) {
+        const auto [took, begun] = Timed(*quarel);
+        EXPECT_TRUE(begun) << tick;
+        EXPECT_LT(took, AtOnce) << tick;
+        EXPECT_EQ(quarel->ReadText(), "E/S Q2");
+        ASSERT_TRUE(quarel->WriteText("E/S Q2"));
     }
 }
 
-TEST_F(XServerTest, AProgramWaitsItsTurnForAnOtherHeldUpButNotForOneThatHasEnded)
+TEST_F(XServerTest, AProgramLetsAStoppedOtherItsTurnOnlyForAWhileAndOneThatHasEndedNotAtAll)
 {
-    const auto turn = std::chrono::microseconds(ClipboardXcbOptions().PeerTurnUs);
-    auto quarel = Connect();
-    auto morvane = Connect();
-    ASSERT_TRUE(quarel && morvane);
-    StartExchanging(*quarel, *morvane);
-    EXPECT_EQ(morvane->ReadText(), "E/S Q0");
-    ASSERT_TRUE(morvane->WriteText("E/S M1"));
-
-    // Quarel is held up far longer than two ticks of the system timer: Morvane's next exchange
-    // waits for it, and Morvane's text is not replaced unread.
-    auto read = std::async(std::launch::async, [&] { return morvane->ReadText(); });
-    EXPECT_EQ(read.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
-    EXPECT_EQ(quarel->ReadText(), "E/S M1");
-    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
-    EXPECT_EQ(read.get(), "E/S Q1");
-    ASSERT_TRUE(morvane->WriteText("E/S M2"));
-
-    // Quarel does not come: Morvane waits its turn out once, then not again.
-    auto start = Clock::now();
-    EXPECT_EQ(morvane->ReadText(), "E/S M2");
-    EXPECT_GE(Clock::now() - start, turn);
-    ASSERT_TRUE(morvane->WriteText("E/S M3"));
-    start = Clock::now();
-    EXPECT_EQ(morvane->ReadText(), "E/S M3");
-    EXPECT_LT(Clock::now() - start, turn / 2);
-    ASSERT_TRUE(morvane->WriteText("E/S M4"));
-
-    // Quarel ends while Morvane's text is unread: Morvane does not wait for it.
-    StartExchanging(*quarel, *morvane);
-    EXPECT_EQ(morvane->ReadText(), "E/S Q0");
-    ASSERT_TRUE(morvane->WriteText("E/S M5"));
-    quarel.reset();
-    start = Clock::now();
-    EXPECT_EQ(morvane->ReadText(), "E/S M5");
-    EXPECT_LT(Clock::now() - start, turn / 2);
-}
-
-TEST_F(XServerTest, AProgramDoesNotWaitForOneThatExchangesLessOften)
-{
-    // Quarel's first tick without Morvane's text waits out Morvane's turn in full.
-    ClipboardXcbOptions options;
-    options.PeerTurnUs = 1000000; // well inside the time the other counts as exchanging
+    ClipboardXcbOptions options = Patient();
+    options.PeerTurnUs = 300000;
+    const auto turn = std::chrono::microseconds(options.PeerTurnUs);
     auto quarel = Connect(options);
     auto morvane = Connect(options);
     ASSERT_TRUE(quarel && morvane);
-    StartExchanging(*quarel, *morvane);
-    // Quarel ticks again before Morvane wrote: Morvane exchanges less often.
-    EXPECT_EQ(quarel->ReadText(), "E/S Q0");
-    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
 
-    // Quarel ticks again, held up or not, and does not wait for Morvane's write.
-    const auto start = Clock::now();
-    EXPECT_EQ(quarel->ReadText(), "E/S Q1");
-    EXPECT_LT(Clock::now() - start, std::chrono::microseconds(options.PeerTurnUs / 2));
-    EXPECT_TRUE(quarel->WriteText("E/S Q2"));
-}
-
-TEST_F(XServerTest, AProgramHeldUpByTheOthersExchangeLetsItReadItsNextTextFirst)
-{
-    auto quarel = Connect(Patient());
-    auto morvane = Connect(Patient());
-    ASSERT_TRUE(quarel && morvane);
-    ASSERT_TRUE(quarel->WriteText("E/S Q1"));
-    EXPECT_EQ(morvane->ReadText(), "E/S Q1"); // the two are exchanging
+    // Quarel stops after its last text: Morvane's exchanges are left out until the turn has
+    // passed since that text, and then go on at every tick.
+    Clock::time_point quarelWrote;
+    StartExchanging(*quarel, *morvane, &quarelWrote);
+    const std::optional<Clock::duration> begun = UntilBegun(*morvane, quarelWrote, 20 * turn);
+    ASSERT_TRUE(begun) << "Morvane never went on";
+    EXPECT_GE(*begun, turn);
+    EXPECT_EQ(morvane->ReadText(), "E/S M0");
     ASSERT_TRUE(morvane->WriteText("E/S M1"));
-    EXPECT_EQ(quarel->ReadText(), "E/S M1"); // Quarel's exchange begins and is held up
+    for (int tick = 0; tick < 3; ++tick) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto [took, again] = Timed(*morvane);
+        EXPECT_TRUE(again) << tick;
+        EXPECT_LT(took, AtOnce) << tick;
+        ASSERT_TRUE(morvane->WriteText("E/S M1"));
+    }
 
-    std::promise<void> wroteM2;
-    std::thread other([&] {
-        EXPECT_EQ(morvane->ReadText(), "E/S Q2"); // waits for Quarel's exchange to end
-        EXPECT_TRUE(morvane->WriteText("E/S M2"));
-        wroteM2.set_value();
-        // Its next tick is overdue by now, and Quarel has yet to read M2.
-        const auto start = Clock::now();
-        EXPECT_EQ(morvane->ReadText(), "E/S Q3");
-        EXPECT_LT(Clock::now() - start, WellBeforePatienceRunsOut);
-        EXPECT_TRUE(morvane->WriteText("E/S M3"));
-    });
-    EXPECT_TRUE(WaitUntilOneIsInLine());
-    EXPECT_TRUE(quarel->WriteText("E/S Q2"));
-    wroteM2.get_future().wait();
-    EXPECT_EQ(quarel->ReadText(), "E/S M2");
-    EXPECT_TRUE(quarel->WriteText("E/S Q3"));
-    other.join();
+    // Quarel ends while Morvane's text is unread: Morvane's turn comes long before the turn
+    // Quarel would have had (the patient default), once it learns that Quarel has gone.
+    auto patientMorvane = Connect(Patient());
+    ASSERT_TRUE(patientMorvane);
+    StartExchanging(*quarel, *patientMorvane);
+    quarel.reset();
+    const auto ended = Clock::now();
+    const std::optional<Clock::duration> afterEnd
+        = UntilBegun(*patientMorvane, ended, WellBeforePatienceRunsOut);
+    EXPECT_TRUE(afterEnd) << "Morvane waited for a Quarel that has ended";
 }
 
 TEST_F(XServerTest, EmptyLeavesNothingToRead)

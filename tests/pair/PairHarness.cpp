@@ -323,6 +323,55 @@ std::vector<int> TicksToFollow(const std::vector<ExchangeWrite>& sender,
     return ticks;
 }
 
+namespace {
+
+double PerSecond(double count, Nanos from, Nanos to)
+{
+    return to > from ? count * 1e9 / double(to - from) : 0.0;
+}
+
+double TextsPerSecond(const std::vector<TraceLine>& trace, Nanos from, Nanos to)
+{
+    const auto texts = std::count_if(trace.begin(), trace.end(), [&](const TraceLine& line) {
+        return line.Kind == "clipboard-write" && line.At >= from && line.At < to;
+    });
+    return PerSecond(double(texts), from, to);
+}
+
+} // namespace
+
+Pace PaceBetween(
+    const std::vector<TraceLine>& quarel, const std::vector<TraceLine>& morvane, Nanos from, Nanos to)
+{
+    Pace pace;
+    pace.QuarelTexts = TextsPerSecond(quarel, from, to);
+    pace.MorvaneTexts = TextsPerSecond(morvane, from, to);
+    // The scan count is shown after every scan.
+    std::optional<std::pair<Nanos, long long>> first;
+    std::optional<std::pair<Nanos, long long>> last;
+    for (const TraceLine& line : quarel) {
+        if (line.Kind != "pane" || line.At < from || line.At >= to || line.Details.rfind("2 ", 0) != 0)
+            continue;
+        const std::pair<Nanos, long long> count { line.At, std::atoll(line.Details.c_str() + 2) };
+        if (!first)
+            first = count;
+        last = count;
+    }
+    if (first && last->second > first->second)
+        pace.QuarelScans = PerSecond(double(last->second - first->second), first->first, last->first);
+    return pace;
+}
+
+long LongestClipboardOperationUs(const std::vector<TraceLine>& trace, Nanos from, Nanos to)
+{
+    long longest = 0;
+    for (const TraceLine& line : trace)
+        if (line.At >= from && line.At < to && line.Kind.rfind("clipboard-", 0) == 0 && line.Kind.size() > 3
+            && line.Kind.compare(line.Kind.size() - 3, 3, "-us") == 0)
+            longest = std::max(longest, std::atol(line.Details.c_str()));
+    return longest;
+}
+
 RunningPair::RunningPair(const std::string& display, const std::string& folder)
     : desktop_(display)
     , display_(display)

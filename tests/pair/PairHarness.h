@@ -100,6 +100,19 @@ std::vector<ExchangeWrite> ExchangeWrites(const std::vector<TraceLine>& trace, N
 std::vector<int> TicksToFollow(const std::vector<ExchangeWrite>& sender,
     const std::vector<ExchangeWrite>& receiver, int ExchangeWrite::*field, int bit);
 
+// How fast the pair ran between two times, by what the programs traced: the texts each wrote a
+// second and the scans a second Quarel counted (its status pane 2).
+struct Pace {
+    double QuarelTexts = 0;
+    double QuarelScans = 0;
+    double MorvaneTexts = 0;
+};
+Pace PaceBetween(
+    const std::vector<TraceLine>& quarel, const std::vector<TraceLine>& morvane, Nanos from, Nanos to);
+
+// The longest a clipboard operation of the program took between two times, in microseconds.
+long LongestClipboardOperationUs(const std::vector<TraceLine>& trace, Nanos from, Nanos to);
+
 // Both programs running the example pair in Szimuláció and RUN.
 class RunningPair {
 public:

@@ -345,6 +345,27 @@ TEST_F(PairTest, ClicksMadeWhileQuarelOnlyExportsAreNeverPlayedLater)
     EXPECT_TRUE(pair->Morvane().Running());
 }
 
+// "PLC" > "STOP" in Quarel: the question box "Place CPU in STOP mode?", once it is shown.
+std::optional<std::string> AskToStop(RunningPair& pair, const Desktop& desktop)
+{
+    const auto quarelWindow = desktop.WaitForWindow(" - Quarel$", 10000);
+    if (!quarelWindow)
+        return std::nullopt;
+    return pair.OpenDialog(*quarelWindow, { "alt+c", "Right", "s" }, "^STOP$");
+}
+
+// "No" to that question: a key a loaded machine loses is sent again while the box stays.
+void AnswerNo(const Desktop& desktop, const std::string& box)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        desktop.Focus(box);
+        desktop.Keys({ "n" });
+        for (const Nanos until = Now() + 10 * Second; Now() < until; SleepUntil(Now() + Second / 10))
+            if (!desktop.WaitForWindow("^STOP$", 0))
+                return;
+    }
+}
+
 // START clicked in RUN while Quarel asks "Place CPU in STOP mode?": the box holds the program
 // up and Quarel's text goes on showing the inputs the program read. Answered "No" once Morvane
 // has dropped the press, two seconds after the click, the program never sees it; answered as
@@ -353,22 +374,7 @@ TEST_F(PairTest, AStartClickedUnderAQuestionCountsWhenTheBoxIsAnsweredWithinTwoS
 {
     ASSERT_NO_FATAL_FAILURE(StartAtRest(pair, xvfb.Display(), folder));
     Desktop desktop(xvfb.Display());
-    const auto quarelWindow = desktop.WaitForWindow(" - Quarel$", 10000);
-    ASSERT_TRUE(quarelWindow);
-    // "PLC" > "STOP"
-    const auto ask = [&] { return pair->OpenDialog(*quarelWindow, { "alt+c", "Right", "s" }, "^STOP$"); };
-    // A key a loaded machine loses is sent again while the box stays.
-    const auto answerNo = [&](const std::string& box) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            desktop.Focus(box);
-            desktop.Keys({ "n" });
-            for (const Nanos until = Now() + 10 * Second; Now() < until; SleepUntil(Now() + Second / 10))
-                if (!desktop.WaitForWindow("^STOP$", 0))
-                    return;
-        }
-    };
-
-    auto box = ask();
+    auto box = AskToStop(*pair, desktop);
     ASSERT_TRUE(box) << "no question";
     Nanos clicked = Now();
     desktop.Click(pair->ScreenX(55), pair->ScreenY(55));
@@ -376,10 +382,10 @@ TEST_F(PairTest, AStartClickedUnderAQuestionCountsWhenTheBoxIsAnsweredWithinTwoS
     const auto whileAsked = ExchangeWrites(ReadTrace(pair->QuarelTrace()), clicked, Now());
     ASSERT_FALSE(whileAsked.empty()) << "Quarel's exchange stopped under the box";
     Nanos answered = Now();
-    answerNo(*box);
+    AnswerNo(desktop, *box);
     ExpectNoClickReachesQuarel(*pair, answered);
 
-    box = ask();
+    box = AskToStop(*pair, desktop);
     ASSERT_TRUE(box) << "no second question";
     clicked = Now();
     desktop.Click(pair->ScreenX(55), pair->ScreenY(55));
@@ -392,7 +398,7 @@ TEST_F(PairTest, AStartClickedUnderAQuestionCountsWhenTheBoxIsAnsweredWithinTwoS
     }
     ASSERT_TRUE(sent) << "the press was never sent";
     answered = Now();
-    answerNo(*box);
+    AnswerNo(desktop, *box);
     EXPECT_TRUE(WaitUntil(
         [&] {
             const auto quarel = ExchangeWrites(ReadTrace(pair->QuarelTrace()), answered, Now());
@@ -401,6 +407,187 @@ TEST_F(PairTest, AStartClickedUnderAQuestionCountsWhenTheBoxIsAnsweredWithinTwoS
         },
         60000))
         << "the program never saw the press, answered " << (answered - clicked) / 1000000 << " ms after it";
+    EXPECT_TRUE(pair->Quarel().Running());
+    EXPECT_TRUE(pair->Morvane().Running());
+}
+
+std::ostream& operator<<(std::ostream& out, const Pace& pace)
+{
+    return out << "Quarel " << pace.QuarelTexts << " texts/s, " << pace.QuarelScans << " scans/s; Morvane "
+               << pace.MorvaneTexts << " texts/s";
+}
+
+// The pair's pace between two times, once both programs have traced past the later.
+Pace PaceOver(RunningPair& pair, Nanos from, Nanos to)
+{
+    EXPECT_TRUE(WaitForTraces(pair.QuarelTrace(), "timer", to, 1, 60000)) << "Quarel stopped ticking";
+    EXPECT_TRUE(WaitForTraces(pair.MorvaneTrace(), "timer", to, 1, 60000)) << "Morvane stopped ticking";
+    return PaceBetween(ReadTrace(pair.QuarelTrace()), ReadTrace(pair.MorvaneTrace()), from, to);
+}
+
+// Quarel held up, by "Place CPU in STOP mode?" left open a second before "No" and by its process
+// stopped for a second and for a third of a second: from a second after each on, Quarel scans
+// and writes its texts, and Morvane writes its texts, at the pace each had before. Meanwhile
+// Morvane's text waits a while for Quarel to read it.
+TEST_F(PairTest, AfterAHoldUpOfQuarelThePairIsBackAtItsOwnPaceWithinASecond)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtRest(pair, xvfb.Display(), folder));
+    Desktop desktop(xvfb.Display());
+    const Nanos steady = Now();
+    const Pace before = PaceOver(*pair, steady, steady + 3 * Second);
+    ASSERT_GT(before.QuarelTexts, 0);
+    ASSERT_GT(before.QuarelScans, 0);
+    ASSERT_GT(before.MorvaneTexts, 0);
+    const auto askAndWait = [&] {
+        const auto box = AskToStop(*pair, desktop);
+        EXPECT_TRUE(box) << "no question";
+        SleepUntil(Now() + Second);
+        if (box)
+            AnswerNo(desktop, *box);
+        return Now();
+    };
+    const auto stopQuarel = [&](Nanos length) {
+        pair->Quarel().Pause();
+        SleepUntil(Now() + length);
+        const Nanos resumed = Now();
+        pair->Quarel().Resume();
+        // Morvane's text waits for the held-up Quarel to read it: it is replaced no sooner than
+        // about half a second after Quarel's last text.
+        const auto quarel = ExchangeWrites(ReadTrace(pair->QuarelTrace()), 0, resumed);
+        if (!quarel.empty()) {
+            const Nanos last = quarel.back().At;
+            const auto morvane = ExchangeWrites(
+                ReadTrace(pair->MorvaneTrace()), last + 1, std::min(resumed, last + Second * 2 / 5));
+            EXPECT_LE(morvane.size(), 1u) << "Morvane replaced its text unread";
+        }
+        return resumed;
+    };
+    const struct {
+        const char* name;
+        std::function<Nanos()> holdUp; // the time it ended
+    } holdUps[] = {
+        { "a question box", askAndWait },
+        { "the process stopped", [&] { return stopQuarel(Second); } },
+        // As a busy machine holds it up: Morvane's next tick comes before Quarel's.
+        { "the process stopped a third of a second", [&] { return stopQuarel(Second / 3); } },
+    };
+    for (const auto& h : holdUps) {
+        const Nanos over = h.holdUp();
+        const Pace after = PaceOver(*pair, over + Second, over + 3 * Second);
+        std::cout << "after " << h.name << ": " << PaceOver(*pair, over, over + 3 * Second) << " (" << before
+                  << " before)\n";
+        EXPECT_GE(after.QuarelTexts, before.QuarelTexts / 2) << h.name;
+        EXPECT_GE(after.QuarelScans, before.QuarelScans / 2) << h.name;
+        EXPECT_GE(after.MorvaneTexts, before.MorvaneTexts / 2) << h.name;
+    }
+    EXPECT_TRUE(pair->Quarel().Running());
+    EXPECT_TRUE(pair->Morvane().Running());
+}
+
+// Ticks of timer 1 a second between two times.
+double TicksPerSecond(const std::vector<TraceLine>& trace, Nanos from, Nanos to)
+{
+    const auto ticks = std::count_if(trace.begin(), trace.end(), [&](const TraceLine& line) {
+        return line.Kind == "timer" && line.Details.rfind("1 ", 0) == 0 && line.At >= from && line.At < to;
+    });
+    return double(ticks) * 1e9 / double(to - from);
+}
+
+// One program stopped for three seconds (its process, as a debugger or a busy machine holds it):
+// the other ticks on at its own pace, none of its clipboard operations waits for the stopped one
+// (none takes a quarter of a second, where the wait for the other's turn took half a second and
+// the wait for its exchange a second), and a menu command works there meanwhile.
+TEST_F(PairTest, AStoppedProgramHoldsTheOtherUpNeitherInItsTicksNorInItsWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtRest(pair, xvfb.Display(), folder));
+    Desktop desktop(xvfb.Display());
+    constexpr long LongestOperationUs = 250000;
+    const struct {
+        const char* stopped;
+        Child& stoppedProgram;
+        const std::string& otherTrace;
+        std::function<bool()> menuCommand; // in the other, true once it has been carried out
+    } cases[] = {
+        { "Morvane", pair->Morvane(), pair->QuarelTrace(),
+            [&] {
+                const auto box = AskToStop(*pair, desktop);
+                if (box)
+                    AnswerNo(desktop, *box);
+                return box.has_value();
+            } },
+        // "Leállítás"
+        { "Quarel", pair->Quarel(), pair->MorvaneTrace(), [&] { return pair->ModeMenu(4, "2 Stop"); } },
+    };
+    for (const auto& c : cases) {
+        const Nanos steady = Now();
+        ASSERT_TRUE(WaitForTraces(c.otherTrace, "timer", steady + 2 * Second, 1, 60000));
+        const double ticksBefore = TicksPerSecond(ReadTrace(c.otherTrace), steady, steady + 2 * Second);
+        c.stoppedProgram.Pause();
+        const Nanos paused = Now();
+        EXPECT_TRUE(c.menuCommand()) << c.stopped << " stopped: the other's menu command did not come about";
+        SleepUntil(std::max(Now(), paused + 3 * Second));
+        const Nanos resumed = Now();
+        c.stoppedProgram.Resume();
+        const std::vector<TraceLine> other = ReadTrace(c.otherTrace);
+        const double ticksWhileStopped = TicksPerSecond(other, paused, resumed);
+        const long longest = LongestClipboardOperationUs(other, paused, resumed);
+        std::cout << c.stopped << " stopped: the other ticked " << ticksWhileStopped << " times a second ("
+                  << ticksBefore << " before), its longest clipboard operation took " << longest << " us\n";
+        EXPECT_GE(ticksWhileStopped, ticksBefore / 2) << c.stopped << " stopped";
+        EXPECT_LT(longest, LongestOperationUs) << c.stopped << " stopped";
+    }
+    EXPECT_TRUE(pair->Quarel().Running());
+    EXPECT_TRUE(pair->Morvane().Running());
+}
+
+// Forty START+STOP pairs clicked at two pairs a second, each press about 40 ms long, with the pair
+// at its full pace: the motor starts forty times, each start less than two seconds after the
+// START press Morvane saw.
+TEST_F(PairTest, QuickClicksAllCountEachWithinTwoSeconds)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtRest(pair, xvfb.Display(), folder));
+    Desktop desktop(xvfb.Display());
+    constexpr int Pairs = 40;
+    const int startX = pair->ScreenX(55), stopX = pair->ScreenX(105), y = pair->ScreenY(55);
+    const Nanos begin = Now() + Second / 2;
+    for (int i = 0; i < Pairs; ++i) {
+        for (const bool start : { true, false }) {
+            SleepUntil(begin + i * Second / 2 + (start ? 0 : Second / 4));
+            desktop.MouseDown(start ? startX : stopX, y);
+            SleepUntil(Now() + Second / 25);
+            desktop.MouseUp();
+        }
+    }
+    // The presses on START as Morvane's view saw them, and the motor's starts in Quarel's texts.
+    std::vector<Nanos> presses;
+    std::vector<Nanos> starts;
+    const auto read = [&] {
+        presses.clear();
+        starts.clear();
+        for (const TraceLine& line : ReadTrace(pair->MorvaneTrace())) {
+            std::istringstream at(line.Details);
+            int clientX = 0, clientY = 0, screenX = 0, screenY = 0;
+            if (line.Kind == "press" && line.At >= begin && at >> clientX >> clientY >> screenX >> screenY
+                && screenX == startX && screenY == y)
+                presses.push_back(line.At);
+        }
+        const auto quarel = ExchangeWrites(ReadTrace(pair->QuarelTrace()), begin, Now());
+        for (std::size_t i = 1; i < quarel.size(); ++i)
+            if ((quarel[i].OutputByte0 & 1) == 1 && (quarel[i - 1].OutputByte0 & 1) == 0)
+                starts.push_back(quarel[i].At);
+        return starts.size() >= Pairs;
+    };
+    WaitUntil(read, 30000);
+    Nanos longest = 0;
+    for (std::size_t i = 0; i < std::min(presses.size(), starts.size()); ++i)
+        longest = std::max(longest, starts[i] - presses[i]);
+    std::cout << starts.size() << " motor starts for " << presses.size() << " START presses, the latest "
+              << longest / 1000000 << " ms after its press\n";
+    ASSERT_EQ(presses.size(), std::size_t(Pairs)) << "Morvane did not see every START press";
+    EXPECT_EQ(starts.size(), std::size_t(Pairs)) << "motor starts";
+    for (std::size_t i = 0; i < std::min(presses.size(), starts.size()); ++i)
+        EXPECT_LT(starts[i] - presses[i], 2 * Second)
+            << "start " << i << " came " << (starts[i] - presses[i]) / 1000000 << " ms after its press";
     EXPECT_TRUE(pair->Quarel().Running());
     EXPECT_TRUE(pair->Morvane().Running());
 }

@@ -6,9 +6,21 @@
 
 namespace s7link::testing {
 
+// Where the peer comes from: the node found when the build was configured, the node_modules
+// folder npm built node-snap7 into, the server's script and npm's log of that build.
+struct S7PeerBuild {
+    std::string Node;
+    std::string Modules;
+    std::string Script;
+    std::string Log;
+};
+
+// The peer this build made.
+S7PeerBuild ConfiguredS7Peer();
+
 class S7PeerProcess {
 public:
-    S7PeerProcess();
+    explicit S7PeerProcess(const S7PeerBuild& build = ConfiguredS7Peer());
     ~S7PeerProcess();
     S7PeerProcess(const S7PeerProcess&) = delete;
     S7PeerProcess& operator=(const S7PeerProcess&) = delete;
@@ -28,11 +40,15 @@ public:
     bool StartServing();
 
 private:
+    // One start on a fresh port: true once it said "ready"; false with problem_ set, and
+    // `retry` when another start may do better (the port was taken meanwhile).
+    bool Start(const S7PeerBuild& build, bool& retry);
     bool Say(const std::string& line, const std::string& reply);
 
     int pid_ = -1;
     int stdinFd_ = -1;
     int stdoutFd_ = -1;
+    int stderrFd_ = -1;
     int port_ = 0;
     bool ready_ = false;
     bool paused_ = false;

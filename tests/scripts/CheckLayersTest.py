@@ -180,6 +180,29 @@ class CheckLayersTest(unittest.TestCase):
                 self.assertEqual(code, 1, output)
                 self.assertEqual(faults(output), expected, output)
 
+    def test_a_copy_without_git_is_checked_from_where_the_script_stands(self):
+        # A copied folder, as a machine without git gets it: the script checks the tree it stands
+        # in, whatever folder it runs from, and leaves out the build trees and hidden folders.
+        tree = dict(TREE)
+        tree["lib/low/Low.h"] += '#include "lib/top/Top.h"\n'
+        for ignored in ("build/lib/low/Gen.h", "out/CMakeCache.txt", "out/lib/low/Gen.h", ".cache/lib/low/Gen.h"):
+            tree[ignored] = '#include "lib/top/Top.h"\n'
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in dict(tree, **{"README.md": README}).items():
+                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+                    f.write(text)
+            os.makedirs(os.path.join(root, "scripts"))
+            script = os.path.join(root, "scripts", "check-layers.py")
+            with open(SCRIPT, encoding="utf-8") as f, open(script, "w", encoding="utf-8") as copy:
+                copy.write(f.read())
+            done = subprocess.run([sys.executable, script], cwd=os.path.join(root, "app"),
+                                  capture_output=True, text=True)
+        self.assertEqual(done.returncode, 1, done.stdout + done.stderr)
+        self.assertEqual(faults(done.stdout), [
+            'lib/low/Low.h:2: #include "lib/top/Top.h": lib/low/ includes lib/top/, '
+            + LAYERS_RULE.format("lib")], done.stdout + done.stderr)
+
     def test_the_repository_reads_its_four_orders_and_passes(self):
         done = subprocess.run([sys.executable, SCRIPT], cwd=ROOT, capture_output=True, text=True)
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)

@@ -2,11 +2,13 @@
 //
 //   clipboard-exchange pair --period-a US --period-b US --seconds S [--phase-b US] [--logs DIR]
 //       starts its own Xvfb and two peers on it, and prints what each peer saw and how long
-//       each clipboard operation blocked (max, p99, median), as key=value lines (a.* and b.*). With --logs
-//       the peers' tick logs are kept in DIR/a.log and DIR/b.log.
+//       each clipboard operation blocked (max, p99, median; "begin" is the question whether
+//       the tick may exchange), as key=value lines (a.* and b.*). With --logs the peers' tick
+//       logs are kept in DIR/a.log and DIR/b.log.
 //   clipboard-exchange peer --role quarel|morvane --period US --seconds S [--phase US] [--epoch NS]
-//       one peer: on every tick of its grid it reads the other's text, then writes its own
-//       with the tick's sequence number in it, and at the end prints its log.
+//       one peer: on every tick of its grid, when the clipboard lets it exchange (as the
+//       programs ask it), it reads the other's text, then writes its own with the tick's
+//       sequence number in it; at the end it prints its log.
 //   clipboard-exchange clicks --clicks N --lengths MS,MS,... --period-quarel US --period-morvane US
 //       starts its own Xvfb and two peers on it: Morvane's side of the exchange (the links'
 //       ExchangeStep over the plant's I/O), which clicks I0.0 N times halfway between two of
@@ -79,6 +81,8 @@ std::int64_t Number(
 
 struct Tick {
     std::int64_t TimeNs = 0;
+    bool Deferred = false; // the clipboard left this tick's exchange for a later one
+    std::int64_t BeginNs = 0;
     int Written = 0; // sequence number of the text written on this tick, 0 if the write failed
     int PeerRead = 0; // sequence number found in the peer's text, 0 when none was there
     std::int64_t ReadNs = 0;
@@ -145,6 +149,15 @@ int RunPeer(int argc, char** argv)
         }
         Tick tick;
         tick.TimeNs = now;
+        tick.Deferred = !clipboard->BeginExchange();
+        const std::int64_t begun = NowNs();
+        tick.BeginNs = begun - now;
+        if (tick.Deferred) {
+            ticks.push_back(tick);
+            dueNs += ((now - dueNs) / periodNs + 1) * periodNs;
+            arm();
+            return;
+        }
         const std::optional<std::string> peerText = clipboard->ReadText();
         const std::int64_t afterRead = NowNs();
         if (peerText) {
@@ -166,7 +179,7 @@ int RunPeer(int argc, char** argv)
         const bool written = clipboard->WriteText(text);
         const std::int64_t afterWrite = NowNs();
         tick.Written = written ? sequence : 0;
-        tick.ReadNs = afterRead - now;
+        tick.ReadNs = afterRead - begun;
         tick.WriteNs = afterWrite - afterRead;
         ticks.push_back(tick);
         dueNs += ((now - dueNs) / periodNs + 1) * periodNs;
@@ -177,8 +190,8 @@ int RunPeer(int argc, char** argv)
 
     std::ostringstream log;
     for (const Tick& t : ticks)
-        log << t.TimeNs << ':' << t.Written << ':' << t.PeerRead << ':' << t.ReadNs << ':' << t.WriteNs
-            << ';';
+        log << t.TimeNs << ':' << t.Deferred << ':' << t.BeginNs << ':' << t.Written << ':' << t.PeerRead
+            << ':' << t.ReadNs << ':' << t.WriteNs << ';';
     std::printf("log=%s\n", log.str().c_str());
     return 0;
 }
@@ -261,12 +274,14 @@ int RunClicker(int argc, char** argv)
     int lastClickTick = 0;
     bool done = false;
     GridTicker ticker(Epoch(options), periodNs, [&] {
-        const std::string peer = clipboard->ReadText().value_or(std::string());
-        // The reader's text (no RUN digit) shows the end mark once it has read it.
-        const auto read = exchange::ReadMorvaneText(peer);
-        if (done && read && !read->RunRequest && read->AnalogInputs[0] == 1)
-            return false;
-        clipboard->WriteText(morvane::links::ExchangeStep(peer, io, true, NowNs() / 1000000));
+        if (clipboard->BeginExchange()) {
+            const std::string peer = clipboard->ReadText().value_or(std::string());
+            // The reader's text (no RUN digit) shows the end mark once it has read it.
+            const auto read = exchange::ReadMorvaneText(peer);
+            if (done && read && !read->RunRequest && read->AnalogInputs[0] == 1)
+                return false;
+            clipboard->WriteText(morvane::links::ExchangeStep(peer, io, true, NowNs() / 1000000));
+        }
         ++ticks;
         if (made < clicks && ticks % TicksBetweenClicks == 0) {
             const int length = lengths.empty() ? 0 : lengths[static_cast<std::size_t>(made) % lengths.size()];
@@ -310,6 +325,8 @@ int RunEcho(int argc, char** argv)
     int i00 = 0;
     int afterEndMark = -1;
     GridTicker ticker(Epoch(options), periodNs, [&] {
+        if (!clipboard->BeginExchange())
+            return NowNs() < endNs;
         if (const auto read = exchange::ReadMorvaneText(clipboard->ReadText().value_or(std::string()));
             read && read->RunRequest) {
             image.InputBytes = read->InputBytes;
@@ -375,7 +392,8 @@ std::vector<Tick> ParseLog(const QByteArray& output)
         Tick t;
         char sep = 0;
         std::istringstream fields(record);
-        fields >> t.TimeNs >> sep >> t.Written >> sep >> t.PeerRead >> sep >> t.ReadNs >> sep >> t.WriteNs;
+        fields >> t.TimeNs >> sep >> t.Deferred >> sep >> t.BeginNs >> sep >> t.Written >> sep >> t.PeerRead
+            >> sep >> t.ReadNs >> sep >> t.WriteNs;
         if (fields)
             ticks.push_back(t);
     }
@@ -386,11 +404,18 @@ std::vector<Tick> ParseLog(const QByteArray& output)
 void Report(
     const char* name, std::int64_t periodUs, const std::vector<Tick>& reader, const std::vector<Tick>& writer)
 {
+    std::vector<std::int64_t> begins;
     std::vector<std::int64_t> reads;
     std::vector<std::int64_t> writes;
+    int deferred = 0;
     int writeFailures = 0;
     std::set<int> seen;
     for (const Tick& t : reader) {
+        begins.push_back(t.BeginNs);
+        if (t.Deferred) {
+            ++deferred;
+            continue;
+        }
         reads.push_back(t.ReadNs);
         writes.push_back(t.WriteNs);
         writeFailures += t.Written == 0 ? 1 : 0;
@@ -398,7 +423,7 @@ void Report(
             seen.insert(t.PeerRead);
     }
     // A text is on the clipboard once its write has returned, not when its tick began.
-    const auto written = [](const Tick& t) { return t.TimeNs + t.ReadNs + t.WriteNs; };
+    const auto written = [](const Tick& t) { return t.TimeNs + t.BeginNs + t.ReadNs + t.WriteNs; };
     // Peer texts written while this side was ticking, with a tick of this side still to come.
     int considered = 0;
     int found = 0;
@@ -421,7 +446,7 @@ void Report(
         = std::find_if(writer.begin(), writer.end(), [](const Tick& t) { return t.Written > 0; });
     if (firstWrite != writer.end()) {
         for (const Tick& t : reader) {
-            if (t.TimeNs <= written(*firstWrite) || t.TimeNs > writer.back().TimeNs)
+            if (t.Deferred || t.TimeNs <= written(*firstWrite) || t.TimeNs > writer.back().TimeNs)
                 continue;
             ++ticksConsidered;
             ticksWithPeerText += t.PeerRead > 0 ? 1 : 0;
@@ -429,12 +454,14 @@ void Report(
     }
     std::printf("%s.period_us=%lld\n", name, static_cast<long long>(periodUs));
     std::printf("%s.ticks=%zu\n", name, reader.size());
+    std::printf("%s.deferred=%d\n", name, deferred);
     std::printf("%s.write_failures=%d\n", name, writeFailures);
     std::printf("%s.peer_texts=%d\n", name, considered);
     std::printf("%s.peer_texts_seen=%d\n", name, found);
     std::printf("%s.ticks_considered=%d\n", name, ticksConsidered);
     std::printf("%s.ticks_with_peer_text=%d\n", name, ticksWithPeerText);
-    for (const auto& [op, times] : { std::pair { "read", &reads }, std::pair { "write", &writes } }) {
+    for (const auto& [op, times] :
+        { std::pair { "begin", &begins }, std::pair { "read", &reads }, std::pair { "write", &writes } }) {
         for (const auto& [figure, fraction] :
             { std::pair { "max", 1.0 }, std::pair { "p99", 0.99 }, std::pair { "median", 0.5 } })
             std::printf("%s.%s_%s_us=%lld\n", name, op, figure,

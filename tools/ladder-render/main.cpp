@@ -12,11 +12,11 @@
 #include "platform/drawing/Dc.h"
 #include "platform/drawing/Image.h"
 #include "quarel/engine/plc/Plc.h"
+#include "quarel/files/ProgramFile.h"
 #include "quarel/ladder/LadderPaintPass.h"
 #include "quarel/ladder/text/LadderText.h"
 #include "quarel/ladder/window/DcLadderCanvas.h"
 #include "tools/stlrun/HarnessHost.h"
-#include "tools/stlrun/ProgramFile.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -151,10 +151,10 @@ int main(int argc, char** argv)
         return Fail(Usage);
 
     auto state = std::make_unique<engine::PlcState>();
-    bool cut = false;
-    std::string refusal;
-    if (!stlrun::ProgramFile::Load(files[0], state->Program, cut, refusal))
-        return Fail(files[0] + ": " + refusal);
+    const quarel::files::ProgramFileRead file
+        = quarel::files::ProgramFile::Load(files[0], false, state->Program);
+    if (file.Outcome != quarel::files::ProgramFileOutcome::Loaded)
+        return Fail(files[0] + ": " + quarel::files::ProgramFile::Refusal(file.Outcome));
     for (const auto& [byte, bit] : switches)
         state->InputSwitchImage.Set(byte, bit, 1);
 
@@ -198,6 +198,6 @@ int main(int argc, char** argv)
             out.setPixel(x, y, platform::Image::ToWord(image.Pixel(x, y)));
     if (!out.save(QString::fromStdString(files[1]), "PNG"))
         return Fail("cannot write " + files[1]);
-    std::printf("%s: %dx%d%s\n", files[1].c_str(), width, height, cut ? " (program cut)" : "");
+    std::printf("%s: %dx%d%s\n", files[1].c_str(), width, height, file.Cut ? " (program cut)" : "");
     return expected.empty() ? 0 : Compare(out, expected);
 }

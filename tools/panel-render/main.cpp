@@ -9,16 +9,15 @@
 // on the switches), as stlrun counts them. The picture is cut to what the panel covers, with
 // its child windows (potentiometers, analog scroll bars, bars, readouts) drawn in place.
 // Exit status 0 after writing the picture; 2 with a message for a usage error or a file that
-// cannot be read or written.
+// cannot be read or written; a program file Quarel would not load is refused with Quarel's
+// message.
 #include "platform/drawing/Dc.h"
 #include "platform/drawing/Image.h"
 #include "platform/drawing/PictureRegistry.h"
-#include "platform/services/CodePage.h"
 #include "quarel/engine/plc/Plc.h"
-#include "quarel/files/AwlReader.h"
 #include "quarel/files/ConfigurationFile.h"
 #include "quarel/files/ConfigurationLine.h"
-#include "quarel/files/TextFile.h"
+#include "quarel/files/ProgramFile.h"
 #include "quarel/panel/PanelControlSets.h"
 #include "quarel/panel/PanelPainter.h"
 #include "quarel/res/QuarelPictures.h"
@@ -166,13 +165,9 @@ int main(int argc, char** argv)
         panel::PanelPainter(plc, *quarel, canvas, controls).Paint();
     };
     if (!awl.empty()) {
-        const std::optional<std::string> bytes = files::TextFile::ReadWhole(awl);
-        if (!bytes)
-            return Fail("cannot read " + awl);
-        const files::AwlLoadResult loaded = files::AwlReader::ReadAwlText(
-            platform::TextFromOutside(*bytes, platform::CodePage::Windows1252), false, plcState->Program);
-        if (!loaded.Loaded)
-            return Fail(awl + " is not a program: its last line must begin MEND, RET or END_");
+        const files::ProgramFileRead read = files::ProgramFile::Load(awl, false, plcState->Program);
+        if (read.Outcome != files::ProgramFileOutcome::Loaded)
+            return Fail(awl + ": " + files::ProgramFile::Refusal(read.Outcome));
         plcState->ProgramLoadedFlag = 1;
         quarel->LoadedProgramName = std::filesystem::path(awl).stem().string();
         paint();

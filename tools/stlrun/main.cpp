@@ -15,9 +15,9 @@
 // or END_.
 
 #include "quarel/engine/plc/Plc.h"
+#include "quarel/files/ProgramFile.h"
 #include "tools/stlrun/HarnessHost.h"
 #include "tools/stlrun/HarnessOperand.h"
-#include "tools/stlrun/ProgramFile.h"
 
 #include <chrono>
 #include <cstdio>
@@ -121,11 +121,11 @@ int main(int argc, char** argv)
         return Fail(std::string("no program file\n") + Usage);
 
     auto state = std::make_unique<PlcState>();
-    bool cut = false;
-    std::string refusal;
-    if (!stlrun::ProgramFile::Load(path, state->Program, cut, refusal))
-        return Fail(path + ": " + refusal);
-    if (cut)
+    using quarel::files::ProgramFile;
+    const quarel::files::ProgramFileRead file = ProgramFile::Load(path, false, state->Program);
+    if (file.Outcome != quarel::files::ProgramFileOutcome::Loaded)
+        return Fail(path + ": " + ProgramFile::Refusal(file.Outcome));
+    if (file.Cut)
         std::cerr << "stlrun: " << path << " is longer than the program text; the rest is left out\n";
 
     stlrun::HarnessHost host(localTime);

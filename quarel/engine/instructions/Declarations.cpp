@@ -75,8 +75,13 @@ void RunSection(PlcState& s, CallSite& calling, CallFrame& frame, const SectionA
         for (int i = 0; i < count; ++i) {
             if (a.Kind == Section::InOut && i == 0)
                 frame.InOutReturn.Cursor = frame.LocalCursor;
-            if (a.Kind != Section::Output)
-                transfer.PassInputParameter(types->Get(i));
+            // An output gets its value only on return, but an actual it cannot be given back to
+            // is refused now, before the routine runs.
+            if (a.Kind == Section::Output)
+                transfer.CheckOutputParameter(types->Get(i));
+            else
+                transfer.PassInputParameter(types->Get(i),
+                    a.Kind == Section::Input ? ParameterDirection::In : ParameterDirection::InOut);
             frame.CallerColumn = calling.NextComma(frame.CallerColumn);
             if (calling.IsEnd(frame.CallerColumn))
                 break;
@@ -97,9 +102,15 @@ void RunDeclarations(Plc& plc, Step& step)
     const SectionArgs& a = step.Args<SectionArgs>();
     // A block entered without a call (or an interrupt routine's temporaries) has no calling
     // line: the section is passed over.
-    if (CallFrame* frame = CallStackOps::Top(s, FrameKind::Call))
+    CallFrame* frame = CallStackOps::Top(s, FrameKind::Call);
+    if (frame)
         RunSection(s, plc.Dispatch.Decoded().CallSiteAt(frame->ReturnLine), *frame, a);
     s.ProgramCounter = a.NextRow;
+    // A parameter the call cannot hand over is a fault of the CALL line: the box quotes it.
+    if (frame && s.Flags.ParameterErrorFlag) {
+        s.ProgramCounter = frame->ReturnLine;
+        s.Flags.ChainEnded = true;
+    }
 }
 
 } // namespace

@@ -1,13 +1,17 @@
-// "FOR INDX, INIT, FINAL" and "NEXT": a loop runs its body while the index is at most FINAL.
-// NEXT counts the index on and returns to the line before the FOR, normally the contact that
-// enables it; a FOR whose loop has ended continues after its own NEXT. After either moves the
-// program counter no further handler acts on the line.
+// "FOR INDX, INIT, FINAL" and "NEXT": a loop runs its body while the index is at most FINAL,
+// all three INTs (FINAL may also name a byte). Whether a loop runs follows from one evaluation of
+// its enable: a FOR that finds it on starts the loop, NEXT counts the index on and returns to the
+// FOR itself, and the FOR of a running loop goes on whatever the line before it gives. A FOR not
+// enabled, or whose loop has ended, continues after its own NEXT. After either moves the program
+// counter no further handler acts on the line.
 
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/Families.h"
 #include "quarel/engine/operands/OperandSequence.h"
 #include "quarel/engine/operands/OperandStore.h"
 #include "quarel/engine/plc/Plc.h"
+
+#include <cstdint>
 
 namespace quarel::engine {
 
@@ -48,10 +52,21 @@ struct ForArgs {
     int NextRow; // the loop's NEXT, or -1 when the block ends first
     char Letter1;
     char Letter2;
+    bool ByteFinal; // FINAL names a byte, read unsigned
     OperandSequence Operands; // INDX, INIT, FINAL
 };
 
-// Entry 0 leaves the table; the pass continues after the loop's NEXT, or ends when it has none.
+// The pass continues after the loop's NEXT, or ends when it has none.
+void SkipLoop(PlcState& s, int nextRow)
+{
+    if (nextRow < 0)
+        s.ScanEndFlag = 1;
+    else
+        s.ProgramCounter = nextRow;
+    s.Flags.ChainEnded = true;
+}
+
+// Entry 0 leaves the table and the pass continues after the loop.
 void EndLoop(PlcState& s, int nextRow)
 {
     for (int i = 0; i < 7; ++i)
@@ -59,11 +74,12 @@ void EndLoop(PlcState& s, int nextRow)
     s.LoopTable.Set(7, {});
     if (s.LoopDepth > 0)
         --s.LoopDepth;
-    if (nextRow < 0)
-        s.ScanEndFlag = 1;
-    else
-        s.ProgramCounter = nextRow;
-    s.Flags.ChainEnded = true;
+    SkipLoop(s, nextRow);
+}
+
+int Int16(std::uint32_t word)
+{
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(word));
 }
 
 void RunFor(Plc& plc, Step& step)
@@ -72,21 +88,19 @@ void RunFor(Plc& plc, Step& step)
     ForArgs& a = step.Args<ForArgs>();
     const LoopEntry running = s.LoopTable.Get(0);
     const bool thisLoop = running.Active == 1 && running.ForLine == s.ProgramCounter;
-    if (s.LogicStack[0] != 1) {
-        // A loop whose enabling contact has gone off ends here.
-        if (thisLoop)
-            EndLoop(s, a.NextRow);
+    if (!thisLoop && s.LogicStack[0] != 1) {
+        SkipLoop(s, a.NextRow);
         return;
     }
 
     // Only the index read leaves the first location and number.
     OperandSequence::Values v;
     a.Operands.Run(s, v);
-    const int index = static_cast<int>(v.Int[0]);
+    const int index = Int16(v.Int[0]);
     const Location indexAt = s.FirstOperandLocation;
     const int indexNumber = s.FirstOperandNumber;
-    const int init = static_cast<int>(v.Int[1]);
-    const int final = static_cast<int>(v.Int[2]);
+    const int init = Int16(v.Int[1]);
+    const int final = a.ByteFinal ? static_cast<int>(v.Int[2]) : Int16(v.Int[2]);
 
     int compared = index;
     if (!thisLoop) {
@@ -113,8 +127,8 @@ void RunNext(Plc& plc, Step&)
         return;
     loop->LoopCount = static_cast<int>(static_cast<unsigned>(loop->LoopCount) + 1u);
     StoreIndex(s, *loop, loop->LoopCount);
-    // The scan goes on with the line before the FOR; never before line 0.
-    s.ProgramCounter = loop->ForLine >= 1 ? loop->ForLine - 2 : -1;
+    // The scan goes on with the FOR line.
+    s.ProgramCounter = loop->ForLine - 1;
     s.Flags.ChainEnded = true;
 }
 
@@ -130,7 +144,7 @@ void DecodeLoops(DecodeContext& c)
         a.Letter2 = line[8];
         a.Operands.First(line, 2);
         a.Operands.Second(line, 2);
-        a.Operands.Third(line);
+        a.ByteFinal = a.Operands.Operand(a.Operands.ThirdWord(line)).Width == 1;
         a.Operands.Seal();
         c.Add(Family::Loops, 0, &RunFor, a);
     } else if (line[0] == 'N' && line.StartsWith("NEXT")) {

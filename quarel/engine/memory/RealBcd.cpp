@@ -1,5 +1,6 @@
 #include "quarel/engine/memory/RealBcd.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -34,6 +35,22 @@ std::uint32_t RealToBits(double value)
     const double mantissa = 2.0 * fraction; // 1 <= m < 2
     const auto bits = static_cast<std::uint32_t>(std::floor((mantissa - 1.0) * 8388608.0));
     return sign | (static_cast<std::uint32_t>(k + 127) << 23) | bits;
+}
+
+std::string RealText(std::uint32_t pattern)
+{
+    if ((pattern & 0x7FFFFFFFu) == 0)
+        return "0.000000";
+    if ((pattern & 0x7F800000u) == 0x7F800000u)
+        return "NAN";
+    char buffer[32];
+    const auto written = std::to_chars(
+        buffer, buffer + sizeof buffer, BitsToReal(pattern), std::chars_format::scientific, 6);
+    std::string text(buffer, written.ptr);
+    for (char& c : text)
+        if (c == 'e')
+            c = 'E';
+    return text;
 }
 
 int IntToBcd(std::int32_t value)

@@ -4,6 +4,7 @@
 // the status table.
 
 #include <cstdint>
+#include <string>
 
 namespace quarel::engine {
 
@@ -14,6 +15,12 @@ double BitsToReal(std::uint32_t pattern);
 // The pattern of a double, the fraction cut toward zero. Zero and NaN give 0; magnitudes below
 // 2^-126 give the smallest normal pattern; 2^128 and above give the infinity pattern.
 std::uint32_t RealToBits(double value);
+
+// The text the ladder and the status table show for a pattern: "0.000000" for a zero of either
+// sign, "NAN" for the exponent field 255 (no number on the PLC), and for every other pattern the
+// value BitsToReal gives as "%E" writes it in the "C" locale (one digit, a point, six decimals,
+// "E", a sign and two or more exponent digits).
+std::string RealText(std::uint32_t pattern);
 
 // Four BCD digits of the value's "%04ld" text (a minus sign takes a digit's place).
 int IntToBcd(std::int32_t value);

@@ -6,6 +6,7 @@
 #include "quarel/engine/memory/TimerTable.h"
 #include "quarel/engine/operands/OperandScanner.h"
 
+#include <array>
 #include <charconv>
 
 namespace quarel::engine {
@@ -440,6 +441,47 @@ int OperandDecoder::ThirdColumn(LineView line)
     return k + 2;
 }
 
+namespace {
+
+// The operand at column p as the first operand of a line of its own: at column 7, ended by a
+// comma as a first operand is; columns 249 and beyond hold the end, as in every row.
+std::array<char, LineView::StoredWidth> AsFirstOperand(LineView line, int p)
+{
+    std::array<char, LineView::StoredWidth> row {};
+    int k = 0;
+    while (k < 7)
+        row[static_cast<std::size_t>(k++)] = ' ';
+    for (int c = p; line[c] != '\0' && line[c] != ',' && k < LineView::StoredWidth - 9; ++c)
+        row[static_cast<std::size_t>(k++)] = line[c];
+    row[static_cast<std::size_t>(k++)] = ',';
+    row[static_cast<std::size_t>(k)] = ' ';
+    return row;
+}
+
+DecodedOperand WithSecondTraces(DecodedOperand d)
+{
+    d.SetsFirstLocation = false;
+    d.ColumnSlot = Slot::None;
+    if (d.NumberSlot == Slot::First)
+        d.NumberSlot = Slot::Second;
+    d.LastSlot = Slot::Second;
+    return d;
+}
+
+} // namespace
+
+DecodedOperand OperandDecoder::FirstAt(LineView line, int p, int width)
+{
+    const auto row = AsFirstOperand(line, p);
+    return WithSecondTraces(First(LineView(row.data()), width));
+}
+
+DecodedOperand OperandDecoder::RealFirstAt(LineView line, int p)
+{
+    const auto row = AsFirstOperand(line, p);
+    return WithSecondTraces(RealFirst(LineView(row.data())));
+}
+
 DecodedOperand OperandDecoder::ThirdByte(LineView line)
 {
     DecodedOperand d;
@@ -463,6 +505,19 @@ DecodedOperand OperandDecoder::ThirdByte(LineView line)
         SetMemory(d, Location::Cells(form.Where, Scanner::ScanByteNumber(line, t + form.NumberOffset)));
         d.Cut = form.Where == Area::AC ? DecodedOperand::ByteCut::Always : DecodedOperand::ByteCut::None;
     }
+    return d;
+}
+
+DecodedOperand OperandDecoder::ThirdWord(LineView line)
+{
+    const int t = ClampColumn(ThirdColumn(line));
+    CellForm form {};
+    const bool byte = MatchCells(line, t, 'B', form) && form.Where != Area::AC;
+    DecodedOperand d = Second(line, t, byte ? 1 : 2);
+    d.SetsLetters = false;
+    d.NumberSlot = Slot::None;
+    d.ColumnSlot = Slot::None;
+    d.LastSlot = Slot::None;
     return d;
 }
 

@@ -20,6 +20,9 @@ public:
     static DecodedOperand RealFirst(LineView line);
     static DecodedOperand RealSecond(LineView line, int column);
     static DecodedOperand ThirdByte(LineView line);
+    // The third operand where ThirdByte finds it, read as a word as the second operand is, or as
+    // a byte when it names a byte (VB, SMB ...); Width says which. It leaves no traces.
+    static DecodedOperand ThirdWord(LineView line);
     // Where ThirdByte reads the third operand: two columns after the line's second comma (a '/'
     // or the end of the text ends the search for either comma).
     static int ThirdColumn(LineView line);
@@ -35,6 +38,13 @@ public:
         int NumberColumn = 0;
     };
     static AddressOperand Address(LineView line, int p);
+
+    // The operand at column p, up to its comma or the end of the text, read as the first operand
+    // of an instruction reads it, so that a constant, an address, an analog input or a
+    // high-speed counter elsewhere on a line (a CALL's actual) reads as it does for MOVW or MOVD.
+    // The read leaves the letters and number a second operand's read leaves, and no column.
+    static DecodedOperand FirstAt(LineView line, int p, int width);
+    static DecodedOperand RealFirstAt(LineView line, int p);
 
     // A second operand read at the column the earlier read leaves in the slot (Second for
     // SecondOperandColumn, Third for ThirdOperandColumn, which the caller then copies over).

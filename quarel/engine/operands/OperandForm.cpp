@@ -1,5 +1,6 @@
 #include "quarel/engine/operands/OperandForm.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quarel::engine {
@@ -158,7 +159,9 @@ bool OperandForm::LacksMnemonic(std::string_view line)
     if (first == std::string_view::npos)
         return false;
     const std::string_view word = line.substr(first);
-    return Length(word, OperandKind::Bit) != 0 || Length(word, OperandKind::Value) != 0;
+    // A name and its type (a declaration row, "T1:INT;") is no operand.
+    const std::size_t n = std::max(Bit(word), Value(word));
+    return n != 0 && At(word, n) != ':';
 }
 
 } // namespace quarel::engine

@@ -24,8 +24,8 @@ public:
     // TAB or a comma; 0 when the text opens with none.
     static std::size_t Length(std::string_view text, OperandKind kind);
 
-    // The line's first word, after any blanks, is a bit or value operand: the line holds an
-    // operand but no mnemonic.
+    // The line's first word, after any blanks, is a bit or value operand, or opens with one run
+    // into other characters ("I0.0x"): the line holds no mnemonic.
     static bool LacksMnemonic(std::string_view line);
 };
 

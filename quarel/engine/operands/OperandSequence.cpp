@@ -119,6 +119,15 @@ int OperandSequence::Third(LineView line)
     return place;
 }
 
+int OperandSequence::ThirdWord(LineView line)
+{
+    const int place = Add(Action::Int);
+    reads_[place] = {};
+    reads_[place].Operand = OperandDecoder::ThirdWord(line);
+    reads_[place].Width = reads_[place].Operand.Width;
+    return place;
+}
+
 void OperandSequence::SetSecondColumn(int column)
 {
     const int place = Add(Action::SetColumn);

@@ -67,6 +67,8 @@ public:
     int Second(LineView line, int width);
     int RealSecond(LineView line);
     int Third(LineView line);
+    // The third operand as OperandDecoder::ThirdWord reads it, cut to its width.
+    int ThirdWord(LineView line);
     void SetSecondColumn(int column);
     // After the last action: works out whether every trace is known.
     void Seal();

@@ -8,7 +8,6 @@
 #include "quarel/engine/operands/OperandStore.h"
 #include "quarel/engine/state/PlcState.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace quarel::engine {
@@ -74,54 +73,22 @@ bool IsNumbered(LineView line, int c, std::string_view letters)
     return IsDigit(line[c + static_cast<int>(letters.size())]);
 }
 
-// AIW n read as the second operand of a line is read, were the analog inputs among its forms.
-DecodedOperand AnalogInputRead(LineView line, int at)
-{
-    DecodedOperand read = OperandDecoder::Second(line, at, 2);
-    const int n = Scanner::ScanByteNumber(line, at + 3);
-    read.From = DecodedOperand::Source::Memory;
-    read.SetWhere(Location::Cells(Area::AIW, n));
-    read.NumberSlot = DecodedOperand::Slot::Second;
-    read.Number = n;
-    return read;
-}
-
-// 5, +5, -3, 16#1F, 2#101, 1.5, -2.25
+// 5, +5, -3, 16#1F, 2#101, 1.5, 'A'
 bool IsConstantActual(LineView line, int c)
 {
     const char first = line[c];
-    return IsDigit(first) || ((first == '+' || first == '-') && IsDigit(line[c + 1]));
+    return IsDigit(first) || ((first == '+' || first == '-') && IsDigit(line[c + 1])) || first == '\'';
 }
 
-double ParseReal(LineView line, int from, int end)
+// *VD200, *LD4, *AC1
+bool IsIndirectActual(LineView line, int c)
 {
-    char text[Scanner::MaxScanLength + 1];
-    int length = 0;
-    for (int c = from; c < end && length < Scanner::MaxScanLength; ++c)
-        text[length++] = line[c];
-    text[length] = '\0';
-    const char* p = text;
-    bool negative = false;
-    if (*p == '+' || *p == '-') {
-        negative = *p == '-';
-        ++p;
-    }
-    double value = 0.0;
-    std::from_chars(p, text + length, value, std::chars_format::general);
-    return negative ? -value : value;
-}
-
-// The value of a constant actual as its bits: integers in 32 bits, a REAL as its pattern.
-std::uint32_t ConstantValue(LineView line, int c, int code)
-{
-    const int end = Scanner::FindColumn(line, c, [](char ch) { return ch == ',' || ch == '/'; });
-    if (line[c] == '1' && line[c + 1] == '6' && line[c + 2] == '#')
-        return Scanner::ConvertBase(line, c + 3, end, 16);
-    if (line[c] == '2' && line[c + 1] == '#')
-        return Scanner::ConvertBase(line, c + 2, end, 2);
-    if (code == Code::Real)
-        return RealToBits(ParseReal(line, c, end));
-    return static_cast<std::uint32_t>(Scanner::ScanByteNumber(line, c));
+    if (line[c] != '*')
+        return false;
+    const char reg = line[c + 1];
+    const char width = line[c + 2];
+    return ((reg == 'V' || reg == 'L') && width == 'D' && IsDigit(line[c + 3]))
+        || (reg == 'A' && width == 'C' && IsDigit(line[c + 3]));
 }
 
 using BoolArea = DecodedActual::BitArea;
@@ -269,50 +236,64 @@ int ParameterTransfer::TypeCodeOf(LineView declaration)
     return Code::NotPassed;
 }
 
-DecodedActual ParameterTransfer::DecodeActual(LineView line, int column, int typeCode)
+namespace {
+
+DecodedActual DecodeBool(LineView line, int column)
 {
     DecodedActual actual;
-    if (typeCode == Code::Bool) {
-        actual.What = DecodedActual::Kind::Bool;
-        int letters = 0;
-        actual.Bit = ClassifyBool(line, column, letters);
-        if (actual.Bit != BoolArea::None) {
-            actual.Letters = letters;
-            const int at = column + letters;
-            actual.Number = Scanner::ScanCallerByteNumber(line, at);
-            const bool numbered = actual.Bit == BoolArea::T || actual.Bit == BoolArea::C;
-            actual.BitNumber = numbered ? 0 : Scanner::ScanCallerBitNumber(line, at);
-            actual.Exists = BoolExists(actual.Bit, actual.Number, actual.BitNumber);
-        }
+    int letters = 0;
+    actual.Bit = ClassifyBool(line, column, letters);
+    if (actual.Bit == BoolArea::None) {
+        actual.What = DecodedActual::Kind::Refused;
         return actual;
     }
+    actual.What = DecodedActual::Kind::Bool;
+    actual.Letters = letters;
+    const int at = column + letters;
+    actual.Number = Scanner::ScanCallerByteNumber(line, at);
+    const bool numbered = actual.Bit == BoolArea::T || actual.Bit == BoolArea::C;
+    actual.BitNumber = numbered ? 0 : Scanner::ScanCallerBitNumber(line, at);
+    actual.Exists = BoolExists(actual.Bit, actual.Number, actual.BitNumber);
+    return actual;
+}
+
+} // namespace
+
+DecodedActual ParameterTransfer::DecodeActual(LineView line, int column, int typeCode)
+{
+    if (typeCode == Code::Bool)
+        return DecodeBool(line, column);
+    DecodedActual actual;
     const int width = WidthOf(typeCode);
     if (width == 0)
         return actual;
     actual.Width = width;
-    // The readers take the actual as a second operand at the column.
-    const int at = OperandDecoder::ClampColumn(column);
-    // Timers, counters and analog inputs are words; an accumulator gives every width.
+    actual.What = DecodedActual::Kind::Value;
+    const bool real = typeCode == Code::Real;
     const bool word = width == 2;
+    const bool doubleWord = typeCode == Code::Dword || typeCode == Code::Dint;
+    // The readers take the actual as a second operand at the column, as a destination is read;
+    // a source only an instruction's first operand names is read as one.
+    const int at = OperandDecoder::ClampColumn(column);
     if (IsMemoryActual(line, column, WidthLetter(width)) || IsNumbered(line, column, "AC")
+        || IsIndirectActual(line, column)
         || (word && (IsNumbered(line, column, "T") || IsNumbered(line, column, "C")))) {
-        actual.What = DecodedActual::Kind::Memory;
-        actual.PassRead = typeCode == Code::Real ? OperandDecoder::RealSecond(line, at)
-                                                 : OperandDecoder::Second(line, at, width);
+        actual.In = true;
+        actual.Out = true;
+        actual.PassRead
+            = real ? OperandDecoder::RealSecond(line, at) : OperandDecoder::Second(line, at, width);
         actual.ReturnRead = OperandDecoder::Second(line, at, width);
-    } else if (word && IsNumbered(line, column, "AIW")) {
-        actual.What = DecodedActual::Kind::Memory;
-        actual.PassRead = AnalogInputRead(line, at);
-        actual.Writable = false;
-    } else if ((typeCode == Code::Dword || typeCode == Code::Dint) && line[column] == '&') {
-        // A pointer is passed as the address it makes.
-        const OperandDecoder::AddressOperand address = OperandDecoder::Address(line, at);
-        actual.What = DecodedActual::Kind::Constant;
-        actual.Value = address.Value;
-        actual.Fault = address.Fault;
-    } else if (IsConstantActual(line, column)) {
-        actual.What = DecodedActual::Kind::Constant;
-        actual.Value = ConstantValue(line, column, typeCode);
+    } else if (word && IsNumbered(line, column, "AQW")) {
+        actual.Out = true;
+        actual.ReturnRead = OperandDecoder::Second(line, at, width);
+    } else if ((word && IsNumbered(line, column, "AIW")) || (doubleWord && IsNumbered(line, column, "HC"))
+        || (doubleWord && line[column] == '&')
+        || (IsConstantActual(line, column) && !(real && line[column] == '\''))) {
+        actual.In = true;
+        actual.PassRead
+            = real ? OperandDecoder::RealFirstAt(line, at) : OperandDecoder::FirstAt(line, at, width);
+    } else {
+        actual.What = DecodedActual::Kind::Refused;
     }
     return actual;
 }
@@ -325,35 +306,32 @@ void ParameterTransfer::AlignCursor()
     }
 }
 
-void ParameterTransfer::PassInputParameter(int typeCode)
+void ParameterTransfer::PassInputParameter(int typeCode, ParameterDirection direction)
 {
     LocalPosition& cursor = frame_.LocalCursor;
     const DecodedActual& actual = calling_.Actual(frame_.CallerColumn, typeCode);
+    if (!actual.Takes(direction)) {
+        s_.Flags.ParameterErrorFlag = 1;
+        return;
+    }
     if (actual.What == DecodedActual::Kind::Bool) {
         int value = 0;
-        if (actual.Bit != BoolArea::None) {
-            frame_.CallerColumn += actual.Letters;
-            if (actual.Exists)
-                value = ReadBool(s_, actual.Bit, actual.Number, actual.BitNumber);
-            else
-                s_.Flags.ParameterErrorFlag = 1;
-        }
+        frame_.CallerColumn += actual.Letters;
+        if (actual.Exists)
+            value = ReadBool(s_, actual.Bit, actual.Number, actual.BitNumber);
+        else
+            s_.Flags.ParameterErrorFlag = 1;
         s_.Memory.SetCellBit(Area::L, cursor.Byte, cursor.Bit, value);
         AdvanceBit(cursor);
         return;
     }
-    if (actual.What == DecodedActual::Kind::Skipped)
+    if (actual.What != DecodedActual::Kind::Value)
         return;
-    std::uint32_t value = actual.Value;
-    if (actual.Fault)
-        s_.Flags.ParameterErrorFlag = 1;
-    if (actual.What == DecodedActual::Kind::Memory) {
-        // The read leaves its traces as a second operand read at CallerColumn.
-        s_.SecondOperandColumn = frame_.CallerColumn;
-        OperandReader reader(s_);
-        value = typeCode == Code::Real ? RealToBits(reader.ReadReal(actual.PassRead))
-                                       : reader.Read(actual.PassRead);
-    }
+    // The read leaves its traces as a second operand read at CallerColumn.
+    s_.SecondOperandColumn = frame_.CallerColumn;
+    OperandReader reader(s_);
+    const std::uint32_t value = typeCode == Code::Real ? RealToBits(reader.ReadReal(actual.PassRead))
+                                                       : reader.Read(actual.PassRead);
     AlignCursor();
     // Parameters that would reach past L63 are not written.
     if (actual.Width == 1)
@@ -366,25 +344,35 @@ void ParameterTransfer::PassInputParameter(int typeCode)
     ++frame_.CallerColumn;
 }
 
+void ParameterTransfer::CheckOutputParameter(int typeCode)
+{
+    if (!calling_.Actual(frame_.CallerColumn, typeCode).Takes(ParameterDirection::Out))
+        s_.Flags.ParameterErrorFlag = 1;
+}
+
 void ParameterTransfer::ReturnOutputParameters(int typeCode)
 {
     LocalPosition& cursor = frame_.LocalCursor;
     const DecodedActual& actual = calling_.Actual(frame_.CallerColumn, typeCode);
     if (actual.What == DecodedActual::Kind::Bool) {
         const int value = s_.Memory.CellBit(Area::L, cursor.Byte, cursor.Bit);
-        if (actual.Bit != BoolArea::None) {
-            frame_.CallerColumn += actual.Letters;
-            // A parameter that found no room in L has no value to give back.
-            if (!actual.Exists)
-                s_.Flags.ParameterErrorFlag = 1;
-            else if (MemoryImage::Holds(Area::L, cursor.Byte))
-                WriteBool(s_, actual.Bit, actual.Number, actual.BitNumber, value);
-        }
+        frame_.CallerColumn += actual.Letters;
+        // A parameter that found no room in L has no value to give back.
+        if (!actual.Exists)
+            s_.Flags.ParameterErrorFlag = 1;
+        else if (MemoryImage::Holds(Area::L, cursor.Byte))
+            WriteBool(s_, actual.Bit, actual.Number, actual.BitNumber, value);
         AdvanceBit(cursor);
         return;
     }
-    if (actual.What == DecodedActual::Kind::Skipped)
+    if (actual.What == DecodedActual::Kind::NotPassed)
         return;
+    // The call refused what cannot be given back before the routine ran; the box names the
+    // CALL line, where the return leaves the program counter.
+    if (!actual.Out) {
+        s_.Flags.ParameterErrorFlag = 1;
+        return;
+    }
     const int width = actual.Width;
     AlignCursor();
     std::uint32_t value;
@@ -394,12 +382,9 @@ void ParameterTransfer::ReturnOutputParameters(int typeCode)
         value = s_.Memory.AssembleWord(Area::L, cursor.Byte);
     else
         value = s_.Memory.AssembleDword(Area::L, cursor.Byte);
-    // The read names the store's area and number. A constant actual receives nothing, and
-    // neither does one whose parameter found no room in L. An analog input cannot be written:
-    // the box names the CALL line, where the return leaves the program counter.
-    if (!actual.Writable)
-        s_.Flags.ParameterErrorFlag = 1;
-    else if (actual.What == DecodedActual::Kind::Memory && MemoryImage::Holds(Area::L, cursor.Byte, width)) {
+    // The read names the store's area and number; a parameter that found no room in L receives
+    // nothing.
+    if (MemoryImage::Holds(Area::L, cursor.Byte, width)) {
         s_.SecondOperandColumn = frame_.CallerColumn;
         OperandReader(s_).Read(actual.ReturnRead);
         OperandStore store(s_);

@@ -5,15 +5,17 @@
 // first. Passing and returning walk the same layout, so an output is read back from where the
 // routine found it.
 //
-// Accepted actuals: for BOOL the bit forms of V, I, Q, M, S, SM and L and the T and C bits; for
-// the other types the byte, word or double-word forms of V, I, Q, M, SM, S and L, an
-// accumulator (its value in the parameter's width), and constants: decimal with or without a
-// sign, 16#.. and 2#.., and for REAL a real number. A WORD or INT also takes a timer's or
-// counter's current value and an analog input word, a DWORD or DINT the address a pointer
-// (&VB100) makes. An output goes back to memory, an accumulator, a timer or a counter; an
-// analog input given as one is the parameter error. An actual of any other form is not
-// transferred and takes no L space (a BOOL still takes its bit and carries 0).
-
+// The actuals the PLC takes, by the parameter's type and direction:
+// - BOOL: the bit forms of V, I, Q, M, S, SM and L and the T and C bits, in and out;
+// - BYTE, WORD, INT, DWORD, DINT, REAL: the memory operand of the type's width (VB, VW, VD ...),
+//   an accumulator (its value in the parameter's width) and an indirect operand (*VD, *LD, *AC),
+//   in and out; a constant, in only, read as an instruction reads it;
+// - WORD and INT also a timer's or counter's current value (in and out), an analog input word
+//   (in only) and an analog output word (out only);
+// - DWORD and DINT also a high-speed counter (in only) and the address a pointer makes (&VB100,
+//   in only).
+// Any other actual is one the PLC refuses: handing the call over stops RUN with the parameter
+// error. A type that is not passed (STRING, or none known) moves nothing and takes no L space.
 #include "quarel/engine/memory/LineView.h"
 #include "quarel/engine/operands/DecodedOperand.h"
 #include "quarel/engine/state/CallFrame.h"
@@ -38,17 +40,20 @@ struct ParameterTypeCode {
     static constexpr int String = 8;
 };
 
+// Which way a parameter's value goes: handed in, handed in and given back, or given back.
+enum class ParameterDirection : std::uint8_t { In, InOut, Out };
+
 // An actual of the CALL line, worked out for the column and the type it is met at.
 struct DecodedActual {
     enum class Kind : std::uint8_t {
-        Skipped, // a form the type does not take (or a type that is not passed): nothing moves
-        Bool, // a BOOL, of any form: it takes its bit
-        Memory, // a byte, word or double-word operand
-        Constant,
+        NotPassed, // a type that is not passed: nothing moves
+        Refused, // a form the PLC does not take for the type
+        Bool, // a bit form: it takes its bit
+        Value, // a byte, word, double word or real
     };
     enum class BitArea : std::uint8_t { None, V, I, Q, M, S, SM, L, T, C };
 
-    Kind What = Kind::Skipped;
+    Kind What = Kind::NotPassed;
     int Width = 0; // bytes of L for the other types
     // BOOL: the bit named, after its area letters.
     BitArea Bit = BitArea::None;
@@ -56,14 +61,22 @@ struct DecodedActual {
     int Number = 0;
     int BitNumber = 0;
     bool Exists = false;
-    // Memory: the read that passes it (a real read for REAL), and the read that names where an
-    // output is returned.
+    // Value: whether it can be handed in (PassRead reads it, a real read for REAL) and given back
+    // (ReturnRead names where, as the read of a destination does).
+    bool In = false;
+    bool Out = false;
     DecodedOperand PassRead;
     DecodedOperand ReturnRead;
-    // Memory: false for an analog input, which an output cannot be given back to.
-    bool Writable = true;
-    std::uint32_t Value = 0; // Constant: integers in 32 bits, a REAL as its pattern
-    bool Fault = false; // Constant: an address of what cannot exist, the parameter error
+
+    // The PLC takes the actual for a parameter of the direction.
+    bool Takes(ParameterDirection direction) const
+    {
+        if (What == Kind::Bool)
+            return true;
+        if (What != Kind::Value)
+            return What == Kind::NotPassed;
+        return (direction == ParameterDirection::Out || In) && (direction == ParameterDirection::In || Out);
+    }
 };
 
 class ParameterTransfer {
@@ -83,8 +96,13 @@ public:
     // The actual at the column of a calling line, as a parameter of the type.
     static DecodedActual DecodeActual(LineView line, int column, int typeCode);
 
-    // The actual at CallerColumn of the calling line into L at LocalCursor.
-    void PassInputParameter(int typeCode);
+    // The actual at CallerColumn of the calling line into L at LocalCursor, for an input or an
+    // in/out; an actual the PLC does not take for it is the parameter error.
+    void PassInputParameter(int typeCode, ParameterDirection direction);
+
+    // The actual at CallerColumn of the calling line is one an output of the type can be given
+    // back to; otherwise the parameter error. Nothing moves.
+    void CheckOutputParameter(int typeCode);
 
     // The value at LocalCursor into the actual at CallerColumn of the calling line.
     void ReturnOutputParameters(int typeCode);

@@ -3,6 +3,7 @@
 #include "exchange/IoExchangeText.h"
 #include "quarel/engine/plc/ErrorMessages.h"
 #include "quarel/engine/plc/Plc.h"
+#include "quarel/engine/state/ProcessImage.h"
 
 #include <string_view>
 
@@ -70,6 +71,10 @@ bool ClipboardExchange::Exchange()
     PlcHost& host = plc_.Host;
     if (!host.OpenClipboard())
         return true;
+    if (!host.BeginClipboardExchange()) {
+        host.CloseClipboard();
+        return true;
+    }
     const std::optional<std::string> peerText = host.ReadClipboardText();
     const std::optional<exchange::MorvaneFields> fields
         = exchange::ReadMorvaneText(peerText ? std::string_view(*peerText) : std::string_view());
@@ -183,15 +188,70 @@ void ClipboardExchange::EndExchange()
 {
     PlcState& s = plc_.State;
     deferredRequest_.reset();
+    const bool running = s.PlcRunFlag == 1;
     s.ExchangeModeFlag = 0;
     s.PlcRunFlag = 0;
     plc_.Host.SetToolbarButton(InterchangeCommandId, false);
     // The marks and the toolbar show the PLC stopped, as the status pane and the panel do.
     plc_.Run.ShowStopOnToolbar();
-    EmptyClipboard();
+    if (running)
+        TurnOutputsOff();
+    LeaveLastText();
     // The panel shows the PLC's state, as the status pane does: its RUN lamp and label go.
     s.FullRepaintFlag = 1;
     plc_.Host.InvalidateView(false);
+}
+
+void ClipboardExchange::TurnOutputsOff()
+{
+    // What STOP's memory reset clears of the outputs, then packed and shown as after a scan
+    // (a forced output keeps its force), so that the lamps, the ladder and the last text agree.
+    PlcState& s = plc_.State;
+    s.ProcessOutputBits.ClearRows(0, 16);
+    s.OutputLampImage.ClearRows(0, 16);
+    ProcessImage::WriteOutputs(s);
+}
+
+void ClipboardExchange::LeaveLastText()
+{
+    // The peer takes the outputs from Quarel's text: a clipboard emptied at once would leave its
+    // plant running on the last outputs it read.
+    PlcHost& host = plc_.Host;
+    const std::string text = QuarelText(inputsRead_);
+    lastText_.reset();
+    if (host.OpenClipboard()) {
+        const bool written = host.WriteClipboardText(text);
+        host.CloseClipboard();
+        if (written) {
+            lastText_ = text;
+            lastTextAtMs_ = host.MonotonicMilliseconds();
+            return;
+        }
+    }
+    EmptyClipboard();
+}
+
+void ClipboardExchange::FinishEnd()
+{
+    if (!lastText_)
+        return;
+    const PlcState& s = plc_.State;
+    PlcHost& host = plc_.Host;
+    // Export and Interchange empty the clipboard themselves and write texts of their own.
+    if (s.ExchangeModeFlag == 1 || s.ExportModeFlag == 1) {
+        lastText_.reset();
+        return;
+    }
+    if (host.MonotonicMilliseconds() - lastTextAtMs_ < LastTextMs) {
+        if (!host.OpenClipboard())
+            return;
+        const std::optional<std::string> text = host.ReadClipboardText();
+        host.CloseClipboard();
+        if (!text || *text == *lastText_)
+            return;
+    }
+    lastText_.reset();
+    EmptyClipboard();
 }
 
 } // namespace quarel::engine

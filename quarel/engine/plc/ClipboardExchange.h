@@ -7,6 +7,7 @@
 #include "exchange/IoExchangeText.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,8 +26,9 @@ public:
     // the failure box has been shown, and the tick ends at once.
     bool Export();
 
-    // The exchange step. A clipboard that cannot be opened leaves the step out for this tick,
-    // silently. False when Quarel's text could not be written, as for Export.
+    // The exchange step. A clipboard that cannot be opened, or whose turn is the other
+    // program's, leaves the step out for this tick, silently. False when Quarel's text could not
+    // be written, as for Export.
     bool Exchange();
 
     // Quarel's text: its input bytes, analog inputs, output bytes and analog outputs.
@@ -36,9 +38,14 @@ public:
     void SwitchExport();
     // The Interchange command: exchange mode on (export off, the clipboard emptied) or off.
     void SwitchExchange();
-    // The End Interchange command: exchange off and the PLC out of RUN, without clearing the
-    // memory; STOP shown on the toolbar, the clipboard emptied and the panel repainted.
+    // The End Interchange command: exchange off and the PLC out of RUN with its outputs off as
+    // STOP turns them off, the rest of the memory kept; STOP shown on the toolbar and the panel
+    // repainted. Quarel's last text, the outputs off, goes on the clipboard for the peer.
     void EndExchange();
+    // Called on every tick: once the peer's text has replaced the last one (the peer has read
+    // it), or two seconds after the end, the clipboard is emptied. A new mode ends the wait.
+    void FinishEnd();
+    static constexpr std::int64_t LastTextMs = 2000;
 
     // The failure texts of the two steps.
     static const char* ExportFailureText();
@@ -49,6 +56,8 @@ private:
     std::string QuarelText(const std::array<int, exchange::IoByteCount>& inputs) const;
     std::array<int, exchange::IoByteCount> InputCells() const;
     void EmptyClipboard();
+    void TurnOutputsOff();
+    void LeaveLastText();
     void Fail(int& modeFlag, const char* text);
     void ActOnRequest(bool run);
 
@@ -58,6 +67,9 @@ private:
     std::optional<bool> deferredRequest_;
     // The input bytes the exchange step writes back: those the program has read.
     std::array<int, exchange::IoByteCount> inputsRead_ {};
+    // After End Interchange, the last text while it waits for the peer, and when it was written.
+    std::optional<std::string> lastText_;
+    std::int64_t lastTextAtMs_ = 0;
 };
 
 } // namespace quarel::engine

@@ -79,6 +79,11 @@ public:
     // whether it succeeded, and an empty leaves the clipboard with no contents.
     virtual bool OpenClipboard() = 0;
     virtual void CloseClipboard() = 0;
+    // Whether the exchange step may read and then write the clipboard on this tick, asked
+    // without waiting: not while the other program's exchange is under way, nor while our last
+    // text is due to be read by it. A step that may not is left out for this tick, silently,
+    // as one whose clipboard cannot be opened; the tick's scans go on.
+    virtual bool BeginClipboardExchange() { return true; }
     virtual std::optional<std::string> ReadClipboardText() = 0;
     virtual bool WriteClipboardText(const std::string& text) = 0;
     virtual void EmptyClipboard() = 0;

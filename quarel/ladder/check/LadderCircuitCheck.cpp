@@ -4,6 +4,7 @@
 #include "quarel/ladder/check/LadderCircuit.h"
 #include "quarel/ladder/check/LadderDrawnCircuit.h"
 #include "quarel/ladder/check/LadderPlcReading.h"
+#include "quarel/ladder/check/LadderReadingOrder.h"
 #include "quarel/ladder/text/LadderClassifier.h"
 
 #include <algorithm>
@@ -106,6 +107,9 @@ Verdict Judge(const engine::PlcState& plc, const LadderRung& rung, LadderBdd& bd
     for (const auto& [input, value] : reading.Inputs())
         if (matters(input) && !shown.count(input))
             return Verdict::Differs;
+    // The same logic read in another order shows a bit an output writes as of another moment.
+    if (!LadderReadingOrder::Holds(plc.Program, rung, drawn))
+        return Verdict::Differs;
     return Verdict::Draws;
 }
 

@@ -3,8 +3,9 @@
 // from the left rail through the wires and elements the layout and the painters drew, each
 // contact conducting by its bit, to every coil, box enable, counter input and bistable input.
 // The statement list is run through the PLC's logic stack as functions of the same contacts.
-// The drawing stands only when every input it shows gets the function the PLC gives it, and
-// every input the PLC drives is shown.
+// The drawing stands only when every input it shows gets the function the PLC gives it, every
+// input the PLC drives is shown, and the drawing, read from the top down, reads each bit an
+// output of it writes before or after that output as the PLC does.
 
 #include "quarel/engine/state/PlcState.h"
 #include "quarel/ladder/layout/LadderRung.h"

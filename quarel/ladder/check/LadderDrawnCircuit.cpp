@@ -66,8 +66,15 @@ public:
     void Box(int left, int top, int right, int bottom) override
     {
         Bodies.push_back({ left, top, right, bottom, element_ });
+        frames_.push_back({ left, top, right, bottom, element_ });
         if (InAny(code_, { codes::Timers, codes::Counters }))
             closed_.push_back({ left, top, right, bottom, element_ });
+        // A line drawn before that the white inside hides still reads as one wire through the box
+        // where it leaves it on both sides.
+        crossed_ = crossed_ || std::any_of(Segments.begin(), Segments.end(), [&](const Segment& s) {
+            return Crosses(s, frames_.back()) && s.From < (s.Vertical ? top : left)
+                && s.To >= (s.Vertical ? bottom : right);
+        });
         std::vector<Segment> kept;
         kept.reserve(Segments.size() + 4);
         for (const Segment& s : Segments) {
@@ -91,11 +98,11 @@ public:
 
     void Text(int, int, TextAlignment, std::string_view, platform::Colour) override { }
     // A coil's arcs. Its lead ends at its input, a pixel inside the left arc's box; its cell ends
-    // 50 pixels right of where it starts.
+    // a cell's width right of where it starts.
     void Arc(int left, int top, int right, int bottom, int, int, int, int) override
     {
         Bodies.push_back({ left, top, right, bottom, element_ });
-        coils_.push_back({ false, (top + bottom) / 2, left + 1, cellX_ + 50 });
+        coils_.push_back({ false, (top + bottom) / 2, left + 1, cellX_ + CellSize });
     }
     void PowerFlowSquare(int, int, int, int) override { }
     void Terminal(const LadderTerminal& t) override
@@ -103,8 +110,9 @@ public:
         switch (t.What) {
         case LadderTerminal::Kind::Element:
             ++element_;
+            Places.push_back({ t.Line, t.Y / CellSize, (t.X - RailX) / CellSize });
             cellX_ = t.X;
-            code_ = grid_.Get((t.X - RailX) / 50, t.Y / 50).Code;
+            code_ = grid_.Get((t.X - RailX) / CellSize, t.Y / CellSize).Code;
             input_.reset();
             inputs_.clear();
             return;
@@ -132,6 +140,8 @@ public:
     }
 
     std::vector<LadderTerminal> Terminals;
+    // Where each element drawn stands.
+    std::vector<LadderDrawnCircuit::Place> Places;
     bool PinsCovered = false;
 
     // A coil conducts nothing, and nothing right of it takes power from it: a line that runs
@@ -190,7 +200,31 @@ public:
         return false;
     }
 
+    // No line but the box's own runs inside its frame, across its pins' names, nor through the box
+    // hidden by it. A wire that starts or ends at the frame, a pixel or two into it, meets the box.
+    bool ALineCrossesABox() const
+    {
+        if (crossed_)
+            return true;
+        for (const Body& box : frames_)
+            for (const Segment& s : Segments)
+                if (Crosses(s, box))
+                    return true;
+        return false;
+    }
+
 private:
+    static bool Crosses(const Segment& s, const Body& box)
+    {
+        if (s.Element == box.Element)
+            return false;
+        const int acrossLow = s.Vertical ? box.Left + 2 : box.Top + 2;
+        const int acrossHigh = s.Vertical ? box.Right - 3 : box.Bottom - 3;
+        const int alongLow = s.Vertical ? box.Top + 2 : box.Left + 2;
+        const int alongHigh = s.Vertical ? box.Bottom - 3 : box.Right - 3;
+        return s.At >= acrossLow && s.At <= acrossHigh && s.To >= alongLow && s.From <= alongHigh;
+    }
+
     // A contact's plates stand 7 pixels above and below its lead.
     void Plates(int left, int right, int lead)
     {
@@ -199,8 +233,11 @@ private:
 
     // Each coil's lead row from its input to its cell's right side.
     std::vector<Segment> coils_;
-    // The boxes of timers and counters.
+    // The frames of every box, and of timers and counters alone.
+    std::vector<Body> frames_;
     std::vector<Body> closed_;
+    // A line drawn before a box runs inside its frame.
+    bool crossed_ = false;
     const LadderGrid& grid_;
     int cellX_ = 0;
     // The code of the element being drawn.
@@ -333,12 +370,13 @@ LadderDrawnCircuit::LadderDrawnCircuit(
     values.NetworkTopY = 0;
     LadderPaintContext ctx { canvas, plc, false, rung.Grid, values };
     LadderPainters::DrawRung(ctx, rung.Wires);
+    places_ = std::move(canvas.Places);
     // Drawing the rung, joining its lines and linking its terminals: a step for each.
     bdd.Charge(static_cast<long long>(canvas.Segments.size() + canvas.Terminals.size()));
-    // A drawing whose elements cover each other, or in which a coil, timer or counter seems to
-    // conduct, reads as no circuit.
+    // A drawing whose elements cover each other, in which a coil, timer or counter seems to
+    // conduct, or with a line through a box, reads as no circuit.
     if (bdd.Overflowed() || canvas.PinsCovered || Covered(std::move(canvas.Bodies))
-        || canvas.ACoilSeemsToConduct() || canvas.ABoxSeemsToConduct()) {
+        || canvas.ACoilSeemsToConduct() || canvas.ABoxSeemsToConduct() || canvas.ALineCrossesABox()) {
         settled_ = false;
         return;
     }
@@ -356,34 +394,33 @@ LadderDrawnCircuit::LadderDrawnCircuit(
             ++spare;
         return it->second;
     };
-    struct Link {
-        int From;
-        int To;
-        Ref Condition;
-    };
-    std::vector<Link> links;
+    std::vector<Ref> conditions;
     std::vector<std::pair<int, Ref>> fed;
-    std::vector<std::pair<LadderInput, int>> inputNodes;
     for (const LadderTerminal& t : canvas.Terminals) {
         switch (t.What) {
         case LadderTerminal::Kind::Input:
-            inputNodes.push_back({ { t.Line, t.Pin }, node(t.X, t.Y) });
+            inputNodes_.push_back({ { t.Line, t.Pin }, node(t.X, t.Y) });
             break;
         case LadderTerminal::Kind::Contact: {
             const Ref bit = bdd.Var(variables.Contact(t.Line));
-            links.push_back({ node(t.X, t.Y), node(t.ToX, t.Y), t.Negated ? bdd.Not(bit) : bit });
+            links_.push_back({ node(t.X, t.Y), node(t.ToX, t.Y), t.Line });
+            conditions.push_back(t.Negated ? bdd.Not(bit) : bit);
+            contactLines_.push_back(t.Line);
             break;
         }
         case LadderTerminal::Kind::Pass:
-            links.push_back({ node(t.X, t.Y), node(t.ToX, t.Y), bdd.Var(variables.Eno(t.Line)) });
+            links_.push_back({ node(t.X, t.Y), node(t.ToX, t.Y), -1 });
+            conditions.push_back(bdd.Var(variables.Eno(t.Line)));
             break;
         case LadderTerminal::Kind::Source:
-            fed.push_back({ node(t.X, t.Y), bdd.Var(variables.Output(t.Line)) });
+            sources_.push_back({ t.Line, node(t.X, t.Y) });
+            fed.push_back({ sources_.back().second, bdd.Var(variables.Output(t.Line)) });
             break;
         case LadderTerminal::Kind::Element:
             break;
         }
     }
+    nodes_ = spare;
 
     std::vector<Ref> power(static_cast<std::size_t>(spare), LadderBdd::False);
     for (int n : conductors.RailNodes())
@@ -394,11 +431,12 @@ LadderDrawnCircuit::LadderDrawnCircuit(
     // left column to the right, so a drawing without feedback settles in one round and is seen to
     // in the next; each round is charged to the budget.
     settled_ = false;
-    for (std::size_t round = 0; round <= links.size() + 1 && !bdd.Overflowed(); ++round) {
-        bdd.Charge(static_cast<long long>(links.size()));
+    for (std::size_t round = 0; round <= links_.size() + 1 && !bdd.Overflowed(); ++round) {
+        bdd.Charge(static_cast<long long>(links_.size()));
         bool changed = false;
-        for (const Link& l : links) {
-            const Ref through = bdd.And(power[static_cast<std::size_t>(l.From)], l.Condition);
+        for (std::size_t k = 0; k < links_.size(); ++k) {
+            const Link& l = links_[k];
+            const Ref through = bdd.And(power[static_cast<std::size_t>(l.From)], conditions[k]);
             const Ref after = bdd.Or(power[static_cast<std::size_t>(l.To)], through);
             if (after != power[static_cast<std::size_t>(l.To)]) {
                 power[static_cast<std::size_t>(l.To)] = after;
@@ -410,8 +448,65 @@ LadderDrawnCircuit::LadderDrawnCircuit(
             break;
         }
     }
-    for (const auto& [input, n] : inputNodes)
+    for (const auto& [input, n] : inputNodes_)
         inputs_.push_back({ input, power[static_cast<std::size_t>(n)] });
+}
+
+std::vector<int> LadderDrawnCircuit::FirstOutputFed(
+    const std::vector<int>& outputs, const std::vector<int>& contacts) const
+{
+    // The ways into each node, read backwards and grouped by node: a link's start, with its
+    // contact, or an input of the element whose source the node is.
+    struct Way {
+        int To;
+        int From;
+        int Contact;
+    };
+    std::vector<std::pair<int, int>> inputsOf; // by line, the node of each input
+    for (const auto& [input, n] : inputNodes_)
+        inputsOf.push_back({ input.Line, n });
+    std::sort(inputsOf.begin(), inputsOf.end());
+    auto inputs = [&](int line) {
+        return std::equal_range(inputsOf.begin(), inputsOf.end(), std::pair { line, 0 },
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+    };
+    std::vector<Way> ways;
+    for (const Link& link : links_)
+        ways.push_back({ link.To, link.From, link.Contact });
+    for (const auto& [line, n] : sources_)
+        for (auto [it, last] = inputs(line); it != last; ++it)
+            ways.push_back({ n, it->second, -1 });
+    std::sort(ways.begin(), ways.end(), [](const Way& a, const Way& b) { return a.To < b.To; });
+    std::vector<std::size_t> start(static_cast<std::size_t>(nodes_) + 1, ways.size());
+    for (std::size_t k = ways.size(); k-- > 0;)
+        start[static_cast<std::size_t>(ways[k].To)] = k;
+    for (std::size_t n = static_cast<std::size_t>(nodes_); n-- > 0;)
+        start[n] = std::min(start[n], start[n + 1]);
+
+    // Each output in turn takes the contacts behind it that no output before it took; what an
+    // output before it reached, and all behind that, it has taken already.
+    std::vector<int> first(contacts.size(), -1);
+    std::vector<char> seen(static_cast<std::size_t>(nodes_), 0);
+    std::vector<int> pending;
+    for (std::size_t k = 0; k < outputs.size(); ++k) {
+        for (auto [it, last] = inputs(outputs[k]); it != last; ++it)
+            pending.push_back(it->second);
+        while (!pending.empty()) {
+            const auto n = static_cast<std::size_t>(pending.back());
+            pending.pop_back();
+            if (seen[n])
+                continue;
+            seen[n] = 1;
+            for (std::size_t w = start[n]; w < ways.size() && ways[w].To == static_cast<int>(n); ++w) {
+                const auto asked = std::lower_bound(contacts.begin(), contacts.end(), ways[w].Contact);
+                if (ways[w].Contact >= 0 && asked != contacts.end() && *asked == ways[w].Contact
+                    && first[static_cast<std::size_t>(asked - contacts.begin())] < 0)
+                    first[static_cast<std::size_t>(asked - contacts.begin())] = static_cast<int>(k);
+                pending.push_back(ways[w].From);
+            }
+        }
+    }
+    return first;
 }
 
 } // namespace quarel::ladder

@@ -10,7 +10,7 @@
 // element below is hidden. Nor is one in which a coil, timer or counter seems to conduct: a line
 // through a coil, or one that leaves a coil's right side, would read as power passing through it
 // or taken from it, and so would a line through a timer's or counter's box or out of its right
-// side.
+// side. No line runs through any box, across the names of its pins.
 
 #include "quarel/engine/state/PlcState.h"
 #include "quarel/ladder/check/LadderBdd.h"
@@ -36,9 +36,39 @@ public:
     // out before the drawing was read.
     bool Settled() const { return settled_; }
 
+    // For each of `contacts` (lines, in ascending order), the first of `outputs` (lines, in the
+    // order the drawing is read) whose inputs power through the contact may reach, as its place
+    // in that list; -1 for a contact that reaches none of them.
+    std::vector<int> FirstOutputFed(const std::vector<int>& outputs, const std::vector<int>& contacts) const;
+    // The lines of the contacts drawn.
+    const std::vector<int>& ContactLines() const { return contactLines_; }
+    // Where each element drawn stands: its line, row and column.
+    struct Place {
+        int Line;
+        int Row;
+        int Column;
+    };
+    const std::vector<Place>& Places() const { return places_; }
+
 private:
+    // A contact's or a box's way from one node to another; Contact is the contact's line, or -1
+    // for a box's enable passed on to its right edge.
+    struct Link {
+        int From;
+        int To;
+        int Contact;
+    };
+
     std::vector<std::pair<LadderInput, Ref>> inputs_;
     bool settled_ = true;
+    // The drawing's ways: its links, the node of each input, and the node where NOT, EU, ED or a
+    // bistable hands on what reaches its inputs.
+    std::vector<Link> links_;
+    std::vector<std::pair<LadderInput, int>> inputNodes_;
+    std::vector<std::pair<int, int>> sources_;
+    std::vector<Place> places_;
+    std::vector<int> contactLines_;
+    int nodes_ = 0;
 };
 
 } // namespace quarel::ladder

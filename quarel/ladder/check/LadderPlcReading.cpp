@@ -3,7 +3,6 @@
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/instructions/CompareForm.h"
 #include "quarel/engine/instructions/ContactForm.h"
-#include "quarel/engine/operands/OperandForm.h"
 #include "quarel/ladder/text/LadderCall.h"
 #include "quarel/ladder/text/LadderClassifier.h"
 #include "quarel/ladder/text/LadderCodes.h"
@@ -166,8 +165,8 @@ private:
 
     void RunLogic(int h, LineView line, bool drives)
     {
-        // An operand without its mnemonic stops the PLC there.
-        if (engine::OperandForm::LacksMnemonic(line.Text()))
+        // A line the PLC does not recognise stops it there.
+        if (LadderClassifier::IsUnrecognised(line))
             Showable = false;
         if (line[0] == ' ' || line.StartsWith("//"))
             return;

@@ -7,6 +7,10 @@
 
 namespace quarel::ladder {
 
+// A cell of the grid is a square of this many pixels, an element's lead across its middle.
+inline constexpr int CellSize = 50;
+inline constexpr int HalfCell = CellSize / 2;
+
 struct LadderCell {
     int Code = 0;
     int Line = 0;

@@ -351,9 +351,11 @@ void LadderLayout::StartCounterInputsAtTheirNodes()
             if (before < 0)
                 continue;
             const int code = grid_.Get(before, row).Code;
-            // A box's frame reaches into the cell right of it: the wire from its ENO starts at
-            // its edge, not inside it.
-            if (IsBoxCode(code) && code != codes::Filler && before + 1 <= start) {
+            // A box's frame reaches into the cell right of it, a CALL's where its box stands in
+            // its cell: the wire from its ENO starts at its edge, not across it.
+            const bool callBox
+                = code == codes::Call && values_.CallOf(grid_.Get(before, row).Line).Column == before;
+            if (((IsBoxCode(code) && code != codes::Filler) || callBox) && before + 1 <= start) {
                 grid_.Place(before + 1, row, codes::Filler, 0);
                 continue;
             }
@@ -394,15 +396,8 @@ void LadderLayout::EndDrawing(int last)
 int LadderLayout::LayOutLine(int h)
 {
     LineView line = Row(h);
-    if (line[0] == '\0') {
-        // Most rows are empty: one ends the instruction before it and ends the network the next
-        // row closes, as the full pass below would.
-        previousCode_ = currentCode_;
-        currentCode_ = 0;
-        if (ClosesNetwork(Row(h + 1)))
-            EndDrawing(h);
-        return h;
-    }
+    if (line[0] == '\0')
+        return PassEmptyRow(h);
     if (line.StartsWith("//") || line.StartsWith("TITL") || line.StartsWith("BEGI")
         || line.StartsWith("END_"))
         return h;
@@ -411,39 +406,10 @@ int LadderLayout::LayOutLine(int h)
         previousCode_ = currentCode_;
         currentCode_ = 0;
     }
-
-    if (line.StartsWith("ORGAN")) {
-        // A block's lines before its first heading start on an empty grid too.
-        EndPending(h - 1);
-        ResetNetwork(h, false);
-        headed_ = false;
-        listener_.OnHeading(Heading::Block, h);
+    if (LayOutBlockHeading(h, line))
         return h;
-    }
-    if (line.StartsWith("SUBRO")) {
-        EndPending(h - 1);
-        headed_ = false;
-        listener_.OnHeading(Heading::Subroutine, h);
-        values_.ClearPins(true);
-        currentCode_ = 0;
-        previousCode_ = 0;
-        ResetNetwork(h, false);
-        return h;
-    }
-    if (line.StartsWith("INTER")) {
-        EndPending(h - 1);
-        ResetNetwork(h, false);
-        headed_ = false;
-        listener_.OnHeading(Heading::Interrupt, h);
-        return h;
-    }
-    if (line.StartsWith("VAR_INP") || line.StartsWith("VAR_IN_") || line.StartsWith("VAR_OUT")
-        || line.Equals("VAR")) {
-        while (h <= LastLine && !Row(h).StartsWith("END_VAR")) {
-            listener_.OnHeading(Heading::Declaration, h);
-            ++h;
-        }
-        listener_.OnHeading(Heading::DeclarationsEnd, h);
+    if (OpensDeclarations(line)) {
+        h = LayOutDeclarations(h);
         if (h > LastLine)
             return LastLine;
         line = Row(h);
@@ -454,56 +420,122 @@ int LadderLayout::LayOutLine(int h)
         ResetNetwork(h, true);
         headed_ = true;
     }
-
     if (!continuation && !line.StartsWith("END_VAR"))
         currentCode_ = LadderClassifier::PrefixCode(line);
-    // Two logic chains in one network, or in text typed without NETWORK lines, show as two
-    // rungs. Under a heading a contact right after a jump refuses the network instead; before a
-    // block's first heading it refuses only a rung that later logic joins to the jump's.
-    if (!continuation) {
-        const bool afterJump = RefusedAfterJump();
-        if (OpensRung(h) && !(headed_ && afterJump))
-            BeginRung(h);
-        else if (afterJump)
-            rung_.JumpRefusal = true;
-        else if (GoesOnBelowOutput(h)) {
-            rung_.OutputPartwayAlong = true;
-            if (goOnBelow_) {
-                GoOnBelowOutput();
-                wentOnBelowLine_ = h;
-            }
-        }
-        afterOutput_ = false;
-    }
-    const bool collapse = LadderClassifier::IsNegatedSubtraction(program_, h);
-    if (collapse)
-        currentCode_ = codes::SubtractInt;
-    const bool merged = !continuation && LadderClassifier::IsMergedWithMove(program_, h);
-    if (collapse) {
-        rung_.AbsorbedLines.push_back(h - 2);
-        rung_.AbsorbedLines.push_back(h - 1);
-        cursorRow_ -= 4;
-        for (int r = cursorRow_ + 1; r <= cursorRow_ + 4; ++r)
-            grid_.Place(cursorColumn_, r, 0, 0);
-        // The wire that joined the INCW box to the INVW box above it goes with them: left, it
-        // would run from the subtraction box down past its foot to nothing.
-        const LadderWire joiningIncw { true, cursorColumn_, cursorRow_ + 1, cursorRow_ + 3 };
-        std::erase_if(rung_.Wires, [&](const LadderWire& w) {
-            return w.Vertical && w.At == joiningIncw.At && w.From == joiningIncw.From
-                && w.To == joiningIncw.To;
-        });
-        subtractPatternFlag_ = 1;
-        VWire(cursorColumn_, cursorRow_ - 1, cursorRow_ + 1);
-    }
-    if (merged) {
-        rung_.AbsorbedLines.push_back(h - 1);
-        cursorRow_ -= 2;
-    }
-
+    if (!continuation)
+        StartRungOrGoOn(h);
+    const bool merged = FoldIdioms(h, continuation);
     Layout(h, currentCode_, merged);
     if (ClosesNetwork(Row(h + 1)))
         EndDrawing(h);
     return h;
+}
+
+int LadderLayout::PassEmptyRow(int h)
+{
+    // Most rows are empty: one ends the instruction before it and ends the network the next row
+    // closes, as the full pass would.
+    previousCode_ = currentCode_;
+    currentCode_ = 0;
+    if (ClosesNetwork(Row(h + 1)))
+        EndDrawing(h);
+    return h;
+}
+
+bool LadderLayout::LayOutBlockHeading(int h, LineView line)
+{
+    if (line.StartsWith("ORGAN")) {
+        // A block's lines before its first heading start on an empty grid too.
+        EndPending(h - 1);
+        ResetNetwork(h, false);
+        headed_ = false;
+        listener_.OnHeading(Heading::Block, h);
+        return true;
+    }
+    if (line.StartsWith("SUBRO")) {
+        EndPending(h - 1);
+        headed_ = false;
+        listener_.OnHeading(Heading::Subroutine, h);
+        values_.ClearPins(true);
+        currentCode_ = 0;
+        previousCode_ = 0;
+        ResetNetwork(h, false);
+        return true;
+    }
+    if (line.StartsWith("INTER")) {
+        EndPending(h - 1);
+        ResetNetwork(h, false);
+        headed_ = false;
+        listener_.OnHeading(Heading::Interrupt, h);
+        return true;
+    }
+    return false;
+}
+
+bool LadderLayout::OpensDeclarations(LineView line)
+{
+    return line.StartsWith("VAR_INP") || line.StartsWith("VAR_IN_") || line.StartsWith("VAR_OUT")
+        || line.Equals("VAR");
+}
+
+int LadderLayout::LayOutDeclarations(int h)
+{
+    while (h <= LastLine && !Row(h).StartsWith("END_VAR")) {
+        listener_.OnHeading(Heading::Declaration, h);
+        ++h;
+    }
+    listener_.OnHeading(Heading::DeclarationsEnd, h);
+    return h;
+}
+
+void LadderLayout::StartRungOrGoOn(int h)
+{
+    // Two logic chains in one network, or in text typed without NETWORK lines, show as two
+    // rungs. Under a heading a contact right after a jump refuses the network instead; before a
+    // block's first heading it refuses only a rung that later logic joins to the jump's.
+    const bool afterJump = RefusedAfterJump();
+    if (OpensRung(h) && !(headed_ && afterJump)) {
+        BeginRung(h);
+    } else if (afterJump) {
+        rung_.JumpRefusal = true;
+    } else if (GoesOnBelowOutput(h)) {
+        rung_.OutputPartwayAlong = true;
+        if (goOnBelow_) {
+            GoOnBelowOutput();
+            wentOnBelowLine_ = h;
+        }
+    }
+    afterOutput_ = false;
+}
+
+bool LadderLayout::FoldIdioms(int h, bool continuation)
+{
+    if (LadderClassifier::IsNegatedSubtraction(program_, h))
+        CollapseSubtraction(h);
+    const bool merged = !continuation && LadderClassifier::IsMergedWithMove(program_, h);
+    if (merged) {
+        rung_.AbsorbedLines.push_back(h - 1);
+        cursorRow_ -= 2;
+    }
+    return merged;
+}
+
+void LadderLayout::CollapseSubtraction(int h)
+{
+    currentCode_ = codes::SubtractInt;
+    rung_.AbsorbedLines.push_back(h - 2);
+    rung_.AbsorbedLines.push_back(h - 1);
+    cursorRow_ -= 4;
+    for (int r = cursorRow_ + 1; r <= cursorRow_ + 4; ++r)
+        grid_.Place(cursorColumn_, r, 0, 0);
+    // The wire that joined the INCW box to the INVW box above it goes with them: left, it would
+    // run from the subtraction box down past its foot to nothing.
+    const LadderWire joiningIncw { true, cursorColumn_, cursorRow_ + 1, cursorRow_ + 3 };
+    std::erase_if(rung_.Wires, [&](const LadderWire& w) {
+        return w.Vertical && w.At == joiningIncw.At && w.From == joiningIncw.From && w.To == joiningIncw.To;
+    });
+    subtractPatternFlag_ = 1;
+    VWire(cursorColumn_, cursorRow_ - 1, cursorRow_ + 1);
 }
 
 } // namespace quarel::ladder

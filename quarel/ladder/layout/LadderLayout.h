@@ -79,12 +79,27 @@ private:
 
     // The walk over line h; gives the last line it consumed.
     int LayOutLine(int h);
+    // Its steps. An empty row ends the instruction before it.
+    int PassEmptyRow(int h);
+    // ORGANIZATION_BLOCK, SUBROUTINE_BLOCK and INTERRUPT_BLOCK headings; false for any other line.
+    bool LayOutBlockHeading(int h, engine::LineView line);
+    static bool OpensDeclarations(engine::LineView line);
+    // Hands on a VAR block's lines from line h; gives the line of its END_VAR.
+    int LayOutDeclarations(int h);
+    // A line that begins the next rung, is refused after a jump or goes on below an output.
+    void StartRungOrGoOn(int h);
+    // The subtraction written as INVW, INCW and an add, and a move merged with the operation on
+    // its destination, fold into one box; true for the merge.
+    bool FoldIdioms(int h, bool continuation);
+    void CollapseSubtraction(int h);
     // The layout rules for line h. May move h past a pattern.
     void Layout(int& h, int code, bool merged);
     // Its steps. After AENO the chain goes on from the box's ENO.
     void GoOnFromEno();
     // A counter's box, right of the rungs of its inputs.
     void PlaceCounter(int h, int code);
+    // Coils right before a counter stand on its last input, which goes on below them.
+    void GoOnBelowLamps();
     // After a counter whose inputs were laid out apart, what follows goes on from the rows used
     // before them.
     void GoOnAboveParkedInputs(int h, int code);
@@ -111,8 +126,21 @@ private:
     void MoveCounterInputToAClearRow();
     void ParkCounterInputs();
     void LayOutA(int h, int code);
+    // A contact joined in parallel opens a row below what it joins: an LD, contacts in series, a
+    // NOT or edge, an O, or a block joined by ALD or OLD.
     void LayOutO(int h, int code);
+    void ParallelToLd();
+    void ParallelToSeries();
+    void ParallelToNot();
+    void ParallelToO();
+    void ParallelToJoinedBlock();
+    void ParallelToOrBlock();
+    // An output or box: the wire from the output above it, its row by what stands before it, its
+    // cell and the fillers under a box.
     void LayOutOutput(int h, int code, bool merged);
+    void WireFromOutputAbove(int code, bool merged);
+    void RowAfterWhatStandsBefore(int h, int code);
+    void PlaceFillers(int h, int code);
     void LayOutNot(int h, int code);
     // A CALL with data pins and no rung carrying power into them stands in its cell as a box,
     // its pins in the rows below; one with power-flow pins stands from the network's top.

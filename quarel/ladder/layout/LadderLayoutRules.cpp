@@ -154,6 +154,13 @@ void LadderLayout::GoOnFromEno()
 
 void LadderLayout::PlaceCounter(int h, int code)
 {
+    // A lamp on the counter's last input hands nothing on: the input goes on below it from the
+    // node it reads.
+    if (codes::Coils.Holds(previousCode_)) {
+        rung_.OutputPartwayAlong = true;
+        if (goOnBelow_)
+            GoOnBelowLamps();
+    }
     if (code == codes::Ctud) {
         cursorRow_ = branchTopRows_[2];
         cursorColumn_
@@ -225,12 +232,11 @@ void LadderLayout::LayOutCall(int h)
     // the last rung's row; otherwise on its enable's row with its data pins below it, taking the
     // rows they need, so that what goes on below the CALL stands below them.
     const int topRow = callBox_ ? callRow : 0;
-    // The box reaches 15 pixels a pin and 45 below its row's top, the last pin's name a few more.
-    boxRows_ = std::max(1, (15 * pins + 50 + 49) / 50);
+    boxRows_ = LadderCallBox::Rows(pins);
     if (goOnBelow_ && !call.Plain) {
         // Right of all that reaches into the rows it stands in (a timer or box whose enable a
         // contact below goes on from).
-        const int lastRow = callBox_ ? callRow + boxRows_ - 1 : callRow + (15 * pins + 44) / 50;
+        const int lastRow = callBox_ ? callRow + boxRows_ - 1 : callRow + LadderCallBox::LastRow(pins);
         for (int r = topRow; r <= lastRow; ++r)
             for (int c = 0; c < LadderGrid::Size; ++c)
                 if (grid_.Get(c, r).Code != 0 && grid_.Get(c, r).Line != h)
@@ -259,6 +265,13 @@ void LadderLayout::LayOutCall(int h)
     cursorRow_ = callRow + boxRows_ - 1;
 }
 
+void LadderLayout::GoOnBelowLamps()
+{
+    GoOnBelowOutput();
+    // The counter stands right of the lamps.
+    branchEndColumns_[0] = cursorColumn_ + 1;
+}
+
 bool LadderLayout::PlaceBistable(int& h)
 {
     const bool sr = LadderClassifier::IsSrPattern(program_, h);
@@ -274,9 +287,10 @@ bool LadderLayout::PlaceBistable(int& h)
     cursorRow_ = values_.BoxInputRows[0];
     const int after = h + (sr ? 4 : 8);
     const LineView following = Row(after);
-    // The wire from the box's output is drawn only where the rung goes on after the latch.
+    // The wire from the box's output is drawn only where the rung goes on after the latch. It
+    // starts at the box's right edge: a wire under the box would run through it.
     if (!(ClosesNetwork(following) || following.StartsWith("AEN") || OpensRung(after)))
-        HWire(cursorRow_, cursorColumn_ - 2, cursorColumn_);
+        HWire(cursorRow_, cursorColumn_ - 1, cursorColumn_);
     h += sr ? 3 : 7;
     return true;
 }
@@ -709,91 +723,131 @@ void LadderLayout::LayOutA(int h, int code)
 
 void LadderLayout::LayOutO(int h, int code)
 {
+    // The contact opens a row below what it is joined in parallel to, by what stands before it.
     const LineView before = Row(h - 1);
-    if (LadderClassifier::IsLd(before)) {
-        lowestBranchRow_ = branchTopRows_[0];
-        cursorRow_ = branchTopRows_[0] + 1;
-        ++branchBottomRows_[0];
-        VWire(branchStartColumns_[0], branchTopRows_[0], branchBottomRows_[0]);
-        VWire(branchEndColumns_[0] + 1, branchTopRows_[0], branchBottomRows_[0]);
-    }
-    if (LadderClassifier::IsA(before)) {
-        branchEndColumns_[0] = cursorColumn_;
-        cursorColumn_ = branchStartColumns_[0];
-        cursorRow_ = branchBottomRows_[0] + 1;
-        ++branchBottomRows_[0];
-        HWire(branchBottomRows_[0], branchStartColumns_[0] + 1, branchEndColumns_[0] + 1);
-        VWire(branchStartColumns_[0], branchTopRows_[0], branchBottomRows_[0]);
-        VWire(branchEndColumns_[0] + 1, branchTopRows_[0], branchBottomRows_[0]);
-    }
-    if (codes::NotAndEdges.Holds(previousCode_)) {
-        branchEndColumns_[0] = cursorColumn_;
-        cursorColumn_ = branchStartColumns_[0];
-        cursorRow_ = branchBottomRows_[0] + 1;
-        ++branchBottomRows_[0];
-        VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
-        if (branchStartColumns_[0] != branchEndColumns_[0])
-            HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0] + 1);
-        VWire(branchEndColumns_[0] + 1, branchTopRows_[0], branchBottomRows_[0]);
-    }
-    if (LadderClassifier::IsO(before)) {
-        ++cursorRow_;
-        ++branchBottomRows_[0];
-        VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
-        if (branchStartColumns_[0] != branchEndColumns_[0])
-            HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0] + 1);
-        VWire(branchEndColumns_[0] + 1, cursorRow_ - 1, cursorRow_);
-    }
-    if (before.StartsWith("ALD")) {
-        // In parallel to the joined block, from where the block starts.
-        branchEndColumns_[0] = cursorColumn_;
-        cursorColumn_ = branchStartColumns_[0];
-        ++cursorRow_;
-        ++branchBottomRows_[0];
-        if (cursorColumn_ > 0)
-            VWire(cursorColumn_, branchTopRows_[0], cursorRow_);
-        HWire(branchBottomRows_[0] + 1, branchStartColumns_[0] + 1, branchEndColumns_[0]);
-        VWire(branchEndColumns_[0], branchBottomRows_[0], branchBottomRows_[0] + 1);
-    }
-    if (before.StartsWith("OLD")) {
-        cursorColumn_ = branchStartColumns_[0];
-        ++cursorRow_;
-        ++branchBottomRows_[0];
-        VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
-        HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0]);
-        VWire(branchEndColumns_[0], cursorRow_ - 1, cursorRow_);
-    }
+    if (LadderClassifier::IsLd(before))
+        ParallelToLd();
+    if (LadderClassifier::IsA(before))
+        ParallelToSeries();
+    if (codes::NotAndEdges.Holds(previousCode_))
+        ParallelToNot();
+    if (LadderClassifier::IsO(before))
+        ParallelToO();
+    if (before.StartsWith("ALD"))
+        ParallelToJoinedBlock();
+    if (before.StartsWith("OLD"))
+        ParallelToOrBlock();
     Place(code, h);
     Advance(h);
-    if (before.StartsWith("OL"))
-        --branchEndColumns_[0];
-    if (before.StartsWith("AL"))
+    // After a joined block the OR closes at the block's end, not a column past it.
+    if (before.StartsWith("OL") || before.StartsWith("AL"))
         --branchEndColumns_[0];
     lowestBranchRow_ = branchBottomRows_[0];
 }
 
+void LadderLayout::ParallelToLd()
+{
+    lowestBranchRow_ = branchTopRows_[0];
+    cursorRow_ = branchTopRows_[0] + 1;
+    ++branchBottomRows_[0];
+    VWire(branchStartColumns_[0], branchTopRows_[0], branchBottomRows_[0]);
+    VWire(branchEndColumns_[0] + 1, branchTopRows_[0], branchBottomRows_[0]);
+}
+
+void LadderLayout::ParallelToSeries()
+{
+    branchEndColumns_[0] = cursorColumn_;
+    cursorColumn_ = branchStartColumns_[0];
+    cursorRow_ = branchBottomRows_[0] + 1;
+    ++branchBottomRows_[0];
+    HWire(branchBottomRows_[0], branchStartColumns_[0] + 1, branchEndColumns_[0] + 1);
+    VWire(branchStartColumns_[0], branchTopRows_[0], branchBottomRows_[0]);
+    VWire(branchEndColumns_[0] + 1, branchTopRows_[0], branchBottomRows_[0]);
+}
+
+void LadderLayout::ParallelToNot()
+{
+    branchEndColumns_[0] = cursorColumn_;
+    cursorColumn_ = branchStartColumns_[0];
+    cursorRow_ = branchBottomRows_[0] + 1;
+    ++branchBottomRows_[0];
+    VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
+    if (branchStartColumns_[0] != branchEndColumns_[0])
+        HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0] + 1);
+    VWire(branchEndColumns_[0] + 1, branchTopRows_[0], branchBottomRows_[0]);
+}
+
+void LadderLayout::ParallelToO()
+{
+    ++cursorRow_;
+    ++branchBottomRows_[0];
+    VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
+    if (branchStartColumns_[0] != branchEndColumns_[0])
+        HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0] + 1);
+    VWire(branchEndColumns_[0] + 1, cursorRow_ - 1, cursorRow_);
+}
+
+void LadderLayout::ParallelToJoinedBlock()
+{
+    // In parallel to the joined block, from where the block starts.
+    branchEndColumns_[0] = cursorColumn_;
+    cursorColumn_ = branchStartColumns_[0];
+    ++cursorRow_;
+    ++branchBottomRows_[0];
+    if (cursorColumn_ > 0)
+        VWire(cursorColumn_, branchTopRows_[0], cursorRow_);
+    HWire(branchBottomRows_[0] + 1, branchStartColumns_[0] + 1, branchEndColumns_[0]);
+    VWire(branchEndColumns_[0], branchBottomRows_[0], branchBottomRows_[0] + 1);
+}
+
+void LadderLayout::ParallelToOrBlock()
+{
+    cursorColumn_ = branchStartColumns_[0];
+    ++cursorRow_;
+    ++branchBottomRows_[0];
+    VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
+    HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0]);
+    VWire(branchEndColumns_[0], cursorRow_ - 1, cursorRow_);
+}
+
 void LadderLayout::LayOutOutput(int h, int code, bool merged)
 {
-    const LineView before = Row(h - 1);
-    if (codes::Outputs.Holds(previousCode_)) {
-        int y = cursorRow_ < 0 ? 0 : cursorRow_;
-        if (previousCode_ == codes::Call && callBox_) {
-            // From the CALL's enable, past the rows its data pins take.
-            VWire(cursorColumn_, boxRow_, y + 1);
-        } else if (IsBoxCode(previousCode_)) {
-            if (y != 0 && !merged) {
-                if (code == codes::Atch)
-                    --y;
-                // From the enable of the box above, whatever fillers stand between.
-                if (subtractPatternFlag_)
-                    subtractPatternFlag_ = 0;
-                else
-                    VWire(cursorColumn_, std::min(y - 1, boxRow_), y + 1);
-            }
-        } else {
-            VWire(cursorColumn_, y, y + 1);
-        }
+    if (codes::Outputs.Holds(previousCode_))
+        WireFromOutputAbove(code, merged);
+    RowAfterWhatStandsBefore(h, code);
+    Place(code, h);
+    if (IsBoxCode(code) || code == codes::Call)
+        boxRow_ = cursorRow_;
+    if (IsBoxCode(code))
+        boxRows_ = 2;
+    PlaceFillers(h, code);
+}
+
+void LadderLayout::WireFromOutputAbove(int code, bool merged)
+{
+    int y = cursorRow_ < 0 ? 0 : cursorRow_;
+    if (previousCode_ == codes::Call && callBox_) {
+        // From the CALL's enable, past the rows its data pins take.
+        VWire(cursorColumn_, boxRow_, y + 1);
+    } else if (IsBoxCode(previousCode_)) {
+        if (y == 0 || merged)
+            return;
+        if (code == codes::Atch)
+            --y;
+        // From the enable of the box above, whatever fillers stand between; the collapsed
+        // subtraction drew its own.
+        if (subtractPatternFlag_)
+            subtractPatternFlag_ = 0;
+        else
+            VWire(cursorColumn_, std::min(y - 1, boxRow_), y + 1);
+    } else {
+        VWire(cursorColumn_, y, y + 1);
     }
+}
+
+void LadderLayout::RowAfterWhatStandsBefore(int h, int code)
+{
+    const LineView before = Row(h - 1);
     if (codes::LdGroup.Holds(previousCode_))
         cursorRow_ = branchTopRows_[0];
     // The CALL's cell stands past the contacts of its last parameter's rung, not on them.
@@ -803,6 +857,7 @@ void LadderLayout::LayOutOutput(int h, int code, bool merged)
         cursorRow_ = branchTopRows_[0];
         cursorColumn_ = branchEndColumns_[0];
     }
+    // Below the output before, a row under a coil or flow coil, two under a box.
     if (codes::Coils.Holds(previousCode_))
         ++cursorRow_;
     if (InAny(previousCode_,
@@ -816,20 +871,17 @@ void LadderLayout::LayOutOutput(int h, int code, bool merged)
         if (code == codes::Atch)
             --cursorRow_;
     }
-    if (before.StartsWith("OLD"))
+    if (before.StartsWith("OLD") || before.StartsWith("ALD"))
         cursorRow_ = branchTopRows_[0];
-    if (before.StartsWith("ALD"))
-        cursorRow_ = branchTopRows_[0];
+}
 
-    Place(code, h);
-    if (IsBoxCode(code) || code == codes::Call)
-        boxRow_ = cursorRow_;
-    if (IsBoxCode(code))
-        boxRows_ = 2;
+void LadderLayout::PlaceFillers(int h, int code)
+{
     if (IsBoxCode(code) || code == codes::For || code == codes::Dled) {
         ++cursorRow_;
         grid_.SetCode(cursorColumn_, cursorRow_, codes::Filler);
     }
+    // A box before a new rung leaves an empty row under its filler.
     const LineView next = Row(h + 1);
     const bool newRung
         = (next[0] == 'L' || next[0] == 'A' || next.StartsWith("NO") || next[0] == 'E') && !OpensRung(h + 1);

@@ -4,10 +4,25 @@
 // kept in values of its own, so a CALL and a counter in one network do not overwrite each other,
 // nor two counters or two CALLs of one rung.
 
+#include "quarel/ladder/layout/LadderGrid.h"
+
+#include <algorithm>
 #include <array>
 #include <vector>
 
 namespace quarel::ladder {
+
+// A CALL box with data pins, measured from the top of its enable's row: the pins stand 15 pixels
+// apart below the enable, and the frame reaches 45 pixels below the row's top past them.
+struct LadderCallBox {
+    static constexpr int PinPitch = 15;
+    static constexpr int FirstPin = 40;
+    static constexpr int Bottom(int pins) { return PinPitch * pins + 45; }
+    // The rows the box takes, the last pin's name a few pixels below the frame's foot included.
+    static constexpr int Rows(int pins) { return std::max(1, (Bottom(pins) + 5 + CellSize - 1) / CellSize); }
+    // The last row, from the enable's, that the frame reaches into.
+    static constexpr int LastRow(int pins) { return (Bottom(pins) - 1) / CellSize; }
+};
 
 struct LadderLayoutValues {
     static constexpr int StackDepth = 17;

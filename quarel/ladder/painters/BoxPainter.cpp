@@ -220,10 +220,10 @@ void BoxPainter::DrawEnabledBox(LadderPaintContext& ctx, int x, int y, int line,
 {
     constexpr int Left = 48;
     constexpr int Right = 102;
-    ctx.Canvas.Line(x, y + 25, x + Left, y + 25);
+    ctx.Canvas.Line(x, y + HalfCell, x + Left, y + HalfCell);
     ctx.Canvas.Box(x + Left, top, x + Right, bottom);
-    ctx.Input(x + Left, y + 25, line, 0);
-    ctx.Pass(x + Left, x + Right - 1, y + 25, line);
+    ctx.Input(x + Left, y + HalfCell, line, 0);
+    ctx.Pass(x + Left, x + Right - 1, y + HalfCell, line);
 }
 
 void BoxPainter::DrawBoxFrame(LadderPaintContext& ctx, int x, int y, int line, int bottom,

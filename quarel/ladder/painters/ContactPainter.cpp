@@ -87,15 +87,15 @@ int InGroup(int code)
 void ContactPainter::DrawRail(LadderPaintContext& ctx, int x, int y)
 {
     if (x == RailX)
-        ctx.Canvas.Line(x, y, x, y + 50);
+        ctx.Canvas.Line(x, y, x, y + CellSize);
 }
 
 void ContactPainter::DrawPlates(LadderPaintContext& ctx, int x, int y, int left, int right)
 {
-    const int lead = y + 25;
+    const int lead = y + HalfCell;
     DrawRail(ctx, x, y);
     ctx.Canvas.Line(x, lead, left, lead);
-    ctx.Canvas.Line(right, lead, x + 50, lead);
+    ctx.Canvas.Line(right, lead, x + CellSize, lead);
     ctx.Canvas.Line(left, y + 18, left, y + 32);
     ctx.Canvas.Line(right, y + 18, right, y + 32);
 }
@@ -117,11 +117,11 @@ void ContactPainter::DrawContact(LadderPaintContext& ctx, int x, int y, int line
             if ((v == 1) != IsNegatedContact(code) && ctx.Plc.PlcRunFlag == 1)
                 ctx.Canvas.PowerFlowSquare(x + 21, y + 21, x + 30, y + 30);
         }
-        ctx.Label(x + 25, y, TextAlignment::Centre, label);
+        ctx.Label(x + HalfCell, y, TextAlignment::Centre, label);
     }
     const int left = x + 18;
     const int right = x + 32;
-    const int lead = y + 25;
+    const int lead = y + HalfCell;
     DrawPlates(ctx, x, y, left, right);
     ctx.Canvas.Text(x + 26, y + 20, TextAlignment::Centre, ContactSymbol(code));
     if (edge) {
@@ -171,14 +171,14 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
             if (ctx.ShowsPowerFlow() && engine::CompareHoldsNow(ctx.Plc, text).value_or(false))
                 ctx.Canvas.PowerFlowSquare(x + 17, y + 21, x + 34, y + 30);
         }
-        ctx.Label(x + 25, y, TextAlignment::Centre, label1);
+        ctx.Label(x + HalfCell, y, TextAlignment::Centre, label1);
         ctx.Label(x + 23, y + 35, TextAlignment::Centre, label2);
     }
     // The plates stand far enough apart for "NOT" and a relation with its size ("<>R") to stand
     // between them a pixel clear of each.
     const int left = x + 12;
     const int right = x + 38;
-    const int lead = y + 25;
+    const int lead = y + HalfCell;
     DrawPlates(ctx, x, y, left, right);
     if (isNot) {
         ctx.Input(left, lead, line, 0);
@@ -193,7 +193,7 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
         const int inGroup = InGroup(code);
         symbol = std::string(Relations[inGroup % 6]) + Sizes[inGroup / 6];
     }
-    ctx.Canvas.Text(x + 25, y + 20, TextAlignment::Centre, symbol);
+    ctx.Canvas.Text(x + HalfCell, y + 20, TextAlignment::Centre, symbol);
 }
 
 void ContactPainter::DrawCoil(LadderPaintContext& ctx, int x, int y, int line, int code)
@@ -215,18 +215,18 @@ void ContactPainter::DrawCoil(LadderPaintContext& ctx, int x, int y, int line, i
     }
     const bool isCoil = codes::Coils.Holds(code);
     if (isCoil)
-        ctx.Label(x + 25, y, TextAlignment::Centre, label);
+        ctx.Label(x + HalfCell, y, TextAlignment::Centre, label);
     // A jump names its label where a coil names its bit: two jumps to different labels would
     // draw alike. A label number has no live value.
     if (code == codes::Jmp)
-        ctx.Label(x + 25, y, TextAlignment::Centre, operand);
+        ctx.Label(x + HalfCell, y, TextAlignment::Centre, operand);
     // A flow coil's word ("NEXT", "STOP") is wider than an output coil's letters: its arcs stand
     // further apart, so that the word stands inside them.
     const int spread = isCoil ? 0 : 7;
     DrawRail(ctx, x, y);
-    ctx.Canvas.Line(x, y + 25, x + 12 - spread, y + 25);
+    ctx.Canvas.Line(x, y + HalfCell, x + 12 - spread, y + HalfCell);
     if (TakesPowerFlow(code))
-        ctx.Input(x + 12 - spread, y + 25, line, 0);
+        ctx.Input(x + 12 - spread, y + HalfCell, line, 0);
     ctx.Canvas.Arc(
         x + 11 - spread, y + 18, x + 30 - spread, y + 32, x + 15 - spread, y + 18, x + 15 - spread, y + 32);
     ctx.Canvas.Arc(
@@ -243,11 +243,11 @@ void ContactPainter::DrawLabelBox(LadderPaintContext& ctx, int x, int y, int lin
     const int comma = LadderText::LastOf(text, ',', 11, 16);
     if (comma >= 0)
         operand = LadderText::Span(text, 7, comma);
-    ctx.Canvas.Text(x + 25, y, TextAlignment::Centre, operand);
+    ctx.Canvas.Text(x + HalfCell, y, TextAlignment::Centre, operand);
     DrawRail(ctx, x, y);
-    ctx.Canvas.Line(x, y + 25, x + 18, y + 25);
+    ctx.Canvas.Line(x, y + HalfCell, x + 18, y + HalfCell);
     ctx.Canvas.Box(x + 5, y + 15, x + 45, y + 45);
-    ctx.Canvas.Text(x + 25, y + 20, TextAlignment::Centre, code == 353 ? "LBL" : "SCR");
+    ctx.Canvas.Text(x + HalfCell, y + 20, TextAlignment::Centre, code == 353 ? "LBL" : "SCR");
 }
 
 } // namespace quarel::ladder

@@ -5,6 +5,7 @@
 // with their top at y, left, centred on or ending at x.
 
 #include "platform/drawing/Colour.h"
+#include "quarel/ladder/layout/LadderGrid.h"
 
 #include <string_view>
 
@@ -14,10 +15,6 @@ enum class TextAlignment { Left, Centre, Right };
 
 // The x of the left rail, where every rung takes its power; nothing of a rung lies left of it.
 inline constexpr int RailX = 10;
-
-// A cell of the grid is a square of this many pixels, an element's lead across its middle.
-inline constexpr int CellSize = 50;
-inline constexpr int HalfCell = CellSize / 2;
 
 struct LadderTextSize {
     int Width = 0;

@@ -44,6 +44,9 @@ struct LadderHeldLabel {
     std::size_t Before = 0;
     int Lead = 0;
     bool Under = false;
+    // The height of the text rows put in right where it stood, which moved it down: it may stand
+    // up to so much higher, where its element stays below it.
+    int RowsAbove = 0;
 };
 
 struct LadderHeldRung {

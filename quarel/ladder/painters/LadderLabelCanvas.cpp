@@ -37,6 +37,9 @@ LadderHeldCall HeldText(
 
 void LadderLabelCanvas::Hold(LadderHeldCall call)
 {
+    // A rung's painters make some tens of calls.
+    if (drawn_.Calls.empty())
+        drawn_.Calls.reserve(64);
     drawn_.Calls.push_back(std::move(call));
 }
 
@@ -98,16 +101,6 @@ void LadderLabelCanvas::SmallText(int x, int y, TextAlignment alignment, std::st
 
 namespace {
 
-// What one rung's placing may spend, in places tried for its labels (each some tens of
-// nanoseconds, the toolkit's measuring aside): a share for each label, so that it grows with the
-// program as the check's budget does, up to a cap that keeps a rung's placing within some
-// milliseconds. The rungs programs draw spend far less: a label that needs a text row some
-// hundreds, one that finds no room anywhere a few thousand, twenty compares in parallel with long
-// constants 15,000.
-constexpr long long StepsBase = 1 << 14;
-constexpr long long StepsPerLabel = 1 << 12;
-constexpr long long StepsCap = 1 << 18;
-
 // A live value takes what room the operands leave: the labels stand with their values unless
 // those leave out more operands than placing the operands alone does.
 LadderLabelPlacer::Placing ValuesWhereTheyFit(
@@ -125,7 +118,6 @@ int LadderLabelCanvas::Flush(int foot, bool inView)
         Hand({});
         return 0;
     }
-    long long steps = std::min(StepsBase + StepsPerLabel * static_cast<long long>(labels.size()), StepsCap);
     const bool values = std::any_of(labels.begin(), labels.end(),
         [](const LadderHeldLabel& l) { return labels::OperandOf(l.Words) != l.Words; });
 
@@ -137,10 +129,10 @@ int LadderLabelCanvas::Flush(int foot, bool inView)
             Hand({});
             return rows_.Height();
         }
-        Placing placing = Place(foot, values, steps);
+        Placing placing = Place(foot, values);
         // The operands are placed alone only where a value crowded one out.
         if (values && !placing.LeftOut.empty())
-            placing = ValuesWhereTheyFit(std::move(placing), Place(foot, false, steps));
+            placing = ValuesWhereTheyFit(std::move(placing), Place(foot, false));
         Hand(placing);
         return rows_.Height();
     }
@@ -148,42 +140,37 @@ int LadderLabelCanvas::Flush(int foot, bool inView)
     // Where every label stands where its painter put it, value and all, each operand alone would
     // too, within the same place: the rung takes no rows.
     if (values && inView) {
-        if (std::optional<Placing> home = Placer(foot, steps).AllAtHome(true)) {
+        if (std::optional<Placing> home = Placer(foot).AllAtHome(true)) {
             Hand(*home);
             return 0;
         }
-    } else if (values) {
+    } else if (values && Placer(foot).AllAtHome(false)) {
         // Out of view, the same rows without the values: where every operand stands where its
         // painter put it, the rung takes none, whether the values have room there or not (a value
-        // only widens its operand's place). Else neither have, and the try with the values spends
-        // a step for each label, as each is tried on one line where it stands.
-        const long long before = steps;
-        if (Placer(foot, steps).AllAtHome(false)) {
-            Hand({});
-            return 0;
-        }
-        steps = before - static_cast<long long>(labels.size());
+        // only widens its operand's place). Else neither have, and the try spent as much.
+        Hand({});
+        return 0;
     }
     // The rows are found for the operands alone, so that no live value moves what follows.
-    Placing alone = Place(foot, false, steps);
+    Placing alone = Place(foot, false);
     if (!alone.LeftOut.empty()) {
         LadderTextRowSearch search(target_, drawn_, top_, foot, rows_, manyLines_);
         search.Run(
             alone.LeftOut,
             [&] {
-                alone = Place(foot, false, steps);
+                alone = Place(foot, false);
                 return alone.LeftOut;
             },
-            steps);
+            [&] { return placer_->Spent(); });
     }
     if (!inView)
         Hand({});
     else
-        Hand(values ? ValuesWhereTheyFit(Place(foot, true, steps), std::move(alone)) : alone);
+        Hand(values ? ValuesWhereTheyFit(Place(foot, true), std::move(alone)) : alone);
     return rows_.Height();
 }
 
-LadderLabelPlacer& LadderLabelCanvas::Placer(int foot, long long& steps)
+LadderLabelPlacer& LadderLabelCanvas::Placer(int foot)
 {
     if (placer_ && placerRows_ == rows_.Revision() && placerManyLines_ == manyLines_)
         return *placer_;
@@ -198,7 +185,7 @@ LadderLabelPlacer& LadderLabelCanvas::Placer(int foot, long long& steps)
     if (placer_)
         placer_->Reset(rung);
     else
-        placer_.emplace(target_, rung, steps);
+        placer_.emplace(target_, rung);
     return *placer_;
 }
 

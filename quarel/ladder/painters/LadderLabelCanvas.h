@@ -3,11 +3,12 @@
 // across an element (a line, box, arc or power-flow mark), outside the rung or within a few
 // pixels of the rail. Everything the painters draw is held and then handed on in its order. A
 // label that has no room where it stands is moved (along its element when it is centred over
-// it, or a line down or up); a live value that finds no room is left out, its operand standing
-// where it stands; an operand too long for its place is drawn in the smaller font, on two lines,
-// or beside its neighbours moved aside along their elements. Nothing else moves, but where an
-// operand finds no room at all: then the rung takes a text row for it (and more lines where two
-// are too wide), everything below the row moved down, the wires across it stretched.
+// it, or a line down or up); a live value that finds no room stands on a line of its own above
+// its operand, or is left out, its operand standing where it stands; an operand too long for its
+// place is drawn in the smaller font, on two lines, or beside its neighbours moved aside along
+// their elements. Nothing else moves, but where an operand finds no room at all: then the rung
+// takes a text row for it (and more lines where two are too wide), everything below the row
+// moved down, the wires across it stretched.
 //
 // The placing is the label placer's (LadderLabelPlacer.h), the rows the text row search's
 // (LadderTextRowSearch.h); the canvas holds the rung and chooses between placings.
@@ -62,10 +63,11 @@ private:
 
     void Hold(LadderHeldCall call);
     void HoldLabel(int x, int y, TextAlignment alignment, std::string_view text, bool small);
-    // The placer of the rung as it stands with the rows, made again when they change; every
-    // placing of it starts from the labels where their painters put them.
-    LadderLabelPlacer& Placer(int foot, long long& steps);
-    Placing Place(int foot, bool values, long long& steps) { return Placer(foot, steps).Place(values); }
+    // The placer of the rung as it stands with the rows, set again when they change; every
+    // placing of it starts from the labels where their painters put them, and spends from the
+    // budget it holds for the rung.
+    LadderLabelPlacer& Placer(int foot);
+    Placing Place(int foot, bool values) { return Placer(foot).Place(values); }
     // Hands everything held on to the target, in its order, the labels as placed.
     void Hand(const Placing& placing);
 

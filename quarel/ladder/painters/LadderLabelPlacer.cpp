@@ -11,10 +11,26 @@ namespace quarel::ladder {
 using labels::Area;
 using Whose = labels::TakenAreas::Whose;
 
-LadderLabelPlacer::LadderLabelPlacer(const LadderCanvas& fonts, const Rung& rung, long long& steps)
+// A label slides along its element by up to half a cell either way, each place a bit of a shift set.
+static_assert(HalfCell <= labels::MostReach);
+
+namespace {
+
+// What one rung's placings may spend, in tests of an area (each some tens of nanoseconds, the
+// toolkit's measuring aside): a share for each label, so that it grows with the program as the
+// check's budget does, up to a cap that keeps a rung's placing within some milliseconds. The
+// rungs programs draw spend far less: two compares whose masks take text rows about a thousand,
+// 39 rows of six compares against long constants, each row taking a text row, about 190,000.
+constexpr long long StepsBase = 1 << 12;
+constexpr long long StepsPerLabel = 1 << 10;
+constexpr long long StepsCap = 1 << 18;
+
+} // namespace
+
+LadderLabelPlacer::LadderLabelPlacer(const LadderCanvas& fonts, const Rung& rung)
     : fonts_(fonts)
     , rung_(rung)
-    , steps_(steps)
+    , steps_(std::min(StepsBase + StepsPerLabel * static_cast<long long>(rung.Held->Labels.size()), StepsCap))
 {
     for (auto& widths : characters_)
         widths.fill(-1);
@@ -24,7 +40,7 @@ LadderLabelPlacer::LadderLabelPlacer(const LadderCanvas& fonts, const Rung& rung
         return;
     // The forms view the labels' texts, which stay where they are from here on.
     for (Label& l : labels_)
-        l.Now = l.Home = Measured(Shaped(l, l.Operand, l.Held->Small));
+        l.Now = l.Home = Shaped(l, l.Operand, l.Held->Small);
     GroupThePinsOfEachBox();
     FindTheNeighboursAlongEachLead();
     ListWhatIsTaken();
@@ -67,8 +83,11 @@ LadderLabelPlacer::Placing LadderLabelPlacer::Place(bool values)
 
 std::optional<LadderLabelPlacer::Placing> LadderLabelPlacer::AllAtHome(bool values)
 {
+    const long long before = steps_;
     Begin(values);
-    if (!KeepThoseThatFit().empty())
+    const bool fit = KeepThoseThatFit().empty();
+    steps_ = before - static_cast<long long>(labels_.size());
+    if (!fit)
         return std::nullopt;
     return Result();
 }
@@ -87,6 +106,7 @@ void LadderLabelPlacer::Begin(bool values)
         l.Dx = 0;
         l.Dy = 0;
         l.Taken = { l.HomeArea };
+        l.First = l.HomeFirst;
     }
 }
 
@@ -106,16 +126,15 @@ std::vector<int> LadderLabelPlacer::MoveOrShorten(const std::vector<int>& rest)
     std::vector<int> stuck;
     for (const int i : rest) {
         const Label& l = labels_[static_cast<std::size_t>(i)];
-        // A live value moves with its operand or is left out, never cut: a number cut short
-        // reads as another number.
+        // A live value moves with its operand, or stands a line above it, or is left out, never
+        // cut: a number cut short reads as another number.
         if (l.Words != l.Operand
-            && (Anywhere(i, Shaped(l, l.Words, l.Held->Small))
-                || Stays(i, Shaped(l, l.Operand, l.Held->Small))))
+            && (Anywhere(i, Shaped(l, l.Words, l.Held->Small)) || ValueAbove(i) || Stays(i, l.Home)))
             continue;
         // An operand with no room in the usual font, a long constant, is drawn whole in the
         // smaller one where it stands, or moved.
         const Form small = Shaped(l, l.Operand, true);
-        if (Stays(i, small) || (!l.Held->Small && Moved(i, Shaped(l, l.Operand, false))) || Moved(i, small))
+        if (Stays(i, small) || (!l.Held->Small && Moved(i, l.Home)) || Moved(i, small))
             continue;
         stuck.push_back(i);
     }
@@ -155,6 +174,17 @@ LadderLabelPlacer::Form LadderLabelPlacer::Shaped(
 {
     Form f { words, small, split, rest, {}, 0, false };
     const labels::Lines lines = labels::LinesOf(words, split, rest);
+    // On one line the form is one text, measured once for the label: as cheaply as the least of it.
+    if (lines.Count == 1) {
+        std::optional<LadderTextSize>& size
+            = (words.data() == l.Operand.data() ? l.OperandSize : l.WordsSize)[small ? 1 : 0];
+        if (!size)
+            size = small ? fonts_.MeasureSmall(words) : fonts_.Measure(words);
+        f.Sizes[0] = *size;
+        f.Count = 1;
+        f.Measured = true;
+        return f;
+    }
     int& height = heights_[small ? 1 : 0];
     if (height < 0)
         height = (small ? fonts_.MeasureSmall("0") : fonts_.Measure("0")).Height;
@@ -179,6 +209,14 @@ const std::vector<int>& LadderLabelPlacer::LeastWidths(
             least.push_back(least.back() + LeastWidth(words.substr(i, 1), small));
     }
     return least;
+}
+
+LadderLabelPlacer::Form LadderLabelPlacer::MeasuredForm(
+    std::string_view words, bool small, std::size_t split, std::size_t rest) const
+{
+    Form f { words, small, split, rest, {}, labels::LinesOf(words, split, rest).Count, false };
+    Measured(f);
+    return f;
 }
 
 const LadderLabelPlacer::Form& LadderLabelPlacer::Measured(const Form& f) const
@@ -251,6 +289,7 @@ void LadderLabelPlacer::CollectAreas()
 
 void LadderLabelPlacer::CollectLabels()
 {
+    labels_.reserve(rung_.Held->Labels.size());
     for (const LadderHeldLabel& held : rung_.Held->Labels) {
         Label l;
         l.Held = &held;
@@ -282,11 +321,40 @@ void LadderLabelPlacer::GroupThePinsOfEachBox()
 // of the places where the others' painters put them.
 void LadderLabelPlacer::FindTheNeighboursAlongEachLead()
 {
-    for (Label& l : labels_)
-        for (const Label& o : labels_)
-            if (l.Held->Alignment == TextAlignment::Centre && o.Held->Alignment == TextAlignment::Centre
-                && o.Held->Lead == l.Held->Lead && o.Held->Under == l.Held->Under && o.Held->X != l.Held->X)
-                l.Neighbours.push_back(o.Held->X);
+    const auto neighbours = [](const LadderHeldLabel& l, const LadderHeldLabel& o) {
+        return l.Alignment == TextAlignment::Centre && o.Alignment == TextAlignment::Centre
+            && o.Lead == l.Lead && o.Under == l.Under && o.X != l.X;
+    };
+    // A few labels are each compared with every other.
+    if (labels_.size() <= 32) {
+        for (Label& l : labels_)
+            for (const Label& o : labels_)
+                if (neighbours(*l.Held, *o.Held))
+                    l.Neighbours.push_back(o.Held->X);
+        return;
+    }
+    // Many are sorted by lead and side, each side of a lead found at once.
+    std::vector<int> centred;
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        if (labels_[i].Held->Alignment == TextAlignment::Centre)
+            centred.push_back(static_cast<int>(i));
+    const auto side = [&](int i) {
+        const LadderHeldLabel& l = *labels_[static_cast<std::size_t>(i)].Held;
+        return std::pair { l.Lead, l.Under };
+    };
+    std::stable_sort(centred.begin(), centred.end(), [&](int a, int b) { return side(a) < side(b); });
+    for (auto first = centred.begin(); first != centred.end();) {
+        const auto last = std::find_if(first, centred.end(), [&](int i) { return side(i) != side(*first); });
+        for (auto l = first; l != last; ++l) {
+            Label& label = labels_[static_cast<std::size_t>(*l)];
+            for (auto o = first; o != last; ++o) {
+                const int x = labels_[static_cast<std::size_t>(*o)].Held->X;
+                if (x != label.Held->X)
+                    label.Neighbours.push_back(x);
+            }
+        }
+        first = last;
+    }
 }
 
 // The squares span what is drawn and the places a label may move to.
@@ -329,6 +397,7 @@ void LadderLabelPlacer::KeepEachHome()
         l.HomeBottom = home[3];
         l.HomeArea = texts_.Add(home, static_cast<int>(i));
         l.Taken = { l.HomeArea };
+        l.First = l.HomeFirst = home;
     }
     homes_.resize(groups_.size());
     for (std::size_t g = 0; g < groups_.size(); ++g) {
@@ -415,6 +484,7 @@ void LadderLabelPlacer::Put(Label& l, const Form& f, int dx, int dy, const Areas
     l.Taken.clear();
     for (const Area& a : areas)
         l.Taken.push_back(texts_.Add(a, owner));
+    l.First = areas.front();
     l.Now = f;
     l.Dx = dx;
     l.Dy = dy;
@@ -426,11 +496,11 @@ bool LadderLabelPlacer::Take(int owner, const Form& f, int dx, int dy)
 {
     Label& l = labels_[static_cast<std::size_t>(owner)];
     if (!f.Measured) {
-        for (const Area& a : AreasOf(l, f, dx, dy))
-            if (!Clear(owner, a) || !texts_.Free(a, owner)) {
-                --steps_;
+        for (const Area& a : AreasOf(l, f, dx, dy)) {
+            --steps_;
+            if (!Clear(owner, a) || !texts_.Free(a, owner))
                 return false;
-            }
+        }
         Measured(f);
     }
     const Areas areas = AreasOf(l, f, dx, dy);
@@ -441,14 +511,24 @@ bool LadderLabelPlacer::Take(int owner, const Form& f, int dx, int dy)
     return true;
 }
 
+// The value and its "=" on a line of their own right above the operand, which stays where it
+// stands: where a wire beside the operand leaves no room for both on one line.
+bool LadderLabelPlacer::ValueAbove(int owner)
+{
+    // Its lines, the value and the operand, are texts measured anyway.
+    const Label& l = labels_[static_cast<std::size_t>(owner)];
+    const Form f = MeasuredForm(l.Words, l.Held->Small, l.Words.size() - l.Operand.size());
+    return Take(owner, f, 0, -f.Sizes[0].Height);
+}
+
 bool LadderLabelPlacer::Centred(int owner) const
 {
     return labels_[static_cast<std::size_t>(owner)].Held->Alignment == TextAlignment::Centre;
 }
 
 // The label takes the form at the first free place of those it may move to, nearest first: along
-// its element by up to half a cell when it is centred over it, then a line down or up. None is
-// tried once the steps are spent.
+// its element by up to half a cell when it is centred over it, then a line down or up, then up
+// into the text rows that went in where it stood. None is tried once the steps are spent.
 bool LadderLabelPlacer::Moved(int owner, const Form& f)
 {
     if (Spent())
@@ -456,13 +536,19 @@ bool LadderLabelPlacer::Moved(int owner, const Form& f)
     if (Centred(owner) && Slides(owner, f))
         return true;
     const int height = f.Sizes[0].Height;
-    return Take(owner, f, 0, height) || Take(owner, f, 0, -height);
+    if (Take(owner, f, 0, height) || Take(owner, f, 0, -height))
+        return true;
+    // Up into the text rows put in where it stood, a line at a time, then as high as they reach.
+    const int above = labels_[static_cast<std::size_t>(owner)].Held->RowsAbove;
+    for (int dy = 2 * height; dy < above; dy += height)
+        if (Take(owner, f, 0, -dy))
+            return true;
+    return above > height && Take(owner, f, 0, -above);
 }
 
 // The label takes the form moved along its element, at the first of the places (1, -1, 2, -2
-// ... pixels) that is free, the steps spent as trying each in turn would: a step for
-// every line tried, up to the first that does not fit. The places are found for each line at
-// once, from the areas it would meet along the row.
+// ... pixels) that is free. The places are found for each line at once, from the areas it would
+// meet along the row: a step for each line looked at.
 bool LadderLabelPlacer::Slides(int owner, const Form& f)
 {
     Label& l = labels_[static_cast<std::size_t>(owner)];
@@ -475,19 +561,17 @@ bool LadderLabelPlacer::Slides(int owner, const Form& f)
         std::uint64_t open = slides;
         blocked.fill(~std::uint64_t { 0 });
         for (int i = 0; i < home.Count && open != 0; ++i) {
+            --steps_;
             const Area& a = home.At[static_cast<std::size_t>(i)];
             blocked[static_cast<std::size_t>(i)] = Unclear(owner, a) | texts_.Meeting(a, HalfCell, owner);
             open &= ~blocked[static_cast<std::size_t>(i)];
         }
         return open;
     };
+    // Nowhere along the row has room even for the least its lines measure: it is not measured.
     if (!f.Measured) {
-        // Nowhere along the row has room even for the least its lines measure: each place tried
-        // spends a step.
-        if (blockedAt(AreasOf(l, f, 0, 0)) == 0) {
-            steps_ -= 2 * HalfCell;
+        if (blockedAt(AreasOf(l, f, 0, 0)) == 0)
             return false;
-        }
         Measured(f);
     }
     const Areas home = AreasOf(l, f, 0, 0);
@@ -497,7 +581,6 @@ bool LadderLabelPlacer::Slides(int owner, const Form& f)
             int fit = 0;
             while (fit < home.Count && !(blocked[static_cast<std::size_t>(fit)] >> (dx + HalfCell) & 1))
                 ++fit;
-            steps_ -= std::min(fit + 1, home.Count);
             if (fit == home.Count) {
                 Put(l, f, dx, 0, AreasOf(l, f, dx, 0));
                 return true;
@@ -554,7 +637,7 @@ template <typename F> bool LadderLabelPlacer::AnyManyLineForm(const Label& l, F 
 void LadderLabelPlacer::Shift(int owner, const Form& f, int dx, int dy, const Area& area)
 {
     Label& l = labels_[static_cast<std::size_t>(owner)];
-    journal_.push_back({ owner, l.Now, l.Dx, l.Dy, l.Taken });
+    journal_.push_back({ owner, l.Now, l.Dx, l.Dy, l.Taken, l.First });
     Areas one;
     one.At[0] = area;
     one.Count = 1;
@@ -574,6 +657,7 @@ void LadderLabelPlacer::RollBack(std::size_t mark)
         l.Now = b.Now;
         l.Dx = b.Dx;
         l.Dy = b.Dy;
+        l.First = b.First;
         journal_.pop_back();
     }
 }
@@ -586,28 +670,29 @@ bool LadderLabelPlacer::Shove(int owner, int away, int depth)
     const Label& n = labels_[static_cast<std::size_t>(owner)];
     if (!Centred(owner) || n.Now.Split != 0 || n.Taken.empty() || depth > 8)
         return false;
-    // The places along the row that are clear but of other labels, found at once; each place
-    // tried spends a step.
-    const Area home = AreasOf(n, n.Now, 0, n.Dy).front();
+    // The places along the row that are clear but of other labels, found at once: a step for
+    // what it meets there, one for the other labels near and one for those met at each place.
+    steps_ -= 2;
+    const Area home { n.First[0] - n.Dx, n.First[1], n.First[2] - n.Dx, n.First[3] };
     const std::uint64_t open = ~(Unclear(owner, home) | texts_.Meeting(home, HalfCell, owner, Whose::Fixed));
     // The other labels near, found once; those met at each place, in the order FreeOfFixed meets
     // them. The list serves this call alone: the labels shoved from here find their own.
     texts_.LabelsNear(home, HalfCell, owner, near_);
     std::vector<int> met;
     for (int d = 1; std::abs(n.Dx + away * d) <= HalfCell; ++d) {
-        --steps_;
         if (!(open >> (n.Dx + away * d + HalfCell) & 1))
             continue;
+        --steps_;
         const int shift = n.Dx + away * d;
         const Area there { home[0] + shift, home[1], home[2] + shift, home[3] };
-        met.clear();
-        texts_.LabelsMet(near_, there, shift, met);
-        // One behind it keeps meeting it the nearer it stays.
-        if (std::any_of(met.begin(), met.end(), [&](int k) {
-                const Label& o = labels_[static_cast<std::size_t>(k)];
-                return (Middle(AreasOf(o, o.Now, o.Dx, o.Dy).front()) - Middle(there)) * away <= 0;
+        // One met there that stands behind it keeps meeting it the nearer it stays.
+        if (std::any_of(near_.begin(), near_.end(), [&](const labels::TakenAreas::Near& m) {
+                return shift >= m.Lo && shift <= m.Hi
+                    && (Middle(labels_[static_cast<std::size_t>(m.Owner)].First) - Middle(there)) * away <= 0;
             }))
             continue;
+        met.clear();
+        texts_.LabelsMet(near_, there, shift, met);
         const std::size_t mark = journal_.size();
         Shift(owner, n.Now, shift, n.Dy, there);
         for (const int k : met)
@@ -633,7 +718,7 @@ bool LadderLabelPlacer::MakesRoom(int owner, const Form& f, int dx, int dy)
     Shift(owner, f, dx, dy, area);
     for (const int k : met) {
         const Label& o = labels_[static_cast<std::size_t>(k)];
-        const int side = Middle(AreasOf(o, o.Now, o.Dx, o.Dy).front()) - Middle(area);
+        const int side = Middle(o.First) - Middle(area);
         if (side == 0 || !Shove(k, side > 0 ? 1 : -1, 1)) {
             RollBack(mark);
             return false;
@@ -644,9 +729,9 @@ bool LadderLabelPlacer::MakesRoom(int owner, const Form& f, int dx, int dy)
 }
 
 // The operand on one line with its neighbours moved aside, in the usual font and then in the
-// smaller one, where it stands or near it, at the places Moved tries in its order. Along the row, only where
-// it is clear but of other labels is a place tried with its neighbours moved; at the others the
-// step a try spends is spent.
+// smaller one, where it stands or near it, at the places Moved tries in its order. Along the
+// row, only where it is clear but of other labels is a place tried with its neighbours moved,
+// those places found at once for a step.
 bool LadderLabelPlacer::MakesRoomAnywhere(int owner)
 {
     const Label& l = labels_[static_cast<std::size_t>(owner)];
@@ -660,17 +745,15 @@ bool LadderLabelPlacer::MakesRoomAnywhere(int owner)
         if (Spent())
             continue;
         if (Centred(owner)) {
+            --steps_;
             const Area home = AreasOf(l, f, 0, 0).front();
             const std::uint64_t tried
                 = ~(Unclear(owner, home) | texts_.Meeting(home, HalfCell, owner, Whose::Fixed))
                 & texts_.Meeting(home, HalfCell, owner, Whose::Labels);
             for (int d = 1; d <= HalfCell; ++d)
-                for (const int dx : { d, -d }) {
-                    if (!(tried >> (dx + HalfCell) & 1))
-                        --steps_;
-                    else if (MakesRoom(owner, f, dx, 0))
+                for (const int dx : { d, -d })
+                    if ((tried >> (dx + HalfCell) & 1) && MakesRoom(owner, f, dx, 0))
                         return true;
-                }
         }
         const int height = f.Sizes[0].Height;
         if (MakesRoom(owner, f, 0, height) || MakesRoom(owner, f, 0, -height))

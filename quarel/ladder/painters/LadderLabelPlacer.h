@@ -1,10 +1,12 @@
 #pragma once
 // Places one rung's labels (LadderLabelCanvas.h says where a label may go), step by step: the
-// labels that fit where they stand keep their place; the others are moved, or drawn without
-// their live value or in the smaller font; what still finds no room is drawn whole on two lines
-// or beside its neighbours moved aside (or, where the rung allows it, on more lines), or left
-// out. Each place tried is a step spent from the rung's budget; once they are spent, a label
-// that does not fit where it stands is left out.
+// labels that fit where they stand keep their place; the others are moved, or drawn with their
+// live value on a line above, or without it, or in the smaller font; what still finds no room is
+// drawn whole on two lines or beside its neighbours moved aside (or, where the rung allows it, on
+// more lines), or left out. The placer holds the rung's budget, given in steps, and spends from
+// it what each try costs: a step for every test of an area against what stands there, whatever
+// the test looks at at once (a slide along a row tests each line once for all its places). Once
+// the steps are spent, a label that does not fit where it stands is left out.
 
 #include "quarel/ladder/painters/LadderCanvas.h"
 #include "quarel/ladder/painters/LadderHeldRung.h"
@@ -41,8 +43,7 @@ public:
         std::vector<std::size_t> LeftOut;
     };
 
-    // `steps` is the rung's budget, spent by every placing of it.
-    LadderLabelPlacer(const LadderCanvas& fonts, const Rung& rung, long long& steps);
+    LadderLabelPlacer(const LadderCanvas& fonts, const Rung& rung);
     // The same rung with other text rows in: its calls and labels as they were, moved down where
     // rows went in. What the rows do not move is kept: the texts' sizes, the labels' forms, the
     // pins of each box and the neighbours along each lead.
@@ -51,8 +52,14 @@ public:
     // Each placing starts from the labels where their painters put them. With `values` false,
     // each label is placed as its operand alone.
     Placing Place(bool values);
-    // Every label where its painter put it, or nothing where one has no room there.
+    // Every label where its painter put it, or nothing where one has no room there. It costs a
+    // step for each label, with their values or without, so that a rung whose operands are tried
+    // alone spends as one whose values are.
     std::optional<Placing> AllAtHome(bool values);
+
+    // The rung's budget is spent: each placing after this leaves out what does not fit where it
+    // stands.
+    bool Spent() const { return steps_ <= 0; }
 
 private:
     using Area = labels::Area;
@@ -79,6 +86,9 @@ private:
         // measure in either font: none until a form of them is first shaped.
         mutable std::array<std::vector<int>, 2> OperandLeast;
         mutable std::array<std::vector<int>, 2> WordsLeast;
+        // Its operand's size on one line in either font, and its words', once measured.
+        mutable std::array<std::optional<LadderTextSize>, 2> OperandSize;
+        mutable std::array<std::optional<LadderTextSize>, 2> WordsSize;
         // Its operand where its painter put it; as it stands now, moved by Dx, Dy, and the areas
         // it takes.
         Form Home;
@@ -86,6 +96,9 @@ private:
         int Dx = 0;
         int Dy = 0;
         std::vector<int> Taken;
+        // Its first line's area as it stands now, and where its operand stands at home.
+        Area First {};
+        Area HomeFirst {};
         // The rows its operand takes where it stands, and the labels put at the same x with the
         // same alignment: the other pins of its box.
         int HomeTop = 0;
@@ -102,6 +115,7 @@ private:
         int Dx;
         int Dy;
         std::vector<int> Taken;
+        Area First;
     };
     struct Areas {
         // Those past Count are never read.
@@ -130,6 +144,7 @@ private:
         std::size_t rest = 0) const;
     const std::vector<int>& LeastWidths(const Label& l, std::string_view words, bool small) const;
     const Form& Measured(const Form& f) const;
+    Form MeasuredForm(std::string_view words, bool small, std::size_t split = 0, std::size_t rest = 0) const;
     int LeastWidth(std::string_view line, bool small) const;
     // The areas of the rung's elements and texts where they stand.
     void CollectAreas();
@@ -149,6 +164,7 @@ private:
     bool Stays(int owner, const Form& f) { return Take(owner, f, 0, 0); }
     bool Moved(int owner, const Form& f);
     bool Slides(int owner, const Form& f);
+    bool ValueAbove(int owner);
     std::uint64_t Unclear(int owner, const Area& area) const;
     bool Anywhere(int owner, const Form& f) { return Stays(owner, f) || Moved(owner, f); }
     void GiveUp(Label& l);
@@ -160,11 +176,11 @@ private:
     bool Shove(int owner, int away, int depth);
     bool MakesRoom(int owner, const Form& f, int dx, int dy);
     bool MakesRoomAnywhere(int owner);
-    bool Spent() const { return steps_ <= 0; }
 
     const LadderCanvas& fonts_;
     Rung rung_;
-    long long& steps_;
+    // What the rung's placings may still spend.
+    long long steps_;
     std::vector<Area> elementAreas_;
     std::vector<Area> uprightAreas_;
     std::vector<Area> textAreas_;

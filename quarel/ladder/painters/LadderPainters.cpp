@@ -89,7 +89,7 @@ public:
             else if (y2 < y1)
                 Drawn.emplace_back(y2 + 1, y1 + 1);
         } else if (y1 == y2 && std::min(x1, x2) == RailX) {
-            const int row = (y1 - top_) / 50;
+            const int row = (y1 - top_) / CellSize;
             FirstRow = std::min(FirstRow, row);
             LastRow = std::max(LastRow, row);
         }
@@ -136,14 +136,14 @@ int LadderPainters::DrawRung(LadderPaintContext& ctx, const std::vector<LadderWi
     RailCanvas rail(ctx.Canvas, top);
     LadderPaintContext drawing { rail, ctx.Plc, ctx.ProgramStatus, ctx.Grid, ctx.Values };
     for (const LadderWire& w : wires) {
-        int x1 = 50 * w.From + 10;
-        int x2 = 50 * w.To + 10;
-        int y1 = 50 * w.At + 25 + top;
+        int x1 = RailX + CellSize * w.From;
+        int x2 = RailX + CellSize * w.To;
+        int y1 = top + CellSize * w.At + HalfCell;
         int y2 = y1;
         if (w.Vertical) {
-            x1 = x2 = 50 * w.At + 10;
-            y1 = 50 * w.From + 25 + top;
-            y2 = 50 * w.To + 25 + top;
+            x1 = x2 = RailX + CellSize * w.At;
+            y1 = top + CellSize * w.From + HalfCell;
+            y2 = top + CellSize * w.To + HalfCell;
         }
         rail.Line(x1, y1, x2, y2);
         // A line leaves out its end point; the wire takes it, so that it meets what it joins
@@ -157,9 +157,9 @@ int LadderPainters::DrawRung(LadderPaintContext& ctx, const std::vector<LadderWi
             const LadderCell cell = ctx.Grid.Get(i, j);
             if (cell.Code == 0)
                 continue;
-            ctx.Canvas.Terminal(
-                { LadderTerminal::Kind::Element, 50 * i + 10, 50 * j + top, 0, cell.Line, 0, false });
-            Draw(drawing, 50 * i + 10, 50 * j + top, cell.Line, cell.Code);
+            ctx.Canvas.Terminal({ LadderTerminal::Kind::Element, RailX + CellSize * i, top + CellSize * j, 0,
+                cell.Line, 0, false });
+            Draw(drawing, RailX + CellSize * i, top + CellSize * j, cell.Line, cell.Code);
             if (cell.Code > 0)
                 lowest = std::max(lowest, j);
         }
@@ -168,8 +168,8 @@ int LadderPainters::DrawRung(LadderPaintContext& ctx, const std::vector<LadderWi
     // beside rows that start further in.
     if (rail.FirstRow <= rail.LastRow) {
         std::sort(rail.Drawn.begin(), rail.Drawn.end());
-        int y = top + 50 * rail.FirstRow;
-        const int end = top + 50 * rail.LastRow + 50;
+        int y = top + CellSize * rail.FirstRow;
+        const int end = top + CellSize * (rail.LastRow + 1);
         for (const auto& [from, to] : rail.Drawn) {
             if (from > y)
                 ctx.Canvas.Line(RailX, y, RailX, std::min(from, end));

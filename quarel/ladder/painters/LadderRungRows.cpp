@@ -131,7 +131,13 @@ void LadderRungRows::Lower(const LadderHeldRung& drawn, LadderHeldRung& lowered)
         }
     }
     for (std::size_t k = 0; k < drawn.Labels.size(); ++k) {
-        lowered.Labels[k].Y = down(drawn.Labels[k].Y);
+        // A label under its element's lead stays by the element above it, the rows at its y
+        // opening below it; one over its lead moves down with the element below it, and may stand
+        // up into the rows.
+        const LadderHeldLabel& d = drawn.Labels[k];
+        LadderHeldLabel& l = lowered.Labels[k];
+        l.Y = d.Under ? downEdge(d.Y) : down(d.Y);
+        l.RowsAbove = l.Y - downEdge(d.Y);
         lowered.Labels[k].Lead = down(drawn.Labels[k].Lead);
     }
 }

@@ -166,8 +166,11 @@ void FixedAreas::Reset(const std::vector<Area>& areas)
     areas_.clear();
     starts_.clear();
     wide_.clear();
-    if (areas.empty())
+    few_ = areas.size() <= Few;
+    if (few_) {
+        areas_ = areas;
         return;
+    }
     int first = std::numeric_limits<int>::max();
     int last = std::numeric_limits<int>::min();
     for (const Area& a : areas) {
@@ -209,12 +212,6 @@ void FixedAreas::Reset(const std::vector<Area>& areas)
 
 template <typename Met> void FixedAreas::Visit(const Area& area, int reach, Met met) const
 {
-    if (areas_.empty())
-        return;
-    const auto [top, bottom] = RowsOf(area);
-    const int bands = static_cast<int>(wide_.size());
-    const int firstBand = std::max(0, (top >> BandShift) - firstBand_);
-    const int lastBand = std::min(bands - 1, (bottom >> BandShift) - firstBand_);
     // Moved by -reach .. reach: an area from left to right meets the area moved by the shifts
     // from left - area[2] + 1 to right - area[0] - 1.
     const int leftMost = area[0] - reach + 1;
@@ -224,6 +221,18 @@ template <typename Met> void FixedAreas::Visit(const Area& area, int reach, Met 
             return false;
         return met(t[0] - area[2] + 1, t[2] - area[0] - 1);
     };
+    if (few_) {
+        for (const Area& t : areas_)
+            if (visit(t))
+                return;
+        return;
+    }
+    if (areas_.empty())
+        return;
+    const auto [top, bottom] = RowsOf(area);
+    const int bands = static_cast<int>(wide_.size());
+    const int firstBand = std::max(0, (top >> BandShift) - firstBand_);
+    const int lastBand = std::min(bands - 1, (bottom >> BandShift) - firstBand_);
     for (int b = firstBand; b <= lastBand; ++b) {
         const std::size_t band = static_cast<std::size_t>(b);
         const auto begin = areas_.begin() + static_cast<std::ptrdiff_t>(starts_[band]);

@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace quarel::ladder::labels {
 
 using Area = std::array<int, 4>; // left, top, right, bottom; right and bottom excluded
+
+// The farthest a shift set reaches either way: its shifts from -MostReach to MostReach take a bit
+// each of 64.
+inline constexpr int MostReach = 31;
 
 // The areas taken, each with the label it belongs to (-1 for none), kept by the squares of the
 // rung they reach into, in the order they were added. Squares beyond `bounds` count as the
@@ -29,7 +34,7 @@ public:
     bool Free(const Area& area, int owner = -1) const;
     // Free of every area that belongs to no label; the other labels met are added to `met`.
     bool FreeOfFixed(const Area& area, int owner, std::vector<int>& met) const;
-    // The shifts along x, from -reach to reach (at most 31), that bring the area to meet an area
+    // The shifts along x, from -reach to reach (at most MostReach), that bring the area to meet an area
     // (of any owner, of no label, or of a label) but those of the label `owner`: a bit for each,
     // the lowest for -reach.
     enum class Whose { Any, Fixed, Labels };
@@ -92,7 +97,7 @@ class FixedAreas {
 public:
     void Reset(const std::vector<Area>& areas);
     bool Free(const Area& area) const;
-    // The shifts along x, from -reach to reach (at most 31), that bring the area to meet one: a
+    // The shifts along x, from -reach to reach (at most MostReach), that bring the area to meet one: a
     // bit for each, the lowest for -reach.
     std::uint64_t Meeting(const Area& area, int reach) const;
 
@@ -100,20 +105,23 @@ private:
     static constexpr int BandShift = 4;
     // Areas at most this wide are found from where they start; wider ones are all looked at.
     static constexpr int Narrow = 64;
+    // So few areas are all looked at, kept as they come.
+    static constexpr std::size_t Few = 64;
 
     // Calls `met` with the shifts of each area that the area meets moved by one of them, until
     // it gives true.
     template <typename Met> void Visit(const Area& area, int reach, Met met) const;
 
     int firstBand_ = 0;
+    bool few_ = false;
     // Each band's areas: the narrow ones by where they start, then the wide ones.
     std::vector<Area> areas_;
     std::vector<std::size_t> starts_;
     std::vector<std::size_t> wide_;
 };
 
-// The shifts from lo to hi, both included, of those from -reach to reach: a bit for each, the
-// lowest for -reach.
+// The shifts from lo to hi, both included, of those from -reach to reach (at most MostReach): a
+// bit for each, the lowest for -reach.
 inline std::uint64_t Shifts(int lo, int hi, int reach)
 {
     lo = std::max(lo, -reach);

@@ -20,9 +20,9 @@ LadderTextRowSearch::LadderTextRowSearch(const LadderCanvas& fonts, const Ladder
 }
 
 std::vector<std::size_t> LadderTextRowSearch::Run(
-    std::vector<std::size_t> out, const PlaceAgain& placeAgain, const long long& steps)
+    std::vector<std::size_t> out, const PlaceAgain& placeAgain, const Spent& spent)
 {
-    for (int placings = 0; !out.empty() && placings < MaxPlacings && steps > 0; ++placings) {
+    for (int placings = 0; !out.empty() && placings < MaxPlacings && !spent(); ++placings) {
         changed_ = false;
         std::vector<std::pair<std::size_t, int>> wants;
         for (const std::size_t label : out) {

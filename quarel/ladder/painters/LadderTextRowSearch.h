@@ -21,6 +21,8 @@ class LadderTextRowSearch {
 public:
     // Places the labels again, below the rows as they stand; gives those left out.
     using PlaceAgain = std::function<std::vector<std::size_t>()>;
+    // Whether the rung's budget, which each placing spends from, is spent.
+    using Spent = std::function<bool()>;
 
     // `drawn`: the rung as its painters drew it, between `top` and `foot`; the rows go into
     // `rows`, and `manyLines` turns on where the labels may take three lines or more.
@@ -28,10 +30,9 @@ public:
         LadderRungRows& rows, bool& manyLines);
 
     // Takes rows for the labels `out` until every label has room, none is helped, or the rung's
-    // budget `steps` (which each placing spends) is spent; gives those still left out, the
-    // labels placed as the rows stand.
+    // budget is spent; gives those still left out, the labels placed as the rows stand.
     std::vector<std::size_t> Run(
-        std::vector<std::size_t> out, const PlaceAgain& placeAgain, const long long& steps);
+        std::vector<std::size_t> out, const PlaceAgain& placeAgain, const Spent& spent);
 
 private:
     // At most so many text rows a rung (as many lines as a label may take for each row of the

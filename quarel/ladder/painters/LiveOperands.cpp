@@ -1,12 +1,12 @@
 #include "quarel/ladder/painters/LiveOperands.h"
 
-#include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/memory/PointerValue.h"
+#include "quarel/engine/operands/OperandReader.h"
 #include "quarel/engine/state/ProcessImage.h"
 #include "quarel/ladder/text/LadderText.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -61,22 +61,39 @@ int Bytes(LiveOperands::Width w)
     return w == LiveOperands::Width::Byte ? 1 : w == LiveOperands::Width::Word ? 2 : 4;
 }
 
-// A bit form: the letters, 1..maxDigits digits, '.', one digit. Gives the byte and bit.
-bool BitForm(std::string_view text, std::string_view letters, int maxDigits, int& byte, int& bit)
+using engine::DecodedActual;
+using engine::DecodedOperand;
+using engine::ParameterDirection;
+using Type = engine::ParameterTypeCode;
+
+// The actual as a CALL line would give it: alone on a row of its own, at column 0.
+DecodedActual DecodeParameter(std::string_view operand, int type)
 {
-    if (!LadderText::HasForm(text, letters))
-        return false;
-    std::size_t pos = letters.size();
-    const std::size_t first = pos;
-    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
-        ++pos;
-    const std::size_t digits = pos - first;
-    if (digits < 1 || digits > static_cast<std::size_t>(maxDigits) || pos + 1 >= text.size()
-        || text[pos] != '.' || text[pos + 1] < '0' || text[pos + 1] > '9')
-        return false;
-    byte = LadderText::ParseByteNumber(text, static_cast<int>(first));
-    bit = text[pos + 1] - '0';
-    return true;
+    std::array<char, engine::LineView::StoredWidth> row {};
+    const std::size_t length = std::min(operand.size(), row.size() - 9);
+    std::copy_n(operand.begin(), length, row.begin());
+    return engine::ParameterTransfer::DecodeActual(engine::LineView(row.data()), 0, type);
+}
+
+// A parameter's value as the type reads it.
+std::string ParamValueText(std::uint32_t value, int type)
+{
+    switch (type) {
+    case Type::Byte:
+        return std::to_string(value & 0xFFu);
+    case Type::Word:
+        return std::to_string(value & 0xFFFFu);
+    case Type::Int:
+        return std::to_string(Signed16(value));
+    case Type::Dword:
+        return std::to_string(value);
+    case Type::Dint:
+        return std::to_string(static_cast<std::int32_t>(value));
+    case Type::Real:
+        return LiveOperands::RealText(value);
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -179,36 +196,16 @@ LiveOperands::Value LiveOperands::ReadValue(std::string_view text, bool aiw, boo
             return {};
         return { Width::Word, Signed16Int(plc_.Memory.Cell(area, n)) };
     }
-    if (LadderText::HasForm(text, "HC")) {
+    for (const auto& [letters, area] :
+        { std::pair { std::string_view("HC"), Area::HC }, std::pair { std::string_view("AC"), Area::AC } }) {
+        if (!LadderText::HasForm(text, letters))
+            continue;
         const int n = LadderText::ParseByteNumber(text, 2);
-        if (!MemoryImage::Holds(Area::HC, n))
+        if (!MemoryImage::Holds(area, n))
             return {};
-        return { Width::Dword, plc_.Memory.Cell(Area::HC, n) };
+        return { Width::Dword, plc_.Memory.Cell(area, n) };
     }
     return {};
-}
-
-std::string LiveOperands::FormatE(double value)
-{
-    char buffer[64];
-    const auto result
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 6);
-    std::string text(buffer, result.ptr);
-    for (char& c : text)
-        if (c == 'e')
-            c = 'E';
-    return text;
-}
-
-std::string LiveOperands::RealText(std::uint32_t pattern)
-{
-    if (pattern == 0 || pattern == 0x80000000u)
-        return "0.000000";
-    const double r = engine::BitsToReal(pattern);
-    const double magnitude = std::fabs(r);
-    if (magnitude >= 1.175495E-38 && magnitude <= 3.402823E+38)
-        return FormatE(r);
-    return "NAN";
 }
 
 std::string LiveOperands::LiveOperandLabel(std::string_view operand, bool realBox, bool aiw, bool aqw) const
@@ -222,112 +219,81 @@ std::string LiveOperands::LiveOperandLabel(std::string_view operand, bool realBo
     return std::to_string(v.Number) + "=" + std::string(operand);
 }
 
-std::string LiveOperands::FormatParamValue(std::string_view text, int type) const
+std::string LiveOperands::FormatParamValue(
+    std::string_view operand, int type, ParameterDirection direction) const
 {
-    struct BitArea {
-        std::string_view letters;
-        int digits;
-    };
-    // clang-format off
-    static constexpr std::array<BitArea, 7> BitForms { {
-        { "V", 5 }, { "I", 2 }, { "Q", 2 }, { "M", 2 }, { "SM", 3 }, { "S", 2 }, { "L", 2 },
-    } };
-    // clang-format on
-    for (const BitArea& f : BitForms) {
-        int byte = 0;
-        int bit = 0;
-        if (!BitForm(text, f.letters, f.digits, byte, bit))
-            continue;
-        if (bit > 7)
-            return {};
-        switch (f.letters[0]) {
-        case 'I':
-            return engine::BitImage<16>::Holds(byte, bit)
-                ? std::to_string(plc_.InputSwitchImage.Get(byte, bit))
-                : "";
-        case 'Q':
-            return engine::BitImage<16>::Holds(byte, bit)
-                ? std::to_string(plc_.OutputLampImage.Get(byte, bit))
-                : "";
-        case 'M':
-            return engine::BitImage<32>::Holds(byte, bit) ? std::to_string(plc_.MarkerBits.Get(byte, bit))
-                                                          : "";
-        default: {
-            const Area area = f.letters == "V" ? Area::V
-                : f.letters == "SM"            ? Area::SM
-                : f.letters == "S"             ? Area::S
-                                               : Area::L;
-            return MemoryImage::Holds(area, byte) ? std::to_string(plc_.Memory.CellBit(area, byte, bit)) : "";
-        }
-        }
+    const DecodedActual actual = DecodeParameter(operand, type);
+    if (!actual.Takes(direction))
+        return {};
+    switch (actual.What) {
+    case DecodedActual::Kind::Bool:
+        return ParamBitText(actual);
+    case DecodedActual::Kind::Value: {
+        const std::optional<std::uint32_t> value
+            = ParamValue(direction == ParameterDirection::Out ? actual.ReturnRead : actual.PassRead);
+        return value ? ParamValueText(*value, type) : std::string();
     }
-    const bool asInt = type == 4;
-    for (const Form& f : ByteAreaForms) {
-        if (!LadderText::HasForm(text, f.letters))
-            continue;
-        const int n = LadderText::ParseByteNumber(text, static_cast<int>(f.letters.size()));
-        if (!MemoryImage::Holds(f.area, n, Bytes(f.width)))
-            return {};
-        if (f.width == Width::Byte)
-            return std::to_string(plc_.Memory.Cell(f.area, n));
-        if (f.width == Width::Word) {
-            const int word = static_cast<int>(plc_.Memory.AssembleWord(f.area, n));
-            return std::to_string(asInt ? Signed16Int(word) : word);
-        }
-        const std::uint32_t pattern = plc_.Memory.AssembleDword(f.area, n);
-        if (type == 7)
-            return RealText(pattern);
-        if (type == 5)
-            return std::to_string(pattern);
-        return std::to_string(static_cast<std::int32_t>(pattern));
+    default:
+        return {};
     }
-    int value = 0;
-    if (LadderText::HasForm(text, "T"))
-        return TimerValue(LadderText::ParseByteNumber(text, 1), value)
-            ? std::to_string(asInt ? Signed16Int(value) : value)
-            : "";
-    if (LadderText::HasForm(text, "C"))
-        return CounterValue(LadderText::ParseByteNumber(text, 1), value)
-            ? std::to_string(asInt ? Signed16Int(value) : value)
-            : "";
-    for (const auto& [letters, area] : { std::pair { std::string_view("AIW"), Area::AIW },
-             std::pair { std::string_view("AQW"), Area::AQW } }) {
-        if (!LadderText::HasForm(text, letters))
-            continue;
-        const int n = LadderText::ParseByteNumber(text, 3);
-        if (!MemoryImage::Holds(area, n))
-            return {};
-        const int word = plc_.Memory.Cell(area, n);
-        return std::to_string(asInt ? Signed16Int(word) : word);
-    }
-    if (LadderText::HasForm(text, "HC")) {
-        const int n = LadderText::ParseByteNumber(text, 2);
-        return MemoryImage::Holds(Area::HC, n) ? std::to_string(plc_.Memory.Cell(Area::HC, n)) : "";
-    }
-    // An accumulator is handed in at the parameter's width.
-    if (LadderText::HasForm(text, "AC")) {
-        const int n = LadderText::ParseByteNumber(text, 2);
-        if (!MemoryImage::Holds(Area::AC, n))
-            return {};
-        const auto ac = static_cast<std::uint32_t>(plc_.Memory.Cell(Area::AC, n));
-        switch (type) {
-        case 2:
-            return std::to_string(ac & 0xFFu);
-        case 3:
-            return std::to_string(ac & 0xFFFFu);
-        case 4:
-            return std::to_string(Signed16(ac));
-        case 5:
-            return std::to_string(ac);
-        case 6:
-            return std::to_string(static_cast<std::int32_t>(ac));
-        case 7:
-            return RealText(ac);
-        default:
-            return {};
-        }
+}
+
+std::string LiveOperands::ParamBitText(const DecodedActual& actual) const
+{
+    if (!actual.Exists)
+        return {};
+    const int n = actual.Number;
+    const int b = actual.BitNumber;
+    using Bit = DecodedActual::BitArea;
+    switch (actual.Bit) {
+    case Bit::I:
+        return std::to_string(plc_.InputSwitchImage.Get(n, b));
+    case Bit::Q:
+        return std::to_string(plc_.OutputLampImage.Get(n, b));
+    case Bit::M:
+        return std::to_string(plc_.MarkerBits.Get(n, b));
+    case Bit::T:
+        return std::to_string(plc_.Timers.Get(n).Done);
+    case Bit::C:
+        return std::to_string(plc_.Counters.Get(n).Done);
+    case Bit::V:
+        return std::to_string(plc_.Memory.CellBit(Area::V, n, b));
+    case Bit::S:
+        return std::to_string(plc_.Memory.CellBit(Area::S, n, b));
+    case Bit::SM:
+        return std::to_string(plc_.Memory.CellBit(Area::SM, n, b));
+    case Bit::L:
+        return std::to_string(plc_.Memory.CellBit(Area::L, n, b));
+    case Bit::None:
+        break;
     }
     return {};
+}
+
+std::optional<std::uint32_t> LiveOperands::ParamValue(const DecodedOperand& read) const
+{
+    switch (read.From) {
+    case DecodedOperand::Source::Memory:
+        return LocationValue(read.Where(), read.Width);
+    case DecodedOperand::Source::Pointer:
+        if (const std::optional<std::uint32_t> pointer = LocationValue(read.Where(), 4))
+            return LocationValue(engine::PointerValue::FollowPointer(*pointer), read.Width);
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<std::uint32_t> LiveOperands::LocationValue(const engine::Location& where, int width) const
+{
+    int value = 0;
+    if (where.Kind == engine::LocationKind::Timer)
+        return TimerValue(where.Index, value) ? std::optional(static_cast<std::uint32_t>(value))
+                                              : std::nullopt;
+    if (where.Kind == engine::LocationKind::Counter)
+        return CounterValue(where.Index, value) ? std::optional(static_cast<std::uint32_t>(value))
+                                                : std::nullopt;
+    return engine::OperandReader::ValueAt(plc_, where, width);
 }
 
 int LiveOperands::BistableState(std::string_view text) const

@@ -3,9 +3,12 @@
 // the engine's checked accessors. An operand whose number lies beyond its area names no value:
 // its label stays the bare text and a bit reads 0.
 
+#include "quarel/engine/memory/RealBcd.h"
+#include "quarel/engine/operands/ParameterTransfer.h"
 #include "quarel/engine/state/PlcState.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,7 +34,8 @@ public:
     int ReadLiveBit(std::string_view operand) const;
 
     // The byte, word and double-word forms of the box labels and compare contacts (VB .. SB,
-    // VW .. SW, T, C, AIW, AQW, VD .. SD, HC). `aiw` and `aqw` say whether those forms count.
+    // VW .. SW, T, C, AIW, AQW, VD .. SD, HC, and an accumulator's whole value as a double word).
+    // `aiw` and `aqw` say whether those forms count.
     Value ReadValue(std::string_view operand, bool aiw = true, bool aqw = true) const;
 
     // "%d=%s", "%E=%s", "NAN=%s" or "0.000000=%s" for a readable operand, else the text itself.
@@ -39,9 +43,12 @@ public:
     std::string LiveOperandLabel(
         std::string_view operand, bool realBox, bool aiw = true, bool aqw = true) const;
 
-    // A CALL pin's value text by its declared type (1 BOOL .. 8 STRING, 0 none); empty when the
-    // operand names nothing readable.
-    std::string FormatParamValue(std::string_view operand, int type) const;
+    // A CALL pin's value text by its declared type (engine::ParameterTypeCode): the value the
+    // call hands in, or for an output the value where it is given back, read as the engine reads
+    // it. Empty for a constant, for an actual the engine does not take for the pin's type and
+    // direction, and for one that names nothing readable.
+    std::string FormatParamValue(std::string_view operand, int type,
+        engine::ParameterDirection direction = engine::ParameterDirection::In) const;
 
     // The state of an SR or RS box's bit: V, I, Q (bytes 0-7), M and S; 0 for anything else.
     int BistableState(std::string_view operand) const;
@@ -50,11 +57,8 @@ public:
     bool TimerValue(int number, int& value) const;
     bool CounterValue(int number, int& value) const;
 
-    // The real text of a single-precision pattern: "%E", "NAN" outside the normal range, and
-    // "0.000000" for either zero.
-    static std::string RealText(std::uint32_t pattern);
-    // "%E" of a double, independent of the locale.
-    static std::string FormatE(double value);
+    // The real text of a single-precision pattern, as the status table shows it.
+    static std::string RealText(std::uint32_t pattern) { return engine::RealText(pattern); }
     // Codes whose double-word operands show as reals.
     static bool IsRealBox(int code)
     {
@@ -62,6 +66,12 @@ public:
     }
 
 private:
+    // A CALL pin's bit, and the value a read of a pin's actual finds now (none for a constant or
+    // beyond its area); timers and counters as the program status shows them, forces included.
+    std::string ParamBitText(const engine::DecodedActual& actual) const;
+    std::optional<std::uint32_t> ParamValue(const engine::DecodedOperand& read) const;
+    std::optional<std::uint32_t> LocationValue(const engine::Location& where, int width) const;
+
     const engine::PlcState& plc_;
 };
 

@@ -13,7 +13,7 @@ void InputWire(LadderPaintContext& ctx, int fromColumn, int row, int wireY)
     for (int j = fromColumn; j >= 0; --j) {
         if (ctx.Grid.Get(j, row).Code != 0)
             break;
-        ctx.Canvas.Line(j * 50 + 10, wireY, j * 50 + 60, wireY);
+        ctx.Canvas.Line(RailX + CellSize * j, wireY, RailX + CellSize * (j + 1), wireY);
     }
 }
 
@@ -94,11 +94,11 @@ void TimerCounterPainter::DrawCounterBox(LadderPaintContext& ctx, int, int, int 
             place = p;
     const int column = place.Column;
     const std::array<int, 3>& rows = place.InputRows;
-    const int x = column * 50 + 10;
+    const int x = RailX + CellSize * column;
     const int top = v.NetworkTopY;
-    const int y1 = top + rows[0] * 50;
-    const int y2 = top + rows[1] * 50;
-    const int y3 = top + rows[2] * 50;
+    const int y1 = top + CellSize * rows[0];
+    const int y2 = top + CellSize * rows[1];
+    const int y3 = top + CellSize * rows[2];
     const bool upDown = code == 402;
     const int yLast = upDown ? y3 : y2;
 
@@ -106,14 +106,14 @@ void TimerCounterPainter::DrawCounterBox(LadderPaintContext& ctx, int, int, int 
     // The box stands from the row of its first input, where its first pin is named.
     ctx.Label(x + 75, y1, TextAlignment::Centre, Label(ctx, ops.Operand, false));
     ctx.Label(x + 42, yLast + 35, TextAlignment::Right, ops.Preset);
-    InputWire(ctx, column - 1, rows[0], y1 + 25);
-    c.Line(x, y1 + 25, x + 50, y1 + 25);
-    InputWire(ctx, column, rows[1], y2 + 25);
+    InputWire(ctx, column - 1, rows[0], y1 + HalfCell);
+    c.Line(x, y1 + HalfCell, x + CellSize, y1 + HalfCell);
+    InputWire(ctx, column, rows[1], y2 + HalfCell);
     if (upDown)
-        InputWire(ctx, column, rows[2], y3 + 25);
-    c.Box(x + 48, y1 + 15, x + 102, yLast + 50);
+        InputWire(ctx, column, rows[2], y3 + HalfCell);
+    c.Box(x + 48, y1 + 15, x + 102, yLast + CellSize);
     for (int p = 0; p < (upDown ? 3 : 2); ++p)
-        ctx.Input(x + 48, top + rows[static_cast<std::size_t>(p)] * 50 + 25, line, p + 1);
+        ctx.Input(x + 48, top + CellSize * rows[static_cast<std::size_t>(p)] + HalfCell, line, p + 1);
     c.Text(x + 98, y1 + 20, TextAlignment::Right, code == 400 ? "CTU" : code == 401 ? "CTD" : "CTUD");
     c.Text(x + 52, y1 + 20, TextAlignment::Left, code == 401 ? "CD" : "CU");
     c.Text(x + 52, y2 + 20, TextAlignment::Left, code == 400 ? "R" : code == 401 ? "LD" : "CD");
@@ -127,8 +127,8 @@ void TimerCounterPainter::DrawBistableBox(LadderPaintContext& ctx, int, int y, i
     LadderCanvas& c = ctx.Canvas;
     const LadderLayoutValues& v = ctx.Values;
     const int column = v.BoxColumn;
-    const int x = column * 50 + 10;
-    const int yReset = v.NetworkTopY + v.BoxInputRows[1] * 50;
+    const int x = RailX + CellSize * column;
+    const int yReset = v.NetworkTopY + CellSize * v.BoxInputRows[1];
     const bool sr = code == 500;
 
     const std::string operand = LadderText::FirstOperand(ctx.Line(line + (sr ? 1 : 7)), " ,\t");
@@ -136,13 +136,13 @@ void TimerCounterPainter::DrawBistableBox(LadderPaintContext& ctx, int, int y, i
     if (ctx.ProgramStatus)
         label = (ctx.Live().BistableState(operand) == 1 ? "1=" : "0=") + operand;
     ctx.Label(x + 75, y, TextAlignment::Centre, label);
-    InputWire(ctx, column - 1, v.BoxInputRows[0], y + 25);
-    c.Line(x, y + 25, x + 50, y + 25);
-    InputWire(ctx, column, v.BoxInputRows[1], yReset + 25);
+    InputWire(ctx, column - 1, v.BoxInputRows[0], y + HalfCell);
+    c.Line(x, y + HalfCell, x + CellSize, y + HalfCell);
+    InputWire(ctx, column, v.BoxInputRows[1], yReset + HalfCell);
     c.Box(x + 48, y + 15, x + 102, yReset + 40);
-    ctx.Input(x + 48, y + 25, line, 1);
-    ctx.Input(x + 48, yReset + 25, line, 2);
-    ctx.Source(x + 101, y + 25, line);
+    ctx.Input(x + 48, y + HalfCell, line, 1);
+    ctx.Input(x + 48, yReset + HalfCell, line, 2);
+    ctx.Source(x + 101, y + HalfCell, line);
     c.Text(x + 75, y + 40, TextAlignment::Centre, sr ? "SR" : "RS");
     c.Text(x + 52, y + 20, TextAlignment::Left, sr ? "S1" : "S");
     c.Text(x + 52, yReset + 20, TextAlignment::Left, sr ? "R" : "R1");

@@ -1,6 +1,8 @@
 #include "quarel/ladder/text/LadderClassifier.h"
 
 #include "quarel/engine/instructions/BitOperand.h"
+#include "quarel/engine/operands/OperandForm.h"
+#include "quarel/files/AwlStatement.h"
 #include "quarel/ladder/text/LadderCodes.h"
 #include "quarel/ladder/text/LadderText.h"
 
@@ -165,6 +167,17 @@ int LadderClassifier::PrefixCode(LineView line)
         }
     }
     return code;
+}
+
+bool LadderClassifier::IsUnrecognised(LineView line)
+{
+    const std::string text = line.Text();
+    if (engine::OperandForm::LacksMnemonic(text) || files::AwlStatement::HasTabBeforeOperand(text))
+        return true;
+    // A line that begins with a blank is passed over, and so is a comment.
+    if (text.empty() || text[0] == ' ' || text.starts_with("//"))
+        return false;
+    return PrefixCode(line) == 0 && !files::AwlStatement::OpensWithKnownWord(text);
 }
 
 std::string LadderClassifier::LatchBit(LineView line, int code)

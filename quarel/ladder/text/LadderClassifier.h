@@ -26,6 +26,12 @@ public:
 
     // The code the prefix tests give the line (the last test that matches decides).
     static int PrefixCode(LineView line);
+    // A line the PLC stops on as an instruction it does not recognise, where a drawing would
+    // show something else: no mnemonic before its operand ("      Q0.3"), a TAB where its
+    // operand stands ("AN<TAB>I0.1", as a paste keeps it), or a first word that is no mnemonic
+    // and no word framing a program and that no ladder element takes ("AN0.1": a file's TAB
+    // took the operand's first character with it).
+    static bool IsUnrecognised(LineView line);
 
     // Lines h .. h+3 read NOT, A (not AL), OLD, =, and the A and = lines latch one bit: the
     // set-dominant bistable.

@@ -37,11 +37,11 @@ LadderTextSize LadderFontSizes::Of(std::string_view text)
 {
     // The runs and pairs that tell whether a text sums cost some texts' shaping: a paint of a
     // few texts shapes them whole.
+    if (const auto known = measured_.find(text); known != measured_.end())
+        return known->second;
     int width = 0;
     if (shaped_ >= SumAfter && text.size() > 1 && Summed(text, width))
         return { width, Of(text.substr(0, 1)).Height };
-    if (const auto known = measured_.find(text); known != measured_.end())
-        return known->second;
     // The window keeps these from paint to paint, and live values bring new texts every scan.
     if (measured_.size() >= MostKept)
         measured_.clear();

@@ -20,10 +20,10 @@ LadderScroll::Step Apply(int offset, unsigned code, int thumb, int limit)
         target = offset + 1;
         break;
     case SB_PAGEUP:
-        target = offset - 50;
+        target = offset - LadderScroll::Row;
         break;
     case SB_PAGEDOWN:
-        target = offset + 50;
+        target = offset + LadderScroll::Row;
         break;
     case SB_THUMBTRACK:
         target = thumb;

@@ -1,7 +1,9 @@
 #pragma once
-// The ladder window's scroll arithmetic: the bars' line is 1 pixel, their page 50; the keys move
+// The ladder window's scroll arithmetic: the bars' line is 1 pixel, their page a row; the keys move
 // by ladder rows and window heights. Across, every move stays within 0..1000; down, within the
 // drawing, whose height each paint finds out.
+
+#include "quarel/ladder/layout/LadderGrid.h"
 
 namespace quarel::ladder {
 
@@ -11,7 +13,7 @@ public:
     // The drawing ends this far below its last network, as it starts this far above its first.
     static constexpr int BottomMargin = 10;
     // A ladder row: what Up and Down move.
-    static constexpr int Row = 50;
+    static constexpr int Row = CellSize;
 
     struct Step {
         int Offset = 0;

@@ -37,20 +37,6 @@ std::string FixedText(double value, int precision)
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string ExponentText(double value)
-{
-    std::array<char, 64> buffer {};
-    const auto result = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 6);
-    if (result.ec != std::errc())
-        return std::isnan(value) ? "NAN" : (value < 0 ? "-INF" : "INF");
-    std::string text(buffer.data(), result.ptr);
-    for (char& c : text)
-        if (c == 'e')
-            c = 'E';
-    return text;
-}
-
 std::string PadLeft(std::string text, int width)
 {
     if (static_cast<int>(text.size()) < width)

@@ -13,8 +13,6 @@ std::string DecimalText(long long value);
 std::string HexText(std::uint32_t value, int digits);
 // "%.<precision>f".
 std::string FixedText(double value, int precision);
-// "%E": one digit, a point, six decimals, "E", a sign and at least two exponent digits.
-std::string ExponentText(double value);
 // The text right-aligned in `width` characters (a longer text stays whole).
 std::string PadLeft(std::string text, int width);
 

@@ -59,11 +59,8 @@ std::string FormatRun(int value, std::string_view label, int digits)
         return lead + "16#" + HexText(u, digits);
     if (label == FormatBinary)
         return lead + BinaryText(u, digits);
-    if (label == FormatReal && digits == 8) {
-        if (u == 0 || u == 0x80000000u)
-            return lead + "0.000000";
-        return lead + ExponentText(engine::BitsToReal(u));
-    }
+    if (label == FormatReal && digits == 8)
+        return lead + engine::RealText(u);
     if (label == FormatAscii) {
         std::string text = lead + "'";
         for (int k = digits / 2 - 1; k >= 0; --k)

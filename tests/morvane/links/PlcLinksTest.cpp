@@ -342,8 +342,8 @@ TEST_F(PlcLinksHeldPresses, APlcSilentForTwoSecondsIsSentTheBitsAsTheyStandAndNo
         { "the LOGO took the press: its release", 100, 0, false, "00", 1 },
         { "", 1000, 0, false, "00", 1 },
         { "another click", 1500, 1, false, "01", 1 },
-        { "two seconds without an answer", 2000, 0, false, "00", 1 },
-        { "the S7-200 is sent the bits as they stand", 2100, 0, false, "00", 0 },
+        { "two seconds after the click the S7-200 is sent the bits as they stand", 2000, 0, false, "00", 0 },
+        { "", 2100, 0, false, "00", 0 },
         { "two clicks while it does not answer", 2200, 2, false, "01", 0 },
         { "the cable back", 2300, 0, true, "00", 0 },
         { "", 2400, 0, true, "01", 0 },
@@ -357,6 +357,24 @@ TEST_F(PlcLinksHeldPresses, APlcSilentForTwoSecondsIsSentTheBitsAsTheyStandAndNo
         r.serialWire.silentReads = t.ppiAnswers ? 0 : 1;
         Tick(t.ms, t.logoIb0, t.ppiIb0, std::to_string(t.ms) + " " + t.when);
     }
+}
+
+TEST_F(PlcLinksHeldPresses, APlcThatTakesEveryWriteIsNeverSentAClickOlderThanTwoSeconds)
+{
+    // Twenty clicks held for the LOGO and the S7-200, which acknowledge every write: one press or
+    // release goes out a tick, so the clicks take forty. After ten, with a press next, Morvane is
+    // held up and the clock steps past two seconds after them: the next write carries the button
+    // as it stands, and nothing held comes after it.
+    for (int i = 0; i < 20; ++i)
+        Click(0);
+    for (std::int64_t ms = 0; ms < 1000; ms += 100) {
+        const bool press = ms % 200 == 0;
+        Tick(ms, press ? "01" : "00", press ? 1 : 0, std::to_string(ms) + " ms");
+    }
+    Tick(scene::PressHolds::LimitMs + 500, "00", 0, "the clock stepped past two seconds");
+    EXPECT_FALSE(io.Holds.Holds(scene::PlcSide::Logo));
+    EXPECT_FALSE(io.Holds.Holds(scene::PlcSide::Ppi));
+    Tick(scene::PressHolds::LimitMs + 600, "00", 0, "a tick after");
 }
 
 TEST(PlcLinksLostPlc, AnAnsweredTickLeavesAnotherMessageAsItIs)

@@ -1,5 +1,5 @@
-// The presses and releases kept for each PLC side: one operation at a time, in order, only while
-// the side answers and for at most two seconds, and never one sent ahead of another.
+// The presses and releases kept for each PLC side: in order, as many at once as can go together,
+// only while the side answers and for at most two seconds, and never one sent ahead of another.
 #include "morvane/scene/PressHolds.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,8 @@ protected:
         Operate({ { bit, 1 - rest } }, sides);
         Operate({ { bit, rest } }, sides);
     }
-    int Sent(PlcSide side) const { return holds.Sent(side, 0, bits.Pack(0)); }
+    // IB0 as a text or write going out to the side now carries it.
+    int Sent(PlcSide side) { return holds.Send(side, PressHolds::Packed(bits), now)[0]; }
     // Quarel's text shows what it was sent.
     void QuarelReads()
     {
@@ -61,37 +62,92 @@ protected:
     std::int64_t now = 0;
 };
 
-TEST_F(PressHoldsTest, EachSideGetsOneOperationAtATimeUntilItHasAnsweredIt)
+TEST_F(PressHoldsTest, EachSideGetsWhatCanGoTogetherInTurnUntilItHasAnsweredIt)
 {
-    Click(0, Quarel | Logo); // START
-    Click(1, Quarel | Logo); // STOP
-    EXPECT_EQ(bits.Pack(0), 2);
-
-    // Quarel answers with what it read: a text that shows an older read ends nothing.
-    PressHolds::Bytes stale {};
-    stale[0] = 2;
+    // Operations in their order, as many in one text or write as can go together: none on a
+    // bit that one before it changes, none ahead of one held before it.
+    enum Action {
+        StartDown, // START pressed: I0.0 1
+        StartUp,
+        StopDown, // STOP pressed: I0.1 0
+        StopUp,
+        BothDown, // START and STOP pressed in one operation
+        Reads, // Quarel's text shows what it was sent last
+        EchoesRest, // Quarel's text shows an older read, both buttons at rest
+        EchoesStart, // Quarel's text shows START pressed, whatever it was sent
+        Acknowledges, // the LOGO acknowledges the write it was sent last
+    };
+    struct Step {
+        Action action;
+        int sent; // IB0 the side is sent after the step; -1: nothing goes out then
+    };
     const struct {
-        int echo; // -1: Quarel's text shows what it was sent
-        int sent;
-    } quarel[] = { { 2, 3 }, { -1, 3 }, { 3, 2 }, { -1, 2 }, { -1, 0 }, { -1, 2 } };
-    for (const auto& step : quarel) {
-        EXPECT_EQ(Sent(PlcSide::Quarel), step.sent);
-        if (step.echo >= 0) {
-            stale[0] = step.echo;
-            holds.Echoed(PlcSide::Quarel, stale, now);
-        } else {
-            QuarelReads();
+        const char* name;
+        unsigned side;
+        std::vector<Step> steps;
+    } cases[] = {
+        { "START then STOP clicked before Quarel reads: START's release goes with STOP's press", Quarel,
+            { { StartDown, -1 }, { StartUp, -1 }, { StopDown, -1 }, { StopUp, 3 }, { EchoesRest, 3 },
+                { Reads, 0 }, { Reads, 2 }, { Reads, 2 } } },
+        { "the same for a PLC that acknowledges every write", Logo,
+            { { StartDown, -1 }, { StartUp, -1 }, { StopDown, -1 }, { StopUp, 3 }, { Acknowledges, 0 },
+                { Acknowledges, 2 }, { Acknowledges, 2 } } },
+        { "a change waits for those before it, then goes with the next that can", Logo,
+            { { StartDown, -1 }, { StartUp, -1 }, { StopDown, 3 }, { Acknowledges, 0 }, { Acknowledges, 0 },
+                { StopUp, 2 }, { Acknowledges, 2 } } },
+        { "a press held down goes with the presses after it on other buttons", Quarel,
+            { { StartDown, 3 }, { StopDown, 1 }, { StartUp, 1 }, { Reads, 0 }, { StopUp, 2 },
+                { Reads, 2 } } },
+        { "one operation on two bits goes whole; a change of one of them waits for its answer", Quarel,
+            { { BothDown, 1 }, { StartUp, 1 }, { Reads, 0 }, { StopUp, 2 }, { Reads, 2 } } },
+        { "Quarel's text showing a press it was not sent yet ends nothing", Quarel,
+            { { StartDown, -1 }, { StartUp, -1 }, { EchoesStart, 3 }, { Reads, 2 }, { Reads, 2 } } },
+        { "an acknowledgement of a write that carried no change ends none", Logo,
+            { { StartDown, -1 }, { StartUp, -1 }, { Acknowledges, 3 }, { Acknowledges, 2 },
+                { Acknowledges, 2 } } },
+    };
+    for (const auto& c : cases) {
+        bits = {};
+        bits.Set(0, 1, 1);
+        holds = {};
+        const PlcSide side = c.side == Quarel ? PlcSide::Quarel : PlcSide::Logo;
+        int lastSent = Sent(side);
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            PressHolds::Bytes inputs {};
+            switch (step.action) {
+            case StartDown:
+            case StartUp:
+                Operate({ { 0, step.action == StartDown ? 1 : 0 } }, c.side);
+                break;
+            case StopDown:
+            case StopUp:
+                Operate({ { 1, step.action == StopDown ? 0 : 1 } }, c.side);
+                break;
+            case BothDown:
+                Operate({ { 0, 1 }, { 1, 0 } }, c.side);
+                break;
+            case Reads:
+                inputs[0] = lastSent;
+                holds.Echoed(side, inputs, now);
+                break;
+            case EchoesRest:
+            case EchoesStart:
+                inputs[0] = step.action == EchoesRest ? 2 : 3;
+                holds.Echoed(side, inputs, now);
+                break;
+            case Acknowledges:
+                Acknowledged(side);
+                break;
+            }
+            if (step.sent < 0)
+                continue;
+            lastSent = Sent(side);
+            EXPECT_EQ(lastSent, step.sent) << c.name << ", step " << i;
         }
+        EXPECT_FALSE(holds.Holds(side)) << c.name;
+        EXPECT_EQ(Sent(PlcSide::Ppi), bits.Pack(0)) << c.name << ": nothing was held for a side not in use";
     }
-    EXPECT_FALSE(holds.Holds(PlcSide::Quarel));
-
-    // The LOGO has answered nothing meanwhile; an acknowledged write ends one operation.
-    for (const int sent : { 3, 2, 0, 2 }) {
-        EXPECT_EQ(Sent(PlcSide::Logo), sent);
-        Acknowledged(PlcSide::Logo);
-    }
-    EXPECT_FALSE(holds.Holds(PlcSide::Logo));
-    EXPECT_EQ(Sent(PlcSide::Ppi), 2) << "nothing was held for a side not in use";
 }
 
 TEST_F(PressHoldsTest, AChangeNotReadWithinTwoSecondsIsDroppedWithThoseHeldAfterIt)
@@ -117,28 +173,28 @@ TEST_F(PressHoldsTest, AChangeNotReadWithinTwoSecondsIsDroppedWithThoseHeldAfter
         const char* name;
         std::vector<Step> steps;
     } cases[] = {
-        { "read in time, STOP clicked later comes after it",
-            { { 0, ClickStart, 3, 3 }, { 1000, EchoesRest, 3, 3 }, { 1999, Reads, 2, 3 },
-                { 2000, ClickStop, 2, 3 }, { 2050, Reads, 0, 3 }, { 2100, Reads, 2, 3 },
-                { 2200, Reads, 2, 3 } } },
+        { "read in time, STOP clicked later goes with START's release",
+            { { 0, ClickStart, 3, 3 }, { 1000, EchoesRest, 3, 3 }, { 1500, Reads, 2, 3 },
+                { 1600, ClickStop, 0, 3 }, { 1650, Reads, 2, 3 }, { 1700, Reads, 2, 3 },
+                { 2000, Reads, 2, 2 } } },
         { "not read in two seconds while the side answers",
-            { { 0, ClickStart, 3, 3 }, { 1999, EchoesRest, 3, 3 }, { 2000, EchoesRest, 2, 3 },
-                { 2100, Reads, 2, 3 }, { 5000, Reads, 2, 3 } } },
+            { { 0, ClickStart, 3, 3 }, { 1999, EchoesRest, 3, 3 }, { 2000, EchoesRest, 2, 2 },
+                { 2100, Reads, 2, 2 }, { 5000, Reads, 2, 2 } } },
         { "answering again after a silence does not lengthen the wait",
             { { 0, Silent, 2 }, { 1000, ClickStart, 3, 3 }, { 1500, EchoesRest, 3, 3 },
-                { 2999, EchoesRest, 3, 3 }, { 3000, EchoesRest, 2, 3 } } },
+                { 2999, EchoesRest, 3, 3 }, { 3000, EchoesRest, 2, 2 } } },
         { "not read while silent",
-            { { 0, ClickStart, 3, 3 }, { 100, Silent, 3, 3 }, { 1999, Silent, 3, 3 }, { 2000, Silent, 2, 3 },
-                { 2100, Reads, 2, 3 } } },
+            { { 0, ClickStart, 3, 3 }, { 100, Silent, 3, 3 }, { 1999, Silent, 3, 3 }, { 2000, Silent, 2, 2 },
+                { 2100, Reads, 2, 2 } } },
         { "changes held after a dropped one go with it, a button still down is sent down",
             { { 0, ClickStart, 3, 3 }, { 1000, ClickStart, 3, 3 }, { 1900, PressStop, 3, 3 },
-                { 2000, EchoesRest, 0, 3 }, { 2100, Reads, 0, 3 } } },
+                { 2000, EchoesRest, 0, 0 }, { 2100, Reads, 0, 0 } } },
         { "a PLC that takes every write, sent a press too late for it",
             { { 0, ClickStart, 3, 3 }, { 0, ClickStart, 3, 3 }, { 1000, LogoAcknowledges, 3, 2 },
-                { 2000, LogoAcknowledges, 3, 2 }, { 2100, LogoAcknowledges, 3, 2 } } },
+                { 2000, LogoAcknowledges, 2, 2 }, { 2100, LogoAcknowledges, 2, 2 } } },
         { "past the capacity nothing waits longer than those held",
             { { 0, ClickStartPastCapacity, 3, 3 }, { 1000, Reads, 2, 3 }, { 1999, Reads, 3, 3 },
-                { 2000, EchoesRest, 0, 3 }, { 2001, LogoAcknowledges, 0, 0 } } },
+                { 2000, EchoesRest, 0, 0 }, { 2001, LogoAcknowledges, 0, 0 } } },
     };
     for (const auto& c : cases) {
         bits = {};
@@ -280,7 +336,9 @@ TEST_F(PressHoldsTest, ABitNoOperationChangedIsSentAsItIs)
         EXPECT_EQ(Sent(PlcSide::Quarel), 3 | sensor << 5);
     }
     // Bytes other than the held ones pass as they are.
-    EXPECT_EQ(holds.Sent(PlcSide::Quarel, 4, 0x5A), 0x5A);
+    PressHolds::Bytes packed = PressHolds::Packed(bits);
+    packed[4] = 0x5A;
+    EXPECT_EQ(holds.Send(PlcSide::Quarel, packed, now)[4], 0x5A);
 }
 
 } // namespace

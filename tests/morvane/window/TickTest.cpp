@@ -286,9 +286,8 @@ TEST_F(TickTest, EveryPressAndReleaseStaysInTheTextInTurnUntilQuarelsTextShowsIt
         { { Stop }, 0, "STOP ends what was held" },
         { { Run }, 0, "and RUN does not bring it back" },
         { { QuarelRead, Click, ClickOther }, 1, "two buttons clicked in turn: the first press" },
-        { { QuarelRead }, 0, "its release" },
-        { { QuarelRead }, 2, "then the other press, never both at once" },
-        { { QuarelRead }, 0, "and its release" },
+        { { QuarelRead }, 2, "its release with the other's press, never both pressed at once" },
+        { { QuarelRead }, 0, "and the other's release" },
     };
     for (const auto& t : ticks) {
         for (const Before b : t.before) {

@@ -1,5 +1,5 @@
-// A read that no write follows (a paste) ends its exchange once the program's event loop goes
-// idle, so the other program is not kept waiting.
+// An exchange that reads and writes nothing after (a box opened between the two) ends once the
+// program's event loop goes idle, so the other program's exchanges are not left out.
 
 #include "platform/clipboard/ClipboardXcb.h"
 #include "support/XvfbServer.h"
@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -17,30 +16,28 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 using testsupport::XvfbServer;
 
 TEST(ClipboardXcbIdle, GoingIdleEndsAnExchangeThatOnlyRead)
 {
     XvfbServer server;
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
-    // A lock left held would keep the other's write waiting a minute, far beyond any write on a
-    // loaded machine.
+    // A lock left held would keep the other's exchanges out for a minute.
     platform::ClipboardXcbOptions patient;
     patient.LockTimeoutMs = 60000;
-    auto pasting = platform::ClipboardXcb::Connect(server.Display(), patient);
+    auto reading = platform::ClipboardXcb::Connect(server.Display(), patient);
     auto other = platform::ClipboardXcb::Connect(server.Display(), patient);
-    ASSERT_TRUE(pasting && other);
+    ASSERT_TRUE(reading && other);
 
-    EXPECT_EQ(pasting->ReadText(), std::nullopt);
+    ASSERT_TRUE(reading->BeginExchange());
+    EXPECT_EQ(reading->ReadText(), std::nullopt);
+    EXPECT_FALSE(other->BeginExchange());
     QEventLoop idle;
     QTimer::singleShot(20, &idle, &QEventLoop::quit);
     idle.exec();
 
-    const auto start = Clock::now();
+    EXPECT_TRUE(other->BeginExchange());
     EXPECT_TRUE(other->WriteText("E/S"));
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));
 }
 
 } // namespace

@@ -132,6 +132,11 @@ TEST_F(DispatchTest, ErrorBoxesQuoteTheLineAndStopThePlc)
         { 224, "SCRT   S0.2", LineError::Unrecognised },
         { 224, "LDS    1", LineError::Unrecognised },
         { 224, "XYZ\tI0.0 // tabbed", LineError::Unrecognised },
+        // Text but no instruction: an operand without its mnemonic, also run into letters (no
+        // operand then, but no mnemonic either), and an operand after a TAB.
+        { 224, "      Q0.3", LineError::Unrecognised },
+        { 224, "      I0.0x", LineError::Unrecognised },
+        { 224, "AN\tI0.1", LineError::Unrecognised },
         { 214, "AENO", LineError::NotExecutable },
     };
     for (const auto& c : cases) {

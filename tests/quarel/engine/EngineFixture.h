@@ -43,6 +43,7 @@ public:
     // The clipboard: its text, whether it can be opened and written, and what was done to it.
     std::optional<std::string> Clipboard;
     bool ClipboardOpens = true;
+    bool ClipboardExchangeTurns = true; // whether the exchange step may have the clipboard
     bool ClipboardWrites = true;
     int ClipboardOpenCount = 0; // opened and not yet closed
     int ClipboardWriteCount = 0;
@@ -81,6 +82,11 @@ public:
         return true;
     }
     void CloseClipboard() override { --ClipboardOpenCount; }
+    bool BeginClipboardExchange() override
+    {
+        EXPECT_EQ(ClipboardOpenCount, 1) << "exchange begun with the clipboard closed";
+        return ClipboardExchangeTurns;
+    }
     std::optional<std::string> ReadClipboardText() override
     {
         EXPECT_EQ(ClipboardOpenCount, 1) << "read with the clipboard closed";

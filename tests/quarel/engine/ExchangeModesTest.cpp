@@ -157,16 +157,32 @@ TEST_F(ExchangeModesTest, ForeignOrMissingTextIsReplacedAndAnUnopenableClipboard
         EXPECT_EQ(s.PlcRunFlag, 0);
     }
 
-    host.ClipboardOpens = false;
+    // A clipboard that cannot be opened, or one whose turn is the other program's: the text is
+    // neither taken nor replaced, and the tick goes on without a box.
+    for (bool* refused : { &host.ClipboardOpens, &host.ClipboardExchangeTurns }) {
+        *refused = false;
+        host.Clipboard = PeerText(true);
+        const int panes = PaneWrites();
+        plc.OnTimer();
+        EXPECT_TRUE(host.Boxes.empty());
+        EXPECT_EQ(s.ExchangeModeFlag, 1);
+        EXPECT_EQ(s.PlcRunFlag, 0);
+        EXPECT_EQ(host.Clipboard, PeerText(true));
+        EXPECT_EQ(PaneWrites() - panes, 2); // run state and clock: no scan is counted in STOP
+        EXPECT_EQ(host.Panes[1], "STOP-Int");
+        EXPECT_EQ(host.ClipboardOpenCount, 0);
+        *refused = true;
+    }
+    // In RUN the program's scans go on through a tick without the clipboard's turn.
+    Load({ "LD SM0.0", "= Q0.0" });
     host.Clipboard = PeerText(true);
-    const int panes = PaneWrites();
     plc.OnTimer();
+    ASSERT_EQ(s.PlcRunFlag, 1);
+    host.ClipboardExchangeTurns = false;
+    const int scans = s.ScanCount;
+    plc.OnTimer();
+    EXPECT_GT(s.ScanCount, scans);
     EXPECT_TRUE(host.Boxes.empty());
-    EXPECT_EQ(s.ExchangeModeFlag, 1);
-    EXPECT_EQ(s.PlcRunFlag, 0);
-    EXPECT_EQ(host.Clipboard, PeerText(true));
-    EXPECT_EQ(PaneWrites() - panes, 2); // run state and clock: no scan is counted in STOP
-    EXPECT_EQ(host.Panes[1], "STOP-Int");
 }
 
 TEST_F(ExchangeModesTest, AFailedExchangeWriteSwitchesTheModeOff)
@@ -292,28 +308,95 @@ TEST_F(ExchangeModesTest, TheTextShowsTheInputsTheProgramReadSoAPressWaitsWhileA
     s.DialogOpenFlag = 0;
 }
 
-TEST_F(ExchangeModesTest, EndInterchangeLeavesRunWithoutClearingTheMemoryAndShowsStop)
+// End Interchange in RUN stops the PLC with its outputs off, as STOP leaves them, and the rest of
+// its memory as it was. The peer is told: the clipboard keeps Quarel's last text, the outputs off,
+// until the peer's own text has replaced it (the peer read it), and is emptied then.
+TEST_F(ExchangeModesTest, EndInterchangeStopsWithTheOutputsOffAndThePeerReadsThemBeforeTheEnd)
 {
-    Run({ "LD SM0.0", "= Q0.0" });
+    Run({ "LD SM0.0", "= Q0.0", "S M1.0, 1", "TON T37, +10000" });
     ASSERT_EQ(host.Toolbar[RunCommandId], true);
     plc.Exchange.SwitchExport();
     plc.Exchange.SwitchExchange();
     EXPECT_EQ(s.ExportModeFlag, 0);
     EXPECT_EQ(s.ExchangeModeFlag, 1);
     EXPECT_EQ(host.Toolbar[ExportCommandId], false);
-    host.Clipboard = "x";
+    const std::string peer = PeerText(true);
+    host.Clipboard = peer;
+    for (int k = 0; k < 200; ++k)
+        plc.OnTimer();
+    ASSERT_EQ(Field(*host.Clipboard, exchange::OutputByteColumn(0), 3), 1);
+    const int timer = s.Timers.Get(37).Current;
+    ASSERT_GT(timer, 0);
     const int empties = host.ClipboardEmptyCount;
 
     plc.Exchange.EndExchange();
     EXPECT_EQ(s.ExchangeModeFlag, 0);
     EXPECT_EQ(s.PlcRunFlag, 0);
-    EXPECT_EQ(Q(0, 0), 1);
+    EXPECT_EQ(Q(0, 0), 0);
+    EXPECT_EQ(s.OutputLampImage.Get(0, 0), 0);
+    EXPECT_EQ(s.Memory.Cell(Area::Q, 0), 0);
+    EXPECT_EQ(M(1, 0), 1);
+    EXPECT_EQ(s.Timers.Get(37).Current, timer);
     EXPECT_EQ(host.Toolbar[InterchangeCommandId], false);
     EXPECT_EQ(host.Toolbar[RunCommandId], false);
     EXPECT_EQ(host.Toolbar[StopCommandId], true);
-    EXPECT_EQ(host.ClipboardEmptyCount, empties + 1);
+    ASSERT_TRUE(host.Clipboard);
+    const std::string last = *host.Clipboard;
+    EXPECT_EQ(Field(last, exchange::OutputByteColumn(0), 3), 0);
+    EXPECT_EQ(Field(last, exchange::InputByteColumn(0), 3), 12);
+    EXPECT_EQ(host.ClipboardEmptyCount, empties);
+
+    // Quarel's text still stands: the peer has not read it yet, whatever the ticks.
+    host.NowMs += 1000;
+    for (int k = 0; k < 3; ++k) {
+        plc.OnTimer();
+        plc.Exchange.FinishEnd();
+    }
+    EXPECT_EQ(host.Clipboard, last);
+    EXPECT_EQ(Q(0, 0), 0);
+    // The peer took it and wrote its own: the exchange ends with the clipboard emptied, once.
+    host.Clipboard = peer;
+    plc.Exchange.FinishEnd();
     EXPECT_FALSE(host.Clipboard);
+    EXPECT_EQ(host.ClipboardEmptyCount, empties + 1);
+    host.Clipboard = peer;
+    plc.OnTimer();
+    plc.Exchange.FinishEnd();
+    EXPECT_EQ(host.Clipboard, peer);
+    EXPECT_EQ(host.ClipboardEmptyCount, empties + 1);
     EXPECT_EQ(host.ClipboardOpenCount, 0);
+    EXPECT_EQ(s.InputSwitchImage.Get(0, 2), 1); // the inputs stay as the exchange left them
+}
+
+// A peer that never reads the last text (not running, or gone) does not keep it on the
+// clipboard: it goes two seconds after the end. A new exchange or export ends the wait at once.
+TEST_F(ExchangeModesTest, TheLastTextGoesTwoSecondsAfterTheEndOrWithTheNextMode)
+{
+    Run({ "LD SM0.0", "= Q0.0" });
+    plc.Exchange.SwitchExchange();
+    plc.OnTimer();
+    const int empties = host.ClipboardEmptyCount;
+    plc.Exchange.EndExchange();
+    host.NowMs += 1999;
+    plc.Exchange.FinishEnd();
+    EXPECT_TRUE(host.Clipboard);
+    host.NowMs += 1;
+    plc.Exchange.FinishEnd();
+    EXPECT_FALSE(host.Clipboard);
+    EXPECT_EQ(host.ClipboardEmptyCount, empties + 1);
+
+    // In STOP the text shows the outputs as they are; a new exchange takes the clipboard over.
+    plc.Exchange.SwitchExchange();
+    plc.OnTimer();
+    plc.Exchange.EndExchange();
+    EXPECT_TRUE(host.Clipboard);
+    plc.Exchange.SwitchExport();
+    const int exportEmpties = host.ClipboardEmptyCount;
+    plc.OnTimer();
+    host.NowMs += 5000;
+    plc.Exchange.FinishEnd();
+    EXPECT_EQ(host.ClipboardEmptyCount, exportEmpties);
+    EXPECT_TRUE(host.Clipboard);
 }
 
 } // namespace

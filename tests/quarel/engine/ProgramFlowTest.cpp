@@ -199,21 +199,81 @@ TEST_F(ProgramFlowTest, NestedLoopsFindTheirOwnNext)
     EXPECT_TRUE(host.Boxes.empty());
 }
 
-TEST_F(ProgramFlowTest, ALoopWhoseEnableGoesOffEnds)
+// Whether a loop runs follows from one evaluation of its enable: NEXT returns to the FOR, not to
+// the line before it, and a FOR not enabled goes on after its own NEXT.
+TEST_F(ProgramFlowTest, ALoopRunsOnOneEvaluationOfItsEnable)
 {
-    // The body resets M0.0, which enables the FOR: the loop ends at its second FOR.
-    Run({ "LD SM0.0", "S M0.0, 1", "LD M0.0", "FOR VW0, +1, +100", "LD SM0.0", "R M0.0, 1", "TON T32, +1000",
-        "NEXT", "LD SM0.0", "= Q0.0" });
-    EXPECT_EQ(s.Timers.Get(32).Current, 1);
-    EXPECT_EQ(Q(0, 0), 1);
-    EXPECT_EQ(s.LoopDepth, 0);
-
-    // A disabled FOR that is not the running loop does nothing: its body runs once and its
-    // NEXT finds no loop.
-    Run({ "LDN SM0.0", "FOR VW0, +1, +100", "LD SM0.0", "TON T32, +1000", "NEXT", "= Q0.1" });
-    EXPECT_EQ(s.Timers.Get(32).Current, 1);
-    EXPECT_EQ(Q(0, 1), 1);
-    EXPECT_TRUE(host.Boxes.empty());
+    const struct {
+        const char* What;
+        std::vector<std::string> Lines;
+        int PressedFrom; // the scan from which I0.0 is on; 0: never
+        int Scans;
+        std::vector<std::pair<int, int>> Words; // VW n and the value it holds after the scans
+        std::uint32_t Ac1 = 0;
+    } cases[] = {
+        { "a count in a word", { "LD SM0.0", "MOVW +6, VW2", "FOR VW10, +1, VW2", "INCW VW0", "NEXT" }, 0, 1,
+            { { 0, 6 }, { 10, 7 } } },
+        { "a count in a byte", { "LD SM0.0", "MOVB 3, VB2", "FOR VW10, +1, VB2", "INCW VW0", "NEXT" }, 0, 1,
+            { { 0, 3 } } },
+        { "a count in an accumulator",
+            { "LD SM0.0", "MOVW +4, AC0", "FOR VW10, +1, AC0", "INCW VW0", "NEXT" }, 0, 1, { { 0, 4 } } },
+        { "INIT and FINAL are INTs", { "LD SM0.0", "FOR VW10, -2, +2", "INCW VW0", "NEXT" }, 0, 1,
+            { { 0, 5 }, { 10, 3 } } },
+        { "a count below INIT", { "LD SM0.0", "FOR VW10, +1, -1", "INCW VW0", "NEXT" }, 0, 1, { { 0, 0 } } },
+        // The box before the FOR runs once: the loop does not clear its count again.
+        { "a box before the FOR", { "LD SM0.0", "MOVW +0, VW0", "FOR VW10, +1, +5", "INCW VW0", "NEXT" }, 0,
+            2, { { 0, 5 } } },
+        // The edge is seen once, at the press; the loop it enables runs all its passes.
+        { "an edge before the FOR", { "LD I0.0", "EU", "FOR VW10, +1, +10", "INCW VW0", "NEXT" }, 2, 3,
+            { { 0, 10 } } },
+        // The body resets the bit that enabled the FOR: the running loop goes on.
+        { "an enable gone off in the body",
+            { "LD SM0.0", "S M0.0, 1", "LD M0.0", "FOR VW0, +1, +100", "LD SM0.0", "R M0.0, 1", "INCW VW2",
+                "NEXT" },
+            0, 1, { { 2, 100 } } },
+        // A table summed on a press, its pointer stepped in the body: scans without the press do
+        // not run the body, so the pointer stays at the table's end and the sum stays.
+        { "a FOR not enabled, a pointer in its body",
+            { "LD SM0.0", "MOVW +10, VW100", "MOVW +20, VW102", "MOVW +30, VW104", "LD I0.0", "EU",
+                "MOVD &VB100, AC1", "MOVW +0, VW50", "FOR VW10, +1, +3", "+I *AC1, VW50", "+D +2, AC1",
+                "NEXT", "LD SM0.0", "INCW VW52" },
+            2, 60, { { 50, 60 }, { 52, 60 } }, 0x08000000u + 106 },
+        // Nested pairs are counted: the outer FOR goes on after the outer NEXT.
+        { "nested, the outer not enabled",
+            { "LDN SM0.0", "FOR VW0, +1, +3", "LD SM0.0", "FOR VW2, +1, +4", "INCW VW4", "NEXT", "INCW VW6",
+                "NEXT", "LD SM0.0", "INCW VW8" },
+            0, 1, { { 4, 0 }, { 6, 0 }, { 8, 1 } } },
+        { "nested, the inner not enabled",
+            { "LD SM0.0", "FOR VW0, +1, +3", "LDN SM0.0", "FOR VW2, +1, +4", "INCW VW4", "NEXT", "LD SM0.0",
+                "INCW VW6", "NEXT" },
+            0, 1, { { 4, 0 }, { 6, 3 } } },
+        { "nested, both enabled",
+            { "LD SM0.0", "FOR VW0, +1, +3", "LD SM0.0", "FOR VW2, +1, +4", "INCW VW4", "NEXT", "INCW VW6",
+                "NEXT" },
+            0, 1, { { 4, 12 }, { 6, 3 } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        host.Boxes.clear();
+        std::vector<std::string> rows;
+        for (const std::string& line : c.Lines)
+            rows.push_back(Row(line));
+        LoadRaw(rows);
+        Switch(0, 0, 0);
+        s.Memory.Clear(Area::V, 0, 256);
+        s.Memory.Clear(Area::AC, 0, CellCount(Area::AC));
+        plc.Run.GoRun();
+        for (int scan = 1; scan <= c.Scans; ++scan) {
+            if (scan == c.PressedFrom)
+                Switch(0, 0, 1);
+            plc.OnTimer();
+        }
+        for (const auto& [n, value] : c.Words)
+            EXPECT_EQ(VW(n), value) << "VW" << n;
+        EXPECT_EQ(static_cast<std::uint32_t>(s.Memory.Cell(Area::AC, 1)), c.Ac1);
+        EXPECT_EQ(s.LoopDepth, 0);
+        EXPECT_TRUE(host.Boxes.empty());
+    }
 }
 
 TEST_F(ProgramFlowTest, LoopsAtTheEdgesOfTheProgram)
@@ -256,7 +316,7 @@ TEST_F(ProgramFlowTest, ARunawayLoopStopsWithTheWatchdogBox)
     ASSERT_EQ(host.Boxes.size(), 1u);
     EXPECT_EQ(host.Boxes[0].Text,
         "Watchdog error: the program scan did not end,\n\nThe PLC is positioned in STOP\n\n"
-        "Instruction :   LD     SM0.0");
+        "Instruction :   FOR    +5, +1, +10");
     EXPECT_EQ(host.Boxes[0].Icon, MessageBoxIcon::Exclamation);
     EXPECT_EQ(s.PassLineCount, ScanDriver::WatchdogLines);
     EXPECT_EQ(s.PlcRunFlag, 0);

@@ -73,12 +73,9 @@ TEST_F(SubroutineCallTest, ParametersAreLaidOutInLFromL0)
         { { "N:INT;", "B:BYTE;" }, "+5, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
             { 0x00, 0x05, 0x77 } },
         { { "D:DWORD;", "W:WORD;", "B:BYTE;", "R:REAL;", "I:DINT;", "F:REAL;" },
-            "-3, 16#BEEF, 2#101, -2.5, 16#12345678, 5", [](PlcState&) {},
+            "-3, 16#BEEF, 2#101, -2.5, 16#12345678, 5.0", [](PlcState&) {},
             { 0xFF, 0xFF, 0xFF, 0xFD, 0xBE, 0xEF, 0x05, 0xC0, 0x20, 0x00, 0x00, 0x12, 0x34, 0x56, 0x78, 0x40,
                 0xA0, 0x00, 0x00 } },
-        // A BOOL constant carries 0 and still takes its bit.
-        { { "X:BOOL;", "Y:BOOL;" }, "1, I0.0", [](PlcState& s) { s.InputSwitchImage.Set(0, 0, 1); },
-            { 0x02 } },
         // Timers, counters and analog inputs hand in their current values as words, an
         // accumulator its value in the parameter's width and a pointer its address, each in the L
         // space of its type, so the parameters after them land where the routine reads them.
@@ -100,11 +97,7 @@ TEST_F(SubroutineCallTest, ParametersAreLaidOutInLFromL0)
         { { "P:DWORD;", "Q:DINT;", "B:BYTE;" }, "&VB100, &T37, VB5",
             [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
             { 0x08, 0x00, 0x00, 0x64, 0x09, 0x00, 0x00, 0x4A, 0x77 } },
-        // Forms that are not transferred take no L space.
-        { { "N:INT;", "B:BYTE;" }, "*VD0, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
-            { 0x77, 0x00 } },
-        { { "D:DWORD;", "B:BYTE;" }, "T5, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
-            { 0x77, 0x00 } },
+        // A type that is not passed takes no L space.
         { { "T:STRING;", "B:BYTE;" }, "VB5, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
             { 0x77, 0x00 } },
         { { "A:BYTE;", "B:BOOL;", "C:WORD;" }, "SMB28, S1.2, LW10",
@@ -242,6 +235,187 @@ TEST_F(SubroutineCallTest, OutputsGoBackToTimersCountersAndAccumulatorsAndNeverT
             EXPECT_EQ(VW(30), 16001);
         }
     }
+}
+
+// Every actual the PLC takes reaches the routine at its type's width, in each direction it is
+// taken in, and the parameters after it stay where the routine reads them.
+TEST_F(SubroutineCallTest, IndirectAnalogAndCounterActualsAreHandedOverAtTheirWidths)
+{
+    const auto both = [](std::vector<std::string> in, std::vector<std::string> out) {
+        return Join({ Section("VAR_INPUT", in), Section("VAR_OUTPUT", out) });
+    };
+    struct Case {
+        const char* Call;
+        std::vector<std::string> Sections;
+        std::vector<std::string> Body;
+        std::vector<std::pair<int, int>> Words; // VW n and the value it holds after the call
+        int Aqw0 = 0;
+    };
+    const Case cases[] = {
+        // The scaling exercise: an analog input in, an analog output and a word out.
+        { "CALL SBR0, AIW0, AQW0, VW20", both({ "Raw:INT;" }, { "Half:INT;", "Copy:INT;" }),
+            { "LD SM0.0", "MOVW LW0, LW2", "/I +2, LW2", "MOVW LW2, LW4", "INCW LW4" }, { { 20, 501 } },
+            500 },
+        { "CALL SBR0, VW10, AQW0, VW30", both({ "A:INT;" }, { "B:INT;", "C:INT;" }),
+            { "LD SM0.0", "MOVW LW0, LW2", "MOVW +99, LW4" }, { { 30, 99 } }, 8 },
+        // Indirect actuals through a VD, an AC and an LD pointing at VW100, in, in/out and out.
+        { "CALL SBR0, *VD200, VW0", Section("VAR_INPUT", { "A:INT;", "B:INT;" }),
+            { "LD SM0.0", "MOVW LW0, VW10", "MOVW LW2, VW12" }, { { 10, 1234 }, { 12, 77 } } },
+        { "CALL SBR0, *AC1, VW0", Section("VAR_INPUT", { "A:INT;", "B:INT;" }),
+            { "LD SM0.0", "MOVW LW0, VW10", "MOVW LW2, VW12" }, { { 10, 1234 }, { 12, 77 } } },
+        { "CALL SBR0, *LD40, VW0", Section("VAR_INPUT", { "A:INT;", "B:INT;" }),
+            { "LD SM0.0", "MOVW LW0, VW10", "MOVW LW2, VW12" }, { { 10, 1234 }, { 12, 77 } } },
+        { "CALL SBR0, VW0, *VD200, VW2",
+            Join({ Section("VAR_INPUT", { "A:INT;" }), Section("VAR_IN_OUT", { "C:INT;" }),
+                Section("VAR_OUTPUT", { "R:INT;" }) }),
+            { "LD SM0.0", "+I LW0, LW2", "MOVW LW2, LW4" }, { { 100, 1311 }, { 2, 1311 } } },
+        { "CALL SBR0, VW0, *AC1", both({ "A:INT;" }, { "R:INT;" }), { "LD SM0.0", "MOVW LW0, LW2" },
+            { { 100, 77 } } },
+        { "CALL SBR0, *VD200, VB50", both({ "P:BYTE;" }, { "Q:BYTE;" }), { "LD SM0.0", "MOVB LB0, LB1" },
+            { { 50, 0x0400 } } },
+        { "CALL SBR0, *VD200, VD0", both({ "P:DWORD;" }, { "R:REAL;" }),
+            { "LD SM0.0", "MOVD LD0, VD10", "MOVR 1.5, LD4" }, { { 10, 1234 }, { 12, 0 }, { 0, 0x3FC0 } } },
+        // A high-speed counter hands in its count as a DINT or a DWORD.
+        { "CALL SBR0, HC0, HC1, VW0", Section("VAR_INPUT", { "D:DINT;", "E:DWORD;", "B:INT;" }),
+            { "LD SM0.0", "MOVD LD0, VD10", "MOVD LD4, VD14", "MOVW LW8, VW18" },
+            { { 10, 0xFFFF }, { 12, 0xFFFB }, { 14, 0 }, { 16, 300 }, { 18, 77 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Call);
+        host.Boxes.clear();
+        RunProgram(Program({ "LD SM0.0", "MOVD &VB100, VD200", "MOVD &VB100, AC1", "MOVD &VB100, LD40",
+                               "MOVW +1234, VW100", "MOVW +77, VW0", "MOVW +8, VW10", c.Call },
+                       Block("SBR_0:SBR0", c.Sections, c.Body)),
+            0);
+        s.Memory.SetCell(Area::AIW, 0, 1000);
+        s.Memory.SetCell(Area::AQW, 0, 0);
+        s.Memory.SetCell(Area::HC, 0, -5);
+        s.Memory.SetCell(Area::HC, 1, 300);
+        plc.OnTimer();
+        EXPECT_TRUE(host.Boxes.empty());
+        EXPECT_EQ(s.Memory.Cell(Area::AQW, 0), c.Aqw0);
+        for (const auto& [n, value] : c.Words)
+            EXPECT_EQ(VW(n), value) << "VW" << n;
+    }
+}
+
+// An actual the PLC does not take for its parameter stops RUN before the routine runs, with the
+// box that names the CALL line; so does one that names no memory, or a read that finds none.
+TEST_F(SubroutineCallTest, AnActualThePlcRefusesStopsRunWithTheBoxOnTheCallLine)
+{
+    const struct {
+        const char* Keyword;
+        const char* Type;
+        const char* Actual;
+    } cases[] = {
+        { "VAR_INPUT", "DWORD", "C5" },
+        { "VAR_INPUT", "DINT", "T37" },
+        { "VAR_INPUT", "BYTE", "T37" },
+        { "VAR_INPUT", "REAL", "C5" },
+        { "VAR_INPUT", "DWORD", "AIW0" },
+        { "VAR_INPUT", "BYTE", "AIW0" },
+        { "VAR_INPUT", "WORD", "&VB100" },
+        { "VAR_INPUT", "REAL", "&VB100" },
+        { "VAR_INPUT", "INT", "AQW0" },
+        { "VAR_IN_OUT", "INT", "AQW0" },
+        { "VAR_INPUT", "WORD", "HC0" },
+        { "VAR_INPUT", "REAL", "HC0" },
+        { "VAR_IN_OUT", "DINT", "HC0" },
+        { "VAR_OUTPUT", "DWORD", "HC0" },
+        { "VAR_OUTPUT", "INT", "+5" },
+        { "VAR_IN_OUT", "BYTE", "16#10" },
+        { "VAR_OUTPUT", "DWORD", "&VB100" },
+        { "VAR_OUTPUT", "INT", "AIW0" },
+        { "VAR_INPUT", "BOOL", "VW10" },
+        { "VAR_INPUT", "BOOL", "1" },
+        { "VAR_INPUT", "BOOL", "*VD200" },
+        { "VAR_INPUT", "INT", "*XD200" },
+        { "VAR_INPUT", "INT", "VD10" },
+        { "VAR_INPUT", "INT", "XYZ" },
+        // Forms it takes that name nothing: a pointer to no memory, a read beyond V.
+        { "VAR_INPUT", "DWORD", "&VB10240" },
+        { "VAR_INPUT", "DINT", "&T256" },
+        { "VAR_INPUT", "INT", "VW10239" },
+        { "VAR_IN_OUT", "WORD", "VW10239" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Keyword) + " " + c.Type + " " + c.Actual);
+        host.Boxes.clear();
+        const std::string call = std::string("CALL SBR0, ") + c.Actual + ", VW20";
+        RunProgram(Program({ "LD SM0.0", call },
+            Block("SBR_0:SBR0",
+                Join({ Section(c.Keyword, { std::string("P:") + c.Type + ";" }),
+                    Section("VAR_OUTPUT", { "R:INT;" }) }),
+                { "LD SM0.0", "= Q0.0", "MOVW +1, LW4" })));
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string> { Box(LineError::Parameter, Row(call)) }));
+        EXPECT_EQ(s.PlcRunFlag, 0);
+        EXPECT_EQ(Q(0, 0), 0);
+        EXPECT_EQ(VW(20), 0);
+    }
+}
+
+// A constant actual reads as the same constant does as an instruction's operand, ended by its
+// comma or by the end of the line.
+TEST_F(SubroutineCallTest, AConstantActualReadsAsAnInstructionReadsIt)
+{
+    const std::string bits32 = "2#" + std::string(31, '1') + "0";
+    const struct {
+        const char* Type;
+        const char* Move;
+        std::string Constant;
+        std::uint32_t Want; // the pattern MOVx stores
+    } cases[] = {
+        { "DWORD", "MOVD", bits32, 0xFFFFFFFEu },
+        { "DWORD", "MOVD", "2#1" + std::string(31, '0') + "1", 0 },
+        { "DWORD", "MOVD", "16#12345678", 0x12345678u },
+        { "DINT", "MOVD", "16#FFFFFFFFF", 0 },
+        { "DINT", "MOVD", "-3", 0xFFFFFFFDu },
+        { "WORD", "MOVW", "16#12345", 0 },
+        { "INT", "MOVW", "2#" + std::string(16, '1'), 0xFFFFu },
+        { "INT", "MOVW", "2#1" + std::string(16, '0'), 0 },
+        { "INT", "MOVW", "'AB'", 0x4142u },
+        { "BYTE", "MOVB", "300", 44 },
+        { "BYTE", "MOVB", "-3", 0 },
+        { "BYTE", "MOVB", "16#123", 0 },
+        { "REAL", "MOVR", "-2.5", 0xC0200000u },
+        { "REAL", "MOVR", "16#3FC00000", 0x3FC00000u },
+        { "REAL", "MOVR", "5", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Type) + " " + c.Constant);
+        host.Boxes.clear();
+        const std::string type = c.Type;
+        const int width = type == "BYTE" ? 1 : (type == "WORD" || type == "INT") ? 2 : 4;
+        const std::string target = width == 1 ? "VB100" : width == 2 ? "VW100" : "VD100";
+        s.Memory.Clear(Area::V, 100, 4);
+        RunProgram(Program({ "LD SM0.0", std::string(c.Move) + " " + c.Constant + ", " + target,
+                               "CALL SBR0, " + c.Constant + ", " + c.Constant },
+            Block("SBR_0:SBR0", Section("VAR_INPUT", { "A:" + type + ";", "B:" + type + ";" }), { "NOP" })));
+        EXPECT_TRUE(host.Boxes.empty());
+        std::vector<int> want;
+        for (int k = width - 1; k >= 0; --k)
+            want.push_back(static_cast<int>((c.Want >> (8 * k)) & 0xFFu));
+        std::vector<int> moved;
+        for (int k = 0; k < width; ++k)
+            moved.push_back(VB(100 + k));
+        EXPECT_EQ(moved, want);
+        want.insert(want.end(), want.begin(), want.end());
+        EXPECT_EQ(LBytes(2 * width), want);
+    }
+}
+
+// A count handed in as an INT parameter bounds a FOR loop in the routine: a table sum.
+TEST_F(SubroutineCallTest, ALoopCountedByAParameterRunsItsPasses)
+{
+    RunProgram(Program({ "LD SM0.0", "MOVW +10, VW200", "MOVW +20, VW202", "MOVW +30, VW204",
+                           "MOVW +40, VW206", "CALL SBR_2, &VB200, +4, VD20" },
+        Block("SBR_2:SBR2",
+            Join({ Section("VAR_INPUT", { "Table:DWORD;", "Count:INT;" }),
+                Section("VAR_OUTPUT", { "Sum:DINT;" }) }),
+            { "LD SM0.0", "MOVD LD0, AC1", "MOVD +0, LD6", "FOR LW14, +1, LW4", "ITD *AC1, AC0",
+                "+D AC0, LD6", "+D +2, AC1", "NEXT" })));
+    EXPECT_TRUE(host.Boxes.empty());
+    EXPECT_EQ(static_cast<int>(s.Memory.AssembleDword(Area::V, 20)), 100);
 }
 
 TEST_F(SubroutineCallTest, ABlockIsFoundByNameOrAliasAndAMissingOneStopsThePlc)

@@ -275,6 +275,8 @@ TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementWithTheOperandIt
     constexpr PasteCheck Program = PasteCheck::Program;
     constexpr PasteCheck Refused = PasteCheck::NoStatement;
     constexpr PasteCheck OutOfPlace = PasteCheck::OperandOutOfPlace;
+    constexpr PasteCheck NoSubroutine = PasteCheck::NoSubroutine;
+    constexpr PasteCheck NoInterruptRoutine = PasteCheck::NoInterruptRoutine;
     const std::pair<std::string, PasteCheck> cases[] = {
         { "LD I0.0", Program },
         { "= Q0.0", Program },
@@ -306,7 +308,6 @@ TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementWithTheOperandIt
         { "CALL SBR0", Program },
         { "CALL Pump:SBR1, I0.0", Program }, // a symbol with its routine
         { "ATCH INT0, 10", Program },
-        { "LD\tI0.0\r\nLD     I0.1", Program }, // one statement is enough
         { "RET", Program },
         { std::string("LD I0.0\0 junk", 13), Program }, // the row as stored ends at the NUL
         { "A reminder for the lab on Monday:\r\nbring the manual and the cable.\r\nLD I0.0", Program },
@@ -318,9 +319,15 @@ TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementWithTheOperandIt
         { "MOVB the box to the shelf", Refused },
         { "CALL me when you are ready", Refused },
         { "NOT today", Refused },
-        { "CALL Anna", Refused }, // CALL takes a subroutine
-        { "ATCH Anna, 10", Refused },
-        { "CALL SBRX", Refused },
+        // A CALL or ATCH that names something else than a routine: the box says what it takes.
+        { "CALL Anna", NoSubroutine },
+        { "ATCH Anna, 10", NoInterruptRoutine },
+        { "CALL SBRX", NoSubroutine },
+        { "CALL SBR", NoSubroutine },
+        { "CALL SBR_", NoSubroutine },
+        { "CALL   SBR_, VW0", NoSubroutine },
+        { "ATCH INT_, 10", NoInterruptRoutine },
+        { "CALL Anna\r\nLD     I0.0", Program },
         // Malformed operands.
         { "LD I0.8", Refused },
         { "MOVB 16#, QB0", Refused },
@@ -337,6 +344,13 @@ TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementWithTheOperandIt
         { "CALL\tSBR0", OutOfPlace },
         { "NOP\t5", OutOfPlace },
         { "LD        I0.0", OutOfPlace },
+        // One TAB where an operand stands is enough: the PLC stops on that line.
+        { "LD\tI0.0\r\nLD     I0.1", OutOfPlace },
+        { "Network 1\r\nLD     I0.0\r\nO      Q0.0\r\nAN\tI0.1\r\n=      Q0.0", OutOfPlace },
+        { "LD     I0.0\r\n=  \tQ0.0", OutOfPlace },
+        { "LD     I0.0\t// start\r\n=      Q0.0", Program }, // a TAB after the operand
+        { "LD     I0.0\r\nA\treminder for the lab", Program },
+        { "LD     I0.0\r\nLD        I0.1", Program }, // the PLC reads the operand after the blanks
         { "A\treminder for the lab", Refused },
         { "LD\tI0.8", Refused },
         { "NOT\tx", Refused },
@@ -367,7 +381,23 @@ TEST(AwlReader, APasteHoldsAProgramWhenOneOfItsLinesIsAStatementWithTheOperandIt
         { "\tDATA_BLOCK DB1\r\nNOT\r\n", Refused },
     };
     for (const auto& [text, check] : cases) {
-        EXPECT_EQ(AwlReader::CheckPaste(text), check) << text;
+        EXPECT_EQ(AwlReader::CheckPaste(text).Check, check) << text;
         EXPECT_EQ(AwlReader::PasteHoldsStatement(text), check == Program) << text;
     }
+}
+
+// A refusal for one line names the first such line, as the paste would have stored it.
+TEST(AwlReader, APasteRefusedForALineNamesThatLine)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "Network 1\r\nLD     I0.0\r\nO      Q0.0\r\nAN\tI0.1\r\n=\tQ0.0", "AN\tI0.1" },
+        { "LD I0.0\r\n\r\n= \tQ0.0", "=      \tQ0.0" },
+        { "Dear student,\r\nCALL Anna\r\nATCH Bob, 10", "CALL   Anna" },
+        { "ATCH Bob, 10\r\nCALL Anna", "ATCH   Bob, 10" },
+        { "LD\tI0.0\r\nCALL Anna", "LD\tI0.0" },
+        { "Dear student", "" },
+        { "LD     I0.0", "" },
+    };
+    for (const auto& [text, line] : cases)
+        EXPECT_EQ(AwlReader::CheckPaste(text).Line, line) << text;
 }

@@ -97,8 +97,9 @@ TEST(StatusRepaint, ARepaintShowsWhatTheFirstPaintShowed)
         for (const bool firstWithStatus : { true, false }) {
             LadderVerdicts verdicts;
             const Image first = Paint(*plc, verdicts, height, 0, View, firstWithStatus);
-            if (firstWithStatus)
+            if (firstWithStatus) {
                 EXPECT_EQ(RowsThatDiffer(drawing, first, 0, View), std::vector<int> {});
+            }
             const Image again = Paint(*plc, verdicts, height, 0, View);
             EXPECT_EQ(RowsThatDiffer(drawing, again, 0, View), std::vector<int> {});
             for (int top = 40; top < foot; top += 60) {

@@ -1,5 +1,7 @@
-// A line that holds an operand but no mnemonic (its "=" deleted) stops the PLC there: the
-// ladder refuses its network rather than draw the operand as a contact, and draws the others.
+// A line that holds an operand but no mnemonic (its "=" deleted, or its operand run into
+// letters), or a mnemonic whose operand stands after a TAB, stops the PLC there: the ladder
+// refuses its network rather than draw the operand as a contact or draw the network without the
+// line, and draws the others.
 #include "LadderTestSupport.h"
 
 namespace laddertest {
@@ -7,18 +9,30 @@ namespace {
 
 class LadderBareOperandTest : public LadderTest { };
 
-TEST_F(LadderBareOperandTest, ANetworkHoldingAnOperandWithoutItsMnemonicIsRefused)
+TEST_F(LadderBareOperandTest, ANetworkHoldingALineThePlcStopsOnIsRefused)
 {
-    // As a paste keeps it, with its blanks, and as a file leaves it, without them.
-    for (std::string_view bare : { "      Q0.3", "Q0.3", "       VW10, VW12", "  T37" }) {
-        SCOPED_TRACE(bare);
-        LoadRaw({ "NETWORK 1", "LD     I0.3", bare, "NETWORK 2", "LD     I0.1", "=      Q0.1" });
+    // As a paste keeps each line, with its blanks and TABs, and as a file leaves it: without
+    // the blanks, and without the TAB and the character after it.
+    for (std::string_view line : { "      Q0.3", "Q0.3", "       VW10, VW12", "  T37", "      I0.0x",
+             "AN\tI0.1", "AN \tI0.1", "AN0.1", "=0.3", "TON37, +30", "ld     i0.1" }) {
+        SCOPED_TRACE(line);
+        LoadRaw({ "NETWORK 1", "LD     I0.3", "O      Q0.3", line, "=      Q0.3", "NETWORK 2", "LD     I0.1",
+            "=      Q0.1" });
         Paint();
         ASSERT_EQ(rungs.size(), 2u);
         EXPECT_FALSE(rungs[0].Drawn);
         EXPECT_TRUE(rungs[1].Drawn);
         EXPECT_TRUE(canvas.Has("text L 10,30 #0000ff No valido"));
     }
+}
+
+// A TAB after an operand, before a comment, stands in no operand's place: the network is drawn.
+TEST_F(LadderBareOperandTest, ATabAfterTheOperandLeavesTheNetworkDrawn)
+{
+    LoadRaw({ "NETWORK 1", "LD     I0.3\t// start", "=      Q0.3" });
+    Paint();
+    ASSERT_EQ(rungs.size(), 1u);
+    EXPECT_TRUE(rungs[0].Drawn);
 }
 
 } // namespace

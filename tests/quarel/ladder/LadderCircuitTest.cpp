@@ -199,6 +199,22 @@ public:
             if (Node(10, y) >= 0)
                 rail_.insert(Node(10, y));
         ReadElements();
+        for (std::size_t k = 0; k < elements_.size(); ++k) {
+            Element& e = elements_[k];
+            if (e.How == Element::Contact)
+                e.Operand = OperandOf(state_, e.Line);
+            e.Writes = Writes(e);
+            written_.insert(e.Writes.begin(), e.Writes.end());
+            if (e.How == Element::Input || e.How == Element::Latch)
+                outputs_.push_back(k);
+        }
+        // The outputs in the order a ladder is read, a row's from left to right.
+        std::stable_sort(outputs_.begin(), outputs_.end(), [&](std::size_t a, std::size_t b) {
+            return std::pair(elements_[a].Row, elements_[a].Column)
+                < std::pair(elements_[b].Row, elements_[b].Column);
+        });
+        for (const std::size_t o : outputs_)
+            behind_.push_back(Behind(elements_[o]));
     }
 
     // Lines the drawing shows with an element this reading does not know.
@@ -247,10 +263,14 @@ public:
         return {};
     }
 
-    // Empty when no line runs inside a box's frame, drawn after the box; otherwise the box's place.
-    // A wire that ends a pixel short of the frame, against it, reads as the frame.
+    // Empty when no line runs inside a box's frame, drawn after the box, or through the box hidden
+    // by it; otherwise the box's place. A wire that ends a pixel short of the frame, against it,
+    // reads as the frame.
     std::string LineInABox() const
     {
+        if (!hidden_.empty())
+            return "a line runs through the box at " + std::to_string(hidden_[0].first) + ","
+                + std::to_string(hidden_[0].second);
         for (const Shape& shape : drawing_.Shapes) {
             if (shape.What != Shape::Box)
                 continue;
@@ -283,7 +303,8 @@ public:
     }
 
     // Empty when no line leaves a timer's or counter's box at its right side, where it hands
-    // nothing on, whether it starts there or runs through the box; otherwise the box's line.
+    // nothing on, or at its top or foot, whether it starts there or runs through the box;
+    // otherwise the box's line.
     std::string LineOutOfABox() const
     {
         for (int i = 0; i < LadderGrid::Size; ++i)
@@ -297,6 +318,10 @@ public:
                     for (int y = box.B; y < box.D; ++y)
                         if (At(box.C, y) == 1)
                             return "a line leaves the right side of the box of line "
+                                + std::to_string(cell.Line);
+                    for (int x = box.A + 1; x < box.C - 1; ++x)
+                        if (At(x, box.B - 1) == 1 || At(x, box.D) == 1)
+                            return "a line leaves the top or foot of the box of line "
                                 + std::to_string(cell.Line);
                 }
             }
@@ -319,23 +344,164 @@ public:
         return {};
     }
 
-    // Reads the state before the PLC's scan; `edges` carries EU's and ED's last inputs.
-    Powers Run(std::map<int, bool>& edges) const
+    // Reads the drawing as a ladder is read, from the top down: each output in turn, a row's from
+    // left to right, with the contacts behind it read as it runs unless an output above it read
+    // them already, each reading what the outputs before it wrote. `written` carries the bits
+    // written so far in the scan, by this drawing and those before it; `edges` EU's and ED's last
+    // inputs.
+    Powers Run(std::map<int, bool>& edges, std::map<std::string, bool>& written) const
+    {
+        std::vector<std::optional<bool>> read(elements_.size());
+        std::map<int, bool> edgeInputs;
+        Powers powers;
+        auto handOn = [&](std::size_t k, const std::vector<char>& power) {
+            const Element& e = elements_[k];
+            if (OfKind(e.How, { Element::Not, Element::Rise, Element::Fall })
+                && edgeInputs.try_emplace(e.Line, On(power, e.In)).second)
+                powers.insert({ { e.Line, 0 }, On(power, e.In) });
+        };
+        // Where no contact reads a bit an output writes, the order shows nothing: every contact is
+        // read at once, and one settling serves every output.
+        const bool ordered = ReadsWhatIsWritten(written);
+        std::vector<char> power;
+        if (!ordered) {
+            for (std::size_t k = 0; k < elements_.size(); ++k)
+                if (OfKind(elements_[k].How, { Element::Contact, Element::Compare }))
+                    read[k] = Conducts(elements_[k], written);
+            power = Settle(read, edges, written);
+            for (std::size_t k = 0; k < elements_.size(); ++k)
+                handOn(k, power);
+        }
+        for (std::size_t n = 0; n < outputs_.size(); ++n) {
+            const Element& output = elements_[outputs_[n]];
+            if (ordered) {
+                const std::vector<bool>& behind = behind_[n];
+                for (std::size_t k = 0; k < elements_.size(); ++k)
+                    if (behind[k] && !read[k]
+                        && OfKind(elements_[k].How, { Element::Contact, Element::Compare }))
+                        read[k] = Conducts(elements_[k], written);
+                power = Settle(read, edges, written);
+                for (std::size_t k = 0; k < elements_.size(); ++k)
+                    if (behind[k])
+                        handOn(k, power);
+            }
+            if (output.How == Element::Input && output.Pins.size() == 1)
+                powers.insert({ { output.Line, 0 }, On(power, output.Pins[0]) });
+            else
+                for (std::size_t p = 0; p < output.Pins.size(); ++p)
+                    powers.insert({ { output.Line, static_cast<int>(p) + 1 }, On(power, output.Pins[p]) });
+            Write(output, power, written);
+        }
+        for (const Element& e : elements_)
+            if ((e.How == Element::Rise || e.How == Element::Fall) && edgeInputs.count(e.Line))
+                edges[e.Line] = edgeInputs[e.Line];
+        return powers;
+    }
+
+private:
+    struct Element {
+        enum Kind { Contact, Compare, Pass, Not, Rise, Fall, Latch, Input } How = Input;
+        int Line = 0;
+        int In = -1;
+        int Out = -1;
+        bool Negated = false;
+        std::vector<int> Pins; // a coil's or box's one input, a counter's or bistable's from the top
+        int Code = 0;
+        // Its cell.
+        int Column = 0;
+        int Row = 0;
+        // A contact's bit, and the bits an output writes.
+        std::string Operand;
+        std::vector<std::string> Writes;
+    };
+
+    static bool OfKind(Element::Kind how, std::initializer_list<Element::Kind> kinds)
+    {
+        return std::find(kinds.begin(), kinds.end(), how) != kinds.end();
+    }
+
+    // The elements power may pass through on its way to the output's inputs.
+    std::vector<bool> Behind(const Element& output) const
+    {
+        std::set<int> nodes(output.Pins.begin(), output.Pins.end());
+        std::vector<bool> behind(elements_.size(), false);
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t k = 0; k < elements_.size(); ++k) {
+                const Element& e = elements_[k];
+                if (behind[k] || e.Out < 0 || !nodes.count(e.Out))
+                    continue;
+                behind[k] = true;
+                grew = true;
+                nodes.insert(e.In);
+                nodes.insert(e.Pins.begin(), e.Pins.end());
+            }
+        }
+        return behind;
+    }
+
+    // The bits an output writes: a coil's, a run a set or reset writes, a bistable's.
+    std::vector<std::string> Writes(const Element& output) const
+    {
+        if (output.How == Element::Latch)
+            return { OperandOf(state_, output.Line + (output.Code == codes::SrBox ? 1 : 2)) };
+        if (!codes::Coils.Holds(output.Code))
+            return {};
+        const std::string operand = OperandOf(state_, output.Line);
+        const auto at = ByteAndBit(operand);
+        if (!at)
+            return {};
+        const std::string text = state_.Program.RawRow(output.Line).Text();
+        const int count
+            = text.find(',') == std::string::npos ? 1 : std::stoi(text.substr(text.find(',') + 1));
+        std::vector<std::string> bits;
+        for (int n = 0; n < count; ++n) {
+            const int bit = at->first * 8 + at->second + n;
+            bits.push_back(operand.substr(0, 1) + std::to_string(bit / 8) + "." + std::to_string(bit % 8));
+        }
+        return bits;
+    }
+
+    // A contact reads a bit this drawing's outputs, or those of the drawings before it in the
+    // scan, write.
+    bool ReadsWhatIsWritten(const std::map<std::string, bool>& written) const
+    {
+        return std::any_of(elements_.begin(), elements_.end(), [&](const Element& e) {
+            return e.How == Element::Contact && (written_.count(e.Operand) || written.count(e.Operand));
+        });
+    }
+
+    // A bit as the scan has it so far.
+    bool Bit(const std::string& operand, const std::map<std::string, bool>& written) const
+    {
+        const auto it = written.find(operand);
+        return it != written.end() ? it->second : ReadBit(state_, operand);
+    }
+
+    bool Conducts(const Element& e, const std::map<std::string, bool>& written) const
+    {
+        if (e.How == Element::Compare)
+            return CompareHolds(state_, state_.Program.RawRow(e.Line).Text());
+        return Bit(e.Operand, written) != e.Negated;
+    }
+
+    // The power on each node, each contact conducting as it was read, or as it reads now.
+    std::vector<char> Settle(const std::vector<std::optional<bool>>& read, std::map<int, bool>& edges,
+        const std::map<std::string, bool>& written) const
     {
         std::vector<char> power(static_cast<std::size_t>(nodes_), 0);
         for (int round = 0; round <= static_cast<int>(elements_.size()) + 1; ++round) {
             std::vector<char> next(static_cast<std::size_t>(nodes_), 0);
             for (int n : rail_)
                 next[static_cast<std::size_t>(n)] = 1;
-            for (const Element& e : elements_) {
+            for (std::size_t k = 0; k < elements_.size(); ++k) {
+                const Element& e = elements_[k];
                 const bool in = On(power, e.In);
                 bool out = false;
                 switch (e.How) {
                 case Element::Contact:
-                    out = in && ReadBit(state_, OperandOf(state_, e.Line)) != e.Negated;
-                    break;
                 case Element::Compare:
-                    out = in && CompareHolds(state_, state_.Program.RawRow(e.Line).Text());
+                    out = in && (read[k] ? *read[k] : Conducts(e, written));
                     break;
                 case Element::Pass:
                     out = in;
@@ -350,7 +516,7 @@ public:
                     out = !in && edges[e.Line];
                     break;
                 case Element::Latch:
-                    out = Latched(e, power);
+                    out = Latched(e, power, written);
                     break;
                 case Element::Input:
                     break;
@@ -362,32 +528,27 @@ public:
                 break;
             power.swap(next);
         }
-        Powers powers;
-        for (const Element& e : elements_) {
-            if (e.How == Element::Input && e.Pins.size() == 1)
-                powers.insert({ { e.Line, 0 }, On(power, e.Pins[0]) });
-            else if (e.How == Element::Input || e.How == Element::Latch)
-                for (std::size_t p = 0; p < e.Pins.size(); ++p)
-                    powers.insert({ { e.Line, static_cast<int>(p) + 1 }, On(power, e.Pins[p]) });
-            else if (e.How == Element::Rise || e.How == Element::Fall || e.How == Element::Not)
-                powers.insert({ { e.Line, 0 }, On(power, e.In) });
-        }
-        for (const Element& e : elements_)
-            if (e.How == Element::Rise || e.How == Element::Fall)
-                edges[e.Line] = On(power, e.In);
-        return powers;
+        return power;
     }
 
-private:
-    struct Element {
-        enum Kind { Contact, Compare, Pass, Not, Rise, Fall, Latch, Input } How = Input;
-        int Line = 0;
-        int In = -1;
-        int Out = -1;
-        bool Negated = false;
-        std::vector<int> Pins; // a coil's or box's one input, a counter's or bistable's from the top
-        int Code = 0;
-    };
+    // What the output writes as it runs: a coil's bit or a run of set or reset bits, a bistable's.
+    void Write(
+        const Element& output, const std::vector<char>& power, std::map<std::string, bool>& written) const
+    {
+        if (output.How == Element::Latch) {
+            written[OperandOf(state_, output.Line + (output.Code == codes::SrBox ? 1 : 2))]
+                = Latched(output, power, written);
+            return;
+        }
+        if (output.Pins.empty())
+            return;
+        const bool on = On(power, output.Pins[0]);
+        if (codes::SetResetCoils.Holds(output.Code) && !on)
+            return;
+        const bool value = codes::SetResetCoils.Holds(output.Code) ? output.Code <= 203 : on;
+        for (const std::string& bit : output.Writes)
+            written[bit] = value;
+    }
 
     static bool On(const std::vector<char>& power, int node)
     {
@@ -423,8 +584,22 @@ private:
     }
 
     // The frame on the edge, white inside.
+    // A line the white inside hides still reads as one wire through the box where it leaves the
+    // box on both sides.
     void DrawBox(int l, int t, int r, int b)
     {
+        auto runs = [&](int x, int y, int dx, int dy, int steps) {
+            for (int k = 0; k < steps; ++k)
+                if (At(x + k * dx, y + k * dy) != 1)
+                    return false;
+            return true;
+        };
+        for (int y = t + 2; y < b - 2; ++y)
+            if (runs(l - 1, y, 1, 0, r - l + 2))
+                hidden_.push_back({ l, t });
+        for (int x = l + 2; x < r - 2; ++x)
+            if (runs(x, t - 1, 0, 1, b - t + 2))
+                hidden_.push_back({ l, t });
         for (int y = t; y < b; ++y)
             for (int x = l; x < r; ++x)
                 Set(x, y, x == l || x == r - 1 || y == t || y == b - 1 ? 2 : 0);
@@ -486,6 +661,8 @@ private:
                 e.How = Element::Input;
                 e.Line = cell.Line;
                 e.Code = code;
+                e.Column = i;
+                e.Row = j;
                 if (code == 0 || code == codes::Filler)
                     continue;
                 if (InAny(code, { codes::LdContacts, codes::AContacts, codes::OContacts })) {
@@ -569,12 +746,13 @@ private:
         }
     }
 
-    // The bistable's bit after the scan, from the state before it.
-    bool Latched(const Element& e, const std::vector<char>& power) const
+    // The bistable's bit as it runs, from the bit as the scan has it.
+    bool Latched(
+        const Element& e, const std::vector<char>& power, const std::map<std::string, bool>& written) const
     {
         const bool set = !e.Pins.empty() && On(power, e.Pins[0]);
         const bool reset = e.Pins.size() > 1 && On(power, e.Pins[1]);
-        const bool old = ReadBit(state_, OperandOf(state_, e.Line + (e.Code == codes::SrBox ? 1 : 2)));
+        const bool old = Bit(OperandOf(state_, e.Line + (e.Code == codes::SrBox ? 1 : 2)), written);
         return e.Code == codes::SrBox ? set || (!reset && old) : !reset && (set || old);
     }
 
@@ -588,6 +766,13 @@ private:
     std::set<int> rail_;
     std::vector<Element> elements_;
     std::vector<int> unknown_;
+    // The boxes a line drawn before them runs through.
+    std::vector<std::pair<int, int>> hidden_;
+    // The bits the drawing's outputs write.
+    std::set<std::string> written_;
+    // The outputs in the order they run, and for each the elements behind it.
+    std::vector<std::size_t> outputs_;
+    std::vector<std::vector<bool>> behind_;
 };
 
 // What the PLC shows of each output line after a scan, against what the drawing's inputs
@@ -684,8 +869,9 @@ public:
                 s_.InputSwitchImage.Set(0, n, inputs[static_cast<std::size_t>(n)] ? 1 : 0);
             Prepare(outputs);
             Powers powers;
+            std::map<std::string, bool> written;
             for (const Picture& p : pictures)
-                powers.merge(p.Run(edges));
+                powers.merge(p.Run(edges, written));
             std::map<int, bool> before;
             for (const Output& o : outputs)
                 before[o.Line] = ReadBit(s_, o.Operand);
@@ -1381,6 +1567,20 @@ const std::vector<NamedShape>& Shapes()
         { "two counters on one stack branch",
             { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "CTU C0, +3", "LD I0.4", "CTU C1, +2", "LPP", "= Q0.0" },
             true },
+        // A ladder is read from the top down: a coil drawn above, or before on its row, runs before
+        // what stands below it reads its bit. Where the PLC reads the bit the other way round and no
+        // drawing keeps its order, the network is refused.
+        { "a contact on a counter's reset that reads a coil of the stack branch after it",
+            { "LD I0.0", "LPS", "AN I0.4", "LD I0.1", "CTU C1, +2", "AN Q0.2", "= Q0.1", "LPP", "= Q0.2" },
+            false },
+        { "a contact on a stack branch that reads a lamp on a counter's reset before it",
+            { "LD I0.0", "LPS", "LD I0.1", "CTU C1, +3", "A I0.2", "= Q0.1", "LRD", "A Q0.1", "= Q0.3", "LPP",
+                "= Q0.2" },
+            false },
+        { "a contact that reads the coil of the stack branch above it",
+            { "LD I0.0", "LPS", "AN I0.1", "= Q0.0", "LPP", "A Q0.0", "= Q0.1" }, true },
+        { "a contact that reads the coil of the stack branch below it",
+            { "LD I0.0", "LPS", "A Q0.1", "= Q0.0", "LPP", "AN I0.1", "= Q0.1" }, true },
         // A block joined by OLD after a box's ENO chain starts at the rail below the box, as one
         // joined after contacts does.
         { "a block joined by OLD after a move's ENO and a contact",
@@ -1489,6 +1689,48 @@ TEST(LadderCircuit, EveryFirstWeekLatchWithAStackPointIsDrawnAsThePlcRunsIt)
             EXPECT_TRUE(harness.Painted().Drawings.at(0).Drawn) << Listing(latch);
             EXPECT_EQ(harness.Fault(), "")
                 << (headed ? "under a heading\n" : "without headings\n") << Listing(latch);
+        }
+}
+
+// A lamp on a counter's reset, its coil or coils right before the counter: alone, or on a branch
+// of a stack point that a coil, a move, contacts or a further branch follow.
+std::vector<std::vector<std::string>> LampsOnACountersReset()
+{
+    const std::vector<std::vector<std::string>> lamps { { "= Q0.1" }, { "= Q0.1", "= Q0.2" },
+        { "S Q0.1, 1" } };
+    const std::vector<std::string> counters { "CTU C1, +1", "CTD C1, +1" };
+    const std::vector<std::vector<std::string>> befores { { "LD I0.3", "LPS" },
+        { "LD I0.3", "A I0.0", "LPS" }, { "LD I0.3", "LPS", "A I0.0" } };
+    const std::vector<std::vector<std::string>> afters { { "LPP", "= Q0.4" }, { "LPP", "MOVW AIW0, VW30" },
+        { "LPP", "A I0.2", "= Q0.4" }, { "LRD", "= Q0.5", "LPP", "= Q0.4" } };
+    std::vector<std::vector<std::string>> networks;
+    auto add = [&](std::vector<std::string> lines, const std::vector<std::string>& lamp,
+                   const std::string& counter, const std::vector<std::string>& after) {
+        lines.push_back("LD I0.1");
+        lines.insert(lines.end(), lamp.begin(), lamp.end());
+        lines.push_back(counter);
+        lines.insert(lines.end(), after.begin(), after.end());
+        networks.push_back(lines);
+    };
+    for (const auto& lamp : lamps)
+        for (const std::string& counter : counters) {
+            add({ "LD I0.3" }, lamp, counter, {});
+            for (const auto& before : befores)
+                for (const auto& after : afters)
+                    add(before, lamp, counter, after);
+        }
+    add({ "LD I0.3", "LD I0.4" }, { "= Q0.1" }, "CTUD C1, +1", {});
+    return networks;
+}
+
+TEST(LadderCircuit, EveryLampOnACountersResetIsDrawnAsThePlcRunsIt)
+{
+    for (const auto& network : LampsOnACountersReset())
+        for (const bool headed : { true, false }) {
+            Harness harness(network, headed, true);
+            EXPECT_TRUE(harness.Painted().Drawings.at(0).Drawn) << Listing(network);
+            EXPECT_EQ(harness.Fault(), "")
+                << (headed ? "under a heading\n" : "without headings\n") << Listing(network);
         }
 }
 
@@ -1639,7 +1881,8 @@ std::vector<std::string> CalledRoutines()
         { "VAR_INPUT", "IN1:BOOL;", "IN2:WORD;", "END_VAR", "VAR_OUTPUT", "OUT1:BOOL;", "END_VAR" },
         { "VAR_INPUT", "IN1:INT;", "END_VAR", "VAR_OUTPUT", "OUT1:DINT;", "END_VAR" },
         { "VAR_INPUT", "IN1:BOOL;", "END_VAR" },
-        { "VAR_INPUT", "IN1:INT;", "END_VAR", "VAR_OUTPUT", "OUT1:DINT;", "END_VAR" }
+        { "VAR_INPUT", "IN1:INT;", "END_VAR", "VAR_OUTPUT", "OUT1:DINT;", "END_VAR" },
+        { "VAR_INPUT", "IN1:WORD;", "IN2:WORD;", "IN3:WORD;", "IN4:WORD;", "IN5:WORD;", "END_VAR" }
     };
     for (std::size_t n = 0; n < parameters.size(); ++n) {
         const std::string k = std::to_string(n);
@@ -1655,8 +1898,9 @@ std::vector<std::string> CalledRoutines()
 
 // CALL rungs with parameters as a student writes them: enabled after a contact, straight from the
 // rung, right after a timer, box or coil, after a timer or box and a contact, after a box's ENO or
-// on a stack branch, and followed by nothing, a move, a coil, another CALL, AENO, a contact, or a
-// move with AENO.
+// on a stack branch; with one data pin or several, or five that take three rows of its box; and
+// followed by nothing, a move, a coil, another CALL, AENO, a contact, a move with AENO, a stack
+// point, or a counter on its ENO.
 std::vector<std::vector<std::string>> CallRungs()
 {
     const std::vector<std::vector<std::string>> before { { "LD I0.0", "A I0.1" }, { "LD I0.0" },
@@ -1665,10 +1909,11 @@ std::vector<std::vector<std::string>> CallRungs()
         { "LD I0.0", "MOVW +1, VW2", "A I0.1" }, { "LD I0.0", "MOVW +1, VW2", "AENO" },
         { "LD I0.0", "LPS", "A I0.1", "= Q0.0", "LPP", "A I0.2" } };
     const std::vector<std::string> calls { "CALL SBR_0, I0.2, VW20, Q0.5", "CALL SBR_1, VW30, VD20",
-        "CALL SBR_2, I0.3" };
+        "CALL SBR_2, I0.3", "CALL SBR_4, VW50, VW52, VW54, VW56, VW58" };
     const std::vector<std::vector<std::string>> after { {}, { "MOVW +1, VW4" }, { "= Q0.1" },
         { "CALL SBR_3, VW32, VD24" }, { "AENO", "= Q0.2" }, { "A I0.4", "= Q0.3" },
-        { "MOVW +1, VW4", "AENO", "= Q0.2" } };
+        { "MOVW +1, VW4", "AENO", "= Q0.2" }, { "LPS", "A I0.4", "= Q0.3", "LPP", "= Q0.4" },
+        { "AENO", "LD I0.5", "CTU C1, +3" } };
     std::vector<std::vector<std::string>> rungs;
     for (const auto& b : before)
         for (const std::string& call : calls)
@@ -1852,6 +2097,25 @@ TEST(LadderCircuit, ACallsBitParameterWrittenThroughLMemoryIsDrawn)
     }
 }
 
+// The bits a drawing reads are read when the PLC reads them, whatever writes them: a timer's, a
+// counter's or a coil's own bit on its own rung, read before it runs, is drawn; a timer's bit, or
+// the second bit of a run a set writes, that a counter's reset reads before the stack branch below
+// it writes it, is not.
+TEST(LadderCircuit, EachBitIsReadWhenThePlcReadsIt)
+{
+    EXPECT_EQ(DrawnEach({ "NETWORK 1", "LDN T37", "TON T37, +10", "A T37", "= Q0.2", "NETWORK 2", "LD I0.0",
+                  "LD C1", "CTU C1, +3", "A C1", "= Q0.1", "NETWORK 3", "LD I0.0", "O Q0.0", "AN I0.1",
+                  "= Q0.0", "NETWORK 4", "LD I0.0", "AN Q0.5", "S Q0.4, 2" }),
+        (std::vector<bool> { true, true, true, true }));
+    for (const char* writer : { "TON T37, +5", "S Q0.1, 2" }) {
+        const std::string read = writer[0] == 'T' ? "AN T37" : "AN Q0.2";
+        EXPECT_EQ(DrawnEach({ "NETWORK 1", "LD I0.0", "LPS", "AN I0.4", "LD I0.1", "CTU C1, +2", read,
+                      "= Q0.5", "LPP", writer }),
+            (std::vector<bool> { false }))
+            << writer;
+    }
+}
+
 // A timer laid out over a counter, as the counter's reset row once took it: every wire still
 // reaches the pin it fed, but the timer's box hides the reset and the preset. Laid out below the
 // counter, from the reset's node, the rung is drawn.
@@ -1969,6 +2233,42 @@ TEST(LadderCircuit, ALineThroughATimerOrCounterIsRefused)
     ASSERT_EQ(through.Grid.Get(1, 0).Code, codes::Ctu);
     through.Wires.push_back({ false, 1, 1, 4 });
     EXPECT_EQ(LadderCircuitCheck::Check(*counter, through), Verdict::Differs);
+}
+
+// No line runs through any box, across the names of its pins: neither one the box hides, drawn
+// before it (a wire joined to nothing across an add's IN2 row), nor one drawn after it (a counter's
+// input wire from left of a CALL box across its EN).
+TEST(LadderCircuit, ALineThroughABoxIsRefused)
+{
+    const auto add = Typed({ "NETWORK 1", "LD I0.0", "+I VW0, VW2" });
+    LadderRung under = LaidOut(*add);
+    EXPECT_EQ(LadderCircuitCheck::Check(*add, under), Verdict::Draws);
+    ASSERT_NE(under.Grid.Get(1, 0).Code, 0);
+    under.Wires.push_back({ false, 1, 1, 4 });
+    EXPECT_EQ(LadderCircuitCheck::Check(*add, under), Verdict::Differs);
+
+    const auto call = Typed({ "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "NETWORK 1", "LD I0.0",
+        "CALL SBR_0, VW2, VW4", "AENO", "LD I0.1", "CTU C1, +3", "END_ORGANIZATION_BLOCK",
+        "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "a:WORD;", "b:WORD;", "END_VAR", "BEGIN", "NETWORK 1",
+        "LD SM0.0", "= Q0.5", "END_SUBROUTINE_BLOCK" });
+    std::optional<LadderRung> first;
+    ShapeCanvas canvas;
+    LadderPaintPass pass(canvas, *call, false);
+    pass.OnNetwork = [&](const LadderRung& rung, bool drawn, int) {
+        if (!first) {
+            first = rung;
+            EXPECT_TRUE(drawn);
+        }
+    };
+    pass.Run();
+    ASSERT_TRUE(first);
+    // The counter's count input starts at the CALL box's right edge, where its ENO stands.
+    LadderRung across = *first;
+    const LadderLayoutValues::CallPlace place = across.Values.CallOf(4);
+    ASSERT_EQ(across.Grid.Get(place.Column, place.TopRow).Code, codes::Call);
+    ASSERT_EQ(across.Grid.Get(place.Column + 1, place.TopRow).Code, codes::Filler);
+    across.Grid.Place(place.Column + 1, place.TopRow, 0, 0);
+    EXPECT_EQ(LadderCircuitCheck::Check(*call, across), Verdict::Differs);
 }
 
 // The main program's network and a subroutine that leaves its own stack 0.

@@ -298,6 +298,31 @@ TEST(LadderLabelCanvas, ATextRowLowersWhatStandsBelowItAndStretchesWhatCrossesIt
             "text C 300,35 +123", "text C 300,50 4567", "text C 300,65 VW0" }));
 }
 
+// A repaint places the labels below the text rows the first paint found as the first paint did:
+// where a value moved aside leaves another operand no room, both stand as their operands alone.
+// Here VW10's value moves a line down, into the only place VW2 could move to.
+TEST(LadderLabelCanvas, ARepaintWithTheRowsKeptPlacesTheLabelsAsTheFirstPaint)
+{
+    const auto draw = [](LadderCanvas& rung) {
+        rung.Text(140, 0, TextAlignment::Left, "XY");
+        rung.Text(115, 30, TextAlignment::Left, "ZZ");
+        rung.Label(100, 0, TextAlignment::Left, "12=VW10");
+        rung.Label(100, 30, TextAlignment::Left, "VW2");
+    };
+    RecordingCanvas first;
+    LadderLabelCanvas labels(first, 0);
+    draw(labels);
+    EXPECT_EQ(labels.Flush(45), 0);
+    EXPECT_TRUE(first.Has("text L 100,0 VW10"));
+    EXPECT_TRUE(first.Has("text L 100,15 VW2"));
+    const LadderTextRows rows = labels.Rows();
+    RecordingCanvas again;
+    LadderLabelCanvas repaint(again, 0, &rows);
+    draw(repaint);
+    EXPECT_EQ(repaint.Flush(45), 0);
+    EXPECT_EQ(again.Calls, first.Calls);
+}
+
 // A text far longer than any operand, a comment run into an operand's place, has room in no
 // text row: it is left out, and the rung stays as its painters drew it, its height too.
 TEST(LadderLabelCanvas, ALabelNoTextRowHelpsLeavesTheRungAsDrawn)

@@ -303,9 +303,11 @@ TEST_F(LadderLayoutTest, ACallWithParametersStandsInSeriesWithTheBoxesOfItsRung)
         ASSERT_FALSE(rungs.empty()) << name;
         EXPECT_TRUE(rungs[0].Drawn) << name;
         int heading = 0;
-        for (const std::string& call : canvas.Calls)
-            if (call.find("NETWORK 2") != std::string::npos)
+        for (const std::string& call : canvas.Calls) {
+            if (call.find("NETWORK 2") != std::string::npos) {
                 ASSERT_EQ(std::sscanf(call.c_str(), "text L 10,%d", &heading), 1);
+            }
+        }
         // The frames and the coil's arcs of network 1, top down, each in the rung's column.
         std::vector<std::pair<int, int>> spans;
         for (const std::string& call : canvas.Calls) {

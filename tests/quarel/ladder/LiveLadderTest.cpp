@@ -299,6 +299,64 @@ TEST_F(LiveLabelsTest, LiveLabelsReadOnTheirOwn)
     EXPECT_TRUE(has(3, "text C", 85, 0, "VW100"));
 }
 
+// A scaling rung: the wire from the contact down to the CALL passes left of the move's input, so
+// an analog value of five digits has no room beside its operand, and stands a line above it, the
+// operand where it stands; a short value stays beside it, and one with no room above either is
+// left out.
+TEST_F(LiveLabelsTest, ALiveValueWithNoRoomBesideItsOperandStandsALineAboveIt)
+{
+    SetCpu(224);
+    Run({ "NETWORK 1", "LD SM0.0", "MOVW AIW0, VW30", "CALL SBR_1, VW30, VD20", "END_ORGANIZATION_BLOCK",
+            "SUBROUTINE_BLOCK SBR_1:SBR1", "VAR_INPUT", "Raw:INT;", "END_VAR", "VAR_OUTPUT", "Pct:REAL;",
+            "END_VAR", "BEGIN", "NETWORK 1", "LD SM0.0", "END_SUBROUTINE_BLOCK" },
+        1);
+    const struct {
+        int Value;
+        std::vector<std::string> Texts;
+    } cases[] = {
+        { 0, { "text R 102,75 0=AIW0" } },
+        { 12345, { "text R 102,63 12345=", "text R 102,75 AIW0" } },
+        { 32000, { "text R 102,63 32000=", "text R 102,75 AIW0" } },
+        // Six characters and "=" are wider than the room left of the input: the value is left out.
+        { -32768, { "text R 102,75 AIW0" } },
+    };
+    for (const auto& c : cases) {
+        s.Memory.SetCell(quarel::engine::Area::AIW, 0, c.Value);
+        Ticks(1);
+        Paint(true);
+        SCOPED_TRACE(c.Value);
+        ExpectEachTextOnItsOwn();
+        ExpectClearOfTheRailAndTheWires();
+        for (const std::string& text : c.Texts)
+            EXPECT_TRUE(canvas.Has(text))
+                << text << " in " << ::testing::PrintToString(canvas.Only("text R"));
+    }
+}
+
+// A text far longer than an operand in a box's input, a comment run into it, fits on many lines
+// where it stands: the rung takes no text row for it, with program status or without.
+TEST_F(LiveLabelsTest, ALabelOnManyLinesWhereItStandsTakesNoTextRow)
+{
+    const std::string operand = "VW0//" + std::string(40, 'x');
+    Run({ "NETWORK 1", "LD I0.0" }, 0);
+    int row = 2;
+    for (const std::string& line : { "MOVW " + operand + ", VW2", std::string("NETWORK 2"),
+             std::string("LD I0.1"), std::string("= Q0.1"), std::string("***") })
+        s.Program.SetLine(row++, enginetest::Row(line));
+    for (const bool status : { false, true }) {
+        SCOPED_TRACE(status ? "with status" : "without status");
+        canvas.Clear();
+        LadderVerdicts verdicts;
+        LadderPaintPass(canvas, s, status, &verdicts).Run();
+        ExpectEachTextOnItsOwn();
+        EXPECT_TRUE(ShowsWhole(operand));
+        const LadderVerdicts::Painted* painted = verdicts.PaintedOf(0);
+        ASSERT_NE(painted, nullptr);
+        EXPECT_TRUE(painted->Rows.Rows.empty()) << painted->Rows.Rows.size() << " rows";
+        EXPECT_TRUE(canvas.Has("text L 10,130 #008000 NETWORK 2"));
+    }
+}
+
 // Long constants stand whole, clear of the rail and of every wire: on compare contacts side by
 // side and on a box's input beside a branch's upright wire.
 TEST_F(LiveLabelsTest, LongConstantsStandWholeAndClearOfTheWires)
@@ -341,6 +399,20 @@ TEST_F(LiveLabelsTest, EveryOperandShowsWhereTheRungHasNoRoomForIt)
         many.Operands.push_back(constant);
     }
     many.Lines.push_back("= Q0.6");
+    // 39 rows in parallel of six double-word compares in series against long constants: a text
+    // row under each row of compares, the rung as dense in long constants as the grid holds.
+    Case rows;
+    for (int r = 0; r < 39; ++r) {
+        for (int k = 0; k < 6; ++k) {
+            const std::string operand = "VD" + std::to_string(4 * k);
+            const std::string constant = (k % 2 ? "-" : "+") + std::to_string(2147483000 - 97 * (6 * r + k));
+            rows.Lines.push_back((k == 0 ? "LDD>= " : "AD< ") + operand + ", " + constant);
+            rows.Operands.push_back(constant);
+        }
+        if (r > 0)
+            rows.Lines.push_back("OLD");
+    }
+    rows.Lines.push_back("= Q0.7");
     const Case cases[] = {
         // A range check: the upper contact's second operand under it, in the lower one's way.
         { { "LDD>= VD0, +100000000", "OD< VD4, +5", "= Q0.0" },
@@ -374,11 +446,19 @@ TEST_F(LiveLabelsTest, EveryOperandShowsWhereTheRungHasNoRoomForIt)
         { { "LDD>= VD30, 2#101010101010101010101010", "O T37", "TON T38, +10" },
             { "VD30", "2#101010101010101010101010", "T37", "T38", "+10" } },
         many,
+        rows,
         // A CALL's pins stand closer than a row.
         { { "LD SM0.0", "CALL SBR_0, VW0, 99999999999999999999, VW2" },
             { "VW0", "99999999999999999999", "VW2" },
             { "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "a:INT;", "b:DINT;", "c:INT;", "END_VAR", "BEGIN",
                 "NETWORK 1", "LD SM0.0", "END_SUBROUTINE_BLOCK" } },
+        // A CALL's mask after contacts in parallel, the wire that joins them close on its left,
+        // and a box beside it whose pins' texts stand between the CALL's pins.
+        { { "LD I0.0", "O I0.2", "CALL SBR_0, 2#1010101010101010, VD44, VB70", "AENO", "+I VW0, VW62" },
+            { "I0.0", "I0.2", "2#1010101010101010", "VD44", "VB70", "VW0", "VW62" },
+            { "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "P0:WORD;", "END_VAR", "VAR_IN_OUT", "P1:DWORD;",
+                "END_VAR", "VAR_OUTPUT", "P2:BYTE;", "END_VAR", "BEGIN", "NETWORK 1", "LD SM0.0",
+                "END_SUBROUTINE_BLOCK" } },
     };
     SetCpu(225); // V up to 10239
     for (const Case& c : cases) {
@@ -462,6 +542,11 @@ TEST_F(LiveLabelsTest, EveryOperandOfACompareStandsWholeByItsOwnElement)
             "= Q0.2" },
         { "LDW>= VW0, 2#0001000100010001", "AW< VW2, 2#1110000011100000", "OW= VW4, 2#1010101010101010",
             "= Q0.3" },
+        // A mask of 17 digits over the lower compare, where the upper one's mask on many lines
+        // takes the room under it; and a third compare below them.
+        { "LDD= VD8, 2#00111010111101001101010000000", "OD= 2#10111101100100000, VD4", "= Q0.1" },
+        { "LDD= VD8, 2#00111010111101001101010000000", "OD= 2#10111101100100000, VD4", "OW< VW2, 2#11001110",
+            "= Q0.1" },
     };
     SetCpu(224);
     for (const std::vector<std::string>& lines : cases) {

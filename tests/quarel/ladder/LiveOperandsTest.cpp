@@ -56,6 +56,8 @@ TEST_F(LiveOperandsTest, BoxLabelsByForm)
     SetDword(Area::V, 24, 0x80000000u);
     SetDword(Area::V, 28, 0x7F800000u);
     SetDword(Area::V, 32, 0x00000001u);
+    s.Memory.SetCell(Area::AC, 0, 1234);
+    s.Memory.SetCell(Area::AC, 1, 0x3FC00000);
     SetDword(Area::V, 10236, 7);
     s.Memory.SetCell(Area::SM, 28, 9);
     s.Memory.SetCell(Area::SM, 22, 1);
@@ -79,12 +81,14 @@ TEST_F(LiveOperandsTest, BoxLabelsByForm)
         { "VW0", false, "-32768=VW0" }, { "VW2", false, "32767=VW2" }, { "VB0", false, "128=VB0" },
         { "VD10", false, "-1=VD10" }, { "VD20", true, "-1.500000E+00=VD20" }, { "VD20", false, "-1077936128=VD20" },
         { "VD24", true, "0.000000=VD24" }, { "VD36", true, "0.000000=VD36" }, { "VD28", true, "NAN=VD28" },
-        { "VD32", true, "NAN=VD32" }, { "VD10236", false, "7=VD10236" }, { "SMB28", false, "9=SMB28" },
+        { "VD32", true, "5.877472E-39=VD32" }, { "VD10236", false, "7=VD10236" }, { "SMB28", false, "9=SMB28" },
         { "SMW22", false, "256=SMW22" }, { "SB0", false, "3=SB0" }, { "IB1", false, "66=IB1" },
         { "AIW4", false, "-25536=AIW4" }, { "AQW2", false, "12=AQW2" }, { "HC0", true, "-7=HC0" },
         { "T37", false, "120=T37" }, { "C5", false, "-25536=C5" }, { "T38", false, "77=T38" }, { "C6", false, "9=C6" },
+        // An accumulator's whole value, as a real in a real box.
+        { "AC0", false, "1234=AC0" }, { "AC1", true, "1.500000E+00=AC1" }, { "AC1", false, "1069547520=AC1" },
         // No value: other forms, and numbers whose cells lie beyond their area.
-        { "AC0", false, "AC0" }, { "LW4", false, "LW4" }, { "*VD100", false, "*VD100" },
+        { "AC4", false, "AC4" }, { "LW4", false, "LW4" }, { "*VD100", false, "*VD100" },
         { "&VB100", false, "&VB100" }, { "+25", false, "+25" }, { "16#FF", false, "16#FF" },
         { "VB10240", false, "VB10240" }, { "VW10239", false, "VW10239" }, { "VD10237", true, "VD10237" },
         { "SMB195", false, "SMB195" }, { "SMW194", false, "SMW194" }, { "MB32", false, "MB32" },
@@ -105,6 +109,7 @@ TEST_F(LiveOperandsTest, CallPinValuesFollowTheDeclaredType)
     SetReal(Area::V, 20, 1.5);
     SetReal(Area::V, 24, -2.5);
     SetDword(Area::V, 32, 0xFFFFFFFFu);
+    SetDword(Area::V, 44, 0x00000001u); // below the normal range: a number, as the status table shows it
     s.Memory.SetCell(Area::V, 100, 4);
     s.InputSwitchImage.Set(0, 3, 1);
     s.InputSwitchImage.Set(15, 7, 1);
@@ -112,6 +117,7 @@ TEST_F(LiveOperandsTest, CallPinValuesFollowTheDeclaredType)
     s.Counters.Find(5)->Current = 3;
     s.Memory.SetCell(Area::AC, 1, -70000); // 16#FFFEEE90
     s.Memory.SetCell(Area::AC, 2, 0x3FC00000);
+    s.Memory.SetCell(Area::L, 10, 9);
     struct Case {
         const char* operand;
         int type;
@@ -120,19 +126,66 @@ TEST_F(LiveOperandsTest, CallPinValuesFollowTheDeclaredType)
     // clang-format off
     const Case cases[] = {
         { "VW10", 3, "65534" }, { "VW10", 4, "-2" }, { "VD20", 7, "1.500000E+00" }, { "VD20", 6, "1069547520" },
-        { "VD24", 7, "-2.500000E+00" }, { "VD40", 7, "0.000000" }, { "VD32", 5, "4294967295" }, { "VD32", 6, "-1" },
-        { "I0.3", 1, "1" }, { "I15.7", 1, "1" }, { "M10.7", 1, "0" }, { "V100.2", 1, "1" }, { "V100.1", 2, "0" },
-        { "T37", 3, "12" }, { "C5", 4, "3" }, { "VB100", 0, "4" },
+        { "VD24", 7, "-2.500000E+00" }, { "VD40", 7, "0.000000" }, { "VD44", 7, "5.877472E-39" }, { "VD32", 5, "4294967295" }, { "VD32", 6, "-1" },
+        { "I0.3", 1, "1" }, { "I15.7", 1, "1" }, { "M10.7", 1, "0" }, { "V100.2", 1, "1" }, { "LB10", 2, "9" },
+        { "T37", 3, "12" }, { "C5", 4, "3" }, { "T37", 1, "0" },
         // An accumulator at the parameter's width, as the call hands it in.
         { "AC1", 2, "144" }, { "AC1", 3, "61072" }, { "AC1", 4, "-4464" }, { "AC1", 5, "4294897296" },
         { "AC1", 6, "-70000" }, { "AC2", 7, "1.500000E+00" },
         // Nothing readable.
-        { "100", 4, "" }, { "LB10", 2, "" }, { "AC1", 1, "" }, { "AC4", 6, "" }, { "", 1, "" }, { "I16.0", 1, "" },
+        { "100", 4, "" }, { "VB100", 0, "" }, { "V100.1", 2, "" }, { "AC1", 1, "" }, { "AC4", 6, "" }, { "", 1, "" }, { "I16.0", 1, "" },
         { "V100.8", 1, "" }, { "L70.0", 1, "" }, { "VW10239", 3, "" }, { "T256", 4, "" }, { "V123456.0", 1, "" },
     };
     // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(live.FormatParamValue(c.operand, c.type), c.text) << c.operand << " " << c.type;
+}
+
+// A pin shows a value only where the call hands the actual over, read as the call reads it: in,
+// in and out, or out by the pin's section.
+TEST_F(LiveOperandsTest, CallPinValuesFollowWhatTheCallHandsOver)
+{
+    using Direction = quarel::engine::ParameterDirection;
+    using Type = quarel::engine::ParameterTypeCode;
+    s.Memory.SetCell(Area::AIW, 0, 1000);
+    s.Memory.SetCell(Area::AQW, 0, 500);
+    s.Memory.SetCell(Area::HC, 0, -5);
+    s.Memory.SplitDword(Area::V, 200, 0x08000064u); // &VB100
+    s.Memory.SetCell(Area::AC, 3, 0x08000064);
+    s.Memory.SplitWord(Area::V, 100, 1234);
+    s.Timers.Find(37)->Current = 12;
+    s.Counters.Find(5)->Current = 3;
+    const struct {
+        const char* Operand;
+        int Type;
+        Direction Way;
+        const char* Text;
+    } cases[] = {
+        { "AIW0", Type::Int, Direction::In, "1000" },
+        { "AIW0", Type::Int, Direction::InOut, "" },
+        { "AIW0", Type::Int, Direction::Out, "" },
+        { "AIW0", Type::Dword, Direction::In, "" },
+        { "AQW0", Type::Word, Direction::Out, "500" },
+        { "AQW0", Type::Int, Direction::In, "" },
+        { "HC0", Type::Dint, Direction::In, "-5" },
+        { "HC0", Type::Dword, Direction::In, "4294967291" },
+        { "HC0", Type::Dint, Direction::Out, "" },
+        { "HC0", Type::Word, Direction::In, "" },
+        { "*VD200", Type::Int, Direction::In, "1234" },
+        { "*VD200", Type::Word, Direction::InOut, "1234" },
+        { "*VD200", Type::Int, Direction::Out, "1234" },
+        { "*AC3", Type::Byte, Direction::In, "4" },
+        { "*VD200", Type::Bool, Direction::In, "" },
+        { "C5", Type::Dword, Direction::In, "" },
+        { "C5", Type::Int, Direction::Out, "3" },
+        { "T37", Type::Byte, Direction::In, "" },
+        { "T37", Type::Real, Direction::In, "" },
+        { "&VB100", Type::Word, Direction::In, "" },
+        { "&VB100", Type::Dword, Direction::In, "" }, // a constant stands alone
+        { "+5", Type::Int, Direction::Out, "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(live.FormatParamValue(c.Operand, c.Type, c.Way), c.Text) << c.Operand << " " << c.Type;
 }
 
 TEST_F(LiveOperandsTest, BistableStates)
@@ -150,9 +203,9 @@ TEST_F(LiveOperandsTest, BistableStates)
     EXPECT_EQ(live.BistableState("V100.0"), 1);
 }
 
-// A real that is no number (a NaN of either sign, quiet or signalling, an infinity, a denormal)
-// shows as "NAN" wherever a paint with program status shows a real: at a real compare, a real
-// box and a CALL's REAL parameter, as it shows a number there.
+// A real that is no number (a NaN of either sign, quiet or signalling, an infinity) shows as
+// "NAN" wherever a paint with program status shows a real: at a real compare, a real box and a
+// CALL's REAL parameter, as it shows a number there (and as the status table shows it).
 TEST_F(LiveOperandsTest, ARealThatIsNoNumberShowsAsNanWhereverARealIsShown)
 {
     Load({ "NETWORK 1", "LD I0.0", "AR= VD0, VD4", "= Q0.0", "NETWORK 2", "LD I0.0", "MOVR VD0, VD8",
@@ -163,8 +216,8 @@ TEST_F(LiveOperandsTest, ARealThatIsNoNumberShowsAsNanWhereverARealIsShown)
             return call.rfind("text ", 0) == 0 && call.ends_with(" " + words);
         });
     };
-    for (const std::uint32_t pattern : { 0x7FC00000u, 0xFFC00000u, 0x7F800001u, 0x7FFFFFFFu, 0xFFFFFFFFu,
-             0x7F800000u, 0xFF800000u, 0x00000001u }) {
+    for (const std::uint32_t pattern :
+        { 0x7FC00000u, 0xFFC00000u, 0x7F800001u, 0x7FFFFFFFu, 0xFFFFFFFFu, 0x7F800000u, 0xFF800000u }) {
         SetDword(Area::V, 0, pattern);
         Paint(true);
         EXPECT_EQ(shown("NAN=VD0"), 3) << std::hex << pattern;

@@ -109,7 +109,7 @@ TEST_F(PainterTest, CompareContactsShowBothOperandsAndCompareWhileRunning)
         { "LDD= VD20, 0", 1, "1073741824=VD20", "0", false },
         { "OW= T37, 50", 1, "50=T37", "50", true },
         { "LDW= VW0,100", 1, "-32768=VW0", "00", false }, // no blank after the comma
-        { "LDR= AC0, 0.0", 1, "AC0", "0.0", true },
+        { "LDR= AC0, 0.0", 1, "0.000000=AC0", "0.0", true },
         // Constants whole, and the mark as the PLC compares them: 500000 is less than 1000000000
         // (cut to seven characters, "+100000" held).
         { "LDD>= VD30, +1000000000", 1, "500000=VD30", "+1000000000", false },

@@ -35,6 +35,12 @@ TEST(StatusValueFormat, TextsByWidthAndFormat)
         { 0x42C80000, FormatReal, 8, "1.000000E+02" },
         { 0, FormatReal, 8, "0.000000" },
         { static_cast<int>(0x80000000), FormatReal, 8, "0.000000" },
+        // A pattern below the normal range is the number BitsToReal makes of it, as the ladder
+        // shows it; the exponent field 255 is no number.
+        { 1, FormatReal, 8, "5.877472E-39" },
+        { 0x7F7FFFFF, FormatReal, 8, "3.402823E+38" },
+        { 0x7F800000, FormatReal, 8, "NAN" },
+        { static_cast<int>(0xFFC00001), FormatReal, 8, "NAN" },
         { 0x41424344, FormatAscii, 8, "'ABCD'" },
         // Bytes the edit cannot show as themselves: control codes blank, the rest as Latin-1.
         { 0x00E9, FormatAscii, 4, "' \xC3\xA9'" },

@@ -3,6 +3,8 @@
 // status and the status table's requests.
 #include "AppFixture.h"
 
+#include "exchange/IoExchangeText.h"
+
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/MonitorTemplates.h"
 
@@ -413,6 +415,10 @@ TEST_F(CommandsTest, ExportAndInterchangeSwitchTheirMarksAndEmptyTheClipboard)
     EXPECT_FALSE(IsMenuItemChecked(Frame(), ID_PLC_RUN));
     EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_PLC_STOP));
     EXPECT_FALSE(Frame().IsCommandChecked(ID_INTERCHANGE_IO));
+    // Quarel's last text, its outputs off, waits for the peer; the peer's text ends the wait.
+    EXPECT_EQ(clipboard.ReadText(), exchange::WriteQuarelText({}));
+    clipboard.WriteText(exchange::WriteMorvaneText({}, true));
+    Ticks(1);
     EXPECT_FALSE(clipboard.HasText());
     Frame().UpdateCommandUI();
     EXPECT_FALSE(IsToolbarButtonEnabled(Frame(), 0, ID_END_INTERCHANGE_IO));

@@ -13,6 +13,7 @@
 #include "quarel/engine/plc/ErrorMessages.h"
 #include "quarel/files/ConfigurationFile.h"
 #include "quarel/files/ConfigurationLine.h"
+#include "quarel/panel/PanelControlSets.h"
 #include "support/FileWriteFailures.h"
 
 #include <algorithm>
@@ -678,6 +679,49 @@ TEST_F(FilesTest, DeleteProgramSends0ForTheAnalogInputsOfAModuleItRemoves)
     EXPECT_EQ(sent(), 300);
 }
 
+// A load that remakes the panel's analog boxes at 0.00V leaves their words at 0 too: the program
+// reads what the box says, not the value a scroll bar set before the load.
+TEST_F(FilesTest, AfterALoadTheAnalogBoxesAndTheirInputWordsSayTheSameValue)
+{
+    using namespace quarel::panel::panel_ids;
+    SimulatorConfiguration xp; // a CPU 224 XP, its own AI 0 on AIW0, an EM231 from AIW4 on
+    xp.CpuType = 225;
+    xp.ModuleSlots[0] = 31;
+    WriteFile("programs/scale.awl",
+        "Network 1\r\nLD     SM0.0\r\nMOVW   AIW0, VW20\r\nMOVW   AIW4, VW22\r\nMEND\r\n");
+    WriteFile("programs/scale.db1", "VW0    0\r\n");
+    WriteFile("programs/scale.cfg", ConfigurationLine::Format(xp));
+    Start();
+    LoadAll(Path("programs/scale.awl"));
+    Settle();
+    ASSERT_TRUE(View().GetDlgItem(XpInput0));
+    ASSERT_TRUE(View().GetDlgItem(FirstChannel + 2));
+    Run();
+    View().OnHScroll(platform::SB_THUMBTRACK, 2972, XpInput0);
+    View().OnHScroll(platform::SB_THUMBTRACK, 1848, FirstChannel + 2);
+    Ticks(2);
+    const auto vw = [this](int byte) {
+        return Plc().Memory.Cell(Area::V, byte) * 256 + Plc().Memory.Cell(Area::V, byte + 1);
+    };
+    ASSERT_EQ(vw(20), 14784);
+    ASSERT_EQ(vw(22), 14784);
+
+    boxes.Push(IDYES); // STOP
+    View().OnPlcStop();
+    LoadAll(Path("programs/scale.awl"));
+    Settle();
+    for (const auto& [readout, word] :
+        { std::pair(XpInputReadout0, 0), std::pair(FirstChannelReadout + 2, 4) }) {
+        SCOPED_TRACE(word);
+        EXPECT_EQ(View().GetDlgItemText(readout), "0.00V");
+        EXPECT_EQ(Plc().Memory.Cell(Area::AIW, word), 0);
+    }
+    Run();
+    Ticks(2);
+    EXPECT_EQ(vw(20), 0);
+    EXPECT_EQ(vw(22), 0);
+}
+
 TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)
 {
     Start();
@@ -728,14 +772,23 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsk
     exchange::IoImage plant;
     plant.AnalogInputs[0] = 300;
     const std::string quarelText = exchange::WriteQuarelText({});
-    // Statements whose lines begin in capitals, but whose operands stand after a TAB: the box says
-    // where an operand stands.
-    const char* const operandOutOfPlace
-        = "The clipboard holds no program:\n"
-          "the operands of its statements do not stand where Quarel reads them.\n"
-          "An operand begins at the 8th character of its line, after blanks,\n"
-          "for example \"LD     I0.0\"; Quarel reads no operand after a TAB.\n"
-          "The program in the PLC stays as it was.";
+    // Statements whose lines begin in capitals, but whose operand stands after a TAB, on every
+    // line or on one: the box says where an operand stands and names the first such line.
+    const auto operandOutOfPlace = [](const std::string& line) {
+        return "The program on the clipboard is not pasted:\n"
+               "an operand does not stand where Quarel reads it.\n"
+               "An operand begins at the 8th character of its line, after blanks,\n"
+               "for example \"LD     I0.0\"; Quarel reads no operand after a TAB.\n"
+               "The program in the PLC stays as it was.\n\nLine :   "
+            + line;
+    };
+    const std::string tabOnEveryLine = operandOutOfPlace("LD<TAB>I0.0");
+    const std::string tabOnOneLine = operandOutOfPlace("AN<TAB>I0.1");
+    // A CALL of something that is no subroutine: the box says what CALL takes.
+    const std::string noSubroutine = "The clipboard holds no program:\n"
+                                     "CALL takes a subroutine, SBR0 or SBR_0 (SBR1 or SBR_1 ...),\n"
+                                     "for example \"CALL   SBR0\".\n"
+                                     "The program in the PLC stays as it was.\n\nLine :   CALL   Anna";
     const struct {
         const char* name;
         std::optional<std::string> clipboard;
@@ -758,9 +811,12 @@ TEST_F(FilesTest, APasteOfAClipboardWithoutAProgramOrDataKeepsWhatIsLoadedAndAsk
             std::string("ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Belt\r\nBEGIN\r\nNetwork 1\r\n"
                         "END_ORGANIZATION_BLOCK\r\n"),
             true, true },
-        { "a note that opens with CALL", std::string("CALL Anna"), true, true },
+        { "a note that opens with CALL", std::string("CALL Anna"), true, true, noSubroutine.c_str() },
         { "a program typed with TABs", std::string("LD\tI0.0\r\nAN\tI0.1\r\n=\tQ0.0\r\n"), true, true,
-            operandOutOfPlace },
+            tabOnEveryLine.c_str() },
+        { "a program with a TAB on one line",
+            std::string("Network 1\r\nLD     I0.0\r\nO      Q0.0\r\nAN\tI0.1\r\n=      Q0.0\r\n"), true, true,
+            tabOnOneLine.c_str() },
         { "a program", std::string(Latch), false, true },
         { "a data block", std::string(LatchData), true, false },
         { "a DB1 text with its frame",

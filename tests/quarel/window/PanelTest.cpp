@@ -3,6 +3,7 @@
 // engine draws on the panel between paints.
 #include "AppFixture.h"
 
+#include "exchange/IoExchangeText.h"
 #include "platform/windows/ClientDc.h"
 #include "platform/windows/ControlCodes.h"
 #include "platform/windows/InputCodes.h"
@@ -466,6 +467,8 @@ TEST_F(PanelTest, EndingTheExchangeShowsThePlcsStopOnThePanelAsInTheStatusPane)
     ASSERT_TRUE(Shows("LED_ON", lamps, PanelLayout::RunLampY));
     ASSERT_TRUE(Shows("ETI_RUN", PanelLayout::CpuX, label));
 
+    ASSERT_TRUE(LampLit(390, 69)); // Q0.0
+
     EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_END_INTERCHANGE_IO));
     Ticks(2);
     Settle();
@@ -473,6 +476,15 @@ TEST_F(PanelTest, EndingTheExchangeShowsThePlcsStopOnThePanelAsInTheStatusPane)
     EXPECT_TRUE(Shows("LED_OFF", lamps, PanelLayout::RunLampY));
     EXPECT_TRUE(Shows("LED_NARANJA", lamps, PanelLayout::StopLampY));
     EXPECT_TRUE(Shows("ETI_STOP", PanelLayout::CpuX, label));
+    // The outputs go off as STOP turns them off, and the peer finds them so on the clipboard
+    // until its own text shows it read them; then the clipboard is emptied.
+    EXPECT_FALSE(LampLit(390, 69));
+    EXPECT_EQ(
+        exchange::ReadField(quarel->Clipboard().ReadText().value_or(""), exchange::OutputByteColumn(0), 3),
+        0);
+    quarel->Clipboard().WriteText(exchange::WriteMorvaneText({}, true));
+    Ticks(2);
+    EXPECT_FALSE(quarel->Clipboard().ReadText());
 }
 
 TEST_F(PanelTest, AnalogScrollBarsWriteTheirWordsInRunOnly)
