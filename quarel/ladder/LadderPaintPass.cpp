@@ -250,7 +250,7 @@ void LadderPaintPass::OnHeading(LadderLayoutListener::Heading heading, int line)
 bool LadderPaintPass::Draws(const LadderRung& rung)
 {
     if (!CheckCircuits)
-        return !rung.JumpRefusal;
+        return !rung.Refused;
     if (const std::optional<bool> known = verdicts_->Find(rung.Index))
         return *known;
     // Left without a verdict by the plan: checked as a network of its own.

@@ -143,7 +143,7 @@ Verdict LadderCircuitCheck::Check(const engine::PlcState& plc, const LadderRung&
 {
     budget.Reach(rung);
     // An element the layout pushed off the grid is not drawn, so neither is its rung.
-    if (rung.JumpRefusal || rung.Grid.Dropped())
+    if (rung.Refused || rung.Grid.Dropped())
         return Verdict::Differs;
     // The diagrams' tables are kept from check to check and from paint to paint, cleared for each
     // check and grown as far as the largest needs: taken and given back for each rung, they were

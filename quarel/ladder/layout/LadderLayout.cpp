@@ -377,6 +377,22 @@ void LadderLayout::StartCounterInputsAtTheirNodes()
     }
 }
 
+bool LadderLayout::WireBelowEveryElement() const
+{
+    // A stack branch that ALD or OLD closes before anything stands on it leaves its wire hanging
+    // below the drawing's rows, into what is drawn after it.
+    int lowestWire = 0;
+    for (const LadderWire& w : rung_.Wires)
+        lowestWire = std::max(lowestWire, w.Vertical ? std::max(w.From, w.To) : w.At);
+    if (lowestWire == 0)
+        return false;
+    for (int row = lowestWire; row < LadderGrid::Size; ++row)
+        for (int column = 0; column < LadderGrid::Size; ++column)
+            if (grid_.Get(column, row).Code > 0)
+                return false;
+    return true;
+}
+
 void LadderLayout::EndDrawing(int last)
 {
     if (!parked_.empty() && !parkingGivenUp_)
@@ -386,6 +402,8 @@ void LadderLayout::EndDrawing(int last)
     nextParkingRow_ = ParkingRow;
     parkingLine_ = -1;
     StartCounterInputsAtTheirNodes();
+    if (WireBelowEveryElement())
+        rung_.Refused = true;
     placed_ = false;
     rung_.LastLine = std::max(last, rung_.FirstLine);
     rung_.Values = values_;
@@ -497,7 +515,7 @@ void LadderLayout::StartRungOrGoOn(int h)
     if (OpensRung(h) && !(headed_ && afterJump)) {
         BeginRung(h);
     } else if (afterJump) {
-        rung_.JumpRefusal = true;
+        rung_.Refused = true;
     } else if (GoesOnBelowOutput(h)) {
         rung_.OutputPartwayAlong = true;
         if (goOnBelow_) {

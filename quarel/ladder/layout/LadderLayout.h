@@ -173,6 +173,8 @@ private:
     int ColumnsReached(int column, int row) const;
     // Hands on the drawing that ends on line `last`.
     void EndDrawing(int last);
+    // A wire reaches a row below every element of the drawing.
+    bool WireBelowEveryElement() const;
     // Hands on what was placed since the last drawing, before another one begins.
     void EndPending(int h);
     // A new drawing begins on line h: the layout starts over on an empty grid.

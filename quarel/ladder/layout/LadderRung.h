@@ -45,8 +45,9 @@ struct LadderRung {
     // The PLC empties its logic stack at a network heading; a rung that follows another one, or
     // text before a block's first heading, starts on what the lines before left.
     bool AfterHeading = false;
-    // A contact opens right after a jump: drawn as not valid whatever its circuit.
-    bool JumpRefusal = false;
+    // Drawn as not valid whatever its circuit: a contact opens right after a jump, or an LRD or
+    // LPP reads a stack point that no LPS of the drawing opened (its wire would hang from nothing).
+    bool Refused = false;
     LadderGrid Grid;
     LadderLayoutValues Values;
     std::vector<LadderWire> Wires;
@@ -63,7 +64,7 @@ struct LadderRung {
         FirstLine = firstLine;
         LastLine = firstLine;
         AfterHeading = afterHeading;
-        JumpRefusal = false;
+        Refused = false;
         OutputPartwayAlong = false;
         Grid.Empty();
         Wires.clear();

@@ -1681,15 +1681,21 @@ std::vector<std::vector<std::string>> LatchesWithAStackPoint()
     return latches;
 }
 
+// Each network, under a heading and without, is drawn and reads as the PLC runs it.
+void ExpectEachDrawnAsThePlcRunsIt(const std::vector<std::vector<std::string>>& networks)
+{
+    for (const auto& network : networks)
+        for (const bool headed : { true, false }) {
+            Harness harness(network, headed, true);
+            EXPECT_TRUE(harness.Painted().Drawings.at(0).Drawn) << Listing(network);
+            EXPECT_EQ(harness.Fault(), "")
+                << (headed ? "under a heading\n" : "without headings\n") << Listing(network);
+        }
+}
+
 TEST(LadderCircuit, EveryFirstWeekLatchWithAStackPointIsDrawnAsThePlcRunsIt)
 {
-    for (const auto& latch : LatchesWithAStackPoint())
-        for (const bool headed : { true, false }) {
-            Harness harness(latch, headed, true);
-            EXPECT_TRUE(harness.Painted().Drawings.at(0).Drawn) << Listing(latch);
-            EXPECT_EQ(harness.Fault(), "")
-                << (headed ? "under a heading\n" : "without headings\n") << Listing(latch);
-        }
+    ExpectEachDrawnAsThePlcRunsIt(LatchesWithAStackPoint());
 }
 
 // A lamp on a counter's reset, its coil or coils right before the counter: alone, or on a branch
@@ -1725,13 +1731,7 @@ std::vector<std::vector<std::string>> LampsOnACountersReset()
 
 TEST(LadderCircuit, EveryLampOnACountersResetIsDrawnAsThePlcRunsIt)
 {
-    for (const auto& network : LampsOnACountersReset())
-        for (const bool headed : { true, false }) {
-            Harness harness(network, headed, true);
-            EXPECT_TRUE(harness.Painted().Drawings.at(0).Drawn) << Listing(network);
-            EXPECT_EQ(harness.Fault(), "")
-                << (headed ? "under a heading\n" : "without headings\n") << Listing(network);
-        }
+    ExpectEachDrawnAsThePlcRunsIt(LampsOnACountersReset());
 }
 
 // Networks of each kind, with whether each of their rungs is drawn under a heading (each is also
@@ -1837,6 +1837,20 @@ const std::vector<RefusedTrue>& KnownRefusedTrue()
         { false,
             { "LDN I0.4", "A I0.4", "AN I0.1", "MOVW +1, VW0", "ED", "NOT", "LD I0.1", "NOT", "MOVW +1, VW2",
                 "ED", "ED", "= Q1.1" } },
+        // Their logic reads true, but a branch's wire hangs below every element of the drawing
+        // (LPP or ALD closes the branch before anything stands on it), into what is drawn next.
+        { true,
+            { "LD I0.0", "A I0.4", "= M0.0", "AN I0.3", "LPS", "= Q0.1", "LD I0.4", "LD I0.0", "LPP",
+                "= Q1.1" } },
+        { false,
+            { "LD I0.0", "A I0.4", "= M0.0", "AN I0.3", "LPS", "= Q0.1", "LD I0.4", "LD I0.0", "LPP",
+                "= Q1.1" } },
+        { true,
+            { "LD I0.2", "O I0.4", "NOT", "AN I0.0", "S Q0.0, 1", "EU", "LD I0.0", "LDN I0.2", "ALD",
+                "O I0.3", "= Q1.3" } },
+        { false,
+            { "LD I0.2", "O I0.4", "NOT", "AN I0.0", "S Q0.0, 1", "EU", "LD I0.0", "LDN I0.2", "ALD",
+                "O I0.3", "= Q1.3" } },
     };
     return known;
 }

@@ -330,6 +330,33 @@ TEST_F(LadderLayoutTest, ACallWithParametersStandsInSeriesWithTheBoxesOfItsRung)
     }
 }
 
+TEST_F(LadderLayoutTest, AStackBranchThatNoLpsOpenedOrThatHoldsNothingIsRefused)
+{
+    // Its wire would hang from no stack point, or down to a branch that ALD or OLD closed before
+    // anything stood on it: drawn, it ran down past the next heading. The refusal is the
+    // network's own: the next one is drawn from its heading.
+    const std::vector<std::vector<std::string_view>> refused = {
+        { "LPP", "LDN T37" },
+        { "LD I0.0", "LRD", "= Q0.0" },
+        { "LD I0.0", "LPS", "= Q0.0", "LPP", "= Q0.1", "LPP", "= Q0.2" },
+        { "LD I0.0", "LPS", "= Q0.0", "LPP", "LRD", "= Q0.2" },
+        { "LD I0.1", "LPS", "LRD", "ALD", "NOT", "= Q0.0" },
+        { "LD I0.1", "LPS", "LPP", "OLD", "= Q0.0" },
+        { "LPS", "LRD", "ALD", "NOT", "NOT" },
+    };
+    for (const auto& lines : refused) {
+        std::vector<std::string_view> text = lines;
+        for (const char* line : { "NETWORK 2", "LD I0.7", "= Q1.7" })
+            text.push_back(line);
+        Load(text, true);
+        Paint();
+        EXPECT_TRUE(canvas.Has("text L 10,30 #0000ff No valido")) << lines[0] << " " << lines[1];
+        EXPECT_TRUE(canvas.Has("text L 10,50 #008000 NETWORK 2")) << lines[0] << " " << lines[1];
+        ASSERT_EQ(networks.size(), 1u) << lines[0] << " " << lines[1];
+        EXPECT_EQ(networks[0].Top, 70);
+    }
+}
+
 TEST_F(LadderLayoutTest, ANetworkThatOpensAContactAfterAJumpIsRefused)
 {
     // The refusal covers its own network: the next one is drawn from its heading on an empty grid.

@@ -51,20 +51,13 @@ std::vector<Program> ProgramsIn(const fs::path& folder)
     return programs;
 }
 
-// The examples, the pictures' programs (CALL boxes with parameters among them), one whose first
-// drawing reaches below its foot (a stack branch's wire from an LPP with no LPS before it runs
-// down past the next heading), and every network of the layout's shape tables, one after another
-// under headings of their own.
+// The examples, the pictures' programs (CALL boxes with parameters among them) and every network
+// of the layout's shape tables, one after another under headings of their own.
 std::vector<Program> GatheredPrograms()
 {
     std::vector<Program> programs = ProgramsIn(WB_EXAMPLES);
     for (Program& p : ProgramsIn(WB_LADDER_PICTURES))
         programs.push_back(std::move(p));
-    Program below { "a drawing that reaches below its foot", {} };
-    for (const std::string_view line :
-        { "NETWORK 1", "LPP", "LDN T37", "NETWORK 2", "LD I0.7", "= Q1.7", "NETWORK 3", "LD I1.0", "= Q1.0" })
-        below.Lines.push_back(enginetest::Row(line));
-    programs.push_back(std::move(below));
     // In programs of a few networks each: a whole picture of them all would be tall.
     const std::vector<std::vector<std::string>> networks = LayoutShapeNetworks();
     for (std::size_t first = 0; first < networks.size(); first += 16) {
