@@ -11,6 +11,14 @@
 // table, and a cache of results of bounded size that forgets what a later result displaces. The
 // cache's size follows the results computed, so what it forgets, and the results computed again,
 // stay a function of the functions. A restart keeps the memory for the next check.
+//
+// A check is a sequence of calls on an empty diagram, and each call's result, the budget it
+// leaves spent and whether it overflows follow from the calls before it alone. The diagram keeps
+// the calls of its last check with what each gave: where that check was costly, one that makes
+// the same calls again (a rung of the same shape on other operands, as rungs copied down a
+// network are) is answered from them, for as long as each stays within its own budget, and the
+// diagram builds its tables only from the first call that differs, making the calls before it
+// again first.
 
 #include <cstdint>
 #include <vector>
@@ -42,12 +50,24 @@ public:
 
     // Spends units of the budget on work done outside the diagram's own tables.
     void Charge(long long units);
-    bool Overflowed() const { return overflowed_; }
+    bool Overflowed() const { return !replaying_ && overflowed_; }
     // The budget spent so far.
-    long long Spent() const { return static_cast<long long>(nodes_.size()) + computed_ + charged_; }
+    long long Spent() const;
 
 private:
     enum class Op : std::uint32_t { And, Or, Not };
+
+    // A call of a check, with what it gave: its operands (a variable's number, the units charged,
+    // the function whose support was asked), its result (for Support, where its variables start
+    // in supports_, and B their count) and the budget spent after it.
+    enum class Call : std::uint8_t { Var, Not, And, Or, Charge, Support };
+    struct Step {
+        Call What;
+        int A;
+        int B;
+        int Result;
+        int Spent;
+    };
 
     // A node in eight bytes: the variable it tests and the functions for 0 and 1.
     struct Node {
@@ -70,31 +90,65 @@ private:
         Ref Value = 0;
     };
 
+    // Empties the tables for a check made afresh.
+    void Clear();
+    // The step that answers the call when the last check made the same calls so far, or none,
+    // having built the tables the calls before need.
+    const Step* Replayed(Call what, int a, int b);
+    void GoLive();
+    // Makes the call on the tables, and keeps it for the next check.
+    Ref Run(Call what, int a, int b);
+    void Record(Call what, int a, int b, int result);
+    // An operation's call: answered from the steps, or made and kept.
+    template <Call call, Op op> Ref Called(Ref a, Ref b);
+
+    Ref MakeVar(int number);
+    void ChargeUnits(long long units);
+    std::vector<int> WalkSupport(Ref f);
+
+    // The node of that variable and cofactors, found in the table or added at the slot found.
     Ref Make(int var, Ref low, Ref high);
-    Ref Apply(Op op, Ref a, Ref b);
-    int VarOf(Ref r) const { return nodes_[static_cast<std::size_t>(r)].Var(); }
+    Ref Add(Node node, std::size_t slot);
+    // Apply answers from the terminals and the cache, Compute from the operands' cofactors: the
+    // former is inlined where the latter asks for each cofactor's result.
+    template <Op op> Ref Apply(Ref a, Ref b);
+    template <Op op> Ref Compute(Ref a, Ref b, std::uint32_t keyOpAndB, std::uint64_t hash);
 
     bool Spend();
 
     // The nodes' table: open addressing, each slot a node's reference or 0 when empty, kept at
-    // most three quarters full and rebuilt from the nodes as it grows.
+    // most three quarters full and rebuilt from the nodes as it grows. A restart starts it as
+    // large as the check before needed, so that a network of like rungs builds it once.
     std::size_t NodeSlot(Node node) const;
-    void GrowNodeSlots();
-    std::size_t ResultSlot(std::uint32_t a, std::uint32_t opAndB) const;
+    void SizeNodeSlots(std::size_t slots);
     void GrowResults();
 
     long long budget_ = 0;
+    // The nodes, the results computed and the units charged, kept as one sum: the check of the
+    // budget is made for every node and result.
+    long long spent_ = 0;
     long long computed_ = 0;
-    long long charged_ = 0;
     bool overflowed_ = false;
     std::vector<Node> nodes_;
     std::vector<Ref> nodeSlots_;
-    // Direct-mapped, emptied by a restart.
+    // Shifts a node's product with the golden ratio down to the table's slots.
+    int slotShift_ = 0;
+    // Direct-mapped, emptied for each check; its size less one.
     std::vector<Result> results_;
+    std::size_t resultMask_ = 0;
     // The walk of Support: a node is seen when its mark is the walk's.
     std::vector<std::uint8_t> marks_;
     std::uint8_t mark_ = 0;
     std::vector<Ref> pending_;
+
+    // The calls of the check the tables were last built for, as far as they were kept; whole
+    // when the tables stand just after the last of them.
+    std::vector<Step> steps_;
+    std::vector<int> supports_;
+    bool whole_ = false;
+    // While answering a check from the steps, how many it has matched.
+    bool replaying_ = false;
+    std::size_t next_ = 0;
 };
 
 } // namespace quarel::ladder

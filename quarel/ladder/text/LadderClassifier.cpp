@@ -172,7 +172,9 @@ int LadderClassifier::PrefixCode(LineView line)
 bool LadderClassifier::IsUnrecognised(LineView line)
 {
     const std::string text = line.Text();
-    if (engine::OperandForm::LacksMnemonic(text) || files::AwlStatement::HasTabBeforeOperand(text))
+    // Most lines hold no tab: the statement's parse is spared them.
+    if (engine::OperandForm::LacksMnemonic(text)
+        || (text.find('\t') != std::string::npos && files::AwlStatement::HasTabBeforeOperand(text)))
         return true;
     // A line that begins with a blank is passed over, and so is a comment.
     if (text.empty() || text[0] == ' ' || text.starts_with("//"))

@@ -2620,6 +2620,68 @@ TEST(LadderCircuit, ADiagramHoldsAtMostSoManyNodesWhateverItsBudget)
     }
 }
 
+// A diagram answers a check that makes the last check's calls again from what they gave, and
+// builds its tables from the first call that differs: whatever the check before, each call gives
+// what it gives on a diagram of its own, within its budget and past it. The calls: pairs ORed
+// together, every first input tested before any second one, the supports of the result and of the
+// last pair, and a charge; a check that differs uses other inputs from a given pair on.
+TEST(LadderCircuit, ADiagramGivesWhatAFreshOneGivesWhateverItCheckedBefore)
+{
+    struct Call {
+        LadderBdd::Ref Result;
+        long long Spent;
+        bool Overflowed;
+        std::vector<int> Support;
+        auto operator<=>(const Call&) const = default;
+    };
+    auto check = [](LadderBdd& bdd, long long budget, int pairs, int differFrom) {
+        bdd.Restart(budget);
+        std::vector<Call> calls;
+        auto note = [&](LadderBdd::Ref r, std::vector<int> support = {}) {
+            calls.push_back({ r, bdd.Spent(), bdd.Overflowed(), std::move(support) });
+            return r;
+        };
+        LadderBdd::Ref f = LadderBdd::False;
+        LadderBdd::Ref pair = LadderBdd::False;
+        for (int k = 0; k < pairs; ++k) {
+            const int first = k < differFrom ? k : 40 + k;
+            const LadderBdd::Ref a = note(bdd.Var(first));
+            const LadderBdd::Ref b = note(bdd.Var(pairs + k));
+            pair = note(bdd.And(a, note(bdd.Not(b))));
+            f = note(bdd.Or(f, pair));
+        }
+        note(LadderBdd::False, bdd.Support(f));
+        note(LadderBdd::False, bdd.Support(pair));
+        bdd.Charge(30);
+        note(LadderBdd::False);
+        return calls;
+    };
+    const struct {
+        const char* Name;
+        long long Budget;
+        int Pairs;
+        int DifferFrom;
+    } checks[] = {
+        { "nine pairs", 10000, 9, 9 },
+        { "the same", 10000, 9, 9 },
+        { "the same on a budget it passes halfway", 1500, 9, 9 },
+        { "the same again", 10000, 9, 9 },
+        { "the same, other inputs from the sixth pair", 10000, 9, 5 },
+        { "the first eight pairs of those", 10000, 8, 5 },
+        { "the same as those, further on", 10000, 9, 5 },
+        { "the first pair alone", 10000, 1, 1 },
+        { "nine pairs again", 10000, 9, 9 },
+        { "the same on no budget", 0, 9, 9 },
+        { "the same", 10000, 9, 9 },
+    };
+    LadderBdd kept;
+    for (const auto& c : checks) {
+        LadderBdd fresh;
+        EXPECT_EQ(check(kept, c.Budget, c.Pairs, c.DifferFrom), check(fresh, c.Budget, c.Pairs, c.DifferFrom))
+            << c.Name;
+    }
+}
+
 // The budget refuses no network whose check stays within 50 ms: a selector of nine pairs, 800
 // rungs of seven lines typed without NETWORK lines (one network to the PLC), 1,500 rungs of a
 // contact and a coil in one network, 40 rungs of eight-pair selectors in one network, and 60
