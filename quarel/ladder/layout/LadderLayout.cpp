@@ -379,8 +379,8 @@ void LadderLayout::StartCounterInputsAtTheirNodes()
 
 bool LadderLayout::WireBelowEveryElement() const
 {
-    // A stack branch that ALD or OLD closes before anything stands on it leaves its wire hanging
-    // below the drawing's rows, into what is drawn after it.
+    // A stack branch that no LPS opened, or that LPP, ALD or OLD closes before anything stands on
+    // it, leaves its wire hanging below the drawing's rows, into what is drawn after it.
     int lowestWire = 0;
     for (const LadderWire& w : rung_.Wires)
         lowestWire = std::max(lowestWire, w.Vertical ? std::max(w.From, w.To) : w.At);

@@ -304,8 +304,6 @@ void LadderLayout::LayOutStackLine(int h)
         LayOutOld();
     } else if (line.StartsWith("LPS")) {
         OpenStackPoint(Row(h - 1));
-    } else if ((line.StartsWith("LRD") || line.StartsWith("LPP")) && openStackPoints_ == 0) {
-        rung_.Refused = true;
     } else if (line.StartsWith("LRD") || line.StartsWith("LPP")) {
         enoWirePending_ = false; // the branch ends with the box
         if (chainBelowParked_)

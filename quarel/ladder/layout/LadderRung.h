@@ -45,8 +45,8 @@ struct LadderRung {
     // The PLC empties its logic stack at a network heading; a rung that follows another one, or
     // text before a block's first heading, starts on what the lines before left.
     bool AfterHeading = false;
-    // Drawn as not valid whatever its circuit: a contact opens right after a jump, or an LRD or
-    // LPP reads a stack point that no LPS of the drawing opened (its wire would hang from nothing).
+    // Drawn as not valid whatever its circuit: a contact opens right after a jump, or a wire
+    // would hang below every element, into what is drawn after it.
     bool Refused = false;
     LadderGrid Grid;
     LadderLayoutValues Values;

@@ -1837,14 +1837,8 @@ const std::vector<RefusedTrue>& KnownRefusedTrue()
         { false,
             { "LDN I0.4", "A I0.4", "AN I0.1", "MOVW +1, VW0", "ED", "NOT", "LD I0.1", "NOT", "MOVW +1, VW2",
                 "ED", "ED", "= Q1.1" } },
-        // Their logic reads true, but a branch's wire hangs below every element of the drawing
-        // (LPP or ALD closes the branch before anything stands on it), into what is drawn next.
-        { true,
-            { "LD I0.0", "A I0.4", "= M0.0", "AN I0.3", "LPS", "= Q0.1", "LD I0.4", "LD I0.0", "LPP",
-                "= Q1.1" } },
-        { false,
-            { "LD I0.0", "A I0.4", "= M0.0", "AN I0.3", "LPS", "= Q0.1", "LD I0.4", "LD I0.0", "LPP",
-                "= Q1.1" } },
+        // Its logic reads true, but a wire hangs below every element of the drawing (ALD closes
+        // a block before anything stands on it), into what is drawn next.
         { true,
             { "LD I0.2", "O I0.4", "NOT", "AN I0.0", "S Q0.0, 1", "EU", "LD I0.0", "LDN I0.2", "ALD",
                 "O I0.3", "= Q1.3" } },
