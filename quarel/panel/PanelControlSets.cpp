@@ -1,5 +1,7 @@
 #include "quarel/panel/PanelControlSets.h"
 
+#include "quarel/panel/AnalogScaling.h"
+
 namespace quarel::panel {
 
 using namespace panel_ids;
@@ -8,7 +10,8 @@ using namespace cpu;
 namespace {
 
 constexpr int InputPositions = 4095;
-constexpr int StartPosition = 2048;
+// The CPU 224 XP's own inputs are bipolar.
+constexpr int XpInputRange = -10000;
 constexpr const char* ZeroVolts = "0.00V";
 constexpr const char* ConfigureCaption = "Conf. Module";
 
@@ -20,18 +23,19 @@ PanelControlSets::PanelControlSets(state::QuarelState& quarel, PanelControls& co
 {
 }
 
-void PanelControlSets::MakeScrollBar(engine::PlcState& plc, int id, const PanelRect& rect, int word)
+void PanelControlSets::MakeScrollBar(
+    engine::PlcState& plc, int id, const PanelRect& rect, int word, int rangeCode)
 {
     controls_.Create(PanelControlKind::ScrollBar, id, rect, {});
     controls_.SetRange(id, 0, InputPositions);
-    controls_.SetPos(id, StartPosition);
+    controls_.SetPos(id, AnalogScaling::InputZeroPosition(rangeCode));
     if (plc.ExchangeModeFlag == 0)
         plc.Memory.SetCell(engine::Area::AIW, word, 0);
 }
 
-void PanelControlSets::MakeReadout(int id, const PanelRect& rect)
+void PanelControlSets::MakeReadout(int id, const PanelRect& rect, const std::string& text)
 {
-    controls_.Create(PanelControlKind::Readout, id, rect, ZeroVolts);
+    controls_.Create(PanelControlKind::Readout, id, rect, text);
 }
 
 void PanelControlSets::MakeBar(int id, const PanelRect& rect)
@@ -66,14 +70,14 @@ void PanelControlSets::CreatePotentiometers(int cpuType)
         controls_.Create(PanelControlKind::Slider, PotSlider28, { p, 350, p + 150, 381 }, {});
         controls_.SetRange(PotSlider28, 0, 255);
         controls_.SetPos(PotSlider28, 0);
-        MakeReadout(PotReadout28, { p + 155, 357, p + 200, 372 });
+        MakeReadout(PotReadout28, { p + 155, 357, p + 200, 372 }, ZeroVolts);
         quarel_.PotSmb28Flag = 1;
     }
     if (row->SecondPot && quarel_.PotSmb29Flag == 0) {
         controls_.Create(PanelControlKind::Slider, PotSlider29, { p, 384, p + 150, 415 }, {});
         controls_.SetRange(PotSlider29, 0, 255);
         controls_.SetPos(PotSlider29, 0);
-        MakeReadout(PotReadout29, { p + 155, 391, p + 200, 406 });
+        MakeReadout(PotReadout29, { p + 155, 391, p + 200, 406 }, ZeroVolts);
         quarel_.PotSmb29Flag = 1;
     }
 }
@@ -94,12 +98,12 @@ void PanelControlSets::CreateXpControls(engine::PlcState& plc)
 {
     if (quarel_.XpControlsFlag == 1)
         return;
-    MakeScrollBar(plc, XpInput0, { 155, 460, 285, 475 }, 0);
-    MakeReadout(XpInputReadout0, { 290, 460, 365, 475 });
-    MakeScrollBar(plc, XpInput1, { 155, 477, 285, 492 }, 2);
-    MakeReadout(XpInputReadout1, { 290, 477, 365, 492 });
+    MakeScrollBar(plc, XpInput0, { 155, 460, 285, 475 }, 0, XpInputRange);
+    MakeReadout(XpInputReadout0, { 290, 460, 365, 475 }, ZeroVolts);
+    MakeScrollBar(plc, XpInput1, { 155, 477, 285, 492 }, 2, XpInputRange);
+    MakeReadout(XpInputReadout1, { 290, 477, 365, 492 }, ZeroVolts);
     MakeBar(XpOutputBar, { 155, 511, 285, 527 });
-    MakeReadout(XpOutputReadout, { 290, 511, 365, 526 });
+    MakeReadout(XpOutputReadout, { 290, 511, 365, 526 }, ZeroVolts);
     controls_.Create(PanelControlKind::Button, XpConfigure, { 188, 530, 280, 560 }, ConfigureCaption);
     quarel_.XpControlsFlag = 1;
 }
@@ -149,28 +153,31 @@ void PanelControlSets::CreateInputSet(engine::PlcState& plc, int j, int x, Modul
     const int b = AnalogBase(cpuType);
     const bool family22x = CpuCatalogue::Is22x(cpuType);
     const int channels = family22x ? 4 : 3;
+    // Each bar stands at its range's 0, which its box shows.
+    const int range = static_cast<int>(quarel_.ModuleInputRanges.Get(j));
+    const std::string zero = AnalogScaling::InputZeroText(range);
     for (int c = 0; c < channels; ++c) {
         const int n = b + 8 * j + 2 * c;
         const int bar = FirstChannel + n / 2;
         const int readout = FirstChannelReadout + n / 2;
         if (family22x) {
             const int top = 260 + 40 * c;
-            MakeScrollBar(plc, bar, { x + 42, top + 20, x + 172, top + 36 }, n);
-            MakeReadout(readout, { x + 97, top, x + 172, top + (c == 0 ? 15 : 16) });
+            MakeScrollBar(plc, bar, { x + 42, top + 20, x + 172, top + 36 }, n, range);
+            MakeReadout(readout, { x + 97, top, x + 172, top + (c == 0 ? 15 : 16) }, zero);
         } else {
             const int top = 260 + 17 * c;
-            MakeScrollBar(plc, bar, { x + 55, top, x + 185, top + 15 }, n);
-            MakeReadout(readout, { x + 190, top, x + 265, top + 15 });
+            MakeScrollBar(plc, bar, { x + 55, top, x + 185, top + 15 }, n, range);
+            MakeReadout(readout, { x + 190, top, x + 265, top + 15 }, zero);
         }
     }
     if (kind == ModuleKind::Em235) {
         const int m = OutputPart(cpuType, j);
         if (family22x) {
             MakeBar(FirstEm235Bar + 2 * m, { x + 42, 440, x + 172, 456 });
-            MakeReadout(FirstEm235Readout + 2 * m, { x + 97, 420, x + 172, 436 });
+            MakeReadout(FirstEm235Readout + 2 * m, { x + 97, 420, x + 172, 436 }, ZeroVolts);
         } else {
             MakeBar(FirstEm235Bar + 2 * m, { x + 55, 311, x + 185, 327 });
-            MakeReadout(FirstEm235Readout + 2 * m, { x + 190, 311, x + 265, 326 });
+            MakeReadout(FirstEm235Readout + 2 * m, { x + 190, 311, x + 265, 326 }, ZeroVolts);
         }
         quarel_.OutputPartFlags.Set(j, 1);
     }
@@ -186,16 +193,16 @@ void PanelControlSets::CreateEm232Set(int k, int x, bool family22x)
     const int readout = FirstEm232Readout + 2 * k;
     if (family22x) {
         MakeBar(bar, { x + 4, 280, x + 134, 296 });
-        MakeReadout(readout, { x + 59, 260, x + 134, 275 });
+        MakeReadout(readout, { x + 59, 260, x + 134, 275 }, ZeroVolts);
         MakeBar(bar + 1, { x + 4, 360, x + 134, 376 });
-        MakeReadout(readout + 1, { x + 59, 340, x + 134, 356 });
+        MakeReadout(readout + 1, { x + 59, 340, x + 134, 356 }, ZeroVolts);
         controls_.Create(
             PanelControlKind::Button, FirstEm232Button + k, { x + 23, 400, x + 115, 430 }, ConfigureCaption);
     } else {
         MakeBar(bar, { x + 55, 260, x + 185, 276 });
-        MakeReadout(readout, { x + 190, 260, x + 265, 275 });
+        MakeReadout(readout, { x + 190, 260, x + 265, 275 }, ZeroVolts);
         MakeBar(bar + 1, { x + 55, 294, x + 185, 310 });
-        MakeReadout(readout + 1, { x + 190, 293, x + 265, 309 });
+        MakeReadout(readout + 1, { x + 190, 293, x + 265, 309 }, ZeroVolts);
         controls_.Create(
             PanelControlKind::Button, FirstEm232Button + k, { x + 88, 330, x + 180, 360 }, ConfigureCaption);
     }

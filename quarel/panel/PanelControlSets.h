@@ -10,6 +10,8 @@
 #include "quarel/panel/PanelControls.h"
 #include "quarel/state/QuarelState.h"
 
+#include <string>
+
 namespace quarel::panel {
 
 // The ids of the panel's windows and the commands of its buttons.
@@ -73,10 +75,11 @@ private:
     void CreateEm232Set(int k, int x, bool family22x);
     void DestroyInputSet(int cpuType, int j);
     void DestroyEm232Set(int k);
-    // A scroll bar at its start, its readout 0.00V and the analog input word it sets 0, so that
-    // the PLC reads what the panel shows (while the exchange runs, the plant's value stays).
-    void MakeScrollBar(engine::PlcState& plc, int id, const PanelRect& rect, int word);
-    void MakeReadout(int id, const PanelRect& rect);
+    // A scroll bar at the 0 of its range (the start of a unipolar one, the middle of a bipolar
+    // one) and the analog input word it sets 0, so that the PLC reads what the panel shows (while
+    // the exchange runs, the plant's value stays). Its readout says 0 in the range's unit.
+    void MakeScrollBar(engine::PlcState& plc, int id, const PanelRect& rect, int word, int rangeCode);
+    void MakeReadout(int id, const PanelRect& rect, const std::string& text);
     void MakeBar(int id, const PanelRect& rect);
 
     state::QuarelState& quarel_;

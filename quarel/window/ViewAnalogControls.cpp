@@ -101,9 +101,9 @@ void ViewAnalogControls::OnScroll(unsigned code, int position, int controlId)
     }
     controls_.SetPos(controlId, p);
     controls_.SetText(readout, panel::AnalogScaling::InputReadout(range, p));
-    if (InRun())
-        plc_.Memory.SetCell(Area::AIW, word,
-            xp ? panel::AnalogScaling::XpInputWord(p) : panel::AnalogScaling::InputWord(range, p));
+    // In STOP too: the program starts from the value the box shows.
+    plc_.Memory.SetCell(Area::AIW, word,
+        xp ? panel::AnalogScaling::XpInputWord(p) : panel::AnalogScaling::InputWord(range, p));
 }
 
 void ViewAnalogControls::XpConfigure()
@@ -121,6 +121,8 @@ void ViewAnalogControls::XpConfigure()
                 controls_.SetPos(id, panel::AnalogScaling::MiddlePosition);
             controls_.SetText(XpInputReadout0, "0.00V");
             controls_.SetText(XpInputReadout1, "0.00V");
+            ZeroInputWord(0);
+            ZeroInputWord(2);
             const int range = quarel_.XpOutputRange;
             controls_.SetText(XpOutputReadout,
                 range == 10 || range == 20 ? panel::AnalogScaling::OutputZeroText(range) : "0.00V");
@@ -151,11 +153,10 @@ void ViewAnalogControls::InputModuleConfigure(int j)
         if (answer == platform::IDOK) {
             quarel_.ModuleInputRanges.Set(j, quarel_.RangeTransferValue);
             const int range = static_cast<int>(quarel_.RangeTransferValue);
-            int position = 0;
+            const int position = panel::AnalogScaling::InputZeroPosition(range);
             std::string zero = panel::AnalogScaling::InputZeroText(range);
             if (em235) {
                 quarel_.Em235OutputRanges.Set(j, quarel_.AnalogOutputRange);
-                position = panel::AnalogScaling::InputZeroPosition(range);
                 const int m = panel::PanelControlSets::OutputPart(plc_.CpuType, j);
                 controls_.SetText(FirstEm235Readout + 2 * m,
                     panel::AnalogScaling::OutputZeroText(quarel_.AnalogOutputRange));
@@ -168,6 +169,7 @@ void ViewAnalogControls::InputModuleConfigure(int j)
                 const int n = b + 8 * j + 2 * c;
                 controls_.SetPos(FirstChannel + n / 2, position);
                 controls_.SetText(FirstChannelReadout + n / 2, zero);
+                ZeroInputWord(n);
             }
         }
     }
@@ -191,6 +193,13 @@ void ViewAnalogControls::Em232Configure(int k)
                     panel::AnalogScaling::OutputZeroText(quarel_.AnalogOutputRange));
         }
     }
+}
+
+void ViewAnalogControls::ZeroInputWord(int word)
+{
+    // The plant's value stays while the exchange runs.
+    if (plc_.ExchangeModeFlag == 0)
+        plc_.Memory.SetCell(Area::AIW, word, 0);
 }
 
 std::optional<int> ViewAnalogControls::PotentiometerPosition(int index) const

@@ -1,9 +1,10 @@
 #pragma once
 // The analog controls of the view's front panel: the analog input scroll bars (a move shows the
-// value in its readout and, in RUN, stores it in the input word), the "Conf. Module" buttons of
-// the CPU 224 XP, the EM231 and EM235 modules and the EM232 modules (their range dialogs, in STOP
-// only), and the potentiometer sliders that the scans read into SMB28 and SMB29. The view keeps
-// its handlers and hands them here.
+// value in its readout and stores it in the input word, in RUN and STOP), the "Conf. Module"
+// buttons of the CPU 224 XP, the EM231 and EM235 modules and the EM232 modules (their range
+// dialogs, in STOP only; an Accept sets the inputs it resets to 0, box, bar and word), and the
+// potentiometer sliders that the scans read into SMB28 and SMB29. The view keeps its handlers and
+// hands them here.
 
 #include "platform/windows/App.h"
 #include "platform/windows/Window.h"
@@ -35,6 +36,8 @@ public:
 
 private:
     bool InRun() const { return plc_.PlcRunFlag == 1; }
+    // An input whose box a range change set to 0 reads 0 too.
+    void ZeroInputWord(int word);
 
     platform::Window& view_;
     platform::App& app_;

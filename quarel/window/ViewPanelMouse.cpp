@@ -47,9 +47,15 @@ void ViewPanelMouse::ClickSwitch(platform::Point client, bool toggle)
 
 void ViewPanelMouse::DoubleClick(platform::Point client)
 {
+    const platform::Point p = PanelPoint(client);
+    // A switch flicked on and off quickly: the second press is a click of its own. The switch
+    // band lies below the CPU and the slots, which the double-click configures.
+    if (p.y >= PanelLayout::SwitchY && p.y <= PanelLayout::SwitchY + PanelLayout::SwitchHeight) {
+        ClickSwitch(client, true);
+        return;
+    }
     if (plc_.PlcRunFlag == 1)
         return;
-    const platform::Point p = PanelPoint(client);
     const panel::DoubleClickTarget target
         = panel::PanelMouse::TargetAt(plc_.CpuType, quarel_.ModuleSlots, p.x, p.y);
     quarel_.NextInputByte = target.NextInputByte;

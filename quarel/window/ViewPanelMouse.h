@@ -1,8 +1,9 @@
 #pragma once
 // The mouse on the view's front panel: a left click toggles the input switch under it, a right
 // click opens it (neither while the inputs come from the clipboard exchange), and a double-click
-// in STOP on the CPU or on an expansion slot opens the CPU type or the module dialog. The view
-// keeps its mouse handlers and hands the clicks here.
+// in STOP on the CPU or on an expansion slot opens the CPU type or the module dialog; on a switch
+// the double-click's second press toggles it again. The view keeps its mouse handlers and hands
+// the clicks here.
 
 #include "platform/drawing/Geometry.h"
 #include "platform/windows/App.h"

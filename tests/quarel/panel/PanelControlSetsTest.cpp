@@ -80,9 +80,10 @@ TEST(PanelControlSets, WindowsStandAtTheirPlacesWithTheirStartValues)
     EXPECT_EQ(live.at(537).Rect, (PanelRect { 530, 300, 605, 316 }));
     EXPECT_EQ(live.at(FirstEm235Bar + 2).Rect, (PanelRect { 475, 440, 605, 456 }));
     EXPECT_EQ(live.at(FirstInputModuleButton).Rect, (PanelRect { 494, 460, 586, 490 }));
-    EXPECT_EQ(live.at(502).Position, 2048);
+    EXPECT_EQ(live.at(502).Position, 0); // 0 to 10 V: its 0 at the start
     EXPECT_EQ(live.at(502).Max, 4095);
     EXPECT_EQ(live.at(536).Text, "0.00V");
+    EXPECT_EQ(live.at(XpInput1).Position, 2048); // bipolar: its 0 in the middle
     EXPECT_EQ(s.quarel.InputSetFlags.Get(0), 1);
     EXPECT_EQ(s.quarel.OutputPartFlags.Get(0), 1);
     EXPECT_EQ(s.quarel.XpControlsFlag, 1);
@@ -101,7 +102,35 @@ TEST(PanelControlSets, ARebuildLeavesOneSetPerModuleAndTheirStartValues)
         s.Paint();
     }
     EXPECT_EQ(s.controls.Ids(), before);
-    EXPECT_EQ(s.controls.Live.at(500).Position, 2048);
+    EXPECT_EQ(s.controls.Live.at(500).Position, 0);
+}
+
+// A new channel's bar stands at the 0 of its module's range, its box says 0 in the range's unit
+// and its word is 0, whatever it held before.
+TEST(PanelControlSets, ANewChannelStandsAtTheZeroOfItsRange)
+{
+    const struct {
+        float Range;
+        int Position;
+        const char* Text;
+    } cases[] = {
+        { 10000.0f, 0, "0.00V" },
+        { 5000.0f, 0, "0.00V" },
+        { 20.0f, 0, "0.00mA" },
+        { 50.0f, 0, "0.00mV" },
+        { -10000.0f, 2048, "0.00V" },
+        { -25.0f, 2048, "0.00mV" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Range);
+        Station s(224, { 35 });
+        s.quarel.ModuleInputRanges.Set(0, c.Range);
+        s.plc.Memory.SetCell(quarel::engine::Area::AIW, 2, 16376);
+        s.Paint();
+        EXPECT_EQ(s.controls.Live.at(FirstChannel + 1).Position, c.Position);
+        EXPECT_EQ(s.controls.Live.at(FirstChannelReadout + 1).Text, c.Text);
+        EXPECT_EQ(s.plc.Memory.Cell(quarel::engine::Area::AIW, 2), 0);
+    }
 }
 
 TEST(PanelControlSets, AChangeOfFamilyRemakesTheSetsForTheNewCpu)

@@ -679,47 +679,102 @@ TEST_F(FilesTest, DeleteProgramSends0ForTheAnalogInputsOfAModuleItRemoves)
     EXPECT_EQ(sent(), 300);
 }
 
-// A load that remakes the panel's analog boxes at 0.00V leaves their words at 0 too: the program
-// reads what the box says, not the value a scroll bar set before the load.
-TEST_F(FilesTest, AfterALoadTheAnalogBoxesAndTheirInputWordsSayTheSameValue)
+// The analog inputs of a CPU 224 XP (its own AI 0 and AI 2, an EM231 from AIW4 on): a value set
+// in STOP is what the program reads in RUN, also after a logic-only load; a load with "All" remakes
+// the boxes, and each box, its bar and its word then say 0.
+TEST_F(FilesTest, TheAnalogBoxesAndTheirInputWordsSayOneValueInStopAndAfterEveryLoad)
 {
     using namespace quarel::panel::panel_ids;
-    SimulatorConfiguration xp; // a CPU 224 XP, its own AI 0 on AIW0, an EM231 from AIW4 on
+    SimulatorConfiguration xp;
     xp.CpuType = 225;
     xp.ModuleSlots[0] = 31;
     WriteFile("programs/scale.awl",
-        "Network 1\r\nLD     SM0.0\r\nMOVW   AIW0, VW20\r\nMOVW   AIW4, VW22\r\nMEND\r\n");
+        "Network 1\r\nLD     SM0.0\r\nMOVW   AIW0, VW20\r\nMOVW   AIW2, VW24\r\nMOVW   AIW4, VW22\r\n"
+        "MEND\r\n");
     WriteFile("programs/scale.db1", "VW0    0\r\n");
     WriteFile("programs/scale.cfg", ConfigurationLine::Format(xp));
     Start();
     LoadAll(Path("programs/scale.awl"));
     Settle();
-    ASSERT_TRUE(View().GetDlgItem(XpInput0));
-    ASSERT_TRUE(View().GetDlgItem(FirstChannel + 2));
-    Run();
-    View().OnHScroll(platform::SB_THUMBTRACK, 2972, XpInput0);
-    View().OnHScroll(platform::SB_THUMBTRACK, 1848, FirstChannel + 2);
-    Ticks(2);
-    const auto vw = [this](int byte) {
-        return Plc().Memory.Cell(Area::V, byte) * 256 + Plc().Memory.Cell(Area::V, byte + 1);
+    const struct {
+        int Bar;
+        int Readout;
+        int Word;
+        int Zero; // the bar's position at 0
+        int Set; // a position set in STOP, and the value the program reads for it
+        int Read;
+    } inputs[] = {
+        { XpInput0, XpInputReadout0, 0, 2048, 2972, 14784 },
+        { XpInput1, XpInputReadout1, 2, 2048, 1848, -3200 },
+        { FirstChannel + 2, FirstChannelReadout + 2, 4, 0, 1848, 14784 }, // 0 to 10 V
     };
-    ASSERT_EQ(vw(20), 14784);
-    ASSERT_EQ(vw(22), 14784);
+    for (const auto& in : inputs)
+        ASSERT_TRUE(View().GetDlgItem(in.Bar)) << in.Word;
+    const auto vw = [this](int byte) {
+        return static_cast<std::int16_t>(
+            Plc().Memory.Cell(Area::V, byte) * 256 + Plc().Memory.Cell(Area::V, byte + 1));
+    };
+    const auto programRead = [&](int word) { return vw(word == 0 ? 20 : word == 2 ? 24 : 22); };
 
+    for (const auto& in : inputs)
+        View().OnHScroll(platform::SB_THUMBTRACK, in.Set, in.Bar);
+    Run();
+    Ticks(2);
+    for (const auto& in : inputs)
+        EXPECT_EQ(programRead(in.Word), in.Read) << in.Word;
+
+    // A logic-only load keeps the boxes, and the words with them.
     boxes.Push(IDYES); // STOP
+    View().OnPlcStop();
+    boxes.Push(IDYES); // load over the loaded program
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(IDC_LOAD_ALL); // all off
+        user.Click(IDC_LOAD_LOGIC);
+        user.Click(IDOK);
+    });
+    files.PushFile(Path("programs/scale.awl"));
+    View().OnLoadProgram();
+    Settle();
+    ASSERT_EQ(Quarel().LoadChoiceAll, 0);
+    Plc().Memory.Clear(Area::V, 20, 6);
+    Run();
+    Ticks(2);
+    for (const auto& in : inputs) {
+        SCOPED_TRACE(in.Word);
+        EXPECT_EQ(View().GetDlgItem(in.Bar).GetPos(), in.Set);
+        EXPECT_EQ(programRead(in.Word), in.Read);
+    }
+
+    boxes.Push(IDYES);
     View().OnPlcStop();
     LoadAll(Path("programs/scale.awl"));
     Settle();
-    for (const auto& [readout, word] :
-        { std::pair(XpInputReadout0, 0), std::pair(FirstChannelReadout + 2, 4) }) {
-        SCOPED_TRACE(word);
-        EXPECT_EQ(View().GetDlgItemText(readout), "0.00V");
-        EXPECT_EQ(Plc().Memory.Cell(Area::AIW, word), 0);
+    for (const auto& in : inputs) {
+        SCOPED_TRACE(in.Word);
+        EXPECT_EQ(View().GetDlgItemText(in.Readout), "0.00V");
+        EXPECT_EQ(View().GetDlgItem(in.Bar).GetPos(), in.Zero);
+        EXPECT_EQ(Plc().Memory.Cell(Area::AIW, in.Word), 0);
     }
     Run();
     Ticks(2);
-    EXPECT_EQ(vw(20), 0);
-    EXPECT_EQ(vw(22), 0);
+    for (const auto& in : inputs)
+        EXPECT_EQ(programRead(in.Word), 0) << in.Word;
+
+    // The CPU's own "Conf. Module" sets its two inputs back to 0: boxes, bars and words.
+    boxes.Push(IDYES);
+    View().OnPlcStop();
+    for (const auto& in : inputs)
+        View().OnHScroll(platform::SB_THUMBTRACK, in.Set, in.Bar);
+    dialogs.Push([](DialogDriver& user) { user.Click(IDOK); });
+    View().OnXpConfigure();
+    for (const auto& in : inputs) {
+        if (in.Bar != XpInput0 && in.Bar != XpInput1)
+            continue;
+        SCOPED_TRACE(in.Word);
+        EXPECT_EQ(View().GetDlgItemText(in.Readout), "0.00V");
+        EXPECT_EQ(View().GetDlgItem(in.Bar).GetPos(), 2048);
+        EXPECT_EQ(Plc().Memory.Cell(Area::AIW, in.Word), 0);
+    }
 }
 
 TEST_F(FilesTest, PasteProgramAsksItsQuestionsAndTakesTheClipboardAsItIs)

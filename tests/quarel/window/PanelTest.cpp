@@ -35,6 +35,14 @@ public:
         Start();
     }
 
+    // Runs timer ticks up to the next scan in RUN: the tool windows' timers tick too.
+    void Scan()
+    {
+        const int before = Plc().ScanCount;
+        for (int k = 0; k < 20 && Plc().ScanCount == before; ++k)
+            Ticks(1);
+    }
+
     // Lets pending paints run.
     void Settle()
     {
@@ -387,6 +395,46 @@ TEST_F(PanelTest, SwitchesFollowTheMouse)
     EXPECT_EQ(Plc().InputSwitchImage.Get(0, 2), 1);
 }
 
+// A switch flicked on and off quickly, within the double-click time: the second click flips it
+// back, so a counter on it sees every pulse and the switch ends off.
+TEST_F(PanelTest, EveryClickOfAQuickPairFlipsTheSwitch)
+{
+    StartWith(214);
+    PasteProgram("LD     I0.0\r\nLD     I0.7\r\nCTU    C0, +100\r\nMEND\r\n");
+    Run();
+    Scan();
+    const platform::Point i00 { 60, 300 };
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        mouse.MouseDown(View(), MouseButton::Left, i00);
+        mouse.MouseUp(View(), MouseButton::Left, i00);
+        Scan();
+        ASSERT_EQ(Plc().InputSwitchImage.Get(0, 0), 1);
+        mouse.MouseDown(View(), MouseButton::Left, i00);
+        mouse.MouseUp(View(), MouseButton::Left, i00);
+        Scan();
+        ASSERT_EQ(Plc().InputSwitchImage.Get(0, 0), 0);
+    }
+    EXPECT_EQ(Plc().Counters.Get(0).Current, 10);
+
+    // In STOP the pair on a switch opens no dialog; the double-click on the CPU still does.
+    boxes.Push(IDYES);
+    View().OnPlcStop();
+    const std::size_t opened = dialogs.Remaining();
+    mouse.DoubleClick(View(), MouseButton::Left, i00);
+    Settle();
+    EXPECT_EQ(dialogs.Remaining(), opened);
+    EXPECT_EQ(Plc().InputSwitchImage.Get(0, 0), 0);
+    bool typeOpened = false;
+    dialogs.Push([&](DialogDriver& user) {
+        typeOpened = true;
+        user.Click(IDCANCEL);
+    });
+    mouse.DoubleClick(View(), MouseButton::Left, { 100, 100 });
+    Settle();
+    EXPECT_TRUE(typeOpened);
+}
+
 // In STOP nothing paints the panel on every tick: an input forced from the status table is
 // drawn where the force moves its switch, on and then off.
 TEST_F(PanelTest, AnInputForcedInStopMovesItsSwitchOnThePanel)
@@ -487,31 +535,82 @@ TEST_F(PanelTest, EndingTheExchangeShowsThePlcsStopOnThePanelAsInTheStatusPane)
     EXPECT_FALSE(quarel->Clipboard().ReadText());
 }
 
-TEST_F(PanelTest, AnalogScrollBarsWriteTheirWordsInRunOnly)
+// A bar moved in STOP sets its word as in RUN: the program starts from what the box shows.
+TEST_F(PanelTest, AnalogScrollBarsWriteTheirWordsInStopAsInRun)
 {
     StartWith(226, { 35 });
     PasteProgram("LD     SM0.0\r\nMOVW   AIW0, AQW0\r\nMEND\r\n");
     platform::Control bar = View().GetDlgItem(FirstChannel);
     ASSERT_TRUE(bar);
-    // In STOP the readout follows, the word does not.
-    View().OnHScroll(platform::SB_RIGHT, 0, FirstChannel);
-    EXPECT_EQ(View().GetDlgItemText(FirstChannelReadout), "10.00V");
-    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 0), 0);
+    View().OnHScroll(platform::SB_THUMBTRACK, 1646, FirstChannel);
+    EXPECT_EQ(View().GetDlgItemText(FirstChannelReadout), "4.02V");
+    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 0), 1646 * 8);
 
     Run();
+    Scan();
+    EXPECT_EQ(Plc().Memory.Cell(Area::AQW, 0), 1646 * 8); // the first scan reads it
     View().OnHScroll(platform::SB_PAGELEFT, 0, FirstChannel);
-    EXPECT_EQ(bar.GetPos(), 3895);
-    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 0), 3895 * 8);
+    EXPECT_EQ(bar.GetPos(), 1446);
+    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 0), 1446 * 8);
     Ticks(2);
     Settle();
     // The program moved it to the EM235's output, which its bar shows.
-    EXPECT_EQ(Plc().Memory.Cell(Area::AQW, 0), 3895 * 8);
-    EXPECT_EQ(View().GetDlgItem(FirstEm235Bar).GetPos(), (3895 * 8 + 32760) / 16);
+    EXPECT_EQ(Plc().Memory.Cell(Area::AQW, 0), 1446 * 8);
+    EXPECT_EQ(View().GetDlgItem(FirstEm235Bar).GetPos(), (1446 * 8 + 32760) / 16);
 
     // In exchange mode the bar does not move the word.
     Choose(ID_INTERCHANGE_IO);
     View().OnHScroll(platform::SB_LEFT, 0, FirstChannel);
-    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 0), 3895 * 8);
+    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 0), 1446 * 8);
+}
+
+// After a range change the box, the bar's thumb and the input word say one value, 0; so does a
+// new module's channel, whose bar stands at its range's 0.
+TEST_F(PanelTest, ARangeChangeOrANewModuleLeavesBoxBarAndWordAtOneValue)
+{
+    StartWith(224, { 35 });
+    PasteProgram("LD     SM0.0\r\nMOVW   AIW0, VW0\r\nMEND\r\n");
+    Run();
+    View().OnHScroll(platform::SB_THUMBTRACK, 2648, FirstChannel);
+    ASSERT_EQ(View().GetDlgItemText(FirstChannelReadout), "6.47V");
+    ASSERT_EQ(Plc().Memory.Cell(Area::AIW, 0), 21184);
+    Scan();
+    ASSERT_EQ(Plc().Memory.Cell(Area::V, 0) * 256 + Plc().Memory.Cell(Area::V, 1), 21184);
+    boxes.Push(IDYES);
+    View().OnPlcStop();
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(IDC_EM235_INPUT_RANGES[4]); // 0 to 5 V
+        user.Click(IDOK);
+    });
+    View().OnCommand(FirstInputModuleButton, platform::BN_CLICKED);
+    ASSERT_EQ(Quarel().ModuleInputRanges.Get(0), 5000.0f);
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(View().GetDlgItemText(FirstChannelReadout + c), "0.00V");
+        EXPECT_EQ(View().GetDlgItem(FirstChannel + c).GetPos(), 0);
+        EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 2 * c), 0);
+    }
+    Run();
+    Scan();
+    EXPECT_EQ(Plc().Memory.Cell(Area::V, 0) * 256 + Plc().Memory.Cell(Area::V, 1), 0);
+
+    // A second EM235 (0 to 10 V): its first click moves it from 0, not from mid-scale.
+    boxes.Push(IDYES);
+    View().OnPlcStop();
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(1072);
+        user.Click(IDOK);
+    });
+    mouse.DoubleClick(View(), MouseButton::Left, { 375 + 215 + 20, 100 });
+    Settle();
+    ASSERT_EQ(Quarel().ModuleSlots.Get(1), 35);
+    const int second = FirstChannel + 4;
+    EXPECT_EQ(View().GetDlgItemText(FirstChannelReadout + 4), "0.00V");
+    EXPECT_EQ(View().GetDlgItem(second).GetPos(), 0);
+    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 8), 0);
+    View().OnHScroll(platform::SB_PAGERIGHT, 0, second);
+    EXPECT_EQ(View().GetDlgItemText(FirstChannelReadout + 4), "0.49V");
+    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 8), 1600);
 }
 
 TEST_F(PanelTest, RangeButtonsOpenTheirDialogsInStopOnly)
