@@ -24,6 +24,7 @@ void CClockDlg::DoDataExchange(platform::DataExchange& dx)
     dx.Text(res::IDC_CLOCK_YEAR, Year);
     dx.MinMaxInt(Year, 0, 99);
     dx.Text(res::IDC_CLOCK_HOUR, Hour);
+    dx.MinMaxInt(Hour, 0, 23);
     dx.Text(res::IDC_CLOCK_MINUTE, Minute);
     dx.MinMaxInt(Minute, 0, 59);
     dx.Text(res::IDC_CLOCK_SECOND, Second);
@@ -53,8 +54,9 @@ bool CClockDlg::OnInitDialog()
 
 void CClockDlg::OnAdjust()
 {
-    // A refused field has shown its message; the members hold what was taken up to it.
-    UpdateData(true);
+    // A refused field has shown its message and changes nothing.
+    if (!UpdateData(true))
+        return;
     state::ClockEntry entry;
     entry.Year = Year;
     entry.MonthIndex = Month;

@@ -1,6 +1,7 @@
 #pragma once
-// "Current Time": sets the simulated CPU's clock. "Adjust" takes the values entered,
-// "Same as PC" the PC's clock; "Close" ends the dialog.
+// "Current Time": sets the simulated CPU's clock. "Adjust" takes the values entered when every
+// field is in its range (hour 0-23, minute and second 0-59, year 0-99), "Same as PC" the PC's
+// clock; "Close" ends the dialog.
 
 #include "platform/dialogs/Dialog.h"
 #include "quarel/engine/plc/PlcHost.h"

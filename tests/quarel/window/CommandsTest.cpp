@@ -325,23 +325,51 @@ TEST_F(CommandsTest, TheClockDialogSetsTheCpuClockAsDistancesFromThePc)
     EXPECT_EQ(Plc().CpuClock.Get(4), 20);
     EXPECT_EQ(Plc().CpuClock.Get(5), 30);
 
-    // A minute of 75 is refused with the framework's message; Adjust goes on with what was taken.
-    dialogs.Push([&](DialogDriver& user) {
-        user.Type(IDC_CLOCK_YEAR, "30");
-        user.Type(IDC_CLOCK_HOUR, "7");
-        user.Type(IDC_CLOCK_MINUTE, "75");
-        user.Type(IDC_CLOCK_SECOND, "5");
-        boxes.Push(IDOK);
-        user.Click(IDC_CLOCK_ADJUST);
-        EXPECT_FALSE(DialogOf(user).HasEnded());
-        user.PressKey(0, platform::VK_ESCAPE);
-    });
-    Choose(ID_CURRENT_TIME);
-    EXPECT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(Plc().ClockOffsets.Get(0), -4); // 26 - 30
-    EXPECT_EQ(Plc().ClockOffsets.Get(3), 3); // 10 - 7
-    EXPECT_EQ(Plc().ClockOffsets.Get(4), -75);
-    EXPECT_EQ(Plc().ClockOffsets.Get(5), -30); // the second keeps 30
+    // A field out of its range is refused with the framework's message, and Adjust changes
+    // nothing; the hour takes 0 to 23.
+    const struct {
+        const char* Hour;
+        const char* Minute;
+        const char* Message; // empty: taken
+    } fields[] = {
+        { "30", "5", "Please enter an integer between 0 and 23." },
+        { "24", "5", "Please enter an integer between 0 and 23." },
+        { "7", "75", "Please enter an integer between 0 and 59." },
+        { "23", "59", "" },
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(std::string(f.Hour) + ":" + f.Minute);
+        std::vector<int> offsets;
+        for (int k = 0; k < 8; ++k)
+            offsets.push_back(Plc().ClockOffsets.Get(k));
+        const int hour = Plc().CpuClock.Get(3);
+        const std::size_t shown = boxes.Shown().size();
+        dialogs.Push([&](DialogDriver& user) {
+            user.Type(IDC_CLOCK_YEAR, "30");
+            user.Type(IDC_CLOCK_HOUR, f.Hour);
+            user.Type(IDC_CLOCK_MINUTE, f.Minute);
+            user.Type(IDC_CLOCK_SECOND, "5");
+            if (*f.Message)
+                boxes.Push(IDOK);
+            user.Click(IDC_CLOCK_ADJUST);
+            EXPECT_FALSE(DialogOf(user).HasEnded());
+            user.PressKey(0, platform::VK_ESCAPE);
+        });
+        Choose(ID_CURRENT_TIME);
+        if (*f.Message) {
+            ASSERT_EQ(boxes.Shown().size(), shown + 1);
+            EXPECT_EQ(boxes.Shown().back().Text, f.Message);
+            for (int k = 0; k < 8; ++k)
+                EXPECT_EQ(Plc().ClockOffsets.Get(k), offsets[static_cast<std::size_t>(k)]) << k;
+            EXPECT_EQ(Plc().CpuClock.Get(3), hour);
+        } else {
+            EXPECT_EQ(boxes.Shown().size(), shown);
+            EXPECT_EQ(Plc().ClockOffsets.Get(0), -4); // 26 - 30
+            EXPECT_EQ(Plc().ClockOffsets.Get(3), -13); // 10 - 23
+            EXPECT_EQ(Plc().CpuClock.Get(3), 23);
+            EXPECT_EQ(Plc().CpuClock.Get(4), 59);
+        }
+    }
 
     pcNow.Minute = 45;
     dialogs.Push([&](DialogDriver& user) {
