@@ -200,6 +200,10 @@ void Td200Keys::Enter(Td200Context& c)
                 d.SetupEditing = 1;
             }
         } else if (d.MenuItem >= 1) {
+            // VIEW MESSAGES opens on the first message, however the menu was reached (the
+            // password's way leaves the index where the message list's last rebuild ran it to).
+            if (d.MenuOpen == 1 && d.MenuItem == 1)
+                d.ViewMessageIndex = 0;
             d.MenuOpen = 0;
             d.MenuEntered = 1;
         }

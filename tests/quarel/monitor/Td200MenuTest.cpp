@@ -118,6 +118,14 @@ TEST_F(Td200MenuTest, ViewMessagesWalksEveryMessageUpToFin)
     EXPECT_EQ(Tick(), Lines("", "MESSAGE 01"));
     td.OnKeyEsc();
     EXPECT_EQ(Tick(), "   SIMATIC TD 200                       ");
+    // The list reached round its end opens on the first message as well.
+    td.OnKeyEsc();
+    td.OnKeyArrowUp();
+    td.OnKeyArrowDown();
+    EXPECT_EQ(Tick(), Menu("VIEW MESSAGES"));
+    td.OnKeyEnter();
+    EXPECT_EQ(Tick(), Lines("", "MESSAGE 01"));
+    td.OnKeyEsc();
 
     // Without a block the function shows FIN alone.
     ClearV();
@@ -267,6 +275,7 @@ TEST_F(Td200MenuTest, ThePasswordGuardsTheMenus)
     td.ParseTd200ParameterBlock();
     Enable(1);
     Ready();
+    EXPECT_EQ(Tick(), Lines("MESSAGE 01", "")); // the idle display
     // ENTER on the idle display advances the hidden password entry.
     td.OnKeyEnter();
     EXPECT_EQ(d.PasswordDigitIndex, 1);
@@ -286,6 +295,14 @@ TEST_F(Td200MenuTest, ThePasswordGuardsTheMenus)
     Press(&Td200Model::OnKeyArrowUp, 2);
     EXPECT_EQ(Tick(), "INDICATE PASSWORD   PASSWORD        ***2");
     td.OnKeyEnter();
+    EXPECT_EQ(Tick(), Menu("VIEW MESSAGES"));
+    // Reached this way too, VIEW MESSAGES opens on the first message.
+    td.OnKeyEnter();
+    EXPECT_EQ(Tick(), Lines("", "MESSAGE 01"));
+    td.OnKeyArrowDown();
+    EXPECT_EQ(Tick(), Lines("", "MESSAGE 02"));
+    td.OnKeyEsc();
+    td.OnKeyEsc();
     EXPECT_EQ(Tick(), Menu("VIEW MESSAGES"));
 
     // CANCEL PASSWORD locks the menus again; ESC then opens the entry.
