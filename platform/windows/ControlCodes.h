@@ -78,6 +78,7 @@ inline constexpr unsigned SBS_VERT = 0x0001;
 inline constexpr int BN_CLICKED = 0;
 inline constexpr int BN_DOUBLECLICKED = 5;
 inline constexpr int EN_CHANGE = 0x0300;
+inline constexpr int EN_KILLFOCUS = 0x0200; // the focus left a one-line edit for another control
 inline constexpr int CBN_SELCHANGE = 1;
 inline constexpr int CBN_DBLCLK = 2;
 inline constexpr int CBN_EDITCHANGE = 5;

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -300,6 +301,34 @@ private:
     QPixmap down_;
 };
 
+// Reports the focus leaving a one-line edit for another control of its window; not when the
+// window itself loses the focus (another window activated, the dialog ended) or a popup of the
+// edit's own opens.
+class EditFocusWatch : public QObject {
+public:
+    EditFocusWatch(Window& owner, int id, QObject* parent)
+        : QObject(parent)
+        , owner_(owner)
+        , id_(id)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                Notify(owner_, id_, EN_KILLFOCUS);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Window& owner_;
+    int id_;
+};
+
 // What may be typed into an edit: digits only (ES_NUMBER), letters as capitals (ES_UPPERCASE),
 // none of its refused characters, no more than the limit. Text the program sets is not checked,
 // as on the original.
@@ -502,6 +531,7 @@ QWidget* MakeEdit(Window& owner, ControlNative& c, QWidget* parent)
     }
     // Typing reports a change; the program's own changes report theirs in SetWindowText.
     QObject::connect(edit, &QLineEdit::textEdited, edit, [&owner, id] { Notify(owner, id, EN_CHANGE); });
+    edit->installEventFilter(new EditFocusWatch(owner, id, edit));
     return edit;
 }
 

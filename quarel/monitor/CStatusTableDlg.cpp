@@ -32,6 +32,7 @@ CStatusTableDlg::CStatusTableDlg(platform::App& app, engine::PlcState& plc, Stat
     for (int row = 1; row <= StatusRowCount; ++row) {
         MapNotify(ControlsOf(row).Address, platform::EN_CHANGE, [this, row] { OnAddressChange(row); });
         MapNotify(ControlsOf(row).NewValue, platform::EN_CHANGE, [this, row] { OnNewValueChange(row); });
+        MapNotify(ControlsOf(row).NewValue, platform::EN_KILLFOCUS, [this, row] { OnNewValueLeave(row); });
         MapNotify(ControlsOf(row).Format, platform::CBN_SELCHANGE, [this, row] { OnFormatChange(row); });
     }
     MapCommand(StatusStartId, [this] { OnStart(); });
@@ -121,6 +122,13 @@ void CStatusTableDlg::OnNewValueChange(int row)
 {
     UpdateData(true);
     model_.OnNewValueChange(row, FocusedNewValueRow());
+    UpdateData(false);
+}
+
+void CStatusTableDlg::OnNewValueLeave(int row)
+{
+    UpdateData(true);
+    model_.OnNewValueLeave(row);
     UpdateData(false);
 }
 

@@ -47,6 +47,8 @@ public:
     void OnAddressChange(int row);
     void OnFormatChange(int row);
     void OnNewValueChange(int row);
+    // The focus left the row's new value: a text that does not read is emptied.
+    void OnNewValueLeave(int row);
 
 private:
     void ShowStopBox(const std::string& text) override;

@@ -153,7 +153,7 @@ StatusAddress ClassifyStatusAddress(std::string_view text)
     if (Begins(text, "HC"))
         return Numbered(text, "HC", StatusForm::HighSpeedCounter, 8, 5);
     if (Begins(text, "AC"))
-        return Numbered(text, "AC", StatusForm::Accumulator, 4, 3);
+        return Numbered(text, "AC", StatusForm::Accumulator, 8, 3);
     for (std::string_view prefix : { "AIW", "AI" })
         if (Begins(text, prefix))
             return Numbered(text, prefix, StatusForm::AnalogInput, 4, 33);

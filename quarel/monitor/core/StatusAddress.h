@@ -24,7 +24,7 @@ enum class StatusForm {
     Timer, // T n
     Counter, // C n
     HighSpeedCounter, // HC n
-    Accumulator, // AC n
+    Accumulator, // AC n, its whole 32-bit value (width 8)
     AnalogInput, // AI n, AIW n
     AnalogOutput, // AQ n, AQW n
 };

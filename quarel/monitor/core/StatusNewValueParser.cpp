@@ -129,12 +129,13 @@ StatusNewValue ParseStatusNewValue(std::string_view text, std::string_view label
     result.Present = !text.empty();
     const auto invalid = [] { return StatusNewValue { false, false, 0 }; };
 
-    if (label == FormatReal && widthCode == 8) {
+    // A prefix says how the text reads, whatever the row's format.
+    const Prefix prefix = PrefixOf(text);
+    if (prefix == Prefix::Decimal && label == FormatReal && widthCode == 8) {
         result.Value = static_cast<std::int32_t>(engine::RealToBits(ReadReal(text)));
         return result;
     }
 
-    const Prefix prefix = PrefixOf(text);
     std::optional<std::int32_t> value;
     switch (prefix) {
     case Prefix::Decimal:
@@ -155,29 +156,21 @@ StatusNewValue ParseStatusNewValue(std::string_view text, std::string_view label
     const std::int64_t v = *value;
 
     if (widthCode == 1) {
-        if (prefix != Prefix::Decimal || (v != 0 && v != 1))
+        if (v != 0 && v != 1)
             return invalid();
     } else if (widthCode == 2 || widthCode == 4 || widthCode == 8) {
-        // Which prefix the format reads (decimal is read by every format).
-        const bool readsPrefix = prefix == Prefix::Decimal || (prefix == Prefix::Hex && label == FormatHex)
-            || (prefix == Prefix::Binary && label == FormatBinary)
-            || (prefix == Prefix::Ascii && label == FormatAscii);
-        if (!readsPrefix)
-            return invalid();
         const std::int64_t top = widthCode == 2 ? 255 : widthCode == 4 ? 65535 : 2147483647;
-        if (label == FormatSigned) {
+        // A prefixed text is a pattern of the row's bits; a decimal one a number of its format.
+        if (prefix != Prefix::Decimal || label == FormatUnsigned || label == FormatHex
+            || label == FormatBinary || label == FormatAscii) {
+            if (!InRange(v, 0, top))
+                return invalid();
+        } else if (label == FormatSigned) {
             if (widthCode == 2 && !InRange(v, -128, 127))
                 return invalid();
             if (widthCode == 4 && !InRange(v, -32768, 32767))
                 return invalid();
-        } else if (label == FormatUnsigned || label == FormatHex || label == FormatBinary
-            || label == FormatAscii) {
-            if (!InRange(v, 0, top))
-                return invalid();
         }
-    } else if (prefix != Prefix::Decimal) {
-        // No format of a timer, counter or unknown row reads a prefix.
-        return invalid();
     }
     result.Value = static_cast<int>(v);
     return result;

@@ -1,19 +1,18 @@
 #pragma once
-// The new-value grammar of the status table: a row's new-value text, read by the row's width
-// and its chosen format.
+// The new-value grammar of the status table: a row's new-value text, read by its prefix, the
+// row's width and its chosen format.
 //
-//   real         the "Eat floating" format of a double word: a decimal real, stored as its
+//   "16#" hex, "2#" binary, "'" chars (each character after the apostrophe, a closing one
+//                included, a Latin-1 byte shifted in from the right): read so under any format
+//   real         a decimal text under the "Eat floating" format of a double word, stored as its
 //                single-precision pattern, no check
-//   "16#" hex    under "Hexadecimal"        "2#" binary under "Binary"
-//   "'" chars    under "ASCII": each character after the apostrophe (a closing one included)
-//                is a Latin-1 byte shifted in from the right
 //   decimal      anything else: a sign, digits up to the first other character
 //
 // The blanks around the text are no part of it.
 //
-// A bit takes 0 or 1; bytes, words and double words the range of their format. A prefixed text
-// that the row's format does not read, a number that leaves 32 bits and a character outside
-// Latin-1 make the text invalid.
+// A bit takes 0 or 1. A byte, word or double word takes a prefixed text as a pattern of its bits
+// (0..255, 0..65535, 0..2147483647) and a decimal one in the range of its format. A number that
+// leaves 32 bits and a character outside Latin-1 make the text invalid.
 
 #include <string_view>
 

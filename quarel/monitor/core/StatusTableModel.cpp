@@ -104,13 +104,13 @@ void StatusTableModel::OnAddressChange(int row)
     StatusRowTexts& r = Row(row);
     r.Formats = StatusFormatEntries(table_.StatusWidthCode);
     r.SelectedFormat = 0;
-    ReadNewValue(row);
+    ReadNewValue(row, true);
 }
 
 void StatusTableModel::OnFormatChange(int row)
 {
     if (IsRow(row))
-        ReadNewValue(row);
+        ReadNewValue(row, true);
 }
 
 void StatusTableModel::OnNewValueChange(int row, int focusRow)
@@ -118,10 +118,16 @@ void StatusTableModel::OnNewValueChange(int row, int focusRow)
     if (!IsRow(row))
         return;
     table_.StatusFocusedRow = IsRow(focusRow) ? focusRow : 0;
-    ReadNewValue(row);
+    ReadNewValue(row, false);
 }
 
-void StatusTableModel::ReadNewValue(int row)
+void StatusTableModel::OnNewValueLeave(int row)
+{
+    if (IsRow(row))
+        ReadNewValue(row, true);
+}
+
+void StatusTableModel::ReadNewValue(int row, bool empty)
 {
     table_.StatusNewValues.Set(row - 1, 0);
     table_.NewValuePresent.Set(row - 1, 0);
@@ -129,7 +135,8 @@ void StatusTableModel::ReadNewValue(int row)
     const int width = ClassifyStatusAddress(AddressPart(r.AddressText)).WidthCode;
     const StatusNewValue parsed = ParseStatusNewValue(r.NewValueText, r.SelectedLabel(), width);
     if (!parsed.Valid) {
-        r.NewValueText.clear();
+        if (empty)
+            r.NewValueText.clear();
         return;
     }
     table_.StatusNewValues.Set(row - 1, parsed.Value);

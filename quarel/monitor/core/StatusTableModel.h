@@ -55,9 +55,12 @@ public:
     void OnAddressChange(int row);
     // The row's chosen format changed: the new value is read again for it.
     void OnFormatChange(int row);
-    // The row's new-value text changed: parses it into the row's new value; an invalid text is
-    // emptied. `focusRow` is the row whose new-value edit holds the focus, 0 for none.
+    // The row's new-value text changed: the whole text is read into the row's new value, which a
+    // text that does not read has not; the text stays as typed, so a prefix can be typed whole.
+    // `focusRow` is the row whose new-value edit holds the focus, 0 for none.
     void OnNewValueChange(int row, int focusRow);
+    // The row's new-value edit lost the focus: a text that does not read is emptied.
+    void OnNewValueLeave(int row);
     // Timer 2. `focusRow` as above.
     void OnTimer(int focusRow);
 
@@ -71,8 +74,8 @@ public:
 private:
     void SetAddressText(int row);
     // Parses the row's new-value text by the row's address and chosen format into its new value;
-    // a text that does not fit them is emptied, and the row has no value.
-    void ReadNewValue(int row);
+    // a text that does not fit them gives the row no value, and is emptied when `empty` says so.
+    void ReadNewValue(int row, bool empty);
 
     engine::PlcState& plc_;
     StatusTableState& table_;

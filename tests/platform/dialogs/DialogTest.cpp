@@ -381,6 +381,24 @@ TEST_F(DialogTest, ChangeNotificationsFollowTheOriginalsRules)
     dlg.DoModal();
 }
 
+TEST_F(DialogTest, AnEditThatLosesTheFocusSaysSo)
+{
+    std::vector<int> left;
+    dlg.MapNotify(IdCount, EN_KILLFOCUS, [&] { left.push_back(IdCount); });
+    dlg.MapNotify(IdName, EN_KILLFOCUS, [&] { left.push_back(IdName); });
+    dialogs.Push([&](DialogDriver& user) {
+        // The dialog opens with the focus in its first edit.
+        user.Type(IdName, "ab");
+        EXPECT_EQ(left, std::vector<int> { IdCount });
+        user.Type(IdCount, "7");
+        EXPECT_EQ(left, (std::vector<int> { IdCount, IdName }));
+        user.Click(IdFast);
+        EXPECT_EQ(left, (std::vector<int> { IdCount, IdName, IdCount }));
+        user.Click(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
 TEST_F(DialogTest, ADialogEndedWhileItStartsIsNeverShownAndTimersTickInsideARun)
 {
     struct Splash : Dialog {

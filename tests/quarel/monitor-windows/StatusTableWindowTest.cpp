@@ -131,8 +131,11 @@ TEST_F(StatusTableWindowTest, WriteAndForceActAtTheNextTickWithPadlocksBesideFor
     EXPECT_TRUE(Padlocked(2));
     EXPECT_FALSE(Padlocked(1));
 
-    // An invalid new value is emptied without a word.
+    // An invalid new value stays while it is typed and is emptied, without a word, when the
+    // focus leaves it.
     user->Type(StatusRows[1].NewValue, "2");
+    EXPECT_EQ(Text(StatusRows[1].NewValue), "2");
+    Item(StatusRows[0].NewValue).SetFocus();
     EXPECT_EQ(Text(StatusRows[1].NewValue), "");
 
     Item(StatusRows[1].NewValue).SetFocus();
@@ -160,13 +163,13 @@ TEST_F(StatusTableWindowTest, ANewValueIsReadAgainForANewAddressOrFormat)
     user->Type(StatusRows[1].Address, "VB7");
     user->Choose(StatusRows[1].Format, 2); // Hexadecimal
     user->Type(StatusRows[1].NewValue, "16#AA");
-    user->Choose(StatusRows[1].Format, 3); // Binary reads no "16#"
-    EXPECT_EQ(Text(StatusRows[1].NewValue), "");
-    user->Type(StatusRows[1].NewValue, "2#1010");
-    user->Choose(StatusRows[1].Format, 1); // Without sign
-    EXPECT_EQ(Text(StatusRows[1].NewValue), "");
+    user->Choose(StatusRows[1].Format, 3); // Binary: a prefix reads so under every format
+    EXPECT_EQ(Text(StatusRows[1].NewValue), "16#AA");
     user->Type(StatusRows[1].NewValue, "200");
+    user->Choose(StatusRows[1].Format, 0); // With sign: no signed byte
+    EXPECT_EQ(Text(StatusRows[1].NewValue), "");
     user->Choose(StatusRows[1].Format, 2);
+    user->Type(StatusRows[1].NewValue, "200");
     EXPECT_EQ(Text(StatusRows[1].NewValue), "200");
     Item(StatusRows[1].NewValue).SetFocus();
     commands.Force();

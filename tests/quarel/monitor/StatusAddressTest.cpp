@@ -78,7 +78,7 @@ TEST(StatusAddress, FormsRangesAndWidths)
         { "C0", Valid, StatusForm::Counter, Area::V, 0, 0, 3 },
         { "HC5", Valid, StatusForm::HighSpeedCounter, Area::V, 5, 0, 8 },
         { "HC6", Invalid },
-        { "AC3", Valid, StatusForm::Accumulator, Area::V, 3, 0, 4 },
+        { "AC3", Valid, StatusForm::Accumulator, Area::V, 3, 0, 8 },
         { "AC4", Invalid },
         // AI and AIW are one form; the analog cells of the table end at 33.
         { "AIW4", Valid, StatusForm::AnalogInput, Area::V, 4, 0, 4 },

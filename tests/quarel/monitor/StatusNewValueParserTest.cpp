@@ -1,5 +1,5 @@
-// The new-value grammar: by width and format, with its prefixes, ranges and the limits of
-// 32 bits.
+// The new-value grammar: by its prefix, the row's width and format, with their ranges and the
+// limits of 32 bits.
 #include "quarel/monitor/core/StatusNewValueParser.h"
 
 #include "quarel/monitor/core/StatusValueFormat.h"
@@ -25,11 +25,21 @@ TEST(StatusNewValueParser, ValuesByWidthAndFormat)
         { 1, FormatBit, "1", 1 },
         { 1, FormatBit, "0", 0 },
         { 1, FormatBit, "2", Refused },
-        { 1, FormatBit, "16#1", Refused },
+        { 1, FormatBit, "16#1", 1 },
+        { 1, FormatBit, "2#10", Refused },
         { 1, "", "1", 1 },
         { 2, FormatSigned, "-128", -128 },
         { 2, FormatSigned, "-129", Refused },
-        { 2, FormatSigned, "16#FF", Refused },
+        // A prefix reads the same under every format, as a pattern of the row's bits.
+        { 2, FormatSigned, "16#FF", 255 },
+        { 2, FormatSigned, "16#100", Refused },
+        { 2, FormatSigned, "2#1010", 10 },
+        { 2, FormatSigned, "2#", 0 },
+        { 4, FormatSigned, "16#AA", 0xAA },
+        { 4, FormatSigned, "'A", 65 },
+        { 4, FormatUnsigned, "2#1010", 10 },
+        { 8, FormatSigned, "16#80000000", Refused },
+        { 8, FormatReal, "16#3FC00000", 0x3FC00000 },
         { 2, FormatUnsigned, "255", 255 },
         { 2, FormatUnsigned, "256", Refused },
         { 2, FormatUnsigned, "-1", Refused },
@@ -42,7 +52,7 @@ TEST(StatusNewValueParser, ValuesByWidthAndFormat)
         { 2, FormatHex, "16#FG", Refused },
         { 2, FormatBinary, "2#11111111", 255 },
         { 2, FormatBinary, "2#12", Refused },
-        { 2, FormatBinary, "16#1", Refused },
+        { 2, FormatBinary, "16#1", 1 },
         { 2, FormatAscii, "'A", 65 },
         { 2, FormatAscii, "'A'", Refused },
         { 2, FormatAscii, "'", 0 },
@@ -75,14 +85,15 @@ TEST(StatusNewValueParser, ValuesByWidthAndFormat)
         { 8, FormatReal, "-2", static_cast<int>(0xC0000000) },
         { 8, FormatReal, " 1e2xyz", 0x42C80000 },
         { 8, FormatReal, "abc", 0 },
-        // Timers, counters and rows without an address take decimals unchecked and no prefix;
-        // a row with nothing chosen checks no range.
+        // Timers, counters and rows without an address take every text unchecked; a row with
+        // nothing chosen checks no range of a decimal.
         { 3, FormatHex, "70000", 70000 },
-        { 3, FormatHex, "16#10", Refused },
+        { 3, FormatHex, "16#10", 16 },
+        { 3, FormatSigned, "16#1G", Refused },
         { 0, "", "-9", -9 },
-        { 0, "", "'A", Refused },
+        { 0, "", "'A", 65 },
         { 2, "", "999", 999 },
-        { 2, "", "16#1", Refused },
+        { 2, "", "16#1", 1 },
     };
     for (const auto& c : cases) {
         const StatusNewValue v = ParseStatusNewValue(c.Text, c.Label, c.Width);

@@ -82,7 +82,7 @@ TEST_F(StatusRowEvaluatorTest, ReadsEveryFormAsItsWidthSays)
         { "V3.0", 0, 1 },
         { "T5", 769, 3 },
         { "C7", 25600, 3 },
-        { "AC2", 70000, 4 },
+        { "AC2", 70000, 8 },
         { "HC1", -4, 8 },
         { "AIW4", 12345, 4 },
         { "AI4", 12345, 4 },

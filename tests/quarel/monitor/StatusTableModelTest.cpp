@@ -39,6 +39,12 @@ struct StatusTableModelTest : ::testing::Test {
         model.Row(row).NewValueText = text;
         model.OnNewValueChange(row, focus);
     }
+    // One keystroke at a time, after what the edit holds.
+    void TypeNewValueKeys(int row, const std::string& keys)
+    {
+        for (const char key : keys)
+            TypeNewValue(row, model.Row(row).NewValueText + key);
+    }
     void Tick(int n = 1)
     {
         for (int i = 0; i < n; ++i)
@@ -207,8 +213,9 @@ TEST_F(StatusTableModelTest, ANewValueIsReadAgainWhenItsAddressOrFormatChanges)
         { "VW100", "", "-300", "VD100", "", "-300", 1, -300 },
         { "Q0.0", "", "1", "QB0", "", "1", 1, 1 },
         { "QB0", "", "5", "Q0.0", "", "", 0, 0 },
-        { "VB5", "Hexadecimal", "16#AA", "VB6", "", "", 0, 0 },
-        { "VB5", "Hexadecimal", "16#AA", "", "With sign", "", 0, 0 },
+        { "VB5", "Hexadecimal", "16#AA", "VB6", "", "16#AA", 1, 0xAA },
+        { "VB5", "Hexadecimal", "16#AA", "", "With sign", "16#AA", 1, 0xAA },
+        { "VW5", "Hexadecimal", "16#1AA", "VB6", "", "", 0, 0 },
         { "VW0", "With sign", "-5", "", "Without sign", "", 0, 0 },
         { "VW0", "Without sign", "40000", "", "Hexadecimal", "40000", 1, 40000 },
         { "VD0", "Eat floating", "1.5", "", "With sign", "1.5", 1, 1 },
@@ -344,14 +351,50 @@ TEST_F(StatusTableModelTest, StartFinishAndExit)
     EXPECT_EQ(model.Row(1).CurrentValueText, "");
 }
 
-TEST_F(StatusTableModelTest, AnInvalidNewValueIsEmptiedSilently)
+// Typed key by key, a value is read whole when it is used: whatever the row's format, its prefix
+// says how it reads.
+TEST_F(StatusTableModelTest, ANewValueTypedKeyByKeyIsReadWholeByItsPrefix)
+{
+    const struct {
+        const char* Keys;
+        int Written; // -1: nothing written
+    } cases[] = {
+        { "2#1010", 10 },
+        { "16#AA", 0xAA },
+        { "'A", 65 },
+        { "-12", -12 },
+        { "2#12", -1 },
+        { "16#10000", -1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        TypeAddress(1, "VW10");
+        ASSERT_EQ(model.Row(1).SelectedLabel(), "With sign");
+        plc->Memory.SetCell(Area::V, 10, 0x55);
+        plc->Memory.SetCell(Area::V, 11, 0x55);
+        commands.Read();
+        Tick();
+        TypeNewValueKeys(1, c.Keys);
+        EXPECT_EQ(model.Row(1).NewValueText, std::string(" ") + c.Keys); // nothing wiped as it is typed
+        commands.Write();
+        Tick(2);
+        const int word = static_cast<std::int16_t>(plc->Memory.AssembleWord(Area::V, 10));
+        EXPECT_EQ(word, c.Written == -1 ? 0x5555 : c.Written);
+    }
+}
+
+TEST_F(StatusTableModelTest, AnInvalidNewValueHasNoValueAndIsEmptiedSilentlyWhenLeft)
 {
     TypeAddress(1, "VB0");
     Choose(1, "Without sign");
     TypeNewValue(1, "256");
-    EXPECT_EQ(model.Row(1).NewValueText, "");
+    EXPECT_EQ(model.Row(1).NewValueText, "256");
+    EXPECT_EQ(table.NewValuePresent.Get(0), 0);
     EXPECT_EQ(table.StatusNewValues.Get(0), 0);
     EXPECT_EQ(table.StatusFocusedRow, 1);
+    model.OnNewValueLeave(1);
+    EXPECT_EQ(model.Row(1).NewValueText, "");
+    EXPECT_EQ(table.StatusFocusedRow, 1); // Force still finds the row last focused
     EXPECT_TRUE(window.Boxes.empty());
     // The width comes from the row's own address.
     TypeAddress(2, "VW0");

@@ -431,6 +431,32 @@ TEST_F(WithEngineTest, WrittenMarkersAndOutputsStayWhileTheProgramRuns)
     EXPECT_EQ(status.Row(2).CurrentValueText, "      5");
 }
 
+// An accumulator holds a whole 32-bit value: its row shows it as the ladder does, read as a
+// signed or an unsigned double word by the row's format.
+TEST_F(WithEngineTest, AnAccumulatorRowShowsItsWholeValueByItsFormat)
+{
+    Run({ "LD SM0.0", "MOVD -5, AC0", "MOVD +70000, AC1", "MOVD +40000, AC2", "MOVD -70000, AC3" });
+    const struct {
+        const char* Format;
+        std::array<const char*, 4> Shown; // AC0 to AC3
+    } cases[] = {
+        { "With sign", { "-5", "70000", "40000", "-70000" } },
+        { "Without sign", { "4294967291", "70000", "40000", "4294897296" } },
+        { "Hexadecimal", { "16#FFFFFFFB", "16#00011170", "16#00009C40", "16#FFFEEE90" } },
+    };
+    status.OnStart();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Format);
+        for (int k = 0; k < 4; ++k)
+            Row(k + 1, "AC" + std::to_string(k), "", c.Format);
+        StatusTick();
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(status.Row(k + 1).CurrentValueText,
+                std::string("      ") + c.Shown[static_cast<std::size_t>(k)])
+                << "AC" << k;
+    }
+}
+
 TEST_F(WithEngineTest, AProgramSetsUpTheTd200AndTalksToItThroughMemory)
 {
     LoadRaw(ReadProgram("td200-messages.awl"));

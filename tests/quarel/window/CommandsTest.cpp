@@ -548,3 +548,27 @@ TEST_F(CommandsTest, TheToolbarsForceReachesTheStatusTableAndTheRunningPlc)
     Ticks(10);
     EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 1);
 }
+
+// A new value is read whole when it is used, by its prefix: typed key by key into a "With sign"
+// row, 2#1010 writes 10; a text that does not read stays while it is typed and is emptied when
+// the focus leaves it.
+TEST_F(CommandsTest, TheStatusTableReadsANewValueWholeWhenItIsUsed)
+{
+    using quarel::monitor::StatusRows;
+    Start();
+    Choose(ID_VIEW_STATE_TABLE);
+    auto* table = dynamic_cast<quarel::monitor::CStatusTableDlg*>(View().StateTableWindow());
+    ASSERT_NE(table, nullptr);
+    platform::testing::DialogDriver user(*table, app.Modal());
+    user.Type(StatusRows[0].Address, "VW10");
+    ASSERT_EQ(table->GetDlgItem(StatusRows[0].Format).GetCurSel(), 0); // "With sign"
+    user.Type(StatusRows[0].NewValue, "2#1010");
+    EXPECT_TRUE(ClickToolbarButton(Frame(), 0, ID_STATUS_WRITE_ALL));
+    Ticks(70); // past the table's next 500 ms tick
+    EXPECT_EQ(Plc().Memory.AssembleWord(Area::V, 10), 10u);
+
+    user.Type(StatusRows[0].NewValue, "2#12");
+    EXPECT_EQ(table->GetDlgItemText(StatusRows[0].NewValue), "2#12");
+    user.Type(StatusRows[1].Address, "VB0");
+    EXPECT_EQ(table->GetDlgItemText(StatusRows[0].NewValue), "");
+}
