@@ -82,7 +82,9 @@ void CConveyorDlg::ShowElement(const scene::ElementEditBuffer& buffer)
 void CConveyorDlg::ShowDefaults()
 {
     NameText = "Szalag";
-    RightByte = RightBit = LeftByte = LeftBit = 0;
+    // Right on Q0.0, left on Q0.1: the belt runs with either on (on one output it would stand).
+    RightByte = RightBit = LeftByte = 0;
+    LeftBit = 1;
     RightUsed = LeftUsed = 1;
     Choose(placement_, 0);
     Choose(view_, 1);

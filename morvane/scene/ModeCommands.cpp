@@ -2,6 +2,7 @@
 
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/MorvaneState.h"
+#include "morvane/scene/SceneEdits.h"
 
 #include <iterator>
 
@@ -29,6 +30,27 @@ bool RestsExtendedAtRun(int subtype)
 {
     return (subtype >= 21 && subtype <= 26) || subtype == 31 || subtype == 33 || subtype == 35;
 }
+
+// A mode command's own changes to the scene are no edit; an edit made before it stays one.
+class ModeChange {
+public:
+    explicit ModeChange(MorvaneState& state)
+        : state_(state)
+        , fromEdit_(state.Modes.EditModeFlag == 1)
+    {
+        SceneEdited(state_);
+    }
+    ~ModeChange() { ModeChangeIsNoEdit(state_); }
+    ModeChange(const ModeChange&) = delete;
+    ModeChange& operator=(const ModeChange&) = delete;
+
+    // Whether the command began in edit mode.
+    bool FromEdit() const { return fromEdit_; }
+
+private:
+    MorvaneState& state_;
+    bool fromEdit_;
+};
 
 void ClearSelection(MorvaneState& state)
 {
@@ -83,7 +105,7 @@ void ModeCommands::ResetSelectorInputs(int slot)
         inputs.SetAfter(byte, bit, n, 0);
 }
 
-void ModeCommands::ModeEntry()
+void ModeCommands::ModeEntry(bool fromEdit)
 {
     state_.Modes.EditModeFlag = 0;
     state_.Edit.DrawingTool = 0;
@@ -92,6 +114,10 @@ void ModeCommands::ModeEntry()
 
     // While the serial PLC does not answer, the inputs and strokes stay as they are.
     const bool linkUp = state_.Links.LinkErrorFlag == 0;
+    // A run from edit mode starts from the inputs the scene's elements set: nothing that an
+    // element since removed or changed, or the scene before, set stays and is sent.
+    if (fromEdit && linkUp)
+        state_.Io.ClearInputs();
     if (linkUp)
         ContactsAtRest();
     ElementTable& table = state_.Elements;
@@ -145,6 +171,7 @@ void ModeCommands::ModeEntry()
 
 void ModeCommands::OnConnectPpi()
 {
+    const ModeChange change(state_);
     if (state_.Modes.SimulationModeFlag == 1 && state_.Links.S5ProgramFlag == 0)
         host_.EmptyClipboard();
     LinkKind& kind = state_.Links.Kind;
@@ -153,7 +180,7 @@ void ModeCommands::OnConnectPpi()
     state_.Modes.ConnectionModeFlag = 1;
     state_.Modes.SimulationModeFlag = 0;
     state_.BackgroundRepaintFlag = 1;
-    ModeEntry();
+    ModeEntry(change.FromEdit());
 
     if (!links_.OpenSerialPort(state_)) {
         host_.SetPaneText(MessagePane, ModeTexts::LinkError);
@@ -183,6 +210,7 @@ void ModeCommands::OnConnectEthernet(EthernetPlc plc)
     static_assert(std::size(Connecting) == EthernetPlcCount && std::size(Connected) == EthernetPlcCount
         && std::size(NotConnected) == EthernetPlcCount);
     const int index = static_cast<int>(plc);
+    const ModeChange change(state_);
 
     if (state_.Modes.SimulationModeFlag == 1 && state_.Links.S5ProgramFlag == 0)
         host_.EmptyClipboard();
@@ -197,7 +225,7 @@ void ModeCommands::OnConnectEthernet(EthernetPlc plc)
     };
     chooseOwn();
     state_.BackgroundRepaintFlag = 1;
-    ModeEntry();
+    ModeEntry(change.FromEdit());
 
     host_.SetPaneText(ModePane, Connecting[index]);
     if (links_.ConnectEthernet(plc, state_)) {
@@ -236,6 +264,7 @@ void ModeCommands::OnConnectS71500()
 
 void ModeCommands::OnModeSimulation()
 {
+    const ModeChange change(state_);
     state_.Links.LinkErrorFlag = 0;
     if (state_.Links.S5ProgramFlag == 0)
         host_.EmptyClipboard();
@@ -248,7 +277,7 @@ void ModeCommands::OnModeSimulation()
     state_.Links.Kind.Clear();
     state_.Modes.SimulationModeFlag = 1;
     state_.BackgroundRepaintFlag = 0;
-    ModeEntry();
+    ModeEntry(change.FromEdit());
 
     state_.BackgroundRepaintFlag = 1;
     host_.InvalidateView(false);
@@ -260,6 +289,7 @@ void ModeCommands::OnModeSimulation()
 
 void ModeCommands::OnModeEdit()
 {
+    const ModeChange change(state_);
     state_.Links.LinkErrorFlag = 0;
     if (state_.Modes.EditModeFlag == 0) {
         if (state_.Modes.SimulationModeFlag == 1 && state_.Links.S5ProgramFlag == 0)

@@ -41,8 +41,8 @@ public:
 
 private:
     // What Simulation and every connect command share: edit state off, the elements at rest,
-    // the workpieces emptied.
-    void ModeEntry();
+    // the workpieces emptied; from edit mode, the inputs no element sets at 0.
+    void ModeEntry(bool fromEdit);
     void OnConnectEthernet(EthernetPlc plc);
     // STOP and Edit: the rectangles RUN saved put back, the run-time counters cleared.
     void RestorePass();

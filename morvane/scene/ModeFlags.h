@@ -8,7 +8,7 @@ struct ModeFlags {
     int SimulationModeFlag = 0;
     int ConnectionModeFlag = 0; // the link is the one whose LinkKind field is 1
     int RunFlag = 0;
-    int ModifiedFlag = 0; // set by every tick while the scene holds elements, never cleared
+    int ModifiedFlag = 0; // an edit found since the last Save, Open or New (SceneEdits)
 
     bool InRunMode() const { return SimulationModeFlag == 1 || ConnectionModeFlag == 1; }
 };

@@ -26,8 +26,9 @@
 // and, directly here, the property dialogs' ElementEditBuffer with IsEditingExisting,
 // PlacementKind, ConveyorDefaultSizeFlag and the picture dialogs' PictureFile, the
 // ElementClipboard of Cut, Copy and Paste,
-// ScenePath, BackgroundRepaintFlag (set by everything that changes the picture as a whole,
-// cleared by the scene painter once it has painted the background) and SplashDoneFlag.
+// ScenePath, SavedSceneText (SceneEdits), BackgroundRepaintFlag (set by everything that changes
+// the picture as a whole, cleared by the scene painter once it has painted the background) and
+// SplashDoneFlag.
 
 #include "morvane/scene/EditState.h"
 #include "morvane/scene/ElementClipboard.h"
@@ -41,6 +42,7 @@
 #include "morvane/scene/SettingsGlobals.h"
 #include "morvane/scene/WorkpieceTable.h"
 
+#include <optional>
 #include <string>
 
 namespace morvane::scene {
@@ -67,6 +69,8 @@ struct MorvaneState {
     ElementClipboard Clipboard;
 
     std::string ScenePath = UntitledScenePath;
+    // The scene as it was last saved, opened or made new, as Save writes it (SceneEdits).
+    std::optional<std::string> SavedSceneText;
     int BackgroundRepaintFlag = 1;
     int SplashDoneFlag = 0;
 };

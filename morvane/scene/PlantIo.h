@@ -38,6 +38,14 @@ struct PlantIo {
     void SetOutputByte(int n, int value) { OutputByteImage.Set(n, value); }
     void SetAnalogOutput(int address, int value) { AnalogOutputWords.Set(address, value); }
 
+    // No input set, none held for a side: what the elements set goes in from here on.
+    void ClearInputs()
+    {
+        InputBitImage.Clear();
+        InputByteImage.Fill(0);
+        AnalogInputWords.Fill(0);
+        Holds.Clear();
+    }
     // InputByteImage 0-7 from the input bits (a bit counts when its cell holds exactly 1).
     void PackInputBytes()
     {

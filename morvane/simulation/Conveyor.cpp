@@ -1,35 +1,16 @@
 // Kind 20 in RUN: the belt runs forward or backward from its outputs at its slider or analog
 // speed, advancing its belt counter and showing the frame of the counter over its rest picture.
 // The workpieces on it are carried by the workpiece pass.
+#include "morvane/simulation/ConveyorSpeed.h"
 #include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSteps.h"
 #include "morvane/simulation/RunSupport.h"
 
-#include <cmath>
 #include <string>
 
 namespace morvane::simulation {
 
 namespace {
-
-int BeltStep(const scene::MorvaneState& state, int slot)
-{
-    const scene::ElementTable& elements = state.Elements;
-    int step;
-    if (elements.Aux1.Get(slot) == 1) {
-        const int word = state.Io.AnalogOutputWords.Get(elements.Aux2.Get(slot));
-        if (elements.Option.Get(slot) == 1) {
-            const float s = static_cast<float>(SignedWord(word));
-            step = static_cast<int>(std::trunc((s + 32768.0) * 0.0002899 + 1.0));
-        } else {
-            const float v = static_cast<float>(word);
-            step = static_cast<int>(std::trunc(v * 0.0005799 + 1.0));
-        }
-    } else {
-        step = elements.Speed.Get(slot) / 10;
-    }
-    return step <= 0 ? 1 : step;
-}
 
 void DrawFrame(PaintContext& context, const SlotRect& r, int picture, int frame)
 {

@@ -2,6 +2,7 @@
 // aluminium profiles, conveyors, filling valves, solid tanks and pneumatic actuators around it,
 // falls when nothing holds it, and is painted.
 #include "morvane/scene/ElementType.h"
+#include "morvane/simulation/ConveyorSpeed.h"
 #include "morvane/simulation/PictureDraw.h"
 #include "morvane/simulation/RunSupport.h"
 #include "morvane/simulation/ScenePasses.h"
@@ -126,7 +127,7 @@ void Conveyors(StepContext& step)
             continue;
         const SlotRect e = RectOf(elements, slot);
         const int ew = e.W();
-        const int speed = std::max(elements.Speed.Get(slot) / 12, 1);
+        const int speed = WorkpieceStep(state, slot);
         const int style = elements.Shape.Get(slot);
         const int variant = elements.Variant.Get(slot);
         const int b1 = elements.Byte.Get(slot);
@@ -137,7 +138,8 @@ void Conveyors(StepContext& step)
             || (style == 1 && variant == 0 && OutputOn(state, b1, i1));
         bool left = (style == 1 && variant == 1 && OutputOff(state, b1, i1) && OutputOn(state, b2, i2))
             || (style == 0 && variant == 1 && OutputOn(state, b2, i2));
-        if (step.Moved)
+        // A belt its speed word stops drives nothing: one beside it may still carry the workpiece.
+        if (step.Moved || speed == 0)
             right = left = false;
 
         if (!box.OverlapsHorizontally(e))

@@ -2,6 +2,7 @@
 
 #include "morvane/res/MorvaneResources.h"
 #include "morvane/scene/CommandIds.h"
+#include "morvane/scene/SceneEdits.h"
 #include "platform/services/BarStateStore.h"
 #include "platform/windows/App.h"
 
@@ -65,8 +66,8 @@ void CMainFrame::OnClose()
 {
     const int runFlag = state_.Modes.RunFlag;
     state_.Modes.RunFlag = 0;
-    // A scene without a file still has its path "*.sim", so the question is always asked.
-    if (!state_.ScenePath.empty() || state_.Modes.ModifiedFlag == 1) {
+    // Only an edit not saved is asked about.
+    if (scene::SceneEdited(state_)) {
         const int answer = GetApp().MessageBox(
             ExitQuestion, {}, platform::MessageButtons::YesNo, platform::MessageIcon::Stop);
         if (answer != platform::IDYES) {

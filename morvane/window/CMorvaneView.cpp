@@ -7,6 +7,7 @@
 #include "morvane/scene/GridSnap.h"
 #include "morvane/scene/MorvaneConfig.h"
 #include "morvane/scene/PlaceCommands.h"
+#include "morvane/scene/SceneEdits.h"
 #include "morvane/scene/SceneLoader.h"
 #include "morvane/simulation/PlantTick.h"
 #include "morvane/window/CMorvaneSplashDlg.h"
@@ -143,6 +144,8 @@ void CMorvaneView::OnInitialUpdate(bool readConfiguration)
     if (readConfiguration)
         ReadConfiguration();
     state_.Links.Kind.Clear();
+    // The empty scene with the speed and colour of the settings is nothing to save.
+    scene::SceneSaved(state_);
 }
 
 void CMorvaneView::ReadConfiguration()

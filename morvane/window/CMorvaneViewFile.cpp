@@ -3,6 +3,7 @@
 #include "morvane/window/SceneFileReading.h"
 
 #include "base/ReplaceFile.h"
+#include "morvane/scene/SceneEdits.h"
 #include "morvane/scene/SceneFile.h"
 #include "morvane/scene/SceneLoader.h"
 #include "platform/dialogs/FileDialog.h"
@@ -36,14 +37,20 @@ void CMorvaneView::OnFileNew()
 {
     const bool hadElements = state_.Elements.HasAnyType();
     if (hadElements) {
-        // No keeps the scene, its file and its title as they were: Save still writes that file.
-        if (GetApp().MessageBox(NewQuestion, {}, platform::MessageButtons::YesNo, platform::MessageIcon::Stop)
-            != platform::IDYES)
+        // Only an edit is asked about. No keeps the scene, its file and its title as they were:
+        // Save still writes that file.
+        if (scene::SceneEdited(state_)
+            && GetApp().MessageBox(
+                   NewQuestion, {}, platform::MessageButtons::YesNo, platform::MessageIcon::Stop)
+                != platform::IDYES)
             return;
         scene::ClearScene(state_, NewSceneSpeed);
     } else {
         state_.Settings.BackgroundColour = 1;
     }
+    // Nothing of the scene before is sent from the new one.
+    state_.Io.ClearInputs();
+    scene::SceneSaved(state_);
     // Save now asks for a name, and the title names no file.
     state_.ScenePath = scene::UntitledScenePath;
     SetTitle("Morvane");
@@ -63,36 +70,38 @@ void CMorvaneView::OnFileOpen()
     }
     const bool hadElements = state_.Elements.HasAnyType();
     if (hadElements) {
-        const int answer = GetApp().MessageBox(SaveFirstQuestion, "Morvane",
-            platform::MessageButtons::YesNoCancel, platform::MessageIcon::Exclamation);
-        // A save that does not happen (its write failed, or its Save As was cancelled) stops the
-        // load as Cancel does: the scene is not given up unsaved.
-        if (answer == platform::IDCANCEL || (answer == platform::IDYES && !OnFileSave()))
-            return;
+        // Only an edit is asked about. A save that does not happen (its write failed, or its
+        // Save As was cancelled) stops the load as Cancel does: the scene is not given up unsaved.
+        if (scene::SceneEdited(state_)) {
+            const int answer = GetApp().MessageBox(SaveFirstQuestion, "Morvane",
+                platform::MessageButtons::YesNoCancel, platform::MessageIcon::Exclamation);
+            if (answer == platform::IDCANCEL || (answer == platform::IDYES && !OnFileSave()))
+                return;
+        }
         scene::ClearScene(state_, 0);
     }
+    // Nothing of the scene before is sent from the one opened.
+    state_.Io.ClearInputs();
 
     // A file that is refused, cut short or holds more than the scene takes never becomes the
     // scene's file, so no Save writes over it, and the title does not name it.
     const std::string path = dialog.GetPathName();
     state_.ScenePath = scene::UntitledScenePath;
     const SceneFileRead read = ReadSceneFile(state_, path, *pictures_, *this);
+    const bool sceneRead = read == SceneFileRead::Read || read == SceneFileRead::Incomplete
+        || read == SceneFileRead::TooManyElements;
+    // No scene was read: the scene is left as New leaves it, its speed too (the next Save
+    // writes it), and shows empty already behind the message.
+    if (!sceneRead)
+        scene::ClearScene(state_, hadElements ? NewSceneSpeed : state_.Settings.SceneSpeed);
+    scene::SceneSaved(state_);
     if (read == SceneFileRead::Read) {
         state_.ScenePath = path;
         SetTitle(TitleFor(path));
         EndOfOpen();
         return;
     }
-    if (read == SceneFileRead::Incomplete || read == SceneFileRead::TooManyElements) {
-        // What was read is shown behind the message.
-        SetTitle("Morvane");
-        EndOfOpen();
-        Message(SceneFileReadMessage(read));
-        return;
-    }
-    // No scene was read: the scene is left as New leaves it, its speed too (the next Save
-    // writes it), and shows empty already behind the message.
-    scene::ClearScene(state_, hadElements ? NewSceneSpeed : state_.Settings.SceneSpeed);
+    // The message says what was wrong with the file, with what was read of it shown behind.
     SetTitle("Morvane");
     EndOfOpen();
     Message(SceneFileReadMessage(read));
@@ -111,7 +120,10 @@ bool CMorvaneView::OnFileSave()
 {
     if (state_.ScenePath == scene::UntitledScenePath)
         return OnFileSaveAs();
-    return WriteSceneFile(state_.ScenePath);
+    if (!WriteSceneFile(state_.ScenePath))
+        return false;
+    scene::SceneSaved(state_);
+    return true;
 }
 
 bool CMorvaneView::OnFileSaveAs()
@@ -125,6 +137,7 @@ bool CMorvaneView::OnFileSaveAs()
     const std::string path = dialog.GetPathName();
     if (!WriteSceneFile(path))
         return false;
+    scene::SceneSaved(state_);
     state_.ScenePath = path;
     SetTitle(TitleFor(path));
     return true;

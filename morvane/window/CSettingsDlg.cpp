@@ -9,6 +9,8 @@
 #include "platform/windows/ControlCodes.h"
 #include "platform/windows/MessageBox.h"
 
+#include <algorithm>
+
 namespace morvane::window {
 namespace {
 
@@ -16,6 +18,10 @@ namespace Res = morvane::res;
 
 constexpr std::array<int, 6> CheckIds = { Res::IDC_SETTINGS_ID0, Res::IDC_SETTINGS_ID4, Res::IDC_SETTINGS_AI0,
     Res::IDC_SETTINGS_QD0, Res::IDC_SETTINGS_QD4, Res::IDC_SETTINGS_AQ0 };
+
+// The speed slider's range.
+constexpr int SpeedMin = 1;
+constexpr int SpeedMax = 100;
 
 template <std::size_t N> int IndexOf(const std::array<int, N>& ids, int id)
 {
@@ -69,8 +75,10 @@ bool CSettingsDlg::OnInitDialog()
 
     SettingsSpeedValue = settings_.SceneSpeed;
     platform::Control slider = GetDlgItem(Res::IDC_SETTINGS_SPEED);
-    slider.SetRange(1, 100);
+    slider.SetRange(SpeedMin, SpeedMax);
     slider.SetPos(SettingsSpeedValue);
+    // A speed the slider cannot show (a scene file's) is stored as the slider shows it.
+    SettingsSpeedValue = slider.GetPos();
     slider.SetPageSize(10);
     for (int tick = 10; tick <= 90; tick += 10)
         slider.SetTic(tick);
@@ -135,9 +143,14 @@ void CSettingsDlg::OnHScroll(unsigned code, int position, int controlId)
     case platform::TB_PAGEUP:
         SettingsSpeedValue -= 10;
         break;
+    case platform::TB_ENDTRACK:
+        // The arrows, Home, End and the wheel move the thumb as well: the value is where it stands.
+        SettingsSpeedValue = GetDlgItem(Res::IDC_SETTINGS_SPEED).GetPos();
+        break;
     default:
         break;
     }
+    SettingsSpeedValue = std::clamp(SettingsSpeedValue, SpeedMin, SpeedMax);
 }
 
 bool CSettingsDlg::Store()

@@ -87,8 +87,6 @@ void MorvaneLinks::OnTimerTick()
 
     const int period = 200 - 2 * state_.Settings.SceneSpeed;
     view_.SetTimer(CMorvaneView::TimerId, static_cast<unsigned>(period > 0 ? period : 1));
-    if (state_.Elements.ElementCount > 0)
-        state_.Modes.ModifiedFlag = 1;
 
     const scene::ModeFlags& modes = state_.Modes;
     const int s5 = state_.Links.S5ProgramFlag;

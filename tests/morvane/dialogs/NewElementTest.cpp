@@ -132,8 +132,9 @@ const std::vector<Case>& Cases()
                 { C::Shape, 11 }, { C::Orientation, 2 }, { C::Variant, 0 }, { C::Speed, 4 }, { C::Aux3, 1 },
                 { C::Aux4, 100 }, { C::Option, 0 } },
             { { C::Name, "Motor" } } },
+        // Right on Q0.0, left on Q0.1: a belt placed as it comes runs.
         { PropertyDialog::Conveyor,
-            { { C::Area, 1 }, { C::Byte, 0 }, { C::Bit, 0 }, { C::Byte2, 0 }, { C::Bit2, 0 }, { C::Shape, 1 },
+            { { C::Area, 1 }, { C::Byte, 0 }, { C::Bit, 0 }, { C::Byte2, 0 }, { C::Bit2, 1 }, { C::Shape, 1 },
                 { C::Variant, 1 }, { C::Orientation, 3 }, { C::Speed, 50 }, { C::Option, 0 }, { C::Aux1, 0 },
                 { C::Aux2, 0 } },
             { { C::Name, "Szalag" } } },

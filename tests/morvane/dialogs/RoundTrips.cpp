@@ -431,13 +431,13 @@ const std::vector<RoundTrip>& RoundTrips()
                 namespace I = R::ConveyorIds;
                 u.Click(I::Slant45);
                 u.Click(I::Symbol);
-                u.Type(I::LeftBit, "1");
+                u.Type(I::LeftBit, "3");
                 u.DragThumb(I::Slider, 20);
                 Ok(u);
             },
             [](const ElementTable& t) {
                 EXPECT_EQ(At(t, C::Orientation), 1);
-                EXPECT_EQ(At(t, C::Bit2), 1);
+                EXPECT_EQ(At(t, C::Bit2), 3);
                 EXPECT_EQ(At(t, C::Speed), 20);
             } },
         { PropertyDialog::Door, T::Door, R::DoorIds::Name,

@@ -1,6 +1,7 @@
 #include "morvane/scene/ModeCommands.h"
 #include "morvane/scene/ElementType.h"
 #include "morvane/scene/MorvaneState.h"
+#include "morvane/scene/SceneEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,77 @@ TEST_F(Modes, WhileTheSerialLinkIsDownReconnectingKeepsInputsAndStrokes)
     EXPECT_EQ(state.Links.LinkReopenFlag, 0);
     EXPECT_EQ(state.BackgroundRepaintFlag, 0);
     EXPECT_EQ(host.panes.count(ModePane), 0u) << "a reopen writes no pane";
+}
+
+TEST_F(Modes, EveryWayIntoARunFromEditStartsFromTheInputsTheElementsSet)
+{
+    struct Case {
+        const char* name;
+        void (ModeCommands::*command)();
+    };
+    for (const Case c : { Case { "Simulation", &ModeCommands::OnModeSimulation },
+             Case { "S7-200", &ModeCommands::OnConnectPpi }, Case { "LOGO", &ModeCommands::OnConnectLogo },
+             Case { "S7-1200", &ModeCommands::OnConnectS71200 },
+             Case { "S7-1500", &ModeCommands::OnConnectS71500 } }) {
+        MorvaneState fresh;
+        ModeCommands commands { fresh, host, links };
+        ElementTable& t = fresh.Elements;
+        t.Type.Set(0, ElementType::PushButton);
+        t.Bit.Set(0, 1);
+        t.Option.Set(0, 1); // normally closed on I0.1
+        t.AdvanceCount();
+        // What a sensor since unticked, an element removed or the scene before left behind.
+        PlantIo& io = fresh.Io;
+        io.InputBitImage.Set(0, 2, 1);
+        io.InputBitImage.Set(5, 3, 1);
+        io.InputBitImage.Set(64, 0, 1);
+        io.InputByteImage.Set(0, 4);
+        io.AnalogInputWords.Set(0, 14742);
+        io.AnalogInputWords.Set(64, 9);
+
+        (commands.*c.command)();
+
+        PlantIo expected;
+        expected.InputBitImage.Set(0, 1, 1);
+        EXPECT_EQ(io.InputBitImage, expected.InputBitImage) << c.name;
+        EXPECT_EQ(io.InputByteImage, expected.InputByteImage) << c.name;
+        EXPECT_EQ(io.AnalogInputWords, expected.AnalogInputWords) << c.name;
+    }
+}
+
+TEST_F(Modes, WhatTheModeCommandsDoToTheSceneIsNoEdit)
+{
+    ElementTable& t = state.Elements;
+    const int feeder = Add(ElementType::Feeder);
+    t.Option.Set(feeder, 1); // switched off by every mode entry
+    const int cylinder = Add(ElementType::Actuator);
+    t.Variant.Set(cylinder, 21); // at its rest stroke 110 from the mode entry on
+    SceneSaved(state);
+    const std::string saved = SceneFileText(state);
+
+    modes.OnModeSimulation();
+    modes.OnRun();
+    modes.OnModeEdit();
+    ASSERT_NE(SceneFileText(state), saved); // Save would write the feeder off
+    EXPECT_FALSE(SceneEdited(state));
+    // A link that cannot be opened leaves the entry's changes behind in edit mode.
+    links.opens = false;
+    t.Option.Set(feeder, 1);
+    SceneSaved(state);
+    modes.OnConnectPpi();
+    ASSERT_EQ(state.Modes.EditModeFlag, 1);
+    ASSERT_EQ(t.Option.Get(feeder), 0);
+    EXPECT_FALSE(SceneEdited(state));
+
+    // An edit before a run is one after it, and also one Edit finds in edit mode.
+    Add(ElementType::Lamp);
+    modes.OnModeSimulation();
+    modes.OnModeEdit();
+    EXPECT_TRUE(SceneEdited(state));
+    SceneSaved(state);
+    t.X1.Set(cylinder, 200);
+    modes.OnModeEdit();
+    EXPECT_TRUE(SceneEdited(state));
 }
 
 TEST_F(Modes, RunSavesTheMovingKindsAndStopAndEditPutThemBack)

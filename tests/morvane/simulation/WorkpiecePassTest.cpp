@@ -132,6 +132,51 @@ TEST_F(WorkpiecePass, ABeltCarriesWhatLiesOnItsTop)
     EXPECT_EQ(WpX1(0), 201);
 }
 
+TEST_F(WorkpiecePass, ABeltOnItsSpeedWordCarriesAtTheWordsSpeed)
+{
+    // The belt's own step from the word, and the pixels a step its workpieces travel.
+    struct Case {
+        const char* name;
+        int bipolar, word, beltStep, pixels;
+    };
+    for (const Case c : { Case { "unipolar 0: the motor stands", 0, 0, 1, 0 },
+             Case { "unipolar 1724", 0, 1724, 1, 0 }, Case { "unipolar 1725", 0, 1725, 2, 1 },
+             Case { "unipolar 13824", 0, 13824, 9, 7 }, Case { "unipolar 27648", 0, 27648, 17, 14 },
+             Case { "unipolar 32767", 0, 32767, 20, 16 }, Case { "bipolar -32768", 1, 32768, 1, 0 },
+             Case { "bipolar 0", 1, 0, 10, 8 }, Case { "bipolar 32767", 1, 32767, 19, 15 } }) {
+        NewScene();
+        // The slider says 100: the word alone sets the speed.
+        const int belt = PutBelt(100);
+        scene.Aux1.Set(belt, 1);
+        scene.Aux2.Set(belt, 4);
+        scene.Option.Set(belt, c.bipolar);
+        Start();
+        Aqw(4, c.word);
+        Q(0, 0, 1);
+        Workpiece(0, PaperBox, 200, 180, 220, 200);
+        Tick();
+        EXPECT_EQ(Counter(belt), c.beltStep) << c.name;
+        EXPECT_EQ(WpX1(0), 200 + c.pixels) << c.name;
+        Q(0, 0, 0);
+        Q(0, 1, 1);
+        Tick();
+        EXPECT_EQ(WpX1(0), 200) << c.name; // backward alike
+        EXPECT_EQ(WpY2(0), 200) << c.name; // and resting on it throughout
+    }
+}
+
+TEST_F(WorkpiecePass, ABeltItsWordStopsLeavesTheWorkpieceToTheBeltBeside)
+{
+    const int stopped = PutBelt(50);
+    scene.Aux1.Set(stopped, 1);
+    PutBelt(50, 0, 350, 200, 600, 221); // overlapping the first, on the slider
+    Start();
+    Q(0, 0, 1);
+    Workpiece(0, PaperBox, 360, 180, 380, 200);
+    Tick();
+    EXPECT_EQ(WpX1(0), 364);
+}
+
 TEST_F(WorkpiecePass, AnObliqueBeltMovesDownOnlyPastItsFirstQuarter)
 {
     // 45 degrees, 200 x 200 at (100, 100): the first quarter ends at x 150.

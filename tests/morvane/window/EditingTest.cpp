@@ -418,20 +418,19 @@ TEST_F(Editing, TheBoxOfASceneFullOfDeletedElementsSaysWhatFreesTheirSlots)
 
     files.PushFile(Path("forty.sim"));
     ASSERT_TRUE(Command(Id::FileSaveAs));
-    boxes.Push(platform::IDNO);
     files.PushFile(Path("forty.sim"));
     ASSERT_TRUE(Command(Id::FileOpen));
     EXPECT_EQ(T().ElementCount, 40);
     ASSERT_TRUE(Command(Id::EditPaste));
-    EXPECT_EQ(boxes.Shown().size(), 2u) << "only the question to save first";
+    EXPECT_EQ(boxes.Shown().size(), 1u) << "no box: the scene was saved, and has room";
     EXPECT_TRUE(T().IsLive(40));
 
     // With a hundred elements shown the box says no more than that.
     for (int slot = 41; slot <= 100; ++slot)
         ASSERT_TRUE(Command(Id::EditPaste));
     EXPECT_TRUE(T().IsLive(99));
-    ASSERT_EQ(boxes.Shown().size(), 3u);
-    EXPECT_EQ(boxes.Shown()[2].Text, "La escena está completa: no caben más de 100 elementos");
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[1].Text, "La escena está completa: no caben más de 100 elementos");
 }
 
 // A full scene deleted whole keeps its hundred slots for Undo: a paste finds no room.

@@ -1,4 +1,5 @@
 #include "MorvaneFixture.h"
+#include "exchange/IoExchangeText.h"
 
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/scene/CommandIds.h"
@@ -7,6 +8,7 @@
 #include "platform/dialogs/FileDialog.h"
 #include "platform/drawing/Image.h"
 #include "platform/testing/ToolkitFileDialog.h"
+#include "platform/timers/TimerScheduler.h"
 #include "support/FileWriteFailures.h"
 
 #include <algorithm>
@@ -37,6 +39,25 @@ protected:
         ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
         EXPECT_EQ(files.FileRequests().size(), asked + 1);
         EXPECT_EQ(State().ScenePath, saved);
+    }
+    // Moves the clock to timer 1's next tick and runs it.
+    void Tick()
+    {
+        clock.AdvanceTo(*app.Timers().DueTime(View(), morvane::window::CMorvaneView::TimerId));
+        app.Timers().DispatchDue();
+    }
+    // Simulation and RUN with Quarel's motor output Q0.0 on for a few ticks, then Edit.
+    void RunAWhile()
+    {
+        ASSERT_TRUE(Frame().SendCommand(Id::ModeSimulation));
+        ASSERT_TRUE(Frame().SendCommand(Id::Run));
+        exchange::IoImage quarel;
+        quarel.OutputBytes[0] = 1;
+        for (int tick = 0; tick < 20; ++tick) {
+            morvane->Clipboard().WriteText(exchange::WriteQuarelText(quarel));
+            Tick();
+        }
+        ASSERT_TRUE(Frame().SendCommand(Id::ModeEdit));
     }
     void PlaceLamp(const std::string& name)
     {
@@ -230,6 +251,45 @@ TEST_F(SceneFiles, OpeningOverElementsAsksToSaveFirst)
     boxes.Push(platform::IDNO);
     Open(example);
     EXPECT_EQ(boxes.Shown().size(), 3u);
+}
+
+TEST_F(SceneFiles, OnlyAnEditSinceTheLastSaveOrOpenIsAskedAbout)
+{
+    const std::string example = ExampleScene();
+    Open(example);
+    // Ticks and a run are no edit.
+    for (int tick = 0; tick < 5; ++tick)
+        Tick();
+    RunAWhile();
+    Open(example);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_FALSE(State().Elements.HasAnyType());
+
+    // An edit is asked about by Open, New and Exit, also after a run; Cancel and No keep it.
+    Open(example);
+    PlaceLamp("H9");
+    RunAWhile();
+    boxes.Push(platform::IDCANCEL);
+    Open(example);
+    boxes.Push(platform::IDNO);
+    ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
+    boxes.Push(platform::IDNO);
+    Frame().OnClose();
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "Szeretné menteni a betöltés előtt?");
+    EXPECT_EQ(boxes.Shown()[1].Text, "Kilépés a dokumentumból!\n\nÚj üres lapot akar létrehozni?");
+    EXPECT_EQ(boxes.Shown()[2].Text, morvane::window::CMainFrame::ExitQuestion);
+    EXPECT_EQ(State().Elements.Name.Get(10), "H9");
+
+    // Saved, it is nothing to ask about.
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSave));
+    Open(example);
+    EXPECT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(State().Elements.Name.Get(10), "H9");
+    Frame().OnClose();
+    EXPECT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_FALSE(Frame().IsWindowVisible());
 }
 
 TEST_F(SceneFiles, ASaveFirstThatDoesNotHappenStopsTheOpenAndKeepsTheScene)
@@ -426,17 +486,15 @@ TEST_F(SceneFiles, AFileCutShortOpensItsWholeRecordsSaysSoAndIsNeverSavedOver)
         const std::string cut = Path("cut.sim");
         const std::string text = whole.substr(0, c.length);
         WriteFile(cut, text);
-        // Over a scene of elements, whose title names its file.
-        if (State().Elements.HasAnyType())
-            boxes.Push(platform::IDNO);
+        // Over a scene of elements, whose title names its file; neither was edited, so
+        // neither Open asks to save first.
         Open(ExampleScene());
         ASSERT_EQ(State().Elements.ElementCount, 10);
         const std::size_t shown = boxes.Shown().size();
-        boxes.Push(platform::IDNO);
         Open(cut);
         app.ProcessEvents();
 
-        ASSERT_EQ(boxes.Shown().size(), shown + 2);
+        ASSERT_EQ(boxes.Shown().size(), shown + 1);
         EXPECT_EQ(boxes.Shown().back().Text,
             "El archivo está incompleto: solo se han cargado los elementos completos");
         const morvane::scene::ElementTable& t = State().Elements;
@@ -474,11 +532,10 @@ TEST_F(SceneFiles, AFileOfMoreThanAHundredElementsOpensTheFirstHundredSaysSoAndI
     const std::string many = Path("many.sim");
     WriteFile(many, text);
     Open(ExampleScene());
-    boxes.Push(platform::IDNO);
-    Open(many);
+    Open(many); // no question: nothing was edited
     app.ProcessEvents();
 
-    ASSERT_EQ(boxes.Shown().size(), 2u);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown().back().Text,
         "El archivo tiene más de 100 elementos: solo se han cargado los 100 primeros");
     const morvane::scene::ElementTable& t = State().Elements;
@@ -675,12 +732,12 @@ TEST_F(SceneFiles, APictureNotFoundOnOpenKeepsItsElementAndSaveWritesItBack)
     const std::string saved = ReadFile(scene);
     ASSERT_NE(saved.find("#photo.bmp#*0*"), std::string::npos) << saved;
 
-    boxes.Push(platform::IDYES);
+    // Saved, the scene goes without a question.
     ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
     files.PushFile(scene);
     ASSERT_TRUE(Frame().SendCommand(Id::FileOpen));
-    ASSERT_EQ(boxes.Shown().size(), 2u);
-    EXPECT_EQ(boxes.Shown()[1].Text, "No se puede abrir el archivo \"photo.bmp\"\nBuscado en:\n" + Path("b"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].Text, "No se puede abrir el archivo \"photo.bmp\"\nBuscado en:\n" + Path("b"));
     ASSERT_EQ(t.Type.Get(0), ElementType::Picture);
     EXPECT_EQ(t.FileText.Get(0), "photo.bmp");
     EXPECT_EQ(t.Type.Get(1), ElementType::Lamp);

@@ -70,14 +70,15 @@ TEST_F(SettingsDialogTest, OkStoresEveryControlAndCancelNothing)
         user.Type(Res::IDC_SETTINGS_IP[7], "255");
         EXPECT_EQ(dlg.GetDlgItem(Res::IDC_SETTINGS_COLOURS[1]).GetCheck(), 0);
         EXPECT_EQ(dlg.GetDlgItem(Res::IDC_SETTINGS_ID4).GetCheck(), 0);
-        // Page left from 5 is not held at the slider's end.
-        dlg.OnHScroll(platform::TB_PAGEUP, 0, Res::IDC_SETTINGS_SPEED);
+        // Page left from 5 stops at the slider's end, and the value with it.
+        user.PressKey(Res::IDC_SETTINGS_SPEED, platform::VK_PRIOR);
+        EXPECT_EQ(dlg.GetDlgItem(Res::IDC_SETTINGS_SPEED).GetPos(), 1);
         user.Click(platform::IDOK);
     });
     ASSERT_EQ(RunDialog(), platform::IDOK);
     morvane::scene::SettingsGlobals expected;
     expected.BackgroundColour = 8;
-    expected.SceneSpeed = -5;
+    expected.SceneSpeed = 1;
     expected.ComPort = 3;
     expected.BaudFlag = 1;
     expected.ExchangeId0 = 0;
@@ -94,6 +95,32 @@ TEST_F(SettingsDialogTest, OkStoresEveryControlAndCancelNothing)
     });
     EXPECT_EQ(RunDialog(), platform::IDCANCEL);
     EXPECT_EQ(State().Settings, expected);
+}
+
+TEST_F(SettingsDialogTest, TheSpeedIsWhereTheKeysLeaveTheSlider)
+{
+    StartQuietly();
+    // Each key moves the thumb; OK stores where it stands.
+    struct Case {
+        const char* name;
+        int start;
+        std::vector<unsigned> keys;
+        int stored;
+    };
+    for (const Case& c :
+        { Case { "End", 50, { platform::VK_END }, 100 }, Case { "Home", 50, { platform::VK_HOME }, 1 },
+            Case { "arrows", 50, { platform::VK_RIGHT, platform::VK_RIGHT, platform::VK_LEFT }, 51 },
+            Case { "page right past the end", 95, { platform::VK_NEXT }, 100 },
+            Case { "a speed the slider cannot show", 0, {}, 1 } }) {
+        State().Settings.SceneSpeed = c.start;
+        dialogs.Push([&](DialogDriver& user) {
+            for (const unsigned key : c.keys)
+                user.PressKey(Res::IDC_SETTINGS_SPEED, key);
+            user.Click(platform::IDOK);
+        });
+        ASSERT_EQ(RunDialog(), platform::IDOK) << c.name;
+        EXPECT_EQ(State().Settings.SceneSpeed, c.stored) << c.name;
+    }
 }
 
 TEST_F(SettingsDialogTest, AnOctetOutsideItsRangeStoresAndSavesNothing)

@@ -234,7 +234,7 @@ TEST_F(MorvaneFixture, TheAboutBoxOpensFromBothMenusAndCloses)
     EXPECT_EQ(dialogs.LeftOpen(), 0);
 }
 
-TEST_F(MorvaneFixture, ClosingAsksEveryTimeAndNoLetsThePlantRunOn)
+TEST_F(MorvaneFixture, ClosingAsksAfterAnEditAndNoLetsThePlantRunOn)
 {
     struct TickWatch : morvane::window::ViewHooks {
         morvane::scene::MorvaneState* state = nullptr;
@@ -244,6 +244,7 @@ TEST_F(MorvaneFixture, ClosingAsksEveryTimeAndNoLetsThePlantRunOn)
     StartQuietly();
     watch.state = &State();
     View().SetHooks(&watch);
+    AddPushButton();
     State().Modes.RunFlag = 1;
 
     InputInjector input;

@@ -4,6 +4,7 @@
 #include "exchange/IoExchangeText.h"
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
+#include "morvane/scene/SceneEdits.h"
 #include "platform/testing/FrameProbe.h"
 #include "platform/timers/TimerScheduler.h"
 
@@ -93,15 +94,86 @@ TEST_F(TickTest, TheTickReArmsItselfFromTheSpeed)
     }
 }
 
-TEST_F(TickTest, AnySceneWithElementsCountsAsChangedEvenInEditMode)
+TEST_F(TickTest, TicksAreNoEdit)
 {
     StartQuietly();
-    Tick();
+    AddPushButton();
+    morvane::scene::SceneSaved(State());
+    for (int tick = 0; tick < 3; ++tick)
+        Tick();
     EXPECT_EQ(State().Modes.ModifiedFlag, 0);
-    State().Elements.Type.Set(0, morvane::scene::ElementType::Lamp);
-    State().Elements.AdvanceCount();
+}
+
+TEST_F(TickTest, EveryRunStartsFromTheInputsItsElementsSet)
+{
+    StartQuietly();
+    // STOP, normally closed, on I0.1; a switch on I0.2.
+    AddPushButton();
+    morvane::scene::ElementTable& t = State().Elements;
+    t.Bit.Set(0, 1);
+    t.Option.Set(0, 1);
+    AddPushButton();
+    t.Type.Set(1, morvane::scene::ElementType::ToggleSwitch);
+    t.Bit.Set(1, 2);
+    t.X1.Set(1, 100);
+    t.X2.Set(1, 140);
+    Command(Id::ModeSimulation);
+    Command(Id::Run);
+    View().OnLButtonDown(0, { 120, 60 });
+    View().OnLButtonUp(0, { 120, 60 });
+    Io().AnalogInputWords.Set(0, 14742); // as a tank's level sends it
     Tick();
-    EXPECT_EQ(State().Modes.ModifiedFlag, 1);
+    ASSERT_EQ(SentIb0(), 6);
+    ASSERT_EQ(exchange::ReadMorvaneText(Text())->AnalogInputs[0], 14742);
+
+    // Edit, the STOP removed and the switch moved to I0.3: nothing of the run before is sent.
+    Command(Id::ModeEdit);
+    t.Deleted.Set(0, 1);
+    t.Bit.Set(1, 3);
+    Command(Id::ModeSimulation);
+    Tick();
+    EXPECT_EQ(SentIb0(), 0);
+    EXPECT_EQ(exchange::ReadMorvaneText(Text())->AnalogInputs[0], 0);
+    Command(Id::Run);
+    Tick();
+    EXPECT_EQ(SentIb0(), 0);
+    EXPECT_EQ(exchange::ReadMorvaneText(Text())->AnalogInputs[0], 0);
+}
+
+TEST_F(TickTest, ANewOrOpenedSceneStartsWithNoInputSet)
+{
+    const std::string oneSwitch = Path("switch.sim");
+    // A switch on I0.2.
+    WriteFile(oneSwitch, "Morvane*  1* 50*0*1#S*100*40*140*80*0*0*0*2*0*0*0*0*0*0*0*0*0*0###*0*0*$$$");
+    for (const bool open : { false, true }) {
+        SCOPED_TRACE(open ? "Open" : "New");
+        morvane.reset();
+        StartQuietly();
+        // The conveyor line's STOP, normally closed on I0.1, sent in a run left by Edit.
+        AddPushButton();
+        State().Elements.Bit.Set(0, 1);
+        State().Elements.Option.Set(0, 1);
+        Command(Id::ModeSimulation);
+        Command(Id::Run);
+        Io().AnalogInputWords.Set(2, 300);
+        Tick();
+        ASSERT_EQ(SentIb0(), 2);
+        Command(Id::ModeEdit);
+
+        if (open) {
+            boxes.Push(platform::IDNO);
+            files.PushFile(oneSwitch);
+            Command(Id::FileOpen);
+            ASSERT_EQ(State().Elements.ElementCount, 1);
+        } else {
+            boxes.Push(platform::IDYES);
+            Command(Id::FileNew);
+        }
+        morvane::scene::PlantIo none;
+        EXPECT_EQ(Io().InputBitImage, none.InputBitImage);
+        EXPECT_EQ(Io().InputByteImage, none.InputByteImage);
+        EXPECT_EQ(Io().AnalogInputWords, none.AnalogInputWords);
+    }
 }
 
 TEST_F(TickTest, InRunTheTextOfQuarelDrivesTheOutputsAndMorvanesOwnTextCarriesTheInputs)
