@@ -19,6 +19,7 @@ public:
     S7Status Connect(const std::string& address, int port, int rack, int slot) override;
     void Close() override;
     bool IsConnected() const override { return socket_.IsOpen(); }
+    void Abort() override { socket_.Abort(); }
 
     S7Status ReadBytes(std::uint8_t area, int block, int start, int length) override;
     int GetU8() override;

@@ -38,6 +38,9 @@ public:
     virtual S7Status Connect(const std::string& address, int port, int rack, int slot) = 0;
     virtual void Close() = 0;
     virtual bool IsConnected() const = 0;
+    // Ends a Connect under way on another thread at once (ConnectFailed). Any thread may call
+    // it; the session is not used again.
+    virtual void Abort() { }
 
     virtual S7Status ReadBytes(std::uint8_t area, int block, int start, int length) = 0;
     // The next byte, or the next two bytes high byte first, of the last successful read;

@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,30 +21,49 @@ int MsLeft(TcpSocket::Clock::time_point deadline)
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
-// Waits for the events or the deadline; false on timeout or error.
-IoResult Wait(int fd, short events, TcpSocket::Clock::time_point deadline)
+} // namespace
+
+TcpSocket::TcpSocket()
+    : wakeFd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+{
+}
+
+TcpSocket::~TcpSocket()
+{
+    Close();
+    if (wakeFd_ >= 0) {
+        ::close(wakeFd_);
+    }
+}
+
+void TcpSocket::Abort()
+{
+    aborted_.store(true, std::memory_order_release);
+    if (wakeFd_ >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
+    }
+}
+
+IoResult TcpSocket::Wait(short events, Clock::time_point deadline) const
 {
     for (;;) {
+        if (Aborted()) {
+            return IoResult::Failed;
+        }
         const int left = MsLeft(deadline);
         if (left == 0) {
             return IoResult::Timeout;
         }
-        pollfd p { fd, events, 0 };
-        const int ready = ::poll(&p, 1, left);
-        if (ready > 0) {
+        pollfd p[2] = { { fd_, events, 0 }, { wakeFd_, POLLIN, 0 } };
+        const int ready = ::poll(p, wakeFd_ >= 0 ? 2 : 1, left);
+        if (ready > 0 && p[0].revents != 0) {
             return IoResult::Ok;
         }
         if (ready < 0 && errno != EINTR) {
             return IoResult::Failed;
         }
     }
-}
-
-} // namespace
-
-TcpSocket::~TcpSocket()
-{
-    Close();
 }
 
 void TcpSocket::Close()
@@ -57,6 +77,9 @@ void TcpSocket::Close()
 IoResult TcpSocket::Connect(const std::string& address, int port, std::chrono::milliseconds timeout)
 {
     Close();
+    if (Aborted()) {
+        return IoResult::Failed;
+    }
     sockaddr_in peer {};
     peer.sin_family = AF_INET;
     if (port <= 0 || port > 65535 || ::inet_pton(AF_INET, address.c_str(), &peer.sin_addr) != 1) {
@@ -74,12 +97,13 @@ IoResult TcpSocket::Connect(const std::string& address, int port, std::chrono::m
             ::close(fd);
             return IoResult::Failed;
         }
-        const IoResult waited = Wait(fd, POLLOUT, Clock::now() + timeout);
+        fd_ = fd;
+        const IoResult waited = Wait(POLLOUT, Clock::now() + timeout);
         int error = 0;
         socklen_t length = sizeof error;
         if (waited != IoResult::Ok || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0
             || error != 0) {
-            ::close(fd);
+            Close();
             return waited == IoResult::Timeout ? IoResult::Timeout : IoResult::Failed;
         }
     }
@@ -102,7 +126,7 @@ IoResult TcpSocket::SendAll(std::span<const std::uint8_t> bytes, Clock::time_poi
         if (n < 0 && errno != EAGAIN && errno != EINTR) {
             return errno == EPIPE || errno == ECONNRESET ? IoResult::Closed : IoResult::Failed;
         }
-        const IoResult waited = Wait(fd_, POLLOUT, deadline);
+        const IoResult waited = Wait(POLLOUT, deadline);
         if (waited != IoResult::Ok) {
             return waited;
         }
@@ -128,7 +152,7 @@ IoResult TcpSocket::ReceiveExact(std::span<std::uint8_t> buffer, Clock::time_poi
         if (errno != EAGAIN && errno != EINTR) {
             return errno == ECONNRESET ? IoResult::Closed : IoResult::Failed;
         }
-        const IoResult waited = Wait(fd_, POLLIN, deadline);
+        const IoResult waited = Wait(POLLIN, deadline);
         if (waited != IoResult::Ok) {
             return waited;
         }

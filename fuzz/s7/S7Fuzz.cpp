@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     links::IsoTcpLink link(*models[choices & 3], options);
     if (link.Connect(loopback)) {
         for (int k = 0; k < exchanges; ++k)
-            link.Exchange(io);
+            link.Exchange(io, 0);
         if (choices & 0x10)
             link.Run();
         if (choices & 0x20)

@@ -32,33 +32,80 @@ IsoTcpLink::IsoTcpLink(const IsoTcpModel& model, EthernetLinkOptions options)
 void IsoTcpLink::Disconnect()
 {
     linked_ = false;
+    opening_ = false;
+    connect_.reset();
+    lastTryEndMs_.reset();
     if (session_) {
         session_->Close();
     }
 }
 
-bool IsoTcpLink::ConnectOnce()
+void IsoTcpLink::StartConnect(int attempts)
 {
     if (!session_) {
         session_ = options_.MakeSession();
     }
-    session_->SetTimeout(options_.TimeoutUs > 0 ? options_.TimeoutUs : model_.Plc.TimeoutUs);
-    if (session_->Connect(FormatIpAddress(address_), options_.Port, model_.Plc.Rack, model_.Plc.Slot)
-        == S7Status::Ok) {
-        return true;
+    ConnectRequest request;
+    request.Address = FormatIpAddress(address_);
+    request.Port = options_.Port;
+    request.Rack = model_.Plc.Rack;
+    request.Slot = model_.Plc.Slot;
+    request.TimeoutUs = options_.TimeoutUs > 0 ? options_.TimeoutUs : model_.Plc.TimeoutUs;
+    request.Attempts = attempts;
+    connect_ = std::make_unique<BackgroundConnect>(std::move(session_), std::move(request));
+}
+
+void IsoTcpLink::BeginConnect(const IpOctets& address)
+{
+    Disconnect();
+    address_ = address;
+    opening_ = true;
+    StartConnect(model_.Plc.ConnectAttempts);
+}
+
+std::optional<bool> IsoTcpLink::TakeConnectEnd()
+{
+    if (!opening_ || !connect_->Ended()) {
+        return std::nullopt;
     }
-    session_->Close();
-    return false;
+    linked_ = connect_->Connected();
+    session_ = connect_->TakeSession();
+    connect_.reset();
+    opening_ = false;
+    return linked_;
+}
+
+void IsoTcpLink::AwaitConnect() const
+{
+    if (connect_) {
+        connect_->Wait();
+    }
 }
 
 bool IsoTcpLink::Connect(const IpOctets& address)
 {
-    Disconnect();
-    address_ = address;
-    for (int attempt = 0; attempt < model_.Plc.ConnectAttempts && !linked_; ++attempt) {
-        linked_ = ConnectOnce();
+    BeginConnect(address);
+    AwaitConnect();
+    return TakeConnectEnd().value_or(false);
+}
+
+bool IsoTcpLink::Reconnected(std::int64_t nowMs)
+{
+    if (connect_) {
+        if (!connect_->Ended()) {
+            return false;
+        }
+        const bool connected = connect_->Connected();
+        session_ = connect_->TakeSession();
+        connect_.reset();
+        lastTryEndMs_ = nowMs;
+        return connected;
     }
-    return linked_;
+    // The first try at once, the next ones a pause apart.
+    if (!lastTryEndMs_ || nowMs - *lastTryEndMs_ >= RetryPauseMs) {
+        StartConnect(1);
+    }
+    return false;
 }
 
 int IsoTcpLink::ToPlc(int plantWord) const
@@ -77,14 +124,30 @@ int IsoTcpLink::ToPlant(int plcWord) const
     return factor == 0 ? plcWord : static_cast<int>(plcWord / factor);
 }
 
-PlcAnswer IsoTcpLink::Exchange(PlantIo& io)
+void IsoTcpLink::ZeroOutputs(PlantIo& io) const
+{
+    for (const OutputByteRead& read : model_.OutputByteReads) {
+        for (int k = read.Start; k < read.Start + read.Used; ++k) {
+            io.SetOutputByte(k, 0);
+        }
+    }
+    for (int i = 0; i < AnalogWords; ++i) {
+        io.SetAnalogOutput(model_.OutputWords.PlantBase + 2 * i, 0);
+    }
+}
+
+PlcAnswer IsoTcpLink::Exchange(PlantIo& io, std::int64_t nowMs)
 {
     inputsTaken_ = false;
     if (!linked_) {
         return PlcAnswer::NotLinked;
     }
+    if (!IsConnected() && !Reconnected(nowMs)) {
+        ZeroOutputs(io);
+        return PlcAnswer::Lost;
+    }
     // The first failure of the line itself; the rest of the exchange waits for the next tick.
-    S7Status lineFailure = IsConnected() || ConnectOnce() ? S7Status::Ok : S7Status::NotConnected;
+    S7Status lineFailure = S7Status::Ok;
     const auto done = [&](S7Status status) {
         if (s7link::IsTransportFailure(status)) {
             lineFailure = status;
@@ -121,14 +184,7 @@ PlcAnswer IsoTcpLink::Exchange(PlantIo& io)
 
     const PlcAnswer answer = AnswerAfter(lineFailure);
     if (answer == PlcAnswer::Lost) {
-        for (const OutputByteRead& read : m.OutputByteReads) {
-            for (int k = read.Start; k < read.Start + read.Used; ++k) {
-                io.SetOutputByte(k, 0);
-            }
-        }
-        for (int i = 0; i < AnalogWords; ++i) {
-            io.SetAnalogOutput(m.OutputWords.PlantBase + 2 * i, 0);
-        }
+        ZeroOutputs(io);
     }
     return answer;
 }

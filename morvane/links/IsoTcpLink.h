@@ -2,12 +2,15 @@
 // One PLC over ISO-on-TCP: the LOGO, the S7-1200 and the S7-1500 are one link whose model
 // (IsoTcpModels.h) says where the plant's bytes and words go, how analog values are scaled,
 // and how it connects and starts. A PLC that stops answering is reported lost, the outputs it
-// drives go to 0, and each tick asks it again.
+// drives go to 0, and each tick asks it again. Connects run on a thread of their own, so that
+// a PLC switched off, unplugged or at a wrong address never holds the caller.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
+#include "morvane/links/BackgroundConnect.h"
 #include "morvane/links/EthernetLinkOptions.h"
 #include "morvane/links/PlantIo.h"
 #include "morvane/links/PlcAnswer.h"
@@ -62,32 +65,56 @@ struct IsoTcpModel {
 
 class IsoTcpLink {
 public:
+    // From the tick that finds a reconnect ended to the next try, while the PLC is away.
+    static constexpr std::int64_t RetryPauseMs = 2000;
+
     IsoTcpLink(const IsoTcpModel& model, EthernetLinkOptions options);
 
-    // As many attempts as the model makes; false when none reached the PLC.
+    // Begins connecting, with as many attempts as the model makes, and returns at once.
+    void BeginConnect(const IpOctets& address);
+    // Whether the connect begun is still under way.
+    bool Connecting() const { return opening_; }
+    // Once the connect begun has ended, its outcome, given once: true when an attempt reached
+    // the PLC, which the link then exchanges with.
+    std::optional<bool> TakeConnectEnd();
+    // Waits until no connect of this link is under way (a tool's or test's wait; the window
+    // never waits on a PLC).
+    void AwaitConnect() const;
+    // BeginConnect, AwaitConnect and the outcome.
     bool Connect(const IpOctets& address);
-    // One exchange of the plant image. A PLC that does not answer leaves the output bytes and
-    // words it drives at 0; once its connection has closed, each exchange first tries to
-    // connect again.
-    PlcAnswer Exchange(PlantIo& io);
+    // One exchange of the plant image at `nowMs` (monotonic milliseconds). A PLC that does not
+    // answer leaves the output bytes and words it drives at 0. Once its connection has closed,
+    // a connect is made off the caller's thread, again after each pause that follows a failed
+    // one, and the exchanges go on when it succeeds.
+    PlcAnswer Exchange(PlantIo& io, std::int64_t nowMs);
     // Whether the PLC took every input byte the last exchange wrote.
     bool InputsTaken() const { return inputsTaken_; }
     // True when the PLC is connected and, where the model sends a start, took it.
     bool Run();
     void Stop();
     void Disconnect();
+    // In place of the model's reply timeout from the next connect on (0: the model's).
+    void SetReplyTimeout(int microseconds) { options_.TimeoutUs = microseconds; }
     bool IsConnected() const { return session_ && session_->IsConnected(); }
 
 private:
-    bool ConnectOnce();
+    void StartConnect(int attempts);
+    // Whether a connection closed in RUN is back at `nowMs`; starts the next try when it is due.
+    bool Reconnected(std::int64_t nowMs);
     int ToPlc(int plantWord) const;
     int ToPlant(int plcWord) const;
+    // The output bytes and words this PLC drives, at 0.
+    void ZeroOutputs(PlantIo& io) const;
 
     IsoTcpModel model_;
     EthernetLinkOptions options_;
+    // With the connect thread while one runs.
     std::unique_ptr<s7link::S7Session> session_;
+    std::unique_ptr<BackgroundConnect> connect_;
     IpOctets address_ {};
+    bool opening_ = false; // BeginConnect's connect has not yet been taken
     bool linked_ = false; // a connect succeeded and no disconnect followed
+    std::optional<std::int64_t> lastTryEndMs_; // the tick that found the last reconnect ended
     bool inputsTaken_ = false;
 };
 

@@ -51,6 +51,13 @@ void PlcLinks::CloseSockets()
     }
 }
 
+void PlcLinks::SetEthernetReplyTimeout(int microseconds)
+{
+    for (IsoTcpLink& link : ethernet_) {
+        link.SetReplyTimeout(microseconds);
+    }
+}
+
 void PlcLinks::ReleaseAll()
 {
     ppi_.CloseSerialPort();
@@ -63,15 +70,50 @@ bool PlcLinks::ConnectPpi(const std::string& portPath, int baudFlag)
     return ppi_.OpenSerialPort(portPath, baudFlag);
 }
 
-bool PlcLinks::ConnectEthernet(EthernetPlc plc, const IpOctets& address)
+void PlcLinks::BeginConnectEthernet(EthernetPlc plc, const IpOctets& address)
 {
     ReleaseAll();
-    return Ethernet(plc).Connect(address);
+    Ethernet(plc).BeginConnect(address);
 }
 
-bool PlcLinks::ConnectEthernetFromSettings(EthernetPlc plc, const scene::SettingsGlobals& settings)
+void PlcLinks::BeginConnectEthernetFromSettings(EthernetPlc plc, const scene::SettingsGlobals& settings)
 {
-    return ConnectEthernet(plc, settings.*RowOf(plc).Address);
+    BeginConnectEthernet(plc, settings.*RowOf(plc).Address);
+}
+
+bool PlcLinks::ConnectPending() const
+{
+    for (const IsoTcpLink& link : ethernet_) {
+        if (link.Connecting()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<PlcLinks::ConnectEnd> PlcLinks::TakeConnectEnd()
+{
+    for (const EthernetPlcRow& row : EthernetPlcs) {
+        if (const std::optional<bool> connected = Ethernet(row.Plc).TakeConnectEnd()) {
+            return ConnectEnd { row.Plc, *connected };
+        }
+    }
+    return std::nullopt;
+}
+
+void PlcLinks::AwaitConnects() const
+{
+    for (const IsoTcpLink& link : ethernet_) {
+        link.AwaitConnect();
+    }
+}
+
+bool PlcLinks::ConnectEthernet(EthernetPlc plc, const IpOctets& address)
+{
+    BeginConnectEthernet(plc, address);
+    AwaitConnects();
+    const std::optional<ConnectEnd> end = TakeConnectEnd();
+    return end && end->Connected;
 }
 
 void PlcLinks::ExchangeConnected(
@@ -92,7 +134,7 @@ void PlcLinks::ExchangeConnected(
         if (Chosen(kind, row)) {
             exchange(SideOf(row.Plc), [&] {
                 IsoTcpLink& link = Ethernet(row.Plc);
-                Report(link.Exchange(io));
+                Report(link.Exchange(io, nowMs));
                 return link.InputsTaken();
             });
         }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "morvane/links/EthernetPlcs.h"
 #include "morvane/links/PpiLink.h"
@@ -19,11 +20,24 @@ public:
         LinkHost& host, SerialLine& serialLine, scene::LinkState& state, EthernetLinkOptions ethernet = {});
 
     // Each connect releases every link first, so only the chosen one holds a port or socket.
-    // False when the PLC cannot be reached.
+    // False when the port cannot be opened.
     bool ConnectPpi(const std::string& portPath, int baudFlag);
-    bool ConnectEthernet(EthernetPlc plc, const IpOctets& address);
+    // An Ethernet PLC's connect runs off the caller's thread: it begins here, and each call of
+    // TakeConnectEnd after it has ended gives its outcome once.
+    void BeginConnectEthernet(EthernetPlc plc, const IpOctets& address);
     // The PLC at the address the settings keep for it.
-    bool ConnectEthernetFromSettings(EthernetPlc plc, const scene::SettingsGlobals& settings);
+    void BeginConnectEthernetFromSettings(EthernetPlc plc, const scene::SettingsGlobals& settings);
+    bool ConnectPending() const;
+    struct ConnectEnd {
+        EthernetPlc Plc;
+        bool Connected;
+    };
+    std::optional<ConnectEnd> TakeConnectEnd();
+    // Waits until no Ethernet connect is under way (a tool's or test's wait: the window never
+    // waits on a PLC).
+    void AwaitConnects() const;
+    // BeginConnectEthernet, AwaitConnects and the outcome: false when the PLC cannot be reached.
+    bool ConnectEthernet(EthernetPlc plc, const IpOctets& address);
 
     // One exchange per chosen link in the fixed order LOGO, S7-200, S7-1200, S7-1500. An
     // Ethernet PLC that stops answering is reported as the S7-200 is: "Error comunicación..."
@@ -43,6 +57,10 @@ public:
     void PpiEndSession() { ppi_.PpiEndSession(); }
     void CloseSerialPort() { ppi_.CloseSerialPort(); }
     void CloseSockets();
+
+    // What an Ethernet PLC's replies may take from its next connect on, in place of its model's
+    // (a test whose far end answers late on a loaded machine).
+    void SetEthernetReplyTimeout(int microseconds);
 
     PpiLink& Ppi() { return ppi_; }
     IsoTcpLink& Ethernet(EthernetPlc plc) { return ethernet_[static_cast<std::size_t>(plc)]; }

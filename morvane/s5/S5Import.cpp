@@ -14,11 +14,8 @@ S5ImportOutcome ImportS5Program(
     if (!path) {
         return S5ImportOutcome::Cancelled;
     }
-    if (store.HasProgram()) {
-        if (!host.AskReplaceProgram()) {
-            return S5ImportOutcome::Kept;
-        }
-        store.ClearCode();
+    if (store.HasProgram() && !host.AskReplaceProgram()) {
+        return S5ImportOutcome::Kept;
     }
     s5FilePath = *path;
     const auto file = host.ReadS5File(s5FilePath);
@@ -31,6 +28,8 @@ S5ImportOutcome ImportS5Program(
         host.ShowMessage(S5InvalidFileText);
         return S5ImportOutcome::Invalid;
     }
+    // Only a file found good replaces the program in memory.
+    store.ClearCode();
     s5ProgramFlag = 1;
     LoadS5Code(*file, *header, store);
     auto lines = S5HeadingLines(s5FilePath, *header);

@@ -45,8 +45,8 @@ enum class S5ImportOutcome {
     Loaded,
 };
 
-// S5ProgramFlag becomes 1 on the first load and stays so. The view repaints after
-// Cancelled and Loaded.
+// S5ProgramFlag becomes 1 on the first load and stays so. The program in memory is replaced only
+// by a file that was read and found good. The view repaints after Cancelled and Loaded.
 S5ImportOutcome ImportS5Program(
     S5ImportHost& host, S5ProgramStore& store, std::string& s5FilePath, int& s5ProgramFlag);
 

@@ -52,6 +52,14 @@ private:
     bool fromEdit_;
 };
 
+// The mode pane of the Ethernet connect commands, by EthernetPlc.
+constexpr const char* Connecting[] = { "Conectando LOGO", "Conectando S7-1200", "Conectando S7-1500" };
+constexpr const char* Connected[] = { "Conexión LOGO", "Conexión S7-1200", "Conexión S7-1500" };
+constexpr const char* NotConnected[]
+    = { "Sin conexión LOGO", "Sin conexión S7-1200", "Sin conexión S7-1500" };
+static_assert(std::size(Connecting) == EthernetPlcCount && std::size(Connected) == EthernetPlcCount
+    && std::size(NotConnected) == EthernetPlcCount);
+
 void ClearSelection(MorvaneState& state)
 {
     SelectionState& selection = state.Edit.Selection;
@@ -202,49 +210,46 @@ void ModeCommands::OnConnectPpi()
 
 void ModeCommands::OnConnectEthernet(EthernetPlc plc)
 {
-    static constexpr const char* Connecting[]
-        = { "Conectando LOGO", "Conectando S7-1200", "Conectando S7-1500" };
-    static constexpr const char* Connected[] = { "Conexión LOGO", "Conexión S7-1200", "Conexión S7-1500" };
-    static constexpr const char* NotConnected[]
-        = { "Sin conexión LOGO", "Sin conexión S7-1200", "Sin conexión S7-1500" };
-    static_assert(std::size(Connecting) == EthernetPlcCount && std::size(Connected) == EthernetPlcCount
-        && std::size(NotConnected) == EthernetPlcCount);
-    const int index = static_cast<int>(plc);
     const ModeChange change(state_);
 
     if (state_.Modes.SimulationModeFlag == 1 && state_.Links.S5ProgramFlag == 0)
         host_.EmptyClipboard();
     state_.Modes.ConnectionModeFlag = 1;
     state_.Modes.SimulationModeFlag = 0;
+    // Only the command's own field is set.
     LinkKind& kind = state_.Links.Kind;
-    const auto chooseOwn = [&kind, plc] {
-        kind.LinkPpi = 0;
-        kind.LinkLogo = plc == EthernetPlc::Logo ? 1 : 0;
-        kind.LinkS71200 = plc == EthernetPlc::S71200 ? 1 : 0;
-        kind.LinkS71500 = plc == EthernetPlc::S71500 ? 1 : 0;
-    };
-    chooseOwn();
+    kind.LinkPpi = 0;
+    kind.LinkLogo = plc == EthernetPlc::Logo ? 1 : 0;
+    kind.LinkS71200 = plc == EthernetPlc::S71200 ? 1 : 0;
+    kind.LinkS71500 = plc == EthernetPlc::S71500 ? 1 : 0;
     state_.BackgroundRepaintFlag = 1;
     ModeEntry(change.FromEdit());
 
-    host_.SetPaneText(ModePane, Connecting[index]);
-    if (links_.ConnectEthernet(plc, state_)) {
+    host_.SetPaneText(ModePane, Connecting[static_cast<int>(plc)]);
+    const bool connected = links_.ConnectEthernet(plc, state_);
+    if (!connected || !links_.ConnectPending())
+        EthernetConnectEnded(plc, connected);
+}
+
+void ModeCommands::EthernetConnectEnded(EthernetPlc plc, bool connected)
+{
+    const int index = static_cast<int>(plc);
+    if (connected) {
         host_.SetPaneText(ModePane, Connected[index]);
-    } else {
-        host_.SetPaneText(ModePane, NotConnected[index]);
-        host_.SetPaneText(MessagePane, ModeTexts::LinkError);
-        kind.Clear();
-        state_.Modes.EditModeFlag = 1;
-        state_.Modes.ConnectionModeFlag = 0;
+        // RUN given while the connection was being made starts the PLC now.
+        if (state_.Modes.RunFlag == 1)
+            host_.SetPaneText(
+                MessagePane, links_.Run(state_) ? ModeTexts::LinkEstablished : ModeTexts::LinkError);
+        return;
     }
-    // Only the command's own field may stay set.
-    if (plc != EthernetPlc::Logo)
-        kind.LinkLogo = 0;
-    if (plc != EthernetPlc::S71200)
-        kind.LinkS71200 = 0;
-    if (plc != EthernetPlc::S71500)
-        kind.LinkS71500 = 0;
-    kind.LinkPpi = 0;
+    // A RUN given meanwhile ends as Szerkesztés ends it.
+    if (state_.Modes.RunFlag == 1)
+        OnModeEdit();
+    host_.SetPaneText(ModePane, NotConnected[index]);
+    host_.SetPaneText(MessagePane, ModeTexts::LinkError);
+    state_.Links.Kind.Clear();
+    state_.Modes.EditModeFlag = 1;
+    state_.Modes.ConnectionModeFlag = 0;
 }
 
 void ModeCommands::OnConnectLogo()

@@ -35,6 +35,8 @@ public:
     void OnModeSimulation(); // 32774
     void OnRun(); // 32785
     void OnStop(); // 32786
+    // The end of a connect command whose connection was still being made when it returned.
+    void EthernetConnectEnded(EthernetPlc plc, bool connected);
 
     // A selector switch back at position 0 with its inputs to match.
     void ResetSelectorInputs(int slot);

@@ -25,6 +25,9 @@ public:
     // Connect LOGO (at LogoIpAddress), S7-1200 or S7-1500 (at S7IpAddress) over ISO-on-TCP.
     // False when the connection cannot be made.
     virtual bool ConnectEthernet(EthernetPlc plc, MorvaneState& state) { return false; }
+    // Whether the connection ConnectEthernet began is still being made: the links then end the
+    // command (ModeCommands::EthernetConnectEnded) once it is.
+    virtual bool ConnectPending() const { return false; }
     // The PPI closing sequence to the S7-200; its replies are ignored.
     virtual void PpiEndSession(MorvaneState& state) { }
     // Closes the serial port when it is open.

@@ -6,10 +6,11 @@ namespace morvane::scene {
 
 unsigned PlcSidesInUse(const ModeFlags& modes, const LinkState& links)
 {
-    if (modes.RunFlag != 1 || links.S5ProgramFlag == 1)
+    if (modes.RunFlag != 1)
         return 0;
+    // An imported S5 program stands in for Quarel; a real PLC is exchanged with all the same.
     if (modes.SimulationModeFlag == 1)
-        return SideBit(PlcSide::Quarel);
+        return links.S5ProgramFlag == 1 ? 0 : SideBit(PlcSide::Quarel);
     if (modes.ConnectionModeFlag != 1)
         return 0;
     const LinkKind& kind = links.Kind;

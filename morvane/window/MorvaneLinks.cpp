@@ -88,6 +88,7 @@ void MorvaneLinks::OnTimerTick()
     const int period = 200 - 2 * state_.Settings.SceneSpeed;
     view_.SetTimer(CMorvaneView::TimerId, static_cast<unsigned>(period > 0 ? period : 1));
 
+    EndEthernetConnect();
     const scene::ModeFlags& modes = state_.Modes;
     const int s5 = state_.Links.S5ProgramFlag;
     // Out of RUN nothing is sent from the scene: a press held for a PLC side ends with it.
@@ -97,7 +98,8 @@ void MorvaneLinks::OnTimerTick()
         ExchangeClipboard();
     if (modes.SimulationModeFlag == 1 && modes.RunFlag == 1 && s5 == 1)
         RunS5Scan();
-    if (modes.ConnectionModeFlag == 1 && modes.RunFlag == 1 && s5 == 0)
+    // A real PLC is exchanged with whatever was imported: the S5 program stands for Quarel only.
+    if (modes.ConnectionModeFlag == 1 && modes.RunFlag == 1)
         ExchangeConnected();
 }
 
@@ -153,7 +155,21 @@ bool MorvaneLinks::OpenSerialPort(scene::MorvaneState& state)
 
 bool MorvaneLinks::ConnectEthernet(scene::EthernetPlc plc, scene::MorvaneState& state)
 {
-    return plcs_.ConnectEthernetFromSettings(plc, state.Settings);
+    // The tick ends the command once the connect has (EndEthernetConnect).
+    plcs_.BeginConnectEthernetFromSettings(plc, state.Settings);
+    return true;
+}
+
+bool MorvaneLinks::ConnectPending() const
+{
+    return plcs_.ConnectPending();
+}
+
+void MorvaneLinks::EndEthernetConnect()
+{
+    // Only Szerkesztés leaves connection mode while a connect is under way, and it ends that.
+    if (const std::optional<links::PlcLinks::ConnectEnd> end = plcs_.TakeConnectEnd())
+        view_.Modes().EthernetConnectEnded(end->Plc, end->Connected);
 }
 
 void MorvaneLinks::PpiEndSession(scene::MorvaneState&)
@@ -215,9 +231,10 @@ void MorvaneLinks::ShowMessage(const std::string& text)
 
 void MorvaneLinks::ReturnToEditMode()
 {
-    state_.Links.Kind.Clear();
-    state_.Modes.EditModeFlag = 1;
-    state_.Modes.ConnectionModeFlag = 0;
+    // A link lost for good ends RUN and the connection as Szerkesztés does; the next Kapcsolat
+    // opens a new session, shown and drawn as any connect is.
+    view_.Modes().OnModeEdit();
+    state_.Links.LinkReopenFlag = 0;
 }
 
 // The S5 import.

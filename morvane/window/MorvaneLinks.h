@@ -42,8 +42,9 @@ public:
     ~MorvaneLinks() override;
 
     // Timer 1's exchange, before the plant's step: the timer re-armed from the speed, the scene
-    // marked changed, then the clipboard text (simulation mode), one S5 scan (simulation mode,
-    // RUN, an S5 program loaded) or each chosen link's exchange (connection mode, RUN).
+    // marked changed, an Ethernet connect command ended once its connect has, then the
+    // clipboard text (simulation mode), one S5 scan (simulation mode, RUN, an S5 program
+    // loaded) or each chosen link's exchange (connection mode, RUN).
     void OnTimerTick();
 
     // "S5 PLC program importálás" (32872): a block file's program into the store and its listing
@@ -61,6 +62,7 @@ public:
     // scene::ModeLinks
     bool OpenSerialPort(scene::MorvaneState& state) override;
     bool ConnectEthernet(scene::EthernetPlc plc, scene::MorvaneState& state) override;
+    bool ConnectPending() const override;
     void PpiEndSession(scene::MorvaneState& state) override;
     void CloseSerialPort() override;
     void CloseSocket() override;
@@ -89,6 +91,8 @@ private:
     // Morvane's side of the exchange text with Quarel.
     void ExchangeClipboard();
     void RunS5Scan();
+    // The connect command's end, once its connect has ended.
+    void EndEthernetConnect();
     void ExchangeConnected();
     // For a test that watches from outside (platform/services/Trace.h).
     void TraceWorkpieces() const;

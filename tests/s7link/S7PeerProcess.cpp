@@ -34,6 +34,43 @@ int FreeLoopbackPort()
     return ntohs(address.sin_port);
 }
 
+JammedListener::JammedListener(int port)
+{
+    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int one = 1;
+    ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    socklen_t length = sizeof address;
+    // A backlog of 0 queues one connection; while it waits unaccepted, new SYNs are dropped.
+    if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(listenFd_, 0) != 0
+        || ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        return;
+    }
+    port_ = ntohs(address.sin_port);
+    // The queue is full once a connection of ours has completed in it.
+    for (int i = 0; i < 2; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        fillers_.push_back(fd);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    pollfd first { fillers_[0], POLLOUT, 0 };
+    ready_ = ::poll(&first, 1, 10000) == 1 && (first.revents & POLLOUT) != 0;
+}
+
+JammedListener::~JammedListener()
+{
+    for (const int fd : fillers_) {
+        ::close(fd);
+    }
+    if (listenFd_ >= 0) {
+        ::close(listenFd_);
+    }
+}
+
 S7PeerBuild ConfiguredS7Peer()
 {
     return { WB_NODE, WB_S7PEER_MODULES, WB_S7PEER_SCRIPT, WB_S7PEER_LOG };

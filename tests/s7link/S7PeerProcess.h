@@ -3,6 +3,7 @@
 // test.
 
 #include <string>
+#include <vector>
 
 namespace s7link::testing {
 
@@ -57,5 +58,25 @@ private:
 
 // A loopback port nobody listens on at the moment of asking.
 int FreeLoopbackPort();
+
+// A listener on a loopback port whose accept queue is full, as a PLC switched off or unplugged
+// looks to a connect: it gets no answer at all.
+class JammedListener {
+public:
+    // On `port`, or on a free one for 0.
+    explicit JammedListener(int port = 0);
+    ~JammedListener();
+    JammedListener(const JammedListener&) = delete;
+    JammedListener& operator=(const JammedListener&) = delete;
+
+    bool Ready() const { return ready_; }
+    int Port() const { return port_; }
+
+private:
+    int listenFd_ = -1;
+    std::vector<int> fillers_;
+    int port_ = 0;
+    bool ready_ = false;
+};
 
 } // namespace s7link::testing

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 
 #include "S7PeerProcess.h"
 #include "morvane/links/IsoTcpModels.h"
@@ -96,7 +97,7 @@ TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
     io.AnalogInputWords.Set(0, 0x0BCD);
     IsoTcpLink s71200(S71200Model, options);
     ASSERT_TRUE(s71200.Connect({ 127, 0, 0, 1 }));
-    s71200.Exchange(io);
+    s71200.Exchange(io, 0);
     EXPECT_EQ(
         Read(AreaInputs, 0, 0, 16), (std::vector<int> { 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0 }));
     EXPECT_EQ(Read(AreaInputs, 0, 64, 2), (std::vector<int> { 0x12, 0x34 }));
@@ -109,7 +110,7 @@ TEST_F(S7PeerTest, S71200AndS71500ExchangeThePlantImage)
     other.AnalogInputWords.Set(0, 0x0BCD);
     IsoTcpLink s71500(S71500Model, options);
     s71500.Connect({ 127, 0, 0, 1 });
-    s71500.Exchange(other);
+    s71500.Exchange(other, 0);
     EXPECT_EQ(Read(AreaInputs, 0, 64, 2), (std::vector<int> { 0x0B, 0xCD }));
     EXPECT_EQ(other.AnalogOutputWords.Get(0), 0x0102);
     EXPECT_EQ(other.OutputByteImage.Get(3), 0xA3);
@@ -133,7 +134,7 @@ TEST_F(S7PeerTest, LogoExchangesThroughItsVariableMemory)
     io.AnalogInputWords.Set(2, 16384);
     IsoTcpLink logo(LogoModel, options);
     ASSERT_TRUE(logo.Connect({ 127, 0, 0, 1 }));
-    logo.Exchange(io);
+    logo.Exchange(io, 0);
     EXPECT_EQ(Read(AreaDataBlocks, 0, 0, 3), (std::vector<int> { 0x11, 0x22, 0x33 }));
     EXPECT_EQ(Read(AreaDataBlocks, 0, 10, 4), (std::vector<int> { 0x03, 0xE8, 0x01, 0xF4 }));
     EXPECT_EQ(io.OutputByteImage.Get(2), 0x07);
@@ -144,9 +145,10 @@ TEST_F(S7PeerTest, LogoExchangesThroughItsVariableMemory)
 TEST_F(S7PeerTest, AnEthernetPlcThatStopsAnsweringIsReportedLostUntilItAnswersAgain)
 {
     // Each PLC answers, then falls silent with its connection open, answers again, then closes
-    // its connections and listens no more for two ticks, and takes connections again. Silent,
-    // the tick reports it as the S7-200 link does and the outputs it drives go to 0; the link
-    // keeps trying, and the first answer brings the established text back.
+    // its connections and listens no more, and takes connections again. Silent, the tick
+    // reports it as the S7-200 link does and the outputs it drives go to 0; the link keeps
+    // trying, a pause after each try that failed, and the first answer brings the established
+    // text back.
     using namespace morvane::links;
     EthernetLinkOptions options;
     options.Port = peer.Port();
@@ -178,8 +180,11 @@ TEST_F(S7PeerTest, AnEthernetPlcThatStopsAnsweringIsReportedLostUntilItAnswersAg
         host.SetPaneText(MessagePane, PlcLinkUpText); // as RUN shows it
         PlantIo io;
         const morvane::scene::SettingsGlobals settings;
+        std::int64_t ms = 0;
         const auto tick = [&](const char* pane, bool outputsFromPlc, const char* when) {
-            links.ExchangeConnected(state.Kind, io, settings, 0);
+            links.ExchangeConnected(state.Kind, io, settings, ms);
+            links.AwaitConnects();
+            ms += 100;
             EXPECT_EQ(host.panes[MessagePane], pane) << c.name << " " << when;
             EXPECT_EQ(state.LinkErrorFlag, outputsFromPlc ? 0 : 1) << c.name << " " << when;
             EXPECT_EQ(io.OutputByteImage.Get(0), outputsFromPlc ? 0x21 : 0) << c.name << " " << when;
@@ -200,8 +205,33 @@ TEST_F(S7PeerTest, AnEthernetPlcThatStopsAnsweringIsReportedLostUntilItAnswersAg
         tick(PlcLostText, false, "closed");
         tick(PlcLostText, false, "not listening");
         ASSERT_TRUE(peer.StartServing()) << c.name;
+        tick(PlcLostText, false, "its try failed");
+        ms += IsoTcpLink::RetryPauseMs;
+        tick(PlcLostText, false, "a try after the pause");
         tick(PlcLinkUpText, true, "listening again");
     }
+}
+
+TEST(S7PeerAbsent, AConnectThatGetsNoAnswerNeverHoldsItsCaller)
+{
+    // The PLC switched off or unplugged: its connect runs off the caller's thread, and a
+    // disconnect ends it at once (each of the S7-1200's two attempts would wait five seconds).
+    using namespace morvane::links;
+    testing::JammedListener jam;
+    ASSERT_TRUE(jam.Ready());
+    EthernetLinkOptions options;
+    options.Port = jam.Port();
+    IsoTcpLink link(S71200Model, options);
+    const auto start = std::chrono::steady_clock::now();
+    link.BeginConnect({ 127, 0, 0, 1 });
+    EXPECT_TRUE(link.Connecting());
+    EXPECT_FALSE(link.TakeConnectEnd());
+    PlantIo io;
+    EXPECT_EQ(link.Exchange(io, 0), PlcAnswer::NotLinked);
+    link.Disconnect();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_FALSE(link.Connecting());
+    EXPECT_FALSE(link.IsConnected());
 }
 
 TEST(S7PeerAbsent, LinksToNobodyDoNotConnect)
@@ -214,7 +244,7 @@ TEST(S7PeerAbsent, LinksToNobodyDoNotConnect)
     EXPECT_FALSE(link.IsConnected());
     PlantIo io;
     io.OutputByteImage.Set(0, 3);
-    link.Exchange(io); // nothing to talk to: nothing changes
+    link.Exchange(io, 0); // nothing to talk to: nothing changes
     EXPECT_EQ(io.OutputByteImage.Get(0), 3);
 }
 

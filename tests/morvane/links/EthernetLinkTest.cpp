@@ -153,7 +153,7 @@ TEST_F(EthernetLinkTest, LogoScalesAnalogInputsToItsRangeAndBack)
     plc.memory[{ Outputs, 2 }] = 0x42;
     plc.SetWord(Vm, 1072, 500);
     plc.SetWord(Vm, 1078, 1000);
-    logo.Exchange(io);
+    logo.Exchange(io, 0);
 
     EXPECT_EQ(plc.At(Vm, 0), 0xA5);
     EXPECT_EQ(plc.At(Vm, 2), 7);
@@ -179,7 +179,7 @@ TEST_F(EthernetLinkTest, FailedLogoReadsKeepTheirOutputs)
     plc.failures[{ Outputs, 0 }] = S7Status::ItemRefused;
     plc.failures[{ Vm, 1074 }] = S7Status::PlcError;
     plc.SetWord(Vm, 1072, 100);
-    logo.Exchange(io);
+    logo.Exchange(io, 0);
     for (int k = 0; k < 16; ++k)
         EXPECT_EQ(io.OutputByteImage.Get(k), k < 8 ? k + 1 : 0) << k;
     EXPECT_EQ(io.AnalogOutputWords.Get(0), 3276); // the PLC answered the others
@@ -202,7 +202,7 @@ TEST_F(EthernetLinkTest, S71200SendsItsInputsAndNothingForBytesTheScenesLack)
     io.AnalogInputWords.Set(0, 0x7777);
     plc.SetWord(Outputs, 80, 0xBEEF);
     plc.SetWord(Outputs, 86, 42);
-    link.Exchange(io);
+    link.Exchange(io, 0);
 
     EXPECT_EQ(plc.At(Inputs, 0), 1);
     EXPECT_EQ(plc.At(Inputs, 7), 8);
@@ -230,7 +230,7 @@ TEST_F(EthernetLinkTest, S71500MapsThePlantsFirstWordsAndAsksEightOutputBytes)
     plc.SetWord(Outputs, 80, 777);
     plc.memory[{ Outputs, 3 }] = 9;
     plc.memory[{ Outputs, 4 }] = 10;
-    link.Exchange(io);
+    link.Exchange(io, 0);
     EXPECT_EQ(plc.Word(Inputs, 64), 0x0102);
     EXPECT_EQ(io.AnalogOutputWords.Get(0), 777);
     EXPECT_EQ(io.AnalogOutputWords.Get(80), 0);
@@ -251,7 +251,7 @@ TEST_F(EthernetLinkTest, S71500TakesOnlyQB0ToQB3FromItsEightByteRead)
         io.OutputByteImage.Set(k, 0x55);
     }
     plc.failures[{ Outputs, 4 }] = S7Status::ItemRefused;
-    EXPECT_EQ(link.Exchange(io), PlcAnswer::Answered);
+    EXPECT_EQ(link.Exchange(io, 0), PlcAnswer::Answered);
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(io.OutputByteImage.Get(k), k < 4 ? 0x30 + k : 0x55) << k;
 }
@@ -275,13 +275,13 @@ TEST_F(EthernetLinkTest, ALineFailureEndsTheTicksExchange)
         { S7Status::PlcError, 26, PlcAnswer::Answered, 9 },
     };
     IsoTcpLink link(S71200Model, Options());
-    link.Connect({ 127, 0, 0, 1 });
     plc.memory[{ Outputs, 0 }] = 9;
     for (const auto& c : cases) {
+        ASSERT_TRUE(link.Connect({ 127, 0, 0, 1 }));
         plc.calls.clear();
         plc.failures = { { { Inputs, 3 }, c.failure } };
         io.OutputByteImage.Set(0, 5);
-        EXPECT_EQ(link.Exchange(io), c.answer) << static_cast<int>(c.failure);
+        EXPECT_EQ(link.Exchange(io, 0), c.answer) << static_cast<int>(c.failure);
         EXPECT_EQ(plc.calls.size(), c.calls) << static_cast<int>(c.failure);
         EXPECT_EQ(io.OutputByteImage.Get(0), c.qb0) << static_cast<int>(c.failure);
     }
@@ -290,8 +290,7 @@ TEST_F(EthernetLinkTest, ALineFailureEndsTheTicksExchange)
 TEST_F(EthernetLinkTest, ALostPlcIsAskedAgainAndItsClosedConnectionOpenedAgain)
 {
     // Silent, the LOGO leaves the outputs it drives at 0 and nothing else; the next tick asks
-    // again. Once its connection has closed, the tick connects first; a link never connected
-    // exchanges nothing.
+    // again.
     IsoTcpLink logo(LogoModel, Options());
     logo.Connect({ 10, 0, 0, 1 });
     for (int k = 0; k < 8; ++k)
@@ -299,7 +298,7 @@ TEST_F(EthernetLinkTest, ALostPlcIsAskedAgainAndItsClosedConnectionOpenedAgain)
     io.AnalogOutputWords.Set(6, 99);
     io.AnalogOutputWords.Set(8, 99);
     plc.failures[{ Vm, 0 }] = S7Status::Timeout;
-    EXPECT_EQ(logo.Exchange(io), PlcAnswer::Lost);
+    EXPECT_EQ(logo.Exchange(io, 0), PlcAnswer::Lost);
     for (int k = 0; k < 8; ++k)
         EXPECT_EQ(io.OutputByteImage.Get(k), k < 3 ? 0 : 7) << k;
     EXPECT_EQ(io.AnalogOutputWords.Get(6), 0);
@@ -307,34 +306,51 @@ TEST_F(EthernetLinkTest, ALostPlcIsAskedAgainAndItsClosedConnectionOpenedAgain)
 
     plc.failures.clear();
     plc.memory[{ Outputs, 0 }] = 0x81;
-    EXPECT_EQ(logo.Exchange(io), PlcAnswer::Answered);
+    EXPECT_EQ(logo.Exchange(io, 100), PlcAnswer::Answered);
     EXPECT_EQ(io.OutputByteImage.Get(0), 0x81);
     EXPECT_EQ(plc.connects, 1);
 
-    // The connection closes: each tick connects again, once, before it asks.
+    // Once the connection has closed, a tick begins a connect and goes on; the exchanges
+    // resume on the tick after a connect that succeeded, and a failed one is tried again only
+    // after the pause.
     IsoTcpLink s71500(S71500Model, Options());
     s71500.Connect({ 10, 0, 0, 2 });
     plc.failures[{ Inputs, 0 }] = S7Status::Closed;
-    EXPECT_EQ(s71500.Exchange(io), PlcAnswer::Lost);
+    EXPECT_EQ(s71500.Exchange(io, 0), PlcAnswer::Lost);
     EXPECT_FALSE(s71500.IsConnected());
     plc.failures.clear();
     plc.calls.clear();
     plc.connectResults = { S7Status::ConnectFailed };
     const int connects = plc.connects;
-    EXPECT_EQ(s71500.Exchange(io), PlcAnswer::Lost);
-    EXPECT_EQ(plc.connects, connects + 1);
-    EXPECT_TRUE(plc.calls.empty());
-    EXPECT_EQ(io.OutputByteImage.Get(0), 0);
-    EXPECT_EQ(s71500.Exchange(io), PlcAnswer::Answered);
-    EXPECT_EQ(plc.connects, connects + 2);
+    const std::int64_t pause = IsoTcpLink::RetryPauseMs;
+    const struct {
+        std::int64_t ms;
+        PlcAnswer answer;
+        int tries;
+    } ticks[] = {
+        { 100, PlcAnswer::Lost, 1 }, // one that fails
+        { 200, PlcAnswer::Lost, 1 },
+        { 200 + pause - 1, PlcAnswer::Lost, 1 },
+        { 200 + pause, PlcAnswer::Lost, 2 }, // one that succeeds
+        { 300 + pause, PlcAnswer::Answered, 2 },
+    };
+    for (const auto& t : ticks) {
+        io.OutputByteImage.Set(0, 5);
+        EXPECT_EQ(s71500.Exchange(io, t.ms), t.answer) << t.ms;
+        s71500.AwaitConnect();
+        EXPECT_EQ(plc.connects - connects, t.tries) << t.ms;
+        EXPECT_EQ(io.OutputByteImage.Get(0), t.answer == PlcAnswer::Lost ? 0 : 0x81) << t.ms;
+        EXPECT_EQ(plc.calls.empty(), t.answer == PlcAnswer::Lost) << t.ms;
+    }
     EXPECT_EQ(plc.address, "10.0.0.2");
-    EXPECT_EQ(io.OutputByteImage.Get(0), 0x81);
 
     // A link whose connect failed, or that was disconnected, exchanges nothing.
     s71500.Disconnect();
     plc.calls.clear();
-    EXPECT_EQ(s71500.Exchange(io), PlcAnswer::NotLinked);
+    EXPECT_EQ(s71500.Exchange(io, 400 + pause), PlcAnswer::NotLinked);
+    s71500.AwaitConnect();
     EXPECT_TRUE(plc.calls.empty());
+    EXPECT_EQ(plc.connects - connects, 2);
     EXPECT_EQ(io.OutputByteImage.Get(0), 0x81);
 }
 

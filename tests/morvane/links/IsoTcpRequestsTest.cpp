@@ -48,8 +48,9 @@ std::string Outputs(const PlantIo& io)
 
 // One script for every model: a connect whose first attempt is refused, and a second; a full
 // exchange; RUN and STOP; an exchange whose every item is refused; a reply that times out, a line that
-// closes, a reconnect refused, a reconnect whose first reply breaks the framing, a RUN on the broken line; a
-// disconnect and an exchange after it. Every call on the session and what the link made of it, in order.
+// closes, a reconnect refused, a tick that takes its failure, a reconnect after the pause, a first reply
+// that breaks the framing, a RUN on the broken line; a disconnect and an exchange after it. Every call on
+// the session and what the link made of it, in order.
 std::string Transcript(const IsoTcpModel& model)
 {
     S7Wire wire;
@@ -67,11 +68,14 @@ std::string Transcript(const IsoTcpModel& model)
 
     const auto note = [&](const std::string& line) { wire.lines.push_back("-- " + line); };
     const auto connect = [&] { note(link.Connect({ 192, 168, 0, 7 }) ? "connected" : "not connected"); };
+    std::int64_t ms = 0;
     const auto exchange = [&] {
         io.OutputByteImage.Fill(UntouchedByte);
         io.AnalogOutputWords.Fill(UntouchedWord);
-        const PlcAnswer answer = link.Exchange(io);
+        const PlcAnswer answer = link.Exchange(io, ms);
+        link.AwaitConnect();
         note(std::string(AnswerName(answer)) + " " + Outputs(io));
+        ms += 100;
     };
     const auto run = [&] { note(link.Run() ? "run confirmed" : "run not confirmed"); };
 
@@ -89,6 +93,9 @@ std::string Transcript(const IsoTcpModel& model)
     wire.answers = { S7Status::Closed };
     exchange();
     wire.connectResults = { S7Status::ConnectFailed };
+    exchange();
+    exchange();
+    ms += IsoTcpLink::RetryPauseMs;
     exchange();
     wire.answers = { S7Status::BadReply };
     exchange();
@@ -148,8 +155,10 @@ timeout 5000000
 connect 192.168.0.7:102 rack 1 slot 0
 close
 -- lost QB 00 00 00 EE EE EE EE EE EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
+-- lost QB 00 00 00 EE EE EE EE EE EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
 timeout 5000000
 connect 192.168.0.7:102 rack 1 slot 0
+-- lost QB 00 00 00 EE EE EE EE EE EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
 write 84 0 0: 11
 -- invalid QB EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE AQW
 -- run not confirmed
@@ -235,8 +244,10 @@ timeout 50000
 connect 192.168.0.7:102 rack 0 slot 1
 close
 -- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 80=0 82=0 84=0 86=0
+-- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 80=0 82=0 84=0 86=0
 timeout 50000
 connect 192.168.0.7:102 rack 0 slot 1
+-- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 80=0 82=0 84=0 86=0
 write 81 0 0: 11
 -- invalid QB EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE AQW
 -- run not confirmed
@@ -323,8 +334,10 @@ timeout 50000
 connect 192.168.0.7:102 rack 0 slot 1
 close
 -- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
+-- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
 timeout 50000
 connect 192.168.0.7:102 rack 0 slot 1
+-- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
 write 81 0 0: 11
 -- invalid QB EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE AQW
 -- run not confirmed

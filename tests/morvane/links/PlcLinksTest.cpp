@@ -207,7 +207,11 @@ TEST(PlcLinksAddresses, EachEthernetPlcConnectsToTheAddressTheSettingsKeepForIt)
     for (std::size_t i = 0; i < std::size(EthernetModels); ++i) {
         const EthernetModel& m = EthernetModels[i];
         RecordedPlcLinks r;
-        ASSERT_TRUE(r.links.ConnectEthernetFromSettings(m.plc, settings)) << m.name;
+        r.links.BeginConnectEthernetFromSettings(m.plc, settings);
+        r.links.AwaitConnects();
+        const auto end = r.links.TakeConnectEnd();
+        ASSERT_TRUE(end && end->Plc == m.plc && end->Connected) << m.name;
+        EXPECT_FALSE(r.links.TakeConnectEnd()) << m.name << ": its end is given once";
         ASSERT_EQ(r.wire.lines.size(), 2u) << r.wire.Transcript(); // its timeout, then the connect
         EXPECT_EQ(r.wire.lines[1], connects[i]) << m.name;
         EXPECT_TRUE(r.links.Ethernet(m.plc).IsConnected()) << m.name;
@@ -217,25 +221,32 @@ TEST(PlcLinksAddresses, EachEthernetPlcConnectsToTheAddressTheSettingsKeepForIt)
 TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAgain)
 {
     // Silent or closed, the PLC is reported as the S7-200 link reports it and the outputs it
-    // drives go to 0; a reply that breaks the framing changes neither; the first answer brings
-    // the established text back.
+    // drives go to 0; a closed connection is made again off the tick, a pause after each
+    // failed try; a reply that breaks the framing changes neither the report nor the outputs;
+    // the first answer brings the established text back.
     using s7link::S7Status;
     enum Outputs { FromPlc, Zero, Kept };
+    const std::int64_t pause = IsoTcpLink::RetryPauseMs;
     const struct {
         const char* when;
+        std::int64_t ms;
         std::deque<S7Status> connectResults, answers;
         const char* pane;
         int linkErrorFlag;
         Outputs qb0;
+        int tries; // connects since the first
     } ticks[] = {
-        { "answering", {}, {}, PlcLinkUpText, 0, FromPlc },
-        { "silent", {}, { S7Status::Timeout }, PlcLostText, 1, Zero },
-        { "still silent", {}, { S7Status::Ok, S7Status::Timeout }, PlcLostText, 1, Zero },
-        { "answering again", {}, {}, PlcLinkUpText, 0, FromPlc },
-        { "closed", {}, { S7Status::Closed }, PlcLostText, 1, Zero },
-        { "not listening", { S7Status::ConnectFailed }, {}, PlcLostText, 1, Zero },
-        { "a broken reply", {}, { S7Status::BadReply }, PlcLostText, 1, Kept },
-        { "listening again", {}, {}, PlcLinkUpText, 0, FromPlc },
+        { "answering", 0, {}, {}, PlcLinkUpText, 0, FromPlc, 0 },
+        { "silent", 100, {}, { S7Status::Timeout }, PlcLostText, 1, Zero, 0 },
+        { "still silent", 200, {}, { S7Status::Ok, S7Status::Timeout }, PlcLostText, 1, Zero, 0 },
+        { "answering again", 300, {}, {}, PlcLinkUpText, 0, FromPlc, 0 },
+        { "closed", 400, {}, { S7Status::Closed }, PlcLostText, 1, Zero, 0 },
+        { "not listening", 500, { S7Status::ConnectFailed }, {}, PlcLostText, 1, Zero, 1 },
+        { "its try failed", 600, {}, {}, PlcLostText, 1, Zero, 1 },
+        { "in the pause", 600 + pause - 1, {}, {}, PlcLostText, 1, Zero, 1 },
+        { "listening again", 600 + pause, {}, {}, PlcLostText, 1, Zero, 2 },
+        { "connected again", 700 + pause, {}, {}, PlcLinkUpText, 0, FromPlc, 2 },
+        { "a broken reply", 800 + pause, {}, { S7Status::BadReply }, PlcLinkUpText, 0, Kept, 2 },
     };
     for (const auto& m : EthernetModels) {
         RecordedPlcLinks r;
@@ -247,13 +258,17 @@ TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAga
             r.wire.connectResults = t.connectResults;
             r.wire.answers = t.answers;
             io.OutputByteImage.Set(0, 0xEE);
-            r.links.ExchangeConnected(m.kind, io, settings, 0);
+            r.links.ExchangeConnected(m.kind, io, settings, t.ms);
+            r.links.AwaitConnects();
             EXPECT_EQ(r.host.panes[MessagePane], t.pane) << m.name << ", " << t.when;
             EXPECT_EQ(r.state.LinkErrorFlag, t.linkErrorFlag) << m.name << ", " << t.when;
             const int qb0 = io.OutputByteImage.Get(0);
             const bool fromPlc = qb0 != 0xEE && qb0 != 0; // the fake's reads give no 0 first
             EXPECT_TRUE(t.qb0 == FromPlc ? fromPlc : qb0 == (t.qb0 == Zero ? 0 : 0xEE))
                 << m.name << ", " << t.when << ": QB0 " << qb0;
+            const auto connects = std::count_if(r.wire.lines.begin(), r.wire.lines.end(),
+                [](const std::string& line) { return line.rfind("connect ", 0) == 0; });
+            EXPECT_EQ(connects - 1, t.tries) << m.name << ", " << t.when;
         }
     }
 }

@@ -65,8 +65,10 @@ TEST(S5Import, LoadsTheFirstBlockAndListsIt)
     EXPECT_EQ(host.questions, 0);
 }
 
-TEST(S5Import, FailuresAndAnswersLeaveTheStoreAsTheySay)
+TEST(S5Import, OnlyAGoodFileReplacesTheProgramInMemory)
 {
+    // A file that cannot be read or holds no block changes nothing, though Yes was answered:
+    // the program listed is the one that runs.
     const auto old = StoreOf({ 0xC0, 0x20, 0x65, 0x00 });
     const struct {
         const char* name;
@@ -75,15 +77,13 @@ TEST(S5Import, FailuresAndAnswersLeaveTheStoreAsTheySay)
         std::optional<Bytes> file;
         s5::S5ImportOutcome outcome;
         Lines messages;
-        bool cleared;
     } cases[] = {
-        { "cancelled", std::nullopt, true, Bytes {}, s5::S5ImportOutcome::Cancelled, {}, false },
-        { "kept", "a.s5", false, BlockFile(4, 1, BytesOf({ 0x65, 0 })), s5::S5ImportOutcome::Kept, {},
-            false },
-        { "unreadable", "a.s5", true, std::nullopt, s5::S5ImportOutcome::Unreadable, { s5::S5OpenFailedText },
-            true },
+        { "cancelled", std::nullopt, true, Bytes {}, s5::S5ImportOutcome::Cancelled, {} },
+        { "kept", "a.s5", false, BlockFile(4, 1, BytesOf({ 0x65, 0 })), s5::S5ImportOutcome::Kept, {} },
+        { "unreadable", "a.s5", true, std::nullopt, s5::S5ImportOutcome::Unreadable,
+            { s5::S5OpenFailedText } },
         { "no header", "a.s5", true, BytesOf({ 0x70, 0x70, 0x05, 0x70, 0x10 }), s5::S5ImportOutcome::Invalid,
-            { s5::S5InvalidFileText }, true },
+            { s5::S5InvalidFileText } },
     };
     for (const auto& c : cases) {
         ScriptedImportHost host;
@@ -93,14 +93,27 @@ TEST(S5Import, FailuresAndAnswersLeaveTheStoreAsTheySay)
             host.files["a.s5"] = *c.file;
         }
         auto store = old;
+        store.Position = 6;
         std::string path;
-        int flag = 0;
+        int flag = 1;
         EXPECT_EQ(s5::ImportS5Program(host, store, path, flag), c.outcome) << c.name;
         EXPECT_EQ(host.messages, c.messages) << c.name;
-        EXPECT_EQ(flag, 0) << c.name;
-        EXPECT_EQ(store.HasProgram(), !c.cleared) << c.name;
+        EXPECT_EQ(host.questions, c.chosen ? 1 : 0) << c.name;
+        EXPECT_EQ(flag, 1) << c.name;
+        EXPECT_EQ(store.Code, old.Code) << c.name;
+        EXPECT_EQ(store.Position, 6) << c.name;
         EXPECT_TRUE(host.listing.empty()) << c.name;
     }
+
+    // A good file answered Yes replaces the whole program.
+    ScriptedImportHost host;
+    host.chosen = "b.s5";
+    host.files["b.s5"] = BlockFile(4, 2, BytesOf({ 0x65, 0 }));
+    auto store = old;
+    std::string path;
+    int flag = 1;
+    EXPECT_EQ(s5::ImportS5Program(host, store, path, flag), s5::S5ImportOutcome::Loaded);
+    EXPECT_EQ(store.Code, StoreOf({ 0x65, 0x00 }).Code);
 }
 
 TEST(S5BlockFile, HeaderSearchAndLoadingStayInsideTheFile)

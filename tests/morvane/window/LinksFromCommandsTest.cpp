@@ -7,8 +7,11 @@
 #include "morvane/links/PpiFrame.h"
 #include "morvane/scene/CommandIds.h"
 #include "morvane/window/MorvaneLinks.h"
+#include "platform/testing/FrameProbe.h"
 #include "platform/timers/TimerScheduler.h"
 #include "s7link/S7Client.h"
+
+#include <chrono>
 
 namespace {
 
@@ -28,6 +31,32 @@ protected:
     void Command(int id) { ASSERT_TRUE(Frame().OnCommand(id)); }
     std::string Pane(int index) { return Frame().GetPaneText(index); }
     morvane::scene::PlantIo& Io() { return State().Io; }
+    morvane::links::PlcLinks& Plcs() { return morvane->Links()->Plcs(); }
+    // An Ethernet connect command, and the tick that ends it once its connect has.
+    void Connect(int id)
+    {
+        Command(id);
+        Plcs().AwaitConnects();
+        Tick();
+    }
+    // How long a command or tick held the window: far less than a connect's five seconds, however
+    // loaded the machine.
+    static constexpr std::chrono::milliseconds Moment { 1000 };
+    template <class Step> std::chrono::steady_clock::duration Held(Step step)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        return std::chrono::steady_clock::now() - start;
+    }
+    // "S5 PLC program importálás" of a START/STOP latch: U E32.0, S A32.0, U E32.1, R A32.0, BE.
+    void ImportS5Latch()
+    {
+        WriteFile(Path("latch.s5d"),
+            std::string("\x70\x70\x04\x01\0\0\0\0\0\0\xC0\x20\xD0\xA0\xC1\x20\xF0\xA0\x65\0", 20));
+        files.PushFile(Path("latch.s5d"));
+        ASSERT_TRUE(platform::testing::ChooseMenuItem(Frame(), Id::ImportS5));
+        ASSERT_EQ(State().Links.S5ProgramFlag, 1);
+    }
 };
 
 TEST_F(LinksFromCommands, TheS7200RunsStopsExchangesAndIsSaidGoodbye)
@@ -110,6 +139,8 @@ protected:
         settings.LogoIpAddress = { 127, 0, 0, 1 };
         WriteConfig(settings);
         Start();
+        // The server answers late on a loaded machine; a silent one is still silent.
+        Plcs().SetEthernetReplyTimeout(2000000);
     }
     int PeerByte(std::uint8_t area, int start)
     {
@@ -136,7 +167,7 @@ TEST_F(EthernetFromCommands, EachEthernetPlcConnectsExchangesAndCloses)
     for (const auto& c : cases) {
         const std::uint8_t q0[] = { static_cast<std::uint8_t>(c.outputValue) };
         ASSERT_EQ(probe.WriteBytes(s7link::AreaOutputs, 0, 0, q0), s7link::S7Status::Ok);
-        Command(c.command);
+        Connect(c.command);
         EXPECT_EQ(Pane(1), c.connected);
         Command(Id::Run);
         EXPECT_EQ(Pane(0), "Kommunikáció establecida con el PLC") << c.connected;
@@ -187,10 +218,97 @@ TEST_F(LinksFromCommands, AClickShorterThanATickReachesTheS7200Once)
     Command(Id::ModeEdit);
 }
 
+TEST_F(EthernetFromCommands, ARunGivenWhileThePlcIsBeingConnectedStartsItOnceConnected)
+{
+    Command(Id::ConnectS71500);
+    EXPECT_EQ(Pane(1), "Conectando S7-1500");
+    Command(Id::Run);
+    EXPECT_EQ(Pane(0), "Error comunicación");
+    Plcs().AwaitConnects();
+    Io().InputBitImage.Set(0, 2, 1);
+    Tick();
+    EXPECT_EQ(Pane(1), "Conexión S7-1500");
+    EXPECT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
+    EXPECT_EQ(PeerByte(s7link::AreaInputs, 0), 4);
+    Command(Id::Stop);
+    Command(Id::ModeEdit);
+}
+
+TEST_F(EthernetFromCommands, APlcGoneInRunNeverHoldsTheWindowAndIsFoundAgain)
+{
+    // The S7-1200 is switched off in RUN: its connection closes and new connects get no answer
+    // at all. Every tick, STOP, RUN and Szerkesztés answer at once, the PLC is reported lost and
+    // its outputs are 0, and the link keeps trying until it answers again.
+    const std::uint8_t q0[] = { 0x81 };
+    ASSERT_EQ(probe.WriteBytes(s7link::AreaOutputs, 0, 0, q0), s7link::S7Status::Ok);
+    Connect(Id::ConnectS71200);
+    Command(Id::Run);
+    Tick();
+    ASSERT_EQ(Io().OutputBitImage.Pack(0), 0x81);
+
+    ASSERT_TRUE(peer.StopServing());
+    auto gone = std::make_unique<s7link::testing::JammedListener>(peer.Port());
+    ASSERT_TRUE(gone->Ready());
+    for (int tick = 0; tick < 5; ++tick) {
+        EXPECT_LT(Held([&] { Tick(); }), Moment) << tick;
+        EXPECT_EQ(Pane(0), "Error comunicación. No se establece comunicación con el PLC") << tick;
+        EXPECT_EQ(Io().OutputBitImage.Pack(0), 0) << tick;
+    }
+    EXPECT_LT(Held([&] { Command(Id::Stop); }), Moment);
+    EXPECT_LT(Held([&] { Command(Id::Run); }), Moment);
+    EXPECT_LT(Held([&] { Tick(); }), Moment);
+
+    // Back: within the pause after a try that found it away, the next try reaches it.
+    gone.reset();
+    ASSERT_TRUE(peer.StartServing());
+    const auto pauseTicks = morvane::links::IsoTcpLink::RetryPauseMs / CMorvaneView::TimerMilliseconds + 5;
+    for (int tick = 0; tick < pauseTicks && Io().OutputBitImage.Pack(0) != 0x81; ++tick) {
+        Plcs().AwaitConnects();
+        Tick();
+    }
+    EXPECT_EQ(Io().OutputBitImage.Pack(0), 0x81);
+    EXPECT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
+    EXPECT_LT(Held([&] { Command(Id::ModeEdit); }), Moment);
+}
+
+TEST_F(EthernetFromCommands, AfterAnS5ImportTheRealPlcIsStillThePlcInConnectionMode)
+{
+    // The latch runs in Szimuláció; then the S7-1200 takes the inputs and drives the outputs,
+    // and a click the PLC misses while it does not answer reaches it once it does.
+    ImportS5Latch();
+    AddPushButton();
+    Command(Id::ModeSimulation);
+    Command(Id::Run);
+    ClickPushButton();
+    Tick();
+    Tick();
+    EXPECT_EQ(Io().OutputBitImage.Get(0, 0), 1);
+    Command(Id::Stop);
+    Command(Id::ModeEdit);
+
+    const std::uint8_t q0[] = { 0x42 };
+    ASSERT_EQ(probe.WriteBytes(s7link::AreaOutputs, 0, 0, q0), s7link::S7Status::Ok);
+    Connect(Id::ConnectS71200);
+    Command(Id::Run);
+    ASSERT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
+    Tick();
+    EXPECT_EQ(Io().OutputBitImage.Pack(0), 0x42);
+    ClickPushButton();
+    peer.Pause();
+    Tick();
+    peer.Resume();
+    Tick();
+    EXPECT_EQ(PeerByte(s7link::AreaInputs, 0), 1);
+    Tick();
+    EXPECT_EQ(PeerByte(s7link::AreaInputs, 0), 0);
+    Command(Id::Stop);
+    Command(Id::ModeEdit);
+}
+
 TEST_F(EthernetFromCommands, AClickShorterThanATickReachesTheS71200Once)
 {
     AddPushButton();
-    Command(Id::ConnectS71200);
+    Connect(Id::ConnectS71200);
     Command(Id::Run);
     ASSERT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
     ClickPushButton();
@@ -211,10 +329,87 @@ TEST_F(LinksFromCommands, AnEthernetPlcNobodyAnswersForFallsBackToEditMode)
     Start();
     EXPECT_NE(morvane->Links()->TcpPort(), 102);
     Command(Id::ConnectS71500);
+    EXPECT_EQ(Pane(1), "Conectando S7-1500");
+    Plcs().AwaitConnects();
+    Tick();
     EXPECT_EQ(Pane(1), "Sin conexión S7-1500");
     EXPECT_EQ(Pane(0), "Error comunicación");
     EXPECT_EQ(State().Modes.EditModeFlag, 1);
     EXPECT_EQ(State().Modes.ConnectionModeFlag, 0);
+}
+
+TEST_F(LinksFromCommands, AConnectThatGetsNoAnswerLeavesTheWindowFree)
+{
+    // A wrong address, or a PLC switched off: its connects get no answer at all. The command,
+    // the ticks, RUN and STOP answer at once while it is being made, and Szerkesztés ends it.
+    s7link::testing::JammedListener nobody;
+    ASSERT_TRUE(nobody.Ready());
+    SetLinkEntry("TcpPort", std::to_string(nobody.Port()));
+    morvane::scene::SettingsGlobals settings;
+    settings.S7IpAddress = { 127, 0, 0, 1 };
+    WriteConfig(settings);
+    Start();
+    EXPECT_LT(Held([&] { Command(Id::ConnectS71200); }), Moment);
+    EXPECT_EQ(Pane(1), "Conectando S7-1200");
+    for (const int command : { Id::Run, Id::Stop }) {
+        EXPECT_LT(Held([&] { Tick(); }), Moment);
+        EXPECT_LT(Held([&] { Command(command); }), Moment);
+    }
+    EXPECT_EQ(Pane(1), "Conectando S7-1200");
+    EXPECT_LT(Held([&] { Command(Id::ModeEdit); }), Moment);
+    EXPECT_FALSE(Plcs().ConnectPending());
+    EXPECT_EQ(State().Modes.EditModeFlag, 1);
+    Tick();
+    EXPECT_EQ(Pane(1), "Szerkesztés");
+}
+
+TEST_F(LinksFromCommands, AnS7200LostForGoodInRunEndsRunAsSzerkesztesDoes)
+{
+    // The cable is pulled in RUN and its port is gone: Stop and the edit picture, and the next
+    // Kapcsolat waits for Indítás, which starts the PLC again.
+    using namespace morvane::links;
+    auto pair = std::make_unique<morvane::links::testing::SocatPtyPair>();
+    ASSERT_TRUE(pair->Ready());
+    auto plc = std::make_unique<FakeS7200>(pair->PlcEnd());
+    ASSERT_TRUE(plc->Opened());
+    SetLinkEntry("COM2", pair->MorvaneEnd());
+    morvane::scene::SettingsGlobals settings;
+    settings.ComPort = 2;
+    WriteConfig(settings);
+    Start();
+    morvane->Links()->Serial().SetTimeouts(morvane::links::testing::PtyTimeouts);
+    Command(Id::ConnectPpi);
+    Command(Id::Run);
+    ASSERT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
+    plc->SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
+    Tick();
+    ASSERT_EQ(Io().OutputBitImage.Pack(0), 5);
+
+    plc->SetMode(FakeS7200::Mode::Silent);
+    std::filesystem::remove(pair->MorvaneEnd());
+    Tick();
+    EXPECT_EQ(Pane(0), "Error comunicación");
+    EXPECT_EQ(Pane(1), "Szerkesztés");
+    EXPECT_EQ(Pane(2), "Stop");
+    EXPECT_EQ(State().Modes.EditModeFlag, 1);
+    EXPECT_EQ(State().Modes.RunFlag, 0);
+
+    plc.reset();
+    pair = std::make_unique<morvane::links::testing::SocatPtyPair>();
+    ASSERT_TRUE(pair->Ready());
+    plc = std::make_unique<FakeS7200>(pair->PlcEnd());
+    ASSERT_TRUE(plc->Opened());
+    SetLinkEntry("COM2", pair->MorvaneEnd());
+    Command(Id::ConnectPpi);
+    EXPECT_EQ(Pane(1), "Sin conexión S7-200");
+    Tick();
+    EXPECT_TRUE(plc->Telegrams().empty()) << "nothing is exchanged before Indítás";
+    Command(Id::Run);
+    EXPECT_EQ(plc->Telegrams(),
+        (std::vector<Telegram> { PpiSetupJob(), PpiPoll(0, 0x5C), PpiProgramJob(true), PpiPoll(0, 0x5C) }));
+    EXPECT_EQ(Pane(2), "Run");
+    Command(Id::Stop);
+    Command(Id::ModeEdit);
 }
 
 } // namespace
