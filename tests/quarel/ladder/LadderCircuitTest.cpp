@@ -2796,9 +2796,12 @@ TEST(LadderCircuit, ADiagramHoldsAtMostSoManyNodesWhateverItsBudget)
 // builds its tables from the first call that differs: whatever the check before, each call gives
 // what it gives on a diagram of its own, within its budget and past it. The calls: pairs ORed
 // together, every first input tested before any second one, the supports of the result and of the
-// last pair, and a charge; a check that differs uses other inputs from a given pair on.
+// last pair, and a charge; a check that differs does so from a given pair on, with other inputs,
+// with an AND of the same first operand and another second one (a contact read plain, not
+// negated), or with an OR of the operands the last check ANDed (OLD where it read ALD).
 TEST(LadderCircuit, ADiagramGivesWhatAFreshOneGivesWhateverItCheckedBefore)
 {
+    enum class Differs { Inputs, SecondOperand, Operation };
     struct Call {
         LadderBdd::Ref Result;
         long long Spent;
@@ -2806,7 +2809,7 @@ TEST(LadderCircuit, ADiagramGivesWhatAFreshOneGivesWhateverItCheckedBefore)
         std::vector<int> Support;
         auto operator<=>(const Call&) const = default;
     };
-    auto check = [](LadderBdd& bdd, long long budget, int pairs, int differFrom) {
+    auto check = [](LadderBdd& bdd, long long budget, int pairs, int differFrom, Differs how) {
         bdd.Restart(budget);
         std::vector<Call> calls;
         auto note = [&](LadderBdd::Ref r, std::vector<int> support = {}) {
@@ -2816,10 +2819,13 @@ TEST(LadderCircuit, ADiagramGivesWhatAFreshOneGivesWhateverItCheckedBefore)
         LadderBdd::Ref f = LadderBdd::False;
         LadderBdd::Ref pair = LadderBdd::False;
         for (int k = 0; k < pairs; ++k) {
-            const int first = k < differFrom ? k : 40 + k;
+            const bool differs = k >= differFrom;
+            const int first = differs && how == Differs::Inputs ? 40 + k : k;
             const LadderBdd::Ref a = note(bdd.Var(first));
             const LadderBdd::Ref b = note(bdd.Var(pairs + k));
-            pair = note(bdd.And(a, note(bdd.Not(b))));
+            const LadderBdd::Ref notB = note(bdd.Not(b));
+            const LadderBdd::Ref second = differs && how == Differs::SecondOperand ? b : notB;
+            pair = note(differs && how == Differs::Operation ? bdd.Or(a, second) : bdd.And(a, second));
             f = note(bdd.Or(f, pair));
         }
         note(LadderBdd::False, bdd.Support(f));
@@ -2833,6 +2839,7 @@ TEST(LadderCircuit, ADiagramGivesWhatAFreshOneGivesWhateverItCheckedBefore)
         long long Budget;
         int Pairs;
         int DifferFrom;
+        Differs How = Differs::Inputs;
     } checks[] = {
         { "nine pairs", 10000, 9, 9 },
         { "the same", 10000, 9, 9 },
@@ -2843,15 +2850,32 @@ TEST(LadderCircuit, ADiagramGivesWhatAFreshOneGivesWhateverItCheckedBefore)
         { "the same as those, further on", 10000, 9, 5 },
         { "the first pair alone", 10000, 1, 1 },
         { "nine pairs again", 10000, 9, 9 },
+        { "the same, the sixth pair's second input plain", 10000, 9, 5, Differs::SecondOperand },
+        { "nine pairs again", 10000, 9, 9 },
+        { "the same, the sixth pair's inputs ORed", 10000, 9, 5, Differs::Operation },
         { "the same on no budget", 0, 9, 9 },
         { "the same", 10000, 9, 9 },
     };
     LadderBdd kept;
     for (const auto& c : checks) {
         LadderBdd fresh;
-        EXPECT_EQ(check(kept, c.Budget, c.Pairs, c.DifferFrom), check(fresh, c.Budget, c.Pairs, c.DifferFrom))
+        EXPECT_EQ(check(kept, c.Budget, c.Pairs, c.DifferFrom, c.How),
+            check(fresh, c.Budget, c.Pairs, c.DifferFrom, c.How))
             << c.Name;
     }
+}
+
+// A network checked right after a costly one that made the same diagram calls but one, an OLD
+// where the other read ALD, is judged on its own: answered from the last check's calls, its OR
+// read as the other's AND, and its true picture was refused.
+TEST(LadderCircuit, ANetworkThatDiffersOnlyInAJoinIsJudgedOnItsOwn)
+{
+    std::vector<std::string> lines = Headed(Selector(9));
+    std::vector<std::string> ored = Headed(Selector(9));
+    ored.front() = "NETWORK 2";
+    *std::find(ored.rbegin(), ored.rend(), "ALD") = "OLD";
+    lines.insert(lines.end(), ored.begin(), ored.end());
+    EXPECT_EQ(DrawnEach(lines), (std::vector<bool> { true, true }));
 }
 
 // The budget refuses no network whose check stays within 50 ms: a selector of nine pairs, 800
