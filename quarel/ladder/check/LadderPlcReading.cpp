@@ -153,7 +153,7 @@ private:
                 continue;
             Drive(h, 1, stack_[1]);
             Drive(h, 2, stack_[0]);
-            const int last = h + (b.Code == codes::SrBox ? 3 : 7);
+            const int last = h + LadderClassifier::BistableLines(b.Code) - 1;
             for (int k = h; k <= last; ++k)
                 RunLogic(k, program_.RawRow(k), false);
             Top() = bdd_.Var(variables_.Output(h));

@@ -277,21 +277,22 @@ bool LadderLayout::PlaceBistable(int& h)
     const bool sr = LadderClassifier::IsSrPattern(program_, h);
     if (!sr && !LadderClassifier::IsRsPattern(program_, h))
         return false;
+    const int code = sr ? codes::SrBox : codes::RsBox;
     cursorRow_ = branchTopRows_[1];
     cursorColumn_ = std::max({ cursorColumn_, branchEndColumns_[0], branchEndColumns_[1] });
     values_.BoxColumn = cursorColumn_;
-    Place(sr ? codes::SrBox : codes::RsBox, h);
-    rung_.Bistables.push_back({ h, sr ? codes::SrBox : codes::RsBox });
+    Place(code, h);
+    rung_.Bistables.push_back({ h, code });
     values_.BoxInputRows = { branchTopRows_[1], branchTopRows_[0], values_.BoxInputRows[2] };
     cursorColumn_ = values_.BoxColumn + 3;
     cursorRow_ = values_.BoxInputRows[0];
-    const int after = h + (sr ? 4 : 8);
+    const int after = h + LadderClassifier::BistableLines(code);
     const LineView following = Row(after);
     // The wire from the box's output is drawn only where the rung goes on after the latch. It
     // starts at the box's right edge: a wire under the box would run through it.
     if (!(ClosesNetwork(following) || following.StartsWith("AEN") || OpensRung(after)))
         HWire(cursorRow_, cursorColumn_ - 1, cursorColumn_);
-    h += sr ? 3 : 7;
+    h += LadderClassifier::BistableLines(code) - 1;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "quarel/ladder/painters/TimerCounterPainter.h"
 
 #include "quarel/ladder/painters/BoxPainter.h"
+#include "quarel/ladder/text/LadderClassifier.h"
 #include "quarel/ladder/text/LadderText.h"
 
 namespace quarel::ladder {
@@ -131,7 +132,8 @@ void TimerCounterPainter::DrawBistableBox(LadderPaintContext& ctx, int, int y, i
     const int yReset = v.NetworkTopY + CellSize * v.BoxInputRows[1];
     const bool sr = code == 500;
 
-    const std::string operand = LadderText::FirstOperand(ctx.Line(line + (sr ? 1 : 7)), " ,\t");
+    const std::string operand
+        = LadderText::FirstOperand(ctx.Line(line + LadderClassifier::BistableBitLine(code)), " ,\t");
     std::string label = operand;
     if (ctx.ProgramStatus)
         label = (ctx.Live().BistableState(operand) == 1 ? "1=" : "0=") + operand;

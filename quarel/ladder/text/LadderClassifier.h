@@ -39,6 +39,11 @@ public:
     // Lines h .. h+7 read NOT, LPS, A, =, LPP, ALD, O, =, and the A, both = and the O lines
     // latch one bit: the reset-dominant bistable.
     static bool IsRsPattern(const ProgramText& program, int h);
+    // The lines of a bistable's pattern, from its NOT: SR's four, RS's eight.
+    static constexpr int BistableLines(int code) { return code == codes::SrBox ? 4 : 8; }
+    // Where in its pattern stands the line whose operand is the bit the bistable latches, counted
+    // from its NOT: SR's A, RS's last =.
+    static constexpr int BistableBitLine(int code) { return code == codes::SrBox ? 1 : 7; }
     // The bit at column 7 of a plain A, O or = line (`code` 130, 160 or 200), empty for a line
     // of another code.
     static std::string LatchBit(LineView line, int code);

@@ -160,6 +160,24 @@ std::string OperandOf(const PlcState& s, int line)
     return LadderText::FirstOperand(s.Program.RawRow(line), " ,");
 }
 
+// Where a byte move of the networks tried here ("MOVB 1, QB0") writes.
+std::string MovedTo(const PlcState& s, int line)
+{
+    const std::string text = s.Program.RawRow(line).Text();
+    return text.substr(text.rfind(' ') + 1);
+}
+
+// The bits of an output or marker byte ("QB0"), from the lowest.
+std::vector<std::string> BitsOfByte(const std::string& byte)
+{
+    if (byte.size() < 3 || byte[1] != 'B')
+        return {};
+    std::vector<std::string> bits;
+    for (int bit = 0; bit < 8; ++bit)
+        bits.push_back(byte.substr(0, 1) + byte.substr(2) + "." + std::to_string(bit));
+    return bits;
+}
+
 // The bit that subroutine SBR_n of the programs tried here sets: M30.n.
 std::string CalledBit(const std::string& routine)
 {
@@ -440,11 +458,14 @@ private:
         return behind;
     }
 
-    // The bits an output writes: a coil's, a run a set or reset writes, a bistable's.
+    // The bits an output writes: a coil's, a run a set or reset writes, a bistable's, a byte
+    // move's eight.
     std::vector<std::string> Writes(const Element& output) const
     {
         if (output.How == Element::Latch)
-            return { OperandOf(state_, output.Line + (output.Code == codes::SrBox ? 1 : 2)) };
+            return { OperandOf(state_, output.Line + LadderClassifier::BistableBitLine(output.Code)) };
+        if (output.Code == codes::Movb)
+            return BitsOfByte(MovedTo(state_, output.Line));
         if (!codes::Coils.Holds(output.Code))
             return {};
         const std::string operand = OperandOf(state_, output.Line);
@@ -536,13 +557,19 @@ private:
         const Element& output, const std::vector<char>& power, std::map<std::string, bool>& written) const
     {
         if (output.How == Element::Latch) {
-            written[OperandOf(state_, output.Line + (output.Code == codes::SrBox ? 1 : 2))]
+            written[OperandOf(state_, output.Line + LadderClassifier::BistableBitLine(output.Code))]
                 = Latched(output, power, written);
             return;
         }
         if (output.Pins.empty())
             return;
         const bool on = On(power, output.Pins[0]);
+        if (output.Code == codes::Movb) {
+            const int value = on ? std::stoi(OperandOf(state_, output.Line)) : 0;
+            for (std::size_t k = 0; on && k < output.Writes.size(); ++k)
+                written[output.Writes[k]] = (value >> k & 1) != 0;
+            return;
+        }
         if (codes::SetResetCoils.Holds(output.Code) && !on)
             return;
         const bool value = codes::SetResetCoils.Holds(output.Code) ? output.Code <= 203 : on;
@@ -752,7 +779,7 @@ private:
     {
         const bool set = !e.Pins.empty() && On(power, e.Pins[0]);
         const bool reset = e.Pins.size() > 1 && On(power, e.Pins[1]);
-        const bool old = Bit(OperandOf(state_, e.Line + (e.Code == codes::SrBox ? 1 : 2)), written);
+        const bool old = Bit(OperandOf(state_, e.Line + LadderClassifier::BistableBitLine(e.Code)), written);
         return e.Code == codes::SrBox ? set || (!reset && old) : !reset && (set || old);
     }
 
@@ -780,7 +807,7 @@ private:
 // R's on, the timer stopped, a move's or increment's word a value neither writes, each counter
 // at 1, and the bit a called subroutine sets off.
 struct Output {
-    enum Kind { Coil, Set, Reset, Timer, Move, Up, UpDown, Down, Latch, Call } What;
+    enum Kind { Coil, Set, Reset, Timer, Move, ByteMove, Up, UpDown, Down, Latch, Call } What;
     int Line = 0;
     std::string Operand;
 };
@@ -854,6 +881,7 @@ public:
         for (const Output& o : outputs)
             if (!InRefused(o.Line) && !Shown(o))
                 return "line " + std::to_string(o.Line) + " is neither drawn nor refused";
+        const std::map<std::string, std::set<int>> shared = SharedBits(outputs);
 
         quarel::engine::Plc plc { s_, host_ };
         // CPU 214, the state's default, stops at AENO and at every L operand.
@@ -875,13 +903,27 @@ public:
             std::map<int, bool> before;
             for (const Output& o : outputs)
                 before[o.Line] = ReadBit(s_, o.Operand);
+            std::map<std::string, bool> sharedBefore;
+            for (const auto& [bit, lines] : shared)
+                sharedBefore[bit] = ReadBit(s_, bit);
             plc.OnTimer();
             for (const Output& o : outputs) {
                 if (InRefused(o.Line))
                     continue;
-                const std::string fault = Compare(o, powers, counted, before[o.Line]);
+                const std::string fault = Compare(o, powers, counted, before[o.Line], shared);
                 if (!fault.empty())
                     return fault + " with inputs " + Bits(inputs);
+            }
+            // A bit that two outputs write, or a byte move, is left as the last write the drawing
+            // reads leaves it: the lamp the drawing shows.
+            for (const auto& [bit, lines] : shared) {
+                if (std::any_of(lines.begin(), lines.end(), [&](int line) { return InRefused(line); }))
+                    continue;
+                const auto it = written.find(bit);
+                const bool expected = it != written.end() ? it->second : sharedBefore[bit];
+                if (ReadBit(s_, bit) != expected)
+                    return "the drawing leaves " + bit + (expected ? " on" : " off")
+                        + ", the PLC otherwise, with inputs " + Bits(inputs);
             }
             for (const auto& [key, on] : powers)
                 counted[key] = on;
@@ -920,9 +962,9 @@ private:
         std::set<int> inLatch;
         for (const Drawing& d : paint_.Drawings)
             for (const LadderBistable& b : d.Rung.Bistables) {
-                outputs.push_back(
-                    { Output::Latch, b.Line, OperandOf(s_, b.Line + (b.Code == codes::SrBox ? 1 : 2)) });
-                for (int k = b.Line; k <= b.Line + (b.Code == codes::SrBox ? 3 : 7); ++k)
+                outputs.push_back({ Output::Latch, b.Line,
+                    OperandOf(s_, b.Line + LadderClassifier::BistableBitLine(b.Code)) });
+                for (int k = b.Line; k < b.Line + LadderClassifier::BistableLines(b.Code); ++k)
                     inLatch.insert(k);
             }
         for (int line = 0; line < routinesFrom_; ++line) {
@@ -932,13 +974,14 @@ private:
             const std::string mnemonic = text.substr(0, text.find(' '));
             static const std::map<std::string, Output::Kind> Kinds { { "=", Output::Coil },
                 { "S", Output::Set }, { "R", Output::Reset }, { "TON", Output::Timer },
-                { "MOVW", Output::Move }, { "INCW", Output::Move }, { "CTU", Output::Up },
-                { "CTUD", Output::UpDown }, { "CTD", Output::Down }, { "CALL", Output::Call } };
+                { "MOVW", Output::Move }, { "INCW", Output::Move }, { "MOVB", Output::ByteMove },
+                { "CTU", Output::Up }, { "CTUD", Output::UpDown }, { "CTD", Output::Down },
+                { "CALL", Output::Call } };
             const auto it = Kinds.find(mnemonic);
             if (it == Kinds.end())
                 continue;
             std::string operand = OperandOf(s_, line);
-            if (it->second == Output::Move)
+            if (it->second == Output::Move || it->second == Output::ByteMove)
                 operand = text.substr(text.rfind(' ') + 1);
             if (it->second == Output::Call)
                 operand = CalledBit(operand);
@@ -1021,11 +1064,38 @@ private:
                 if (auto* c = s_.Counters.Find(std::stoi(o.Operand.substr(1))))
                     c->Current = 1;
                 break;
+            case Output::ByteMove:
+                // Q0.2, Q0.5 and Q0.7 on: no byte the moves here write.
+                for (const std::string& bit : BitsOfByte(o.Operand))
+                    WriteBit(s_, bit, bit.back() == '2' || bit.back() == '5' || bit.back() == '7');
+                break;
             case Output::Coil:
             case Output::Latch:
                 break;
             }
         }
+    }
+
+    // The bits that two outputs write, and every bit a byte move writes, with the lines that
+    // write each: no one output's input shows what such a bit ends as.
+    static std::map<std::string, std::set<int>> SharedBits(const std::vector<Output>& outputs)
+    {
+        std::map<std::string, std::set<int>> writers;
+        std::set<std::string> moved;
+        for (const Output& o : outputs) {
+            std::vector<std::string> bits;
+            if (o.What == Output::ByteMove) {
+                bits = BitsOfByte(o.Operand);
+                moved.insert(bits.begin(), bits.end());
+            } else if (o.What == Output::Coil || o.What == Output::Set || o.What == Output::Reset
+                || o.What == Output::Latch) {
+                bits = { o.Operand };
+            }
+            for (const std::string& bit : bits)
+                writers[bit].insert(o.Line);
+        }
+        std::erase_if(writers, [&](const auto& w) { return w.second.size() < 2 && !moved.count(w.first); });
+        return writers;
     }
 
     static std::optional<bool> Power(const Powers& powers, int line, int pin)
@@ -1041,7 +1111,8 @@ private:
     }
 
     std::string Compare(const Output& o, const Powers& powers,
-        const std::map<std::pair<int, int>, bool>& counted, bool before) const
+        const std::map<std::pair<int, int>, bool>& counted, bool before,
+        const std::map<std::string, std::set<int>>& shared) const
     {
         const std::string where
             = "line " + std::to_string(o.Line) + " (" + s_.Program.RawRow(o.Line).Text() + ")";
@@ -1056,6 +1127,8 @@ private:
         case Output::Reset: {
             if (!pin(0))
                 return where + ": its input is not drawn";
+            if (shared.count(o.Operand))
+                return {};
             const bool expected = o.What == Output::Reset ? !*pin(0) : *pin(0);
             if (ReadBit(s_, o.Operand) != expected)
                 return where + ": the drawing gives " + (*pin(0) ? "power" : "none") + ", the PLC otherwise";
@@ -1076,6 +1149,9 @@ private:
                 return where + ": the box's enable differs";
             return {};
         }
+        case Output::ByteMove:
+            // What it writes is compared bit by bit with the drawing's other writes.
+            return pin(0) ? std::string() : where + ": its input is not drawn";
         case Output::Call:
             if (!pin(0))
                 return where + ": its enable is not drawn";
@@ -1734,6 +1810,65 @@ TEST(LadderCircuit, EveryLampOnACountersResetIsDrawnAsThePlcRunsIt)
     ExpectEachDrawnAsThePlcRunsIt(LampsOnACountersReset());
 }
 
+// A counter on a stack branch with a lamp on its reset rung, and the lamp's bit written again on a
+// later branch: the PLC runs the reset rung first, the drawing stands it below the branches after
+// it. The branch plain or after a contact; an up or down counter, one whose reset rung has two
+// contacts, an up-down one; a coil, a set or two coils on the reset rung, or a set or coil after
+// a contact right of the counter; and the bit written again by a coil, a reset, a set, a byte move
+// or a coil on the last of three branches. 200 networks.
+std::vector<std::vector<std::string>> LampsWrittenAgainAfterACounter()
+{
+    const std::vector<std::vector<std::string>> heads { { "LD I0.0", "LPS" },
+        { "LD I0.0", "LPS", "A I0.1" } };
+    const std::vector<std::pair<std::vector<std::string>, std::string>> counters {
+        { { "LD I0.2" }, "CTU C1, +3" },
+        { { "LD I0.2" }, "CTD C1, +2" },
+        { { "LD I0.2", "AN I0.1" }, "CTU C1, +2" },
+        { { "LD I0.3", "LD I0.2" }, "CTUD C1, +4" },
+    };
+    // The lines before the counter and after it.
+    const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> lamps {
+        { { "= Q0.3" }, {} },
+        { { "S Q0.3, 1" }, {} },
+        { { "= Q0.3", "= Q0.4" }, {} },
+        { {}, { "A I0.3", "S Q0.3, 1" } },
+        { {}, { "A I0.3", "= Q0.3" } },
+    };
+    const std::vector<std::vector<std::string>> laters { { "LPP", "= Q0.3" },
+        { "LPP", "A I0.2", "R Q0.3, 1" }, { "LPP", "AN I0.3", "S Q0.3, 1" }, { "LPP", "MOVB 1, QB0" },
+        { "LRD", "= Q0.5", "LPP", "= Q0.3" } };
+    std::vector<std::vector<std::string>> networks;
+    for (const auto& head : heads)
+        for (const auto& [reset, counter] : counters)
+            for (const auto& [before, after] : lamps)
+                for (const auto& later : laters) {
+                    std::vector<std::string> lines = head;
+                    for (const auto* part : { &reset, &before })
+                        lines.insert(lines.end(), part->begin(), part->end());
+                    lines.push_back(counter);
+                    for (const auto* part : { &after, &later })
+                        lines.insert(lines.end(), part->begin(), part->end());
+                    networks.push_back(lines);
+                }
+    return networks;
+}
+
+constexpr int LampWrittenAgainParts = 4;
+
+class EveryLampWrittenAgainAfterACounterReadsTrueOrIsRefused : public ::testing::TestWithParam<int> { };
+
+TEST_P(EveryLampWrittenAgainAfterACounterReadsTrueOrIsRefused, Part)
+{
+    const std::vector<std::vector<std::string>> networks = LampsWrittenAgainAfterACounter();
+    ASSERT_EQ(networks.size(), 200u);
+    const auto [from, to] = PartOf(networks.size(), GetParam(), LampWrittenAgainParts);
+    ExpectDrawnTrueOrRefused({ networks.begin() + static_cast<std::ptrdiff_t>(from),
+        networks.begin() + static_cast<std::ptrdiff_t>(to) });
+}
+
+INSTANTIATE_TEST_SUITE_P(LadderCircuit, EveryLampWrittenAgainAfterACounterReadsTrueOrIsRefused,
+    ::testing::Range(0, LampWrittenAgainParts));
+
 // Networks of each kind, with whether each of their rungs is drawn under a heading (each is also
 // tried without headings for the truth of what is drawn). The rung split's look-ahead
 // keeps a block that the logic before joins back in the rung; after a coil it goes on below
@@ -2115,13 +2250,56 @@ TEST(LadderCircuit, EachBitIsReadWhenThePlcReadsIt)
                   "LD C1", "CTU C1, +3", "A C1", "= Q0.1", "NETWORK 3", "LD I0.0", "O Q0.0", "AN I0.1",
                   "= Q0.0", "NETWORK 4", "LD I0.0", "AN Q0.5", "S Q0.4, 2" }),
         (std::vector<bool> { true, true, true, true }));
-    for (const char* writer : { "TON T37, +5", "S Q0.1, 2" }) {
-        const std::string read = writer[0] == 'T' ? "AN T37" : "AN Q0.2";
-        EXPECT_EQ(DrawnEach({ "NETWORK 1", "LD I0.0", "LPS", "AN I0.4", "LD I0.1", "CTU C1, +2", read,
-                      "= Q0.5", "LPP", writer }),
-            (std::vector<bool> { false }))
-            << writer;
+    // What the reset rung reads, and what the branch below it writes.
+    const std::pair<std::vector<std::string>, std::vector<std::string>> outOfOrder[] {
+        { { "AN T37" }, { "TON T37, +5" } },
+        { { "AN Q0.2" }, { "S Q0.1, 2" } },
+        { { "AN C2" }, { "LD I0.2", "CTU C2, +5" } },
+        { { "A Q0.2", "NOT" }, { "= Q0.2" } },
+    };
+    for (const auto& [read, writer] : outOfOrder) {
+        std::vector<std::string> lines { "NETWORK 1", "LD I0.0", "LPS", "AN I0.4", "LD I0.1", "CTU C1, +2" };
+        lines.insert(lines.end(), read.begin(), read.end());
+        lines.insert(lines.end(), { "= Q0.5", "LPP" });
+        lines.insert(lines.end(), writer.begin(), writer.end());
+        EXPECT_EQ(DrawnEach(lines), (std::vector<bool> { false })) << Listing(lines);
     }
+}
+
+// Two outputs that write one bit stand in the order the PLC runs them, or the network is refused:
+// the one drawn last leaves the lamp as the drawing shows it. A reset rung drawn below the branch
+// after it, which the PLC runs first, showed its contact lit into a coil that stayed off.
+TEST(LadderCircuit, EachBitIsWrittenWhenThePlcWritesIt)
+{
+    const struct {
+        std::vector<std::string> Lines;
+        std::vector<bool> Drawn;
+    } cases[] = {
+        { { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "= Q0.3", "CTU C1, +3", "LPP", "= Q0.3" }, { false } },
+        { { "LD I0.0", "LPS", "LD I0.1", "CTU C1, +2", "A I0.3", "S Q0.0, 1", "LPP", "A I0.2", "R Q0.0, 1" },
+            { false } },
+        { { "LD I0.0", "LPS", "LD I0.1", "CTU C1, +2", "A I0.3", "= Q0.0", "LPP", "A I0.2", "= Q0.0" },
+            { false } },
+        { { "LD I0.0", "LPS", "LD I0.1", "CTU C1, +2", "A I0.3", "S Q0.0, 1", "LPP", "MOVB 1, QB0" },
+            { false } },
+        // Another bit on the branch after the counter, two sets of one bit (in either order they
+        // leave it alike), and writes of one bit in the PLC's order.
+        { { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "= Q0.3", "CTU C1, +3", "LPP", "= Q0.4" }, { true } },
+        { { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "S Q0.3, 1", "CTU C1, +3", "LPP", "AN I0.3", "S Q0.3, 1" },
+            { true } },
+        { { "LD I0.0", "LPS", "A I0.1", "= Q0.3", "LPP", "A I0.2", "= Q0.3" }, { true } },
+        { { "LD I0.0", "LPS", "MOVB 1, QB0", "LPP", "A I0.1", "S Q0.3, 1" }, { true } },
+        { { "LD I0.0", "= Q0.3", "LD I0.1", "CTU C1, +3", "LD I0.2", "R Q0.3, 1" }, { true, true } },
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines { "NETWORK 1" };
+        lines.insert(lines.end(), c.Lines.begin(), c.Lines.end());
+        EXPECT_EQ(DrawnEach(lines), c.Drawn) << Listing(c.Lines);
+    }
+    std::vector<std::vector<std::string>> networks;
+    for (const auto& c : cases)
+        networks.push_back(c.Lines);
+    ExpectDrawnTrueOrRefused(networks);
 }
 
 // A timer laid out over a counter, as the counter's reset row once took it: every wire still
@@ -2618,9 +2796,12 @@ TEST(LadderCircuit, ADiagramHoldsAtMostSoManyNodesWhateverItsBudget)
 // builds its tables from the first call that differs: whatever the check before, each call gives
 // what it gives on a diagram of its own, within its budget and past it. The calls: pairs ORed
 // together, every first input tested before any second one, the supports of the result and of the
-// last pair, and a charge; a check that differs uses other inputs from a given pair on.
+// last pair, and a charge; a check that differs does so from a given pair on, with other inputs,
+// with an AND of the same first operand and another second one (a contact read plain, not
+// negated), or with an OR of the operands the last check ANDed (OLD where it read ALD).
 TEST(LadderCircuit, ADiagramGivesWhatAFreshOneGivesWhateverItCheckedBefore)
 {
+    enum class Differs { Inputs, SecondOperand, Operation };
     struct Call {
         LadderBdd::Ref Result;
         long long Spent;
@@ -2628,7 +2809,7 @@ TEST(LadderCircuit, ADiagramGivesWhatAFreshOneGivesWhateverItCheckedBefore)
         std::vector<int> Support;
         auto operator<=>(const Call&) const = default;
     };
-    auto check = [](LadderBdd& bdd, long long budget, int pairs, int differFrom) {
+    auto check = [](LadderBdd& bdd, long long budget, int pairs, int differFrom, Differs how) {
         bdd.Restart(budget);
         std::vector<Call> calls;
         auto note = [&](LadderBdd::Ref r, std::vector<int> support = {}) {
@@ -2638,10 +2819,13 @@ TEST(LadderCircuit, ADiagramGivesWhatAFreshOneGivesWhateverItCheckedBefore)
         LadderBdd::Ref f = LadderBdd::False;
         LadderBdd::Ref pair = LadderBdd::False;
         for (int k = 0; k < pairs; ++k) {
-            const int first = k < differFrom ? k : 40 + k;
+            const bool differs = k >= differFrom;
+            const int first = differs && how == Differs::Inputs ? 40 + k : k;
             const LadderBdd::Ref a = note(bdd.Var(first));
             const LadderBdd::Ref b = note(bdd.Var(pairs + k));
-            pair = note(bdd.And(a, note(bdd.Not(b))));
+            const LadderBdd::Ref notB = note(bdd.Not(b));
+            const LadderBdd::Ref second = differs && how == Differs::SecondOperand ? b : notB;
+            pair = note(differs && how == Differs::Operation ? bdd.Or(a, second) : bdd.And(a, second));
             f = note(bdd.Or(f, pair));
         }
         note(LadderBdd::False, bdd.Support(f));
@@ -2655,6 +2839,7 @@ TEST(LadderCircuit, ADiagramGivesWhatAFreshOneGivesWhateverItCheckedBefore)
         long long Budget;
         int Pairs;
         int DifferFrom;
+        Differs How = Differs::Inputs;
     } checks[] = {
         { "nine pairs", 10000, 9, 9 },
         { "the same", 10000, 9, 9 },
@@ -2665,15 +2850,32 @@ TEST(LadderCircuit, ADiagramGivesWhatAFreshOneGivesWhateverItCheckedBefore)
         { "the same as those, further on", 10000, 9, 5 },
         { "the first pair alone", 10000, 1, 1 },
         { "nine pairs again", 10000, 9, 9 },
+        { "the same, the sixth pair's second input plain", 10000, 9, 5, Differs::SecondOperand },
+        { "nine pairs again", 10000, 9, 9 },
+        { "the same, the sixth pair's inputs ORed", 10000, 9, 5, Differs::Operation },
         { "the same on no budget", 0, 9, 9 },
         { "the same", 10000, 9, 9 },
     };
     LadderBdd kept;
     for (const auto& c : checks) {
         LadderBdd fresh;
-        EXPECT_EQ(check(kept, c.Budget, c.Pairs, c.DifferFrom), check(fresh, c.Budget, c.Pairs, c.DifferFrom))
+        EXPECT_EQ(check(kept, c.Budget, c.Pairs, c.DifferFrom, c.How),
+            check(fresh, c.Budget, c.Pairs, c.DifferFrom, c.How))
             << c.Name;
     }
+}
+
+// A network checked right after a costly one that made the same diagram calls but one, an OLD
+// where the other read ALD, is judged on its own: answered from the last check's calls, its OR
+// read as the other's AND, and its true picture was refused.
+TEST(LadderCircuit, ANetworkThatDiffersOnlyInAJoinIsJudgedOnItsOwn)
+{
+    std::vector<std::string> lines = Headed(Selector(9));
+    std::vector<std::string> ored = Headed(Selector(9));
+    ored.front() = "NETWORK 2";
+    *std::find(ored.rbegin(), ored.rend(), "ALD") = "OLD";
+    lines.insert(lines.end(), ored.begin(), ored.end());
+    EXPECT_EQ(DrawnEach(lines), (std::vector<bool> { true, true }));
 }
 
 // The budget refuses no network whose check stays within 50 ms: a selector of nine pairs, 800
