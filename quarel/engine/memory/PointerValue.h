@@ -1,6 +1,7 @@
 #pragma once
 // The 32-bit pointer: area code in bits 24..27, byte offset in bits 0..23 (twice the number
-// for timers and counters).
+// for timers and counters). The analog areas are words: a pointer into them is followed as a
+// word (OperandReader).
 
 #include "quarel/engine/memory/Location.h"
 
@@ -14,6 +15,10 @@ public:
     static constexpr int CodeQ = 1;
     static constexpr int CodeM = 2;
     static constexpr int CodeS = 3;
+    // Code 4 has no area: it reads the pointer itself.
+    static constexpr int CodeSM = 5;
+    static constexpr int CodeAI = 6;
+    static constexpr int CodeAQ = 7;
     static constexpr int CodeV = 8;
     static constexpr int CodeT = 9;
     static constexpr int CodeC = 10;
@@ -39,6 +44,12 @@ public:
             return Location::Cells(Area::M, offset, false);
         case CodeS:
             return Location::Cells(Area::S, offset, false);
+        case CodeSM:
+            return Location::Cells(Area::SM, offset, false);
+        case CodeAI:
+            return Location::Cells(Area::AIW, offset, false);
+        case CodeAQ:
+            return Location::Cells(Area::AQW, offset, false);
         case CodeV:
             return Location::Cells(Area::V, offset, false);
         case CodeT:
