@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -77,7 +78,11 @@ public:
         int EndRow;
         bool ReachesEnd;
     };
-    static TitleSkip SkipTitle(const ProgramText& program, int row);
+    // `stopsAt` tells rows the skip also stops before: the PLC's skip stops before a line it
+    // does not recognise (SkipTitleLines), so that such a line stops it wherever it stands.
+    static TitleSkip SkipTitle(
+        const ProgramText& program, int row, const std::function<bool(int)>& stopsAt = nullptr);
+    TitleSkip SkipTitleLines(int row);
 
     // The routine headers of the program.
     const RoutineDirectory& Routines();
@@ -92,6 +97,9 @@ private:
     // Forgets every decoded line: the text or the CPU has changed.
     void Restart();
     void Decode(int row, DecodedLine& line);
+    // The row holds text that is neither a block keyword, a comment nor a line of blanks, and
+    // no family recognises it.
+    bool IsUnrecognised(int row);
 
     const PlcState& s_;
     std::vector<ChainPlace> chain_;
