@@ -33,9 +33,8 @@ struct DecodedLine {
     int TitleEndRow = 0;
     Step* Steps = nullptr;
     Step* QuietStep = nullptr;
-    // The flags the line starts with: a simple line's are recognised, and not executable when
-    // the chosen CPU lacks the instruction; a line whose instruction finds no operand where it
-    // reads one starts with the parameter error.
+    // A simple line: the flags its step starts with (recognised, and not executable when the
+    // chosen CPU lacks the instruction).
     LineFlags StartFlags;
 };
 

@@ -80,10 +80,11 @@ LinePrologue PrologueOf(LineView line)
 
 } // namespace
 
-DecodedProgram::DecodedProgram(
-    const PlcState& state, std::span<const ChainPlace> chain, Step::RunFunction clearStack)
+DecodedProgram::DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain,
+    Step::RunFunction clearStack, Step::RunFunction parameterError)
     : s_(state)
     , chain_(chain.begin(), chain.end())
+    , parameterError_(parameterError)
 {
     assert(chain_.size() <= static_cast<std::size_t>(InstructionChain::MaxPlaces)
         && "a chain of more places than a step's key tells apart");
@@ -149,13 +150,11 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.Steps = NewSteps(context.StepCount());
     for (int i = 0; i < context.StepCount(); ++i)
         line.Steps[i] = context.StepAt(i);
-    // An instruction that finds no operand where it reads one does nothing: the parameter error
-    // stops the PLC on it.
-    const bool lacksOperand
-        = line.Prologue == LinePrologue::None && line.StepCount != 0 && InstructionChain::LacksOperand(text);
-    if (lacksOperand) {
+    // An instruction that finds no operand where it reads one does nothing but raise the
+    // parameter error, which stops the PLC on it.
+    if (line.Prologue == LinePrologue::None && line.StepCount != 0 && InstructionChain::LacksOperand(text)) {
         for (int i = 0; i < line.StepCount; ++i) {
-            line.Steps[i].Run = nullptr;
+            line.Steps[i].Run = parameterError_;
             line.Steps[i].Quiet = false;
         }
     }
@@ -184,7 +183,6 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
             line.QuietStep = &clearStack_;
         }
     }
-    line.StartFlags.ParameterErrorFlag = lacksOperand ? 1 : 0;
     line.Epoch = epoch_;
 }
 

@@ -27,8 +27,11 @@ class CallSite;
 class DecodedProgram {
 public:
     // The lines are decoded through the places of the chain, in its order. clearStack is the
-    // interpreter's step that clears the logic stack, which a network header's quiet line runs.
-    DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain, Step::RunFunction clearStack);
+    // interpreter's step that clears the logic stack, which a network header's quiet line runs;
+    // parameterError raises the parameter error, which is all an instruction does that finds no
+    // operand where it reads one.
+    DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain, Step::RunFunction clearStack,
+        Step::RunFunction parameterError);
     ~DecodedProgram();
     DecodedProgram(const DecodedProgram&) = delete;
     DecodedProgram& operator=(const DecodedProgram&) = delete;
@@ -118,6 +121,7 @@ private:
     // What quiet lines without a step of their own do: nothing, or clear the logic stack.
     Step nothing_;
     Step clearStack_;
+    Step::RunFunction parameterError_;
     // Every step of the decoded lines, in blocks that never move while lines point into them; a
     // line's steps stand together in one block. A restart uses the blocks again from the first.
     static constexpr int StepsPerBlock = 64;

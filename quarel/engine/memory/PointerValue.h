@@ -15,7 +15,6 @@ public:
     static constexpr int CodeQ = 1;
     static constexpr int CodeM = 2;
     static constexpr int CodeS = 3;
-    // Code 4 has no area: it reads the pointer itself.
     static constexpr int CodeSM = 5;
     static constexpr int CodeAI = 6;
     static constexpr int CodeAQ = 7;
@@ -35,31 +34,21 @@ public:
     static Location FollowPointer(std::uint32_t pointer)
     {
         const int offset = Offset(pointer);
-        switch (AreaCode(pointer)) {
-        case CodeI:
-            return Location::Cells(Area::I, offset, false);
-        case CodeQ:
-            return Location::Cells(Area::Q, offset, false);
-        case CodeM:
-            return Location::Cells(Area::M, offset, false);
-        case CodeS:
-            return Location::Cells(Area::S, offset, false);
-        case CodeSM:
-            return Location::Cells(Area::SM, offset, false);
-        case CodeAI:
-            return Location::Cells(Area::AIW, offset, false);
-        case CodeAQ:
-            return Location::Cells(Area::AQW, offset, false);
-        case CodeV:
-            return Location::Cells(Area::V, offset, false);
-        case CodeT:
+        const int code = AreaCode(pointer);
+        if (code <= CodeV && code != CodeNone)
+            return Location::Cells(CellAreas[code], offset, false);
+        if (code == CodeT)
             return Location::OfTimer(offset / 2, false);
-        case CodeC:
+        if (code == CodeC)
             return Location::OfCounter(offset / 2, false);
-        default:
-            return { LocationKind::PointerItself, Area::V, 0, pointer, false };
-        }
+        return { LocationKind::PointerItself, Area::V, 0, pointer, false };
     }
+
+private:
+    static constexpr int CodeNone = 4;
+    // The cells each code up to V leads into (code 4 leads into none).
+    static constexpr Area CellAreas[]
+        = { Area::I, Area::Q, Area::M, Area::S, Area::V, Area::SM, Area::AIW, Area::AQW, Area::V };
 };
 
 } // namespace quarel::engine

@@ -74,7 +74,7 @@ inline void InstructionDispatch::ExecuteLine(DecodedLine& at)
             RunSteps(&decoded_.Line(s.ProgramCounter), next, LastKey);
         }
     } else {
-        s.Flags = line->StartFlags;
+        s.Flags = LineFlags {};
         if (line->Prologue != LinePrologue::None && !RunPrologue(line))
             return;
         if (line->Comment)
