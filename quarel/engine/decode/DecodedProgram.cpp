@@ -80,10 +80,11 @@ LinePrologue PrologueOf(LineView line)
 
 } // namespace
 
-DecodedProgram::DecodedProgram(
-    const PlcState& state, std::span<const ChainPlace> chain, Step::RunFunction clearStack)
+DecodedProgram::DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain,
+    Step::RunFunction clearStack, Step::RunFunction parameterError)
     : s_(state)
     , chain_(chain.begin(), chain.end())
+    , parameterError_(parameterError)
 {
     assert(chain_.size() <= static_cast<std::size_t>(InstructionChain::MaxPlaces)
         && "a chain of more places than a step's key tells apart");
@@ -135,7 +136,7 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.EndsPass = text.StartsWith("END_O") || text.StartsWith("***");
     if (line.Prologue == LinePrologue::Network) {
         // Title and comment lines after a header are passed over without being executed.
-        const TitleSkip skip = SkipTitle(program, row);
+        const TitleSkip skip = SkipTitleLines(row);
         line.TitleEndRow = skip.EndRow;
         line.TitleReachesEnd = skip.ReachesEnd;
     }
@@ -149,6 +150,14 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.Steps = NewSteps(context.StepCount());
     for (int i = 0; i < context.StepCount(); ++i)
         line.Steps[i] = context.StepAt(i);
+    // An instruction that finds no operand where it reads one does nothing but raise the
+    // parameter error, which stops the PLC on it.
+    if (line.Prologue == LinePrologue::None && line.StepCount != 0 && InstructionChain::LacksOperand(text)) {
+        for (int i = 0; i < line.StepCount; ++i) {
+            line.Steps[i].Run = parameterError_;
+            line.Steps[i].Quiet = false;
+        }
+    }
     line.Simple = simpleLines_ && line.Prologue == LinePrologue::None && !line.Comment && line.StepCount == 1;
     if (line.Simple) {
         Step& step = line.Steps[0];
@@ -177,7 +186,8 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.Epoch = epoch_;
 }
 
-DecodedProgram::TitleSkip DecodedProgram::SkipTitle(const ProgramText& program, int row)
+DecodedProgram::TitleSkip DecodedProgram::SkipTitle(
+    const ProgramText& program, int row, const std::function<bool(int)>& stopsAt)
 {
     for (int pc = row;; ++pc) {
         const LineView next = program.Row(pc + 1);
@@ -185,7 +195,23 @@ DecodedProgram::TitleSkip DecodedProgram::SkipTitle(const ProgramText& program, 
             return { pc, false };
         if (next.StartsWith("END_") || next.StartsWith("***"))
             return { pc, true };
+        if (stopsAt && stopsAt(pc + 1))
+            return { pc, false };
     }
+}
+
+DecodedProgram::TitleSkip DecodedProgram::SkipTitleLines(int row)
+{
+    return SkipTitle(s_.Program, row, [this](int next) { return IsUnrecognised(next); });
+}
+
+bool DecodedProgram::IsUnrecognised(int row)
+{
+    const LineView text = s_.Program.Row(row);
+    // Keywords, lines of blanks and comments are passed over as titles.
+    if (PrologueOf(text) != LinePrologue::None || text.StartsWith("//"))
+        return false;
+    return LineInPass(row).StepCount == 0;
 }
 
 Step* DecodedProgram::NewSteps(int count)

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,8 +27,11 @@ class CallSite;
 class DecodedProgram {
 public:
     // The lines are decoded through the places of the chain, in its order. clearStack is the
-    // interpreter's step that clears the logic stack, which a network header's quiet line runs.
-    DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain, Step::RunFunction clearStack);
+    // interpreter's step that clears the logic stack, which a network header's quiet line runs;
+    // parameterError raises the parameter error, which is all an instruction does that finds no
+    // operand where it reads one.
+    DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain, Step::RunFunction clearStack,
+        Step::RunFunction parameterError);
     ~DecodedProgram();
     DecodedProgram(const DecodedProgram&) = delete;
     DecodedProgram& operator=(const DecodedProgram&) = delete;
@@ -77,7 +81,11 @@ public:
         int EndRow;
         bool ReachesEnd;
     };
-    static TitleSkip SkipTitle(const ProgramText& program, int row);
+    // `stopsAt` tells rows the skip also stops before: the PLC's skip stops before a line it
+    // does not recognise (SkipTitleLines), so that such a line stops it wherever it stands.
+    static TitleSkip SkipTitle(
+        const ProgramText& program, int row, const std::function<bool(int)>& stopsAt = nullptr);
+    TitleSkip SkipTitleLines(int row);
 
     // The routine headers of the program.
     const RoutineDirectory& Routines();
@@ -92,6 +100,9 @@ private:
     // Forgets every decoded line: the text or the CPU has changed.
     void Restart();
     void Decode(int row, DecodedLine& line);
+    // The row holds text that is neither a block keyword, a comment nor a line of blanks, and
+    // no family recognises it.
+    bool IsUnrecognised(int row);
 
     const PlcState& s_;
     std::vector<ChainPlace> chain_;
@@ -110,6 +121,7 @@ private:
     // What quiet lines without a step of their own do: nothing, or clear the logic stack.
     Step nothing_;
     Step clearStack_;
+    Step::RunFunction parameterError_;
     // Every step of the decoded lines, in blocks that never move while lines point into them; a
     // line's steps stand together in one block. A restart uses the blocks again from the first.
     static constexpr int StepsPerBlock = 64;

@@ -6,8 +6,10 @@
 // families among the engine's): the lines are then decoded through its places, in its order.
 
 #include "quarel/engine/decode/Families.h"
+#include "quarel/engine/memory/LineView.h"
 
 #include <span>
+#include <string_view>
 
 namespace quarel::engine {
 
@@ -25,6 +27,15 @@ public:
     // A chain has room for this many places: a step's key is its place times 8 plus its place in
     // the family, in one byte.
     static constexpr int MaxPlaces = 32;
+
+    // The mnemonic, as a line writes it ("LD", "LDW<=", "CALL"), names an instruction of the
+    // engine's chain that takes an operand: every one but the declarations and those written
+    // alone (NOT, ALD, NEXT, RET ...).
+    static bool TakesOperand(std::string_view mnemonic);
+    // The line's first word is such a mnemonic, but no operand stands at column 7, where the
+    // instruction reads it: column 7 is blank or ends the line, or the operand begins before it
+    // ("=  Q0.0").
+    static bool LacksOperand(LineView line);
 };
 
 } // namespace quarel::engine

@@ -1,6 +1,8 @@
-// TODR and TODW (TODRX and TODWX are the same instructions): the CPU clock to and from eight
-// bytes from the operand on, each field as two BCD digits. Every CPU but the CPU 212 has the
-// clock. TODW takes the bytes as they are, without checking them.
+// TODR and TODW (TODRX and TODWX are the same instructions): the CPU clock to and from the PLC's
+// time buffer, eight bytes from the operand on, each field as two BCD digits: year, month, day,
+// hour, minute, second, a reserved byte (00) and the day of the week from 1 (Sunday) to 7
+// (Saturday). Every CPU but the CPU 212 has the clock. TODW takes the bytes as they are, without
+// checking them, and leaves the clock's seventh field alone.
 
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/Families.h"
@@ -14,6 +16,12 @@
 namespace quarel::engine {
 
 namespace {
+
+// The buffer's bytes past the time: byte 6 is reserved; byte 7 counts the days of the week from
+// 1, where the clock's field 7 counts them from 0 (Sunday), as the clock dialog and the TD 200
+// show it.
+constexpr int ReservedByte = 6;
+constexpr int WeekdayByte = 7;
 
 struct ClockArgs {
     OperandSequence Bytes; // the first of the eight
@@ -29,8 +37,10 @@ void RunRead(Plc& plc, Step& step)
     step.Args<ClockArgs>().Bytes.Run(s, v);
     const int b = s.FirstOperandNumber;
     OperandStore store(s);
-    for (int k = 0; k < s.CpuClock.Size; ++k)
+    for (int k = 0; k < ReservedByte; ++k)
         store.StoreByte(b + k, IntToBcd(s.CpuClock.Get(k)));
+    store.StoreByte(b + ReservedByte, 0);
+    store.StoreByte(b + WeekdayByte, IntToBcd(s.CpuClock.Get(WeekdayByte) + 1));
 }
 
 void RunWrite(Plc& plc, Step& step)
@@ -45,8 +55,9 @@ void RunWrite(Plc& plc, Step& step)
     OperandReader reader(s);
     const int b = s.FirstOperandNumber;
     s.CpuClock.Set(0, BcdToInt(first));
-    for (int k = 1; k < s.CpuClock.Size; ++k)
+    for (int k = 1; k < ReservedByte; ++k)
         s.CpuClock.Set(k, BcdToInt(reader.ReadByteAt(a.Run, b + k)));
+    s.CpuClock.Set(WeekdayByte, BcdToInt(reader.ReadByteAt(a.Run, b + WeekdayByte)) - 1);
 }
 
 } // namespace

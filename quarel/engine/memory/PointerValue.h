@@ -1,6 +1,7 @@
 #pragma once
 // The 32-bit pointer: area code in bits 24..27, byte offset in bits 0..23 (twice the number
-// for timers and counters).
+// for timers and counters). The analog areas are words: a pointer into them is followed as a
+// word (OperandReader).
 
 #include "quarel/engine/memory/Location.h"
 
@@ -14,6 +15,9 @@ public:
     static constexpr int CodeQ = 1;
     static constexpr int CodeM = 2;
     static constexpr int CodeS = 3;
+    static constexpr int CodeSM = 5;
+    static constexpr int CodeAI = 6;
+    static constexpr int CodeAQ = 7;
     static constexpr int CodeV = 8;
     static constexpr int CodeT = 9;
     static constexpr int CodeC = 10;
@@ -30,25 +34,21 @@ public:
     static Location FollowPointer(std::uint32_t pointer)
     {
         const int offset = Offset(pointer);
-        switch (AreaCode(pointer)) {
-        case CodeI:
-            return Location::Cells(Area::I, offset, false);
-        case CodeQ:
-            return Location::Cells(Area::Q, offset, false);
-        case CodeM:
-            return Location::Cells(Area::M, offset, false);
-        case CodeS:
-            return Location::Cells(Area::S, offset, false);
-        case CodeV:
-            return Location::Cells(Area::V, offset, false);
-        case CodeT:
+        const int code = AreaCode(pointer);
+        if (code <= CodeV && code != CodeNone)
+            return Location::Cells(CellAreas[code], offset, false);
+        if (code == CodeT)
             return Location::OfTimer(offset / 2, false);
-        case CodeC:
+        if (code == CodeC)
             return Location::OfCounter(offset / 2, false);
-        default:
-            return { LocationKind::PointerItself, Area::V, 0, pointer, false };
-        }
+        return { LocationKind::PointerItself, Area::V, 0, pointer, false };
     }
+
+private:
+    static constexpr int CodeNone = 4;
+    // The cells each code up to V leads into (code 4 leads into none).
+    static constexpr Area CellAreas[]
+        = { Area::I, Area::Q, Area::M, Area::S, Area::V, Area::SM, Area::AIW, Area::AQW, Area::V };
 };
 
 } // namespace quarel::engine

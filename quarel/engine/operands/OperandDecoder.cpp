@@ -183,6 +183,14 @@ OperandDecoder::AddressOperand OperandDecoder::Address(LineView line, int p)
                 address.NumberColumn = p + 3;
             }
         }
+    } else if (letter == 'S' && line[p + 2] == 'M' && line[p + 3] == 'B') {
+        code = PointerValue::CodeSM;
+        named = Area::SM;
+        address.NumberColumn = p + 4;
+    } else if (letter == 'A' && (line[p + 2] == 'I' || line[p + 2] == 'Q') && line[p + 3] == 'W') {
+        code = line[p + 2] == 'I' ? PointerValue::CodeAI : PointerValue::CodeAQ;
+        named = line[p + 2] == 'I' ? Area::AIW : Area::AQW;
+        address.NumberColumn = p + 4;
     } else if (letter == 'T') {
         code = PointerValue::CodeT;
     } else if (letter == 'C') {
@@ -336,9 +344,9 @@ DecodedOperand OperandDecoder::Second(LineView line, int c, int width)
             column = c + 1;
             const int n = Scanner::ScanByteNumber(line, column);
             where = l1 == 'T' ? Location::OfTimer(n) : Location::OfCounter(n);
-        } else if (width == 2 && l1 == 'A' && l2 == 'Q' && line[c + 2] == 'W') {
+        } else if (width == 2 && l1 == 'A' && (l2 == 'Q' || l2 == 'I') && line[c + 2] == 'W') {
             column = c + 3;
-            where = Location::Cells(Area::AQW, Scanner::ScanByteNumber(line, column));
+            where = Location::Cells(l2 == 'Q' ? Area::AQW : Area::AIW, Scanner::ScanByteNumber(line, column));
         }
         const int n = where.Kind == LocationKind::None ? 0 : where.Index;
         SetMemory(d, where);
@@ -404,8 +412,9 @@ DecodedOperand Real(LineView line, bool first, int p)
             text[length++] = ch;
         }
         text[length] = '\0';
-        if (point) {
-            // A number with a point is a constant, even after memory letters.
+        if (point || (!memory && IsDecimalStart(l1) && !IsBinaryConstant(line, p))) {
+            // A number with a point is a constant, even after memory letters; a whole number
+            // reads as the real of its value.
             d.From = Source::Constant;
             d.RealValue = OperandDecoder::Atof(text);
         } else if (memory) {

@@ -28,9 +28,9 @@ public:
     static int ThirdColumn(LineView line);
     static DecodedRun Run(LineView line, int width);
 
-    // An address at column p (&VB100, &T37): the pointer it makes, 0 for a form that makes none;
-    // Fault when it names what cannot exist (the parameter error). Number is the number written
-    // after the letters, at NumberColumn.
+    // An address at column p (&VB100, &SMB0, &AIW0, &T37): the pointer it makes, 0 for a form
+    // that makes none; Fault when it names what cannot exist (the parameter error). Number is the
+    // number written after the letters, at NumberColumn.
     struct AddressOperand {
         std::uint32_t Value = 0;
         bool Fault = false;

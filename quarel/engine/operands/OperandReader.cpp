@@ -27,6 +27,10 @@ std::optional<std::uint32_t> OperandReader::ValueAt(const PlcState& s, const Loc
         }
         if (!MemoryImage::Holds(where.Where, where.Index))
             break;
+        // An analog word is read as a word only (a pointer into it read as a byte or double
+        // word reads nothing).
+        if (width != 2 && (where.Where == Area::AIW || where.Where == Area::AQW))
+            break;
         return static_cast<std::uint32_t>(s.Memory.Cell(where.Where, where.Index));
     case LocationKind::Timer:
         if (!TimerTable::Holds(where.Index))

@@ -13,12 +13,18 @@ void ClearLogicStack(Plc& plc, Step&)
     plc.State.LogicStack.fill(0);
 }
 
+// What a line runs whose instruction finds no operand where it reads one.
+void RaiseParameterError(Plc& plc, Step&)
+{
+    plc.State.Flags.ParameterErrorFlag = 1;
+}
+
 } // namespace
 
 InstructionDispatch::InstructionDispatch(Plc& plc, std::span<const ChainPlace> chain)
     : plc_(plc)
     , s_(plc.State)
-    , decoded_(plc.State, chain, &ClearLogicStack)
+    , decoded_(plc.State, chain, &ClearLogicStack, &RaiseParameterError)
 {
 }
 

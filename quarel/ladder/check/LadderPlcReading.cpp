@@ -1,6 +1,7 @@
 #include "quarel/ladder/check/LadderPlcReading.h"
 
 #include "quarel/engine/decode/DecodedProgram.h"
+#include "quarel/engine/decode/InstructionChain.h"
 #include "quarel/engine/instructions/CompareForm.h"
 #include "quarel/engine/instructions/ContactForm.h"
 #include "quarel/ladder/text/LadderCall.h"
@@ -165,8 +166,9 @@ private:
 
     void RunLogic(int h, LineView line, bool drives)
     {
-        // A line the PLC does not recognise stops it there.
-        if (LadderClassifier::IsUnrecognised(line))
+        // A line the PLC does not recognise, or whose operand does not stand where it is read,
+        // stops it there.
+        if (LadderClassifier::IsUnrecognised(line) || engine::InstructionChain::LacksOperand(line))
             Showable = false;
         if (line[0] == ' ' || line.StartsWith("//"))
             return;

@@ -51,7 +51,6 @@ TEST_F(CompareContactsTest, WidthsRelationsFormsAndCpus)
         { 224, "LDR= VD0, 1.00000001", { 0x3F, 0x80, 0, 0 }, 0, 1 },
         // No relation: the load has pushed a copy of the top, AND and OR leave it.
         { 224, "LDW? VW0, VW2", {}, 1, 1 },
-        { 224, "LDB=", {}, 0, 1 }, // no operands: both read 0, and 0 = 0
         { 224, "AW! VW0, VW2", {}, 0, 0 },
         { 224, "OD>x VD0, VD4", {}, 0, 0 },
     };
@@ -126,6 +125,9 @@ TEST_F(CompareContactsTest, ACompareHoldsNowAsTheScanComparesIt)
         { "LDB> VB3, VB2", false },
         { "LDR> VD8, 2.4", true },
         { "LDR> VD8, 2.5", false },
+        { "LDR> VD8, 3", false }, // a whole number is the real of its value
+        { "LDR< VD8, +3", true },
+        { "LDW< VW10, AIW0", true }, // 0 < 5
         { "LDW? VW0, VW2", std::nullopt },
         { "LD I0.0", std::nullopt },
     };
@@ -133,6 +135,7 @@ TEST_F(CompareContactsTest, ACompareHoldsNowAsTheScanComparesIt)
         s.Memory.Clear(Area::V, 0, 200);
         s.Memory.SplitDword(Area::V, 0, 500000);
         s.Memory.SplitDword(Area::V, 8, RealToBits(2.5));
+        s.Memory.SetCell(Area::AIW, 0, 5);
         Exec({ "MOVD &VB0, VD100" });
         Load({ c.Line });
         s.OperandLetter1 = '?';

@@ -165,6 +165,101 @@ TEST_F(DispatchTest, ErrorBoxesQuoteTheLineAndStopThePlc)
     }
 }
 
+// A line the PLC does not recognise stops it wherever it stands, first in its network too (after
+// the header and its title lines), in either way of running a line. Lines of blanks, comments and
+// frame lines are passed over there as titles.
+TEST_F(DispatchTest, ALineThePlcDoesNotRecogniseStopsItWhereverItStands)
+{
+    const struct {
+        std::string Line;
+        bool Stops;
+    } cases[] = {
+        { "ld     i0.0", true }, // a program typed in lower case
+        { "Q0.3", true }, // a file's line whose mnemonic was deleted, its blanks gone
+        { "      Q0.3", true }, // the same as a paste keeps it
+        { "LSCR   S0.1", true }, { "     ", false }, { "   // indented", false }, { "TITLE=x", false },
+        { "", true }, // an empty row is no instruction either
+    };
+    for (const bool simple : { true, false }) {
+        plc.Dispatch.Decoded().AllowSimpleLines(simple);
+        for (const auto& c : cases) {
+            for (const bool mid : { false, true }) {
+                SCOPED_TRACE(c.Line + (mid ? " in the middle" : " first") + (simple ? "" : ", decoded"));
+                host.Boxes.clear();
+                const std::vector<std::string> opening { "NETWORK 2", "// title" };
+                const std::vector<std::string> middle { "LD     SM0.0", "=      Q0.1" };
+                std::vector<std::string> rows { "NETWORK 1", "LD     SM0.0", "=      Q0.0" };
+                rows.insert(rows.end(), opening.begin(), opening.end());
+                if (mid)
+                    rows.insert(rows.end(), middle.begin(), middle.end());
+                rows.push_back(c.Line);
+                rows.insert(rows.end(), { "LD     SM0.0", "=      Q0.2", "END_ORGANIZATION_BLOCK" });
+                LoadRaw(rows);
+                plc.Run.GoRun();
+                plc.OnTimer();
+                if (c.Stops) {
+                    EXPECT_EQ(BoxTexts(),
+                        std::vector<std::string> { ErrorMessages::Format(LineError::Unrecognised, c.Line) });
+                    EXPECT_EQ(s.PlcRunFlag, 0);
+                    EXPECT_EQ(Q(0, 2), 0);
+                } else {
+                    EXPECT_TRUE(host.Boxes.empty());
+                    EXPECT_EQ(s.PlcRunFlag, 1);
+                    EXPECT_EQ(Q(0, 2), 1);
+                }
+            }
+        }
+    }
+}
+
+// An instruction whose operand does not stand at column 7, where it is read (the operand before
+// its column, or none), stops the PLC with the parameter error and does nothing.
+TEST_F(DispatchTest, AnInstructionThatFindsNoOperandWhereItReadsOneStopsThePlc)
+{
+    const struct {
+        std::string Line;
+        bool Stops;
+    } cases[] = {
+        { "=  Q0.0", true },
+        { "=      ", true },
+        { "LDB=", true },
+        { "LD I0.0", true },
+        { "A   I0.0", true },
+        { "LDW= VW0, +5", true },
+        { "MOVW VW0, VW2", true }, // read from column 7 it would move 0 into VW2
+        { "TON T37, +10", true },
+        { "CALL SBR0", true },
+        { "=      Q0.0", false },
+        { "LDW=   VW0, +5", false },
+        { "NOT", false },
+        { "NOP", false },
+        { "LPS", false },
+        { "EU", false },
+    };
+    for (const bool simple : { true, false }) {
+        plc.Dispatch.Decoded().AllowSimpleLines(simple);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Line + (simple ? "" : ", decoded"));
+            host.Boxes.clear();
+            s.Memory.SplitWord(Area::V, 2, 0x1234);
+            LoadRaw({ "NETWORK 1", "LD     SM0.0", "LPS", c.Line, "LPP", "=      Q0.1",
+                "END_ORGANIZATION_BLOCK" });
+            plc.Run.GoRun();
+            plc.OnTimer();
+            if (c.Stops) {
+                EXPECT_EQ(BoxTexts(),
+                    std::vector<std::string> { ErrorMessages::Format(LineError::Parameter, c.Line) });
+                EXPECT_EQ(s.PlcRunFlag, 0);
+                EXPECT_EQ(Q(0, 1), 0);
+            } else {
+                EXPECT_TRUE(host.Boxes.empty());
+                EXPECT_EQ(Q(0, 1), 1);
+            }
+            EXPECT_EQ(s.Memory.AssembleWord(Area::V, 2), 0x1234u);
+        }
+    }
+}
+
 // The README tells a student which of the S7-200's instructions the PLC leaves out, before the
 // student writes a program with them: each one stops the PLC as unrecognised.
 TEST_F(DispatchTest, TheInstructionsTheReadmeSaysAreLeftOutStopThePlcAsUnrecognised)

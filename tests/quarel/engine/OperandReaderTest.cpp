@@ -119,6 +119,38 @@ TEST_F(OperandReaderTest, ReadsEveryFormAndLeavesItsTraces)
         { "MOVD   &C5, VD0", { Reader::D1 }, { 0x0A00000A }, 5, Keep, 12 },
         { "MOVD   &T37, VD0", { Reader::D1 }, { 0x0900004A }, 37, Keep, 13 },
         { "MOVD   &IB3, VD0", { Reader::D1 }, { 3 }, 3, Keep, 13 },
+        // Addresses of the special memory and the analog words, and where they lead.
+        { "MOVD   &SMB28, VD0", { Reader::D1 }, { 0x0500001C }, 28, Keep, 15 },
+        { "MOVD   &AIW0, AC1", { Reader::D1 }, { 0x06000000 }, 0, Keep, 14 },
+        { "MOVD   &AQW34, AC1", { Reader::D1 }, { 0x07000022 }, 34, Keep, 15 },
+        { "MOVD   &AIW36, AC1", { Reader::D1 }, { 0 }, Keep, Keep, Keep, Keep, 1 },
+        { "MOVD   &SMB195, AC1", { Reader::D1 }, { 0 }, Keep, Keep, Keep, Keep, 1 },
+        { "MOVW   *AC1, VW0", { Reader::W1 }, { 0xFFFB }, Keep, Keep, Keep, Keep, 0,
+            [](PlcState& s) {
+                s.Memory.SetCell(Area::AC, 1, 0x06000002);
+                s.Memory.SetCell(Area::AIW, 2, -5);
+            } },
+        { "MOVW   VW0, *VD4", { Reader::W1, Reader::W2 }, { 0, 1200 }, Keep, Keep, Keep, Keep, 0,
+            [](PlcState& s) {
+                SetDword(s, Area::V, 4, 0x07000004u);
+                s.Memory.SetCell(Area::AQW, 4, 1200);
+            } },
+        // An analog word is a word: a pointer into it read as a byte or double word reads 0.
+        { "MOVB   *AC1, VB0", { Reader::B1 }, { 0 }, Keep, Keep, Keep, Keep, 0,
+            [](PlcState& s) {
+                s.Memory.SetCell(Area::AC, 1, 0x06000002);
+                s.Memory.SetCell(Area::AIW, 2, 77);
+            } },
+        { "MOVD   *AC1, VD0", { Reader::D1 }, { 0 }, Keep, Keep, Keep, Keep, 0,
+            [](PlcState& s) {
+                s.Memory.SetCell(Area::AC, 1, 0x07000002);
+                s.Memory.SetCell(Area::AQW, 2, 77);
+            } },
+        { "MOVD   *AC1, VD0", { Reader::D1 }, { 0x01020304 }, Keep, Keep, Keep, Keep, 0,
+            [](PlcState& s) {
+                s.Memory.SetCell(Area::AC, 1, 0x0500000A);
+                SetDword(s, Area::SM, 10, 0x01020304u);
+            } },
         // Binary constants hold as many digits as their width has bits, as hexadecimal ones two a
         // byte: one digit more names nothing and reads 0, as a ninth hexadecimal digit does.
         { "MOVB   2#11111111, VB0", { Reader::B1 }, { 255 }, 0, Keep, 19 },
@@ -138,6 +170,13 @@ TEST_F(OperandReaderTest, ReadsEveryFormAndLeavesItsTraces)
         { "MOVW   VW0, -5", { Reader::W1, Reader::W2 }, { 0, 65531 }, 0, -5, 12, 16 },
         { "MOVD   VD0, -5", { Reader::D1, Reader::D2 }, { 0, -5 }, 0, -5, 12 },
         { "MOVW   VW0, +5", { Reader::W1, Reader::W2 }, { 0, 5 }, 0, 5, 12, 16 },
+        // An analog input word is a second operand as the first.
+        { "LDW<   VW10, AIW4", { Reader::W1, Reader::W2 }, { 3, 5 }, 10, 4, 13, 19, 0,
+            [](PlcState& s) {
+                s.Memory.SplitWord(Area::V, 10, 3);
+                s.Memory.SetCell(Area::AIW, 4, 5);
+            } },
+        { "LDW<   VW10, AIW40", { Reader::W1, Reader::W2 }, { 0, 0 }, 10, 40, Keep, Keep, 1 },
         // A constant second operand keeps the first number and makes the second 0.
         { "MOVB   VB3, 16#05", { Reader::B1, Reader::B2 }, { 0, 5 }, 3, 0, 12 },
         { "MOVW   VW3, 2#101", { Reader::W1, Reader::W2 }, { 0, 5 }, 3, 0, 12 },
@@ -151,7 +190,12 @@ TEST_F(OperandReaderTest, ReadsEveryFormAndLeavesItsTraces)
         { "MOVR   -2.5E+1, VD0", { Reader::R1 }, { -25.0 }, Keep, Keep, 16 },
         { "MOVR   VD0, VD4", { Reader::R1 }, { 1.5 }, 0, Keep, 12, Keep, 0,
             [](PlcState& s) { SetDword(s, Area::V, 0, 0x3FC00000u); } },
-        { "MOVR   5, VD4", { Reader::R1 }, { 0.0 }, Keep, Keep, 10 },
+        // A whole number reads as the real of its value, first or second.
+        { "MOVR   5, VD4", { Reader::R1 }, { 5.0 }, Keep, Keep, 10 },
+        { "+R     -3, VD4", { Reader::R1 }, { -3.0 }, Keep, Keep, 11 },
+        { "LDR>   VD14, 6", { Reader::R1, Reader::R2 }, { 5.0, 6.0 }, 14, Keep, 13, Keep, 0,
+            [](PlcState& s) { SetDword(s, Area::V, 14, 0x40A00000u); } },
+        { "LDR<   VD14, +2 // two", { Reader::R1, Reader::R2 }, { 0.0, 2.0 } },
         { "MOVR   16#3FC00000, VD4", { Reader::R1 }, { 1.5 }, 0, Keep, 20 },
         { "MOVR   VD0, AC2", { Reader::R1, Reader::R2 }, { 0.0, 2.5 }, 0, 2, Keep, Keep, 0,
             [](PlcState& s) { s.Memory.SetCell(Area::AC, 2, static_cast<int>(0x40200000)); } },
@@ -240,6 +284,68 @@ TEST_F(OperandReaderTest, ReadsEveryFormAndLeavesItsTraces)
             EXPECT_EQ(st.ThirdOperandColumn, c.ThirdColumn);
         }
         EXPECT_EQ(st.Flags.ParameterErrorFlag, c.ParameterError);
+    }
+}
+
+// AIW0 = 5, AIW2..AIW6 = 7, 9, 11, VW10 = 3 and VW12 = 5 in every program: each line that reads a
+// word reads the analog input word, and a pointer made from an address leads to it.
+TEST_F(OperandReaderTest, AnAnalogInputWordIsReadWhereverAWordIs)
+{
+    const struct {
+        const char* What;
+        std::vector<std::string> Lines;
+        std::vector<std::pair<int, int>> Words; // VW n and the value it holds after one scan
+        int Q00 = -1; // Q0.0 after the scan, when asked
+        std::function<void(const PlcState&)> Check = nullptr;
+    } cases[] = {
+        { "a compare's second operand", { "LDW< VW10, AIW0", "= Q0.0" }, {}, 1 },
+        { "LDW=", { "LDW= VW12, AIW0", "= Q0.0" }, {}, 1 },
+        { "AW=", { "LD SM0.0", "AW= VW12, AIW0", "= Q0.0" }, {}, 1 },
+        { "OW=", { "LDN SM0.0", "OW= VW12, AIW0", "= Q0.0" }, {}, 1 },
+        { "FOR's FINAL", { "LD SM0.0", "FOR VW20, +1, AIW0", "INCW VW0", "NEXT" }, { { 0, 5 } } },
+        { "FOR's INIT", { "LD SM0.0", "FOR VW20, AIW0, +8", "INCW VW0", "NEXT" }, { { 0, 4 } } },
+        { "a timer's PT", { "LD SM0.0", "TON T32, AIW0" }, {}, -1,
+            [](const PlcState& s) { EXPECT_EQ(s.Timers.Get(32).Preset, 5); } },
+        { "a counter's PV", { "LD SM0.0", "LD SM0.0", "CTU C5, AIW0" }, {}, -1,
+            [](const PlcState& s) { EXPECT_EQ(s.Counters.Get(5).Preset, 5); } },
+        { "FND's pattern",
+            { "LD SM0.0", "MOVW +3, VW802", "MOVW +9, VW804", "MOVW +5, VW806", "MOVW +5, VW808",
+                "MOVW +0, VW30", "FND= VW800, AIW0, VW30" },
+            { { 30, 1 } } },
+        { "the mean of four analog inputs through a pointer",
+            { "LD SM0.0", "MOVD &AIW0, AC1", "MOVW +0, VW40", "FOR VW20, +1, +4", "+I *AC1, VW40",
+                "+D +2, AC1", "NEXT", "MOVW VW40, VW42", "/I +4, VW42" },
+            { { 40, 32 }, { 42, 8 } } },
+        { "an analog output word through a pointer", { "LD SM0.0", "MOVD &AQW2, AC1", "MOVW +1200, *AC1" },
+            {}, -1, [](const PlcState& s) { EXPECT_EQ(s.Memory.Cell(Area::AQW, 2), 1200); } },
+        { "special memory through a pointer", { "LD SM0.0", "MOVD &SMB110, AC1", "MOVB *AC1, VB60" },
+            { { 60, 0x4000 } } },
+    };
+    SetCpu(224);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        host.Boxes.clear();
+        std::vector<std::string> rows;
+        for (const std::string& line : c.Lines)
+            rows.push_back(Row(line));
+        LoadRaw(rows);
+        s.Memory.Clear(Area::V, 0, CellCount(Area::V));
+        s.Memory.SplitWord(Area::V, 10, 3);
+        s.Memory.SplitWord(Area::V, 12, 5);
+        const int inputs[] = { 5, 7, 9, 11 };
+        for (int k = 0; k < 4; ++k)
+            s.Memory.SetCell(Area::AIW, 2 * k, inputs[k]);
+        s.Memory.SetCell(Area::SM, 110, 0x40);
+        plc.Run.GoRun();
+        plc.OnTimer();
+        for (const auto& [n, value] : c.Words)
+            EXPECT_EQ(static_cast<int>(s.Memory.AssembleWord(Area::V, n)), value) << "VW" << n;
+        if (c.Q00 >= 0) {
+            EXPECT_EQ(Q(0, 0), c.Q00);
+        }
+        if (c.Check)
+            c.Check(s);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string> {});
     }
 }
 

@@ -66,6 +66,11 @@ TEST(OperandStore, WritesWhereTheLastOperandWasResolved)
             } },
         { "MOVW   VW0, *VD8", 2, 0x4321, [](PlcState& s) { s.Memory.SplitDword(Area::V, 8, 0x0900004Au); },
             [](PlcState& s) { EXPECT_EQ(s.Timers.Get(37).Current, 0x4321); } },
+        // Through pointers into the analog output words (as words) and the special memory.
+        { "MOVW   VW0, *AC1", 2, 1200, [](PlcState& s) { s.Memory.SetCell(Area::AC, 1, 0x07000002); },
+            [](PlcState& s) { EXPECT_EQ(s.Memory.Cell(Area::AQW, 2), 1200); } },
+        { "MOVD   VD0, *AC1", 4, 0x01020304, [](PlcState& s) { s.Memory.SetCell(Area::AC, 1, 0x05000040); },
+            [](PlcState& s) { EXPECT_EQ(s.Memory.AssembleDword(Area::SM, 64), 0x01020304u); } },
         { "MOVR   VD0, VD100", 8, 1.5, nullptr,
             [](PlcState& s) {
                 const int bytes[] = { 0x3F, 0xC0, 0, 0 };
@@ -90,6 +95,8 @@ TEST(OperandStore, WritesWhereTheLastOperandWasResolved)
         { "MOVW   VW0, *VD8", 2, 7, [](PlcState& s) { s.Memory.SplitDword(Area::V, 8, 0x04000000u); },
             nullptr },
         { "MOVW   VW0, AIW0", 2, 7, nullptr, nullptr },
+        { "MOVW   VW0, *AC1", 2, 7, [](PlcState& s) { s.Memory.SetCell(Area::AC, 1, 0x06000002); }, nullptr },
+        { "MOVB   VB0, *AC1", 1, 7, [](PlcState& s) { s.Memory.SetCell(Area::AC, 1, 0x07000002); }, nullptr },
         { "MOVD   VD0, HC0", 4, 7, nullptr, nullptr },
         // Outside an area: a direct destination raises the parameter error, a pointer or a run is silent.
         { "MOVW   VW0, VW10239", 2, 7, nullptr, nullptr, 1 },

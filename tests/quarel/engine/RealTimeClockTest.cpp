@@ -38,11 +38,31 @@ protected:
 TEST_F(RealTimeClockTest, ReadWritesEveryFieldAsBcd)
 {
     Run({ "LD SM0.0", "TODR VB0", "TODRX VB8" });
-    const std::vector<int> want { 0x26, 0x12, 0x10, 0x14, 0x05, 0x09, 0x09, 0x04 };
+    // Byte 6 is reserved; Thursday is day 5 of the week.
+    const std::vector<int> want { 0x26, 0x12, 0x10, 0x14, 0x05, 0x09, 0x00, 0x05 };
     EXPECT_EQ(Bytes(0), want);
     EXPECT_EQ(Bytes(8), want);
     EXPECT_EQ(host.Panes[3], "14:05:09");
     EXPECT_TRUE(host.Boxes.empty());
+}
+
+// The days of the week count from 1 (Sunday) to 7 (Saturday): a bell for the working days rings
+// Monday to Friday.
+TEST_F(RealTimeClockTest, TheWeekdayCountsFromSundayAsOne)
+{
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        SCOPED_TRACE(weekday);
+        s.CpuClock.Set(7, weekday); // as the PC's "%w" gives it
+        Run({ "LD SM0.0", "TODR VB200", "LDB>= VB207, 16#02", "AB<= VB207, 16#06", "= Q0.0" });
+        EXPECT_EQ(s.Memory.Cell(Area::V, 207), weekday + 1);
+        EXPECT_EQ(s.Memory.Cell(Area::V, 206), 0);
+        EXPECT_EQ(Q(0, 0), weekday >= 1 && weekday <= 5 ? 1 : 0);
+    }
+    // TODW takes the day as the buffer gives it: the clock's weekday is the one the clock dialog
+    // and the TD 200 show, from 0 (Sunday).
+    s.Memory.SetCell(Area::V, 7, 0x03);
+    Run({ "LD SM0.1", "TODW VB0" });
+    EXPECT_EQ(s.CpuClock.Get(7), 2);
 }
 
 TEST_F(RealTimeClockTest, AWrittenTimeLastsOneTickAndTheDateStays)
@@ -52,9 +72,10 @@ TEST_F(RealTimeClockTest, AWrittenTimeLastsOneTickAndTheDateStays)
     for (int k = 0; k < 8; ++k)
         s.Memory.SetCell(Area::V, k, written[k]);
     Run({ "LD SM0.1", "TODWX VB0", "LD SM0.0", "TODR VB10" });
-    EXPECT_EQ(Bytes(10), std::vector<int>(std::begin(written), std::end(written)));
+    // The reserved byte reads 00; the day of the week is kept as given.
+    EXPECT_EQ(Bytes(10), (std::vector<int> { 0x99, 0x13, 0x45, 0x23, 0x59, 0x58, 0x00, 0x09 }));
     Ticks(1);
-    EXPECT_EQ(Bytes(10), (std::vector<int> { 0x99, 0x13, 0x45, 0x14, 0x05, 0x09, 0x07, 0x09 }));
+    EXPECT_EQ(Bytes(10), (std::vector<int> { 0x99, 0x13, 0x45, 0x14, 0x05, 0x09, 0x00, 0x09 }));
     EXPECT_EQ(host.Panes[3], "14:05:09");
 }
 

@@ -97,6 +97,8 @@ TEST_F(SubroutineCallTest, ParametersAreLaidOutInLFromL0)
         { { "P:DWORD;", "Q:DINT;", "B:BYTE;" }, "&VB100, &T37, VB5",
             [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
             { 0x08, 0x00, 0x00, 0x64, 0x09, 0x00, 0x00, 0x4A, 0x77 } },
+        { { "A:DWORD;", "Q:DWORD;", "S:DWORD;" }, "&AIW0, &AQW2, &SMB28", [](PlcState&) {},
+            { 0x06, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x02, 0x05, 0x00, 0x00, 0x1C } },
         // A type that is not passed takes no L space.
         { { "T:STRING;", "B:BYTE;" }, "VB5, VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
             { 0x77, 0x00 } },
@@ -379,7 +381,8 @@ TEST_F(SubroutineCallTest, AConstantActualReadsAsAnInstructionReadsIt)
         { "BYTE", "MOVB", "16#123", 0 },
         { "REAL", "MOVR", "-2.5", 0xC0200000u },
         { "REAL", "MOVR", "16#3FC00000", 0x3FC00000u },
-        { "REAL", "MOVR", "5", 0 },
+        { "REAL", "MOVR", "5", 0x40A00000u },
+        { "REAL", "MOVR", "-2", 0xC0000000u },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Type) + " " + c.Constant);

@@ -35,5 +35,35 @@ TEST_F(LadderBareOperandTest, ATabAfterTheOperandLeavesTheNetworkDrawn)
     EXPECT_TRUE(rungs[0].Drawn);
 }
 
+// A line the PLC stops on first in its network (after its title lines) is refused as it is
+// elsewhere: a program typed in lower case, an operand without its mnemonic.
+TEST_F(LadderBareOperandTest, ANetworkOpeningWithALineThePlcDoesNotRecogniseIsRefused)
+{
+    for (std::string_view first : { "ld     i0.0", "Q0.3", "      Q0.3" }) {
+        SCOPED_TRACE(first);
+        LoadRaw({ "NETWORK 1", "// title", first, "LD     I0.3", "=      Q0.3", "NETWORK 2", "LD     I0.1",
+            "=      Q0.1" });
+        Paint();
+        ASSERT_EQ(rungs.size(), 2u);
+        EXPECT_FALSE(rungs[0].Drawn);
+        EXPECT_TRUE(rungs[1].Drawn);
+    }
+}
+
+// An instruction whose operand does not stand where the PLC reads it stops the PLC there: its
+// network is refused rather than drawn with an element that names nothing.
+TEST_F(LadderBareOperandTest, ANetworkWithAnInstructionMissingItsOperandIsRefused)
+{
+    for (std::string_view line : { "=  Q0.0", "=      ", "AN I0.1" }) {
+        SCOPED_TRACE(line);
+        LoadRaw({ "NETWORK 1", "LD     I0.0", "O      Q0.0", line, "=      Q0.2", "NETWORK 2", "LD     I0.1",
+            "=      Q0.1" });
+        Paint();
+        ASSERT_EQ(rungs.size(), 2u);
+        EXPECT_FALSE(rungs[0].Drawn);
+        EXPECT_TRUE(rungs[1].Drawn);
+    }
+}
+
 } // namespace
 } // namespace laddertest
