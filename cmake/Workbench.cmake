@@ -134,6 +134,12 @@ function(wb_s7_peer target)
   get_property(tried GLOBAL PROPERTY WB_S7PEER_TRIED)
   set_property(GLOBAL PROPERTY WB_S7PEER_TRIED TRUE)
   if(tried)
+  elseif(NOT WB_S7_PEER)
+    # The tests that need it say why it is missing, from this log.
+    if(NOT EXISTS ${peer_module})
+      file(WRITE ${peer_dir}/npm-install.log
+           "The S7 test peer was not fetched: this build was configured with -DWB_S7_PEER=OFF.\n")
+    endif()
   elseif(WB_NODE AND WB_NPM AND NOT EXISTS ${peer_module})
     message(STATUS "Building the S7 test peer (node-snap7) in ${peer_dir}")
     get_filename_component(node_bin ${WB_NODE} DIRECTORY)

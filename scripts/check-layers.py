@@ -20,7 +20,8 @@ one in angle brackets from the root. Two rules hold between folders:
 Each include that breaks a rule is named with its file, its line, the include as written and the
 rule.
 
-    scripts/check-layers.py                 checks the whole tree
+    scripts/check-layers.py                 checks the whole tree it stands in, from any folder;
+                                            fails where README.md states no layers
     scripts/check-layers.py platform        checks, then lists platform/'s folders by layer
 """
 
@@ -39,13 +40,15 @@ TOP = ""  # the order of the top-level folders
 Include = collections.namedtuple("Include", "source line written target")
 
 
-def git_root():
-    """The checkout's top folder, or None where there is no git or no checkout."""
+def is_checkout(root):
+    """Whether the folder is the top of a git checkout of its own. A copy unpacked inside another
+    repository is not: git would list that repository's files, not the copy's."""
     try:
-        done = subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True)
+        done = subprocess.run(["git", "-C", root, "rev-parse", "--show-toplevel"],
+                              capture_output=True, text=True)
     except FileNotFoundError:
-        return None
-    return done.stdout.strip() if done.returncode == 0 else None
+        return False
+    return done.returncode == 0 and os.path.realpath(done.stdout.strip()) == os.path.realpath(root)
 
 
 def walked_files(root):
@@ -431,13 +434,16 @@ def layers(graph, under):
 
 
 def main():
-    # A checkout is read as git lists it; a copied folder (a bare machine may have no git) is
-    # the tree this script stands in.
-    checkout = git_root()
-    root = checkout or os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    files = tree_files(root, bool(checkout))
+    # The tree this script stands in, wherever it runs from: as git lists it in a checkout, walked
+    # in a copy (a bare machine may have no git, and a copy may lie inside another repository).
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    files = tree_files(root, is_checkout(root))
     edges = list(includes(root, files))
     orders = stated_orders(root)
+    if not orders:
+        # Nothing to check against: a README.md without its Layout, or the wrong tree.
+        print(f"{os.path.join(root, 'README.md')} states no folder in layers, lowest first: nothing was checked")
+        return 1
     broken = 0
 
     for mistake in order_mistakes(orders, files):

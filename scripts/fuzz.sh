@@ -33,7 +33,7 @@ build="$root/build/fuzz"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang-14 \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DWB_BUILD_FUZZ=ON -DWB_SANITIZE=OFF -DWB_BUILD_TESTS=OFF -DWB_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_COMPILER=clang++-14 -DWB_BUILD_FUZZ=ON -DWB_SANITIZE=OFF -DWB_BUILD_TESTS=OFF -DWB_BUILD_BENCH=OFF -DWB_S7_PEER=OFF \
     "${launcher[@]}" >/dev/null
 targets=()
 for folder in "${folders[@]}"; do

@@ -7,10 +7,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # before anything is installed or built. xdpyinfo (x11-utils) asks the display; on a bare
 # machine it comes with the packages, so a display named but not answering is found then.
 no_display() {
+    local xvfb='X server (Xvfb, for one that nobody sees: "Xvfb :1 &" then "DISPLAY=:1 ./scripts/run.sh").'
+    if ! command -v Xvfb >/dev/null; then
+        # Xvfb comes with the packages that run.sh installs only once it has a display.
+        xvfb='X server. For one that nobody sees, Xvfb is not installed here yet: "./scripts/install-deps.sh"
+installs it with the rest of what run.sh needs; then "Xvfb :1 &" and "DISPLAY=:1 ./scripts/run.sh".'
+    fi
     cat >&2 <<TEXT
 run.sh: $1, and Quarel and Morvane need one to show their windows.
 Run run.sh in a terminal of a desktop session, over "ssh -X", or with DISPLAY naming a running
-X server (Xvfb, for one that nobody sees: "Xvfb :1 &" then "DISPLAY=:1 ./scripts/run.sh").
+$xvfb
 TEXT
     exit 1
 }
@@ -27,7 +33,7 @@ check_display
 # A folder of its own: the test scripts build theirs with other options.
 build="$root/build/run"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DWB_SANITIZE=OFF -DWB_BUILD_TESTS=OFF -DWB_BUILD_BENCH=OFF -DWB_BUILD_FUZZ=OFF >/dev/null
+      -DWB_SANITIZE=OFF -DWB_BUILD_TESTS=OFF -DWB_BUILD_BENCH=OFF -DWB_BUILD_FUZZ=OFF -DWB_S7_PEER=OFF >/dev/null
 cmake --build "$build" --target quarel morvane
 
 # Each program keeps its own config.cfg in the folder it starts in, so each gets a folder.

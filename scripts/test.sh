@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
 # Builds everything with the sanitizers and runs every test; then the timing-sensitive tests
-# in an optimized build.
+# in an optimized build, whether or not a test failed before, and says how each pass ended. The
+# status is a failure when either pass failed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 
 build="$root/build/test"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWB_SANITIZE=ON \
-      -DWB_BUILD_TESTS=ON -DWB_BUILD_BENCH=ON -DWB_BUILD_FUZZ=OFF >/dev/null
-cmake --build "$build"
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@")
-"$root/scripts/test-optimized.sh"
+      -DWB_BUILD_TESTS=ON -DWB_BUILD_BENCH=ON -DWB_BUILD_FUZZ=OFF -DWB_S7_PEER=ON >/dev/null
+if ! cmake --build "$build"; then
+    echo "test.sh: the build in $build failed, so no test ran" >&2
+    exit 1
+fi
+tests=0
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" "$@") || tests=$?
+optimized=0
+"$root/scripts/test-optimized.sh" || optimized=$?
+
+if [ $tests -eq 0 ]; then
+    echo "test.sh: every test passed in the sanitizer build ($build)"
+else
+    echo "test.sh: tests failed in the sanitizer build ($build): ctest lists them above its summary" >&2
+fi
+if [ $optimized -eq 0 ]; then
+    echo "test.sh: the optimized pass ($root/build/release) passed"
+else
+    echo "test.sh: the optimized pass ($root/build/release) failed (status $optimized): see its output above" >&2
+fi
+[ $tests -eq 0 ] && [ $optimized -eq 0 ]

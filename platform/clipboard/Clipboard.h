@@ -31,6 +31,9 @@ public:
     virtual std::optional<std::string> ReadText() = 0;
     // Leaves the clipboard with no contents.
     virtual bool Empty() = 0;
+    // Leaves the clipboard with no contents only while it still holds `text` as this program
+    // wrote it; a text or picture another program put there since stays. True when emptied.
+    virtual bool EmptyOwnText(std::string_view text) = 0;
     // Replaces the clipboard's contents with the text.
     virtual bool WriteText(std::string_view text) = 0;
 };

@@ -8,6 +8,14 @@ bool ClipboardLocal::Empty()
     return true;
 }
 
+bool ClipboardLocal::EmptyOwnText(std::string_view text)
+{
+    if (Text_ != text)
+        return false;
+    Text_.reset();
+    return true;
+}
+
 bool ClipboardLocal::WriteText(std::string_view text)
 {
     Text_ = std::string(text);

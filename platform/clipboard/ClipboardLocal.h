@@ -11,6 +11,8 @@ public:
     bool HasText() override { return Text_.has_value(); }
     std::optional<std::string> ReadText() override { return Text_; }
     bool Empty() override;
+    // Whoever wrote it: everything in the process is this program.
+    bool EmptyOwnText(std::string_view text) override;
     bool WriteText(std::string_view text) override;
 
 private:

@@ -25,6 +25,16 @@ bool ClipboardQt::Empty()
     return true;
 }
 
+bool ClipboardQt::EmptyOwnText(std::string_view text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->ownsClipboard()
+        || clipboard->text() != QString::fromUtf8(text.data(), qsizetype(text.size())))
+        return false;
+    clipboard->clear();
+    return true;
+}
+
 bool ClipboardQt::WriteText(std::string_view text)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -11,6 +11,7 @@ public:
     bool HasText() override;
     std::optional<std::string> ReadText() override;
     bool Empty() override;
+    bool EmptyOwnText(std::string_view text) override;
     bool WriteText(std::string_view text) override;
 };
 

@@ -33,6 +33,13 @@ bool ClipboardTrace::Empty()
     return done;
 }
 
+bool ClipboardTrace::EmptyOwnText(std::string_view text)
+{
+    const bool done = inner_->EmptyOwnText(text);
+    Trace::Line("clipboard-empty-own", done ? "1" : "0");
+    return done;
+}
+
 std::optional<std::string> ClipboardTrace::ReadText()
 {
     const auto start = std::chrono::steady_clock::now();

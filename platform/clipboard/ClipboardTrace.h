@@ -18,6 +18,7 @@ public:
     bool HasText() override { return inner_->HasText(); }
     std::optional<std::string> ReadText() override;
     bool Empty() override;
+    bool EmptyOwnText(std::string_view text) override;
     bool WriteText(std::string_view text) override;
 
 private:

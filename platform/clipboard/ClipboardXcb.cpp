@@ -744,6 +744,31 @@ bool ClipboardXcb::Empty()
     return !error && !d.Broken();
 }
 
+bool ClipboardXcb::EmptyOwnText(std::string_view text)
+{
+    Impl& d = *Impl_;
+    d.ServeQueued(); // a program that took the clipboard over has told us so
+    if (d.Broken() || !d.Owned || d.Text != text)
+        return false;
+    // Whether we still own it and giving it up are one step for the server: a program that takes
+    // the clipboard between the two would otherwise lose what it put there.
+    xcb_grab_server(d.Connection);
+    const std::optional<xcb_window_t> owner = d.CurrentOwner();
+    const bool ours = owner && *owner == d.Window;
+    if (ours)
+        xcb_set_selection_owner(d.Connection, XCB_NONE, d.A.Clipboard, XCB_CURRENT_TIME);
+    xcb_ungrab_server(d.Connection);
+    if (ours) {
+        d.Owned = false;
+        d.Text.clear();
+        d.Publish();
+    }
+    xcb_flush(d.Connection);
+    d.Unlock();
+    d.ServeQueued();
+    return ours && !d.Broken();
+}
+
 bool ClipboardXcb::WriteText(std::string_view text)
 {
     Impl& d = *Impl_;

@@ -62,6 +62,7 @@ public:
     bool HasText() override;
     std::optional<std::string> ReadText() override;
     bool Empty() override;
+    bool EmptyOwnText(std::string_view text) override;
     bool WriteText(std::string_view text) override;
 
     // Serves what other programs asked of us without waiting, and ends an exchange that was

@@ -27,7 +27,8 @@ bool CQuarelApp::InitInstance(const std::vector<std::string>& args)
 {
     res::RegisterQuarelPictures(pictures_);
     app_.SetPictures(&pictures_);
-    clipboard_ = platform::CreateClipboard(platform::CodePage::Windows1252);
+    clipboard_ = services_.MakeClipboard ? services_.MakeClipboard()
+                                         : platform::CreateClipboard(platform::CodePage::Windows1252);
 
     // The recent-file list is kept, though no menu shows it.
     settings_ = std::make_unique<platform::Settings>("Quarel", services_.SettingsFolder);

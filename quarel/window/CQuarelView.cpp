@@ -612,6 +612,11 @@ void CQuarelView::EmptyClipboard()
     clipboard_.Empty();
 }
 
+void CQuarelView::EmptyClipboardOfOwnText(const std::string& text)
+{
+    clipboard_.EmptyOwnText(text);
+}
+
 std::optional<std::string> CQuarelView::ReadClipboardText()
 {
     return clipboard_.ReadText();

@@ -123,6 +123,7 @@ public:
     std::optional<std::string> ReadClipboardText() override;
     bool WriteClipboardText(const std::string& text) override;
     void EmptyClipboard() override;
+    void EmptyClipboardOfOwnText(const std::string& text) override;
     void DrawOutputLamp(int byte, int bit, bool on) override;
     void DrawPulseTrace(const engine::PulseTraceEvent& event) override;
 

@@ -1,11 +1,13 @@
 #pragma once
 // What Quarel's window takes from the machine around it: the PC's clock, the message
-// beeps, and the folders it keeps its files in. Tests hand in their own.
+// beeps, the folders it keeps its files in and the clipboard. Tests hand in their own.
 
+#include "platform/clipboard/Clipboard.h"
 #include "quarel/engine/plc/PlcHost.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace quarel::window {
@@ -19,6 +21,8 @@ struct QuarelServices {
     std::string StartFolder;
     // Where the program's settings live; empty for the user's configuration folder.
     std::string SettingsFolder;
+    // Makes the clipboard; empty for the one of the platform the program runs on.
+    std::function<std::unique_ptr<platform::Clipboard>()> MakeClipboard;
 
     // The real ones, with the current folder as the start folder.
     static QuarelServices System();

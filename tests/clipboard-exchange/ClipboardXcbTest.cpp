@@ -373,6 +373,88 @@ TEST_F(XServerTest, WhileOneProgramsExchangeIsUnderWayTheOthersIsLeftForALaterTi
     EXPECT_FALSE(morvane->BeginExchange());
 }
 
+// The other program holds the lock (its exchange is under way): a program waits for it no longer
+// than a small part of its own tick, so that its pace never becomes the other's.
+TEST_F(XServerTest, TheLockTheOtherHoldsIsWaitedForASmallPartOfTheTickAtMost)
+{
+    auto quarel = Connect(Patient());
+    auto morvane = Connect(Patient());
+    ASSERT_TRUE(quarel && morvane);
+    // Morvane's pace: an exchange every 800 ms, its clipboard idle between them.
+    constexpr auto tick = std::chrono::milliseconds(800);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(morvane->BeginExchange());
+        morvane->ProcessEvents();
+        std::this_thread::sleep_for(tick);
+    }
+    ASSERT_TRUE(quarel->BeginExchange());
+    const auto [took, begun] = Timed(*morvane);
+    EXPECT_FALSE(begun);
+    EXPECT_LT(took, tick / 2);
+}
+
+// Two programs that exchange equally often, in turns: when one of them is held up, the other's
+// next tick leaves its unread text there for the held-up one to read, whichever of the two waits.
+TEST_F(XServerTest, AtEqualPacesEachLeavesItsUnreadTextForTheOthersTurn)
+{
+    auto quarel = Connect(Patient());
+    auto morvane = Connect(Patient());
+    ASSERT_TRUE(quarel && morvane);
+    const auto exchange = [](ClipboardXcb& side, const std::string& text) {
+        ASSERT_TRUE(side.BeginExchange());
+        side.ReadText();
+        ASSERT_TRUE(side.WriteText(text));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    const struct {
+        const char* heldUp;
+        ClipboardXcb& held;
+        ClipboardXcb& waits;
+    } cases[] = { { "Quarel", *quarel, *morvane }, { "Morvane", *morvane, *quarel } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.heldUp) + " held up");
+        exchange(c.waits, "E/S waits"); // the other's text, if any, read first
+        for (int round = 0; round < 6; ++round) {
+            exchange(c.held, "E/S held");
+            exchange(c.waits, "E/S waits");
+        }
+        for (int tick = 0; tick < 2; ++tick) {
+            EXPECT_FALSE(c.waits.BeginExchange()) << tick;
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+        ASSERT_TRUE(c.held.BeginExchange());
+        EXPECT_EQ(c.held.ReadText(), "E/S waits");
+        ASSERT_TRUE(c.held.WriteText("E/S held"));
+        ASSERT_TRUE(c.waits.BeginExchange());
+        EXPECT_EQ(c.waits.ReadText(), "E/S held");
+        ASSERT_TRUE(c.waits.WriteText("E/S waits"));
+        c.waits.ProcessEvents();
+        c.held.ProcessEvents();
+    }
+}
+
+// After End Interchange Quarel takes off the clipboard its own last text only: a text or picture
+// another program copied over it, or a newer text of its own, stays.
+TEST_F(XServerTest, EmptyOwnTextLeavesWhatAnotherProgramPutThere)
+{
+    auto quarel = Connect();
+    auto reader = Connect();
+    ASSERT_TRUE(quarel && reader);
+    ASSERT_TRUE(quarel->WriteText("E/S last"));
+    EXPECT_FALSE(quarel->EmptyOwnText("E/S other"));
+    EXPECT_EQ(reader->ReadText(), "E/S last");
+    EXPECT_TRUE(quarel->EmptyOwnText("E/S last"));
+    EXPECT_EQ(reader->ReadText(), std::nullopt);
+    EXPECT_FALSE(quarel->HasText());
+
+    ASSERT_TRUE(quarel->WriteText("E/S last"));
+    const std::string program = "LD     I0.0\n=      Q0.0\n";
+    OfferWithXclip(program);
+    ASSERT_EQ(ReadOffered(*quarel, program), program);
+    EXPECT_FALSE(quarel->EmptyOwnText("E/S last"));
+    EXPECT_EQ(ReadWithXclip(*quarel, "UTF8_STRING").Output, program);
+}
+
 // Quarel writes three texts in quick turns between two exchanges of Morvane's, which reads the
 // last of them each time: Quarel writes more often than Morvane asks to exchange, and Morvane
 // less often than Quarel does. Morvane's text is the clipboard's at the end. `quarelWrote`: a

@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """The scripts that configure a build (run.sh, test.sh, ...) run one after another in one checkout:
 a cached option that one script leaves out is whatever the script before it set. So each sets every
-option the project declares, and two scripts that share a build folder configure it alike."""
+option the project declares, and two scripts that share a build folder configure it alike. The
+optimized pass of test.sh, which builds no S7 link test, fetches no S7 test peer from npm."""
 
 import os
 import re
 import shlex
+import subprocess
+import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -53,6 +56,26 @@ class BuildFoldersTest(unittest.TestCase):
                 if where == otherWhere and name < other:
                     with self.subTest(f"{name} and {other}"):
                         self.assertEqual(options, otherOptions, f"both configure {where}")
+
+    def test_the_optimized_pass_configures_without_fetching_the_s7_test_peer(self):
+        # Its configure, with node and an npm that notes each call in reach.
+        [(_, _, options)] = [c for c in configures(ROOT) if c[0] == "test-optimized.sh"]
+        with tempfile.TemporaryDirectory() as folder:
+            stubs = os.path.join(folder, "bin")
+            os.makedirs(stubs)
+            called = os.path.join(folder, "npm-called")
+            for name, text in [("npm", f"touch '{called}'\nexit 1"), ("node", "exit 0")]:
+                with open(os.path.join(stubs, name), "w") as f:
+                    f.write(f"#!/bin/sh\n{text}\n")
+                os.chmod(os.path.join(stubs, name), 0o755)
+            done = subprocess.run(
+                ["cmake", "-S", ROOT, "-B", os.path.join(folder, "build"), "-G", "Ninja"]
+                + [f"-D{k}={v}" for k, v in options.items()],
+                env=dict(os.environ, PATH=stubs + os.pathsep + os.environ["PATH"]),
+                capture_output=True, text=True, timeout=600)
+            self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+            self.assertFalse(os.path.exists(called), "npm ran")
+            self.assertNotIn("S7", done.stderr)
 
 
 if __name__ == "__main__":

@@ -51,17 +51,25 @@ LAYERS_RULE = "a layer above it (README.md, Layout: {}/'s folders include only t
 CIRCLE_RULE = "(folders may not include each other in a circle)"
 
 
+def make_tree(root, tree, readme):
+    """The files, README.md and a copy of the script in its place under scripts/; its path."""
+    for path, text in dict(tree, **{"README.md": readme}).items():
+        os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+        with open(os.path.join(root, path), "w", encoding="utf-8") as f:
+            f.write(text)
+    os.makedirs(os.path.join(root, "scripts"), exist_ok=True)
+    script = os.path.join(root, "scripts", "check-layers.py")
+    with open(SCRIPT, encoding="utf-8") as f, open(script, "w", encoding="utf-8") as copy:
+        copy.write(f.read())
+    return script
+
+
 def check(tree, readme=README):
-    """The script's exit code and output on a tree of the given files."""
+    """The script's exit code and output on a checkout of the given files."""
     with tempfile.TemporaryDirectory() as root:
         subprocess.run(["git", "init", "-q", root], check=True)
-        with open(os.path.join(root, "README.md"), "w", encoding="utf-8") as f:
-            f.write(readme)
-        for path, text in tree.items():
-            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                f.write(text)
-        done = subprocess.run([sys.executable, SCRIPT], cwd=root, capture_output=True, text=True)
+        script = make_tree(root, tree, readme)
+        done = subprocess.run([sys.executable, script], cwd=root, capture_output=True, text=True)
         return done.returncode, done.stdout + done.stderr
 
 
@@ -176,7 +184,7 @@ class CheckLayersTest(unittest.TestCase):
         ]
         for name, tree, expected in cases:
             with self.subTest(name):
-                code, output = check(tree, "# A knot\n")
+                code, output = check(dict(TREE, **tree))
                 self.assertEqual(code, 1, output)
                 self.assertEqual(faults(output), expected, output)
 
@@ -188,20 +196,40 @@ class CheckLayersTest(unittest.TestCase):
         for ignored in ("build/lib/low/Gen.h", "out/CMakeCache.txt", "out/lib/low/Gen.h", ".cache/lib/low/Gen.h"):
             tree[ignored] = '#include "lib/top/Top.h"\n'
         with tempfile.TemporaryDirectory() as root:
-            for path, text in dict(tree, **{"README.md": README}).items():
-                os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
-                with open(os.path.join(root, path), "w", encoding="utf-8") as f:
-                    f.write(text)
-            os.makedirs(os.path.join(root, "scripts"))
-            script = os.path.join(root, "scripts", "check-layers.py")
-            with open(SCRIPT, encoding="utf-8") as f, open(script, "w", encoding="utf-8") as copy:
-                copy.write(f.read())
+            script = make_tree(root, tree, README)
             done = subprocess.run([sys.executable, script], cwd=os.path.join(root, "app"),
                                   capture_output=True, text=True)
         self.assertEqual(done.returncode, 1, done.stdout + done.stderr)
         self.assertEqual(faults(done.stdout), [
             'lib/low/Low.h:2: #include "lib/top/Top.h": lib/low/ includes lib/top/, '
             + LAYERS_RULE.format("lib")], done.stdout + done.stderr)
+
+    def test_a_copy_inside_another_repository_is_checked_as_itself(self):
+        # Unpacked in a folder of another checkout, run from there or from the copy: the copy's
+        # tree and README.md are read, not the other repository's.
+        tree = dict(TREE)
+        tree["lib/low/Low.h"] += '#include "lib/top/Top.h"\n'
+        with tempfile.TemporaryDirectory() as outer:
+            subprocess.run(["git", "init", "-q", outer], check=True)
+            with open(os.path.join(outer, "README.md"), "w", encoding="utf-8") as f:
+                f.write("# Another project\n")
+            copy = os.path.join(outer, "vendor", "workbench")
+            script = make_tree(copy, tree, README)
+            for where in (outer, copy):
+                with self.subTest(where=os.path.relpath(where, outer)):
+                    done = subprocess.run([sys.executable, script], cwd=where, capture_output=True, text=True)
+                    self.assertEqual(done.returncode, 1, done.stdout + done.stderr)
+                    self.assertEqual(faults(done.stdout), [
+                        'lib/low/Low.h:2: #include "lib/top/Top.h": lib/low/ includes lib/top/, '
+                        + LAYERS_RULE.format("lib")], done.stdout + done.stderr)
+
+    def test_a_tree_whose_readme_states_no_layers_fails(self):
+        for name, readme in [("no Layout section", "# A tree\n"),
+                             ("a Layout without layers", "# A tree\n\n## Layout\n\n| `lib/` | a library |\n")]:
+            with self.subTest(name):
+                code, output = check(TREE, readme)
+                self.assertEqual(code, 1, output)
+                self.assertIn("states no folder in layers, lowest first: nothing was checked", output)
 
     def test_the_repository_reads_its_four_orders_and_passes(self):
         done = subprocess.run([sys.executable, SCRIPT], cwd=ROOT, capture_output=True, text=True)

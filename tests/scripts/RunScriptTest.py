@@ -2,7 +2,8 @@
 """run.sh stops at once, before installing or building, when there is no X display to show the
 programs on, and goes on to build when there is one. It runs from a copy of itself beside stand-ins
 for the package installer and cmake, which note that they ran. install-deps.sh tells a user who
-cannot install what it takes."""
+cannot install what it takes. test.sh runs its optimized pass whether or not a test failed, and
+says how each pass ended."""
 
 import os
 import shutil
@@ -87,12 +88,72 @@ class RunScriptTest(unittest.TestCase):
                 self.assertFalse(os.path.exists(self.installed), "installed packages first")
                 self.assertFalse(os.path.exists(self.built), "built first")
 
+    def test_without_xvfb_it_says_what_installs_it(self):
+        # A bare machine: no Xvfb until install-deps.sh has run, which run.sh does only later.
+        tools = os.path.join(self.folder, "tools")
+        os.makedirs(tools)
+        for tool in ("bash", "dirname", "cat"):
+            os.symlink(shutil.which(tool), os.path.join(tools, tool))
+        result = subprocess.run([shutil.which("bash"), os.path.join(self.folder, "scripts", "run.sh")],
+                                env={"PATH": tools, "HOME": self.folder}, capture_output=True, text=True,
+                                timeout=60)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertIn('Xvfb is not installed here yet: "./scripts/install-deps.sh"\ninstalls it', result.stderr)
+        self.assertIn('then "Xvfb :1 &" and "DISPLAY=:1 ./scripts/run.sh"', result.stderr)
+        self.assertFalse(os.path.exists(self.installed), "installed packages first")
+
     def test_with_a_display_it_installs_and_builds(self):
         with Xvfb() as x:
             result = self.run_script(x.display)
         self.assertEqual(result.returncode, 3, result.stderr)  # the stand-in cmake's status
         self.assertTrue(os.path.exists(self.installed))
         self.assertTrue(os.path.exists(self.built))
+
+
+class TestScriptTest(unittest.TestCase):
+    """test.sh from a copy of itself beside stand-ins for the installer, cmake, ctest and the
+    optimized pass, each ending with the status a case gives it."""
+
+    def run_test_script(self, ctest_status, optimized_status):
+        with tempfile.TemporaryDirectory() as folder:
+            scripts = os.path.join(folder, "scripts")
+            stubs = os.path.join(folder, "bin")
+            os.makedirs(scripts)
+            os.makedirs(stubs)
+            os.makedirs(os.path.join(folder, "build", "test"))  # as the real cmake leaves it
+            shutil.copy(os.path.join(ROOT, "scripts", "test.sh"), scripts)
+            optimized = os.path.join(folder, "optimized")
+            for path, text in [
+                (os.path.join(scripts, "install-deps.sh"), "exit 0"),
+                (os.path.join(scripts, "test-optimized.sh"), f"touch '{optimized}'\nexit {optimized_status}"),
+                (os.path.join(stubs, "cmake"), "exit 0"),
+                (os.path.join(stubs, "ctest"), f"exit {ctest_status}"),
+            ]:
+                with open(path, "w") as f:
+                    f.write(f"#!/bin/sh\n{text}\n")
+                os.chmod(path, 0o755)
+            env = dict(os.environ, PATH=stubs + os.pathsep + os.environ["PATH"])
+            result = subprocess.run([os.path.join(scripts, "test.sh")], env=env, capture_output=True,
+                                    text=True, timeout=60)
+            return result, os.path.exists(optimized)
+
+    def test_the_optimized_pass_runs_after_a_failed_test_and_each_pass_is_told(self):
+        passed = "every test passed in the sanitizer build"
+        failed = "tests failed in the sanitizer build"
+        optimized_passed = "the optimized pass"
+        for name, ctest, optimized, status, told in [
+            ("all pass", 0, 0, 0, [passed, optimized_passed + " (", ") passed"]),
+            ("a test fails", 8, 0, 1, [failed, ") passed"]),
+            ("the optimized pass fails", 0, 1, 1, [passed, ") failed (status 1)"]),
+            ("both fail", 8, 1, 1, [failed, ") failed (status 1)"]),
+        ]:
+            with self.subTest(name):
+                result, ran = self.run_test_script(ctest, optimized)
+                output = result.stdout + result.stderr
+                self.assertTrue(ran, "the optimized pass did not run")
+                self.assertEqual(result.returncode != 0, status != 0, output)
+                for text in told:
+                    self.assertIn(text, output)
 
 
 class InstallDepsTest(unittest.TestCase):

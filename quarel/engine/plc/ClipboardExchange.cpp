@@ -196,7 +196,12 @@ void ClipboardExchange::EndExchange()
     plc_.Run.ShowStopOnToolbar();
     if (running)
         TurnOutputsOff();
-    LeaveLastText();
+    // The peer takes the outputs from Quarel's text: a clipboard emptied at once would leave its
+    // plant running on the last outputs it read.
+    lastText_ = QuarelText(inputsRead_);
+    lastTextWritten_ = false;
+    endedAtMs_ = plc_.Host.MonotonicMilliseconds();
+    WriteLastText();
     // The panel shows the PLC's state, as the status pane does: its RUN lamp and label go.
     s.FullRepaintFlag = 1;
     plc_.Host.InvalidateView(false);
@@ -212,24 +217,43 @@ void ClipboardExchange::TurnOutputsOff()
     ProcessImage::WriteOutputs(s);
 }
 
-void ClipboardExchange::LeaveLastText()
+void ClipboardExchange::WriteLastText()
 {
-    // The peer takes the outputs from Quarel's text: a clipboard emptied at once would leave its
-    // plant running on the last outputs it read.
+    // Written between two exchanges of the peer's, never between its read and its write, where
+    // the peer's text would replace it unread.
     PlcHost& host = plc_.Host;
-    const std::string text = QuarelText(inputsRead_);
-    lastText_.reset();
-    if (host.OpenClipboard()) {
-        const bool written = host.WriteClipboardText(text);
+    if (!host.OpenClipboard())
+        return;
+    if (!host.BeginClipboardExchange()) {
         host.CloseClipboard();
-        if (written) {
-            lastText_ = text;
-            lastTextAtMs_ = host.MonotonicMilliseconds();
-            return;
-        }
+        return;
     }
-    EmptyClipboard();
+    const bool written = host.WriteClipboardText(*lastText_);
+    host.CloseClipboard();
+    if (written)
+        lastTextWritten_ = true;
+    else
+        lastText_.reset(); // nothing of Quarel's stands there to wait on
 }
+
+namespace {
+
+// Whether a text is the peer's (it carries the RUN digit) and shows other outputs than Quarel's
+// text `last`: the peer wrote it without having read `last`.
+bool PeerMissed(const std::optional<std::string>& text, const std::string& last)
+{
+    if (!text)
+        return false;
+    const std::optional<exchange::MorvaneFields> peer = exchange::ReadMorvaneText(*text);
+    if (!peer || !peer->RunRequest)
+        return false;
+    const std::optional<exchange::QuarelFields> shown = exchange::ReadQuarelText(*text);
+    const std::optional<exchange::QuarelFields> sent = exchange::ReadQuarelText(last);
+    return shown && sent
+        && (shown->OutputBytes != sent->OutputBytes || shown->AnalogOutputs != sent->AnalogOutputs);
+}
+
+} // namespace
 
 void ClipboardExchange::FinishEnd()
 {
@@ -242,16 +266,33 @@ void ClipboardExchange::FinishEnd()
         lastText_.reset();
         return;
     }
-    if (host.MonotonicMilliseconds() - lastTextAtMs_ < LastTextMs) {
-        if (!host.OpenClipboard())
-            return;
-        const std::optional<std::string> text = host.ReadClipboardText();
+    const bool over = host.MonotonicMilliseconds() - endedAtMs_ >= LastTextMs;
+    if (!lastTextWritten_) {
+        if (over)
+            lastText_.reset();
+        else
+            WriteLastText();
+        return;
+    }
+    if (!host.OpenClipboard())
+        return;
+    if (over) {
+        // Only the last text itself goes: whatever someone copied meanwhile stays.
+        host.EmptyClipboardOfOwnText(*lastText_);
         host.CloseClipboard();
-        if (!text || *text == *lastText_)
-            return;
+        lastText_.reset();
+        return;
+    }
+    const std::optional<std::string> text = host.ReadClipboardText();
+    host.CloseClipboard();
+    if (text == lastText_)
+        return;
+    if (PeerMissed(text, *lastText_)) {
+        lastTextWritten_ = false;
+        WriteLastText();
+        return;
     }
     lastText_.reset();
-    EmptyClipboard();
 }
 
 } // namespace quarel::engine

@@ -40,10 +40,15 @@ public:
     void SwitchExchange();
     // The End Interchange command: exchange off and the PLC out of RUN with its outputs off as
     // STOP turns them off, the rest of the memory kept; STOP shown on the toolbar and the panel
-    // repainted. Quarel's last text, the outputs off, goes on the clipboard for the peer.
+    // repainted. Quarel's last text, the outputs off, goes on the clipboard for the peer in the
+    // exchange's turn, as every exchange text does: now, or at a later tick when it is not
+    // Quarel's turn now.
     void EndExchange();
-    // Called on every tick: once the peer's text has replaced the last one (the peer has read
-    // it), or two seconds after the end, the clipboard is emptied. A new mode ends the wait.
+    // Called on every tick while the last text waits for the peer, for two seconds after the end
+    // at most. A peer's text that shows the last text's outputs (it read them) ends the wait; one
+    // that does not replaced the last text unread, which goes on the clipboard again. Any other
+    // text, or none, ends the wait and stays: someone copied it. The last text that stands unread
+    // two seconds after the end is taken off the clipboard. A new mode ends the wait at once.
     void FinishEnd();
     static constexpr std::int64_t LastTextMs = 2000;
 
@@ -57,7 +62,8 @@ private:
     std::array<int, exchange::IoByteCount> InputCells() const;
     void EmptyClipboard();
     void TurnOutputsOff();
-    void LeaveLastText();
+    // The last text on the clipboard if it is Quarel's turn.
+    void WriteLastText();
     void Fail(int& modeFlag, const char* text);
     void ActOnRequest(bool run);
 
@@ -67,9 +73,11 @@ private:
     std::optional<bool> deferredRequest_;
     // The input bytes the exchange step writes back: those the program has read.
     std::array<int, exchange::IoByteCount> inputsRead_ {};
-    // After End Interchange, the last text while it waits for the peer, and when it was written.
+    // After End Interchange, the last text while it waits for the peer, whether it stands on the
+    // clipboard, and when the exchange ended.
     std::optional<std::string> lastText_;
-    std::int64_t lastTextAtMs_ = 0;
+    bool lastTextWritten_ = false;
+    std::int64_t endedAtMs_ = 0;
 };
 
 } // namespace quarel::engine

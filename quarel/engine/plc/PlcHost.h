@@ -87,6 +87,13 @@ public:
     virtual std::optional<std::string> ReadClipboardText() = 0;
     virtual bool WriteClipboardText(const std::string& text) = 0;
     virtual void EmptyClipboard() = 0;
+    // Empties the clipboard only while it still holds `text` as Quarel wrote it: what another
+    // program put there since stays.
+    virtual void EmptyClipboardOfOwnText(const std::string& text)
+    {
+        if (ReadClipboardText() == text)
+            EmptyClipboard();
+    }
 
     // Drawing the window does for the engine outside its paint: a lamp of an output redrawn
     // at once (immediate outputs, pulse outputs) and the pulse-output trace.

@@ -72,6 +72,8 @@ TEST_F(PressHoldsTest, EachSideGetsWhatCanGoTogetherInTurnUntilItHasAnsweredIt)
         StopDown, // STOP pressed: I0.1 0
         StopUp,
         BothDown, // START and STOP pressed in one operation
+        SelectorTo3, // a selector switch from its middle to I0.3
+        SelectorTo2, // the selector from I0.3 to I0.2 in one operation: I0.2 on, I0.3 off
         Reads, // Quarel's text shows what it was sent last
         EchoesRest, // Quarel's text shows an older read, both buttons at rest
         EchoesStart, // Quarel's text shows START pressed, whatever it was sent
@@ -100,6 +102,8 @@ TEST_F(PressHoldsTest, EachSideGetsWhatCanGoTogetherInTurnUntilItHasAnsweredIt)
                 { Reads, 2 } } },
         { "one operation on two bits goes whole; a change of one of them waits for its answer", Quarel,
             { { BothDown, 1 }, { StartUp, 1 }, { Reads, 0 }, { StopUp, 2 }, { Reads, 2 } } },
+        { "a selector turned twice before Quarel reads goes to each position in turn, never to both", Quarel,
+            { { SelectorTo3, 10 }, { SelectorTo2, 10 }, { Reads, 6 }, { Reads, 6 } } },
         { "Quarel's text showing a press it was not sent yet ends nothing", Quarel,
             { { StartDown, -1 }, { StartUp, -1 }, { EchoesStart, 3 }, { Reads, 2 }, { Reads, 2 } } },
         { "an acknowledgement of a write that carried no change ends none", Logo,
@@ -126,6 +130,12 @@ TEST_F(PressHoldsTest, EachSideGetsWhatCanGoTogetherInTurnUntilItHasAnsweredIt)
                 break;
             case BothDown:
                 Operate({ { 0, 1 }, { 1, 0 } }, c.side);
+                break;
+            case SelectorTo3:
+                Operate({ { 3, 1 } }, c.side);
+                break;
+            case SelectorTo2:
+                Operate({ { 2, 1 }, { 3, 0 } }, c.side);
                 break;
             case Reads:
                 inputs[0] = lastSent;

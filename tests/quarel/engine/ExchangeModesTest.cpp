@@ -310,7 +310,8 @@ TEST_F(ExchangeModesTest, TheTextShowsTheInputsTheProgramReadSoAPressWaitsWhileA
 
 // End Interchange in RUN stops the PLC with its outputs off, as STOP leaves them, and the rest of
 // its memory as it was. The peer is told: the clipboard keeps Quarel's last text, the outputs off,
-// until the peer's own text has replaced it (the peer read it), and is emptied then.
+// until the peer's own text shows them (the peer read it); a text of the peer's that still shows
+// the outputs on replaced it unread, and the last text goes there again.
 TEST_F(ExchangeModesTest, EndInterchangeStopsWithTheOutputsOffAndThePeerReadsThemBeforeTheEnd)
 {
     Run({ "LD SM0.0", "= Q0.0", "S M1.0, 1", "TON T37, +10000" });
@@ -320,14 +321,20 @@ TEST_F(ExchangeModesTest, EndInterchangeStopsWithTheOutputsOffAndThePeerReadsThe
     EXPECT_EQ(s.ExportModeFlag, 0);
     EXPECT_EQ(s.ExchangeModeFlag, 1);
     EXPECT_EQ(host.Toolbar[ExportCommandId], false);
-    const std::string peer = PeerText(true);
-    host.Clipboard = peer;
+    host.Clipboard = PeerText(true);
     for (int k = 0; k < 200; ++k)
         plc.OnTimer();
     ASSERT_EQ(Field(*host.Clipboard, exchange::OutputByteColumn(0), 3), 1);
     const int timer = s.Timers.Get(37).Current;
     ASSERT_GT(timer, 0);
     const int empties = host.ClipboardEmptyCount;
+    // The peer's text as it shows the outputs it read: on, then off.
+    exchange::IoImage plant;
+    plant.InputBytes[0] = 12;
+    plant.OutputBytes[0] = 1;
+    const std::string peerOn = exchange::WriteMorvaneText(plant, true);
+    plant.OutputBytes[0] = 0;
+    const std::string peerOff = exchange::WriteMorvaneText(plant, true);
 
     plc.Exchange.EndExchange();
     EXPECT_EQ(s.ExchangeModeFlag, 0);
@@ -354,25 +361,71 @@ TEST_F(ExchangeModesTest, EndInterchangeStopsWithTheOutputsOffAndThePeerReadsThe
     }
     EXPECT_EQ(host.Clipboard, last);
     EXPECT_EQ(Q(0, 0), 0);
-    // The peer took it and wrote its own: the exchange ends with the clipboard emptied, once.
-    host.Clipboard = peer;
+    // The peer wrote its text between its read of an older one and now: the last text again.
+    host.Clipboard = peerOn;
+    const int writes = host.ClipboardWriteCount;
     plc.Exchange.FinishEnd();
-    EXPECT_FALSE(host.Clipboard);
-    EXPECT_EQ(host.ClipboardEmptyCount, empties + 1);
-    host.Clipboard = peer;
-    plc.OnTimer();
-    plc.Exchange.FinishEnd();
-    EXPECT_EQ(host.Clipboard, peer);
-    EXPECT_EQ(host.ClipboardEmptyCount, empties + 1);
+    EXPECT_EQ(host.Clipboard, last);
+    EXPECT_EQ(host.ClipboardWriteCount, writes + 1);
+    // The peer read it: its text stays for good.
+    host.Clipboard = peerOff;
+    for (int k = 0; k < 3; ++k) {
+        host.NowMs += 1000;
+        plc.OnTimer();
+        plc.Exchange.FinishEnd();
+    }
+    EXPECT_EQ(host.Clipboard, peerOff);
+    EXPECT_EQ(host.ClipboardWriteCount, writes + 1);
+    EXPECT_EQ(host.ClipboardEmptyCount, empties);
     EXPECT_EQ(host.ClipboardOpenCount, 0);
     EXPECT_EQ(s.InputSwitchImage.Get(0, 2), 1); // the inputs stay as the exchange left them
 }
 
-// A peer that never reads the last text (not running, or gone) does not keep it on the
-// clipboard: it goes two seconds after the end. A new exchange or export ends the wait at once.
-TEST_F(ExchangeModesTest, TheLastTextGoesTwoSecondsAfterTheEndOrWithTheNextMode)
+// After End Interchange only Quarel's own last text leaves the clipboard, and only when it still
+// stands there two seconds after the end (the peer never read it). Whatever else comes meanwhile
+// ends the wait and stays: a program the student copied, a picture (no text), the peer's answer.
+TEST_F(ExchangeModesTest, AfterTheEndOnlyQuarelsOwnLastTextLeavesTheClipboard)
 {
-    Run({ "LD SM0.0", "= Q0.0" });
+    exchange::IoImage plant;
+    plant.OutputBytes[0] = 0;
+    const std::string program = "NETWORK 1\r\nLD     I0.0\r\n=      Q0.0\r\nMEND\r\n";
+    const struct {
+        const char* name;
+        std::int64_t atMs; // after the end
+        std::optional<std::string> put; // what comes on the clipboard then
+    } cases[] = {
+        { "a program copied at once", 100, program },
+        { "a program copied late in the wait", 1800, program },
+        { "a picture copied", 500, std::nullopt },
+        { "the peer's text showing the outputs off", 300, exchange::WriteMorvaneText(plant, true) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run({ "LD SM0.0", "= Q0.0" });
+        plc.Exchange.SwitchExchange();
+        plc.OnTimer();
+        const std::int64_t ended = host.NowMs;
+        plc.Exchange.EndExchange();
+        const std::string last = host.Clipboard.value_or("");
+        const int empties = host.ClipboardEmptyCount;
+        const int writes = host.ClipboardWriteCount;
+        for (host.NowMs = ended; host.NowMs < ended + c.atMs; host.NowMs += 50)
+            plc.Exchange.FinishEnd();
+        EXPECT_EQ(host.Clipboard, last);
+        host.Clipboard = c.put;
+        for (; host.NowMs < ended + 4000; host.NowMs += 50)
+            plc.Exchange.FinishEnd();
+        EXPECT_EQ(host.Clipboard, c.put);
+        EXPECT_EQ(host.ClipboardEmptyCount, empties);
+        EXPECT_EQ(host.ClipboardWriteCount, writes);
+        // A text copied after the wait stays too.
+        host.Clipboard = program;
+        plc.Exchange.FinishEnd();
+        EXPECT_EQ(host.Clipboard, program);
+        host.NowMs += 1000;
+    }
+
+    // Nobody reads it: it goes two seconds after the end, once.
     plc.Exchange.SwitchExchange();
     plc.OnTimer();
     const int empties = host.ClipboardEmptyCount;
@@ -384,6 +437,54 @@ TEST_F(ExchangeModesTest, TheLastTextGoesTwoSecondsAfterTheEndOrWithTheNextMode)
     plc.Exchange.FinishEnd();
     EXPECT_FALSE(host.Clipboard);
     EXPECT_EQ(host.ClipboardEmptyCount, empties + 1);
+    host.Clipboard = program;
+    host.NowMs += 1000;
+    plc.Exchange.FinishEnd();
+    EXPECT_EQ(host.Clipboard, program);
+    EXPECT_EQ(host.ClipboardEmptyCount, empties + 1);
+}
+
+// The last text goes on the clipboard in Quarel's turn, as an exchange text does: while the
+// peer's exchange is under way (between its read and its write) it waits, for two seconds after
+// the end at most. A new exchange or export ends the wait at once.
+TEST_F(ExchangeModesTest, TheLastTextWaitsForQuarelsTurnAndANewModeEndsTheWait)
+{
+    Run({ "LD SM0.0", "= Q0.0" });
+    plc.Exchange.SwitchExchange();
+    host.Clipboard = PeerText(true);
+    plc.OnTimer();
+    const std::string peer = PeerText(true);
+    host.Clipboard = peer;
+    host.ClipboardExchangeTurns = false;
+    plc.Exchange.EndExchange();
+    EXPECT_EQ(s.PlcRunFlag, 0);
+    EXPECT_EQ(host.Clipboard, peer);
+    for (int k = 0; k < 3; ++k) {
+        host.NowMs += 100;
+        plc.OnTimer();
+        plc.Exchange.FinishEnd();
+    }
+    EXPECT_EQ(host.Clipboard, peer);
+    host.ClipboardExchangeTurns = true;
+    plc.Exchange.FinishEnd();
+    ASSERT_TRUE(host.Clipboard);
+    EXPECT_EQ(Field(*host.Clipboard, exchange::OutputByteColumn(0), 3), 0);
+    EXPECT_FALSE(exchange::ReadMorvaneText(*host.Clipboard)->RunRequest);
+
+    // A turn that never comes: the text is never written, and the clipboard stays as it was.
+    plc.Exchange.SwitchExchange();
+    host.Clipboard = peer;
+    plc.OnTimer();
+    host.Clipboard = peer;
+    host.ClipboardExchangeTurns = false;
+    plc.Exchange.EndExchange();
+    host.NowMs += 2000;
+    plc.Exchange.FinishEnd();
+    host.ClipboardExchangeTurns = true;
+    const int writes = host.ClipboardWriteCount;
+    plc.Exchange.FinishEnd();
+    EXPECT_EQ(host.Clipboard, peer);
+    EXPECT_EQ(host.ClipboardWriteCount, writes);
 
     // In STOP the text shows the outputs as they are; a new exchange takes the clipboard over.
     plc.Exchange.SwitchExchange();

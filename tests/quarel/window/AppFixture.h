@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ public:
     std::filesystem::path startedIn = std::filesystem::current_path();
     int beeps = 0;
     quarel::engine::LocalTime pcNow { 2026, 3, 15, 10, 0, 0, 0 };
+    // The clipboard Quarel is given; empty for the offscreen platform's.
+    std::function<std::unique_ptr<platform::Clipboard>()> makeClipboard;
     std::unique_ptr<CQuarelApp> quarel;
 
     QuarelFixture()
@@ -80,6 +83,7 @@ public:
         services.MessageBeep = [this](std::uint32_t) { ++beeps; };
         services.StartFolder = folder.string();
         services.SettingsFolder = (folder / "settings").string();
+        services.MakeClipboard = makeClipboard;
         return services;
     }
 

@@ -8,6 +8,7 @@
 #include "quarel/monitor/CStatusTableDlg.h"
 #include "quarel/monitor/MonitorTemplates.h"
 
+#include "platform/clipboard/ClipboardLocal.h"
 #include "platform/drawing/Image.h"
 #include "platform/windows/ControlCodes.h"
 
@@ -443,11 +444,12 @@ TEST_F(CommandsTest, ExportAndInterchangeSwitchTheirMarksAndEmptyTheClipboard)
     EXPECT_FALSE(IsMenuItemChecked(Frame(), ID_PLC_RUN));
     EXPECT_TRUE(IsMenuItemChecked(Frame(), ID_PLC_STOP));
     EXPECT_FALSE(Frame().IsCommandChecked(ID_INTERCHANGE_IO));
-    // Quarel's last text, its outputs off, waits for the peer; the peer's text ends the wait.
+    // Quarel's last text, its outputs off, waits for the peer; the peer's text ends the wait and
+    // stays.
     EXPECT_EQ(clipboard.ReadText(), exchange::WriteQuarelText({}));
     clipboard.WriteText(exchange::WriteMorvaneText({}, true));
-    Ticks(1);
-    EXPECT_FALSE(clipboard.HasText());
+    Ticks(200);
+    EXPECT_EQ(clipboard.ReadText(), exchange::WriteMorvaneText({}, true));
     Frame().UpdateCommandUI();
     EXPECT_FALSE(IsToolbarButtonEnabled(Frame(), 0, ID_END_INTERCHANGE_IO));
 
@@ -456,6 +458,84 @@ TEST_F(CommandsTest, ExportAndInterchangeSwitchTheirMarksAndEmptyTheClipboard)
     Choose(ID_EXPORT_IO);
     EXPECT_EQ(Plc().ExportModeFlag, 0);
     EXPECT_FALSE(IsMenuItemChecked(Frame(), ID_EXPORT_IO));
+}
+
+// A program the student copies after End Interchange, while Quarel's last text waits for the
+// peer, stays on the clipboard, and Paste Program takes it.
+TEST_F(CommandsTest, AProgramCopiedAfterEndInterchangeStaysForPasteProgram)
+{
+    Start();
+    PasteProgram(AlwaysOn);
+    Run();
+    Choose(ID_INTERCHANGE_IO);
+    Ticks(3);
+    ASSERT_TRUE(ClickToolbarButton(Frame(), 0, ID_END_INTERCHANGE_IO));
+    Ticks(20);
+    const std::string copied = "NETWORK 1\r\nLD     I0.3\r\n=      Q0.5\r\nMEND\r\n";
+    quarel->Clipboard().WriteText(copied);
+    Ticks(200); // past the wait for the peer
+    EXPECT_EQ(quarel->Clipboard().ReadText(), copied);
+    boxes.Push(IDYES);
+    boxes.Push(IDYES);
+    View().OnPasteProgram();
+    EXPECT_EQ(Plc().Program.RawRow(1).Text(), "LD     I0.3");
+
+    // Nobody read the last text of an exchange ended again: it leaves once the wait is over.
+    Choose(ID_INTERCHANGE_IO);
+    Ticks(3);
+    ASSERT_TRUE(ClickToolbarButton(Frame(), 0, ID_END_INTERCHANGE_IO));
+    EXPECT_TRUE(quarel->Clipboard().HasText());
+    Ticks(200);
+    EXPECT_FALSE(quarel->Clipboard().HasText());
+}
+
+namespace {
+
+// The process's own clipboard, whose exchange may go ahead only while `turn` says so.
+class TurnTakingClipboard final : public platform::Clipboard {
+public:
+    explicit TurnTakingClipboard(const bool& turn)
+        : turn_(turn)
+    {
+    }
+    bool BeginExchange() override { return turn_; }
+    bool HasText() override { return inner_.HasText(); }
+    std::optional<std::string> ReadText() override { return inner_.ReadText(); }
+    bool Empty() override { return inner_.Empty(); }
+    bool EmptyOwnText(std::string_view text) override { return inner_.EmptyOwnText(text); }
+    bool WriteText(std::string_view text) override { return inner_.WriteText(text); }
+
+private:
+    const bool& turn_;
+    platform::ClipboardLocal inner_;
+};
+
+} // namespace
+
+// Quarel's window asks the clipboard whether its exchange may go ahead: on a tick that is not its
+// turn, the peer's text stays unread and unreplaced, and the next tick that is takes it.
+TEST_F(CommandsTest, AnExchangeTickThatIsNotQuarelsTurnLeavesTheClipboardAsItWas)
+{
+    bool turn = true;
+    makeClipboard = [&turn] { return std::make_unique<TurnTakingClipboard>(turn); };
+    Start();
+    platform::Clipboard& clipboard = quarel->Clipboard();
+    Choose(ID_INTERCHANGE_IO);
+    Ticks(2);
+    exchange::IoImage plant;
+    plant.InputBytes[0] = 5;
+    const std::string peer = exchange::WriteMorvaneText(plant, false);
+    clipboard.WriteText(peer);
+    turn = false;
+    Ticks(3);
+    EXPECT_EQ(clipboard.ReadText(), peer);
+    EXPECT_EQ(Plc().InputSwitchImage.Get(0, 0), 0);
+    turn = true;
+    Ticks(1);
+    EXPECT_EQ(Plc().InputSwitchImage.Get(0, 0), 1);
+    EXPECT_EQ(Plc().InputSwitchImage.Get(0, 2), 1);
+    ASSERT_TRUE(clipboard.ReadText());
+    EXPECT_FALSE(exchange::ReadMorvaneText(*clipboard.ReadText())->RunRequest) << "not Quarel's text";
 }
 
 TEST_F(CommandsTest, ProgramStatusAndTheStatusRequestsSetTheirFlags)

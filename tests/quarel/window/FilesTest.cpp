@@ -1112,6 +1112,57 @@ TEST_F(FilesTest, AProgramTooLongForTheMemoryIsCutAndTheUserIsTold)
     EXPECT_EQ(View().ProgramListing()->List().GetCount(), 4097);
 }
 
+// A program file comes in as Microwin writes it: in the Windows code page, whose accented
+// comments keep their letters, and cut with the box that says so where it holds more lines than
+// the program text.
+TEST_F(FilesTest, AProgramFileKeepsItsAccentedCommentsAndOneTooLongIsCutWithTheBox)
+{
+    std::string tooLong;
+    for (int k = 0; k < 8200; ++k)
+        tooLong += "NOT\r\n";
+    tooLong += "MEND\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::map<int, std::string> rows; // as the program text holds them
+        int endRow;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        { "accents in code page 1252",
+            "ORGANIZATION_BLOCK MAIN:OB1\r\nTITLE=Cinta: l\xE1mpara y se\xF1"
+            "al\r\nBEGIN\r\n"
+            "Network 1 // Bot\xF3n de marcha\r\nLD     I0.0\r\n=      Q0.0\r\nEND_ORGANIZATION_BLOCK\r\n",
+            { { 1,
+                  "TITLE=Cinta: l\xC3\xA1mpara y se\xC3\xB1"
+                  "al" },
+                { 3, "Network 1 // Bot\xC3\xB3n de marcha" } },
+            7, {} },
+        { "more lines than the program text", tooLong, { { 8190, "NOT" } }, 8191,
+            { "The program has more lines than the PLC memory holds.\nOnly its first 8191 lines have "
+              "been loaded." } },
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("file.awl", c.bytes);
+        if (Plc().ProgramLoadedFlag == 1)
+            boxes.Push(IDYES);
+        const std::size_t shown = boxes.Shown().size();
+        PushLoadChoice({});
+        files.PushFile(Path("file.awl"));
+        View().OnLoadProgram();
+        std::vector<std::string> told; // the boxes that tell, not those that ask
+        for (std::size_t k = shown; k < boxes.Shown().size(); ++k)
+            if (boxes.Shown()[k].Buttons == platform::MessageButtons::Ok)
+                told.push_back(boxes.Shown()[k].Text);
+        EXPECT_EQ(told, c.boxes);
+        EXPECT_EQ(Plc().ProgramLoadedFlag, 1);
+        EXPECT_EQ(Plc().Program.EndRow(), c.endRow);
+        for (const auto& [row, text] : c.rows)
+            EXPECT_EQ(Plc().Program.RawRow(row).Text(), text) << "row " << row;
+    }
+}
+
 TEST_F(FilesTest, PasteDataFillsVMemoryAndNoLeavesTheDataBlock)
 {
     Start();

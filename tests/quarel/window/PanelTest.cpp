@@ -525,14 +525,14 @@ TEST_F(PanelTest, EndingTheExchangeShowsThePlcsStopOnThePanelAsInTheStatusPane)
     EXPECT_TRUE(Shows("LED_NARANJA", lamps, PanelLayout::StopLampY));
     EXPECT_TRUE(Shows("ETI_STOP", PanelLayout::CpuX, label));
     // The outputs go off as STOP turns them off, and the peer finds them so on the clipboard
-    // until its own text shows it read them; then the clipboard is emptied.
+    // until its own text shows it read them; its text stays then.
     EXPECT_FALSE(LampLit(390, 69));
     EXPECT_EQ(
         exchange::ReadField(quarel->Clipboard().ReadText().value_or(""), exchange::OutputByteColumn(0), 3),
         0);
     quarel->Clipboard().WriteText(exchange::WriteMorvaneText({}, true));
     Ticks(2);
-    EXPECT_FALSE(quarel->Clipboard().ReadText());
+    EXPECT_EQ(quarel->Clipboard().ReadText(), exchange::WriteMorvaneText({}, true));
 }
 
 // A bar moved in STOP sets its word as in RUN: the program starts from what the box shows.
