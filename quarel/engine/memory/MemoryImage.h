@@ -4,9 +4,11 @@
 // spill into a neighbouring area of the same object.
 
 #include "quarel/engine/memory/Area.h"
+#include "quarel/engine/memory/LocalMemory.h"
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace quarel::engine {
 
@@ -122,6 +124,27 @@ public:
     }
 
     void Clear(Area area, int first, int count);
+
+    // The L area, the running routine's local memory, saved into, loaded from or exchanged with
+    // another routine's.
+    void SaveLocals(LocalMemory& to) const
+    {
+        const int* l = &cells_[Offset(Area::L)];
+        for (int i = 0; i < LocalMemory::Size; ++i)
+            to.Cells[static_cast<std::size_t>(i)] = l[i];
+    }
+    void LoadLocals(const LocalMemory& from)
+    {
+        int* l = &cells_[Offset(Area::L)];
+        for (int i = 0; i < LocalMemory::Size; ++i)
+            l[i] = from.Cells[static_cast<std::size_t>(i)];
+    }
+    void SwapLocals(LocalMemory& with)
+    {
+        int* l = &cells_[Offset(Area::L)];
+        for (int i = 0; i < LocalMemory::Size; ++i)
+            std::swap(l[i], with.Cells[static_cast<std::size_t>(i)]);
+    }
 
     bool operator==(const MemoryImage&) const = default;
 
