@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace quarel::engine {
@@ -129,15 +130,11 @@ public:
     // another routine's.
     void SaveLocals(LocalMemory& to) const
     {
-        const int* l = &cells_[Offset(Area::L)];
-        for (int i = 0; i < LocalMemory::Size; ++i)
-            to.Cells[static_cast<std::size_t>(i)] = l[i];
+        std::memcpy(to.Cells.data(), &cells_[Offset(Area::L)], sizeof to.Cells);
     }
     void LoadLocals(const LocalMemory& from)
     {
-        int* l = &cells_[Offset(Area::L)];
-        for (int i = 0; i < LocalMemory::Size; ++i)
-            l[i] = from.Cells[static_cast<std::size_t>(i)];
+        std::memcpy(&cells_[Offset(Area::L)], from.Cells.data(), sizeof from.Cells);
     }
     void SwapLocals(LocalMemory& with)
     {

@@ -211,24 +211,24 @@ void WriteBool(PlcState& s, BoolArea where, int number, int bit, int value)
 // kept aside.
 class CallerLocalsIn {
 public:
-    CallerLocalsIn(PlcState& s, CallFrame& frame, bool needed)
-        : s_(needed ? &s : nullptr)
-        , frame_(frame)
+    CallerLocalsIn(PlcState& s, LocalMemory* caller, bool needed)
+        : s_(s)
+        , caller_(needed ? caller : nullptr)
     {
-        if (s_)
-            s_->Memory.SwapLocals(frame_.CallerLocals);
+        if (caller_)
+            s_.Memory.SwapLocals(*caller_);
     }
     ~CallerLocalsIn()
     {
-        if (s_)
-            s_->Memory.SwapLocals(frame_.CallerLocals);
+        if (caller_)
+            s_.Memory.SwapLocals(*caller_);
     }
     CallerLocalsIn(const CallerLocalsIn&) = delete;
     CallerLocalsIn& operator=(const CallerLocalsIn&) = delete;
 
 private:
-    PlcState* s_;
-    CallFrame& frame_;
+    PlcState& s_;
+    LocalMemory* caller_;
 };
 
 void AdvanceBit(LocalPosition& cursor)
@@ -323,6 +323,18 @@ DecodedActual ParameterTransfer::DecodeActual(LineView line, int column, int typ
     return actual;
 }
 
+LocalMemory& ParameterTransfer::CallerLocals()
+{
+    // The call's level is the top one, in passing and in return alike.
+    LocalMemory* caller = s_.CallerLocals.Find(s_.CallDepth - 1);
+    static LocalMemory none;
+    if (!caller) {
+        none = {};
+        return none;
+    }
+    return *caller;
+}
+
 void ParameterTransfer::AlignCursor()
 {
     if (frame_.LocalCursor.Bit != 0) {
@@ -343,7 +355,7 @@ void ParameterTransfer::PassInputParameter(int typeCode, ParameterDirection dire
         int value = 0;
         frame_.CallerColumn += actual.Letters;
         if (actual.Exists)
-            value = actual.Bit == BoolArea::L ? frame_.CallerLocals.Bit(actual.Number, actual.BitNumber)
+            value = actual.Bit == BoolArea::L ? CallerLocals().Bit(actual.Number, actual.BitNumber)
                                               : ReadBool(s_, actual.Bit, actual.Number, actual.BitNumber);
         else
             s_.Flags.ParameterErrorFlag = 1;
@@ -357,7 +369,7 @@ void ParameterTransfer::PassInputParameter(int typeCode, ParameterDirection dire
     s_.SecondOperandColumn = frame_.CallerColumn;
     std::uint32_t value;
     {
-        CallerLocalsIn callers(s_, frame_, actual.InLocals);
+        CallerLocalsIn callers(s_, &CallerLocals(), actual.InLocals);
         OperandReader reader(s_);
         value = typeCode == Code::Real ? RealToBits(reader.ReadReal(actual.PassRead))
                                        : reader.Read(actual.PassRead);
@@ -391,7 +403,7 @@ void ParameterTransfer::ReturnOutputParameters(int typeCode)
         if (!actual.Exists)
             s_.Flags.ParameterErrorFlag = 1;
         else if (MemoryImage::Holds(Area::L, cursor.Byte) && actual.Bit == BoolArea::L)
-            frame_.CallerLocals.SetBit(actual.Number, actual.BitNumber, value); // the caller's L
+            CallerLocals().SetBit(actual.Number, actual.BitNumber, value);
         else if (MemoryImage::Holds(Area::L, cursor.Byte))
             WriteBool(s_, actual.Bit, actual.Number, actual.BitNumber, value);
         AdvanceBit(cursor);
@@ -417,7 +429,7 @@ void ParameterTransfer::ReturnOutputParameters(int typeCode)
     // The read names the store's area and number; a parameter that found no room in L receives
     // nothing.
     if (MemoryImage::Holds(Area::L, cursor.Byte, width)) {
-        CallerLocalsIn callers(s_, frame_, actual.InLocals);
+        CallerLocalsIn callers(s_, &CallerLocals(), actual.InLocals);
         s_.SecondOperandColumn = frame_.CallerColumn;
         OperandReader(s_).Read(actual.ReturnRead);
         OperandStore store(s_);

@@ -18,8 +18,9 @@
 // error. A type that is not passed (STRING, or none known) moves nothing and takes no L space.
 //
 // The parameters are the routine's L memory, the L area while it runs; an actual in L (LW0,
-// L0.0, *LD0) names the caller's, which its level keeps.
+// L0.0, *LD0) names the caller's, kept for its level while the routine runs.
 #include "quarel/engine/memory/LineView.h"
+#include "quarel/engine/memory/LocalMemory.h"
 #include "quarel/engine/operands/DecodedOperand.h"
 #include "quarel/engine/state/CallFrame.h"
 
@@ -113,6 +114,8 @@ public:
 
 private:
     void AlignCursor();
+    // The caller's L memory, where its actuals in L stand.
+    LocalMemory& CallerLocals();
 
     PlcState& s_;
     CallFrame& frame_;

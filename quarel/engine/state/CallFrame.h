@@ -1,11 +1,9 @@
 #pragma once
 // One level of CallStack: an open subroutine call or an interrupt routine. Each level keeps
-// its own return line, its own copy of the caller's logic stack and L memory and, for a call,
-// its own parameter state, so a call or an interrupt inside a routine never disturbs the levels
-// below.
+// its own return line, its own copy of the caller's logic stack and, for a call, its own
+// parameter state, so a call or an interrupt inside a routine never disturbs the levels below.
 
 #include "base/CheckedArray.h"
-#include "quarel/engine/memory/LocalMemory.h"
 
 #include <array>
 #include <cstdint>
@@ -49,11 +47,10 @@ struct CallFrame {
     ParameterReturn InOutReturn;
     ParameterReturn OutputReturn;
 
-    // ---- L memory: the routine's own (PlcState::LocalsOfRoutine) and the caller's, kept here
-    // while the routine runs
+    // ---- The routine's own L memory (PlcState::LocalsOfRoutine); the caller's is kept in
+    // PlcState::CallerLocals while the routine runs
     int RoutineSlot = -1;
     int RoutineRow = -1;
-    LocalMemory CallerLocals;
 };
 
 } // namespace quarel::engine

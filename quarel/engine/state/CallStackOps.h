@@ -34,11 +34,12 @@ public:
     static void Push(PlcState& s, int slot, int headerRow)
     {
         CallFrame* frame = s.CallStack.Find(s.CallDepth);
-        if (!frame)
+        LocalMemory* caller = s.CallerLocals.Find(s.CallDepth);
+        if (!frame || !caller)
             return;
         frame->RoutineSlot = slot;
         frame->RoutineRow = headerRow;
-        s.Memory.SaveLocals(frame->CallerLocals);
+        s.Memory.SaveLocals(*caller);
         s.Memory.LoadLocals(s.LocalsOfRoutine(slot, headerRow));
         ++s.CallDepth;
         s.LocalLevel = s.CallDepth;
@@ -56,9 +57,10 @@ public:
     // contents stay readable until the next OpenFrame.
     static void Pop(PlcState& s, const CallFrame& top)
     {
-        if (s.LocalLevel == s.CallDepth) {
+        const LocalMemory* caller = s.CallerLocals.Find(s.CallDepth - 1);
+        if (s.LocalLevel == s.CallDepth && caller) {
             s.Memory.SaveLocals(s.LocalsOfRoutine(top.RoutineSlot, top.RoutineRow));
-            s.Memory.LoadLocals(top.CallerLocals);
+            s.Memory.LoadLocals(*caller);
             s.LocalLevel = s.CallDepth - 1;
         }
         --s.CallDepth;

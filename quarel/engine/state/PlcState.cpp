@@ -37,11 +37,11 @@ const LocalMemory* PlcState::LastLocalsOf(int headerRow) const
 void PlcState::ShowMainLocals()
 {
     const CallFrame* running = CallStack.Find(LocalLevel - 1);
-    const CallFrame* first = CallStack.Find(0);
-    if (!running || !first)
+    const LocalMemory* main = CallerLocals.Find(0);
+    if (!running || !main)
         return;
     Memory.SaveLocals(LocalsOfRoutine(running->RoutineSlot, running->RoutineRow));
-    Memory.LoadLocals(first->CallerLocals);
+    Memory.LoadLocals(*main);
     LocalLevel = 0;
 }
 

@@ -165,6 +165,9 @@ public:
     // their routine has in the program (RoutineDirectory::LocalSlot).
     int LocalLevel = 0;
     std::vector<RoutineLocalMemory> RoutineLocals;
+    // The caller's L memory of each level of CallStack while its routine runs: kept apart from
+    // the level, which every call opens afresh.
+    base::CheckedArray<LocalMemory, 8> CallerLocals;
     // Emptied at the start of every pass from line 0 and by GoRun: no loop can be open there.
     base::CheckedArray<LoopEntry, 8> LoopTable;
     int LoopDepth = 0; // running loops in the table

@@ -126,7 +126,7 @@ void Collect(const Engine& e, Values& v)
         v.Add("frame routine slot", c.RoutineSlot, f);
         v.Add("frame routine row", c.RoutineRow, f);
         for (int i = 0; i < LocalMemory::Size; ++i)
-            v.Add("frame caller's L memory", c.CallerLocals.Cell(i), f * LocalMemory::Size + i);
+            v.Add("frame caller's L memory", s.CallerLocals.Get(f).Cell(i), f * LocalMemory::Size + i);
     }
     v.Add("LocalLevel", s.LocalLevel);
     v.Add("routines with L memory", static_cast<long long>(s.RoutineLocals.size()));
