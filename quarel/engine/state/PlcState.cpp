@@ -14,7 +14,7 @@ LineView PlcState::CallingLine() const
     return Program.RawRow(CallStack.Get(CallDepth - 1).ReturnLine);
 }
 
-LocalMemory& PlcState::LocalsOfRoutine(int slot, int headerRow)
+LocalMemory& PlcState::NewLocalsOfRoutine(int slot, int headerRow)
 {
     if (slot < 0)
         slot = 0;

@@ -217,8 +217,16 @@ public:
     }
 
     // The L memory of the routine whose header stands on the row, in the slot; a routine new
-    // to the slot starts with zeros.
-    LocalMemory& LocalsOfRoutine(int slot, int headerRow);
+    // to the slot starts with zeros. Every call and return asks for it.
+    LocalMemory& LocalsOfRoutine(int slot, int headerRow)
+    {
+        if (slot >= 0 && static_cast<std::size_t>(slot) < RoutineLocals.size()) {
+            RoutineLocalMemory& routine = RoutineLocals[static_cast<std::size_t>(slot)];
+            if (routine.HeaderRow == headerRow)
+                return routine.Locals;
+        }
+        return NewLocalsOfRoutine(slot, headerRow);
+    }
     // What the last run of the routine whose header stands on the row left in its L memory;
     // nullptr for one that has not run.
     const LocalMemory* LastLocalsOf(int headerRow) const;
@@ -239,6 +247,9 @@ public:
     // The row that made the current call: the top entry of CallStack; an empty row when no
     // call is open.
     LineView CallingLine() const;
+
+private:
+    LocalMemory& NewLocalsOfRoutine(int slot, int headerRow);
 };
 
 } // namespace quarel::engine
