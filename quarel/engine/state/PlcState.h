@@ -159,15 +159,6 @@ public:
     // Open calls and interrupt routines, each with its own saved logic stack (CallFrame.h).
     base::CheckedArray<CallFrame, 8> CallStack;
     int CallDepth = 0;
-    // Every routine has its own L memory. The running one's is the L area of Memory; the level
-    // whose routine that is (CallDepth while routines run; 0 once a stop inside a routine has
-    // put the main program's back, ShowMainLocals). The others keep theirs here, by the slot
-    // their routine has in the program (RoutineDirectory::LocalSlot).
-    int LocalLevel = 0;
-    std::vector<RoutineLocalMemory> RoutineLocals;
-    // The caller's L memory of each level of CallStack while its routine runs: kept apart from
-    // the level, which every call opens afresh.
-    base::CheckedArray<LocalMemory, 8> CallerLocals;
     // Emptied at the start of every pass from line 0 and by GoRun: no loop can be open there.
     base::CheckedArray<LoopEntry, 8> LoopTable;
     int LoopDepth = 0; // running loops in the table
@@ -207,6 +198,17 @@ public:
     base::CheckedArray<HighSpeedCounter, 6> HighSpeedCounters;
     base::CheckedArray<int, 8> CpuClock; // year (2 digits), month, day, hour, minute, second, second, weekday
     base::CheckedArray<int, 8> ClockOffsets;
+
+    // ---- L memory of the routines
+    // Every routine has its own L memory. The running one's is the L area of Memory; the level
+    // whose routine that is (CallDepth while routines run; 0 once a stop inside a routine has
+    // put the main program's back, ShowMainLocals). The others keep theirs here, by the slot
+    // their routine has in the program (RoutineDirectory::LocalSlot).
+    int LocalLevel = 0;
+    std::vector<RoutineLocalMemory> RoutineLocals;
+    // The caller's L memory of each level of CallStack while its routine runs: kept apart from
+    // the level, which every call opens afresh.
+    base::CheckedArray<LocalMemory, 8> CallerLocals;
 
     // No call or interrupt routine open: nothing can be open at the start of a pass. The L
     // memory is the main program's.
