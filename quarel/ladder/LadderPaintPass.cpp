@@ -135,6 +135,15 @@ void LadderPaintPass::Run()
     reach_ = start.Reach;
     lastValues_ = start.Before;
     start_.reset();
+    // A repaint may start inside a routine.
+    routineRow_ = -1;
+    for (int row = start.Line; row >= 0; --row) {
+        const engine::LineView line = plc_.Program.RawRow(row);
+        if (line.StartsWith("SUBRO") || line.StartsWith("INTER"))
+            routineRow_ = row;
+        if (routineRow_ >= 0 || line.StartsWith("ORGAN"))
+            break;
+    }
     // A repaint lays each drawing out as the plan chose, as the first paint did.
     LadderLayout layout(plc_.Program, *this,
         [this](int drawing) { return CheckCircuits ? verdicts_->LayoutOf(drawing) : UncheckedLayout; });
@@ -207,6 +216,10 @@ void LadderPaintPass::OnHeading(LadderLayoutListener::Heading heading, int line)
             std::max(reach_, cursorY_ + callExtraHeight_), lastValues_ };
     else if (heading != Heading::Rung)
         start_.reset();
+    if (heading == Heading::Block)
+        routineRow_ = -1;
+    else if (heading == Heading::Subroutine || heading == Heading::Interrupt)
+        routineRow_ = line;
     switch (heading) {
     case Heading::Block:
         StartDrawingBelow();
@@ -292,7 +305,15 @@ void LadderPaintPass::OnDrawing(const LadderRung& rung)
     UnseenCanvas unseen(canvas_);
     ReachCanvas drawn(top >= ViewBottom ? unseen : canvas_);
     LadderLabelCanvas labels(drawn, cursorY_, painted ? &painted->Rows : nullptr);
-    LadderPaintContext ctx { labels, plc_, programStatus_, rung.Grid, values };
+    // A routine's live values are what its last run left in its L memory.
+    static const engine::LocalMemory NotRun;
+    const engine::LocalMemory* locals = nullptr;
+    if (routineRow_ >= 0) {
+        locals = plc_.LastLocalsOf(routineRow_);
+        if (!locals)
+            locals = &NotRun;
+    }
+    LadderPaintContext ctx { labels, plc_, programStatus_, rung.Grid, values, locals };
     cursorY_ += CellSize * (LadderPainters::DrawRung(ctx, rung.Wires) + 1);
     callExtraHeight_ = values.CallExtraHeight;
     cursorY_ += labels.Flush(cursorY_ + callExtraHeight_, top < ViewBottom);

@@ -83,6 +83,9 @@ private:
     // drawing was handed on with.
     std::optional<LadderVerdicts::Start> start_;
     LadderLayoutValues lastValues_;
+    // The header of the routine being drawn, whose L memory its live values read; -1 in the
+    // main program.
+    int routineRow_ = -1;
 };
 
 } // namespace quarel::ladder

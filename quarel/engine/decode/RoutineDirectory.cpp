@@ -46,13 +46,15 @@ RoutineDirectory::RoutineDirectory(const ProgramText& program)
         mainEndRow_ = endRow_;
 }
 
-int RoutineDirectory::FindSubroutine(std::string_view name, int limit, bool& found) const
+int RoutineDirectory::FindSubroutine(std::string_view name, int limit, bool& found, int& slot) const
 {
+    slot = -1;
     for (const Header& h : subroutines_) {
         if (limit >= 0 && h.Row > limit)
             break;
         if (h.Names(name)) {
             found = true;
+            slot = static_cast<int>(&h - subroutines_.data());
             return h.Row;
         }
     }
@@ -60,11 +62,14 @@ int RoutineDirectory::FindSubroutine(std::string_view name, int limit, bool& fou
     return (limit >= 0 && endRow_ > limit) ? limit + 1 : endRow_;
 }
 
-int RoutineDirectory::FindInterrupt(std::string_view name, bool& found) const
+int RoutineDirectory::FindInterrupt(std::string_view name, bool& found, int& slot) const
 {
+    slot = -1;
     for (const Header& h : interrupts_) {
         if (h.Names(name)) {
             found = true;
+            // After the subroutines' slots.
+            slot = static_cast<int>(subroutines_.size() + static_cast<std::size_t>(&h - interrupts_.data()));
             return h.Row;
         }
     }

@@ -18,11 +18,12 @@ public:
 
     // CALL's search from row 0 up to the limit (none when negative): the header's row when
     // found, otherwise the row where the search stopped (the end row, or the row after the limit).
-    int FindSubroutine(std::string_view name, int limit, bool& found) const;
+    // `slot` is the routine's place among all the program's routines, for its L memory.
+    int FindSubroutine(std::string_view name, int limit, bool& found, int& slot) const;
 
     // An interrupt's search among the blocks after the main block's end: the header's row when
     // found, otherwise the end row (or the end row met before any end of the main block).
-    int FindInterrupt(std::string_view name, bool& found) const;
+    int FindInterrupt(std::string_view name, bool& found, int& slot) const;
 
 private:
     struct Header {

@@ -1,15 +1,20 @@
 // "FOR INDX, INIT, FINAL" and "NEXT": a loop runs its body while the index is at most FINAL,
 // all three INTs (FINAL may also name a byte). Whether a loop runs follows from one evaluation of
-// its enable: a FOR that finds it on starts the loop, NEXT counts the index on and returns to the
-// FOR itself, and the FOR of a running loop goes on whatever the line before it gives. A FOR not
-// enabled, or whose loop has ended, continues after its own NEXT. After either moves the program
-// counter no further handler acts on the line.
+// its enable: a FOR reached other than from its own NEXT reads it and starts afresh, NEXT counts
+// the index on and returns to the FOR itself, and the FOR goes on then whatever the line before
+// it gives. A FOR not enabled, or whose loop has ended, continues after its own NEXT; one without
+// a NEXT stops the PLC. NEXT counts on its own FOR's loop, ending those left inside it. After
+// either moves the program counter no further handler acts on the line.
+//
+// A loop left without its NEXT is over: its routine's return ends it (CallStackOps), and so
+// does a jump past its NEXT (ProgramFlow).
 
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/Families.h"
 #include "quarel/engine/operands/OperandSequence.h"
 #include "quarel/engine/operands/OperandStore.h"
 #include "quarel/engine/plc/Plc.h"
+#include "quarel/engine/state/LoopStackOps.h"
 
 #include <cstdint>
 
@@ -27,6 +32,12 @@ void StoreIndex(PlcState& s, const LoopEntry& loop, int count)
     OperandStore(s).StoreWord(loop.IndexNumber, count);
 }
 
+bool EndsLoopSearch(LineView line)
+{
+    return line.StartsWith("END_") || line.StartsWith("SUBR") || line.StartsWith("INTERR")
+        || line.StartsWith("***");
+}
+
 // The NEXT of the FOR on the given row: nested loops are counted, and the search stays inside
 // the block. -1 when the block ends first.
 int FindNext(const ProgramText& program, int forRow)
@@ -40,8 +51,27 @@ int FindNext(const ProgramText& program, int forRow)
             --depth;
         } else if (line.StartsWith("FOR")) {
             ++depth;
-        } else if (line.StartsWith("END_") || line.StartsWith("SUBR") || line.StartsWith("INTERR")
-            || line.StartsWith("***")) {
+        } else if (EndsLoopSearch(line)) {
+            return -1;
+        }
+    }
+    return -1;
+}
+
+// The FOR whose NEXT search finds the NEXT on the given row, searched the other way; -1 when
+// there is none.
+int FindFor(const ProgramText& program, int nextRow)
+{
+    int depth = 0;
+    for (int row = nextRow - 1; row >= 0; --row) {
+        const LineView line = program.Row(row);
+        if (line.StartsWith("NEXT")) {
+            ++depth;
+        } else if (line.StartsWith("FOR")) {
+            if (depth == 0)
+                return row;
+            --depth;
+        } else if (EndsLoopSearch(line)) {
             return -1;
         }
     }
@@ -56,25 +86,11 @@ struct ForArgs {
     OperandSequence Operands; // INDX, INIT, FINAL
 };
 
-// The pass continues after the loop's NEXT, or ends when it has none.
+// The pass continues after the loop's NEXT.
 void SkipLoop(PlcState& s, int nextRow)
 {
-    if (nextRow < 0)
-        s.ScanEndFlag = 1;
-    else
-        s.ProgramCounter = nextRow;
+    s.ProgramCounter = nextRow;
     s.Flags.ChainEnded = true;
-}
-
-// Entry 0 leaves the table and the pass continues after the loop.
-void EndLoop(PlcState& s, int nextRow)
-{
-    for (int i = 0; i < 7; ++i)
-        s.LoopTable.Set(i, s.LoopTable.Get(i + 1));
-    s.LoopTable.Set(7, {});
-    if (s.LoopDepth > 0)
-        --s.LoopDepth;
-    SkipLoop(s, nextRow);
 }
 
 int Int16(std::uint32_t word)
@@ -86,9 +102,17 @@ void RunFor(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
     ForArgs& a = step.Args<ForArgs>();
-    const LoopEntry running = s.LoopTable.Get(0);
-    const bool thisLoop = running.Active == 1 && running.ForLine == s.ProgramCounter;
-    if (!thisLoop && s.LogicStack[0] != 1) {
+    // Without its NEXT the loop has nowhere to end: the box quotes the FOR line.
+    if (a.NextRow < 0) {
+        s.Flags.GoalErrorFlag = 1;
+        return;
+    }
+    LoopEntry* running = s.LoopTable.Find(0);
+    const bool resumed = running->Active == 1 && running->Resumed && running->ForLine == s.ProgramCounter
+        && running->Level == s.CallDepth;
+    if (resumed)
+        running->Resumed = false;
+    else if (s.LogicStack[0] != 1) {
         SkipLoop(s, a.NextRow);
         return;
     }
@@ -103,29 +127,38 @@ void RunFor(Plc& plc, Step& step)
     const int final = a.ByteFinal ? static_cast<int>(v.Int[2]) : Int16(v.Int[2]);
 
     int compared = index;
-    if (!thisLoop) {
-        // A new loop, inside the running one if there is one; the outermost of nine is lost.
-        if (running.Active == 1)
-            for (int i = 7; i > 0; --i)
-                s.LoopTable.Set(i, s.LoopTable.Get(i - 1));
-        const LoopEntry loop { 1, s.ProgramCounter, init, indexNumber, a.Letter1, a.Letter2, indexAt };
-        s.LoopTable.Set(0, loop);
-        if (s.LoopDepth < s.LoopTable.Size)
-            ++s.LoopDepth;
+    if (!resumed) {
+        // A new loop, inside the running one if there is one.
+        LoopEntry loop { 1, s.ProgramCounter, init, indexNumber, a.Letter1, a.Letter2, indexAt };
+        loop.NextRow = a.NextRow;
+        loop.Level = s.CallDepth;
+        LoopStackOps::Push(s, loop);
         StoreIndex(s, loop, init);
         compared = init;
     }
-    if (compared > final)
-        EndLoop(s, a.NextRow);
+    if (compared > final) {
+        LoopStackOps::Pop(s);
+        SkipLoop(s, a.NextRow);
+    }
 }
 
-void RunNext(Plc& plc, Step&)
+struct NextArgs {
+    int ForRow; // the FOR whose NEXT search finds this NEXT, or -1
+};
+
+void RunNext(Plc& plc, Step& step)
 {
     PlcState& s = plc.State;
-    LoopEntry* loop = s.LoopTable.Find(0);
-    if (loop->Active != 1)
+    // A NEXT whose FOR has no running loop (entered by a jump, or left after the FOR's loop
+    // ended) does nothing.
+    const int at = LoopStackOps::Find(s, step.Args<NextArgs>().ForRow);
+    if (at < 0)
         return;
+    if (at > 0)
+        LoopStackOps::Pop(s, at);
+    LoopEntry* loop = s.LoopTable.Find(0);
     loop->LoopCount = static_cast<int>(static_cast<unsigned>(loop->LoopCount) + 1u);
+    loop->Resumed = true;
     StoreIndex(s, *loop, loop->LoopCount);
     // The scan goes on with the FOR line.
     s.ProgramCounter = loop->ForLine - 1;
@@ -149,7 +182,7 @@ void DecodeLoops(DecodeContext& c)
         c.Add(Family::Loops, 0, &RunFor, a);
     } else if (line[0] == 'N' && line.StartsWith("NEXT")) {
         // FOR leaves the program counter where it was unless it ends the chain.
-        c.Add(Family::Loops, 0, &RunNext);
+        c.Add(Family::Loops, 0, &RunNext, NextArgs { FindFor(c.Program, c.Row) });
     }
 }
 

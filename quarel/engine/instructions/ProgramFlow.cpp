@@ -1,10 +1,12 @@
 // "END", "MEND", "STOP", "WDR", "JMP" and "LBL": the instructions that end the pass, stop the
-// PLC or continue at a label further down. None of them pushes or pops the logic stack.
+// PLC or continue at a label further down. None of them pushes or pops the logic stack. A jump
+// past the NEXT of a running loop ends that loop.
 
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/Families.h"
 #include "quarel/engine/operands/OperandScanner.h"
 #include "quarel/engine/plc/Plc.h"
+#include "quarel/engine/state/LoopStackOps.h"
 
 namespace quarel::engine {
 
@@ -87,6 +89,8 @@ void RunJump(Plc& plc, Step& step)
     const JumpArgs& a = step.Args<JumpArgs>();
     if (a.GoalError)
         s.Flags.GoalErrorFlag = 1;
+    else
+        LoopStackOps::EndLoopsBefore(s, a.Row); // the loops whose NEXT it passes are left
     s.ProgramCounter = a.Row;
 }
 

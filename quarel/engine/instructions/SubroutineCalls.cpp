@@ -2,9 +2,10 @@
 // conditional return of an interrupt routine, tested here among them).
 //
 // CALL opens a level of CallStack with the caller's logic stack and its own parameter state,
-// finds the block by its name or alias and continues on its header line. A return closes the
-// level, gives the caller's logic stack back, continues after the CALL line and copies the
-// in/outs and outputs from L memory to the actuals on the CALL line.
+// finds the block by its name or alias and continues on its header line, on the routine's own
+// L memory. A return copies the in/outs and outputs from the routine's L memory to the actuals
+// on the CALL line, closes the level, gives the caller's logic stack and L memory back and
+// continues after the CALL line.
 
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/DecodedProgram.h"
@@ -51,6 +52,7 @@ int CallLineLimit(int cpuType)
 struct CallArgs {
     bool Found;
     int Row; // the block's header, or where the search stopped
+    int Slot; // the routine's place among the program's routines, for its L memory
 };
 
 void RunCall(Plc& plc, Step& step)
@@ -65,7 +67,7 @@ void RunCall(Plc& plc, Step& step)
     }
     const CallArgs& a = step.Args<CallArgs>();
     if (a.Found) {
-        CallStackOps::Push(s);
+        CallStackOps::Push(s, a.Slot, a.Row);
         s.ProgramCounter = a.Row; // the header line, accepted further down this family
         return;
     }
@@ -107,10 +109,11 @@ void Return(Plc& plc)
         return;
     }
     CallFrame& frame = *top;
-    CallStackOps::Pop(s, frame);
     s.ProgramCounter = frame.ReturnLine; // the scan goes on after the CALL line
+    // From the routine's L memory to the actuals, which name the caller's.
     CopyBack(plc, frame, frame.InOutReturn, frame.InOutTypes, true);
     CopyBack(plc, frame, frame.OutputReturn, frame.OutputTypes, false);
+    CallStackOps::Pop(s, frame);
 }
 
 void RunReturn(Plc& plc, Step&)
@@ -140,7 +143,7 @@ void DecodeSubroutineCalls(DecodeContext& c)
             line, 7, [](char ch) { return ch == ':' || ch == ' ' || ch == ','; });
         CallArgs a {};
         a.Row = c.Decoded.Routines().FindSubroutine(
-            RoutineName::Slice(line, 7, nameEnd), CallLineLimit(c.CpuType), a.Found);
+            RoutineName::Slice(line, 7, nameEnd), CallLineLimit(c.CpuType), a.Found, a.Slot);
         c.Add(Family::SubroutineCalls, CallPlace, &RunCall, a, false);
     }
     if (line[0] == 'S' && line.StartsWith("SUBRO"))

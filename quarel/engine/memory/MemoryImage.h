@@ -4,9 +4,12 @@
 // spill into a neighbouring area of the same object.
 
 #include "quarel/engine/memory/Area.h"
+#include "quarel/engine/memory/LocalMemory.h"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace quarel::engine {
 
@@ -122,6 +125,23 @@ public:
     }
 
     void Clear(Area area, int first, int count);
+
+    // The L area, the running routine's local memory, saved into, loaded from or exchanged with
+    // another routine's.
+    void SaveLocals(LocalMemory& to) const
+    {
+        std::memcpy(to.Cells.data(), &cells_[Offset(Area::L)], sizeof to.Cells);
+    }
+    void LoadLocals(const LocalMemory& from)
+    {
+        std::memcpy(&cells_[Offset(Area::L)], from.Cells.data(), sizeof from.Cells);
+    }
+    void SwapLocals(LocalMemory& with)
+    {
+        int* l = &cells_[Offset(Area::L)];
+        for (int i = 0; i < LocalMemory::Size; ++i)
+            std::swap(l[i], with.Cells[static_cast<std::size_t>(i)]);
+    }
 
     bool operator==(const MemoryImage&) const = default;
 

@@ -207,6 +207,30 @@ void WriteBool(PlcState& s, BoolArea where, int number, int bit, int value)
     }
 }
 
+// The caller's L memory in the L area while an actual that names it is reached, the routine's
+// kept aside.
+class CallerLocalsIn {
+public:
+    CallerLocalsIn(PlcState& s, LocalMemory* caller, bool needed)
+        : s_(s)
+        , caller_(needed ? caller : nullptr)
+    {
+        if (caller_)
+            s_.Memory.SwapLocals(*caller_);
+    }
+    ~CallerLocalsIn()
+    {
+        if (caller_)
+            s_.Memory.SwapLocals(*caller_);
+    }
+    CallerLocalsIn(const CallerLocalsIn&) = delete;
+    CallerLocalsIn& operator=(const CallerLocalsIn&) = delete;
+
+private:
+    PlcState& s_;
+    LocalMemory* caller_;
+};
+
 void AdvanceBit(LocalPosition& cursor)
 {
     if (++cursor.Bit > 7) {
@@ -269,6 +293,7 @@ DecodedActual ParameterTransfer::DecodeActual(LineView line, int column, int typ
         return actual;
     actual.Width = width;
     actual.What = DecodedActual::Kind::Value;
+    actual.InLocals = line[column] == 'L' || (line[column] == '*' && line[column + 1] == 'L');
     const bool real = typeCode == Code::Real;
     const bool word = width == 2;
     const bool doubleWord = typeCode == Code::Dword || typeCode == Code::Dint;
@@ -298,6 +323,18 @@ DecodedActual ParameterTransfer::DecodeActual(LineView line, int column, int typ
     return actual;
 }
 
+LocalMemory& ParameterTransfer::CallerLocals()
+{
+    // The call's level is the top one, in passing and in return alike.
+    LocalMemory* caller = s_.CallerLocals.Find(s_.CallDepth - 1);
+    static LocalMemory none;
+    if (!caller) {
+        none = {};
+        return none;
+    }
+    return *caller;
+}
+
 void ParameterTransfer::AlignCursor()
 {
     if (frame_.LocalCursor.Bit != 0) {
@@ -318,7 +355,8 @@ void ParameterTransfer::PassInputParameter(int typeCode, ParameterDirection dire
         int value = 0;
         frame_.CallerColumn += actual.Letters;
         if (actual.Exists)
-            value = ReadBool(s_, actual.Bit, actual.Number, actual.BitNumber);
+            value = actual.Bit == BoolArea::L ? CallerLocals().Bit(actual.Number, actual.BitNumber)
+                                              : ReadBool(s_, actual.Bit, actual.Number, actual.BitNumber);
         else
             s_.Flags.ParameterErrorFlag = 1;
         s_.Memory.SetCellBit(Area::L, cursor.Byte, cursor.Bit, value);
@@ -329,9 +367,13 @@ void ParameterTransfer::PassInputParameter(int typeCode, ParameterDirection dire
         return;
     // The read leaves its traces as a second operand read at CallerColumn.
     s_.SecondOperandColumn = frame_.CallerColumn;
-    OperandReader reader(s_);
-    const std::uint32_t value = typeCode == Code::Real ? RealToBits(reader.ReadReal(actual.PassRead))
-                                                       : reader.Read(actual.PassRead);
+    std::uint32_t value;
+    {
+        CallerLocalsIn callers(s_, &CallerLocals(), actual.InLocals);
+        OperandReader reader(s_);
+        value = typeCode == Code::Real ? RealToBits(reader.ReadReal(actual.PassRead))
+                                       : reader.Read(actual.PassRead);
+    }
     AlignCursor();
     // Parameters that would reach past L63 are not written.
     if (actual.Width == 1)
@@ -360,6 +402,8 @@ void ParameterTransfer::ReturnOutputParameters(int typeCode)
         // A parameter that found no room in L has no value to give back.
         if (!actual.Exists)
             s_.Flags.ParameterErrorFlag = 1;
+        else if (MemoryImage::Holds(Area::L, cursor.Byte) && actual.Bit == BoolArea::L)
+            CallerLocals().SetBit(actual.Number, actual.BitNumber, value);
         else if (MemoryImage::Holds(Area::L, cursor.Byte))
             WriteBool(s_, actual.Bit, actual.Number, actual.BitNumber, value);
         AdvanceBit(cursor);
@@ -385,6 +429,7 @@ void ParameterTransfer::ReturnOutputParameters(int typeCode)
     // The read names the store's area and number; a parameter that found no room in L receives
     // nothing.
     if (MemoryImage::Holds(Area::L, cursor.Byte, width)) {
+        CallerLocalsIn callers(s_, &CallerLocals(), actual.InLocals);
         s_.SecondOperandColumn = frame_.CallerColumn;
         OperandReader(s_).Read(actual.ReturnRead);
         OperandStore store(s_);

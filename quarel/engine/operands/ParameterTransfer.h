@@ -16,7 +16,11 @@
 //   in only).
 // Any other actual is one the PLC refuses: handing the call over stops RUN with the parameter
 // error. A type that is not passed (STRING, or none known) moves nothing and takes no L space.
+//
+// The parameters are the routine's L memory, the L area while it runs; an actual in L (LW0,
+// L0.0, *LD0) names the caller's, kept for its level while the routine runs.
 #include "quarel/engine/memory/LineView.h"
+#include "quarel/engine/memory/LocalMemory.h"
 #include "quarel/engine/operands/DecodedOperand.h"
 #include "quarel/engine/state/CallFrame.h"
 
@@ -65,6 +69,7 @@ struct DecodedActual {
     // (ReturnRead names where, as the read of a destination does).
     bool In = false;
     bool Out = false;
+    bool InLocals = false; // reaching it reads L memory: the caller's
     DecodedOperand PassRead;
     DecodedOperand ReturnRead;
 
@@ -109,6 +114,8 @@ public:
 
 private:
     void AlignCursor();
+    // The caller's L memory, where its actuals in L stand.
+    LocalMemory& CallerLocals();
 
     PlcState& s_;
     CallFrame& frame_;

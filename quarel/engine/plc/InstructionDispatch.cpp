@@ -106,6 +106,9 @@ void InstructionDispatch::ShowErrorStop(LineError error)
 {
     PlcState& s = plc_.State;
     s.DialogOpenFlag = 1;
+    // Nothing more runs inside a routine: while the box is open, the main program's L memory
+    // is shown.
+    s.ShowMainLocals();
     MessageBoxRequest box;
     box.Text = ErrorMessages::Format(error, s.CurrentLine().Text());
     box.Buttons = MessageBoxButtons::Ok;

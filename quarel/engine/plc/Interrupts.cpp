@@ -66,9 +66,10 @@ void Interrupts::RaiseInterrupt(int event)
 
     // Routines stand after the end of the main block.
     bool found = false;
-    const int row = plc_.Dispatch.Decoded().Routines().FindInterrupt(attached->RoutineName, found);
+    int slot = -1;
+    const int row = plc_.Dispatch.Decoded().Routines().FindInterrupt(attached->RoutineName, found, slot);
     if (found)
-        CallStackOps::Push(s); // the header is executed next as a block keyword
+        CallStackOps::Push(s, slot, row); // the header is executed next as a block keyword
     s.ProgramCounter = row;
 }
 

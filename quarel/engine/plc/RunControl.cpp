@@ -92,6 +92,8 @@ void RunControl::EndExecuteCycles()
 void RunControl::ErrorStop()
 {
     PlcState& s = plc_.State;
+    // Stopped inside a routine, the PLC shows the main program's L memory.
+    s.ShowMainLocals();
     ClearMemory();
     s.PlcRunFlag = 0;
     ShowStopOnToolbar();

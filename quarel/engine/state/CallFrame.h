@@ -46,6 +46,11 @@ struct CallFrame {
     int DeclarationsSeen = 0;
     ParameterReturn InOutReturn;
     ParameterReturn OutputReturn;
+
+    // ---- The routine's own L memory (PlcState::LocalsOfRoutine); the caller's is kept in
+    // PlcState::CallerLocals while the routine runs
+    int RoutineSlot = -1;
+    int RoutineRow = -1;
 };
 
 } // namespace quarel::engine

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quarel::engine {
 
@@ -52,7 +53,16 @@ struct LoopEntry {
     int IndexLetter1 = 0;
     int IndexLetter2 = 0;
     Location Index; // where the FOR resolved its index operand; NEXT writes the count there
+    int NextRow = -1; // the NEXT paired with the FOR
+    int Level = 0; // CallDepth of the routine that opened the loop
+    bool Resumed = false; // its NEXT has sent the scan back to the FOR
     bool operator==(const LoopEntry&) const = default;
+};
+
+// What a routine's last run left in its L memory, the routine known by its header's row.
+struct RoutineLocalMemory {
+    int HeaderRow = -1;
+    LocalMemory Locals;
 };
 
 struct InterruptEvent {
@@ -189,8 +199,42 @@ public:
     base::CheckedArray<int, 8> CpuClock; // year (2 digits), month, day, hour, minute, second, second, weekday
     base::CheckedArray<int, 8> ClockOffsets;
 
-    // No call or interrupt routine open: nothing can be open at the start of a pass.
-    void ResetCalls() { CallDepth = 0; }
+    // ---- L memory of the routines
+    // Every routine has its own L memory. The running one's is the L area of Memory; the level
+    // whose routine that is (CallDepth while routines run; 0 once a stop inside a routine has
+    // put the main program's back, ShowMainLocals). The others keep theirs here, by the slot
+    // their routine has in the program (RoutineDirectory::LocalSlot).
+    int LocalLevel = 0;
+    std::vector<RoutineLocalMemory> RoutineLocals;
+    // The caller's L memory of each level of CallStack while its routine runs: kept apart from
+    // the level, which every call opens afresh.
+    base::CheckedArray<LocalMemory, 8> CallerLocals;
+
+    // No call or interrupt routine open: nothing can be open at the start of a pass. The L
+    // memory is the main program's.
+    void ResetCalls()
+    {
+        ShowMainLocals();
+        CallDepth = 0;
+    }
+
+    // The L memory of the routine whose header stands on the row, in the slot; a routine new
+    // to the slot starts with zeros. Every call and return asks for it.
+    LocalMemory& LocalsOfRoutine(int slot, int headerRow)
+    {
+        if (slot >= 0 && static_cast<std::size_t>(slot) < RoutineLocals.size()) {
+            RoutineLocalMemory& routine = RoutineLocals[static_cast<std::size_t>(slot)];
+            if (routine.HeaderRow == headerRow)
+                return routine.Locals;
+        }
+        return NewLocalsOfRoutine(slot, headerRow);
+    }
+    // What the last run of the routine whose header stands on the row left in its L memory;
+    // nullptr for one that has not run.
+    const LocalMemory* LastLocalsOf(int headerRow) const;
+    // The main program's L memory back in the L area, the running routine's kept as its last
+    // run's: a stop inside a routine leaves its levels open until the next pass.
+    void ShowMainLocals();
 
     // No loop running.
     void ResetLoops()
@@ -205,6 +249,9 @@ public:
     // The row that made the current call: the top entry of CallStack; an empty row when no
     // call is open.
     LineView CallingLine() const;
+
+private:
+    LocalMemory& NewLocalsOfRoutine(int slot, int headerRow);
 };
 
 } // namespace quarel::engine

@@ -16,10 +16,12 @@ struct LadderPaintContext {
     bool ProgramStatus;
     const LadderGrid& Grid;
     LadderLayoutValues& Values;
+    // The L memory of the routine drawn, as its last run left it; nullptr in the main program.
+    const engine::LocalMemory* Locals = nullptr;
 
     const engine::ProgramText& Program() const { return Plc.Program; }
     engine::LineView Line(int index) const { return Plc.Program.RawRow(index); }
-    LiveOperands Live() const { return LiveOperands(Plc); }
+    LiveOperands Live() const { return LiveOperands(Plc, Locals); }
     // Power-flow marks need program status and RUN.
     bool ShowsPowerFlow() const { return ProgramStatus && Plc.PlcRunFlag == 1; }
 

@@ -134,7 +134,7 @@ int LadderPainters::DrawRung(LadderPaintContext& ctx, const std::vector<LadderWi
 {
     const int top = ctx.Values.NetworkTopY;
     RailCanvas rail(ctx.Canvas, top);
-    LadderPaintContext drawing { rail, ctx.Plc, ctx.ProgramStatus, ctx.Grid, ctx.Values };
+    LadderPaintContext drawing { rail, ctx.Plc, ctx.ProgramStatus, ctx.Grid, ctx.Values, ctx.Locals };
     for (const LadderWire& w : wires) {
         int x1 = RailX + CellSize * w.From;
         int x2 = RailX + CellSize * w.To;

@@ -131,7 +131,7 @@ int LiveOperands::ReadLiveBit(std::string_view text) const
         case 'V':
             return plc_.Memory.CellBit(Area::V, n, b);
         case 'L':
-            return plc_.Memory.CellBit(Area::L, n, b);
+            return LocalBit(n, b);
         case 'I':
             return plc_.InputSwitchImage.Get(n, b) == 1 ? 1 : 0;
         case 'Q':
@@ -263,7 +263,7 @@ std::string LiveOperands::ParamBitText(const DecodedActual& actual) const
     case Bit::SM:
         return std::to_string(plc_.Memory.CellBit(Area::SM, n, b));
     case Bit::L:
-        return std::to_string(plc_.Memory.CellBit(Area::L, n, b));
+        return std::to_string(LocalBit(n, b));
     case Bit::None:
         break;
     }
@@ -293,6 +293,10 @@ std::optional<std::uint32_t> LiveOperands::LocationValue(const engine::Location&
     if (where.Kind == engine::LocationKind::Counter)
         return CounterValue(where.Index, value) ? std::optional(static_cast<std::uint32_t>(value))
                                                 : std::nullopt;
+    if (locals_ && where.Kind == engine::LocationKind::Cells && where.Where == Area::L)
+        return engine::LocalMemory::Holds(where.Index, width)
+            ? std::optional(locals_->Value(where.Index, width))
+            : std::nullopt;
     return engine::OperandReader::ValueAt(plc_, where, width);
 }
 

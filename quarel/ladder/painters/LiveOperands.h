@@ -24,8 +24,11 @@ public:
         std::int32_t Number = 0;
     };
 
-    explicit LiveOperands(const engine::PlcState& plc)
+    // L operands read the L memory given: a routine's, as its last run left it; without, the
+    // main program's.
+    explicit LiveOperands(const engine::PlcState& plc, const engine::LocalMemory* locals = nullptr)
         : plc_(plc)
+        , locals_(locals)
     {
     }
 
@@ -72,7 +75,13 @@ private:
     std::optional<std::uint32_t> ParamValue(const engine::DecodedOperand& read) const;
     std::optional<std::uint32_t> LocationValue(const engine::Location& where, int width) const;
 
+    int LocalBit(int n, int b) const
+    {
+        return locals_ ? locals_->Bit(n, b) : plc_.Memory.CellBit(engine::Area::L, n, b);
+    }
+
     const engine::PlcState& plc_;
+    const engine::LocalMemory* locals_;
 };
 
 } // namespace quarel::ladder

@@ -123,12 +123,24 @@ void Collect(const Engine& e, Values& v)
             v.Add("frame return count", r.Count, f);
             v.Add("frame return cursor", r.Cursor.Byte * 8 + r.Cursor.Bit, f);
         }
+        v.Add("frame routine slot", c.RoutineSlot, f);
+        v.Add("frame routine row", c.RoutineRow, f);
+        for (int i = 0; i < LocalMemory::Size; ++i)
+            v.Add("frame caller's L memory", s.CallerLocals.Get(f).Cell(i), f * LocalMemory::Size + i);
+    }
+    v.Add("LocalLevel", s.LocalLevel);
+    v.Add("routines with L memory", static_cast<long long>(s.RoutineLocals.size()));
+    for (std::size_t r = 0; r < s.RoutineLocals.size(); ++r) {
+        const int slot = static_cast<int>(r);
+        v.Add("routine header row", s.RoutineLocals[r].HeaderRow, slot);
+        for (int i = 0; i < LocalMemory::Size; ++i)
+            v.Add("routine L memory", s.RoutineLocals[r].Locals.Cell(i), slot * LocalMemory::Size + i);
     }
     for (int i = 0; i < s.LoopTable.Size; ++i) {
         const LoopEntry l = s.LoopTable.Get(i);
-        for (const int value :
-            { l.Active, l.ForLine, l.LoopCount, l.IndexNumber, l.IndexLetter1, l.IndexLetter2,
-                static_cast<int>(l.Index.Kind), static_cast<int>(l.Index.Where), l.Index.Index })
+        for (const int value : { l.Active, l.ForLine, l.LoopCount, l.IndexNumber, l.IndexLetter1,
+                 l.IndexLetter2, static_cast<int>(l.Index.Kind), static_cast<int>(l.Index.Where),
+                 l.Index.Index, l.NextRow, l.Level, static_cast<int>(l.Resumed) })
             v.Add("loop", value, i);
     }
     const InterruptState& irq = s.Interrupts;

@@ -194,7 +194,8 @@ TEST(BadProgramText, SearchesWithoutAnEndRowStopAtTheLastRow)
         const char* Box; // nullptr: none
     } cases[] = {
         { "JMP    5", "Error exists in the program in some goal\n\nInstruction :   ***" },
-        { "FOR    VW0, +5, +3", nullptr }, // a finished loop without a NEXT ends the pass
+        { "FOR    VW0, +5, +3",
+            "Error exists in the program in some goal\n\nInstruction :   FOR    VW0, +5, +3" },
         { "CALL   SBR0", "Error exists in the program in some subroutine\n\nInstruction :   ***" },
     };
     for (const auto& c : cases) {

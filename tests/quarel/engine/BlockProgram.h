@@ -80,11 +80,19 @@ protected:
     int VW(int n) const { return static_cast<int>(s.Memory.AssembleWord(Area::V, n)); }
     int QB(int n) const { return s.Memory.Cell(Area::Q, n); }
     int HC(int n) const { return s.Memory.Cell(Area::HC, n); }
-    std::vector<int> LBytes(int count) const
+    // The first bytes of the L memory that the last run of the routine with the header left
+    // ("SBR_0:SBR0" stands for "SUBROUTINE_BLOCK SBR_0:SBR0"); zeros for one that has not run.
+    std::vector<int> RoutineL(int count, const std::string& header = "SBR_0:SBR0") const
     {
+        const LocalMemory* locals = nullptr;
+        for (int row = 0; row < s.Program.EndRow() && !locals; ++row) {
+            const std::string text = s.Program.RawRow(row).Text();
+            if (text == "SUBROUTINE_BLOCK " + header || text == "INTERRUPT_BLOCK " + header)
+                locals = s.LastLocalsOf(row);
+        }
         std::vector<int> bytes;
         for (int i = 0; i < count; ++i)
-            bytes.push_back(s.Memory.Cell(Area::L, i));
+            bytes.push_back(locals ? locals->Cell(i) : 0);
         return bytes;
     }
     static std::string Box(LineError error, const std::string& line)

@@ -124,6 +124,24 @@ TEST_F(InterruptTest, ATimedInterruptComesEveryIntervalOfExecutedLines)
     }
 }
 
+// A timed interrupt comes in the middle of a subroutine's loop, and of the main program's: its
+// routine's scratch word is its own, and the loop it returns from inside is over.
+TEST_F(InterruptTest, AnInterruptRoutineHasItsOwnLocalMemoryAndItsReturnEndsItsLoops)
+{
+    RunProgram(Program({ "LD SM0.1", "MOVB 20, SMB34", "ATCH INT_0, 10", "ENI", "Network 2", "LD SM0.0",
+                           "FOR VW10, +1, +4", "CALL SBR_0, VW40", "INCW VW42", "NEXT" },
+        Join({ Block("SBR_0:SBR0", Section("VAR_OUTPUT", { "SUM:INT;" }),
+                   { "LD SM0.0", "MOVW +0, LW0", "FOR LW2, +1, +100", "+I +7, LW0", "NEXT" }),
+            Interrupt("INT_0:INT0",
+                { "LD SM0.0", "MOVW +5, LW0", "INCW VW44", "FOR LW2, +1, +5", "LDW= LW2, +2", "CRETI",
+                    "NEXT" }) })));
+    EXPECT_TRUE(host.Boxes.empty());
+    EXPECT_GT(VW(44), 10); // the routine came often
+    EXPECT_EQ(VW(40), 700);
+    EXPECT_EQ(VW(42), 4);
+    EXPECT_EQ(RoutineL(4, "INT_0:INT0"), (std::vector<int> { 0, 5, 0, 2 }));
+}
+
 TEST_F(InterruptTest, TheTimerEventComesOnceEachTimeT32ReachesItsPreset)
 {
     RunProgram(Program({ "LD SM0.1", "ATCH INT_0, 21", "Network 2", "LD SM0.0", "ENI", "Network 3", "LD I0.0",

@@ -217,6 +217,12 @@ TEST_F(ProgramFlowTest, ALoopRunsOnOneEvaluationOfItsEnable)
             { { 0, 3 } } },
         { "a count in an accumulator",
             { "LD SM0.0", "MOVW +4, AC0", "FOR VW10, +1, AC0", "INCW VW0", "NEXT" }, 0, 1, { { 0, 4 } } },
+        { "a count in an accumulator above a byte",
+            { "LD SM0.0", "MOVW +300, AC0", "FOR VW10, +1, AC0", "INCW VW0", "NEXT" }, 0, 1,
+            { { 0, 300 }, { 10, 301 } } },
+        // NEXT returns to the FOR whatever the body leaves on the stack.
+        { "a body that leaves 0 on the stack",
+            { "LD SM0.0", "FOR VW10, +1, +4", "INCW VW0", "LDN SM0.0", "NEXT" }, 0, 1, { { 10, 5 } } },
         { "INIT and FINAL are INTs", { "LD SM0.0", "FOR VW10, -2, +2", "INCW VW0", "NEXT" }, 0, 1,
             { { 0, 5 }, { 10, 3 } } },
         { "a count below INIT", { "LD SM0.0", "FOR VW10, +1, -1", "INCW VW0", "NEXT" }, 0, 1, { { 0, 0 } } },
@@ -283,12 +289,103 @@ TEST_F(ProgramFlowTest, LoopsAtTheEdgesOfTheProgram)
     Run({ "FOR VW0, +1, +3", "NEXT", "LD SM0.0", "= Q0.0" }, 2);
     EXPECT_EQ(VW(0), 4);
     EXPECT_EQ(Q(0, 0), 1);
-
-    // A finished loop with no NEXT in its block ends the pass.
-    Run({ "LD SM0.0", "FOR VW0, +5, +3", "LD SM0.0", "= Q0.0", "END_ORGANIZATION_BLOCK", "NEXT" });
-    EXPECT_EQ(Q(0, 0), 0);
-    EXPECT_EQ(s.ScanCount, 1);
     EXPECT_TRUE(host.Boxes.empty());
+
+    // A FOR whose NEXT is missing from its block stops RUN with the box on the FOR line, enabled
+    // or not, finished or not; nothing after it runs.
+    for (const char* enable : { "LD I0.0", "LD SM0.0" }) {
+        for (const char* loop : { "FOR VW10, +1, +3", "FOR VW10, +5, +3" }) {
+            SCOPED_TRACE(std::string(enable) + " " + loop);
+            host.Boxes.clear();
+            Run({ enable, loop, "NETWORK 2", "LD SM0.0", "INCW VW0", "NETWORK 3", "LD SM0.0", "= Q0.0",
+                "END_ORGANIZATION_BLOCK", "NEXT" });
+            EXPECT_EQ(
+                BoxTexts(), (std::vector<std::string> { ErrorMessages::Format(LineError::Goal, Row(loop)) }));
+            EXPECT_EQ(s.PlcRunFlag, 0);
+            EXPECT_EQ(Q(0, 0), 0);
+        }
+    }
+}
+
+// A loop left without its NEXT is over: a return ends the loops its routine opened, a jump past a
+// loop's NEXT ends that loop, a FOR reached other than from its own NEXT starts afresh, and a
+// NEXT counts on its own FOR's loop.
+TEST_F(ProgramFlowTest, ALoopLeftWithoutItsNextIsOver)
+{
+    SetCpu(224); // L bits
+    const auto routine = [](std::vector<std::string> sections, std::vector<std::string> body) {
+        std::vector<std::string> lines { "SUBROUTINE_BLOCK SBR_0:SBR0", "TITLE=Routine" };
+        lines.insert(lines.end(), sections.begin(), sections.end());
+        lines.insert(lines.end(), { "BEGIN", "NETWORK 1" });
+        lines.insert(lines.end(), body.begin(), body.end());
+        lines.push_back("END_SUBROUTINE_BLOCK");
+        return lines;
+    };
+    const auto program = [](std::vector<std::string> main, std::vector<std::string> blocks = {}) {
+        std::vector<std::string> lines { "ORGANIZATION_BLOCK MAIN:OB1", "TITLE=Main", "BEGIN", "NETWORK 1" };
+        lines.insert(lines.end(), main.begin(), main.end());
+        lines.push_back("END_ORGANIZATION_BLOCK");
+        lines.insert(lines.end(), blocks.begin(), blocks.end());
+        return lines;
+    };
+    struct Case {
+        const char* What;
+        std::vector<std::string> Lines;
+        std::vector<std::pair<int, int>> Words; // VW n and the value it holds after the scan
+    };
+    const Case cases[] = {
+        // A table search that returns when it finds, called in a loop: the loop counts on.
+        { "a routine returning from inside its loop, called in a loop",
+            program({ "LD SM0.0", "MOVW +10, VW100", "MOVW +20, VW102", "MOVW +30, VW104", "FOR VW10, +1, +3",
+                        "LD SM0.0", "CALL SBR_0, +30, VW12", "INCW VW14", "NEXT" },
+                routine({ "VAR_INPUT", "KEY:INT;", "END_VAR", "VAR_OUTPUT", "AT:INT;", "END_VAR" },
+                    { "LD SM0.0", "MOVD &VB100, AC1", "MOVW -1, LW2", "FOR LW4, +0, +3", "LDW= *AC1, LW0",
+                        "MOVW LW4, LW2", "CRET", "LD SM0.0", "+D +2, AC1", "NEXT" })),
+            { { 10, 4 }, { 12, 2 }, { 14, 3 } } },
+        // Called again with its enable off, the routine's FOR does not go on from the old index.
+        { "a routine left from inside its loop, called again not enabled",
+            program({ "LD SM0.0", "CALL SBR_0, SM0.0", "CALL SBR_0, I0.7" },
+                routine({ "VAR_INPUT", "En:BOOL;", "END_VAR" },
+                    { "LD L0.0", "FOR VW20, +1, +5", "LD SM0.0", "INCW VW0", "LDW= VW20, +2", "CRET",
+                        "NEXT" })),
+            { { 0, 2 }, { 20, 2 } } },
+        { "an inner loop left by a jump inside the outer one",
+            program({ "LD SM0.0", "FOR VW10, +1, +3", "LD SM0.0", "FOR VW20, +1, +5", "LD SM0.0", "INCW VW0",
+                "LDW= VW20, +2", "JMP 1", "NEXT", "LBL 1", "LD SM0.0", "INCW VW2", "NEXT" }),
+            { { 0, 6 }, { 2, 3 }, { 10, 4 } } },
+        { "a loop left by a jump past its NEXT",
+            program({ "LD SM0.0", "FOR VW10, +1, +5", "LD SM0.0", "INCW VW0", "LDW= VW10, +2", "JMP 1",
+                "NEXT", "LBL 1", "LD SM0.0", "INCW VW2" }),
+            { { 0, 2 }, { 2, 1 } } },
+        // Called from inside its own loop, the routine's FOR starts a loop of its own.
+        { "a routine calling itself inside its loop",
+            program({ "LD SM0.0", "CALL SBR_0" },
+                routine({},
+                    { "LD SM0.0", "FOR LW0, +1, +2", "LD SM0.0", "INCW VW2", "LDB< VB0, 1", "INCB VB0",
+                        "CALL SBR_0", "NEXT" })),
+            { { 2, 4 } } },
+        // A NEXT reached without its FOR's loop (a jump into the body) counts on no other loop.
+        { "a NEXT whose loop is not running",
+            program({ "LD SM0.0", "FOR VW10, +1, +3", "LD SM0.0", "JMP 2", "FOR VW20, +1, +5", "LBL 2",
+                "INCW VW0", "NEXT", "INCW VW2", "NEXT" }),
+            { { 0, 3 }, { 2, 3 }, { 10, 4 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        host.Boxes.clear();
+        std::vector<std::string> rows;
+        for (const std::string& line : c.Lines)
+            rows.push_back(Row(line));
+        LoadRaw(rows);
+        s.Memory.Clear(Area::V, 0, 256);
+        plc.Run.GoRun();
+        plc.OnTimer();
+        EXPECT_EQ(BoxTexts(), std::vector<std::string> {});
+        EXPECT_EQ(s.PlcRunFlag, 1);
+        for (const auto& [n, value] : c.Words)
+            EXPECT_EQ(VW(n), value) << "VW" << n;
+        EXPECT_EQ(s.LoopDepth, 0);
+    }
 }
 
 TEST_F(ProgramFlowTest, TheLoopTableIsEmptyAtEveryPassAndAfterRun)

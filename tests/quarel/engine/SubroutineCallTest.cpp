@@ -31,7 +31,7 @@ TEST_F(SubroutineCallTest, ARoutineWithBoolAndIntInputsDrivesTheOutputByte)
     plc.OnTimer();
     EXPECT_EQ(QB(0), (300 + 5) & 0xFF);
     EXPECT_EQ(s.OutputLampImage.Pack(0), (300 + 5) & 0xFF);
-    EXPECT_EQ(LBytes(4), (std::vector<int> { 1, 300 >> 8, 300 & 0xFF, 305 & 0xFF }));
+    EXPECT_EQ(RoutineL(4), (std::vector<int> { 1, 300 >> 8, 300 & 0xFF, 305 & 0xFF }));
 
     Switch(0, 0, 0);
     plc.OnTimer();
@@ -123,6 +123,7 @@ TEST_F(SubroutineCallTest, ParametersAreLaidOutInLFromL0)
         SCOPED_TRACE(c.Actuals);
         s.Memory.Clear(Area::V, 0, 32);
         s.Memory.Clear(Area::L, 0, CellCount(Area::L));
+        s.RoutineLocals.clear();
         s.InputSwitchImage.ClearRows(0, 16);
         s.Memory.Clear(Area::AC, 0, CellCount(Area::AC));
         LoadProgram(Program({ "LD SM0.0", "CALL SBR0, " + c.Actuals },
@@ -130,7 +131,7 @@ TEST_F(SubroutineCallTest, ParametersAreLaidOutInLFromL0)
         plc.Run.GoRun();
         c.Setup(s);
         plc.OnTimer();
-        EXPECT_EQ(LBytes(static_cast<int>(c.WantL.size())), c.WantL);
+        EXPECT_EQ(RoutineL(static_cast<int>(c.WantL.size())), c.WantL);
         EXPECT_TRUE(host.Boxes.empty());
     }
 }
@@ -334,6 +335,9 @@ TEST_F(SubroutineCallTest, AnActualThePlcRefusesStopsRunWithTheBoxOnTheCallLine)
         { "VAR_INPUT", "INT", "*XD200" },
         { "VAR_INPUT", "INT", "VD10" },
         { "VAR_INPUT", "INT", "XYZ" },
+        { "VAR_OUTPUT", "DWORD", "AQW0" },
+        { "VAR_INPUT", "INT", "*VW200" },
+        { "VAR_INPUT", "REAL", "'A'" },
         // Forms it takes that name nothing: a pointer to no memory, a read beyond V.
         { "VAR_INPUT", "DWORD", "&VB10240" },
         { "VAR_INPUT", "DINT", "&T256" },
@@ -403,7 +407,7 @@ TEST_F(SubroutineCallTest, AConstantActualReadsAsAnInstructionReadsIt)
             moved.push_back(VB(100 + k));
         EXPECT_EQ(moved, want);
         want.insert(want.end(), want.begin(), want.end());
-        EXPECT_EQ(LBytes(2 * width), want);
+        EXPECT_EQ(RoutineL(2 * width), want);
     }
 }
 
@@ -482,6 +486,88 @@ TEST_F(SubroutineCallTest, NestedCallsCopyBackTheirOwnOutputsAndRestoreTheirOwnS
     EXPECT_EQ(s.Memory.CellBit(Area::V, 40, 1), 1); // NOT V40.0 AND 1, inside the outer routine
     EXPECT_EQ(Q(0, 0), 0); // NOT I0.1 AND 1, in the main block
     EXPECT_TRUE(host.Boxes.empty());
+}
+
+// Every routine runs on L memory of its own: a CALL reads its actuals in the caller's L memory
+// and hands its parameters into the routine's, and the outputs go back into the caller's.
+TEST_F(SubroutineCallTest, EveryRoutineHasItsOwnLocalMemory)
+{
+    const auto io = [](std::vector<std::string> in, std::vector<std::string> out) {
+        return Join({ Section("VAR_INPUT", in), Section("VAR_OUTPUT", out) });
+    };
+    // Q = 10 P; S = A + B, A read through a pointer.
+    const auto timesTen
+        = Block("SBR_1:SBR1", io({ "P:INT;" }, { "Q:INT;" }), { "LD SM0.0", "MOVW LW0, LW2", "*I +10, LW2" });
+    const auto sum = Block("SBR_1:SBR1", io({ "A:INT;", "B:INT;" }, { "S:INT;" }),
+        { "LD SM0.0", "MOVW LW0, LW4", "+I LW2, LW4" });
+    struct Case {
+        const char* What;
+        std::vector<std::string> Lines;
+        std::vector<std::pair<int, int>> Words; // VW n and the value it holds after the scan
+        std::vector<int> WantMainL; // the main program's first L bytes
+    };
+    const Case cases[] = {
+        // X = 7: 2 X + 10 * 5 + X, the routine's own input read after its call of another.
+        { "a routine reads its input after a call",
+            Program({ "LD SM0.0", "MOVW +7, VW10", "CALL SBR_0, VW10, VW12" },
+                Join({ Block("SBR_0:SBR0",
+                           Join({ io({ "X:INT;" }, { "Y:INT;" }), Section("VAR", { "T:INT;" }) }),
+                           { "LD SM0.0", "MOVW LW0, LW2", "*I +2, LW2", "CALL SBR_1, +5, LW4", "+I LW4, LW2",
+                               "+I LW0, LW2" }),
+                    timesTen })),
+            { { 12, 71 } }, { 0, 0 } },
+        { "the main program keeps its L memory across a call",
+            Program({ "LD SM0.0", "MOVW +99, LW0", "CALL SBR_1, +5, VW20", "MOVW LW0, VW22" }, timesTen),
+            { { 20, 50 }, { 22, 99 } }, { 0, 99 } },
+        // The table pointer in the routine's LD0 is handed on twice.
+        { "a pointer handed on from L memory",
+            Program({ "LD SM0.0", "MOVW +1234, VW500", "CALL SBR_0, &VB500, VW30" },
+                Join({ Block("SBR_0:SBR0", io({ "TBL:DWORD;" }, { "R:INT;" }),
+                           { "LD SM0.0", "CALL SBR_1, *LD0, +5, LW4", "CALL SBR_1, *LD0, +6, VW32" }),
+                    sum })),
+            { { 30, 1239 }, { 32, 1240 } }, { 0, 0 } },
+        // Bits and words of the caller's L memory handed in, given back and passed by an in/out.
+        { "the caller's L bits and words as actuals",
+            Program({ "LD SM0.0", "MOVW +40, LW2", "S L0.3, 1", "CALL SBR_0, L0.3, LW2, L0.5, LW4" },
+                Block("SBR_0:SBR0",
+                    Join({ Section("VAR_INPUT", { "B:BOOL;" }), Section("VAR_IN_OUT", { "N:INT;" }),
+                        Section("VAR_OUTPUT", { "C:BOOL;", "M:INT;" }) }),
+                    { "LD L0.0", "= L3.0", "INCW LW1", "LD SM0.0", "MOVW LW1, LW4", "*I +2, LW4" })),
+            {}, { 0x28, 0, 0, 41, 0, 82 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        host.Boxes.clear();
+        s.Memory.Clear(Area::L, 0, CellCount(Area::L));
+        s.RoutineLocals.clear();
+        RunProgram(c.Lines);
+        EXPECT_TRUE(host.Boxes.empty());
+        for (const auto& [n, value] : c.Words)
+            EXPECT_EQ(VW(n), value) << "VW" << n;
+        std::vector<int> mainL;
+        for (int i = 0; i < static_cast<int>(c.WantMainL.size()); ++i)
+            mainL.push_back(s.Memory.Cell(Area::L, i));
+        EXPECT_EQ(mainL, c.WantMainL);
+    }
+}
+
+// Stopped inside a routine, the PLC shows the main program's L memory, from the box on; the
+// routine's keeps what its run left.
+TEST_F(SubroutineCallTest, AStopInsideARoutineShowsTheMainProgramsLocalMemory)
+{
+    for (const char* stop : { "STOP", "END" }) {
+        SCOPED_TRACE(stop);
+        host.Boxes.clear();
+        int shownWhileBoxOpen = -1;
+        host.WhileBoxOpen = [&] { shownWhileBoxOpen = static_cast<int>(s.Memory.AssembleWord(Area::L, 0)); };
+        RunProgram(Program({ "LD SM0.0", "MOVW +99, LW0", "CALL SBR0" },
+            Block("SBR_0:SBR0", {}, { "LD SM0.0", "MOVW +5, LW0", stop })));
+        EXPECT_EQ(s.PlcRunFlag, 0);
+        EXPECT_EQ(s.Memory.AssembleWord(Area::L, 0), 99u);
+        EXPECT_EQ(RoutineL(2), (std::vector<int> { 0, 5 }));
+        EXPECT_EQ(shownWhileBoxOpen, std::string(stop) == "END" ? 99 : -1);
+        host.WhileBoxOpen = nullptr;
+    }
 }
 
 TEST_F(SubroutineCallTest, EightLevelsAreOpenAtMostAndTheNinthCallIsASubroutineError)
@@ -665,8 +751,9 @@ TEST_F(SubroutineCallTest, ActualsAtAndBeyondTheirAreasAndLMemoryRunningOut)
             Join({ Section("VAR_INPUT", inputs), Section("VAR_IN_OUT", { "X:DWORD;", "Y:BOOL;" }) }),
             { "LD SM0.0", "MOVD 16#0A0B0C0D, LD60" })));
     EXPECT_TRUE(host.Boxes.empty());
-    EXPECT_EQ(s.Memory.Cell(Area::L, 0), 1);
-    EXPECT_EQ(s.Memory.AssembleDword(Area::L, 60), 0x0A0B0C0Du);
+    const std::vector<int> l = RoutineL(64);
+    EXPECT_EQ(l[0], 1);
+    EXPECT_EQ(std::vector<int>(l.begin() + 60, l.end()), (std::vector<int> { 0x0A, 0x0B, 0x0C, 0x0D }));
     EXPECT_EQ(s.Memory.AssembleDword(Area::V, 100), 0x01020304u);
     EXPECT_EQ(VB(104), 0x02);
 }

@@ -54,6 +54,53 @@ TEST_F(LiveLadderTest, LabelsAndPowerFlowFollowTheScan)
     EXPECT_TRUE(canvas.Has("text L 168,145 VW10"));
 }
 
+// An L operand shows the main program's L memory in the main program's networks and, in a
+// routine's, what the routine's last run left there; a repaint that starts inside the routine
+// shows the same.
+TEST_F(LiveLadderTest, LOperandsShowTheLocalMemoryOfTheirRoutine)
+{
+    SetCpu(224); // L bits
+    std::vector<std::string> rows;
+    for (const char* line : { "ORGANIZATION_BLOCK MAIN:OB1", "BEGIN", "NETWORK 1", "LD L0.0", "= Q0.0",
+             "NETWORK 2", "LD SM0.0", "CALL SBR0, SM0.0", "END_ORGANIZATION_BLOCK",
+             "SUBROUTINE_BLOCK SBR_0:SBR0", "VAR_INPUT", "EN:BOOL;", "END_VAR", "BEGIN", "NETWORK 1",
+             "LD L0.0", "= Q0.1", "NETWORK 2", "LD L0.0", "= Q0.2", "END_SUBROUTINE_BLOCK" })
+        rows.push_back(enginetest::Row(line));
+    LoadRaw(rows);
+    const auto labels = [&] {
+        std::vector<std::string> texts;
+        for (const std::string& call : canvas.Calls)
+            if (call.ends_with("=L0.0"))
+                texts.push_back(call.substr(call.rfind(' ') + 1));
+        return texts;
+    };
+    // Before the routine has run, its networks show zeros.
+    s.Memory.SetCell(quarel::engine::Area::L, 0, 1);
+    Paint(true);
+    EXPECT_EQ(labels(), (std::vector<std::string> { "1=L0.0", "0=L0.0", "0=L0.0" }));
+
+    plc.Run.GoRun();
+    s.Memory.SetCell(quarel::engine::Area::L, 0, 0);
+    Ticks(1);
+    ASSERT_EQ(Q(0, 1), 1);
+    Paint(true);
+    EXPECT_EQ(labels(), (std::vector<std::string> { "0=L0.0", "1=L0.0", "1=L0.0" }));
+
+    LadderVerdicts verdicts;
+    std::vector<int> tops;
+    {
+        LadderPaintPass whole(canvas, s, true, &verdicts);
+        whole.OnNetwork = [&](const LadderRung&, bool, int top) { tops.push_back(top); };
+        whole.Run();
+    }
+    ASSERT_EQ(tops.size(), 4u);
+    canvas.Clear();
+    LadderPaintPass repaint(canvas, s, true, &verdicts);
+    repaint.ViewTop = tops[3];
+    repaint.Run();
+    EXPECT_EQ(labels(), std::vector<std::string> { "1=L0.0" });
+}
+
 // On a CPU with V bytes up to 10239 a contact on V10000.7 shows its whole operand and conducts
 // as the PLC does: the state of bit 7, not of the bit "V10000." would name.
 TEST_F(LiveLadderTest, ALongBitOperandIsShownAndReadWhole)
