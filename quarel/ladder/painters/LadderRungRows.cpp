@@ -134,11 +134,10 @@ void LadderRungRows::Lower(const LadderHeldRung& drawn, LadderHeldRung& lowered)
     for (std::size_t k = 0; k < drawn.Labels.size(); ++k) {
         // A label under its element's lead stays by the element above it, the rows at its y
         // opening below it; one over its lead moves down with the element below it, and may stand
-        // up into the rows. A box's operand stands at its pin, whose name and lead the rows at
-        // its y move down: it goes with them.
+        // up into the rows right above it, within half a cell. A box's operand stands at its pin,
+        // whose name and lead the rows at its y move down: it goes with them.
         const LadderHeldLabel& d = drawn.Labels[k];
         LadderHeldLabel& l = lowered.Labels[k];
-        // Over its lead, the rows right above it, within half a cell, open room it may stand in.
         const bool atPin = d.ByElement && d.Alignment != TextAlignment::Centre;
         l.Y = d.Under && !atPin ? downEdge(d.Y) : down(d.Y);
         l.RowsAbove = l.Y - (d.Under || atPin ? downEdge(d.Y) : down(d.Y - HalfCell));
