@@ -147,8 +147,9 @@ int LadderLabelCanvas::Flush(int foot, bool inView)
             return rows_.Height();
         }
         Placing placing = Place(foot, values);
-        // The operands are placed alone only where a value crowded one out.
-        if (values && !placing.LeftOut.empty())
+        // The operands are placed alone only where a value crowded one out or away from its
+        // element, as the first paint chose.
+        if (values && (!placing.LeftOut.empty() || placing.Astray > 0))
             placing = ValuesWhereTheyFit(std::move(placing), Place(foot, false));
         Hand(placing);
         return rows_.Height();

@@ -716,7 +716,8 @@ private:
 // least against a mask, into a box or a timer; as a student writes them, each its own. Drawn with
 // the window's fonts, with program status and without, every operand of every compare stands
 // whole by its own compare, every operand of a box or timer level with its pin's name (a mask's
-// text rows make the box taller), no text over another, the rail or a wire.
+// text rows make the box taller), no text over another, the rail or a wire; and a repaint draws
+// the same.
 TEST_F(LiveLabelsTest, EveryMaskStandsByItsCompareInRowsAndBlocksOfCompares)
 {
     std::mt19937 rng(7);
@@ -773,6 +774,11 @@ TEST_F(LiveLabelsTest, EveryMaskStandsByItsCompareInRowsAndBlocksOfCompares)
         { "LDD<> VD8, 2#100001000101111111110110101", "OW<= 2#011010110001000, VW0", "MOVW +4, VW52" });
     networks.push_back({ "LDD<= VD0, -983768911", "AD>= VD4, 2#00100001111011010101110011000",
         "AD= VD8, +1234567890", "-I +3, VW66" });
+    // With program status the values would push an operand away from its compare: the
+    // operands stand alone, in the first paint and in every repaint.
+    networks.push_back({ "LDD<> VD0, 2#01001010001000110101110101", "AD<> VD4, 2#0001101010",
+        "AD>= VD8, 2#100101011001", "AD>= 2#1000110010110100000111000111000, VD12", "AW<= VW8, 2#01100111",
+        "AW<= 2#011000010, VW10", "= Q0.1" });
 
     SetCpu(224);
     WindowFontCanvas window;
@@ -810,6 +816,13 @@ TEST_F(LiveLabelsTest, EveryMaskStandsByItsCompareInRowsAndBlocksOfCompares)
                     faults.push_back(std::move(fault));
             if (drawn.size() != 2)
                 faults.push_back("refused");
+            // A repaint, with the text rows and the way of placing the first paint kept, draws
+            // what the first paint drew.
+            const std::vector<std::string> first = window.Calls;
+            window.Clear();
+            LadderPaintPass(window, s, status, &verdicts).Run();
+            if (window.Calls != first)
+                faults.push_back("a repaint draws otherwise");
             if (!faults.empty())
                 faulty.push_back(listing + (status ? " with" : " without") + " status: " + faults.front());
         }
