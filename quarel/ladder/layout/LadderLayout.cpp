@@ -121,6 +121,8 @@ void LadderLayout::ResetNetwork(int h, bool afterHeading)
     boxRows_ = 2;
     callBox_ = false;
     wentOnBelowLine_ = -1;
+    rungApartLine_ = -1;
+    inRungApart_ = false;
     rung_.LaidOut = choice_(drawings_);
     goOnBelow_ = rung_.LaidOut == LadderRung::Layout::BelowOutputs;
     values_.ClearPins(false);
@@ -177,6 +179,28 @@ bool LadderLayout::JoinsLogicBefore(int h) const
         if (codes::Counters.Holds(code) && walk.Levels() + 1 < (code == codes::Ctud ? 3 : 2))
             return true;
         afterOutput = InAny(code, { codes::Outputs, codes::Counters });
+    }
+    return false;
+}
+
+bool LadderLayout::BeginsRungApart(int h) const
+{
+    if (!afterOutput_ || openStackPoints_ == 0 || inRungApart_
+        || !codes::LdGroup.Holds(LadderClassifier::PrefixCode(Row(h))))
+        return false;
+    for (StackWalk walk(*this, h); walk.Next();) {
+        const LineView line = walk.Text();
+        if (walk.Levels() == 0 && (line.StartsWith("LPP") || line.StartsWith("LRD")))
+            return true;
+        // Joined to the logic below it: by ALD or OLD, as a counter's further input, as a CALL's
+        // or a latch's.
+        if (walk.Levels() == 0 && (line.StartsWith("ALD") || line.StartsWith("OLD")))
+            return false;
+        if (codes::Counters.Holds(walk.Code()) && walk.Levels() + 1 < (walk.Code() == codes::Ctud ? 3 : 2))
+            return false;
+        if (line.StartsWith("CALL") || LadderClassifier::IsSrPattern(program_, walk.Line())
+            || LadderClassifier::IsRsPattern(program_, walk.Line()))
+            return false;
     }
     return false;
 }
@@ -516,6 +540,8 @@ void LadderLayout::StartRungOrGoOn(int h)
         BeginRung(h);
     } else if (afterJump) {
         rung_.Refused = true;
+    } else if (BeginsRungApart(h)) {
+        rungApartLine_ = h;
     } else if (GoesOnBelowOutput(h)) {
         rung_.OutputPartwayAlong = true;
         if (goOnBelow_) {

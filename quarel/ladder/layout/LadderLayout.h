@@ -11,6 +11,7 @@
 #include "quarel/ladder/layout/LadderRung.h"
 #include "quarel/ladder/text/LadderCodes.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -220,6 +221,13 @@ private:
     void HangBelowCounter();
     // The LD on line h follows contacts, edges or NOTs on a last stack branch, after its LPP.
     bool FollowsLastStackBranch(int h) const;
+    // An LD right after an output inside a stack branch, whose block the branch's LRD or LPP
+    // drops again: the PLC pushes it above the branch's value and takes it off unjoined, so it is
+    // a rung of its own. It is laid out apart from the rail, below all the rest of the drawing,
+    // and what follows that LRD or LPP goes on as right after the output.
+    bool BeginsRungApart(int h) const;
+    void StartRungApart(int h);
+    void LeaveRungApart();
     // The current line is an LD contact right after a jump: a network that cannot be drawn.
     bool RefusedAfterJump() const;
 
@@ -285,13 +293,20 @@ private:
     // The counter the look-ahead of the last LD met.
     int counterLine_ = 0;
     // The counters whose inputs are laid out apart, in the order laid out, each with the first
-    // row its inputs took there. The straight layout parks one, and gives up on a second counter.
+    // row its inputs took there, and the rungs begun inside stack branches (Rung, the line of
+    // their LD). The straight layout parks one counter, and gives up on a second counter.
     struct ParkedCounter {
         int Line = 0;
         int Row = 0;
+        bool Rung = false;
     };
     std::vector<ParkedCounter> parked_;
     bool parkingGivenUp_ = false;
+    // Some counter's inputs are parked.
+    bool CountersParked() const
+    {
+        return std::any_of(parked_.begin(), parked_.end(), [](const ParkedCounter& p) { return !p.Rung; });
+    }
     // The row the next counter's inputs laid out apart take.
     int nextParkingRow_ = ParkingRow;
     // The counter whose inputs are being laid out apart (-1 none), and the rows in use before.
@@ -313,6 +328,14 @@ private:
     bool enoWirePending_ = false;
     // The line at which the rung went on below an output.
     int wentOnBelowLine_ = -1;
+    // The LD that begins a rung apart; the rung apart is being laid out, and where the stack
+    // branch it began in stood.
+    int rungApartLine_ = -1;
+    bool inRungApart_ = false;
+    int columnBeforeApart_ = 0;
+    int rowBeforeApart_ = 0;
+    int lowestBeforeApart_ = 0;
+    int codeBeforeApart_ = 0;
     // The drawing being laid out goes on below its outputs.
     bool goOnBelow_ = false;
 };

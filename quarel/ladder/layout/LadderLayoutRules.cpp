@@ -179,7 +179,7 @@ void LadderLayout::PlaceCounter(int h, int code)
     cursorRow_ = branchTopRows_[0];
     if (parkingLine_ == h) {
         GoOnAboveParkedInputs(h, code);
-    } else if (!parked_.empty() && !parkingGivenUp_) {
+    } else if (CountersParked() && !parkingGivenUp_) {
         // Another counter: the parked one keeps its own place, so its inputs can still be
         // moved below the branches, where the straight layout leaves them apart.
         rung_.OutputPartwayAlong = true;
@@ -305,6 +305,8 @@ void LadderLayout::LayOutStackLine(int h)
         LayOutOld();
     } else if (line.StartsWith("LPS")) {
         OpenStackPoint(Row(h - 1));
+    } else if (inRungApart_ && (line.StartsWith("LRD") || line.StartsWith("LPP"))) {
+        LeaveRungApart();
     } else if (line.StartsWith("LRD") || line.StartsWith("LPP")) {
         enoWirePending_ = false; // the branch ends with the box
         if (chainBelowParked_)
@@ -456,12 +458,51 @@ void LadderLayout::HangBelowCounter()
     cursorRow_ = branchBottomRows_[1] + 1;
 }
 
+void LadderLayout::StartRungApart(int h)
+{
+    // The branch it began in stands as it stood; the rung starts at the rail in the rows kept
+    // apart, below those of the counters parked so far.
+    columnBeforeApart_ = cursorColumn_;
+    rowBeforeApart_ = cursorRow_;
+    lowestBeforeApart_ = lowestBranchRow_;
+    codeBeforeApart_ = previousCode_;
+    LowerNextParkingRow();
+    parked_.push_back({ h, nextParkingRow_, true });
+    inRungApart_ = true;
+    cursorColumn_ = 0;
+    cursorRow_ = nextParkingRow_;
+}
+
+void LadderLayout::LeaveRungApart()
+{
+    // LRD or LPP takes its level off, and the PLC has the logic it had right after the output
+    // before it back on top: what follows goes on as it would right after that output.
+    inRungApart_ = false;
+    LowerNextParkingRow();
+    PopBranch();
+    cursorColumn_ = columnBeforeApart_;
+    cursorRow_ = rowBeforeApart_;
+    lowestBranchRow_ = lowestBeforeApart_;
+    currentCode_ = codeBeforeApart_;
+    afterOutput_ = true;
+}
+
 void LadderLayout::LayOutLd(int h, int code)
 {
     if (!ldLaidOut_)
         StartAtTheRail();
     else
         ReadWhatJoinsTheBlock(h);
+    if (rungApartLine_ == h) {
+        StartRungApart(h);
+        Place(code, h);
+        branchStartColumns_[0] = 0;
+        branchTopRows_[0] = cursorRow_;
+        branchEndColumns_[0] = 0;
+        branchBottomRows_[0] = cursorRow_;
+        Advance(h);
+        return;
+    }
     // The block ends at a counter, a CALL or a latch instead of being joined back.
     const bool stopping = outcome_ == Outcome::Counter || outcome_ == Outcome::Call || outcome_ == Outcome::Sr
         || outcome_ == Outcome::Rs;
@@ -541,7 +582,7 @@ void LadderLayout::HangCounterInputFromItsNode(LineView before, bool counterInpu
 {
     // A counter right after a counter reads the last input of the one before: it hangs from
     // that input's node below the box.
-    if (counterInput && codes::Counters.Holds(previousCode_) && parked_.empty()) {
+    if (counterInput && codes::Counters.Holds(previousCode_) && !CountersParked()) {
         rung_.OutputPartwayAlong = true;
         if (goOnBelow_)
             HangBelowCounter();
@@ -591,7 +632,9 @@ void LadderLayout::StartAfterContacts(LineView before, bool stopping)
 void LadderLayout::StartAfterStackLine(int h, LineView before, bool stopping, bool counterInput)
 {
     if (before.StartsWith("ALD")) {
-        if ((LadderClassifier::IsO(Row(h - 2)) || Row(h - 2).StartsWith("OLD")) && outcome_ != Outcome::Ald)
+        // A block that OLD joins to the ALD-joined block before it stands in parallel below it.
+        if ((LadderClassifier::IsO(Row(h - 2)) || Row(h - 2).StartsWith("OLD") || outcome_ == Outcome::Old)
+            && outcome_ != Outcome::Ald)
             Down();
         else if (counterInput && goOnBelow_)
             Down();
@@ -599,7 +642,8 @@ void LadderLayout::StartAfterStackLine(int h, LineView before, bool stopping, bo
             Right();
     }
     if (before.StartsWith("OLD")) {
-        if (LadderClassifier::IsA(Row(h - 2)) && outcome_ != Outcome::Old) {
+        // A block that ALD joins to the OR block before it stands in series with it.
+        if ((LadderClassifier::IsA(Row(h - 2)) || outcome_ == Outcome::Ald) && outcome_ != Outcome::Old) {
             if (stopping)
                 Down();
             else
@@ -654,7 +698,7 @@ void LadderLayout::ParkCounterInputs()
     // out apart, with a lamp that goes on from its last input, and moved below the branches when
     // the drawing ends; a counter on a later branch has its inputs moved there too, above those
     // of the counter before it.
-    if (outcome_ == Outcome::Counter && openStackPoints_ > 0 && (parked_.empty() || goOnBelow_)
+    if (outcome_ == Outcome::Counter && openStackPoints_ > 0 && (!CountersParked() || goOnBelow_)
         && parkingLine_ < 0 && LampsEndItsStackBranch(counterLine_)) {
         parkingLine_ = counterLine_;
         parked_.push_back({ counterLine_, nextParkingRow_ });
@@ -790,15 +834,16 @@ void LadderLayout::ParallelToO()
 
 void LadderLayout::ParallelToJoinedBlock()
 {
-    // In parallel to the joined block, from where the block starts.
+    // In parallel to the joined block, from where the block starts, on the row below the lowest
+    // it takes (one row for a contact in series, more for an inner block joined in parallel).
     branchEndColumns_[0] = cursorColumn_;
     cursorColumn_ = branchStartColumns_[0];
-    ++cursorRow_;
+    cursorRow_ = std::max(cursorRow_, branchBottomRows_[0]) + 1;
     ++branchBottomRows_[0];
     if (cursorColumn_ > 0)
         VWire(cursorColumn_, branchTopRows_[0], cursorRow_);
-    HWire(branchBottomRows_[0] + 1, branchStartColumns_[0] + 1, branchEndColumns_[0]);
-    VWire(branchEndColumns_[0], branchBottomRows_[0], branchBottomRows_[0] + 1);
+    HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0]);
+    VWire(branchEndColumns_[0], cursorRow_ - 1, cursorRow_);
 }
 
 void LadderLayout::ParallelToOrBlock()
@@ -882,10 +927,11 @@ void LadderLayout::PlaceFillers(int h, int code)
         ++cursorRow_;
         grid_.SetCode(cursorColumn_, cursorRow_, codes::Filler);
     }
-    // A box before a new rung leaves an empty row under its filler.
+    // A box before a new rung leaves an empty row under its filler; a rung apart stands below
+    // the whole drawing.
     const LineView next = Row(h + 1);
-    const bool newRung
-        = (next[0] == 'L' || next[0] == 'A' || next.StartsWith("NO") || next[0] == 'E') && !OpensRung(h + 1);
+    const bool newRung = (next[0] == 'L' || next[0] == 'A' || next.StartsWith("NO") || next[0] == 'E')
+        && !OpensRung(h + 1) && !BeginsRungApart(h + 1);
     const bool excluded = next.StartsWith("AND") || next.StartsWith("ORD") || next.StartsWith("ATH ")
         || next.StartsWith("ENCO") || next.StartsWith("END") || next.StartsWith("ENI");
     if (((codes::TimersAndBoxes.Holds(code) && newRung) || codes::InterruptBoxes.Holds(code)) && !excluded

@@ -137,12 +137,15 @@ template <typename Table> const auto* Find(const Table& table, int code)
     return static_cast<decltype(&table[0])>(nullptr);
 }
 
+// The operand's label, its live value read as the type the PLC takes the line's operand `index`
+// as (-1: none of the line's own).
 std::string Label(
-    LadderPaintContext& ctx, const std::string& text, int code, bool aiw = true, bool aqw = true)
+    LadderPaintContext& ctx, const std::string& text, int code, int index, bool aiw = true, bool aqw = true)
 {
     if (!ctx.ProgramStatus)
         return text;
-    return ctx.Live().LiveOperandLabel(text, LiveOperands::IsRealBox(code), aiw, aqw);
+    return ctx.Live().LiveOperandLabel(
+        text, index >= 0 && LiveOperands::IsRealOperand(code, index), aiw, aqw);
 }
 
 // The operand field cut at its commas (before a TAB), each later part starting right after its
@@ -257,6 +260,10 @@ void BoxPainter::DrawBinaryBox(LadderPaintContext& ctx, int x, int y, int line, 
     std::string in1 = parts.empty() ? std::string() : parts[0];
     std::string out;
     std::string in2;
+    // Which of the line's operands each pin shows, for the type of its value.
+    int in1At = 0;
+    int in2At = -1;
+    int outAt = 1;
     if (code == 373) {
         in1 = LadderText::Cut(l, 7, 7);
         const int k = LadderText::FindAny(l, 7, ",");
@@ -267,24 +274,30 @@ void BoxPainter::DrawBinaryBox(LadderPaintContext& ctx, int x, int y, int line, 
         }
     } else if (LadderClassifier::IsMergedWithMove(ctx.Program(), line)) {
         const std::vector<std::string> move = Operands(ctx.Line(line - 1));
+        // The move's source goes where the operation reads its output operand.
         if (move.size() >= 2)
             in1 = move[0];
+        in1At = 1;
         in2 = parts.size() >= 2 ? parts[0] : std::string();
+        in2At = 0;
         out = parts.size() >= 2 ? parts[1] : std::string();
     } else if (TakesOutputFirst(code)) {
         // The PLC takes the first operand from the output: OUT := OUT - IN (or / IN), so the
         // output stands at IN1 and the line's first operand at IN2.
         out = parts.size() >= 2 ? parts[1] : std::string();
         in2 = in1;
+        in2At = 0;
         in1 = code == codes::Div ? LowWordOf(out) : out;
+        in1At = 1;
     } else if (parts.size() >= 2) {
         // Two operands: the second is both the output and the second input.
         out = parts[1];
         in2 = parts.size() >= 3 ? parts[2] : code == codes::Mul ? LowWordOf(parts[1]) : parts[1];
+        in2At = parts.size() >= 3 ? 2 : 1;
     }
-    in1 = Label(ctx, in1, code);
-    out = Label(ctx, out, code);
-    in2 = Label(ctx, in2, code);
+    in1 = Label(ctx, in1, code, in1At);
+    out = Label(ctx, out, code, outAt);
+    in2 = Label(ctx, in2, code, in2At);
     ctx.Label(x + 42, y + 45, TextAlignment::Right, in1);
     if (box->output)
         ctx.Label(x + 108, y + 45, TextAlignment::Left, out);
@@ -321,8 +334,8 @@ void BoxPainter::DrawUnaryBox(LadderPaintContext& ctx, int x, int y, int line, i
     const std::vector<std::string> parts = Operands(ctx.Line(line));
     std::string first = parts.empty() ? std::string() : parts[0];
     std::string second = parts.size() >= 2 ? parts[1] : std::string();
-    first = Label(ctx, first, code, true, false);
-    second = Label(ctx, second, code, false, true);
+    first = Label(ctx, first, code, 0, true, false);
+    second = Label(ctx, second, code, 1, false, true);
     if (bgnItime) {
         ctx.Label(x + 108, y + 45, TextAlignment::Left, first);
     } else {
@@ -344,12 +357,12 @@ void BoxPainter::DrawIncDecBox(LadderPaintContext& ctx, int x, int y, int line, 
     if (LadderClassifier::IsMergedWithMove(ctx.Program(), line)) {
         const std::vector<std::string> move = Operands(ctx.Line(line - 1));
         if (move.size() >= 2) {
-            input = Label(ctx, move[0], code, true, false);
-            output = Label(ctx, move[1], code, false, true);
+            input = Label(ctx, move[0], code, 0, true, false);
+            output = Label(ctx, move[1], code, 0, false, true);
         }
     } else {
         const std::vector<std::string> parts = Operands(ctx.Line(line));
-        input = Label(ctx, parts.empty() ? std::string() : parts[0], code, true, false);
+        input = Label(ctx, parts.empty() ? std::string() : parts[0], code, 0, true, false);
         output = input;
     }
     ctx.Label(x + 42, y + 45, TextAlignment::Right, input);
@@ -377,9 +390,9 @@ void BoxPainter::DrawShiftBox(LadderPaintContext& ctx, int x, int y, int line, i
     std::string out = shifted;
     if (LadderClassifier::IsMergedWithMove(ctx.Program(), line))
         in1 = LadderText::FirstOperand(ctx.Line(line - 1), ",/");
-    in1 = Label(ctx, in1, code);
-    out = Label(ctx, out, code);
-    count = Label(ctx, count, code);
+    in1 = Label(ctx, in1, code, 0);
+    out = Label(ctx, out, code, 0);
+    count = Label(ctx, count, code, 1);
     ctx.Label(x + 42, y + 45, TextAlignment::Right, in1);
     ctx.Label(x + 108, y + 45, TextAlignment::Left, out);
     ctx.Label(x + 42, y + 65, TextAlignment::Right, count);

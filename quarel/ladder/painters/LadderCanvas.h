@@ -69,6 +69,16 @@ public:
     {
         SmallText(x, y, alignment, text);
     }
+    // An operand's label as a painter puts it by its element: centred over or under the element's
+    // lead, or at a pin of its box, in the usual font or the smaller one. A canvas that sees the
+    // whole rung keeps it by its element.
+    virtual void ElementLabel(int x, int y, TextAlignment alignment, std::string_view text, bool small)
+    {
+        if (small)
+            SmallLabel(x, y, alignment, text);
+        else
+            Label(x, y, alignment, text);
+    }
     // A text in the smaller font, for one that has no room in the usual one.
     virtual void SmallText(int x, int y, TextAlignment alignment, std::string_view text)
     {

@@ -47,6 +47,8 @@ struct LadderHeldLabel {
     // The height of the text rows put in right where it stood, which moved it down: it may stand
     // up to so much higher, where its element stays below it.
     int RowsAbove = 0;
+    // Put by its element's painter: centred over or under the element's lead, or at a box's pin.
+    bool ByElement = false;
 };
 
 struct LadderHeldRung {

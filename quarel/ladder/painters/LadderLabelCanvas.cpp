@@ -43,13 +43,14 @@ void LadderLabelCanvas::Hold(LadderHeldCall call)
     drawn_.Calls.push_back(std::move(call));
 }
 
-void LadderLabelCanvas::HoldLabel(int x, int y, TextAlignment alignment, std::string_view text, bool small)
+void LadderLabelCanvas::HoldLabel(
+    int x, int y, TextAlignment alignment, std::string_view text, bool small, bool byElement)
 {
     // The row of cells the label stands in, over its lead or under it.
     const int row = std::max(0, (y - top_) / CellSize);
     const bool under = y - top_ - CellSize * row >= HalfCell;
     drawn_.Labels.push_back({ x, y, alignment, std::string(text), small, drawn_.Calls.size(),
-        top_ + CellSize * row + HalfCell, under });
+        top_ + CellSize * row + HalfCell, under, 0, byElement });
 }
 
 void LadderLabelCanvas::Line(int x1, int y1, int x2, int y2)
@@ -86,12 +87,17 @@ void LadderLabelCanvas::PowerFlowSquare(int left, int top, int right, int bottom
 
 void LadderLabelCanvas::Label(int x, int y, TextAlignment alignment, std::string_view text)
 {
-    HoldLabel(x, y, alignment, text, false);
+    HoldLabel(x, y, alignment, text, false, false);
 }
 
 void LadderLabelCanvas::SmallLabel(int x, int y, TextAlignment alignment, std::string_view text)
 {
-    HoldLabel(x, y, alignment, text, true);
+    HoldLabel(x, y, alignment, text, true, false);
+}
+
+void LadderLabelCanvas::ElementLabel(int x, int y, TextAlignment alignment, std::string_view text, bool small)
+{
+    HoldLabel(x, y, alignment, text, small, true);
 }
 
 void LadderLabelCanvas::SmallText(int x, int y, TextAlignment alignment, std::string_view text)
@@ -102,11 +108,21 @@ void LadderLabelCanvas::SmallText(int x, int y, TextAlignment alignment, std::st
 namespace {
 
 // A live value takes what room the operands leave: the labels stand with their values unless
-// those leave out more operands than placing the operands alone does.
+// those leave out more operands than placing the operands alone does, or put more away from
+// their elements.
 LadderLabelPlacer::Placing ValuesWhereTheyFit(
     LadderLabelPlacer::Placing withValues, LadderLabelPlacer::Placing alone)
 {
-    return withValues.LeftOut.size() > alone.LeftOut.size() ? std::move(alone) : std::move(withValues);
+    const bool crowded = withValues.LeftOut.size() > alone.LeftOut.size()
+        || (withValues.LeftOut.size() == alone.LeftOut.size() && withValues.Astray > alone.Astray);
+    return crowded ? std::move(alone) : std::move(withValues);
+}
+
+// Labels left out, or away from their elements or pins, with the fewest first.
+bool Fewer(const LadderLabelPlacer::Placing& a, const LadderLabelPlacer::Placing& b)
+{
+    return a.LeftOut.size() < b.LeftOut.size()
+        || (a.LeftOut.size() == b.LeftOut.size() && a.Astray + a.OffPins < b.Astray + b.OffPins);
 }
 
 } // namespace
@@ -125,13 +141,15 @@ int LadderLabelCanvas::Flush(int foot, bool inView)
         for (const LadderTextRows::Row& r : known_->Rows)
             rows_.Add(drawn_, top_ + r.At, r.Height);
         manyLines_ = known_->ManyLines;
+        columns_ = known_->Columns;
         if (!inView) {
             Hand({});
             return rows_.Height();
         }
         Placing placing = Place(foot, values);
-        // The operands are placed alone only where a value crowded one out.
-        if (values && !placing.LeftOut.empty())
+        // The operands are placed alone only where a value crowded one out or away from its
+        // element, as the first paint chose.
+        if (values && (!placing.LeftOut.empty() || placing.Astray > 0))
             placing = ValuesWhereTheyFit(std::move(placing), Place(foot, false));
         Hand(placing);
         return rows_.Height();
@@ -153,21 +171,49 @@ int LadderLabelCanvas::Flush(int foot, bool inView)
     }
     // The rows are found for the operands alone, so that no live value moves what follows.
     Placing alone = Place(foot, false);
-    if (!alone.LeftOut.empty()) {
-        LadderTextRowSearch search(target_, drawn_, top_, foot, rows_, manyLines_);
-        search.Run(
-            alone.LeftOut,
-            [&] {
-                alone = Place(foot, false);
-                return alone.LeftOut;
-            },
-            [&] { return placer_->Spent(); });
+    if (!alone.LeftOut.empty())
+        TakeRows(foot, alone);
+    // Where labels spread past their elements and leave others no room even so (a long mask
+    // under a compare takes the room under the next one), or stand away from their elements, each
+    // keeps to its own element's column, with the rows that needs, if fewer are left out or away
+    // so.
+    if (!alone.LeftOut.empty() || alone.Astray > 0 || alone.OffPins > 0) {
+        const LadderRungRows spread = rows_;
+        const bool spreadManyLines = manyLines_;
+        rows_ = {};
+        manyLines_ = true;
+        columns_ = true;
+        placer_.reset();
+        Placing narrow = Place(foot, false);
+        if (!narrow.LeftOut.empty())
+            TakeRows(foot, narrow);
+        if (Fewer(narrow, alone)) {
+            alone = std::move(narrow);
+        } else {
+            rows_ = spread;
+            manyLines_ = spreadManyLines;
+            columns_ = false;
+            placer_.reset();
+            alone = Place(foot, false);
+        }
     }
     if (!inView)
         Hand({});
     else
         Hand(values ? ValuesWhereTheyFit(Place(foot, true), std::move(alone)) : alone);
     return rows_.Height();
+}
+
+void LadderLabelCanvas::TakeRows(int foot, Placing& alone)
+{
+    LadderTextRowSearch search(target_, drawn_, top_, foot, rows_, manyLines_);
+    search.Run(
+        alone.LeftOut,
+        [&] {
+            alone = Place(foot, false);
+            return alone.LeftOut;
+        },
+        [&] { return placer_->Spent(); });
 }
 
 LadderLabelPlacer& LadderLabelCanvas::Placer(int foot)
@@ -181,7 +227,7 @@ LadderLabelPlacer& LadderLabelCanvas::Placer(int foot)
     }
     placerRows_ = rows_.Revision();
     placerManyLines_ = manyLines_;
-    const LadderLabelPlacer::Rung rung { standing, top_, foot + rows_.Height(), manyLines_ };
+    const LadderLabelPlacer::Rung rung { standing, top_, foot + rows_.Height(), manyLines_, columns_ };
     if (placer_)
         placer_->Reset(rung);
     else

@@ -42,6 +42,7 @@ public:
     void Terminal(const LadderTerminal& terminal) override { target_.Terminal(terminal); }
     void Label(int x, int y, TextAlignment alignment, std::string_view text) override;
     void SmallLabel(int x, int y, TextAlignment alignment, std::string_view text) override;
+    void ElementLabel(int x, int y, TextAlignment alignment, std::string_view text, bool small) override;
     void SmallText(int x, int y, TextAlignment alignment, std::string_view text) override;
     LadderTextSize Measure(std::string_view text) const override { return target_.Measure(text); }
     LadderTextSize MeasureSmall(std::string_view text) const override { return target_.MeasureSmall(text); }
@@ -56,18 +57,20 @@ public:
     int Flush(int foot, bool inView = true);
 
     // The text rows the rung took, as Flush found them or was given them.
-    LadderTextRows Rows() const { return rows_.Kept(top_, manyLines_); }
+    LadderTextRows Rows() const { return rows_.Kept(top_, manyLines_, columns_); }
 
 private:
     using Placing = LadderLabelPlacer::Placing;
 
     void Hold(LadderHeldCall call);
-    void HoldLabel(int x, int y, TextAlignment alignment, std::string_view text, bool small);
+    void HoldLabel(int x, int y, TextAlignment alignment, std::string_view text, bool small, bool byElement);
     // The placer of the rung as it stands with the rows, set again when they change; every
     // placing of it starts from the labels where their painters put them, and spends from the
     // budget it holds for the rung.
     LadderLabelPlacer& Placer(int foot);
     Placing Place(int foot, bool values) { return Placer(foot).Place(values); }
+    // Takes text rows for the operands `alone` leaves out, placing them again as the rows go in.
+    void TakeRows(int foot, Placing& alone);
     // Hands everything held on to the target, in its order, the labels as placed.
     void Hand(const Placing& placing);
 
@@ -78,8 +81,10 @@ private:
     LadderHeldRung drawn_;
     LadderHeldRung lowered_;
     LadderRungRows rows_;
-    // Labels left out even with text rows may take three lines or more.
+    // Labels left out even with text rows may take three lines or more; and each keeps to its own
+    // column.
     bool manyLines_ = false;
+    bool columns_ = false;
     std::optional<LadderLabelPlacer> placer_;
     int placerRows_ = -1;
     bool placerManyLines_ = false;

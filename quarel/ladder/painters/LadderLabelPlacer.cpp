@@ -105,7 +105,9 @@ void LadderLabelPlacer::Begin(bool values)
         l.Now = l.Home;
         l.Dx = 0;
         l.Dy = 0;
-        l.Taken = { l.HomeArea };
+        l.Taken.clear();
+        if (l.HomeArea >= 0)
+            l.Taken.push_back(l.HomeArea);
         l.First = l.HomeFirst;
     }
 }
@@ -166,6 +168,10 @@ LadderLabelPlacer::Placing LadderLabelPlacer::Result() const
         placing.Places[static_cast<std::size_t>(i)].Hidden = true;
         placing.LeftOut.push_back(static_cast<std::size_t>(i));
     }
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        if (!placing.Places[i].Hidden
+            && !NearItsElement(labels_[i], labels_[i].Now, labels_[i].Dx, labels_[i].Dy))
+            ++(AtPin(static_cast<int>(i)) ? placing.OffPins : placing.Astray);
     return placing;
 }
 
@@ -395,8 +401,6 @@ void LadderLabelPlacer::KeepEachHome()
         const Area home = AreasOf(l, l.Now, 0, 0).front();
         l.HomeTop = home[1];
         l.HomeBottom = home[3];
-        l.HomeArea = texts_.Add(home, static_cast<int>(i));
-        l.Taken = { l.HomeArea };
         l.First = l.HomeFirst = home;
     }
     homes_.resize(groups_.size());
@@ -411,6 +415,16 @@ void LadderLabelPlacer::KeepEachHome()
         int lowest = std::numeric_limits<int>::min();
         for (Home& home : homes)
             home.LowestAbove = lowest = std::max(lowest, home.Bottom);
+    }
+    // In columns, an operand that can never stand where it stands (across an element or a
+    // neighbour's column, a long mask) keeps no place there from the others.
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        Label& l = labels_[i];
+        const bool kept = !rung_.Columns || Clear(static_cast<int>(i), l.HomeFirst);
+        l.HomeArea = kept ? texts_.Add(l.HomeFirst, static_cast<int>(i)) : -1;
+        l.Taken.clear();
+        if (kept)
+            l.Taken.push_back(l.HomeArea);
     }
 }
 
@@ -463,11 +477,50 @@ bool LadderLabelPlacer::InItsRows(int owner, const Area& area) const
 
 // A label centred over or under its element's lead keeps clear of the places where the labels
 // of the other elements along the lead on its side were put: a text over another's place reads
-// as that element's, and leaves its operand no room by it.
-bool LadderLabelPlacer::CoversANeighbour(const Label& l, const Area& area)
+// as that element's, and leaves its operand no room by it. In columns, it keeps clear of the
+// half-way points to them.
+bool LadderLabelPlacer::CoversANeighbour(const Label& l, const Area& area) const
 {
+    if (rung_.Columns)
+        return std::any_of(l.Neighbours.begin(), l.Neighbours.end(), [&](int x) {
+            const int edge = ColumnEdge(l.Held->X, x);
+            return x < l.Held->X ? area[0] < edge : area[2] > edge;
+        });
     return std::any_of(
         l.Neighbours.begin(), l.Neighbours.end(), [&](int x) { return area[0] <= x && x < area[2]; });
+}
+
+bool LadderLabelPlacer::ByItsElement(const Label& l, const Form& f, int dy) const
+{
+    return !rung_.Columns || l.Held->Alignment != TextAlignment::Centre || NearItsElement(l, f, 0, dy);
+}
+
+bool LadderLabelPlacer::NearItsElement(const Label& l, const Form& f, int dx, int dy)
+{
+    if (!l.Held->ByElement)
+        return true;
+    if (l.Held->Alignment != TextAlignment::Centre) {
+        // At its pin: on one line level with it, or on more standing up from it.
+        int up = 0;
+        for (int i = 0; i + 1 < f.Count; ++i)
+            up += f.Sizes[static_cast<std::size_t>(i)].Height;
+        return dy == 0 || dy == -up;
+    }
+    // Centred within its element's cell.
+    const int left = CellLeft(l.Held->X);
+    if (l.Held->X + dx < left || l.Held->X + dx > left + CellSize)
+        return false;
+    // Over or under the element, never beside it within its height, nor further than half a cell.
+    const int top = l.Held->Y + dy;
+    if (l.Held->Under) {
+        const int below = top - (l.Held->Lead + ElementReach);
+        return below >= 0 && below <= HalfCell;
+    }
+    int bottom = top;
+    for (int i = 0; i < f.Count; ++i)
+        bottom += f.Sizes[static_cast<std::size_t>(i)].Height;
+    const int above = l.Held->Lead - ElementReach - bottom;
+    return above >= 0 && above <= HalfCell;
 }
 
 bool LadderLabelPlacer::Fits(const Area& area, int owner)
@@ -495,6 +548,8 @@ void LadderLabelPlacer::Put(Label& l, const Form& f, int dx, int dy, const Areas
 bool LadderLabelPlacer::Take(int owner, const Form& f, int dx, int dy)
 {
     Label& l = labels_[static_cast<std::size_t>(owner)];
+    if (!ByItsElement(l, f, dy))
+        return false;
     if (!f.Measured) {
         for (const Area& a : AreasOf(l, f, dx, dy)) {
             --steps_;
@@ -526,6 +581,11 @@ bool LadderLabelPlacer::Centred(int owner) const
     return labels_[static_cast<std::size_t>(owner)].Held->Alignment == TextAlignment::Centre;
 }
 
+bool LadderLabelPlacer::AtPin(int owner) const
+{
+    return labels_[static_cast<std::size_t>(owner)].Held->ByElement && !Centred(owner);
+}
+
 // The label takes the form at the first free place of those it may move to, nearest first: along
 // its element by up to half a cell when it is centred over it, then a line down or up, then up
 // into the text rows that went in where it stood. None is tried once the steps are spent.
@@ -533,6 +593,14 @@ bool LadderLabelPlacer::Moved(int owner, const Form& f)
 {
     if (Spent())
         return false;
+    if (rung_.Columns && AtPin(owner)) {
+        // In columns a box's operand stays at its pin: on more lines it stands up from the pin,
+        // its last line level with it.
+        int up = 0;
+        for (int i = 0; i + 1 < f.Count; ++i)
+            up += f.Sizes[static_cast<std::size_t>(i)].Height;
+        return up > 0 && Take(owner, f, 0, -up);
+    }
     if (Centred(owner) && Slides(owner, f))
         return true;
     const int height = f.Sizes[0].Height;
@@ -552,6 +620,8 @@ bool LadderLabelPlacer::Moved(int owner, const Form& f)
 bool LadderLabelPlacer::Slides(int owner, const Form& f)
 {
     Label& l = labels_[static_cast<std::size_t>(owner)];
+    if (!ByItsElement(l, f, 0))
+        return false;
     const std::uint64_t slides
         = labels::Shifts(-HalfCell, HalfCell, HalfCell) & ~labels::Shifts(0, 0, HalfCell);
     // The slides that block each line, found line by line only while some slide has every line
@@ -596,8 +666,22 @@ std::uint64_t LadderLabelPlacer::Unclear(int owner, const Area& area) const
         return ~std::uint64_t { 0 };
     std::uint64_t unclear = labels::Shifts(-HalfCell, RailX + RailClearance - area[0], HalfCell)
         | elements_.Meeting(area, HalfCell);
-    for (const int x : labels_[static_cast<std::size_t>(owner)].Neighbours)
-        unclear |= labels::Shifts(x - area[2] + 1, x - area[0], HalfCell);
+    const Label& l = labels_[static_cast<std::size_t>(owner)];
+    for (const int x : l.Neighbours) {
+        if (!rung_.Columns) {
+            unclear |= labels::Shifts(x - area[2] + 1, x - area[0], HalfCell);
+            continue;
+        }
+        const int edge = ColumnEdge(l.Held->X, x);
+        unclear |= x < l.Held->X ? labels::Shifts(-HalfCell, edge - area[0] - 1, HalfCell)
+                                 : labels::Shifts(edge - area[2] + 1, HalfCell, HalfCell);
+    }
+    // In columns, centred within its element's cell.
+    if (rung_.Columns && Centred(owner) && l.Held->ByElement) {
+        const int left = CellLeft(l.Held->X);
+        unclear |= labels::Shifts(-HalfCell, left - l.Held->X - 1, HalfCell)
+            | labels::Shifts(left + CellSize - l.Held->X + 1, HalfCell, HalfCell);
+    }
     return unclear;
 }
 
@@ -709,7 +793,10 @@ bool LadderLabelPlacer::Shove(int owner, int away, int depth)
 // moved aside to make room, when it meets no element nor any text but theirs.
 bool LadderLabelPlacer::MakesRoom(int owner, const Form& f, int dx, int dy)
 {
-    const Area area = AreasOf(labels_[static_cast<std::size_t>(owner)], f, dx, dy).front();
+    const Label& l = labels_[static_cast<std::size_t>(owner)];
+    if (!ByItsElement(l, f, dy) || (rung_.Columns && AtPin(owner) && dy != 0))
+        return false;
+    const Area area = AreasOf(l, f, dx, dy).front();
     std::vector<int> met;
     --steps_;
     if (!Clear(owner, area) || !texts_.FreeOfFixed(area, owner, met) || met.empty())

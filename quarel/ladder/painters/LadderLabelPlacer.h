@@ -29,18 +29,28 @@ public:
     static constexpr int RailClearance = 3;
 
     // The rung as it stands, its labels where their painters put them, between its top and its
-    // foot; with ManyLines its labels may take three lines or more.
+    // foot; with ManyLines its labels may take three lines or more. With Columns each label
+    // centred on a lead keeps to its own element's column, clear of the half-way points to the
+    // other elements' labels along the lead on its side, and near the element: a long one takes
+    // a narrow form there and leaves its neighbours room by theirs. A box's operand stays at its
+    // pin.
     struct Rung {
         const LadderHeldRung* Held;
         int Top;
         int Foot;
         bool ManyLines;
+        bool Columns = false;
     };
     struct Placing {
         // Each label's, in the rung's order.
         std::vector<LadderLabelPlace> Places;
         // The labels drawn nowhere, in order.
         std::vector<std::size_t> LeftOut;
+        // How many centred on an element's lead are drawn away from it (outside its cell, beside
+        // its plates or more than half a cell from them), and how many of a box's operands off
+        // their pins.
+        int Astray = 0;
+        int OffPins = 0;
     };
 
     LadderLabelPlacer(const LadderCanvas& fonts, const Rung& rung);
@@ -156,11 +166,31 @@ private:
     Areas AreasOf(const Label& l, const Form& f, int dx, int dy) const;
     bool Clear(int owner, const Area& area) const;
     bool InItsRows(int owner, const Area& area) const;
-    static bool CoversANeighbour(const Label& l, const Area& area);
+    bool CoversANeighbour(const Label& l, const Area& area) const;
+    // How far above and below its lead an element's plates or arcs reach.
+    static constexpr int ElementReach = 7;
+    // With Columns, a label centred on its element's lead stands by the element, the form moved
+    // by dy: its last line ends at most half a cell above the element, or its first starts at
+    // most half a cell below it.
+    bool ByItsElement(const Label& l, const Form& f, int dy) const;
+    // The form moved by dx, dy stands so, centred within its element's cell, whatever the rung's
+    // way; or a box's operand at its pin.
+    static bool NearItsElement(const Label& l, const Form& f, int dx, int dy);
+    // The left edge of the cell of the element a label centred at x names.
+    static int CellLeft(int x) { return RailX + CellSize * ((x - RailX) / CellSize); }
+    // With Columns, the x a label centred at x must stay right of (its left edge at or past it)
+    // for a neighbour at `neighbour` left of it, or left of (its right edge at or before it) for
+    // one right of it.
+    static int ColumnEdge(int x, int neighbour)
+    {
+        return neighbour < x ? (x + neighbour) / 2 + 2 : (x + neighbour) / 2 - 1;
+    }
     bool Fits(const Area& area, int owner);
     void Put(Label& l, const Form& f, int dx, int dy, const Areas& areas);
     bool Take(int owner, const Form& f, int dx, int dy);
     bool Centred(int owner) const;
+    // Put at a box's pin by its painter.
+    bool AtPin(int owner) const;
     bool Stays(int owner, const Form& f) { return Take(owner, f, 0, 0); }
     bool Moved(int owner, const Form& f);
     bool Slides(int owner, const Form& f);

@@ -29,12 +29,12 @@ struct LadderPaintContext {
     // view so that it overlaps nothing.
     void Label(int x, int y, TextAlignment alignment, std::string_view text) const
     {
-        Canvas.Label(x, y, alignment, text);
+        Canvas.ElementLabel(x, y, alignment, text, false);
     }
     // The same in the smaller font, for pins set closer than the usual font's height.
     void SmallLabel(int x, int y, TextAlignment alignment, std::string_view text) const
     {
-        Canvas.SmallLabel(x, y, alignment, text);
+        Canvas.ElementLabel(x, y, alignment, text, true);
     }
 
     // The terminals of the element being drawn, on the lead at y.

@@ -116,6 +116,10 @@ public:
     {
         target_.SmallLabel(x, y, alignment, text);
     }
+    void ElementLabel(int x, int y, TextAlignment alignment, std::string_view text, bool small) override
+    {
+        target_.ElementLabel(x, y, alignment, text, small);
+    }
     void SmallText(int x, int y, TextAlignment alignment, std::string_view text) override
     {
         target_.SmallText(x, y, alignment, text);

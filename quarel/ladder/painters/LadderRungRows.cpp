@@ -36,12 +36,13 @@ int LadderRungRows::Height() const
     return height;
 }
 
-LadderTextRows LadderRungRows::Kept(int top, bool manyLines) const
+LadderTextRows LadderRungRows::Kept(int top, bool manyLines, bool columns) const
 {
     LadderTextRows kept;
     for (const Row& r : rows_)
         kept.Rows.push_back({ r.At - top, r.Height });
     kept.ManyLines = manyLines;
+    kept.Columns = columns;
     return kept;
 }
 
@@ -133,11 +134,13 @@ void LadderRungRows::Lower(const LadderHeldRung& drawn, LadderHeldRung& lowered)
     for (std::size_t k = 0; k < drawn.Labels.size(); ++k) {
         // A label under its element's lead stays by the element above it, the rows at its y
         // opening below it; one over its lead moves down with the element below it, and may stand
-        // up into the rows.
+        // up into the rows right above it, within half a cell. A box's operand stands at its pin,
+        // whose name and lead the rows at its y move down: it goes with them.
         const LadderHeldLabel& d = drawn.Labels[k];
         LadderHeldLabel& l = lowered.Labels[k];
-        l.Y = d.Under ? downEdge(d.Y) : down(d.Y);
-        l.RowsAbove = l.Y - downEdge(d.Y);
+        const bool atPin = d.ByElement && d.Alignment != TextAlignment::Centre;
+        l.Y = d.Under && !atPin ? downEdge(d.Y) : down(d.Y);
+        l.RowsAbove = l.Y - (d.Under || atPin ? downEdge(d.Y) : down(d.Y - HalfCell));
         lowered.Labels[k].Lead = down(drawn.Labels[k].Lead);
     }
 }

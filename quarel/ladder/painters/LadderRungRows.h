@@ -32,7 +32,7 @@ public:
     // other rows.
     void Lower(const LadderHeldRung& drawn, LadderHeldRung& lowered) const;
     // The rows as a paint keeps them, counted from the rung's top.
-    LadderTextRows Kept(int top, bool manyLines) const;
+    LadderTextRows Kept(int top, bool manyLines, bool columns) const;
 
 private:
     struct Row {

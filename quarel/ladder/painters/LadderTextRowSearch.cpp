@@ -145,9 +145,15 @@ std::vector<int> LadderTextRowSearch::RowPlaces(const LadderHeldLabel& label) co
     int within = bottom;
     while (within > label.Y + 1 && !OpensCleanly(within))
         --within;
+    // Over the lead, last, as near above the label as a row opens cleanly, up to half a cell: the
+    // label goes down with what stands below the row, away from what stands above it (a box's pin
+    // level with the label's top, its name across it, leaves no row there).
+    int above = label.Y - 1;
+    while (above > label.Y - HalfCell && !OpensCleanly(above))
+        --above;
     std::vector<int> places;
     for (const int at : { label.Lead + (under ? HalfCell : -HalfCell), under ? bottom : label.Y,
-             under ? within : bottom, under ? label.Y : within }) {
+             under ? within : bottom, under ? label.Y : within, under ? label.Y : above }) {
         const int y = std::clamp(at, top_, foot_);
         if (std::find(places.begin(), places.end(), y) == places.end() && OpensCleanly(y))
             places.push_back(y);

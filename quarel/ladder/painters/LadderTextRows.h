@@ -1,7 +1,7 @@
 #pragma once
 // The text rows one rung's labels took, as a paint keeps them for the paints of the same text
-// after it: each row where it goes in, counted from the rung's top, with its height; and whether
-// the rung's labels may take three lines or more.
+// after it: each row where it goes in, counted from the rung's top, with its height; whether
+// the rung's labels may take three lines or more, and whether each keeps to its own column.
 
 #include <vector>
 
@@ -16,6 +16,7 @@ struct LadderTextRows {
     };
     std::vector<Row> Rows;
     bool ManyLines = false;
+    bool Columns = false;
 
     friend bool operator==(const LadderTextRows&, const LadderTextRows&) = default;
 };

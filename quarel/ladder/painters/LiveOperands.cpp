@@ -208,13 +208,13 @@ LiveOperands::Value LiveOperands::ReadValue(std::string_view text, bool aiw, boo
     return {};
 }
 
-std::string LiveOperands::LiveOperandLabel(std::string_view operand, bool realBox, bool aiw, bool aqw) const
+std::string LiveOperands::LiveOperandLabel(std::string_view operand, bool real, bool aiw, bool aqw) const
 {
     const Value v = ReadValue(operand, aiw, aqw);
     if (v.Kind == Width::None)
         return std::string(operand);
-    // A real box shows the double words of the areas as reals; HC stays an integer count.
-    if (v.Kind == Width::Dword && realBox && !LadderText::HasForm(operand, "HC"))
+    // A real operand shows the double words of the areas as reals; HC stays an integer count.
+    if (v.Kind == Width::Dword && real && !LadderText::HasForm(operand, "HC"))
         return RealText(static_cast<std::uint32_t>(v.Number)) + "=" + std::string(operand);
     return std::to_string(v.Number) + "=" + std::string(operand);
 }

@@ -42,9 +42,8 @@ public:
     Value ReadValue(std::string_view operand, bool aiw = true, bool aqw = true) const;
 
     // "%d=%s", "%E=%s", "NAN=%s" or "0.000000=%s" for a readable operand, else the text itself.
-    // `realBox` shows double words as reals.
-    std::string LiveOperandLabel(
-        std::string_view operand, bool realBox, bool aiw = true, bool aqw = true) const;
+    // `real` shows a double word as a real.
+    std::string LiveOperandLabel(std::string_view operand, bool real, bool aiw = true, bool aqw = true) const;
 
     // A CALL pin's value text by its declared type (engine::ParameterTypeCode): the value the
     // call hands in, or for an output the value where it is given back, read as the engine reads
@@ -62,10 +61,26 @@ public:
 
     // The real text of a single-precision pattern, as the status table shows it.
     static std::string RealText(std::uint32_t pattern) { return engine::RealText(pattern); }
-    // Codes whose double-word operands show as reals.
-    static bool IsRealBox(int code)
+    // Whether the PLC reads or writes the box's operand `index` (its place in the line, from 0)
+    // as a real: the real moves and arithmetic take reals throughout; ROUND and TRUNC read one and
+    // give a double integer, DI_R the other way; R_S and RTA read one, S_R gives one.
+    static bool IsRealOperand(int code, int index)
     {
-        return code == 233 || (code >= 310 && code <= 319) || code == 334 || code == 335;
+        if (code == 233 || (code >= 310 && code <= 319))
+            return true;
+        switch (code) {
+        case 334: // DTR
+            return index == 1;
+        case 335: // ROUND
+        case 336: // TRUNC
+        case 286: // RTS
+        case 341: // RTA
+            return index == 0;
+        case 289: // STR
+            return index == 2;
+        default:
+            return false;
+        }
     }
 
 private:

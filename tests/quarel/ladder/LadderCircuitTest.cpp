@@ -62,12 +62,14 @@ struct Paint {
     std::vector<std::string> Texts; // every text drawn, in order
 };
 
-Paint PaintProgram(const PlcState& s, bool check, LadderRung::Layout unchecked = LadderRung::Layout::Straight)
+// With program status, the labels carry their live values and take the room those need.
+Paint PaintProgram(const PlcState& s, bool check, LadderRung::Layout unchecked = LadderRung::Layout::Straight,
+    bool status = false)
 {
     ShapeCanvas canvas;
     Paint out;
     std::vector<std::size_t> starts;
-    LadderPaintPass pass(canvas, s, false);
+    LadderPaintPass pass(canvas, s, status);
     pass.CheckCircuits = check;
     pass.UncheckedLayout = unchecked;
     pass.OnNetwork = [&](const LadderRung& rung, bool drawn, int top) {
@@ -816,10 +818,11 @@ class Harness {
 public:
     // The program: the network under a heading and a second network after it, or both without
     // headings, then the subroutines the network calls.
-    // Without the check, each drawing is laid out as `unchecked` says.
+    // Without the check, each drawing is laid out as `unchecked` says. With `status`, it is
+    // painted with program status.
     Harness(const std::vector<std::string>& network, bool headed, bool check,
         LadderRung::Layout unchecked = LadderRung::Layout::Straight,
-        const std::vector<std::string>& routines = {})
+        const std::vector<std::string>& routines = {}, bool status = false)
     {
         std::vector<std::string> lines;
         if (headed)
@@ -843,7 +846,7 @@ public:
         s_.Program.SetLine(static_cast<int>(lines.size()), "***");
         s_.ProgramLoadedFlag = 1;
         headed_ = headed;
-        paint_ = PaintProgram(s_, check, unchecked);
+        paint_ = PaintProgram(s_, check, unchecked, status);
     }
 
     // Empty when every output the drawing shows gets what the PLC gives it and every network
@@ -1342,6 +1345,55 @@ struct NamedShape {
     bool Drawn; // false: the network is refused
 };
 
+// The block forms of AND and OR, each with the series-parallel picture a student expects; and a
+// rung begun inside a stack branch after its output, a rung of its own below the stack point, its
+// LRD or LPP going on as right after that output (the PLC has the output's logic back on top).
+const std::vector<NamedShape>& BlockFormsAndRungsApart()
+{
+    static const std::vector<NamedShape> shapes {
+        { "two contacts joined by OLD, then a block joined by ALD",
+            { "LD I0.0", "LD I0.1", "OLD", "LD I0.4", "ALD", "= Q0.0" }, true },
+        { "two contacts joined by OLD, then two in parallel joined by ALD",
+            { "LD I0.0", "LD I0.1", "OLD", "LD I0.4", "O I0.5", "ALD", "= Q0.0" }, true },
+        { "three contacts joined by OLD, then contacts in series joined by ALD",
+            { "LD I0.0", "LD I0.1", "OLD", "LD I0.2", "OLD", "LD I0.4", "A I0.5", "ALD", "= Q0.0" }, true },
+        { "two contacts joined by ALD, then a contact joined by O",
+            { "LD I0.1", "LD I0.3", "ALD", "O I0.0", "= Q0.1" }, true },
+        { "two contacts joined by ALD, then a block joined by OLD",
+            { "LD I0.1", "LD I0.3", "ALD", "LD I0.0", "OLD", "= Q0.2" }, true },
+        { "two contacts joined by ALD, then two in series joined by OLD",
+            { "LD I0.1", "LD I0.3", "ALD", "LD I0.0", "A I0.2", "OLD", "= Q0.2" }, true },
+        { "a rung begun inside a stack branch after a timer",
+            { "LD I0.5", "LPS", "A I0.1", "= Q0.3", "LRD", "TON T37, +4", "LD T37", "= Q0.1", "LPP", "A I0.2",
+                "= Q0.2" },
+            true },
+        { "a rung begun inside a stack branch after a coil",
+            { "LD I0.5", "LPS", "A I0.1", "= Q0.3", "LRD", "= M0.4", "LD M0.4", "= Q0.1", "LPP", "A I0.2",
+                "= Q0.2" },
+            true },
+        // The counter leaves its reset on top: the last branch's contact goes on from the reset.
+        { "a rung begun inside a stack branch after a counter",
+            { "LD I0.5", "LPS", "A I0.1", "= Q0.3", "LRD", "LD I0.3", "CTU C5, +2", "LD I0.4", "= Q0.1",
+                "LPP", "A I0.2", "= Q0.2" },
+            true },
+        { "a rung begun inside a stack branch after a contact and a coil",
+            { "LD I0.5", "LPS", "A I0.1", "= Q0.3", "LRD", "A I0.6", "= M0.4", "LD M0.4", "A I0.4", "= Q0.1",
+                "LPP", "A I0.2", "= Q0.2" },
+            true },
+        { "a rung begun inside the first stack branch, two branches after it",
+            { "LD I0.5", "LPS", "TON T37, +4", "LD T37", "= Q0.1", "LRD", "A I0.3", "= Q0.4", "LPP", "A I0.2",
+                "= Q0.2" },
+            true },
+        // Drawn below the stack point, the rung would write M0.5 after the branch that reads it,
+        // where the PLC writes it before.
+        { "a rung begun inside a stack branch whose bit the branch after it reads",
+            { "LD I0.5", "LPS", "A I0.1", "= Q0.3", "LRD", "= M0.4", "LD I0.4", "= M0.5", "LPP", "A M0.5",
+                "= Q0.2" },
+            false },
+    };
+    return shapes;
+}
+
 const std::vector<NamedShape>& Shapes()
 {
     static const std::vector<NamedShape> shapes {
@@ -1674,7 +1726,14 @@ const std::vector<NamedShape>& Shapes()
                 "O I0.1", "OLD", "R M1.2, 2" },
             true },
     };
-    return shapes;
+    // The block forms of AND and OR, and rungs begun inside stack branches, as their own table.
+    static const std::vector<NamedShape> all = [] {
+        std::vector<NamedShape> joined = shapes;
+        for (const NamedShape& shape : BlockFormsAndRungsApart())
+            joined.push_back(shape);
+        return joined;
+    }();
+    return all;
 }
 
 constexpr int ShapeParts = 8;
@@ -1732,6 +1791,19 @@ TEST_P(ShapesOnceDrawnFalseAreDrawnTrueOrRefused, Part)
 
 INSTANTIATE_TEST_SUITE_P(
     LadderCircuit, ShapesOnceDrawnFalseAreDrawnTrueOrRefused, ::testing::Range(0, ShapeParts));
+
+// The block forms and the rungs begun inside stack branches read as the PLC runs them painted with
+// program status too, their labels taking the room their values need.
+TEST(LadderCircuit, BlockFormsAndRungsApartReadAsThePlcRunsThemWithProgramStatus)
+{
+    for (const NamedShape& shape : BlockFormsAndRungsApart())
+        for (const bool headed : { true, false }) {
+            Harness harness(shape.Lines, headed, true, LadderRung::Layout::Straight, {}, true);
+            EXPECT_EQ(harness.Painted().Drawings.at(0).Drawn, shape.Drawn) << shape.Name;
+            EXPECT_EQ(harness.Fault(), "")
+                << (headed ? "under a heading: " : "without headings: ") << Listing(shape.Lines);
+        }
+}
 
 // The self-holding latch of a first week, with a lamp on a stack branch: two or more contacts in
 // series before the O, and the first branch's coil alone, after contacts or before a timer.
@@ -1972,14 +2044,6 @@ const std::vector<RefusedTrue>& KnownRefusedTrue()
         { false,
             { "LDN I0.4", "A I0.4", "AN I0.1", "MOVW +1, VW0", "ED", "NOT", "LD I0.1", "NOT", "MOVW +1, VW2",
                 "ED", "ED", "= Q1.1" } },
-        // Its logic reads true, but a wire hangs below every element of the drawing (ALD closes
-        // a block before anything stands on it), into what is drawn next.
-        { true,
-            { "LD I0.2", "O I0.4", "NOT", "AN I0.0", "S Q0.0, 1", "EU", "LD I0.0", "LDN I0.2", "ALD",
-                "O I0.3", "= Q1.3" } },
-        { false,
-            { "LD I0.2", "O I0.4", "NOT", "AN I0.0", "S Q0.0, 1", "EU", "LD I0.0", "LDN I0.2", "ALD",
-                "O I0.3", "= Q1.3" } },
     };
     return known;
 }

@@ -1,8 +1,11 @@
 // The ladder of a running program: labels and power flow follow the engine from paint to paint.
 #include "LadderTestSupport.h"
 
+#include "quarel/ladder/window/LadderFontSizes.h"
+
 #include <array>
 #include <cstdio>
+#include <random>
 #include <sstream>
 
 namespace laddertest {
@@ -177,7 +180,7 @@ struct TextArea {
     std::string Words;
 };
 
-std::vector<TextArea> TextAreas(const FontCanvas& canvas)
+std::vector<TextArea> TextAreas(const RecordingCanvas& canvas)
 {
     std::vector<TextArea> areas;
     for (const std::string& call : canvas.Calls) {
@@ -214,7 +217,8 @@ protected:
     }
 
     // No two texts overlap, a heading included, and none but a heading stands left of the rail.
-    void ExpectEachTextOnItsOwn()
+    void ExpectEachTextOnItsOwn() { ExpectEachTextOnItsOwn(canvas); }
+    static void ExpectEachTextOnItsOwn(const RecordingCanvas& canvas)
     {
         const std::vector<TextArea> areas = TextAreas(canvas);
         for (std::size_t a = 0; a < areas.size(); ++a) {
@@ -236,7 +240,8 @@ protected:
     }
 
     // Every text but a heading keeps clear of the rail, and none crosses a wire.
-    void ExpectClearOfTheRailAndTheWires()
+    void ExpectClearOfTheRailAndTheWires() { ExpectClearOfTheRailAndTheWires(canvas); }
+    static void ExpectClearOfTheRailAndTheWires(const RecordingCanvas& canvas)
     {
         std::vector<std::array<int, 4>> lines;
         for (const std::string& call : canvas.Only("line ")) {
@@ -544,6 +549,124 @@ TEST_F(LiveLabelsTest, EveryOperandShowsWhereTheRungHasNoRoomForIt)
 namespace laddertest {
 namespace {
 
+// Where an operand of a compare of the drawings stands away from its own element: its lines
+// centred outside the column of the compare's cell, or its nearest line further than half a cell
+// from the compare's plates (the first operand above them, the second below), where they stand
+// with the text rows that went in above them; or nowhere whole. One fault for each.
+std::vector<std::string> ComparesOperandsAwayFromTheirElements(const RecordingCanvas& canvas,
+    const PlcState& s, const std::vector<RungShot>& drawn, const LadderVerdicts& verdicts)
+{
+    std::vector<std::string> faults;
+    const std::vector<TextArea> areas = TextAreas(canvas);
+    for (const RungShot& shot : drawn) {
+        const LadderVerdicts::Painted* painted = verdicts.PaintedOf(shot.Rung.Index);
+        if (!painted) {
+            faults.push_back("drawing " + std::to_string(shot.Rung.Index) + " not painted");
+            continue;
+        }
+        // The height of the rows that went in at y or above it.
+        const auto rowsAbove = [&](int y) {
+            int height = 0;
+            for (const LadderTextRows::Row& r : painted->Rows.Rows)
+                if (shot.Top + r.At <= y)
+                    height += r.Height;
+            return height;
+        };
+        for (int column = 0; column < LadderGrid::Size; ++column)
+            for (int row = 0; row < LadderGrid::Size; ++row) {
+                const LadderCell cell = shot.Rung.Grid.Get(column, row);
+                if (!InAny(cell.Code, { codes::LdCompares, codes::ACompares, codes::OCompares }))
+                    continue;
+                const std::string line = s.Program.RawRow(cell.Line).Text();
+                const std::size_t comma = line.find(',');
+                const std::string operands[2] = { line.substr(7, comma - 7), line.substr(comma + 2) };
+                const int left = RailX + CellSize * column;
+                const int y = shot.Top + CellSize * row;
+                const int platesTop = y + 18 + rowsAbove(y + 18);
+                const int platesBottom = platesTop + 14;
+                for (int which = 0; which < 2; ++which) {
+                    const std::string& operand = operands[which];
+                    // A block of lines, one under the other, that reads as the operand.
+                    bool found = false;
+                    for (std::size_t i = 0; i < areas.size() && !found; ++i) {
+                        std::string words;
+                        std::size_t k = i;
+                        for (; k < areas.size() && words.size() < operand.size()
+                             && (k == i || areas[k].Top == areas[k - 1].Bottom);
+                             ++k)
+                            words += areas[k].Words;
+                        if (words != operand
+                            && !(k == i + 1 && words.ends_with("=" + operand)
+                                && words.find('=') == words.size() - operand.size() - 1))
+                            continue;
+                        const int top = areas[i].Top;
+                        const int bottom = areas[k - 1].Bottom;
+                        const bool inColumn = std::all_of(areas.begin() + static_cast<std::ptrdiff_t>(i),
+                            areas.begin() + static_cast<std::ptrdiff_t>(k), [&](const TextArea& a) {
+                                const int middle = (a.Left + a.Right) / 2;
+                                return middle >= left && middle <= left + CellSize;
+                            });
+                        const bool byItsPlates = which == 0
+                            ? bottom <= platesTop && platesTop - bottom <= HalfCell
+                            : top >= platesBottom && top - platesBottom <= HalfCell;
+                        found = inColumn && byItsPlates;
+                    }
+                    if (!found)
+                        faults.push_back(operand + " of \"" + line + "\" not by its compare in column "
+                            + std::to_string(column) + ", row " + std::to_string(row));
+                }
+            }
+    }
+    return faults;
+}
+
+// The operands of the boxes and timers of the drawings that stand off their pins: an input's,
+// ending left of its pin, not level with the pin's name right of the pin, an output's the same
+// on the right. One fault for each.
+std::vector<std::string> OperandsOffTheirPins(
+    const RecordingCanvas& canvas, const std::vector<RungShot>& drawn)
+{
+    // "text R 102,45 VW0": the kind, alignment, point and words of each text.
+    struct Placed {
+        std::string Align;
+        int X, Y;
+        std::string Words;
+    };
+    std::vector<Placed> texts;
+    for (const std::string& call : canvas.Calls) {
+        std::istringstream in(call);
+        std::string word, align, point;
+        in >> word >> align >> point;
+        if (word != "text" && word != "small")
+            continue;
+        std::string rest;
+        std::getline(in, rest);
+        texts.push_back({ align, std::stoi(point.substr(0, point.find(','))),
+            std::stoi(point.substr(point.find(',') + 1)), rest });
+    }
+    const auto has = [&](const std::string& align, int x, int y) {
+        return std::any_of(texts.begin(), texts.end(),
+            [&](const Placed& t) { return t.Align == align && t.X == x && t.Y == y; });
+    };
+    std::vector<std::string> faults;
+    for (const RungShot& shot : drawn)
+        for (int column = 0; column < LadderGrid::Size; ++column)
+            for (int row = 0; row < LadderGrid::Size; ++row) {
+                const int code = shot.Rung.Grid.Get(column, row).Code;
+                if (!codes::TimersAndBoxes.Holds(code) || code == codes::Filler)
+                    continue;
+                const int x = RailX + CellSize * column;
+                for (const Placed& t : texts) {
+                    const bool input = t.Align == "R" && t.X == x + 42;
+                    const bool output = t.Align == "L" && t.X == x + 108;
+                    if ((input && !has("L", x + 52, t.Y)) || (output && !has("R", x + 97, t.Y)))
+                        faults.push_back(
+                            t.Words + " off its pin at " + std::to_string(t.X) + "," + std::to_string(t.Y));
+                }
+            }
+    return faults;
+}
+
 // Every operand of a compare stands whole by its own element: its lines centred within the
 // column of the compare's cell, the first operand above the compare's plates and the second
 // below them, its nearest line no further from them than half a cell, where they stand with the
@@ -619,65 +742,142 @@ TEST_F(LiveLabelsTest, EveryOperandOfACompareStandsWholeByItsOwnElement)
             pass.Run();
             ExpectEachTextOnItsOwn();
             ExpectClearOfTheRailAndTheWires();
-            const std::vector<TextArea> areas = TextAreas(canvas);
-            for (const RungShot& shot : drawn) {
-                const LadderVerdicts::Painted* painted = verdicts.PaintedOf(shot.Rung.Index);
-                ASSERT_NE(painted, nullptr);
-                // The height of the rows that went in at y or above it.
-                const auto rowsAbove = [&](int y) {
-                    int height = 0;
-                    for (const LadderTextRows::Row& r : painted->Rows.Rows)
-                        if (shot.Top + r.At <= y)
-                            height += r.Height;
-                    return height;
-                };
-                for (int column = 0; column < 40; ++column)
-                    for (int row = 0; row < 40; ++row) {
-                        const LadderCell cell = shot.Rung.Grid.Get(column, row);
-                        if (!InAny(cell.Code, { codes::LdCompares, codes::ACompares, codes::OCompares }))
-                            continue;
-                        const std::string line = s.Program.RawRow(cell.Line).Text();
-                        const std::size_t comma = line.find(',');
-                        const std::string operands[2] = { line.substr(7, comma - 7), line.substr(comma + 2) };
-                        const int left = RailX + CellSize * column;
-                        const int y = shot.Top + CellSize * row;
-                        const int platesTop = y + 18 + rowsAbove(y + 18);
-                        const int platesBottom = platesTop + 14;
-                        for (int which = 0; which < 2; ++which) {
-                            const std::string& operand = operands[which];
-                            // A block of lines, one under the other, that reads as the operand.
-                            bool found = false;
-                            for (std::size_t i = 0; i < areas.size() && !found; ++i) {
-                                std::string words;
-                                std::size_t k = i;
-                                for (; k < areas.size() && words.size() < operand.size()
-                                     && (k == i || areas[k].Top == areas[k - 1].Bottom);
-                                     ++k)
-                                    words += areas[k].Words;
-                                if (words != operand
-                                    && !(k == i + 1 && words.ends_with("=" + operand)
-                                        && words.find('=') == words.size() - operand.size() - 1))
-                                    continue;
-                                const int top = areas[i].Top;
-                                const int bottom = areas[k - 1].Bottom;
-                                const bool inColumn = std::all_of(
-                                    areas.begin() + static_cast<std::ptrdiff_t>(i),
-                                    areas.begin() + static_cast<std::ptrdiff_t>(k), [&](const TextArea& a) {
-                                        const int middle = (a.Left + a.Right) / 2;
-                                        return middle >= left && middle <= left + CellSize;
-                                    });
-                                const bool byItsPlates = which == 0
-                                    ? bottom <= platesTop && platesTop - bottom <= HalfCell
-                                    : top >= platesBottom && top - platesBottom <= HalfCell;
-                                found = inColumn && byItsPlates;
-                            }
-                            EXPECT_TRUE(found) << operand << " of \"" << line
-                                               << "\" by its compare in column " << column << ", row " << row;
-                        }
-                    }
-            }
+            for (const std::string& fault : ComparesOperandsAwayFromTheirElements(canvas, s, drawn, verdicts))
+                ADD_FAILURE() << fault;
         }
     }
+}
+
+// Measures texts with the ladder window's fonts, as its canvas does.
+class WindowFontCanvas : public RecordingCanvas {
+public:
+    LadderTextSize Measure(std::string_view text) const override { return fonts_.Usual().Of(text); }
+    LadderTextSize MeasureSmall(std::string_view text) const override { return fonts_.Small().Of(text); }
+
+private:
+    mutable LadderFonts fonts_;
+};
+
+// Rows of two to six compares in series against binary masks (a few against long decimal
+// constants), into a coil, a timer or a box; and two or three compares joined in parallel, one at
+// least against a mask, into a box or a timer; as a student writes them, each its own. Drawn with
+// the window's fonts, with program status and without, every operand of every compare stands
+// whole by its own compare, every operand of a box or timer level with its pin's name (a mask's
+// text rows make the box taller), no text over another, the rail or a wire; and a repaint draws
+// the same.
+TEST_F(LiveLabelsTest, EveryMaskStandsByItsCompareInRowsAndBlocksOfCompares)
+{
+    std::mt19937 rng(7);
+    const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    static constexpr const char* Relations[] = { "=", "<>", ">=", "<=", ">", "<" };
+    // A compare of word or double word k against a mask of its size, or now and then a long
+    // decimal constant; the constant first now and then.
+    const auto compare = [&](const std::string& how, int k, bool mask) {
+        const bool words = pick(0, 3) == 0;
+        const std::string operand = words ? "VW" + std::to_string(2 * k) : "VD" + std::to_string(4 * k);
+        std::string constant;
+        if (!mask && pick(0, 4) == 0) {
+            constant = (pick(0, 1) ? "+" : "-")
+                + std::to_string(words ? pick(1000, 32767) : pick(100000000, 2147483000));
+        } else {
+            constant = "2#";
+            for (int d = pick(6, words ? 16 : 32); d > 0; --d)
+                constant += static_cast<char>('0' + pick(0, 1));
+        }
+        const bool first = pick(0, 3) == 0;
+        return how + (words ? "W" : "D") + Relations[pick(0, 5)] + " "
+            + (first ? constant + ", " + operand : operand + ", " + constant);
+    };
+    std::vector<std::vector<std::string>> networks;
+    for (int n = 0; n < 240; ++n) {
+        std::vector<std::string> lines;
+        const int compares = pick(2, 6);
+        for (int k = 0; k < compares; ++k)
+            lines.push_back(compare(k == 0 ? "LD" : "A", k, false));
+        static constexpr const char* Ends[] = { "= Q0.1", "TON T37, +5", "MOVW +4, VW52", "-I +3, VW66" };
+        lines.push_back(Ends[pick(0, 3)]);
+        networks.push_back(lines);
+    }
+    for (int n = 0; n < 120; ++n) {
+        std::vector<std::string> lines;
+        const int compares = pick(2, 3);
+        const int mask = pick(0, compares - 1);
+        for (int k = 0; k < compares; ++k)
+            lines.push_back(compare(k == 0 ? "LD" : "O", k, k == mask));
+        if (pick(0, 2) == 0)
+            lines.push_back("O T37");
+        static constexpr const char* Ends[] = { "MOVW +4, VW52", "TON T38, +10", "-I +3, VW66", "INCW VW4" };
+        lines.push_back(Ends[pick(0, 3)]);
+        networks.push_back(lines);
+    }
+    // The networks of the report that left a mask out or an operand off its pin.
+    networks.push_back({ "LDD<> VD0, 2#0011011101101111001000000101", "AD> VD4, 2#01110100000001110",
+        "AD>= VD8, 2#11101110110011", "TON T37, +5" });
+    networks.push_back({ "LDD< VD32, 2#0000001100000001101", "AD> VD36, 2#010010110101111",
+        "AD> VD40, +1732440193", "= Q0.1" });
+    networks.push_back(
+        { "LDD<> VD8, 2#00000100000001011011111010011011", "AW<> VW0, 2#011000000010", "= M1.1" });
+    networks.push_back(
+        { "LDD<> VD8, 2#100001000101111111110110101", "OW<= 2#011010110001000, VW0", "MOVW +4, VW52" });
+    networks.push_back({ "LDD<= VD0, -983768911", "AD>= VD4, 2#00100001111011010101110011000",
+        "AD= VD8, +1234567890", "-I +3, VW66" });
+    // With program status the values would push an operand away from its compare: the
+    // operands stand alone, in the first paint and in every repaint.
+    networks.push_back({ "LDD<> VD0, 2#01001010001000110101110101", "AD<> VD4, 2#0001101010",
+        "AD>= VD8, 2#100101011001", "AD>= 2#1000110010110100000111000111000, VD12", "AW<= VW8, 2#01100111",
+        "AW<= 2#011000010, VW10", "= Q0.1" });
+
+    SetCpu(224);
+    WindowFontCanvas window;
+    std::vector<std::string> faulty;
+    for (const std::vector<std::string>& lines : networks) {
+        std::vector<std::string> rows { "NETWORK 1" };
+        for (const std::string& line : lines)
+            rows.push_back(enginetest::Row(line));
+        for (const std::string_view line : { "NETWORK 2", "LD I0.0", "= Q1.0", "END_ORGANIZATION_BLOCK" })
+            rows.push_back(enginetest::Row(line));
+        LoadRaw(rows);
+        plc.Run.GoRun();
+        Ticks(1);
+        std::string listing;
+        for (const std::string& line : lines)
+            listing += (listing.empty() ? "" : " / ") + line;
+        for (const bool status : { false, true }) {
+            SCOPED_TRACE(listing + (status ? " with" : " without") + " status");
+            window.Clear();
+            std::vector<RungShot> drawn;
+            LadderVerdicts verdicts;
+            LadderPaintPass pass(window, s, status, &verdicts);
+            pass.OnNetwork = [&](const LadderRung& rung, bool isDrawn, int top) {
+                if (isDrawn)
+                    drawn.push_back({ top, true, rung });
+            };
+            pass.Run();
+            ExpectEachTextOnItsOwn(window);
+            ExpectClearOfTheRailAndTheWires(window);
+            std::vector<std::string> faults
+                = ComparesOperandsAwayFromTheirElements(window, s, drawn, verdicts);
+            // A live value may move its operand a line along its element to find room.
+            if (!status)
+                for (std::string& fault : OperandsOffTheirPins(window, drawn))
+                    faults.push_back(std::move(fault));
+            if (drawn.size() != 2)
+                faults.push_back("refused");
+            // A repaint, with the text rows and the way of placing the first paint kept, draws
+            // what the first paint drew.
+            const std::vector<std::string> first = window.Calls;
+            window.Clear();
+            LadderPaintPass(window, s, status, &verdicts).Run();
+            if (window.Calls != first)
+                faults.push_back("a repaint draws otherwise");
+            if (!faults.empty())
+                faulty.push_back(listing + (status ? " with" : " without") + " status: " + faults.front());
+        }
+    }
+    EXPECT_TRUE(faulty.empty()) << faulty.size() << " of " << 2 * networks.size()
+                                << " paints leave a mask out, an operand off its pin or a network refused: "
+                                << ::testing::PrintToString(std::vector<std::string>(faulty.begin(),
+                                       faulty.begin() + std::min<std::ptrdiff_t>(10, faulty.size())));
 }
 
 } // namespace

@@ -357,6 +357,55 @@ TEST_F(PainterTest, OneInputBoxes)
     EXPECT_TRUE(canvas.Has("text L 112,45 EVNT"));
 }
 
+// With program status a box shows each operand's value as the PLC reads or writes it there: the
+// conversions between reals and double integers read one and give the other, the real boxes
+// take reals throughout, the integer ones none, whatever the bits (707.1068 is 1144047317 as an
+// integer).
+TEST_F(PainterTest, EachOperandShowsItsValueAsThePlcReadsIt)
+{
+    const std::uint32_t real = quarel::engine::RealToBits(707.1068);
+    const std::string asReal = "7.071068E+02=";
+    const std::string asInteger = std::to_string(real) + "=";
+    struct Case {
+        const char* Line;
+        std::uint32_t Vd0;
+        std::uint32_t Vd4;
+        std::vector<std::string> Texts;
+    };
+    const Case cases[] = {
+        { "ROUND VD0, VD4", real, 707, { "text R 102,45 " + asReal + "VD0", "text L 168,45 707=VD4" } },
+        { "TRUNC VD0, VD4", real, 707, { "text R 102,45 " + asReal + "VD0", "text L 168,45 707=VD4" } },
+        { "DTR VD0, VD4", 707, real, { "text R 102,45 707=VD0", "text L 168,45 " + asReal + "VD4" } },
+        { "MOVR VD0, VD4", real, real,
+            { "text R 102,45 " + asReal + "VD0", "text L 168,45 " + asReal + "VD4" } },
+        { "SQRT VD0, VD4", real, real,
+            { "text R 102,45 " + asReal + "VD0", "text L 168,45 " + asReal + "VD4" } },
+        { "MOVD VD0, VD4", real, real,
+            { "text R 102,45 " + asInteger + "VD0", "text L 168,45 " + asInteger + "VD4" } },
+        { "DTI VD0, VW8", real, 0, { "text R 102,45 " + asInteger + "VD0" } },
+        { "ITD VW8, VD4", 0, real, { "text L 168,45 " + asInteger + "VD4" } },
+        // Two-input boxes: the real is RTA's and R_S's input, S_R's output (which the box shows
+        // at its third operand's place).
+        { "RTA VD0, VB20, 16#31", real, 0, { "text R 102,45 " + asReal + "VD0" } },
+        { "RTS VD0, VB20, 16#31", real, 0, { "text R 102,45 " + asReal + "VD0" } },
+        { "STR VB20, VB30, VD0", real, 0, { "text R 102,65 " + asReal + "VD0" } },
+        { "DTA VD0, VB20, 16#31", real, 0, { "text R 102,45 " + asInteger + "VD0" } },
+        { "+R VD0, VD4", real, real,
+            { "text R 102,45 " + asReal + "VD0", "text R 102,65 " + asReal + "VD4" } },
+        { "+D VD0, VD4", real, real,
+            { "text R 102,45 " + asInteger + "VD0", "text R 102,65 " + asInteger + "VD4" } },
+    };
+    for (const Case& c : cases) {
+        Load({ c.Line });
+        s.Memory.SplitDword(Area::V, 0, c.Vd0);
+        s.Memory.SplitDword(Area::V, 4, c.Vd4);
+        Cell(0, 60, true);
+        for (const std::string& text : c.Texts)
+            EXPECT_TRUE(canvas.Has(text))
+                << c.Line << ": " << text << " in " << ::testing::PrintToString(canvas.Only("text"));
+    }
+}
+
 TEST_F(PainterTest, InPlaceBoxesTakeAMergedMovesOperands)
 {
     Load({ "INCB VB10", "MOVW VW0, VW2", "INCW VW2", "MOVD 16#1234, VD0", "DECD VD0", "MOVW VW0, VW2",
