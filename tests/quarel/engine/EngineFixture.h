@@ -223,6 +223,15 @@ protected:
         recorder.Add(s);
     }
 
+    // Loads lines written as in a test's table, each through Row.
+    void LoadLines(const std::vector<std::string>& lines)
+    {
+        std::vector<std::string> rows;
+        for (const std::string& line : lines)
+            rows.push_back(Row(line));
+        LoadRaw(rows);
+    }
+
     // Puts one line at row 0 and points ProgramCounter at it, for the operand layer.
     void OnLine(std::string_view text)
     {

@@ -325,10 +325,7 @@ TEST_F(OperandReaderTest, AnAnalogInputWordIsReadWhereverAWordIs)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         host.Boxes.clear();
-        std::vector<std::string> rows;
-        for (const std::string& line : c.Lines)
-            rows.push_back(Row(line));
-        LoadRaw(rows);
+        LoadLines(c.Lines);
         s.Memory.Clear(Area::V, 0, CellCount(Area::V));
         s.Memory.SplitWord(Area::V, 10, 3);
         s.Memory.SplitWord(Area::V, 12, 5);

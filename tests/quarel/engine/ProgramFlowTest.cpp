@@ -261,10 +261,7 @@ TEST_F(ProgramFlowTest, ALoopRunsOnOneEvaluationOfItsEnable)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         host.Boxes.clear();
-        std::vector<std::string> rows;
-        for (const std::string& line : c.Lines)
-            rows.push_back(Row(line));
-        LoadRaw(rows);
+        LoadLines(c.Lines);
         Switch(0, 0, 0);
         s.Memory.Clear(Area::V, 0, 256);
         s.Memory.Clear(Area::AC, 0, CellCount(Area::AC));
@@ -373,10 +370,7 @@ TEST_F(ProgramFlowTest, ALoopLeftWithoutItsNextIsOver)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         host.Boxes.clear();
-        std::vector<std::string> rows;
-        for (const std::string& line : c.Lines)
-            rows.push_back(Row(line));
-        LoadRaw(rows);
+        LoadLines(c.Lines);
         s.Memory.Clear(Area::V, 0, 256);
         plc.Run.GoRun();
         plc.OnTimer();

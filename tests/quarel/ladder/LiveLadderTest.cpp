@@ -174,17 +174,19 @@ TEST_F(LiveLadderTest, AMultiplyOrDivideBoxShowsTheWordsThePlcComputesWith)
 namespace laddertest {
 namespace {
 
-// A text's area as the canvas measured it.
-struct TextArea {
-    int Left, Top, Right, Bottom;
+// A text as the canvas was told to write it: "text L 168,95 1=VW12" (a colour after the point
+// where there is one), "small C 35,0 +1".
+struct PlacedText {
+    bool Small;
+    std::string Align;
+    int X, Y;
     std::string Words;
 };
 
-std::vector<TextArea> TextAreas(const RecordingCanvas& canvas)
+std::vector<PlacedText> PlacedTexts(const RecordingCanvas& canvas)
 {
-    std::vector<TextArea> areas;
+    std::vector<PlacedText> texts;
     for (const std::string& call : canvas.Calls) {
-        // "text L 168,95 1=VW12" (a colour after the point where there is one), "small C 35,0 +1"
         std::istringstream in(call);
         std::string word, align, point;
         in >> word >> align >> point;
@@ -196,11 +198,25 @@ std::vector<TextArea> TextAreas(const RecordingCanvas& canvas)
             rest.erase(0, 1);
         if (!rest.empty() && rest[0] == '#')
             rest.erase(0, rest.find(' ') + 1);
-        const int x = std::stoi(point.substr(0, point.find(',')));
-        const int y = std::stoi(point.substr(point.find(',') + 1));
-        const LadderTextSize size = word == "small" ? canvas.MeasureSmall(rest) : canvas.Measure(rest);
-        const int left = align == "L" ? x : align == "R" ? x - size.Width : x - size.Width / 2;
-        areas.push_back({ left, y, left + size.Width, y + size.Height, rest });
+        texts.push_back({ word == "small", align, std::stoi(point.substr(0, point.find(','))),
+            std::stoi(point.substr(point.find(',') + 1)), rest });
+    }
+    return texts;
+}
+
+// A text's area as the canvas measured it.
+struct TextArea {
+    int Left, Top, Right, Bottom;
+    std::string Words;
+};
+
+std::vector<TextArea> TextAreas(const RecordingCanvas& canvas)
+{
+    std::vector<TextArea> areas;
+    for (const PlacedText& t : PlacedTexts(canvas)) {
+        const LadderTextSize size = t.Small ? canvas.MeasureSmall(t.Words) : canvas.Measure(t.Words);
+        const int left = t.Align == "L" ? t.X : t.Align == "R" ? t.X - size.Width : t.X - size.Width / 2;
+        areas.push_back({ left, t.Y, left + size.Width, t.Y + size.Height, t.Words });
     }
     return areas;
 }
@@ -626,27 +642,10 @@ std::vector<std::string> ComparesOperandsAwayFromTheirElements(const RecordingCa
 std::vector<std::string> OperandsOffTheirPins(
     const RecordingCanvas& canvas, const std::vector<RungShot>& drawn)
 {
-    // "text R 102,45 VW0": the kind, alignment, point and words of each text.
-    struct Placed {
-        std::string Align;
-        int X, Y;
-        std::string Words;
-    };
-    std::vector<Placed> texts;
-    for (const std::string& call : canvas.Calls) {
-        std::istringstream in(call);
-        std::string word, align, point;
-        in >> word >> align >> point;
-        if (word != "text" && word != "small")
-            continue;
-        std::string rest;
-        std::getline(in, rest);
-        texts.push_back({ align, std::stoi(point.substr(0, point.find(','))),
-            std::stoi(point.substr(point.find(',') + 1)), rest });
-    }
+    const std::vector<PlacedText> texts = PlacedTexts(canvas);
     const auto has = [&](const std::string& align, int x, int y) {
         return std::any_of(texts.begin(), texts.end(),
-            [&](const Placed& t) { return t.Align == align && t.X == x && t.Y == y; });
+            [&](const PlacedText& t) { return t.Align == align && t.X == x && t.Y == y; });
     };
     std::vector<std::string> faults;
     for (const RungShot& shot : drawn)
@@ -656,7 +655,7 @@ std::vector<std::string> OperandsOffTheirPins(
                 if (!codes::TimersAndBoxes.Holds(code) || code == codes::Filler)
                     continue;
                 const int x = RailX + CellSize * column;
-                for (const Placed& t : texts) {
+                for (const PlacedText& t : texts) {
                     const bool input = t.Align == "R" && t.X == x + 42;
                     const bool output = t.Align == "L" && t.X == x + 108;
                     if ((input && !has("L", x + 52, t.Y)) || (output && !has("R", x + 97, t.Y)))
