@@ -232,6 +232,23 @@ protected:
         pass.Run();
     }
 
+    // The lines as network 1, a plain network 2 after them and then `after` (routines), run
+    // one scan.
+    void RunAsFirstNetwork(
+        const std::vector<std::string>& lines, const std::vector<std::string_view>& after = {})
+    {
+        std::vector<std::string> rows { "NETWORK 1" };
+        for (const std::string& line : lines)
+            rows.push_back(enginetest::Row(line));
+        for (const std::string_view line : { "NETWORK 2", "LD I0.0", "= Q1.0", "END_ORGANIZATION_BLOCK" })
+            rows.push_back(enginetest::Row(line));
+        for (const std::string_view line : after)
+            rows.push_back(enginetest::Row(line));
+        LoadRaw(rows);
+        plc.Run.GoRun();
+        Ticks(1);
+    }
+
     // No two texts overlap, a heading included, and none but a heading stands left of the rail.
     void ExpectEachTextOnItsOwn() { ExpectEachTextOnItsOwn(canvas); }
     static void ExpectEachTextOnItsOwn(const RecordingCanvas& canvas)
@@ -530,16 +547,7 @@ TEST_F(LiveLabelsTest, EveryOperandShowsWhereTheRungHasNoRoomForIt)
     };
     SetCpu(225); // V up to 10239
     for (const Case& c : cases) {
-        std::vector<std::string> rows { "NETWORK 1" };
-        for (const std::string& line : c.Lines)
-            rows.push_back(enginetest::Row(line));
-        for (const std::string_view line : { "NETWORK 2", "LD I0.0", "= Q1.0", "END_ORGANIZATION_BLOCK" })
-            rows.push_back(enginetest::Row(line));
-        for (const std::string_view line : c.After)
-            rows.push_back(enginetest::Row(line));
-        LoadRaw(rows);
-        plc.Run.GoRun();
-        Ticks(1);
+        RunAsFirstNetwork(c.Lines, c.After);
         for (const bool status : { false, true }) {
             Paint(status);
             const std::string where = c.Lines.front() + (status ? " with" : " without") + " status";
@@ -719,14 +727,7 @@ TEST_F(LiveLabelsTest, EveryOperandOfACompareStandsWholeByItsOwnElement)
     };
     SetCpu(224);
     for (const std::vector<std::string>& lines : cases) {
-        std::vector<std::string> rows { "NETWORK 1" };
-        for (const std::string& line : lines)
-            rows.push_back(enginetest::Row(line));
-        for (const std::string_view line : { "NETWORK 2", "LD I0.0", "= Q1.0", "END_ORGANIZATION_BLOCK" })
-            rows.push_back(enginetest::Row(line));
-        LoadRaw(rows);
-        plc.Run.GoRun();
-        Ticks(1);
+        RunAsFirstNetwork(lines);
         for (const bool status : { false, true }) {
             SCOPED_TRACE(lines.front() + " / " + lines[1] + " (" + std::to_string(lines.size()) + " lines)"
                 + (status ? " with" : " without") + " status");
@@ -830,14 +831,7 @@ TEST_F(LiveLabelsTest, EveryMaskStandsByItsCompareInRowsAndBlocksOfCompares)
     WindowFontCanvas window;
     std::vector<std::string> faulty;
     for (const std::vector<std::string>& lines : networks) {
-        std::vector<std::string> rows { "NETWORK 1" };
-        for (const std::string& line : lines)
-            rows.push_back(enginetest::Row(line));
-        for (const std::string_view line : { "NETWORK 2", "LD I0.0", "= Q1.0", "END_ORGANIZATION_BLOCK" })
-            rows.push_back(enginetest::Row(line));
-        LoadRaw(rows);
-        plc.Run.GoRun();
-        Ticks(1);
+        RunAsFirstNetwork(lines);
         std::string listing;
         for (const std::string& line : lines)
             listing += (listing.empty() ? "" : " / ") + line;
