@@ -63,6 +63,10 @@ void Interrupts::RaiseInterrupt(int event)
     CallFrame* frame = CallStackOps::OpenFrame(s, FrameKind::Interrupt, s.ProgramCounter);
     if (!frame)
         return;
+    // The routine leaves the interrupted program its accumulators and flags as it found them.
+    for (int k = 0; k < 4; ++k)
+        frame->AccumulatorSaveArea[static_cast<std::size_t>(k)] = s.Memory.Cell(Area::AC, k);
+    frame->StatusSaveArea = s.Memory.Cell(Area::SM, 1);
 
     // Routines stand after the end of the main block.
     bool found = false;
@@ -82,6 +86,9 @@ void Interrupts::ReturnFromInterrupt()
         return;
     }
     CallStackOps::Pop(s, *top);
+    for (int k = 0; k < 4; ++k)
+        s.Memory.SetCell(Area::AC, k, top->AccumulatorSaveArea[static_cast<std::size_t>(k)]);
+    s.Memory.SetCell(Area::SM, 1, top->StatusSaveArea);
     // The pass advances to the line that was due.
     s.ProgramCounter = top->ReturnLine - 1;
     s.Flags.ChainEnded = true;

@@ -2,6 +2,8 @@
 // One level of CallStack: an open subroutine call or an interrupt routine. Each level keeps
 // its own return line, its own copy of the caller's logic stack and, for a call, its own
 // parameter state, so a call or an interrupt inside a routine never disturbs the levels below.
+// An interrupt's level also keeps the accumulators and the status byte it found, which a call
+// shares with its caller.
 
 #include "base/CheckedArray.h"
 
@@ -36,6 +38,9 @@ struct CallFrame {
     // The CALL line, or the line that was due when the interrupt was entered.
     int ReturnLine = 0;
     std::array<int, 9> LogicStackSaveArea {};
+    // An interrupt routine's: AC0..AC3 and SMB1 as the interrupted line left them
+    std::array<int, 4> AccumulatorSaveArea {};
+    int StatusSaveArea = 0;
 
     // ---- Parameter state of a call
     ParameterTypeTable InputTypes;

@@ -124,6 +124,67 @@ TEST_F(InterruptTest, ATimedInterruptComesEveryIntervalOfExecutedLines)
     }
 }
 
+// A timed interrupt every ten lines lands between any two of the main program's lines; its routine
+// loads AC0 and runs an INCW, and the main program still finds the accumulator and the zero flag
+// its own lines left, scan after scan.
+TEST_F(InterruptTest, AnInterruptLeavesTheAccumulatorsAndFlagsAsItFoundThem)
+{
+    std::vector<std::string> counting { "LD SM0.0", "MOVW +0, AC0" };
+    counting.insert(counting.end(), 20, "+I +1, AC0");
+    counting.push_back("MOVW AC0, VW0");
+    std::vector<std::string> zeroTests { "LD SM0.0", "MOVW +0, VW0" };
+    for (int k = 0; k < 10; ++k)
+        zeroTests.insert(
+            zeroTests.end(), { "LD SM0.0", "MOVW +5, VW2", "-I +5, VW2", "LD SM1.0", "INCW VW0" });
+    const struct {
+        const char* Name;
+        std::vector<std::string> Network;
+        int WantVw0;
+    } cases[] = { { "AC0 counted to 20", counting, 20 }, { "ten zero results seen", zeroTests, 10 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> main { "LD SM0.1", "MOVB 10, SMB34", "ATCH INT_0, 10", "ENI", "Network 2" };
+        main.insert(main.end(), c.Network.begin(), c.Network.end());
+        s.Memory.Clear(Area::V, 0, 120);
+        RunProgram(Program(main, Interrupt("INT_0:INT0", { "LD SM0.0", "MOVW AIW0, AC0", "INCW VW100" })), 0);
+        s.Memory.SetCell(Area::AIW, 0, 1235);
+        int wrongScans = 0;
+        for (int scan = 0; scan < 100; ++scan) {
+            plc.OnTimer();
+            wrongScans += VW(0) != c.WantVw0;
+        }
+        EXPECT_EQ(wrongScans, 0);
+        EXPECT_GT(VW(100), 100); // the routine came several times a scan
+        EXPECT_TRUE(host.Boxes.empty());
+    }
+}
+
+// A subroutine hands its result back in AC1 to whoever called it; an interrupt that calls it
+// in the middle of the main program's call leaves that call its own AC1.
+TEST_F(InterruptTest, ASubroutineCalledFromTheMainProgramAndFromAnInterruptKeepsEachCallersAccumulator)
+{
+    std::vector<std::string> main { "LD SM0.1", "MOVB 25, SMB34", "ATCH INT_0, 10", "ENI", "Network 2",
+        "LD SM0.0", "MOVW +0, VW0" };
+    for (int k = 0; k < 6; ++k)
+        main.insert(main.end(), { "MOVW +7, AC1", "CALL SBR_0", "+I AC1, VW0" });
+    RunProgram(
+        Program(main,
+            Join({ Block("SBR_0:SBR0", {},
+                       { "LD SM0.0", "+I +1, AC1", "+I +1, AC1", "+I +1, AC1", "+I +1, AC1", "+I +1, AC1" }),
+                Interrupt("INT_0:INT0",
+                    { "LD SM0.0", "MOVW +100, AC1", "CALL SBR_0", "MOVW AC1, VW2", "INCW VW4" }) })),
+        0);
+    int wrongScans = 0;
+    for (int scan = 0; scan < 50; ++scan) {
+        plc.OnTimer();
+        wrongScans += VW(0) != 6 * 12;
+    }
+    EXPECT_EQ(wrongScans, 0);
+    EXPECT_EQ(VW(2), 105);
+    EXPECT_GT(VW(4), 50);
+    EXPECT_TRUE(host.Boxes.empty());
+}
+
 // A timed interrupt comes in the middle of a subroutine's loop, and of the main program's: its
 // routine's scratch word is its own, and the loop it returns from inside is over.
 TEST_F(InterruptTest, AnInterruptRoutineHasItsOwnLocalMemoryAndItsReturnEndsItsLoops)
