@@ -8,12 +8,16 @@
 // CallerColumn walks over them from section to section; each section leaves it on the comma
 // before the next section's actuals.
 
+#include "quarel/engine/instructions/Declarations.h"
+
 #include "quarel/engine/decode/DecodeContext.h"
 #include "quarel/engine/decode/Families.h"
 #include "quarel/engine/operands/CallSite.h"
 #include "quarel/engine/operands/ParameterTransfer.h"
 #include "quarel/engine/plc/Plc.h"
 #include "quarel/engine/state/CallStackOps.h"
+
+#include <algorithm>
 
 namespace quarel::engine {
 
@@ -114,6 +118,23 @@ void RunDeclarations(Plc& plc, Step& step)
 }
 
 } // namespace
+
+int DeclaredParameterCount(const ProgramText& program, int headerRow)
+{
+    int count = 0;
+    for (int row = headerRow + 1;; ++row) {
+        const LineView line = program.Row(row);
+        if (line.StartsWith("BEGIN") || line.StartsWith("END_") || line.StartsWith("***")
+            || line.StartsWith("SUBR") || line.StartsWith("INTE"))
+            return count;
+        if (!line.StartsWith("VAR_INP") && !line.StartsWith("VAR_IN_") && !line.StartsWith("VAR_OUT"))
+            continue;
+        const int stopRow = SectionStop(program, row);
+        count += std::min(stopRow - row - 1, ParameterTypeTable::Size);
+        // On from its END_VAR, or from the block line that ended it.
+        row = program.Row(stopRow).StartsWith("END_VAR") ? stopRow : stopRow - 1;
+    }
+}
 
 void DecodeDeclarations(DecodeContext& c)
 {

@@ -1,6 +1,9 @@
 // "CALL" and the subroutine returns "END_SUBROUTINE_BLOCK", "RET" and "CRET" (and "RETI", the
 // conditional return of an interrupt routine, tested here among them).
 //
+// A CALL must give its routine one actual per declared parameter; one with fewer or more stops
+// RUN with the parameter error on the CALL line before anything is passed.
+//
 // CALL opens a level of CallStack with the caller's logic stack and its own parameter state,
 // finds the block by its name or alias and continues on its header line, on the routine's own
 // L memory. A return copies the in/outs and outputs from the routine's L memory to the actuals
@@ -11,6 +14,7 @@
 #include "quarel/engine/decode/DecodedProgram.h"
 #include "quarel/engine/decode/Families.h"
 #include "quarel/engine/decode/RoutineName.h"
+#include "quarel/engine/instructions/Declarations.h"
 #include "quarel/engine/operands/CallSite.h"
 #include "quarel/engine/operands/OperandScanner.h"
 #include "quarel/engine/operands/ParameterTransfer.h"
@@ -51,6 +55,7 @@ int CallLineLimit(int cpuType)
 
 struct CallArgs {
     bool Found;
+    bool Miscounted; // the actuals are not one per parameter of the routine found
     int Row; // the block's header, or where the search stopped
     int Slot; // the routine's place among the program's routines, for its L memory
 };
@@ -60,12 +65,16 @@ void RunCall(Plc& plc, Step& step)
     PlcState& s = plc.State;
     if (s.LogicStack[0] != 1)
         return;
+    const CallArgs& a = step.Args<CallArgs>();
+    if (a.Miscounted) {
+        s.Flags.ParameterErrorFlag = 1;
+        return;
+    }
     // A ninth level has no room: the box quotes the CALL line.
     if (!CallStackOps::OpenFrame(s, FrameKind::Call, s.ProgramCounter)) {
         s.Flags.SubroutineErrorFlag = 1;
         return;
     }
-    const CallArgs& a = step.Args<CallArgs>();
     if (a.Found) {
         CallStackOps::Push(s, a.Slot, a.Row);
         s.ProgramCounter = a.Row; // the header line, accepted further down this family
@@ -74,6 +83,21 @@ void RunCall(Plc& plc, Step& step)
     // Not found: the box quotes the line where the search stopped.
     s.ProgramCounter = a.Row;
     s.Flags.SubroutineErrorFlag = 1;
+}
+
+// The actuals written on a CALL line: one after each comma that follows the called name (with its
+// alias, if written), up to the line's end or a comment.
+int ActualCount(LineView line)
+{
+    int column
+        = OperandScanner::FindColumn(line, 7, [](char ch) { return ch == ' ' || ch == ',' || ch == '\t'; });
+    if (line[column] != ',')
+        return 0;
+    int count = 0;
+    for (; line[column] != '\0' && line[column] != '\t' && !(line[column] == '/' && line[column + 1] == '/');
+         ++column)
+        count += line[column] == ',' ? 1 : 0;
+    return count;
 }
 
 // Copies one section's parameters back, from its recorded column of the calling line. The
@@ -144,6 +168,7 @@ void DecodeSubroutineCalls(DecodeContext& c)
         CallArgs a {};
         a.Row = c.Decoded.Routines().FindSubroutine(
             RoutineName::Slice(line, 7, nameEnd), CallLineLimit(c.CpuType), a.Found, a.Slot);
+        a.Miscounted = a.Found && ActualCount(line) != DeclaredParameterCount(c.Program, a.Row);
         c.Add(Family::SubroutineCalls, CallPlace, &RunCall, a, false);
     }
     if (line[0] == 'S' && line.StartsWith("SUBRO"))

@@ -109,14 +109,14 @@ TEST_F(SubroutineCallTest, ParametersAreLaidOutInLFromL0)
                 s.Memory.SplitWord(Area::L, 10, 0x1122);
             },
             { 99, 0x01, 0x11, 0x22 } },
-        // Fewer actuals than declarations, and more.
-        { { "A:BYTE;", "B:BYTE;" }, "VB5", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
-            { 0x77, 0x00 } },
-        { { "A:BYTE;" }, "VB5, VB6",
+        // A comment after the actuals is none of them.
+        { { "A:BYTE;", "B:BYTE;" }, "VB5, VB6\t// level, limit",
             [](PlcState& s) {
                 s.Memory.SetCell(Area::V, 5, 0x77);
                 s.Memory.SetCell(Area::V, 6, 0x66);
             },
+            { 0x77, 0x66 } },
+        { { "A:BYTE;" }, "VB5 // level, in percent", [](PlcState& s) { s.Memory.SetCell(Area::V, 5, 0x77); },
             { 0x77, 0x00 } },
     };
     for (const Case& c : cases) {
@@ -303,13 +303,15 @@ TEST_F(SubroutineCallTest, IndirectAnalogAndCounterActualsAreHandedOverAtTheirWi
 }
 
 // An actual the PLC does not take for its parameter stops RUN before the routine runs, with the
-// box that names the CALL line; so does one that names no memory, or a read that finds none.
+// box that names the CALL line; so does one that names no memory, or a read that finds none, and
+// a CALL that does not give one actual per parameter.
 TEST_F(SubroutineCallTest, AnActualThePlcRefusesStopsRunWithTheBoxOnTheCallLine)
 {
     const struct {
         const char* Keyword;
         const char* Type;
         const char* Actual;
+        const char* Rest = ", VW20"; // the actuals after it: the routine's output R
     } cases[] = {
         { "VAR_INPUT", "DWORD", "C5" },
         { "VAR_INPUT", "DINT", "T37" },
@@ -343,11 +345,18 @@ TEST_F(SubroutineCallTest, AnActualThePlcRefusesStopsRunWithTheBoxOnTheCallLine)
         { "VAR_INPUT", "DINT", "&T256" },
         { "VAR_INPUT", "INT", "VW10239" },
         { "VAR_IN_OUT", "WORD", "VW10239" },
+        // Fewer actuals than parameters, or more.
+        { "VAR_INPUT", "INT", "VW10", "" },
+        { "VAR_INPUT", "INT", "", "" },
+        { "VAR_OUTPUT", "INT", "VW10", "" },
+        { "VAR_INPUT", "INT", "VW10", " // VW20" },
+        { "VAR_INPUT", "INT", "VW10", ", VW20, VW30" },
+        { "VAR_IN_OUT", "BYTE", "VB10", ", VW20, " },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.Keyword) + " " + c.Type + " " + c.Actual);
+        const std::string call = std::string("CALL SBR0") + (*c.Actual ? ", " : "") + c.Actual + c.Rest;
+        SCOPED_TRACE(std::string(c.Keyword) + " " + c.Type + ": " + call);
         host.Boxes.clear();
-        const std::string call = std::string("CALL SBR0, ") + c.Actual + ", VW20";
         RunProgram(Program({ "LD SM0.0", call },
             Block("SBR_0:SBR0",
                 Join({ Section(c.Keyword, { std::string("P:") + c.Type + ";" }),
