@@ -8,6 +8,7 @@
 #include "quarel/engine/operands/OperandStore.h"
 #include "quarel/engine/state/PlcState.h"
 
+#include <optional>
 #include <string_view>
 
 namespace quarel::engine {
@@ -208,15 +209,17 @@ void WriteBool(PlcState& s, BoolArea where, int number, int bit, int value)
 }
 
 // The caller's L memory in the L area while an actual that names it is reached, the routine's
-// kept aside.
+// kept aside. With no level open there is no caller: an empty L memory of its own stands in, read
+// as zeros and dropped with what was written into it.
 class CallerLocalsIn {
 public:
     CallerLocalsIn(PlcState& s, LocalMemory* caller, bool needed)
         : s_(s)
-        , caller_(needed ? caller : nullptr)
     {
-        if (caller_)
-            s_.Memory.SwapLocals(*caller_);
+        if (!needed)
+            return;
+        caller_ = caller ? caller : &none_.emplace();
+        s_.Memory.SwapLocals(*caller_);
     }
     ~CallerLocalsIn()
     {
@@ -228,7 +231,8 @@ public:
 
 private:
     PlcState& s_;
-    LocalMemory* caller_;
+    std::optional<LocalMemory> none_;
+    LocalMemory* caller_ = nullptr;
 };
 
 void AdvanceBit(LocalPosition& cursor)
@@ -323,16 +327,10 @@ DecodedActual ParameterTransfer::DecodeActual(LineView line, int column, int typ
     return actual;
 }
 
-LocalMemory& ParameterTransfer::CallerLocals()
+LocalMemory* ParameterTransfer::CallerLocals()
 {
     // The call's level is the top one, in passing and in return alike.
-    LocalMemory* caller = s_.CallerLocals.Find(s_.CallDepth - 1);
-    static LocalMemory none;
-    if (!caller) {
-        none = {};
-        return none;
-    }
-    return *caller;
+    return s_.CallerLocals.Find(s_.CallDepth - 1);
 }
 
 void ParameterTransfer::AlignCursor()
@@ -354,9 +352,11 @@ void ParameterTransfer::PassInputParameter(int typeCode, ParameterDirection dire
     if (actual.What == DecodedActual::Kind::Bool) {
         int value = 0;
         frame_.CallerColumn += actual.Letters;
-        if (actual.Exists)
-            value = actual.Bit == BoolArea::L ? CallerLocals().Bit(actual.Number, actual.BitNumber)
-                                              : ReadBool(s_, actual.Bit, actual.Number, actual.BitNumber);
+        const LocalMemory* caller = CallerLocals();
+        if (actual.Exists && actual.Bit == BoolArea::L)
+            value = caller ? caller->Bit(actual.Number, actual.BitNumber) : 0;
+        else if (actual.Exists)
+            value = ReadBool(s_, actual.Bit, actual.Number, actual.BitNumber);
         else
             s_.Flags.ParameterErrorFlag = 1;
         s_.Memory.SetCellBit(Area::L, cursor.Byte, cursor.Bit, value);
@@ -369,7 +369,7 @@ void ParameterTransfer::PassInputParameter(int typeCode, ParameterDirection dire
     s_.SecondOperandColumn = frame_.CallerColumn;
     std::uint32_t value;
     {
-        CallerLocalsIn callers(s_, &CallerLocals(), actual.InLocals);
+        CallerLocalsIn callers(s_, CallerLocals(), actual.InLocals);
         OperandReader reader(s_);
         value = typeCode == Code::Real ? RealToBits(reader.ReadReal(actual.PassRead))
                                        : reader.Read(actual.PassRead);
@@ -402,9 +402,10 @@ void ParameterTransfer::ReturnOutputParameters(int typeCode)
         // A parameter that found no room in L has no value to give back.
         if (!actual.Exists)
             s_.Flags.ParameterErrorFlag = 1;
-        else if (MemoryImage::Holds(Area::L, cursor.Byte) && actual.Bit == BoolArea::L)
-            CallerLocals().SetBit(actual.Number, actual.BitNumber, value);
-        else if (MemoryImage::Holds(Area::L, cursor.Byte))
+        else if (MemoryImage::Holds(Area::L, cursor.Byte) && actual.Bit == BoolArea::L) {
+            if (LocalMemory* caller = CallerLocals())
+                caller->SetBit(actual.Number, actual.BitNumber, value);
+        } else if (MemoryImage::Holds(Area::L, cursor.Byte))
             WriteBool(s_, actual.Bit, actual.Number, actual.BitNumber, value);
         AdvanceBit(cursor);
         return;
@@ -429,7 +430,7 @@ void ParameterTransfer::ReturnOutputParameters(int typeCode)
     // The read names the store's area and number; a parameter that found no room in L receives
     // nothing.
     if (MemoryImage::Holds(Area::L, cursor.Byte, width)) {
-        CallerLocalsIn callers(s_, &CallerLocals(), actual.InLocals);
+        CallerLocalsIn callers(s_, CallerLocals(), actual.InLocals);
         s_.SecondOperandColumn = frame_.CallerColumn;
         OperandReader(s_).Read(actual.ReturnRead);
         OperandStore store(s_);

@@ -114,8 +114,8 @@ public:
 
 private:
     void AlignCursor();
-    // The caller's L memory, where its actuals in L stand.
-    LocalMemory& CallerLocals();
+    // The caller's L memory, where its actuals in L stand; nullptr with no level open.
+    LocalMemory* CallerLocals();
 
     PlcState& s_;
     CallFrame& frame_;

@@ -3,9 +3,11 @@
 
 #include "BlockProgram.h"
 
+#include "quarel/engine/operands/CallSite.h"
 #include "quarel/engine/plc/ErrorMessages.h"
 
 #include <functional>
+#include <future>
 #include <random>
 
 namespace enginetest {
@@ -805,6 +807,41 @@ TEST_F(SubroutineCallTest, RandomDeclarationsAndActualsStayInsideTheirAreas)
             EXPECT_TRUE(host.Boxes.front().Text.starts_with("Parameter error")) << call;
         }
     }
+}
+
+// With no call open an actual in L names no caller's L memory: it reads 0 and what is given back
+// to it is dropped. Each engine has that on its own, also while another engine does the same at
+// the same time.
+TEST(ParameterTransferTest, AnActualInLWithNoCallOpenReadsZeroAndKeepsNothingOnEachEngine)
+{
+    const auto transfers = [](int mark) {
+        auto s = std::make_unique<PlcState>();
+        std::array<char, LineView::StoredWidth> row {};
+        const std::string_view line = "CALL   SBR0, LW4, L5.0";
+        std::copy(line.begin(), line.end(), row.begin());
+        CallSite calling { LineView(row.data()) };
+        int wrong = 0;
+        for (int round = 0; round < 20000; ++round) {
+            s->Memory.SplitWord(Area::L, 4, static_cast<std::uint32_t>(mark));
+            CallFrame frame;
+            frame.CallerColumn = 13;
+            ParameterTransfer transfer(*s, frame, calling);
+            transfer.PassInputParameter(ParameterTypeCode::Int, ParameterDirection::In);
+            frame.CallerColumn = 18;
+            transfer.PassInputParameter(ParameterTypeCode::Bool, ParameterDirection::In);
+            wrong += s->Memory.AssembleWord(Area::L, 0) != 0 || s->Memory.CellBit(Area::L, 2, 0) != 0;
+            frame.LocalCursor = {};
+            frame.CallerColumn = 13;
+            s->Memory.SplitWord(Area::L, 0, 0x5A5A);
+            transfer.ReturnOutputParameters(ParameterTypeCode::Int);
+            wrong += s->Memory.AssembleWord(Area::L, 4) != static_cast<std::uint32_t>(mark);
+        }
+        return wrong;
+    };
+    auto first = std::async(std::launch::async, transfers, 0x1111);
+    auto second = std::async(std::launch::async, transfers, 0x2222);
+    EXPECT_EQ(first.get(), 0);
+    EXPECT_EQ(second.get(), 0);
 }
 
 } // namespace
