@@ -293,11 +293,7 @@ std::optional<std::uint32_t> LiveOperands::LocationValue(const engine::Location&
     if (where.Kind == engine::LocationKind::Counter)
         return CounterValue(where.Index, value) ? std::optional(static_cast<std::uint32_t>(value))
                                                 : std::nullopt;
-    if (locals_ && where.Kind == engine::LocationKind::Cells && where.Where == Area::L)
-        return engine::LocalMemory::Holds(where.Index, width)
-            ? std::optional(locals_->Value(where.Index, width))
-            : std::nullopt;
-    return engine::OperandReader::ValueAt(plc_, where, width);
+    return engine::OperandReader::ValueAt(plc_, where, width, locals_);
 }
 
 int LiveOperands::BistableState(std::string_view text) const
