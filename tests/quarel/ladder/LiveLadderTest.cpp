@@ -106,6 +106,31 @@ TEST_F(LiveLadderTest, LOperandsShowTheLocalMemoryOfTheirRoutine)
     EXPECT_EQ(labels(), std::vector<std::string> { "1=L0.0" });
 }
 
+// On a CPU 224 the ladder shows I and Q bytes 8 to 15 and L bytes 61 to 63 as the PLC runs them:
+// every element below conducts, and each label says 1.
+TEST_F(LiveLadderTest, BytesBeyondTheFirstIoBytesAndLastLBytesShowTheirValues)
+{
+    SetCpu(224);
+    Run({ "NETWORK 1", "LD SM0.0", "= Q8.0", "NETWORK 2", "LD Q8.0", "= Q0.1", "NETWORK 3", "LD I8.0",
+            "= Q15.7", "NETWORK 4", "LD SM0.0", "= L61.0", "= L62.3", "= L63.7", "NETWORK 5", "LD L61.0",
+            "A L62.3", "A L63.7", "= Q0.2" },
+        0);
+    Switch(8, 0, 1);
+    Ticks(2);
+    ASSERT_EQ(Q(0, 1) + Q(15, 7) + Q(0, 2), 3);
+    Paint(true);
+    for (const char* operand : { "Q8.0", "I8.0", "Q15.7", "L61.0", "L62.3", "L63.7" }) {
+        int shown = 0;
+        for (const std::string& call : canvas.Only("text "))
+            if (call.ends_with("=" + std::string(operand))) {
+                EXPECT_TRUE(call.ends_with(" 1=" + std::string(operand))) << call;
+                ++shown;
+            }
+        EXPECT_GT(shown, 0) << operand;
+    }
+    EXPECT_EQ(canvas.Count("square"), 14); // every contact and coil
+}
+
 class RoutineLadderTest : public enginetest::BlockProgramTest {
 protected:
     RecordingCanvas canvas;
