@@ -204,7 +204,7 @@ void DecodeCompareContacts(DecodeContext& c)
     step.Quiet = a.Operands.Fixed();
 }
 
-std::optional<bool> CompareHoldsNow(const PlcState& s, LineView line)
+std::optional<bool> CompareHoldsNow(const PlcState& s, LineView line, const LocalMemory* locals)
 {
     const std::optional<CompareForm> form = ReadCompareForm(line);
     if (!form || form->Holds == Relation::None)
@@ -212,7 +212,7 @@ std::optional<bool> CompareHoldsNow(const PlcState& s, LineView line)
     OperandSequence ops;
     ReadOperands(line, form->Width, ops);
     OperandSequence::Values v;
-    if (!ops.Peek(s, v))
+    if (!ops.Peek(s, v, locals))
         return std::nullopt;
     switch (form->Width) {
     case 'B':

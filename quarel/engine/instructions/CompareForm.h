@@ -22,11 +22,13 @@ struct CompareForm {
 std::optional<CompareForm> ReadCompareForm(LineView line);
 
 class PlcState;
+struct LocalMemory;
 
 // Whether the compare of a compare contact line holds for the values the state holds now, read
 // and compared as the scan reads and compares them but leaving no trace (for a picture of the
 // running program); nothing when the line is no compare, names no relation, or reads an operand
-// that only a run of the program resolves.
-std::optional<bool> CompareHoldsNow(const PlcState& s, LineView line);
+// that only a run of the program resolves. L operands read `locals` when given: the L memory of
+// the routine the line stands in.
+std::optional<bool> CompareHoldsNow(const PlcState& s, LineView line, const LocalMemory* locals = nullptr);
 
 } // namespace quarel::engine

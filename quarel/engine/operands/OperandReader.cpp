@@ -48,6 +48,15 @@ std::optional<std::uint32_t> OperandReader::ValueAt(const PlcState& s, const Loc
     return std::nullopt;
 }
 
+std::optional<std::uint32_t> OperandReader::ValueAt(
+    const PlcState& s, const Location& where, int width, const LocalMemory* locals)
+{
+    if (locals && where.Kind == LocationKind::Cells && where.Where == Area::L)
+        return LocalMemory::Holds(where.Index, width) ? std::optional(locals->Value(where.Index, width))
+                                                      : std::nullopt;
+    return ValueAt(s, where, width);
+}
+
 std::uint32_t OperandReader::ReadLocation(const Location& where, int width)
 {
     if (const std::optional<std::uint32_t> value = ValueAt(s_, where, width))
@@ -56,7 +65,7 @@ std::uint32_t OperandReader::ReadLocation(const Location& where, int width)
     return 0;
 }
 
-std::uint32_t OperandReader::Peek(const PlcState& s, const DecodedOperand& d)
+std::uint32_t OperandReader::Peek(const PlcState& s, const DecodedOperand& d, const LocalMemory* locals)
 {
     switch (d.From) {
     case DecodedOperand::Source::Nothing:
@@ -64,10 +73,10 @@ std::uint32_t OperandReader::Peek(const PlcState& s, const DecodedOperand& d)
     case DecodedOperand::Source::Constant:
         return d.Value;
     case DecodedOperand::Source::Memory:
-        return ValueAt(s, d.Where(), d.Width).value_or(0);
+        return ValueAt(s, d.Where(), d.Width, locals).value_or(0);
     case DecodedOperand::Source::Pointer: {
-        const Location where = PointerValue::FollowPointer(ValueAt(s, d.Where(), 4).value_or(0));
-        return ValueAt(s, where, d.Width).value_or(0);
+        const Location where = PointerValue::FollowPointer(ValueAt(s, d.Where(), 4, locals).value_or(0));
+        return ValueAt(s, where, d.Width, locals).value_or(0);
     }
     }
     return 0;

@@ -7,6 +7,7 @@
 // A direct operand outside its area raises the parameter error and reads 0; a pointer or a
 // run that leaves its area reads 0 silently.
 
+#include "quarel/engine/memory/LocalMemory.h"
 #include "quarel/engine/memory/Location.h"
 #include "quarel/engine/operands/DecodedOperand.h"
 
@@ -52,10 +53,15 @@ public:
     std::uint32_t ReadLocation(const Location& where, int width);
 
     // The value a read of the operand finds in the state now, unmasked, with none of the traces
-    // a read leaves (for showing a line's values without running it).
-    static std::uint32_t Peek(const PlcState& state, const DecodedOperand& operand);
+    // a read leaves (for showing a line's values without running it). L cells are read from
+    // `locals` when given: a routine's L memory, which is not the L area between scans.
+    static std::uint32_t Peek(
+        const PlcState& state, const DecodedOperand& operand, const LocalMemory* locals = nullptr);
     // The value at a location as ReadLocation finds it; nothing outside its area.
     static std::optional<std::uint32_t> ValueAt(const PlcState& state, const Location& where, int width);
+    // The same with L cells read from `locals` when given.
+    static std::optional<std::uint32_t> ValueAt(
+        const PlcState& state, const Location& where, int width, const LocalMemory* locals);
 
     // The location delta bytes on from a resolved one; timers and counters step one per
     // element of the given width. Any step makes the location a run (out of area is silent).

@@ -251,7 +251,7 @@ void OperandSequence::RunSlowly(PlcState& s, Values& values)
     }
 }
 
-bool OperandSequence::Peek(const PlcState& s, Values& values) const
+bool OperandSequence::Peek(const PlcState& s, Values& values, const LocalMemory* locals) const
 {
     for (int i = 0; i < count_; ++i) {
         if (actions_[i] == Action::SetColumn)
@@ -260,7 +260,7 @@ bool OperandSequence::Peek(const PlcState& s, Values& values) const
         if (!read.Known)
             return false;
         const DecodedOperand& d = read.Operand;
-        const std::uint32_t raw = OperandReader::Peek(s, d);
+        const std::uint32_t raw = OperandReader::Peek(s, d, locals);
         switch (actions_[i]) {
         case Action::Int:
             values.Int[i] = Mask(raw, d.Width);

@@ -88,7 +88,8 @@ public:
 
     // The values a run would read from the state now, without the traces it leaves; false when a
     // read depends on what an earlier line left (a column only a run finds) or is a third operand.
-    bool Peek(const PlcState& s, Values& values) const;
+    // L cells are read from `locals` when given (OperandReader::Peek).
+    bool Peek(const PlcState& s, Values& values, const LocalMemory* locals = nullptr) const;
 
     // A decoded read, for what else the instruction takes from it.
     const DecodedOperand& Operand(int place) const { return reads_[place].Operand; }

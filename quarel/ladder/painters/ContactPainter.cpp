@@ -168,7 +168,7 @@ void ContactPainter::DrawCompareContact(LadderPaintContext& ctx, int x, int y, i
                 *labels[i] = shown + "=" + *ops[i];
             }
             // The mark says what the PLC compares, on the values it reads.
-            if (ctx.ShowsPowerFlow() && engine::CompareHoldsNow(ctx.Plc, text).value_or(false))
+            if (ctx.ShowsPowerFlow() && engine::CompareHoldsNow(ctx.Plc, text, ctx.Locals).value_or(false))
                 ctx.Canvas.PowerFlowSquare(x + 17, y + 21, x + 34, y + 30);
         }
         ctx.Label(x + HalfCell, y, TextAlignment::Centre, label1);

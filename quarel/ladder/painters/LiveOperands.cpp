@@ -104,18 +104,19 @@ int LiveOperands::ReadLiveBit(std::string_view text) const
         std::string_view letters;
         int last;
     };
-    // Tried in this order: SM before S, and S needs a digit right after its letter.
+    // Tried in this order: SM before S, and S needs a digit right after its letter. I and Q
+    // reach as far as the CPU runs them.
     // clang-format off
     static constexpr std::array<BitArea, 9> Forms { {
-        { "V", 10239 }, { "L", 60 }, { "I", 7 }, { "Q", 7 }, { "M", 31 }, { "SM", 194 }, { "S", 31 },
-        { "T", 255 }, { "C", 255 },
+        { "V", 10239 }, { "L", engine::LocalMemory::Size - 1 }, { "I", -1 }, { "Q", -1 }, { "M", 31 },
+        { "SM", 194 }, { "S", 31 }, { "T", 255 }, { "C", 255 },
     } };
     // clang-format on
     for (const BitArea& f : Forms) {
         if (!LadderText::HasForm(text, f.letters))
             continue;
         const int n = LadderText::ParseByteNumber(text, static_cast<int>(f.letters.size()));
-        if (n < 0 || n > f.last)
+        if (n < 0 || n > (f.last < 0 ? LastIoByte() : f.last))
             return 0;
         if (f.letters == "T")
             return plc_.Timers.Get(n).Done == 1 ? 1 : 0;
@@ -293,11 +294,7 @@ std::optional<std::uint32_t> LiveOperands::LocationValue(const engine::Location&
     if (where.Kind == engine::LocationKind::Counter)
         return CounterValue(where.Index, value) ? std::optional(static_cast<std::uint32_t>(value))
                                                 : std::nullopt;
-    if (locals_ && where.Kind == engine::LocationKind::Cells && where.Where == Area::L)
-        return engine::LocalMemory::Holds(where.Index, width)
-            ? std::optional(locals_->Value(where.Index, width))
-            : std::nullopt;
-    return engine::OperandReader::ValueAt(plc_, where, width);
+    return engine::OperandReader::ValueAt(plc_, where, width, locals_);
 }
 
 int LiveOperands::BistableState(std::string_view text) const
@@ -312,9 +309,9 @@ int LiveOperands::BistableState(std::string_view text) const
     case 'V':
         return plc_.Memory.CellBit(Area::V, n, b);
     case 'I':
-        return n >= 0 && n <= 7 && plc_.InputSwitchImage.Get(n, b) == 1 ? 1 : 0;
+        return n >= 0 && n <= LastIoByte() && plc_.InputSwitchImage.Get(n, b) == 1 ? 1 : 0;
     case 'Q':
-        return n >= 0 && n <= 7 && plc_.OutputLampImage.Get(n, b) == 1 ? 1 : 0;
+        return n >= 0 && n <= LastIoByte() && plc_.OutputLampImage.Get(n, b) == 1 ? 1 : 0;
     case 'M':
         return plc_.MarkerBits.Get(n, b) == 1 ? 1 : 0;
     case 'S':

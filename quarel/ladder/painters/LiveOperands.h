@@ -6,6 +6,7 @@
 #include "quarel/engine/memory/RealBcd.h"
 #include "quarel/engine/operands/ParameterTransfer.h"
 #include "quarel/engine/state/PlcState.h"
+#include "quarel/engine/state/ProcessImage.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,8 +33,9 @@ public:
     {
     }
 
-    // A contact's or coil's bit: V, L (bytes 0-60), I and Q (front-panel images, bytes 0-7), M,
-    // SM, S, and the done bits of T and C. 0 for anything else.
+    // A contact's or coil's bit: V, L (bytes 0-63), I and Q (front-panel images, the bytes the
+    // CPU runs: 0-15 on the 22x, 0-7 on the 21x), M, SM, S, and the done bits of T and C. 0 for
+    // anything else.
     int ReadLiveBit(std::string_view operand) const;
 
     // The byte, word and double-word forms of the box labels and compare contacts (VB .. SB,
@@ -52,7 +54,8 @@ public:
     std::string FormatParamValue(std::string_view operand, int type,
         engine::ParameterDirection direction = engine::ParameterDirection::In) const;
 
-    // The state of an SR or RS box's bit: V, I, Q (bytes 0-7), M and S; 0 for anything else.
+    // The state of an SR or RS box's bit: V, I and Q (as ReadLiveBit reads them), M and S; 0 for
+    // anything else.
     int BistableState(std::string_view operand) const;
 
     // The current value of timer or counter n, or nothing beyond the tables.
@@ -89,6 +92,8 @@ private:
     std::string ParamBitText(const engine::DecodedActual& actual) const;
     std::optional<std::uint32_t> ParamValue(const engine::DecodedOperand& read) const;
     std::optional<std::uint32_t> LocationValue(const engine::Location& where, int width) const;
+
+    int LastIoByte() const { return engine::ProcessImage::ServedBytes(plc_.CpuType) - 1; }
 
     int LocalBit(int n, int b) const
     {

@@ -1,6 +1,8 @@
 // The ladder of a running program: labels and power flow follow the engine from paint to paint.
 #include "LadderTestSupport.h"
 
+#include "quarel/engine/BlockProgram.h"
+
 #include "quarel/ladder/window/LadderFontSizes.h"
 
 #include <array>
@@ -102,6 +104,122 @@ TEST_F(LiveLadderTest, LOperandsShowTheLocalMemoryOfTheirRoutine)
     repaint.ViewTop = tops[3];
     repaint.Run();
     EXPECT_EQ(labels(), std::vector<std::string> { "1=L0.0" });
+}
+
+// On a CPU 224 the ladder shows I and Q bytes 8 to 15 and L bytes 61 to 63 as the PLC runs them:
+// every element below conducts, and each label says 1.
+TEST_F(LiveLadderTest, BytesBeyondTheFirstIoBytesAndLastLBytesShowTheirValues)
+{
+    SetCpu(224);
+    Run({ "NETWORK 1", "LD SM0.0", "= Q8.0", "NETWORK 2", "LD Q8.0", "= Q0.1", "NETWORK 3", "LD I8.0",
+            "= Q15.7", "NETWORK 4", "LD SM0.0", "= L61.0", "= L62.3", "= L63.7", "NETWORK 5", "LD L61.0",
+            "A L62.3", "A L63.7", "= Q0.2" },
+        0);
+    Switch(8, 0, 1);
+    Ticks(2);
+    ASSERT_EQ(Q(0, 1) + Q(15, 7) + Q(0, 2), 3);
+    Paint(true);
+    for (const char* operand : { "Q8.0", "I8.0", "Q15.7", "L61.0", "L62.3", "L63.7" }) {
+        int shown = 0;
+        for (const std::string& call : canvas.Only("text "))
+            if (call.ends_with("=" + std::string(operand))) {
+                EXPECT_TRUE(call.ends_with(" 1=" + std::string(operand))) << call;
+                ++shown;
+            }
+        EXPECT_GT(shown, 0) << operand;
+    }
+    EXPECT_EQ(canvas.Count("square"), 14); // every contact and coil
+}
+
+class RoutineLadderTest : public enginetest::BlockProgramTest {
+protected:
+    RecordingCanvas canvas;
+
+    void SetUp() override { SetCpu(224); }
+
+    void Paint()
+    {
+        canvas.Clear();
+        LadderPaintPass pass(canvas, s, true);
+        pass.Run();
+    }
+
+    // Whether each word compare ("==I") has its power-flow mark, in the order they are drawn.
+    std::vector<bool> CompareMarks() const
+    {
+        std::vector<bool> marks;
+        for (const std::string& call : canvas.Only("text C ")) {
+            if (!call.ends_with(" ==I"))
+                continue;
+            int x = 0;
+            int y = 0;
+            std::sscanf(call.c_str(), "text C %d,%d", &x, &y);
+            x -= 25;
+            y -= 20;
+            marks.push_back(canvas.Has("square " + std::to_string(x + 17) + "," + std::to_string(y + 21) + "-"
+                + std::to_string(x + 34) + "," + std::to_string(y + 30)));
+        }
+        return marks;
+    }
+
+    // The labels of an operand, in the order they are drawn.
+    std::vector<std::string> Labels(const std::string& operand) const
+    {
+        std::vector<std::string> labels;
+        for (const std::string& call : canvas.Only("text "))
+            if (call.ends_with("=" + operand))
+                labels.push_back(call.substr(call.rfind(' ') + 1));
+        return labels;
+    }
+};
+
+// Each routine's networks compare and show their L operands in that routine's own L memory: the
+// main program's, two subroutines called one after the other with different inputs, and an
+// interrupt routine. Each routine has a compare that holds in its own memory and one that fails
+// there but holds in the memory of the routine before it.
+TEST_F(RoutineLadderTest, EachRoutineComparesAndShowsItsOwnLMemory)
+{
+    const auto inputs = Section("VAR_INPUT", { "N:INT;", "B:BOOL;" });
+    RunProgram(
+        Program({ "LD SM0.1", "ATCH INT_0, 0", "Network 2", "LD SM0.0", "ENI", "MOVW +3, LW0",
+                    "CALL SBR0, +5, SM0.0", "CALL SBR1, +9, V9.0", "Network 3", "LDW= LW0, +3", "= V0.0" },
+            Join({ Block("SBR_0:SBR0", inputs,
+                       { "LDW= LW0, +5", "= V1.0", "Network 2", "LDW= LW0, +3", "= V1.1", "Network 3",
+                           "LD L2.0", "= V1.2" }),
+                Block("SBR_1:SBR1", inputs,
+                    { "LDW= LW0, +9", "= V2.0", "Network 2", "LDW= LW0, +5", "= V2.1", "Network 3", "LD L2.0",
+                        "= V2.2" }),
+                Interrupt("INT_0:INT0",
+                    { "LD SM0.0", "MOVW +7, LW0", "Network 2", "LDW= LW0, +7", "= V3.0", "Network 3",
+                        "LDW= LW0, +9", "= V3.1" }) })),
+        0);
+    Switch(0, 0, 1);
+    Ticks(2);
+    ASSERT_TRUE(host.Boxes.empty());
+    // What the PLC computed.
+    ASSERT_EQ((std::vector<int> { VB(0), VB(1), VB(2), VB(3) }), (std::vector<int> { 1, 5, 1, 1 }));
+    Paint();
+    EXPECT_EQ(CompareMarks(), (std::vector<bool> { true, true, false, true, false, true, false }));
+    EXPECT_EQ(Labels("L2.0"), (std::vector<std::string> { "1=L2.0", "0=L2.0" }));
+}
+
+// A CALL inside a routine shows its pins in the calling routine's L memory: the input it hands
+// on and the output it got back, not the main program's nor the called routine's values there.
+TEST_F(RoutineLadderTest, ACallInsideARoutineShowsThatRoutinesValues)
+{
+    RunProgram(Program({ "LD SM0.0", "MOVW +40, LW0", "MOVW +41, LW2", "CALL SBR0, +5" },
+                   Join({ Block("SBR_0:SBR0", Section("VAR_INPUT", { "N:INT;" }),
+                              { "LD SM0.0", "CALL SBR1, LW0, LW2", "Network 2", "LD SM0.0", "+I +10, LW2" }),
+                       Block("SBR_1:SBR1",
+                           Join({ Section("VAR_INPUT", { "X:INT;" }), Section("VAR_OUTPUT", { "Y:INT;" }) }),
+                           { "LD SM0.0", "MOVW LW0, LW2", "+I +1, LW2", "MOVW +99, LW0" }) })),
+        2);
+    ASSERT_TRUE(host.Boxes.empty());
+    ASSERT_EQ(RoutineL(4), (std::vector<int> { 0, 5, 0, 16 }));
+    ASSERT_EQ(RoutineL(4, "SBR_1:SBR1"), (std::vector<int> { 0, 99, 0, 6 }));
+    Paint();
+    EXPECT_EQ(Labels("LW0"), std::vector<std::string> { "5=LW0" });
+    EXPECT_EQ(Labels("LW2"), std::vector<std::string> { "16=LW2" });
 }
 
 // On a CPU with V bytes up to 10239 a contact on V10000.7 shows its whole operand and conducts

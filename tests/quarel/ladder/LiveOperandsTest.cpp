@@ -29,6 +29,7 @@ TEST_F(LiveOperandsTest, BitsOfContactsAndCoils)
     s.Memory.SetCell(Area::V, 10239, 0x80);
     s.Memory.SetCell(Area::L, 60, 1);
     s.Memory.SetCell(Area::L, 61, 1);
+    s.Memory.SetCell(Area::L, 63, 0x80);
     s.Memory.SetCell(Area::SM, 0, 2);
     s.Memory.SetCell(Area::S, 0, 4);
     s.Timers.Find(37)->Done = 1;
@@ -36,13 +37,25 @@ TEST_F(LiveOperandsTest, BitsOfContactsAndCoils)
     // clang-format off
     const std::pair<const char*, int> cases[] = {
         { "I0.3", 1 }, { "I0.4", 0 }, { "Q0.1", 1 }, { "M10.7", 1 }, { "V100.2", 1 }, { "V100.1", 0 },
-        { "V10239.7", 1 }, { "L60.0", 1 }, { "L61.0", 0 }, { "SM0.1", 1 }, { "S0.2", 1 }, { "S0.1", 0 },
-        { "T37", 1 }, { "T38", 0 }, { "C5", 1 }, { "I8.0", 0 }, { "Q8.0", 0 }, { "M32.0", 0 }, { "SM195.0", 0 },
+        { "V10239.7", 1 }, { "L60.0", 1 }, { "L61.0", 1 }, { "L63.7", 1 }, { "L64.0", 0 }, { "SM0.1", 1 },
+        { "S0.2", 1 }, { "S0.1", 0 }, { "T37", 1 }, { "T38", 0 }, { "C5", 1 },
+        // The CPU 214 runs no I or Q byte past 7, whatever its images hold there.
+        { "I8.0", 0 }, { "Q8.0", 0 }, { "M32.0", 0 }, { "SM195.0", 0 },
         { "V10240.0", 0 }, { "V100", 0 }, { "I0.9", 0 }, { "T256", 0 }, { "AC0", 0 }, { "16#FF", 0 }, { "", 0 },
         { "V99999999999.0", 0 }, { "V-1.0", 0 },
     };
     // clang-format on
     for (const auto& [operand, bit] : cases)
+        EXPECT_EQ(live.ReadLiveBit(operand), bit) << operand;
+
+    // The 22x CPUs run I and Q bytes 8 to 15.
+    s.OutputLampImage.Set(8, 0, 1);
+    s.InputSwitchImage.Set(15, 7, 1);
+    s.OutputLampImage.Set(15, 7, 1);
+    s.CpuType = 224;
+    const std::pair<const char*, int> runBytes[]
+        = { { "I8.0", 1 }, { "Q8.0", 1 }, { "I15.7", 1 }, { "Q15.7", 1 }, { "I16.0", 0 }, { "Q16.0", 0 } };
+    for (const auto& [operand, bit] : runBytes)
         EXPECT_EQ(live.ReadLiveBit(operand), bit) << operand;
 }
 
@@ -198,7 +211,9 @@ TEST_F(LiveOperandsTest, BistableStates)
     EXPECT_EQ(live.BistableState("M10."), 1);
     EXPECT_EQ(live.BistableState("SM0."), 0);
     EXPECT_EQ(live.BistableState("L1.0"), 0);
-    EXPECT_EQ(live.BistableState("I8.0"), 0);
+    EXPECT_EQ(live.BistableState("I8.0"), 0); // not run on the CPU 214
+    s.CpuType = 224;
+    EXPECT_EQ(live.BistableState("I8.0"), 1);
     EXPECT_EQ(live.BistableState("V100"), 0); // the cut took the point away
     EXPECT_EQ(live.BistableState("V100.0"), 1);
 }
