@@ -73,8 +73,10 @@ DoubleClickTarget PanelMouse::TargetAt(int cpuType, const SlotCodes& slots, int 
     return target;
 }
 
-ModuleChange PanelMouse::Apply(int cpuType, state::QuarelState& quarel, PanelControls& controls, int slot)
+ModuleChange PanelMouse::Apply(
+    engine::PlcState& plc, state::QuarelState& quarel, PanelControls& controls, int slot)
 {
+    const int cpuType = plc.CpuType;
     const int choice = quarel.ModuleDialogResult;
     const ModuleType* current = CpuCatalogue::ModuleOn(cpuType, quarel.ModuleSlots.Get(slot));
     if (choice == -1) {
@@ -84,7 +86,7 @@ ModuleChange PanelMouse::Apply(int cpuType, state::QuarelState& quarel, PanelCon
             return ModuleChange::LaterModulesExist;
         if (quarel.RemovedModuleIsAnalog == 1) {
             if (current)
-                PanelControlSets(quarel, controls).RemoveHighestSet(cpuType, *current);
+                PanelControlSets(quarel, controls).RemoveHighestSet(plc, *current);
         } else {
             quarel.ModuleDialogResult = 0;
         }

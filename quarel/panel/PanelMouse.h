@@ -5,6 +5,7 @@
 // painter's.
 
 #include "quarel/cpu/CpuCatalogue.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/panel/PanelControls.h"
 #include "quarel/state/QuarelState.h"
 
@@ -46,10 +47,12 @@ public:
 
     static DoubleClickTarget TargetAt(int cpuType, const cpu::SlotCodes& slots, int px, int py);
 
-    // Applies the module dialog's Accept to slot `slot`: -1 empties it (an analog module's
-    // highest control set goes with it, its ranges back to their defaults), a module code
-    // fills an empty slot when the limits allow it; anything else changes nothing.
-    static ModuleChange Apply(int cpuType, state::QuarelState& quarel, PanelControls& controls, int slot);
+    // Applies the module dialog's Accept to slot `slot` of the CPU plc.CpuType: -1 empties it (an
+    // analog module's highest control set goes with it, its ranges back to their defaults and
+    // its input words 0), a module code fills an empty slot when the limits allow it; anything
+    // else changes nothing.
+    static ModuleChange Apply(
+        engine::PlcState& plc, state::QuarelState& quarel, PanelControls& controls, int slot);
 };
 
 } // namespace quarel::panel

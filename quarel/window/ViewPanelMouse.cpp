@@ -89,8 +89,7 @@ void ViewPanelMouse::ConfigureSlot(int slot)
     CModuleConfigDlg dialog(app_, plc_.CpuType, quarel_);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    if (panel::PanelMouse::Apply(plc_.CpuType, quarel_, controls_, slot)
-        == panel::ModuleChange::LaterModulesExist)
+    if (panel::PanelMouse::Apply(plc_, quarel_, controls_, slot) == panel::ModuleChange::LaterModulesExist)
         app_.MessageBox(
             texts::LaterModulesExist, texts::ConfigureModulesCaption, MessageButtons::Ok, MessageIcon::Stop);
 }
