@@ -12,8 +12,7 @@ namespace {
 
 bool InSwitch(int switchX, int px, int py)
 {
-    return px >= switchX && px <= switchX + PanelLayout::SwitchWidth && py >= PanelLayout::SwitchY
-        && py <= PanelLayout::SwitchY + PanelLayout::SwitchHeight;
+    return px >= switchX && px <= switchX + PanelLayout::SwitchWidth && PanelMouse::InSwitchBand(py);
 }
 
 std::optional<SwitchBit> Hit(int byte, int bit)
@@ -24,6 +23,11 @@ std::optional<SwitchBit> Hit(int byte, int bit)
 }
 
 } // namespace
+
+bool PanelMouse::InSwitchBand(int py)
+{
+    return py >= PanelLayout::SwitchY && py <= PanelLayout::SwitchY + PanelLayout::SwitchHeight;
+}
 
 std::optional<SwitchBit> PanelMouse::SwitchAt(int cpuType, const SlotCodes& slots, int px, int py)
 {

@@ -41,6 +41,8 @@ enum class ModuleChange {
 
 class PanelMouse {
 public:
+    // The band of the switches (rows 297..322, edges included), below the CPU and the slots.
+    static bool InSwitchBand(int py);
     // The switch whose rectangle (x..x+15 by 297..322, edges included) holds the point, on
     // the CPU or on a digital input module, for input bytes 0 to 15.
     static std::optional<SwitchBit> SwitchAt(int cpuType, const cpu::SlotCodes& slots, int px, int py);

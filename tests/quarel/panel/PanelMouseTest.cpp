@@ -49,6 +49,9 @@ TEST(PanelMouse, ASwitchIsHitWithinItsRectangle)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PanelMouse::SwitchAt(c.cpu, Slots(c.slots), c.x, c.y), c.hit) << c.what;
+    // The band the view sends to the switches, and not to the double-click, has the same rows.
+    for (const int y : { 296, 297, 322, 323 })
+        EXPECT_EQ(PanelMouse::InSwitchBand(y), y >= 297 && y <= 322) << y;
 }
 
 TEST(PanelMouse, SwitchesPastByte15AreNotThere)
