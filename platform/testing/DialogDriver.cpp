@@ -17,7 +17,10 @@
 #include <QPlainTextEdit>
 #include <QStyleHints>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
+
+#include <cstdlib>
 
 // The toolkit's entry points for simulated display-server input (what its own test library uses).
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
@@ -211,6 +214,21 @@ void DialogDriver::DragThumb(int id, int position)
     slider->setSliderDown(true);
     slider->setSliderPosition(position);
     slider->setSliderDown(false);
+    QCoreApplication::processEvents();
+}
+
+void DialogDriver::Wheel(int id, int notches)
+{
+    QWidget* w = WidgetOf(window_, id);
+    if (!w)
+        return;
+    const QPointF at = QRectF(w->rect()).center();
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent event(at, w->mapToGlobal(at), QPoint(),
+            QPoint(0, notches > 0 ? WHEEL_DELTA : -WHEEL_DELTA), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &event);
+    }
     QCoreApplication::processEvents();
 }
 

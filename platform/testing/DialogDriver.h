@@ -32,6 +32,8 @@ public:
     void DoubleClickItem(int id, int index);
     // Drags the thumb of a trackbar or scroll bar to `position` and lets it go.
     void DragThumb(int id, int position);
+    // Turns the wheel over the control by `notches` (positive: away from the user).
+    void Wheel(int id, int notches);
     // Presses and lets go an up-down's up or down arrow.
     void ClickArrow(int id, bool up);
     // Lets `ticks` window-timer ticks run, as if the user waited.

@@ -83,15 +83,6 @@ std::string AnalogScaling::InputZeroText(int rangeCode)
     return range ? Printed(range->Format, 0.0) : "0";
 }
 
-std::string AnalogScaling::OutputZeroText(int outputRange)
-{
-    if (outputRange == 10)
-        return "0V";
-    if (outputRange == 20)
-        return "0mA";
-    return "0";
-}
-
 OutputDisplay AnalogScaling::XpOutput(int outputRange, int word)
 {
     const int v = Pattern(word);

@@ -32,8 +32,6 @@ public:
     // What a range dialog's Accept resets a channel's readout to, and its bar.
     static std::string InputZeroText(int rangeCode);
     static int InputZeroPosition(int rangeCode) { return rangeCode > 0 ? 0 : MiddlePosition; }
-    // An output readout after a range change: "0V" for 10, "0mA" for 20, otherwise "0".
-    static std::string OutputZeroText(int outputRange);
 
     // An analog output word (its 16-bit pattern taken from the cell) on the CPU 224 XP's own
     // output, unipolar, or on a module's, bipolar at 10 and unsigned at 20.

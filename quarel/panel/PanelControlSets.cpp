@@ -258,12 +258,16 @@ void PanelControlSets::DestroyAnalogControls()
         DestroyEm232Set(k);
 }
 
-bool PanelControlSets::RemoveHighestSet(int cpuType, const ModuleType& module)
+bool PanelControlSets::RemoveHighestSet(engine::PlcState& plc, const ModuleType& module)
 {
     if (module.HasAnalogInputs()) {
         for (int j = Sets - 1; j >= 0; --j) {
             if (quarel_.InputSetFlags.Get(j) == 1) {
-                DestroyInputSet(cpuType, j);
+                // No bar is left to set them: the program would go on reading the last input.
+                if (plc.ExchangeModeFlag == 0)
+                    for (int c = 0; c < 4; ++c)
+                        plc.Memory.SetCell(engine::Area::AIW, AnalogBase(plc.CpuType) + 8 * j + 2 * c, 0);
+                DestroyInputSet(plc.CpuType, j);
                 quarel_.ModuleInputRanges.Set(j, 10000.0f);
                 quarel_.Em235OutputRanges.Set(j, 10);
                 return true;
@@ -281,6 +285,43 @@ bool PanelControlSets::RemoveHighestSet(int cpuType, const ModuleType& module)
         }
     }
     return false;
+}
+
+void PanelControlSets::Show(int barId, int readoutId, const OutputDisplay& display)
+{
+    if (display.MovesBar)
+        controls_.SetPos(barId, display.BarPosition);
+    controls_.SetText(readoutId, display.Readout);
+}
+
+void PanelControlSets::ShowAnalogOutputs(const engine::PlcState& plc)
+{
+    const int cpu = plc.CpuType;
+    const auto word = [&plc](int address) { return plc.Memory.Cell(engine::Area::AQW, address); };
+    if (cpu == 225 && quarel_.XpControlsFlag == 1)
+        Show(XpOutputBar, XpOutputReadout, AnalogScaling::XpOutput(quarel_.XpOutputRange, word(0)));
+    int q = AnalogBase(cpu);
+    for (const SlotPlace& place : PanelLayout::Slots(cpu, quarel_.ModuleSlots)) {
+        if (!place.Module)
+            continue;
+        if (place.Module->Kind == ModuleKind::Em235) {
+            const int j = place.AnalogInputIndex;
+            if (quarel_.OutputPartFlags.Get(j) == 1) {
+                const int m = OutputPart(cpu, j);
+                Show(FirstEm235Bar + 2 * m, FirstEm235Readout + 2 * m,
+                    AnalogScaling::ModuleOutput(quarel_.Em235OutputRanges.Get(j), word(q)));
+            }
+        } else if (place.Module->Kind == ModuleKind::Em232) {
+            const int k = place.Em232Index;
+            if (quarel_.Em232SetFlags.Get(k) == 1) {
+                const int range = quarel_.Em232OutputRanges.Get(k);
+                for (int channel = 0; channel < 2; ++channel)
+                    Show(FirstEm232Bar + 2 * k + channel, FirstEm232Readout + 2 * k + channel,
+                        AnalogScaling::ModuleOutput(range, word(q + 2 * channel)));
+            }
+        }
+        q += place.Module->AqwStep;
+    }
 }
 
 } // namespace quarel::panel

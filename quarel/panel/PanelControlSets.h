@@ -67,8 +67,13 @@ public:
     // Every module set goes, so the next full repaint makes those of the new configuration.
     void DestroyAnalogControls();
     // The module at the end of the chain goes: the highest set of its class, with its ranges
-    // back to their defaults. False when the class has no set.
-    bool RemoveHighestSet(int cpuType, const cpu::ModuleType& module);
+    // back to their defaults and its input words 0 (while the exchange runs, the plant's values
+    // stay). False when the class has no set.
+    bool RemoveHighestSet(engine::PlcState& plc, const cpu::ModuleType& module);
+
+    // Every analog output's bar and readout show what its AQW word holds in its range: the
+    // CPU 224 XP's own, the EM235s' and the EM232s'.
+    void ShowAnalogOutputs(const engine::PlcState& plc);
 
 private:
     void CreateInputSet(engine::PlcState& plc, int j, int x, cpu::ModuleKind kind);
@@ -81,6 +86,7 @@ private:
     void MakeScrollBar(engine::PlcState& plc, int id, const PanelRect& rect, int word, int rangeCode);
     void MakeReadout(int id, const PanelRect& rect, const std::string& text);
     void MakeBar(int id, const PanelRect& rect);
+    void Show(int barId, int readoutId, const struct OutputDisplay& display);
 
     state::QuarelState& quarel_;
     PanelControls& controls_;

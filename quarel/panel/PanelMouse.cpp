@@ -12,8 +12,7 @@ namespace {
 
 bool InSwitch(int switchX, int px, int py)
 {
-    return px >= switchX && px <= switchX + PanelLayout::SwitchWidth && py >= PanelLayout::SwitchY
-        && py <= PanelLayout::SwitchY + PanelLayout::SwitchHeight;
+    return px >= switchX && px <= switchX + PanelLayout::SwitchWidth && PanelMouse::InSwitchBand(py);
 }
 
 std::optional<SwitchBit> Hit(int byte, int bit)
@@ -24,6 +23,11 @@ std::optional<SwitchBit> Hit(int byte, int bit)
 }
 
 } // namespace
+
+bool PanelMouse::InSwitchBand(int py)
+{
+    return py >= PanelLayout::SwitchY && py <= PanelLayout::SwitchY + PanelLayout::SwitchHeight;
+}
 
 std::optional<SwitchBit> PanelMouse::SwitchAt(int cpuType, const SlotCodes& slots, int px, int py)
 {
@@ -73,8 +77,10 @@ DoubleClickTarget PanelMouse::TargetAt(int cpuType, const SlotCodes& slots, int 
     return target;
 }
 
-ModuleChange PanelMouse::Apply(int cpuType, state::QuarelState& quarel, PanelControls& controls, int slot)
+ModuleChange PanelMouse::Apply(
+    engine::PlcState& plc, state::QuarelState& quarel, PanelControls& controls, int slot)
 {
+    const int cpuType = plc.CpuType;
     const int choice = quarel.ModuleDialogResult;
     const ModuleType* current = CpuCatalogue::ModuleOn(cpuType, quarel.ModuleSlots.Get(slot));
     if (choice == -1) {
@@ -84,7 +90,7 @@ ModuleChange PanelMouse::Apply(int cpuType, state::QuarelState& quarel, PanelCon
             return ModuleChange::LaterModulesExist;
         if (quarel.RemovedModuleIsAnalog == 1) {
             if (current)
-                PanelControlSets(quarel, controls).RemoveHighestSet(cpuType, *current);
+                PanelControlSets(quarel, controls).RemoveHighestSet(plc, *current);
         } else {
             quarel.ModuleDialogResult = 0;
         }

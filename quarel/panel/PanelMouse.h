@@ -5,6 +5,7 @@
 // painter's.
 
 #include "quarel/cpu/CpuCatalogue.h"
+#include "quarel/engine/state/PlcState.h"
 #include "quarel/panel/PanelControls.h"
 #include "quarel/state/QuarelState.h"
 
@@ -40,16 +41,20 @@ enum class ModuleChange {
 
 class PanelMouse {
 public:
+    // The band of the switches (rows 297..322, edges included), below the CPU and the slots.
+    static bool InSwitchBand(int py);
     // The switch whose rectangle (x..x+15 by 297..322, edges included) holds the point, on
     // the CPU or on a digital input module, for input bytes 0 to 15.
     static std::optional<SwitchBit> SwitchAt(int cpuType, const cpu::SlotCodes& slots, int px, int py);
 
     static DoubleClickTarget TargetAt(int cpuType, const cpu::SlotCodes& slots, int px, int py);
 
-    // Applies the module dialog's Accept to slot `slot`: -1 empties it (an analog module's
-    // highest control set goes with it, its ranges back to their defaults), a module code
-    // fills an empty slot when the limits allow it; anything else changes nothing.
-    static ModuleChange Apply(int cpuType, state::QuarelState& quarel, PanelControls& controls, int slot);
+    // Applies the module dialog's Accept to slot `slot` of the CPU plc.CpuType: -1 empties it (an
+    // analog module's highest control set goes with it, its ranges back to their defaults and
+    // its input words 0), a module code fills an empty slot when the limits allow it; anything
+    // else changes nothing.
+    static ModuleChange Apply(
+        engine::PlcState& plc, state::QuarelState& quarel, PanelControls& controls, int slot);
 };
 
 } // namespace quarel::panel

@@ -1,7 +1,6 @@
 #include "quarel/panel/PanelPainter.h"
 
 #include "quarel/cpu/PulseTraceGeometry.h"
-#include "quarel/panel/AnalogScaling.h"
 
 #include <cstdio>
 
@@ -227,44 +226,7 @@ void PanelPainter::DrawIoLamps()
         quarel_.NextOutputByte += module->OutputBytes;
     }
     if (PanelLayout::Cpu(cpu) && cpu != 221)
-        DrawAnalogOutputs();
-}
-
-void PanelPainter::Show(int barId, int readoutId, const OutputDisplay& display)
-{
-    if (display.MovesBar)
-        controls_.SetPos(barId, display.BarPosition);
-    controls_.SetText(readoutId, display.Readout);
-}
-
-void PanelPainter::DrawAnalogOutputs()
-{
-    const int cpu = state_.CpuType;
-    const auto word = [this](int address) { return state_.Memory.Cell(Area::AQW, address); };
-    if (cpu == 225 && quarel_.XpControlsFlag == 1)
-        Show(XpOutputBar, XpOutputReadout, AnalogScaling::XpOutput(quarel_.XpOutputRange, word(0)));
-    int q = PanelControlSets::AnalogBase(cpu);
-    for (const SlotPlace& place : PanelLayout::Slots(cpu, quarel_.ModuleSlots)) {
-        if (!place.Module)
-            continue;
-        if (place.Module->Kind == ModuleKind::Em235) {
-            const int j = place.AnalogInputIndex;
-            if (quarel_.OutputPartFlags.Get(j) == 1) {
-                const int m = PanelControlSets::OutputPart(cpu, j);
-                Show(FirstEm235Bar + 2 * m, FirstEm235Readout + 2 * m,
-                    AnalogScaling::ModuleOutput(quarel_.Em235OutputRanges.Get(j), word(q)));
-            }
-        } else if (place.Module->Kind == ModuleKind::Em232) {
-            const int k = place.Em232Index;
-            if (quarel_.Em232SetFlags.Get(k) == 1) {
-                const int range = quarel_.Em232OutputRanges.Get(k);
-                for (int channel = 0; channel < 2; ++channel)
-                    Show(FirstEm232Bar + 2 * k + channel, FirstEm232Readout + 2 * k + channel,
-                        AnalogScaling::ModuleOutput(range, word(q + 2 * channel)));
-            }
-        }
-        q += place.Module->AqwStep;
-    }
+        sets_.ShowAnalogOutputs(state_);
 }
 
 std::optional<PanelPoint> PanelPainter::OutputLamp(int cpuType, const SlotCodes& slots, int byte, int bit)

@@ -38,8 +38,6 @@ private:
     void FullRepaint();
     void DrawSlot(const cpu::SlotPlace& place, bool family22x, int& analogInput, int& analogOutput);
     void DrawLabel(int x, int y, const char* format, int value);
-    void DrawAnalogOutputs();
-    void Show(int barId, int readoutId, const struct OutputDisplay& display);
 
     engine::Plc& plc_;
     engine::PlcState& state_;

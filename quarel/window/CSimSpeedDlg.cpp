@@ -22,6 +22,8 @@ bool CSimSpeedDlg::OnInitDialog()
     platform::Control slider = GetDlgItem(res::IDC_SPEED_SLIDER);
     slider.SetRange(1, 100);
     slider.SetPos(plc_.SimulationSpeed);
+    // A speed the slider cannot show (a configuration file's) is stored as the slider shows it.
+    quarel_.SpeedDialogValue = slider.GetPos();
     slider.SetPageSize(10);
     for (int tick = 10; tick <= 90; tick += 10)
         slider.SetTic(tick);
@@ -42,6 +44,10 @@ void CSimSpeedDlg::OnHScroll(unsigned code, int position, int controlId)
         break;
     case platform::TB_PAGEUP:
         quarel_.SpeedDialogValue = std::max(quarel_.SpeedDialogValue - 10, 1);
+        break;
+    case platform::TB_ENDTRACK:
+        // The arrows, Home, End and the wheel move the thumb as well: the value is where it stands.
+        quarel_.SpeedDialogValue = std::clamp(GetDlgItem(res::IDC_SPEED_SLIDER).GetPos(), 1, 100);
         break;
     default:
         break;

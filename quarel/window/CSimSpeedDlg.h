@@ -1,6 +1,6 @@
 #pragma once
-// "Adjust speed of simulation": a slider from 1 to 100. Only a page step or letting the thumb
-// go changes the value OK stores; arrow keys and dragging alone do not.
+// "Adjust speed of simulation": a slider from 1 to 100. OK stores the value the slider shows,
+// however it was moved (keys, wheel, drag, page clicks).
 
 #include "platform/dialogs/Dialog.h"
 #include "quarel/engine/state/PlcState.h"

@@ -123,9 +123,7 @@ void ViewAnalogControls::XpConfigure()
             controls_.SetText(XpInputReadout1, "0.00V");
             ZeroInputWord(0);
             ZeroInputWord(2);
-            const int range = quarel_.XpOutputRange;
-            controls_.SetText(XpOutputReadout,
-                range == 10 || range == 20 ? panel::AnalogScaling::OutputZeroText(range) : "0.00V");
+            ShowOutputs();
         }
     }
 }
@@ -157,9 +155,7 @@ void ViewAnalogControls::InputModuleConfigure(int j)
             std::string zero = panel::AnalogScaling::InputZeroText(range);
             if (em235) {
                 quarel_.Em235OutputRanges.Set(j, quarel_.AnalogOutputRange);
-                const int m = panel::PanelControlSets::OutputPart(plc_.CpuType, j);
-                controls_.SetText(FirstEm235Readout + 2 * m,
-                    panel::AnalogScaling::OutputZeroText(quarel_.AnalogOutputRange));
+                ShowOutputs();
             } else if (range != 5000 && range != 10000 && range != 20) {
                 zero = "0";
             }
@@ -188,11 +184,14 @@ void ViewAnalogControls::Em232Configure(int k)
         CEm232Dlg dialog(app_, quarel_);
         if (dialog.DoModal() == platform::IDOK) {
             quarel_.Em232OutputRanges.Set(k, quarel_.AnalogOutputRange);
-            for (int channel = 0; channel < 2; ++channel)
-                controls_.SetText(FirstEm232Readout + 2 * k + channel,
-                    panel::AnalogScaling::OutputZeroText(quarel_.AnalogOutputRange));
+            ShowOutputs();
         }
     }
+}
+
+void ViewAnalogControls::ShowOutputs()
+{
+    panel::PanelControlSets(quarel_, controls_).ShowAnalogOutputs(plc_);
 }
 
 void ViewAnalogControls::ZeroInputWord(int word)

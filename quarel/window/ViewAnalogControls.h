@@ -2,7 +2,8 @@
 // The analog controls of the view's front panel: the analog input scroll bars (a move shows the
 // value in its readout and stores it in the input word, in RUN and STOP), the "Conf. Module"
 // buttons of the CPU 224 XP, the EM231 and EM235 modules and the EM232 modules (their range
-// dialogs, in STOP only; an Accept sets the inputs it resets to 0, box, bar and word), and the
+// dialogs, in STOP only; an Accept sets the inputs it resets to 0, box, bar and word, and shows
+// the outputs' words in their new range), and the
 // potentiometer sliders that the scans read into SMB28 and SMB29. The view keeps its handlers and
 // hands them here.
 
@@ -36,6 +37,8 @@ public:
 
 private:
     bool InRun() const { return plc_.PlcRunFlag == 1; }
+    // After a range change the outputs show their words in the new range, as RUN shows them.
+    void ShowOutputs();
     // An input whose box a range change set to 0 reads 0 too.
     void ZeroInputWord(int word);
 

@@ -1,7 +1,6 @@
 #include "quarel/window/ViewPanelMouse.h"
 
 #include "platform/windows/MessageBox.h"
-#include "quarel/cpu/PanelLayout.h"
 #include "quarel/panel/PanelMouse.h"
 #include "quarel/window/CModuleConfigDlg.h"
 #include "quarel/window/QuarelTexts.h"
@@ -34,7 +33,7 @@ void ViewPanelMouse::ClickSwitch(platform::Point client, bool toggle)
     if (plc_.ExchangeModeFlag == 1)
         return;
     const platform::Point p = PanelPoint(client);
-    if (p.y < PanelLayout::SwitchY || p.y > PanelLayout::SwitchY + PanelLayout::SwitchHeight)
+    if (!panel::PanelMouse::InSwitchBand(p.y))
         return;
     if (const auto hit = panel::PanelMouse::SwitchAt(plc_.CpuType, quarel_.ModuleSlots, p.x, p.y)) {
         const int entry = plc_.InputSwitchImage.Get(hit->Byte, hit->Bit);
@@ -50,7 +49,7 @@ void ViewPanelMouse::DoubleClick(platform::Point client)
     const platform::Point p = PanelPoint(client);
     // A switch flicked on and off quickly: the second press is a click of its own. The switch
     // band lies below the CPU and the slots, which the double-click configures.
-    if (p.y >= PanelLayout::SwitchY && p.y <= PanelLayout::SwitchY + PanelLayout::SwitchHeight) {
+    if (panel::PanelMouse::InSwitchBand(p.y)) {
         ClickSwitch(client, true);
         return;
     }
@@ -89,8 +88,7 @@ void ViewPanelMouse::ConfigureSlot(int slot)
     CModuleConfigDlg dialog(app_, plc_.CpuType, quarel_);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    if (panel::PanelMouse::Apply(plc_.CpuType, quarel_, controls_, slot)
-        == panel::ModuleChange::LaterModulesExist)
+    if (panel::PanelMouse::Apply(plc_, quarel_, controls_, slot) == panel::ModuleChange::LaterModulesExist)
         app_.MessageBox(
             texts::LaterModulesExist, texts::ConfigureModulesCaption, MessageButtons::Ok, MessageIcon::Stop);
 }

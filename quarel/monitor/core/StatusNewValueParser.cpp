@@ -27,20 +27,22 @@ Prefix PrefixOf(std::string_view text)
     return Prefix::Decimal;
 }
 
-// atol: blanks, a sign, digits up to the first other character, 0 without a digit; nothing
-// when the number leaves the int32 range.
+// A sign and digits, the whole text; nothing without a digit, for any other character (`0x1F`,
+// `12a` would write the number before it) or when the number leaves the int32 range.
 std::optional<std::int32_t> ReadDecimal(std::string_view text)
 {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
+    if (i == text.size())
+        return std::nullopt;
     long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
         value = value * 10 + (text[i] - '0');
         if (value > 2147483648LL)
             return std::nullopt;
@@ -99,16 +101,58 @@ std::optional<std::int32_t> ReadCharacters(std::string_view text)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-// strtod in the "C" locale, so a '.' is the decimal point whatever the user's locale.
-double ReadReal(std::string_view text)
+// A sign, digits with a '.' among or around them, an exponent: the whole text. A decimal comma,
+// hex digits, "inf" or anything after the number do not read.
+bool IsRealText(std::string_view text)
 {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - from;
+    };
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+// strtod in the "C" locale, so a '.' is the decimal point whatever the user's locale.
+std::optional<double> ReadReal(std::string_view text)
+{
+    if (!IsRealText(text))
+        return std::nullopt;
     const std::string copy(text);
     const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     if (c == static_cast<locale_t>(nullptr))
-        return 0.0;
+        return std::nullopt;
     const double value = strtod_l(copy.c_str(), nullptr, c);
     freelocale(c);
     return value;
+}
+
+// The characters of an ASCII text: the table shows one between apostrophes ('A'), and the user
+// may leave the closing one out ('A).
+std::string_view CharactersOf(std::string_view text)
+{
+    text.remove_prefix(1);
+    if (text.size() >= 2 && text.back() == '\'')
+        text.remove_suffix(1);
+    return text;
 }
 
 bool InRange(std::int64_t value, std::int64_t low, std::int64_t high)
@@ -128,11 +172,16 @@ StatusNewValue ParseStatusNewValue(std::string_view text, std::string_view label
     StatusNewValue result;
     result.Present = !text.empty();
     const auto invalid = [] { return StatusNewValue { false, false, 0 }; };
+    if (!result.Present)
+        return result;
 
     // A prefix says how the text reads, whatever the row's format.
     const Prefix prefix = PrefixOf(text);
     if (prefix == Prefix::Decimal && label == FormatReal && widthCode == 8) {
-        result.Value = static_cast<std::int32_t>(engine::RealToBits(ReadReal(text)));
+        const std::optional<double> real = ReadReal(text);
+        if (!real)
+            return invalid();
+        result.Value = static_cast<std::int32_t>(engine::RealToBits(*real));
         return result;
     }
 
@@ -148,7 +197,7 @@ StatusNewValue ParseStatusNewValue(std::string_view text, std::string_view label
         value = ReadDigits(text.substr(2), 2);
         break;
     case Prefix::Ascii:
-        value = ReadCharacters(text.substr(1));
+        value = ReadCharacters(CharactersOf(text));
         break;
     }
     if (!value)

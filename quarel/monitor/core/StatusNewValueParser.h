@@ -3,12 +3,14 @@
 // row's width and its chosen format.
 //
 //   "16#" hex, "2#" binary, "'" chars (each character after the apostrophe, a closing one
-//                included, a Latin-1 byte shifted in from the right): read so under any format
-//   real         a decimal text under the "Eat floating" format of a double word, stored as its
-//                single-precision pattern, no check
-//   decimal      anything else: a sign, digits up to the first other character
+//                left out as the table shows it, 'A', a Latin-1 byte shifted in from the right):
+//                read so under any format
+//   real         a decimal text under the "Eat floating" format of a double word ("1.5", "-2e3"),
+//                stored as its single-precision pattern, no range check
+//   decimal      anything else: a sign and digits
 //
-// The blanks around the text are no part of it.
+// The blanks around the text are no part of it; any other character after the number makes the
+// text invalid.
 //
 // A bit takes 0 or 1. A byte, word or double word takes a prefixed text as a pattern of its bits
 // (0..255, 0..65535, 0..2147483647) and a decimal one in the range of its format. A number that

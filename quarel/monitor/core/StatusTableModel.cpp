@@ -81,6 +81,7 @@ void StatusTableModel::OnFinish()
 void StatusTableModel::OnExit()
 {
     table_.StatusMonitoringFlag = 0;
+    messages_.SetStatusLine(StatusLineBlank);
 }
 
 void StatusTableModel::SetAddressText(int row)

@@ -44,7 +44,8 @@ public:
     const StatusRowTexts& Row(int row) const;
 
     // Start: monitoring on and "Processing state table". Finish: monitoring off, a blank
-    // status line, no current values. Exit: monitoring off, the texts as they are.
+    // status line, no current values. Exit: monitoring off, a blank status line, the values as
+    // they are.
     void OnStart();
     void OnFinish();
     void OnExit();

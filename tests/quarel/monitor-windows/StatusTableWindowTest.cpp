@@ -202,10 +202,11 @@ TEST_F(StatusTableWindowTest, ExitCloseAndEscHideTheWindowEachInItsWay)
 {
     user->Type(StatusRows[0].Address, "VB0");
     user->Click(StatusStartId);
-    user->Click(IDOK);
+    // Enter in a new value is Exit, the default button: monitoring ends, and says so.
+    user->PressKey(StatusRows[0].NewValue, VK_RETURN);
     EXPECT_FALSE(window->IsWindowVisible());
     EXPECT_EQ(table.StatusMonitoringFlag, 0);
-    EXPECT_EQ(Text(StatusLineId), "Processing state table");
+    EXPECT_EQ(Text(StatusLineId), StatusLineBlank);
 
     window->ShowWindow(true);
     app.ProcessEvents();

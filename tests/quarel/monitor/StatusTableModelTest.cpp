@@ -218,7 +218,7 @@ TEST_F(StatusTableModelTest, ANewValueIsReadAgainWhenItsAddressOrFormatChanges)
         { "VW5", "Hexadecimal", "16#1AA", "VB6", "", "", 0, 0 },
         { "VW0", "With sign", "-5", "", "Without sign", "", 0, 0 },
         { "VW0", "Without sign", "40000", "", "Hexadecimal", "40000", 1, 40000 },
-        { "VD0", "Eat floating", "1.5", "", "With sign", "1.5", 1, 1 },
+        { "VD0", "Eat floating", "1.5", "", "With sign", "", 0, 0 },
         { "VD0", "", "1", "", "Eat floating", "1", 1, 0x3F800000 },
     };
     for (const auto& c : cases) {
@@ -341,11 +341,13 @@ TEST_F(StatusTableModelTest, StartFinishAndExit)
     Tick();
     EXPECT_EQ(model.Row(1).CurrentValueText, "      66");
 
+    // Exit ends monitoring as Finish does, the values left where they stopped.
     model.OnExit();
     EXPECT_EQ(table.StatusMonitoringFlag, 0);
-    EXPECT_EQ(window.StatusLine, "Processing state table");
+    EXPECT_EQ(window.StatusLine, StatusLineBlank);
     EXPECT_EQ(model.Row(1).CurrentValueText, "      66");
 
+    model.OnStart();
     model.OnFinish();
     EXPECT_EQ(window.StatusLine, StatusLineBlank);
     EXPECT_EQ(model.Row(1).CurrentValueText, "");
@@ -362,7 +364,10 @@ TEST_F(StatusTableModelTest, ANewValueTypedKeyByKeyIsReadWholeByItsPrefix)
         { "2#1010", 10 },
         { "16#AA", 0xAA },
         { "'A", 65 },
+        { "'A'", 65 },
         { "-12", -12 },
+        { "0x1F", -1 },
+        { "12a", -1 },
         { "2#12", -1 },
         { "16#10000", -1 },
     };
@@ -401,6 +406,23 @@ TEST_F(StatusTableModelTest, AnInvalidNewValueHasNoValueAndIsEmptiedSilentlyWhen
     Choose(2, "Without sign");
     TypeNewValue(2, "256");
     EXPECT_EQ(table.StatusNewValues.Get(1), 256);
+
+    // Characters after the number: the number before them is no value either.
+    const struct {
+        const char* Address;
+        const char* Format;
+        const char* Text;
+    } trailing[] = { { "VW2", "With sign", "0x1F" }, { "VD4", "Eat floating", "12,5" } };
+    for (const auto& c : trailing) {
+        SCOPED_TRACE(c.Text);
+        TypeAddress(3, c.Address);
+        Choose(3, c.Format);
+        TypeNewValue(3, c.Text);
+        EXPECT_EQ(table.NewValuePresent.Get(2), 0);
+        model.OnNewValueLeave(3);
+        EXPECT_EQ(model.Row(3).NewValueText, "");
+    }
+    EXPECT_TRUE(window.Boxes.empty());
 }
 
 TEST_F(StatusTableModelTest, AnInvalidRowShowsOneBoxPerPassAndATickInsideTheBoxDoesNothing)

@@ -60,9 +60,6 @@ TEST(AnalogScaling, RangeChangesResetTheReadouts)
     EXPECT_EQ(AnalogScaling::InputZeroText(7), "0");
     EXPECT_EQ(AnalogScaling::InputZeroPosition(-10000), 2048);
     EXPECT_EQ(AnalogScaling::InputZeroPosition(500), 0);
-    EXPECT_EQ(AnalogScaling::OutputZeroText(10), "0V");
-    EXPECT_EQ(AnalogScaling::OutputZeroText(20), "0mA");
-    EXPECT_EQ(AnalogScaling::OutputZeroText(0), "0");
 }
 
 } // namespace

@@ -110,20 +110,24 @@ TEST(PanelControlSets, ARebuildLeavesOneSetPerModuleAndTheirStartValues)
 TEST(PanelControlSets, ANewChannelStandsAtTheZeroOfItsRange)
 {
     const struct {
+        int Cpu;
+        int Module; // an EM235 in the CPU's family
         float Range;
         int Position;
         const char* Text;
     } cases[] = {
-        { 10000.0f, 0, "0.00V" },
-        { 5000.0f, 0, "0.00V" },
-        { 20.0f, 0, "0.00mA" },
-        { 50.0f, 0, "0.00mV" },
-        { -10000.0f, 2048, "0.00V" },
-        { -25.0f, 2048, "0.00mV" },
+        { 224, 35, 10000.0f, 0, "0.00V" },
+        { 224, 35, 5000.0f, 0, "0.00V" },
+        { 224, 35, 20.0f, 0, "0.00mA" },
+        { 224, 35, 50.0f, 0, "0.00mV" },
+        { 224, 35, -10000.0f, 2048, "0.00V" },
+        { 224, 35, -25.0f, 2048, "0.00mV" },
+        { 214, 235, 10000.0f, 0, "0.00V" },
+        { 214, 235, -10000.0f, 2048, "0.00V" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Range);
-        Station s(224, { 35 });
+        SCOPED_TRACE(testing::Message() << c.Cpu << " " << c.Range);
+        Station s(c.Cpu, { c.Module });
         s.quarel.ModuleInputRanges.Set(0, c.Range);
         s.plc.Memory.SetCell(quarel::engine::Area::AIW, 2, 16376);
         s.Paint();

@@ -49,6 +49,9 @@ TEST(PanelMouse, ASwitchIsHitWithinItsRectangle)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PanelMouse::SwitchAt(c.cpu, Slots(c.slots), c.x, c.y), c.hit) << c.what;
+    // The band the view sends to the switches, and not to the double-click, has the same rows.
+    for (const int y : { 296, 297, 322, 323 })
+        EXPECT_EQ(PanelMouse::InSwitchBand(y), y >= 297 && y <= 322) << y;
 }
 
 TEST(PanelMouse, SwitchesPastByte15AreNotThere)
@@ -120,6 +123,8 @@ TEST(PanelMouse, TheModuleDialogsAnswerKeepsTheChainWhole)
         { "a code of the other family", 224, {}, 0, 221, 0, 2, 2, ModuleChange::None, {} },
     };
     for (const Case& c : cases) {
+        quarel::engine::PlcState plc;
+        plc.CpuType = c.cpu;
         QuarelState quarel;
         RecordingControls controls;
         for (std::size_t k = 0; k < c.slots.size(); ++k)
@@ -128,7 +133,7 @@ TEST(PanelMouse, TheModuleDialogsAnswerKeepsTheChainWhole)
         quarel.RemovedModuleIsAnalog = c.removedIsAnalog;
         quarel.NextInputByte = c.nextIn;
         quarel.NextOutputByte = c.nextOut;
-        EXPECT_EQ(PanelMouse::Apply(c.cpu, quarel, controls, c.slot), c.change) << c.what;
+        EXPECT_EQ(PanelMouse::Apply(plc, quarel, controls, c.slot), c.change) << c.what;
         std::vector<int> after;
         for (int k = 0; k < 7 && quarel.ModuleSlots.Get(k) != 0; ++k)
             after.push_back(quarel.ModuleSlots.Get(k));
@@ -143,9 +148,11 @@ TEST(PanelMouse, RemovingTheLastAnalogModuleTakesItsSetAndRanges)
     s.quarel.Em235OutputRanges.Set(1, 20);
     s.Paint();
     ASSERT_EQ(s.controls.Live.count(panel_ids::FirstInputModuleButton + 1), 1u);
+    for (int word = 0; word <= 14; word += 2)
+        s.plc.Memory.SetCell(quarel::engine::Area::AIW, word, 9600);
     s.quarel.ModuleDialogResult = -1;
     s.quarel.RemovedModuleIsAnalog = 1;
-    EXPECT_EQ(PanelMouse::Apply(224, s.quarel, s.controls, 1), ModuleChange::Changed);
+    EXPECT_EQ(PanelMouse::Apply(s.plc, s.quarel, s.controls, 1), ModuleChange::Changed);
     EXPECT_EQ(s.quarel.ModuleSlots.Get(1), 0);
     EXPECT_EQ(s.quarel.InputSetFlags.Get(1), 0);
     EXPECT_EQ(s.quarel.ModuleInputRanges.Get(1), 10000.0f);
@@ -153,6 +160,15 @@ TEST(PanelMouse, RemovingTheLastAnalogModuleTakesItsSetAndRanges)
     for (int id : { 504, 505, 506, 507, 538, 541, 520, 554, 569 })
         EXPECT_EQ(s.controls.Live.count(id), 0u) << id;
     EXPECT_EQ(s.controls.Live.count(500), 1u); // the EM231's set stays
+    // No bar is left to set the EM235's input words: they read 0; the EM231's keep their values.
+    for (int word = 0; word <= 14; word += 2)
+        EXPECT_EQ(s.plc.Memory.Cell(quarel::engine::Area::AIW, word), word < 8 ? 9600 : 0) << word;
+
+    // While the exchange runs the plant's values stay.
+    s.quarel.ModuleDialogResult = -1;
+    s.plc.ExchangeModeFlag = 1;
+    EXPECT_EQ(PanelMouse::Apply(s.plc, s.quarel, s.controls, 0), ModuleChange::Changed);
+    EXPECT_EQ(s.plc.Memory.Cell(quarel::engine::Area::AIW, 0), 9600);
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "platform/drawing/Image.h"
 #include "platform/windows/ControlCodes.h"
 
+#include <functional>
+#include <vector>
+
 using namespace quareltest;
 using quarel::engine::Area;
 using quarel::engine::ForcedArea;
@@ -263,7 +266,7 @@ TEST_F(CommandsTest, ExecuteCyclesTakes1To65535ScansThenStops)
     EXPECT_EQ(Plc().DialogOpenFlag, 0);
 }
 
-TEST_F(CommandsTest, TheSpeedDialogStoresOnlyPageStepsAndReleasedThumbs)
+TEST_F(CommandsTest, TheSpeedDialogStoresWhatTheSliderShows)
 {
     Start();
     Plc().SimulationSpeed = 95;
@@ -272,15 +275,6 @@ TEST_F(CommandsTest, TheSpeedDialogStoresOnlyPageStepsAndReleasedThumbs)
         EXPECT_EQ(slider.GetPos(), 95);
         EXPECT_EQ(slider.GetTics().size(), 9u);
         user.Target().OnHScroll(platform::TB_PAGEDOWN, 0, IDC_SPEED_SLIDER);
-        user.Click(IDOK);
-    });
-    Choose(ID_ADJUST_SPEED);
-    EXPECT_EQ(Plc().SimulationSpeed, 100);
-
-    dialogs.Push([&](DialogDriver& user) {
-        user.PressKey(IDC_SPEED_SLIDER, platform::VK_LEFT);
-        user.PressKey(IDC_SPEED_SLIDER, platform::VK_LEFT);
-        EXPECT_EQ(user.Target().GetDlgItem(IDC_SPEED_SLIDER).GetPos(), 98);
         user.Click(IDOK);
     });
     Choose(ID_ADJUST_SPEED);
@@ -297,12 +291,42 @@ TEST_F(CommandsTest, TheSpeedDialogStoresOnlyPageStepsAndReleasedThumbs)
     EXPECT_EQ(Plc().SimulationSpeed, 100);
     EXPECT_EQ(Quarel().SpeedDialogValue, 1); // 30, then three pages down to the floor
 
-    dialogs.Push([&](DialogDriver& user) {
-        user.DragThumb(IDC_SPEED_SLIDER, 30);
-        user.Click(IDOK);
-    });
-    Choose(ID_ADJUST_SPEED);
-    EXPECT_EQ(Plc().SimulationSpeed, 30);
+    // However the thumb was moved, OK stores where it stands.
+    struct Case {
+        const char* name;
+        int start;
+        std::function<void(DialogDriver&)> move;
+        int stored;
+    };
+    const auto keys = [](std::vector<unsigned> pressed) {
+        return [pressed](DialogDriver& user) {
+            for (const unsigned key : pressed)
+                user.PressKey(IDC_SPEED_SLIDER, key);
+        };
+    };
+    for (const Case& c : {
+             Case { "click on the thumb, then End", 50,
+                 [](DialogDriver& user) {
+                     user.Click(IDC_SPEED_SLIDER);
+                     user.PressKey(IDC_SPEED_SLIDER, platform::VK_END);
+                 },
+                 100 },
+             Case { "Home", 50, keys({ platform::VK_HOME }), 1 },
+             Case { "arrows", 50, keys({ platform::VK_RIGHT, platform::VK_RIGHT, platform::VK_LEFT }), 51 },
+             Case { "page left past the end", 5, keys({ platform::VK_PRIOR }), 1 },
+             Case { "three wheel notches toward the user", 50,
+                 [](DialogDriver& user) { user.Wheel(IDC_SPEED_SLIDER, -3); }, 53 },
+             Case { "a drag", 50, [](DialogDriver& user) { user.DragThumb(IDC_SPEED_SLIDER, 30); }, 30 },
+             Case { "a speed the slider cannot show", 0, [](DialogDriver&) {}, 1 },
+         }) {
+        Plc().SimulationSpeed = c.start;
+        dialogs.Push([&](DialogDriver& user) {
+            c.move(user);
+            user.Click(IDOK);
+        });
+        Choose(ID_ADJUST_SPEED);
+        EXPECT_EQ(Plc().SimulationSpeed, c.stored) << c.name;
+    }
 }
 
 TEST_F(CommandsTest, TheClockDialogSetsTheCpuClockAsDistancesFromThePc)

@@ -613,6 +613,68 @@ TEST_F(PanelTest, ARangeChangeOrANewModuleLeavesBoxBarAndWordAtOneValue)
     EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 8), 1600);
 }
 
+// An analog module taken off leaves no input behind for the program to read.
+TEST_F(PanelTest, AnAnalogModuleTakenOffLeavesItsInputWordsZero)
+{
+    StartWith(224, { 31, 35 });
+    PasteProgram("LD     SM0.0\r\nMOVW   AIW0, VW0\r\nMOVW   AIW8, VW2\r\nMEND\r\n");
+    View().OnHScroll(platform::SB_THUMBTRACK, 1200, FirstChannel);
+    View().OnHScroll(platform::SB_THUMBTRACK, 1200, FirstChannel + 4);
+    ASSERT_EQ(Plc().Memory.Cell(Area::AIW, 0), 9600);
+    ASSERT_EQ(Plc().Memory.Cell(Area::AIW, 8), 9600);
+    // The EM235 at the end, then the EM231 before it.
+    for (const int slotX : { 375 + 215 + 20, 375 + 20 }) {
+        dialogs.Push([](DialogDriver& user) {
+            user.Click(IDC_MODULE_NONE);
+            user.Click(IDOK);
+        });
+        mouse.DoubleClick(View(), MouseButton::Left, { slotX, 100 });
+        Settle();
+    }
+    ASSERT_EQ(Slots(), (std::vector<int> { 0, 0, 0, 0, 0, 0, 0 }));
+    EXPECT_FALSE(View().GetDlgItem(FirstChannel));
+    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 0), 0);
+    EXPECT_EQ(Plc().Memory.Cell(Area::AIW, 8), 0);
+    Plc().Memory.SetCell(Area::V, 1, 0x55);
+    Plc().Memory.SetCell(Area::V, 3, 0x55);
+    Run();
+    Scan();
+    EXPECT_EQ(Plc().Memory.AssembleWord(Area::V, 0), 0u);
+    EXPECT_EQ(Plc().Memory.AssembleWord(Area::V, 2), 0u);
+}
+
+// A range change in STOP shows each output's word in the new range, as RUN would.
+TEST_F(PanelTest, ARangeChangeShowsTheOutputWordsInTheNewRange)
+{
+    StartWith(224, { 35, 32 });
+    Plc().Memory.SetCell(Area::AQW, 0, 16000);
+    Plc().Memory.SetCell(Area::AQW, 4, 16000);
+    Plc().Memory.SetCell(Area::AQW, 6, 0);
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(IDC_EM235_INPUT_RANGES[4]); // inputs 0 to 5 V, output still ± 10 V
+        user.Click(IDOK);
+    });
+    View().OnCommand(FirstInputModuleButton, platform::BN_CLICKED);
+    EXPECT_EQ(View().GetDlgItemText(FirstEm235Readout), "4.88V");
+    EXPECT_EQ(View().GetDlgItem(FirstEm235Bar).GetPos(), 3047); // three quarters: 0 is mid-scale
+
+    dialogs.Push([](DialogDriver& user) {
+        user.Click(IDC_OUTPUT_20MA);
+        user.Click(IDOK);
+    });
+    View().OnCommand(FirstEm232Button, platform::BN_CLICKED);
+    EXPECT_EQ(View().GetDlgItemText(FirstEm232Readout), "9.76mA");
+    EXPECT_EQ(View().GetDlgItem(FirstEm232Bar).GetPos(), 2000);
+    EXPECT_EQ(View().GetDlgItemText(FirstEm232Readout + 1), "0.00mA");
+    EXPECT_EQ(View().GetDlgItem(FirstEm232Bar + 1).GetPos(), 0);
+
+    // A paint shows the same.
+    View().Invalidate(true);
+    Settle();
+    EXPECT_EQ(View().GetDlgItemText(FirstEm235Readout), "4.88V");
+    EXPECT_EQ(View().GetDlgItemText(FirstEm232Readout), "9.76mA");
+}
+
 TEST_F(PanelTest, RangeButtonsOpenTheirDialogsInStopOnly)
 {
     StartWith(224, { 35, 32 });
@@ -628,7 +690,7 @@ TEST_F(PanelTest, RangeButtonsOpenTheirDialogsInStopOnly)
     EXPECT_EQ(Quarel().Em235OutputRanges.Get(0), 20);
     EXPECT_EQ(View().GetDlgItem(FirstChannel).GetPos(), 2048);
     EXPECT_EQ(View().GetDlgItemText(FirstChannelReadout + 3), "0.00V");
-    EXPECT_EQ(View().GetDlgItemText(FirstEm235Readout), "0mA");
+    EXPECT_EQ(View().GetDlgItemText(FirstEm235Readout), "0.00mA");
 
     dialogs.Push([](DialogDriver& user) {
         user.Click(IDC_OUTPUT_20MA);
@@ -636,7 +698,7 @@ TEST_F(PanelTest, RangeButtonsOpenTheirDialogsInStopOnly)
     });
     View().OnCommand(FirstEm232Button, platform::BN_CLICKED);
     EXPECT_EQ(Quarel().Em232OutputRanges.Get(0), 20);
-    EXPECT_EQ(View().GetDlgItemText(FirstEm232Readout + 1), "0mA");
+    EXPECT_EQ(View().GetDlgItemText(FirstEm232Readout + 1), "0.00mA");
 
     PasteProgram(AlwaysOn);
     Run();
