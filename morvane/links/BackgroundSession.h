@@ -1,8 +1,10 @@
 #pragma once
-// A connect of an S7 session made on a thread of its own, so that the window never waits on a
-// PLC that does not answer: the session goes to the thread and comes back with the outcome.
-// Ending it early aborts the connect under way, and the session goes with it.
+// Work with an S7 session done on a thread of its own (a connect, or an exchange with its start
+// or stop), so that the window never waits on a PLC that does not answer: the session goes to
+// the thread and comes back with the outcome. Ending it early aborts what is under way, and the
+// session goes with it.
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -21,21 +23,28 @@ struct ConnectRequest {
     int Attempts = 1;
 };
 
-class BackgroundConnect {
+// The attempts of a connect: each sets the session's timeout, and one that fails closes it.
+// True when one connected.
+std::function<bool(s7link::S7Session&)> ConnectTask(ConnectRequest request);
+
+class BackgroundSession {
 public:
-    // Starts the attempts at once; each sets the session's timeout, and one that fails closes it.
-    BackgroundConnect(std::unique_ptr<s7link::S7Session> session, ConnectRequest request);
-    // Aborts the connect if it is still under way and waits for its thread, which the abort
-    // ends at once.
-    ~BackgroundConnect();
-    BackgroundConnect(const BackgroundConnect&) = delete;
-    BackgroundConnect& operator=(const BackgroundConnect&) = delete;
+    // Starts the task at once.
+    BackgroundSession(
+        std::unique_ptr<s7link::S7Session> session, std::function<bool(s7link::S7Session&)> task);
+    // Aborts the task if it is still under way and waits for its thread, which the abort ends
+    // at once.
+    ~BackgroundSession();
+    BackgroundSession(const BackgroundSession&) = delete;
+    BackgroundSession& operator=(const BackgroundSession&) = delete;
 
     bool Ended() const;
-    // Waits until the attempts have ended.
+    // Waits until the task has ended.
     void Wait() const;
-    // Once ended: whether an attempt connected, and the session, which only then comes back.
-    bool Connected();
+    // Waits at most `microseconds`; whether the task has ended.
+    bool WaitFor(int microseconds) const;
+    // Once ended: the task's outcome, and the session, which only then comes back.
+    bool Outcome();
     std::unique_ptr<s7link::S7Session> TakeSession();
 
 private:
