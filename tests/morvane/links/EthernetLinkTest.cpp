@@ -26,6 +26,9 @@ struct FakePlc {
     // While valid, every request goes unanswered: it times out once this is ready or after
     // the LOGO's five seconds, as the client's reply timeout ends it.
     std::shared_future<void> silence;
+    // While valid, every request waits for this before it is answered (a PLC slower than a
+    // tick's wait).
+    std::shared_future<void> slow;
     S7Status startResult = S7Status::Ok;
     int starts = 0, stops = 0, connects = 0, timeoutUs = 0;
     int rack = -1, slot = -1, port = -1;
@@ -70,6 +73,9 @@ public:
         if (plc_.silence.valid()) {
             return Silent();
         }
+        if (plc_.slow.valid()) {
+            plc_.slow.wait();
+        }
         if (const auto f = plc_.failures.find({ area, start }); f != plc_.failures.end()) {
             return Fail(f->second);
         }
@@ -91,6 +97,9 @@ public:
         plc_.calls.push_back({ 'W', area, start, static_cast<int>(bytes.size()) });
         if (plc_.silence.valid()) {
             return Silent();
+        }
+        if (plc_.slow.valid()) {
+            plc_.slow.wait();
         }
         if (const auto f = plc_.failures.find({ area, start }); f != plc_.failures.end()) {
             return Fail(f->second);
@@ -420,6 +429,47 @@ TEST_F(EthernetLinkTest, ASilentLogoHoldsNoTickAndItsTimeoutEndsTheConnection)
     EXPECT_EQ(answer, PlcAnswer::Answered);
     EXPECT_EQ(io.OutputByteImage.Get(0), 0x42);
     logo.Disconnect();
+}
+
+TEST_F(EthernetLinkTest, AnExchangeLongerThanATicksWaitIsTakenOnALaterTick)
+{
+    // A LOGO slower than a tick's wait: the tick goes on, and a later one takes its outputs. Its
+    // inputs count as taken on that tick only when they are still what the tick sends, so a
+    // press made meanwhile is not taken for answered.
+    EthernetLinkOptions options = Options();
+    options.WaitUs = EthernetLinkOptions {}.WaitUs;
+    IsoTcpLink logo(LogoModel, options);
+    ASSERT_TRUE(logo.Connect({ 10, 0, 0, 1 }));
+    plc.memory[{ Outputs, 0 }] = 0x33;
+    const struct {
+        const char* when;
+        int ib0Now; // what the later tick sends
+        bool taken;
+    } cases[] = {
+        { "the same inputs", 0, true },
+        { "a press since", 1, false },
+    };
+    for (const auto& c : cases) {
+        io.OutputByteImage.Set(0, 0);
+        io.InputByteImage.Set(0, 0);
+        std::promise<void> first;
+        plc.slow = first.get_future().share();
+        EXPECT_EQ(logo.Exchange(io, 0), PlcAnswer::Pending) << c.when;
+        EXPECT_FALSE(logo.InputsTaken()) << c.when;
+        first.set_value();
+        logo.AwaitExchange();
+        std::promise<void> second; // the next exchange stays under way
+        plc.slow = second.get_future().share();
+        io.InputByteImage.Set(0, c.ib0Now);
+        EXPECT_EQ(logo.Exchange(io, 100), PlcAnswer::Answered) << c.when;
+        EXPECT_EQ(io.OutputByteImage.Get(0), 0x33) << c.when;
+        EXPECT_EQ(logo.InputsTaken(), c.taken) << c.when;
+        second.set_value();
+        logo.AwaitExchange();
+        plc.slow = {};
+        logo.Disconnect();
+        ASSERT_TRUE(logo.Connect({ 10, 0, 0, 1 }));
+    }
 }
 
 TEST_F(EthernetLinkTest, ConnectsTryAsOftenAsTheirModelSays)
