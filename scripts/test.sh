@@ -21,7 +21,20 @@ optimized=0
 if [ $tests -eq 0 ]; then
     echo "test.sh: every test passed in the sanitizer build ($build)"
 else
-    echo "test.sh: tests failed in the sanitizer build ($build): ctest lists them above its summary" >&2
+    # Named here again: ctest's own list stands above the optimized pass's output.
+    failed="$build/Testing/Temporary/LastTestsFailed.log"
+    echo "test.sh: tests failed in the sanitizer build ($build):" >&2
+    if [ -s "$failed" ]; then
+        sed 's/^[0-9]*:/  /' "$failed" >&2
+    else
+        echo "  (ctest names them above its summary)" >&2
+    fi
+    peer="$build/s7peer"
+    if [ ! -e "$peer/node_modules/node-snap7/build/Release/node_snap7.node" ]; then
+        echo "test.sh: the S7 link tests need the npm registry: configuring the build fetches and builds" >&2
+        echo "  node-snap7, the S7 server they talk to, into $peer; npm could not, so they fail" >&2
+        echo "  (npm's log: $peer/npm-install.log)" >&2
+    fi
 fi
 if [ $optimized -eq 0 ]; then
     echo "test.sh: the optimized pass ($root/build/release) passed"

@@ -1,7 +1,8 @@
 #pragma once
 // What an Ethernet link needs besides the PLC's address: the TCP port (102 on a real
-// network), a reply timeout in place of the link's own (0 keeps it), and the maker of its
-// S7 sessions (the ISO-on-TCP client unless a test gives another).
+// network), a reply timeout in place of the link's own (0 keeps it), how long a tick or a
+// command waits on the PLC before it leaves the exchange beside the window, and the maker of
+// its S7 sessions (the ISO-on-TCP client unless a test gives another).
 
 #include <array>
 #include <functional>
@@ -18,6 +19,8 @@ using S7SessionFactory = std::function<std::unique_ptr<s7link::S7Session>()>;
 struct EthernetLinkOptions {
     int Port = s7link::IsoTcpPort;
     int TimeoutUs = 0;
+    // A small part of a tick: a PLC on a network answers a whole exchange in it.
+    int WaitUs = 20000;
     S7SessionFactory MakeSession;
 };
 

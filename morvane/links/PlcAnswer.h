@@ -10,6 +10,7 @@ enum class PlcAnswer {
     Answered, // every request got its answer (a refusal is an answer too)
     Invalid, // an answer that was not a valid reply: the outputs kept their values
     Lost, // the PLC did not answer: the outputs it drives went to 0
+    Pending, // an exchange is still under way beside the window: nothing is known yet
 };
 
 // The answer of an exchange by the first failure of the line in it (Ok for none).

@@ -58,6 +58,13 @@ void PlcLinks::SetEthernetReplyTimeout(int microseconds)
     }
 }
 
+void PlcLinks::SetEthernetWait(int microseconds)
+{
+    for (IsoTcpLink& link : ethernet_) {
+        link.SetWait(microseconds);
+    }
+}
+
 void PlcLinks::ReleaseAll()
 {
     ppi_.CloseSerialPort();
@@ -164,8 +171,12 @@ bool PlcLinks::Run(const scene::LinkKind& kind)
         confirmed = ppi_.StartRunStop(true);
     }
     for (const EthernetPlcRow& row : EthernetPlcs) {
-        if (Chosen(kind, row)) {
-            confirmed = Ethernet(row.Plc).Run() && confirmed;
+        if (Chosen(kind, row) && !Ethernet(row.Plc).Run()) {
+            confirmed = false;
+            // Away: its start goes once it answers, and that answer is reported as its return.
+            if (!Ethernet(row.Plc).Connecting()) {
+                state_.LinkErrorFlag = 1;
+            }
         }
     }
     return confirmed;

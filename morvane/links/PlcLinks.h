@@ -48,7 +48,7 @@ public:
         const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings, std::int64_t nowMs);
 
     // RUN and STOP in connection mode, for each chosen link. RUN is true when every chosen PLC
-    // confirmed it.
+    // confirmed it; an Ethernet PLC that has not is started once it answers.
     bool Run(const scene::LinkKind& kind);
     void Stop(const scene::LinkKind& kind);
 
@@ -61,6 +61,9 @@ public:
     // What an Ethernet PLC's replies may take from its next connect on, in place of its model's
     // (a test whose far end answers late on a loaded machine).
     void SetEthernetReplyTimeout(int microseconds);
+    // How long a tick or command waits on an Ethernet PLC before it leaves the exchange beside
+    // the window (a test that wants each tick's exchange done within it).
+    void SetEthernetWait(int microseconds);
 
     PpiLink& Ppi() { return ppi_; }
     IsoTcpLink& Ethernet(EthernetPlc plc) { return ethernet_[static_cast<std::size_t>(plc)]; }

@@ -21,6 +21,11 @@ std::optional<S5BlockHeader> FindS5BlockHeader(std::span<const std::uint8_t> fil
     return std::nullopt;
 }
 
+bool S5BlockHasCode(std::span<const std::uint8_t> file, const S5BlockHeader& header)
+{
+    return header.Offset + HeaderSize < file.size();
+}
+
 void LoadS5Code(std::span<const std::uint8_t> file, const S5BlockHeader& header, S5ProgramStore& store)
 {
     int index = 0;

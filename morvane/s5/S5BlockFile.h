@@ -23,6 +23,9 @@ struct S5BlockHeader {
 // The first place where 70 70 is followed by 04 or 10; nothing when the file has none.
 std::optional<S5BlockHeader> FindS5BlockHeader(std::span<const std::uint8_t> file);
 
+// Whether the whole ten-byte header stands in the file with code after it.
+bool S5BlockHasCode(std::span<const std::uint8_t> file, const S5BlockHeader& header);
+
 // Loads the code after the header into the store (the entries it does not reach keep their
 // values). Every look-ahead stays inside the file; bytes past index 999 land on index 999.
 void LoadS5Code(std::span<const std::uint8_t> file, const S5BlockHeader& header, S5ProgramStore& store);

@@ -24,7 +24,8 @@ S5ImportOutcome ImportS5Program(
         return S5ImportOutcome::Unreadable;
     }
     const auto header = FindS5BlockHeader(*file);
-    if (!header) {
+    // A header cut short, or with no code after it, holds no program.
+    if (!header || !S5BlockHasCode(*file, *header)) {
         host.ShowMessage(S5InvalidFileText);
         return S5ImportOutcome::Invalid;
     }

@@ -226,6 +226,8 @@ void ModeCommands::OnConnectEthernet(EthernetPlc plc)
     ModeEntry(change.FromEdit());
 
     host_.SetPaneText(ModePane, Connecting[static_cast<int>(plc)]);
+    // Nothing has failed while the connect is under way.
+    host_.SetPaneText(MessagePane, "");
     const bool connected = links_.ConnectEthernet(plc, state_);
     if (!connected || !links_.ConnectPending())
         EthernetConnectEnded(plc, connected);
@@ -342,9 +344,12 @@ void ModeCommands::OnRun()
                 state_.Links.PpiStep = 1;
                 state_.Links.PpiRunRequest = 1;
                 state_.Links.PpiStopRequest = 0;
-                // Only a PLC that confirmed the start is said to be in contact.
-                host_.SetPaneText(
-                    MessagePane, links_.Run(state_) ? ModeTexts::LinkEstablished : ModeTexts::LinkError);
+                // Only a PLC that confirmed the start is said to be in contact; while it is
+                // being connected nothing has failed, and its connect's end starts it.
+                if (links_.Run(state_))
+                    host_.SetPaneText(MessagePane, ModeTexts::LinkEstablished);
+                else if (!links_.ConnectPending())
+                    host_.SetPaneText(MessagePane, ModeTexts::LinkError);
             }
         }
     }

@@ -41,10 +41,10 @@ public:
         platform::Clipboard* clipboard, std::string startFolder);
     ~MorvaneLinks() override;
 
-    // Timer 1's exchange, before the plant's step: the timer re-armed from the speed, the scene
-    // marked changed, an Ethernet connect command ended once its connect has, then the
-    // clipboard text (simulation mode), one S5 scan (simulation mode, RUN, an S5 program
-    // loaded) or each chosen link's exchange (connection mode, RUN).
+    // Timer 1's exchange, before the plant's step: the timer re-armed from the speed, an
+    // Ethernet connect command ended once its connect has, then the clipboard text (simulation
+    // mode), one S5 scan (simulation mode, RUN, an S5 program loaded) or each chosen link's
+    // exchange (connection mode, RUN). A tick changes no scene: it asks no save.
     void OnTimerTick();
 
     // "S5 PLC program importálás" (32872): a block file's program into the store and its listing

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
@@ -296,14 +297,29 @@ bool S7PeerProcess::StartServing()
     return Say("start", "ready");
 }
 
+int S7PeerProcess::Starts()
+{
+    const std::string answer = Ask("starts");
+    const std::string prefix = "starts ";
+    if (answer.rfind(prefix, 0) != 0) {
+        return -1;
+    }
+    return std::atoi(answer.c_str() + prefix.size());
+}
+
 bool S7PeerProcess::Say(const std::string& line, const std::string& reply)
 {
+    return ready_ && Ask(line) == reply;
+}
+
+std::string S7PeerProcess::Ask(const std::string& line)
+{
     if (!ready_) {
-        return false;
+        return {};
     }
     const std::string text = line + "\n";
     if (::write(stdinFd_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-        return false;
+        return {};
     }
     std::string out;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -317,7 +333,11 @@ bool S7PeerProcess::Say(const std::string& line, const std::string& reply)
             out += c;
         }
     }
-    return out == reply + "\n";
+    if (out.empty() || out.back() != '\n') {
+        return {};
+    }
+    out.pop_back();
+    return out;
 }
 
 S7PeerProcess::~S7PeerProcess()

@@ -39,12 +39,16 @@ public:
     // False when it did not say it did.
     bool StopServing();
     bool StartServing();
+    // How many PLC starts (cold or warm) it has been asked for; -1 when it does not say.
+    int Starts();
 
 private:
     // One start on a fresh port: true once it said "ready"; false with problem_ set, and
     // `retry` when another start may do better (the port was taken meanwhile).
     bool Start(const S7PeerBuild& build, bool& retry);
     bool Say(const std::string& line, const std::string& reply);
+    // The server's one-line answer to `line`, without its line end; empty when none came.
+    std::string Ask(const std::string& line);
 
     int pid_ = -1;
     int stdinFd_ = -1;

@@ -1,7 +1,8 @@
 // An S7 server on 127.0.0.1 for the link tests: inputs, outputs and data block 0 (the
 // LOGO's VM). Prints "ready" once it listens; ends when its standard input closes. A line
 // "stop" on its input closes every connection and stops listening ("stopped"); "start"
-// listens again on the same port ("ready"). The areas keep their bytes.
+// listens again on the same port ("ready"). The areas keep their bytes. "starts" answers
+// "starts N": the PLC starts asked of it so far.
 const snap7 = require('node-snap7');
 
 const port = Number(process.argv[2]);
@@ -15,6 +16,14 @@ if (!server.StartTo('127.0.0.1')) {
     process.exit(1);
 }
 console.log('ready');
+
+let starts = 0;
+server.on('event', (event) => {
+    if (event.EvtCode === server.evcControl
+        && (event.EvtParam1 === server.CodeControlColdStart || event.EvtParam1 === server.CodeControlWarmStart)) {
+        ++starts;
+    }
+});
 
 const stop = () => {
     server.Stop();
@@ -32,6 +41,8 @@ process.stdin.on('data', (chunk) => {
             console.log('stopped');
         } else if (line === 'start') {
             console.log(server.StartTo('127.0.0.1') ? 'ready' : 'failed');
+        } else if (line === 'starts') {
+            console.log('starts ' + starts);
         }
     }
 });

@@ -2,8 +2,8 @@
 """run.sh stops at once, before installing or building, when there is no X display to show the
 programs on, and goes on to build when there is one. It runs from a copy of itself beside stand-ins
 for the package installer and cmake, which note that they ran. install-deps.sh tells a user who
-cannot install what it takes. test.sh runs its optimized pass whether or not a test failed, and
-says how each pass ended."""
+cannot install what it takes. test.sh runs its optimized pass whether or not a test failed, says
+how each pass ended, and ends with the names of the tests that failed."""
 
 import os
 import shutil
@@ -114,27 +114,37 @@ class TestScriptTest(unittest.TestCase):
     """test.sh from a copy of itself beside stand-ins for the installer, cmake, ctest and the
     optimized pass, each ending with the status a case gives it."""
 
-    def run_test_script(self, ctest_status, optimized_status):
+    def run_test_script(self, ctest_status, optimized_status, failed=(), peer_built=False):
         with tempfile.TemporaryDirectory() as folder:
             scripts = os.path.join(folder, "scripts")
             stubs = os.path.join(folder, "bin")
             os.makedirs(scripts)
             os.makedirs(stubs)
             os.makedirs(os.path.join(folder, "build", "test"))  # as the real cmake leaves it
+            if peer_built:
+                module = os.path.join(folder, "build", "test", "s7peer", "node_modules", "node-snap7", "build",
+                                      "Release")
+                os.makedirs(module)
+                open(os.path.join(module, "node_snap7.node"), "w").close()
+            # ctest keeps the names of the tests that failed, with their numbers.
+            listed = "".join(f"echo '{i + 1}:{name}' >> Testing/Temporary/LastTestsFailed.log\n"
+                             for i, name in enumerate(failed))
+            ctest = f"mkdir -p Testing/Temporary\n{listed}exit {ctest_status}"
             shutil.copy(os.path.join(ROOT, "scripts", "test.sh"), scripts)
             optimized = os.path.join(folder, "optimized")
             for path, text in [
                 (os.path.join(scripts, "install-deps.sh"), "exit 0"),
-                (os.path.join(scripts, "test-optimized.sh"), f"touch '{optimized}'\nexit {optimized_status}"),
+                (os.path.join(scripts, "test-optimized.sh"),
+                 f"touch '{optimized}'\nseq 60\nexit {optimized_status}"),
                 (os.path.join(stubs, "cmake"), "exit 0"),
-                (os.path.join(stubs, "ctest"), f"exit {ctest_status}"),
+                (os.path.join(stubs, "ctest"), ctest),
             ]:
                 with open(path, "w") as f:
                     f.write(f"#!/bin/sh\n{text}\n")
                 os.chmod(path, 0o755)
             env = dict(os.environ, PATH=stubs + os.pathsep + os.environ["PATH"])
-            result = subprocess.run([os.path.join(scripts, "test.sh")], env=env, capture_output=True,
-                                    text=True, timeout=60)
+            result = subprocess.run([os.path.join(scripts, "test.sh")], env=env, stdout=subprocess.PIPE,
+                                    stderr=subprocess.STDOUT, text=True, timeout=60)
             return result, os.path.exists(optimized)
 
     def test_the_optimized_pass_runs_after_a_failed_test_and_each_pass_is_told(self):
@@ -149,11 +159,28 @@ class TestScriptTest(unittest.TestCase):
         ]:
             with self.subTest(name):
                 result, ran = self.run_test_script(ctest, optimized)
-                output = result.stdout + result.stderr
+                output = result.stdout
                 self.assertTrue(ran, "the optimized pass did not run")
                 self.assertEqual(result.returncode != 0, status != 0, output)
                 for text in told:
                     self.assertIn(text, output)
+
+    def test_its_last_lines_name_the_failed_tests_and_what_the_s7_link_tests_need(self):
+        # The optimized pass's output stands between ctest's list and the end.
+        names = ["EthernetFromCommands.EachEthernetPlcConnectsExchangesAndCloses", "S7ClientPeer.Reads"]
+        npm = "the S7 link tests need the npm registry"
+        for name, peer_built, told, untold in [
+            ("npm could not fetch the peer", False, names + [npm, "npm-install.log"], []),
+            ("the peer is built", True, names, [npm]),
+        ]:
+            with self.subTest(name):
+                result, _ = self.run_test_script(8, 0, names, peer_built)
+                end = "\n".join(result.stdout.splitlines()[-8:])
+                self.assertEqual(result.returncode, 1, result.stdout)
+                for text in told:
+                    self.assertIn(text, end)
+                for text in untold:
+                    self.assertNotIn(text, result.stdout)
 
 
 class InstallDepsTest(unittest.TestCase):

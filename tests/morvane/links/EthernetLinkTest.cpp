@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <deque>
+#include <future>
 #include <map>
 
 #include "morvane/links/IsoTcpModels.h"
@@ -21,6 +23,12 @@ struct FakePlc {
     std::vector<Call> calls;
     std::deque<S7Status> connectResults;
     std::map<std::pair<int, int>, S7Status> failures; // (area, start) -> status
+    // While valid, every request goes unanswered: it times out once this is ready or after
+    // the LOGO's five seconds, as the client's reply timeout ends it.
+    std::shared_future<void> silence;
+    // While valid, every request waits for this before it is answered (a PLC slower than a
+    // tick's wait).
+    std::shared_future<void> slow;
     S7Status startResult = S7Status::Ok;
     int starts = 0, stops = 0, connects = 0, timeoutUs = 0;
     int rack = -1, slot = -1, port = -1;
@@ -62,6 +70,12 @@ public:
     S7Status ReadBytes(std::uint8_t area, int, int start, int length) override
     {
         plc_.calls.push_back({ 'R', area, start, length });
+        if (plc_.silence.valid()) {
+            return Silent();
+        }
+        if (plc_.slow.valid()) {
+            plc_.slow.wait();
+        }
         if (const auto f = plc_.failures.find({ area, start }); f != plc_.failures.end()) {
             return Fail(f->second);
         }
@@ -81,6 +95,12 @@ public:
     S7Status WriteBytes(std::uint8_t area, int, int start, std::span<const std::uint8_t> bytes) override
     {
         plc_.calls.push_back({ 'W', area, start, static_cast<int>(bytes.size()) });
+        if (plc_.silence.valid()) {
+            return Silent();
+        }
+        if (plc_.slow.valid()) {
+            plc_.slow.wait();
+        }
         if (const auto f = plc_.failures.find({ area, start }); f != plc_.failures.end()) {
             return Fail(f->second);
         }
@@ -92,6 +112,9 @@ public:
     S7Status Start() override
     {
         ++plc_.starts;
+        if (plc_.silence.valid()) {
+            return Silent();
+        }
         return plc_.startResult;
     }
     S7Status Stop() override
@@ -101,6 +124,11 @@ public:
     }
 
 private:
+    S7Status Silent()
+    {
+        plc_.silence.wait_for(std::chrono::seconds(5));
+        return S7Status::Timeout;
+    }
     // As the real client: a closed or broken connection is closed.
     S7Status Fail(S7Status status)
     {
@@ -126,6 +154,7 @@ protected:
     {
         EthernetLinkOptions options;
         options.MakeSession = [this] { return std::make_unique<FakeSession>(plc); };
+        options.WaitUs = 60000000; // every exchange ends within its call, whatever the machine's load
         return options;
     }
 
@@ -289,8 +318,8 @@ TEST_F(EthernetLinkTest, ALineFailureEndsTheTicksExchange)
 
 TEST_F(EthernetLinkTest, ALostPlcIsAskedAgainAndItsClosedConnectionOpenedAgain)
 {
-    // Silent, the LOGO leaves the outputs it drives at 0 and nothing else; the next tick asks
-    // again.
+    // A LOGO whose reply times out leaves the outputs it drives at 0 and nothing else, and its
+    // connection ends: the next tick connects again rather than wait as long again.
     IsoTcpLink logo(LogoModel, Options());
     logo.Connect({ 10, 0, 0, 1 });
     for (int k = 0; k < 8; ++k)
@@ -303,12 +332,17 @@ TEST_F(EthernetLinkTest, ALostPlcIsAskedAgainAndItsClosedConnectionOpenedAgain)
         EXPECT_EQ(io.OutputByteImage.Get(k), k < 3 ? 0 : 7) << k;
     EXPECT_EQ(io.AnalogOutputWords.Get(6), 0);
     EXPECT_EQ(io.AnalogOutputWords.Get(8), 99);
+    EXPECT_FALSE(logo.IsConnected());
 
     plc.failures.clear();
+    plc.calls.clear();
     plc.memory[{ Outputs, 0 }] = 0x81;
-    EXPECT_EQ(logo.Exchange(io, 100), PlcAnswer::Answered);
+    EXPECT_EQ(logo.Exchange(io, 100), PlcAnswer::Lost);
+    logo.AwaitConnect();
+    EXPECT_TRUE(plc.calls.empty()) << "asked again on the connection that timed out";
+    EXPECT_EQ(logo.Exchange(io, 200), PlcAnswer::Answered);
     EXPECT_EQ(io.OutputByteImage.Get(0), 0x81);
-    EXPECT_EQ(plc.connects, 1);
+    EXPECT_EQ(plc.connects, 2);
 
     // Once the connection has closed, a tick begins a connect and goes on; the exchanges
     // resume on the tick after a connect that succeeded, and a failed one is tried again only
@@ -354,6 +388,90 @@ TEST_F(EthernetLinkTest, ALostPlcIsAskedAgainAndItsClosedConnectionOpenedAgain)
     EXPECT_EQ(io.OutputByteImage.Get(0), 0x81);
 }
 
+TEST_F(EthernetLinkTest, ASilentLogoHoldsNoTickAndItsTimeoutEndsTheConnection)
+{
+    // The LOGO stops answering on its open connection. The tick that asks leaves the exchange
+    // beside it and the next asks nothing: neither waits for the reply. Once the reply time is
+    // over the LOGO is lost and connected again, not asked again on the same connection.
+    using Clock = std::chrono::steady_clock;
+    const auto oneTick = std::chrono::milliseconds(125);
+    EthernetLinkOptions options = Options();
+    options.WaitUs = EthernetLinkOptions {}.WaitUs;
+    IsoTcpLink logo(LogoModel, options);
+    ASSERT_TRUE(logo.Connect({ 10, 0, 0, 1 }));
+    io.OutputByteImage.Set(0, 7);
+    std::promise<void> replyTime;
+    plc.silence = replyTime.get_future().share();
+    for (const std::int64_t ms : { 0, 100 }) {
+        const auto start = Clock::now();
+        EXPECT_EQ(logo.Exchange(io, ms), PlcAnswer::Pending) << ms;
+        EXPECT_LT(Clock::now() - start, oneTick) << ms;
+        EXPECT_EQ(io.OutputByteImage.Get(0), 7) << ms;
+    }
+    replyTime.set_value();
+    logo.AwaitExchange();
+    plc.silence = {};
+    EXPECT_EQ(plc.calls.size(), 1u);
+    EXPECT_EQ(logo.Exchange(io, 200), PlcAnswer::Lost);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0);
+    EXPECT_FALSE(logo.IsConnected());
+    logo.AwaitConnect();
+    EXPECT_EQ(plc.connects, 2);
+    EXPECT_EQ(plc.calls.size(), 1u);
+
+    // Back: its first exchange, once it has ended.
+    plc.memory[{ Outputs, 0 }] = 0x42;
+    PlcAnswer answer = logo.Exchange(io, 300);
+    if (answer == PlcAnswer::Pending) {
+        logo.AwaitExchange();
+        answer = logo.Exchange(io, 400);
+    }
+    EXPECT_EQ(answer, PlcAnswer::Answered);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0x42);
+    logo.Disconnect();
+}
+
+TEST_F(EthernetLinkTest, AnExchangeLongerThanATicksWaitIsTakenOnALaterTick)
+{
+    // A LOGO slower than a tick's wait: the tick goes on, and a later one takes its outputs. Its
+    // inputs count as taken on that tick only when they are still what the tick sends, so a
+    // press made meanwhile is not taken for answered.
+    EthernetLinkOptions options = Options();
+    options.WaitUs = EthernetLinkOptions {}.WaitUs;
+    IsoTcpLink logo(LogoModel, options);
+    ASSERT_TRUE(logo.Connect({ 10, 0, 0, 1 }));
+    plc.memory[{ Outputs, 0 }] = 0x33;
+    const struct {
+        const char* when;
+        int ib0Now; // what the later tick sends
+        bool taken;
+    } cases[] = {
+        { "the same inputs", 0, true },
+        { "a press since", 1, false },
+    };
+    for (const auto& c : cases) {
+        io.OutputByteImage.Set(0, 0);
+        io.InputByteImage.Set(0, 0);
+        std::promise<void> first;
+        plc.slow = first.get_future().share();
+        EXPECT_EQ(logo.Exchange(io, 0), PlcAnswer::Pending) << c.when;
+        EXPECT_FALSE(logo.InputsTaken()) << c.when;
+        first.set_value();
+        logo.AwaitExchange();
+        std::promise<void> second; // the next exchange stays under way
+        plc.slow = second.get_future().share();
+        io.InputByteImage.Set(0, c.ib0Now);
+        EXPECT_EQ(logo.Exchange(io, 100), PlcAnswer::Answered) << c.when;
+        EXPECT_EQ(io.OutputByteImage.Get(0), 0x33) << c.when;
+        EXPECT_EQ(logo.InputsTaken(), c.taken) << c.when;
+        second.set_value();
+        logo.AwaitExchange();
+        plc.slow = {};
+        logo.Disconnect();
+        ASSERT_TRUE(logo.Connect({ 10, 0, 0, 1 }));
+    }
+}
+
 TEST_F(EthernetLinkTest, ConnectsTryAsOftenAsTheirModelSays)
 {
     const struct {
@@ -370,6 +488,7 @@ TEST_F(EthernetLinkTest, ConnectsTryAsOftenAsTheirModelSays)
         fresh.connectResults = c.results;
         EthernetLinkOptions options;
         options.MakeSession = [&fresh] { return std::make_unique<FakeSession>(fresh); };
+        options.WaitUs = 60000000;
         IsoTcpLink link(S71200Model, options);
         EXPECT_EQ(link.Connect({ 1, 2, 3, 4 }), c.connected) << c.name;
         EXPECT_EQ(fresh.connects, c.expectedConnects) << c.name;
@@ -394,18 +513,42 @@ TEST_F(EthernetLinkTest, RunIsConfirmedOnlyWhenThePlcAnswered)
     EXPECT_TRUE(logo.Run());
     EXPECT_EQ(plc.starts, 1);
 
-    // A refusal is still an answer; a dead line is not.
+    // A refusal is still an answer.
     plc.startResult = S7Status::PlcError;
     EXPECT_TRUE(logo.Run());
-    plc.startResult = S7Status::Timeout;
-    EXPECT_FALSE(logo.Run());
     logo.Stop();
     EXPECT_EQ(plc.stops, 1);
+
+    // A dead line is not: the connection ends, and the start goes first on the exchange that
+    // reaches the LOGO again; once, until the next RUN.
+    plc.startResult = S7Status::Timeout;
+    EXPECT_FALSE(logo.Run());
+    EXPECT_EQ(plc.starts, 3);
+    EXPECT_FALSE(logo.IsConnected());
+    plc.startResult = S7Status::Ok;
+    EXPECT_EQ(logo.Exchange(io, 0), PlcAnswer::Lost);
+    logo.AwaitConnect();
+    plc.calls.clear();
+    EXPECT_EQ(logo.Exchange(io, 100), PlcAnswer::Answered);
+    EXPECT_EQ(plc.starts, 4);
+    EXPECT_EQ(plc.calls.front().Kind, 'W');
+    EXPECT_EQ(logo.Exchange(io, 200), PlcAnswer::Answered);
+    EXPECT_EQ(plc.starts, 4);
+
+    // A STOP given meanwhile takes the start back.
+    plc.startResult = S7Status::Closed;
+    EXPECT_FALSE(logo.Run());
+    logo.Stop();
+    EXPECT_EQ(logo.Exchange(io, 300), PlcAnswer::Lost);
+    logo.AwaitConnect();
+    plc.startResult = S7Status::Ok;
+    EXPECT_EQ(logo.Exchange(io, 400), PlcAnswer::Answered);
+    EXPECT_EQ(plc.starts, 5);
 
     IsoTcpLink s71200(S71200Model, Options());
     s71200.Connect({ 1, 2, 3, 4 });
     EXPECT_TRUE(s71200.Run());
-    EXPECT_EQ(plc.starts, 3); // no start for the S7-1200
+    EXPECT_EQ(plc.starts, 5); // no start for the S7-1200
     s71200.Disconnect();
     EXPECT_FALSE(s71200.Run());
 }

@@ -20,6 +20,8 @@ const char* AnswerName(PlcAnswer answer)
         return "invalid";
     case PlcAnswer::Lost:
         return "lost";
+    case PlcAnswer::Pending:
+        return "pending";
     }
     return "?";
 }
@@ -47,15 +49,17 @@ std::string Outputs(const PlantIo& io)
 }
 
 // One script for every model: a connect whose first attempt is refused, and a second; a full
-// exchange; RUN and STOP; an exchange whose every item is refused; a reply that times out, a line that
-// closes, a reconnect refused, a tick that takes its failure, a reconnect after the pause, a first reply
-// that breaks the framing, a RUN on the broken line; a disconnect and an exchange after it. Every call on
-// the session and what the link made of it, in order.
+// exchange; RUN and STOP; an exchange whose every item is refused; a reply that times out, which
+// ends the connection, and the reconnect after it; a line that closes, a reconnect refused, a
+// tick that takes its failure, a reconnect after the pause, a first reply that breaks the
+// framing, a RUN on the broken line; a disconnect and an exchange after it. Every call on the
+// session and what the link made of it, in order.
 std::string Transcript(const IsoTcpModel& model)
 {
     S7Wire wire;
     EthernetLinkOptions options;
     options.MakeSession = [&wire] { return std::make_unique<testing::RecordingS7Session>(wire); };
+    options.WaitUs = 60000000; // every exchange ends within its call, whatever the machine's load
     IsoTcpLink link(model, options);
 
     PlantIo io;
@@ -89,6 +93,7 @@ std::string Transcript(const IsoTcpModel& model)
     wire.answers.assign(40, S7Status::ItemRefused);
     exchange();
     wire.answers = { S7Status::Ok, S7Status::Timeout };
+    exchange();
     exchange();
     wire.answers = { S7Status::Closed };
     exchange();
@@ -148,8 +153,13 @@ read 84 0 1078 2
 -- answered QB EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE AQW
 write 84 0 0: 11
 write 84 0 1: 22
+close
+-- lost QB 00 00 00 EE EE EE EE EE EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
+timeout 5000000
+connect 192.168.0.7:102 rack 1 slot 0
 -- lost QB 00 00 00 EE EE EE EE EE EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
 write 84 0 0: 11
+close
 -- lost QB 00 00 00 EE EE EE EE EE EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
 timeout 5000000
 connect 192.168.0.7:102 rack 1 slot 0
@@ -160,6 +170,7 @@ timeout 5000000
 connect 192.168.0.7:102 rack 1 slot 0
 -- lost QB 00 00 00 EE EE EE EE EE EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
 write 84 0 0: 11
+close
 -- invalid QB EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE AQW
 -- run not confirmed
 close
@@ -237,8 +248,13 @@ read 82 0 86 2
 -- answered QB EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE AQW
 write 81 0 0: 11
 write 81 0 1: 22
+close
+-- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 80=0 82=0 84=0 86=0
+timeout 50000
+connect 192.168.0.7:102 rack 0 slot 1
 -- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 80=0 82=0 84=0 86=0
 write 81 0 0: 11
+close
 -- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 80=0 82=0 84=0 86=0
 timeout 50000
 connect 192.168.0.7:102 rack 0 slot 1
@@ -249,6 +265,7 @@ timeout 50000
 connect 192.168.0.7:102 rack 0 slot 1
 -- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 80=0 82=0 84=0 86=0
 write 81 0 0: 11
+close
 -- invalid QB EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE AQW
 -- run not confirmed
 close
@@ -327,8 +344,13 @@ read 82 0 86 2
 -- answered QB EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE AQW
 write 81 0 0: 11
 write 81 0 1: 22
+close
+-- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
+timeout 50000
+connect 192.168.0.7:102 rack 0 slot 1
 -- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
 write 81 0 0: 11
+close
 -- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
 timeout 50000
 connect 192.168.0.7:102 rack 0 slot 1
@@ -339,6 +361,7 @@ timeout 50000
 connect 192.168.0.7:102 rack 0 slot 1
 -- lost QB 00 00 00 00 00 00 00 00 EE EE EE EE EE EE EE EE AQW 0=0 2=0 4=0 6=0
 write 81 0 0: 11
+close
 -- invalid QB EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE EE AQW
 -- run not confirmed
 close

@@ -107,6 +107,7 @@ protected:
     {
         EthernetLinkOptions options;
         options.MakeSession = [this] { return std::make_unique<RecordingSession>(wire); };
+        options.WaitUs = 60000000; // every exchange ends within its tick, whatever the machine's load
         return options;
     }
 
@@ -174,6 +175,7 @@ struct RecordedPlcLinks {
     {
         EthernetLinkOptions options;
         options.MakeSession = [&wire] { return std::make_unique<testing::RecordingS7Session>(wire); };
+        options.WaitUs = 60000000; // every exchange ends within its tick, whatever the machine's load
         return options;
     }
 
@@ -220,10 +222,10 @@ TEST(PlcLinksAddresses, EachEthernetPlcConnectsToTheAddressTheSettingsKeepForIt)
 
 TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAgain)
 {
-    // Silent or closed, the PLC is reported as the S7-200 link reports it and the outputs it
-    // drives go to 0; a closed connection is made again off the tick, a pause after each
-    // failed try; a reply that breaks the framing changes neither the report nor the outputs;
-    // the first answer brings the established text back.
+    // Silent or closed, the PLC is reported as the S7-200 link reports it, the outputs it
+    // drives go to 0 and its connection ends; it is made again off the tick, at once and then a
+    // pause after each failed try; a reply that breaks the framing changes neither the report
+    // nor the outputs; the first answer brings the established text back.
     using s7link::S7Status;
     enum Outputs { FromPlc, Zero, Kept };
     const std::int64_t pause = IsoTcpLink::RetryPauseMs;
@@ -238,15 +240,15 @@ TEST(PlcLinksLostPlc, AnEthernetPlcThatStopsAnsweringIsReportedUntilItAnswersAga
     } ticks[] = {
         { "answering", 0, {}, {}, PlcLinkUpText, 0, FromPlc, 0 },
         { "silent", 100, {}, { S7Status::Timeout }, PlcLostText, 1, Zero, 0 },
-        { "still silent", 200, {}, { S7Status::Ok, S7Status::Timeout }, PlcLostText, 1, Zero, 0 },
-        { "answering again", 300, {}, {}, PlcLinkUpText, 0, FromPlc, 0 },
-        { "closed", 400, {}, { S7Status::Closed }, PlcLostText, 1, Zero, 0 },
-        { "not listening", 500, { S7Status::ConnectFailed }, {}, PlcLostText, 1, Zero, 1 },
-        { "its try failed", 600, {}, {}, PlcLostText, 1, Zero, 1 },
-        { "in the pause", 600 + pause - 1, {}, {}, PlcLostText, 1, Zero, 1 },
-        { "listening again", 600 + pause, {}, {}, PlcLostText, 1, Zero, 2 },
-        { "connected again", 700 + pause, {}, {}, PlcLinkUpText, 0, FromPlc, 2 },
-        { "a broken reply", 800 + pause, {}, { S7Status::BadReply }, PlcLinkUpText, 0, Kept, 2 },
+        { "connecting again", 200, {}, {}, PlcLostText, 1, Zero, 1 },
+        { "answering again", 300, {}, {}, PlcLinkUpText, 0, FromPlc, 1 },
+        { "closed", 400, {}, { S7Status::Closed }, PlcLostText, 1, Zero, 1 },
+        { "not listening", 500, { S7Status::ConnectFailed }, {}, PlcLostText, 1, Zero, 2 },
+        { "its try failed", 600, {}, {}, PlcLostText, 1, Zero, 2 },
+        { "in the pause", 600 + pause - 1, {}, {}, PlcLostText, 1, Zero, 2 },
+        { "listening again", 600 + pause, {}, {}, PlcLostText, 1, Zero, 3 },
+        { "connected again", 700 + pause, {}, {}, PlcLinkUpText, 0, FromPlc, 3 },
+        { "a broken reply", 800 + pause, {}, { S7Status::BadReply }, PlcLinkUpText, 0, Kept, 3 },
     };
     for (const auto& m : EthernetModels) {
         RecordedPlcLinks r;
@@ -292,17 +294,23 @@ protected:
         }
     }
 
-    // One tick at `ms`: IB0 is the LOGO's first write and the S7-200's first job.
+    // One tick at `ms`: IB0 is the LOGO's first write (none while it is being connected) and the
+    // S7-200's first job.
     void Tick(std::int64_t ms, const char* logoIb0, int ppiIb0, const std::string& when)
     {
         const std::size_t logoFrom = r.wire.lines.size();
         const std::size_t ppiFrom = r.serialWire.jobs.size();
         io.PackInputBytes();
         r.links.ExchangeConnected(logoAndPpi, io, settings, ms);
+        r.links.AwaitConnects();
         const auto logoWrite = std::find_if(r.wire.lines.begin() + static_cast<std::ptrdiff_t>(logoFrom),
             r.wire.lines.end(), [](const std::string& line) { return line.rfind("write ", 0) == 0; });
-        ASSERT_NE(logoWrite, r.wire.lines.end()) << when;
-        EXPECT_EQ(logoWrite->substr(logoWrite->size() - 2), logoIb0) << when;
+        if (!logoIb0) {
+            EXPECT_EQ(logoWrite, r.wire.lines.end()) << when << ": the LOGO is being connected";
+        } else {
+            ASSERT_NE(logoWrite, r.wire.lines.end()) << when;
+            EXPECT_EQ(logoWrite->substr(logoWrite->size() - 2), logoIb0) << when;
+        }
         ASSERT_LT(ppiFrom, r.serialWire.jobs.size()) << when;
         EXPECT_EQ(r.serialWire.jobs[ppiFrom], PpiWriteJob(PpiWriteArea::Inputs0To3, { ppiIb0, 0, 0, 0 }))
             << when;
@@ -328,8 +336,8 @@ TEST_F(PlcLinksHeldPresses, EachPlcIsSentAClickUntilItHasTakenThePressAndTheRele
         int ppiIb0;
     } ticks[] = {
         { "the LOGO times out, the S7-200 is silent", { S7Status::Timeout }, 1, "01", 1 },
-        { "the S7-200 is silent", {}, 1, "01", 1 },
-        { "both answer", {}, 0, "00", 1 },
+        { "the LOGO is connected again, the S7-200 is silent", {}, 1, nullptr, 1 },
+        { "both answer", {}, 0, "01", 1 },
         { "both answer again", {}, 0, "00", 0 },
     };
     for (const auto& t : ticks) {

@@ -84,6 +84,12 @@ TEST(S5Import, OnlyAGoodFileReplacesTheProgramInMemory)
             { s5::S5OpenFailedText } },
         { "no header", "a.s5", true, BytesOf({ 0x70, 0x70, 0x05, 0x70, 0x10 }), s5::S5ImportOutcome::Invalid,
             { s5::S5InvalidFileText } },
+        { "header cut to 9 bytes", "a.s5", true, BytesOf({ 0x70, 0x70, 0x04, 0x01, 0, 0, 0, 0, 0 }),
+            s5::S5ImportOutcome::Invalid, { s5::S5InvalidFileText } },
+        { "header cut to 7 bytes", "a.s5", true, BytesOf({ 0x70, 0x70, 0x04, 0x01, 0, 0, 0 }),
+            s5::S5ImportOutcome::Invalid, { s5::S5InvalidFileText } },
+        { "header and no code", "a.s5", true, BlockFile(0x10, 1, Bytes {}), s5::S5ImportOutcome::Invalid,
+            { s5::S5InvalidFileText } },
     };
     for (const auto& c : cases) {
         ScriptedImportHost host;

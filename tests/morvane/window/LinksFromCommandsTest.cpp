@@ -12,6 +12,7 @@
 #include "s7link/S7Client.h"
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -139,8 +140,33 @@ protected:
         settings.LogoIpAddress = { 127, 0, 0, 1 };
         WriteConfig(settings);
         Start();
-        // The server answers late on a loaded machine; a silent one is still silent.
+        // The server answers late on a loaded machine; a silent one is still silent. Each tick
+        // waits for its exchange to end, so that what it sent and read shows when it returns.
         Plcs().SetEthernetReplyTimeout(2000000);
+        Plcs().SetEthernetWait(10000000);
+    }
+    // Ticks until the pane says `text`, each once the connect and the exchange under way have
+    // ended; false when it does not within the ticks of a retry pause and a few more.
+    bool TickUntilPane(const std::string& text, morvane::scene::EthernetPlc plc)
+    {
+        const auto ticks = morvane::links::IsoTcpLink::RetryPauseMs / CMorvaneView::TimerMilliseconds + 10;
+        for (int tick = 0; tick < ticks && Pane(0) != text; ++tick) {
+            Plcs().AwaitConnects();
+            Plcs().Ethernet(plc).AwaitExchange();
+            Tick();
+        }
+        return Pane(0) == text;
+    }
+    // The PLC starts the server has been asked for, once it has counted `atLeast` (it counts
+    // them as it gets to them).
+    int PeerStarts(int atLeast)
+    {
+        int starts = peer.Starts();
+        for (int i = 0; i < 200 && starts >= 0 && starts < atLeast; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            starts = peer.Starts();
+        }
+        return starts;
     }
     int PeerByte(std::uint8_t area, int start)
     {
@@ -220,15 +246,18 @@ TEST_F(LinksFromCommands, AClickShorterThanATickReachesTheS7200Once)
 
 TEST_F(EthernetFromCommands, ARunGivenWhileThePlcIsBeingConnectedStartsItOnceConnected)
 {
+    // Nothing has failed while it is being connected: no error is shown.
     Command(Id::ConnectS71500);
     EXPECT_EQ(Pane(1), "Conectando S7-1500");
     Command(Id::Run);
-    EXPECT_EQ(Pane(0), "Error comunicación");
+    EXPECT_EQ(Pane(0), "");
+    EXPECT_EQ(Pane(2), "Run");
     Plcs().AwaitConnects();
     Io().InputBitImage.Set(0, 2, 1);
     Tick();
     EXPECT_EQ(Pane(1), "Conexión S7-1500");
     EXPECT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
+    EXPECT_EQ(PeerStarts(1), 1);
     EXPECT_EQ(PeerByte(s7link::AreaInputs, 0), 4);
     Command(Id::Stop);
     Command(Id::ModeEdit);
@@ -293,14 +322,77 @@ TEST_F(EthernetFromCommands, AfterAnS5ImportTheRealPlcIsStillThePlcInConnectionM
     ASSERT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
     Tick();
     EXPECT_EQ(Io().OutputBitImage.Pack(0), 0x42);
-    ClickPushButton();
+    // The PLC stops answering and its connection ends; a click made meanwhile goes to it, the
+    // press and then the release, once it is connected again.
     peer.Pause();
     Tick();
-    peer.Resume();
+    ASSERT_EQ(Pane(0), "Error comunicación. No se establece comunicación con el PLC");
+    ClickPushButton();
     Tick();
+    peer.Resume();
+    ASSERT_TRUE(TickUntilPane("Kommunikáció establecida con el PLC", morvane::scene::EthernetPlc::S71200));
     EXPECT_EQ(PeerByte(s7link::AreaInputs, 0), 1);
     Tick();
     EXPECT_EQ(PeerByte(s7link::AreaInputs, 0), 0);
+    Command(Id::Stop);
+    Command(Id::ModeEdit);
+}
+
+TEST_F(EthernetFromCommands, ASilentLogoInRunNeverHoldsTheWindowAndIsFoundAgain)
+{
+    // The LOGO stops answering while its connection stays open (its cable pulled). Every tick,
+    // STOP, RUN and Szerkesztés answer at once, as the window waits on an exchange only a
+    // moment; once its reply time is over it is reported lost, its outputs go to 0, and it is
+    // connected again beside the window and started, since RUN was given while it was away.
+    using morvane::scene::EthernetPlc;
+    const std::uint8_t q0[] = { 0x05 };
+    ASSERT_EQ(probe.WriteBytes(s7link::AreaOutputs, 0, 0, q0), s7link::S7Status::Ok);
+    Connect(Id::ConnectLogo);
+    Command(Id::Run);
+    ASSERT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
+    Tick();
+    ASSERT_EQ(Io().OutputBitImage.Pack(0), 0x05);
+    const int starts = PeerStarts(1);
+
+    Plcs().SetEthernetWait(morvane::links::EthernetLinkOptions {}.WaitUs);
+    peer.Pause();
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_LT(Held([&] { Tick(); }), Moment) << tick;
+    Plcs().Ethernet(EthernetPlc::Logo).AwaitExchange();
+    EXPECT_LT(Held([&] { Tick(); }), Moment);
+    EXPECT_EQ(Pane(0), "Error comunicación. No se establece comunicación con el PLC");
+    EXPECT_EQ(Io().OutputBitImage.Pack(0), 0);
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_LT(Held([&] { Tick(); }), Moment) << tick;
+    EXPECT_LT(Held([&] { Command(Id::Stop); }), Moment);
+    EXPECT_LT(Held([&] { Command(Id::Run); }), Moment);
+    EXPECT_LT(Held([&] { Tick(); }), Moment);
+
+    peer.Resume();
+    ASSERT_TRUE(TickUntilPane("Kommunikáció establecida con el PLC", EthernetPlc::Logo));
+    Plcs().Ethernet(EthernetPlc::Logo).AwaitExchange();
+    Tick();
+    EXPECT_EQ(Io().OutputBitImage.Pack(0), 0x05);
+    EXPECT_EQ(PeerStarts(starts + 1), starts + 1);
+    EXPECT_LT(Held([&] { Command(Id::ModeEdit); }), Moment);
+}
+
+TEST_F(EthernetFromCommands, ARunGivenWhileThePlcIsAwayStartsItOnceItAnswers)
+{
+    // The S7-1500 stopped, then its connection closes (a relay cut) and Indítás is given: it is
+    // away, and so reported; back, it is started before the panes say it runs.
+    Connect(Id::ConnectS71500);
+    Command(Id::Run);
+    ASSERT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
+    ASSERT_EQ(PeerStarts(1), 1);
+    Command(Id::Stop);
+    ASSERT_TRUE(peer.StopServing());
+    Command(Id::Run);
+    EXPECT_EQ(Pane(0), "Error comunicación");
+    EXPECT_EQ(Pane(2), "Run");
+    ASSERT_TRUE(peer.StartServing());
+    ASSERT_TRUE(TickUntilPane("Kommunikáció establecida con el PLC", morvane::scene::EthernetPlc::S71500));
+    EXPECT_EQ(PeerStarts(2), 2);
     Command(Id::Stop);
     Command(Id::ModeEdit);
 }
@@ -330,11 +422,16 @@ TEST_F(LinksFromCommands, AnEthernetPlcNobodyAnswersForFallsBackToEditMode)
     EXPECT_NE(morvane->Links()->TcpPort(), 102);
     Command(Id::ConnectS71500);
     EXPECT_EQ(Pane(1), "Conectando S7-1500");
+    // A RUN given meanwhile ends with the connect that fails, as Szerkesztés ends it.
+    Command(Id::Run);
+    EXPECT_EQ(Pane(0), "");
     Plcs().AwaitConnects();
     Tick();
     EXPECT_EQ(Pane(1), "Sin conexión S7-1500");
     EXPECT_EQ(Pane(0), "Error comunicación");
+    EXPECT_EQ(Pane(2), "Stop");
     EXPECT_EQ(State().Modes.EditModeFlag, 1);
+    EXPECT_EQ(State().Modes.RunFlag, 0);
     EXPECT_EQ(State().Modes.ConnectionModeFlag, 0);
 }
 

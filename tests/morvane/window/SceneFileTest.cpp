@@ -4,6 +4,7 @@
 #include "morvane/res/PropertyDialogIds.h"
 #include "morvane/scene/CommandIds.h"
 #include "morvane/scene/ElementType.h"
+#include "morvane/scene/SceneEdits.h"
 #include "morvane/window/PropertyDialogRunner.h"
 #include "platform/dialogs/FileDialog.h"
 #include "platform/drawing/Image.h"
@@ -289,6 +290,37 @@ TEST_F(SceneFiles, OnlyAnEditSinceTheLastSaveOrOpenIsAskedAbout)
     EXPECT_EQ(State().Elements.Name.Get(10), "H9");
     Frame().OnClose();
     EXPECT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_FALSE(Frame().IsWindowVisible());
+}
+
+TEST_F(SceneFiles, WhatARunLeavesInTheSceneIsNoEdit)
+{
+    // A three-way selector turned in RUN stays turned after Szerkesztés, and Save would write
+    // it so: still no edit, so Open asks nothing. Exit right after New asks nothing either.
+    morvane::scene::ElementTable& t = State().Elements;
+    const int slot = t.ElementCount;
+    t.Id.Set(slot, slot);
+    t.Type.Set(slot, ElementType::SelectorSwitch);
+    t.Option.Set(slot, 3);
+    t.X1.Set(slot, 40);
+    t.Y1.Set(slot, 40);
+    t.X2.Set(slot, 80);
+    t.Y2.Set(slot, 80);
+    t.AdvanceCount();
+    files.PushFile(Path("selector.sim"));
+    ASSERT_TRUE(Frame().SendCommand(Id::FileSaveAs));
+    ASSERT_TRUE(Frame().SendCommand(Id::ModeSimulation));
+    ASSERT_TRUE(Frame().SendCommand(Id::Run));
+    View().OnRButtonDown(0, { 60, 60 });
+    Tick();
+    ASSERT_TRUE(Frame().SendCommand(Id::ModeEdit));
+    ASSERT_NE(t.Counter.Get(slot), 0);
+    ASSERT_NE(morvane::scene::SceneFileText(State()), ReadFile(Path("selector.sim")));
+
+    Open(ExampleScene());
+    ASSERT_TRUE(Frame().SendCommand(Id::FileNew));
+    Frame().OnClose();
+    EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_FALSE(Frame().IsWindowVisible());
 }
 
