@@ -213,6 +213,21 @@ public:
         return false;
     }
 
+    // A contact reads open between its plates: a line drawn there, along its lead or across it,
+    // shorts it where the eye sees a contact.
+    bool ALineCrossesAContact() const
+    {
+        for (const Segment& gap : gaps_)
+            for (const Segment& s : Segments) {
+                if (s.Element == gap.Element)
+                    continue;
+                if (s.Vertical ? s.At > gap.From && s.At < gap.To && s.From <= gap.At && s.To >= gap.At
+                               : s.At == gap.At && s.From < gap.To && s.To > gap.From)
+                    return true;
+            }
+        return false;
+    }
+
 private:
     static bool Crosses(const Segment& s, const Body& box)
     {
@@ -229,10 +244,13 @@ private:
     void Plates(int left, int right, int lead)
     {
         Bodies.push_back({ left, lead - 7, right + 1, lead + 8, element_ });
+        gaps_.push_back({ false, lead, left, right, element_ });
     }
 
     // Each coil's lead row from its input to its cell's right side.
     std::vector<Segment> coils_;
+    // The lead between each contact's plates, NOT's and the edges' too.
+    std::vector<Segment> gaps_;
     // The frames of every box, and of timers and counters alone.
     std::vector<Body> frames_;
     std::vector<Body> closed_;
@@ -376,7 +394,8 @@ LadderDrawnCircuit::LadderDrawnCircuit(
     // A drawing whose elements cover each other, in which a coil, timer or counter seems to
     // conduct, or with a line through a box, reads as no circuit.
     if (bdd.Overflowed() || canvas.PinsCovered || Covered(std::move(canvas.Bodies))
-        || canvas.ACoilSeemsToConduct() || canvas.ABoxSeemsToConduct() || canvas.ALineCrossesABox()) {
+        || canvas.ACoilSeemsToConduct() || canvas.ABoxSeemsToConduct() || canvas.ALineCrossesABox()
+        || canvas.ALineCrossesAContact()) {
         settled_ = false;
         return;
     }

@@ -7,7 +7,8 @@
 // from its enable to its right edge, where the next box hangs. NOT, EU, ED and the bistables
 // hand on a variable of their own, and the power that reaches them is one of the inputs read.
 // A drawing in which one element's frame, arcs or plates lie over another's is no circuit: the
-// element below is hidden. Nor is one in which a coil, timer or counter seems to conduct: a line
+// element below is hidden, nor one with a line between a contact's plates, which shorts a contact
+// the eye reads open. Nor is one in which a coil, timer or counter seems to conduct: a line
 // through a coil, or one that leaves a coil's right side, would read as power passing through it
 // or taken from it, and so would a line through a timer's or counter's box or out of its right
 // side. No line runs through any box, across the names of its pins.

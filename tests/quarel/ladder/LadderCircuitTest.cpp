@@ -364,6 +364,28 @@ public:
         return {};
     }
 
+    // Empty when no line runs between a contact's plates, where the eye reads the contact open
+    // and the wire shorts it; otherwise the contact's line. A NOT, edge or compare is a contact
+    // too.
+    std::string LineThroughAContact() const
+    {
+        for (int i = 0; i < LadderGrid::Size; ++i)
+            for (int j = 0; j < LadderGrid::Size; ++j) {
+                const LadderCell cell = drawing_.Rung.Grid.Get(i, j);
+                const bool wide = InAny(cell.Code,
+                    { codes::LdCompares, codes::ACompares, codes::OCompares, { codes::Not, codes::Not } });
+                if (!wide
+                    && !InAny(
+                        cell.Code, { codes::LdContacts, codes::AContacts, codes::OContacts, codes::Edges }))
+                    continue;
+                const int x = 50 * i + 10;
+                for (int px = x + (wide ? 13 : 19); px <= x + (wide ? 37 : 31); ++px)
+                    if (At(px, 50 * j + 25) == 1)
+                        return "a line runs through the contact of line " + std::to_string(cell.Line);
+            }
+        return {};
+    }
+
     // Reads the drawing as a ladder is read, from the top down: each output in turn, a row's from
     // left to right, with the contacts behind it read as it runs unless an output above it read
     // them already, each reading what the outputs before it wrote. `written` carries the bits
@@ -871,6 +893,8 @@ public:
                 return inside;
             if (const std::string through = pictures.back().LineThroughACoil(); !through.empty())
                 return through;
+            if (const std::string shorted = pictures.back().LineThroughAContact(); !shorted.empty())
+                return shorted;
             if (const std::string out = pictures.back().LineOutOfABox(); !out.empty())
                 return out;
         }
@@ -1802,6 +1826,27 @@ TEST(LadderCircuit, BlockFormsAndRungsApartReadAsThePlcRunsThemWithProgramStatus
             EXPECT_EQ(harness.Painted().Drawings.at(0).Drawn, shape.Drawn) << shape.Name;
             EXPECT_EQ(harness.Fault(), "")
                 << (headed ? "under a heading: " : "without headings: ") << Listing(shape.Lines);
+        }
+}
+
+// A rung that opens with a contact, writes an output partway and then ORs that contact again: the
+// PLC computes the contact alone, (I0.1 and I0.3) or I0.1. With the second I0.1 hung from the
+// rail beside the first and a wire run through I0.3's plates, the check read the short and the eye
+// read I0.1 and I0.3, a lit coil behind an open contact.
+TEST(LadderCircuit, AnOrOfTheRungsFirstContactAfterAnOutputReadsAsThePlcRunsItWithProgramStatus)
+{
+    const std::vector<std::vector<std::string>> family {
+        { "LD I0.1", "= Q1.1", "A I0.3", "O I0.1", "= Q0.2" },
+        { "LD I0.1", "S Q1.1, 1", "A I0.3", "O I0.1", "= Q0.2" },
+        { "LD I0.1", "= Q1.1", "A I0.3", "O I0.1", "MOVW +4, VW54" },
+        { "LDN I0.1", "= Q1.1", "A I0.3", "ON I0.1", "= Q0.2" },
+        { "LD I0.1", "= Q1.1", "A I0.3", "O I0.1", "A I0.4", "= Q0.2" },
+    };
+    for (const auto& network : family)
+        for (const bool headed : { true, false }) {
+            Harness harness(network, headed, true, LadderRung::Layout::Straight, {}, true);
+            EXPECT_EQ(harness.Fault(), "")
+                << (headed ? "under a heading\n" : "without headings\n") << Listing(network);
         }
 }
 
