@@ -146,13 +146,14 @@ TEST_F(S7PeerTest, AnEthernetPlcThatStopsAnsweringIsReportedLostUntilItAnswersAg
 {
     // Each PLC answers, then falls silent with its connection open, answers again, then closes
     // its connections and listens no more, and takes connections again. Silent, the tick
-    // reports it as the S7-200 link does and the outputs it drives go to 0; the link keeps
-    // trying, a pause after each try that failed, and the first answer brings the established
-    // text back.
+    // reports it as the S7-200 link does, the outputs it drives go to 0 and its connection
+    // ends; the link connects again, a pause after each try that failed, and the first answer
+    // brings the established text back.
     using namespace morvane::links;
     EthernetLinkOptions options;
     options.Port = peer.Port();
-    options.TimeoutUs = 1000000; // what a silent tick waits
+    options.TimeoutUs = 1000000; // what a silent tick's exchange waits
+    options.WaitUs = 10000000; // each tick waits for its exchange to end
     Write(AreaOutputs, 0, 0, { 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28 });
     Write(AreaOutputs, 0, 80, { 0x01, 0x02 });
     Write(AreaDataBlocks, 0, 1072, { 0x01, 0xF4 });
@@ -197,8 +198,8 @@ TEST_F(S7PeerTest, AnEthernetPlcThatStopsAnsweringIsReportedLostUntilItAnswersAg
 
         peer.Pause();
         tick(PlcLostText, false, "silent");
-        tick(PlcLostText, false, "still silent");
         peer.Resume();
+        tick(PlcLostText, false, "connected again");
         tick(PlcLinkUpText, true, "answering again");
 
         ASSERT_TRUE(peer.StopServing()) << c.name;
