@@ -342,9 +342,14 @@ void ModeCommands::OnRun()
                 state_.Links.PpiStep = 1;
                 state_.Links.PpiRunRequest = 1;
                 state_.Links.PpiStopRequest = 0;
-                // Only a PLC that confirmed the start is said to be in contact.
-                host_.SetPaneText(
-                    MessagePane, links_.Run(state_) ? ModeTexts::LinkEstablished : ModeTexts::LinkError);
+                // Only a PLC that confirmed the start is said to be in contact; while the start is
+                // on its way nothing is said, and the links say it once it has arrived.
+                const bool confirmed = links_.Run(state_);
+                if (links_.RunOutcomePending(state_))
+                    host_.SetPaneText(MessagePane, "");
+                else
+                    host_.SetPaneText(
+                        MessagePane, confirmed ? ModeTexts::LinkEstablished : ModeTexts::LinkError);
             }
         }
     }

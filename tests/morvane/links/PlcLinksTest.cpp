@@ -125,6 +125,7 @@ TEST_F(PlcLinksTest, TheTickExchangesInItsFixedOrder)
     links.Ppi().OpenSerialPort("/dev/pts/x", 0); // as if both were chosen
     wire.events.clear();
     links.ExchangeConnected({ 1, 1, 0, 0 }, io, settings, 0);
+    links.Ppi().Await();
     ASSERT_GE(wire.events.size(), 3u);
     EXPECT_EQ(wire.events[0], "logo write");
     EXPECT_EQ(wire.events[1], "logo read");
@@ -160,11 +161,13 @@ TEST_F(PlcLinksTest, TheClosingSequenceGoesOnlyToAnOpenSerialPort)
     wire.events.clear();
     links.PpiEndSession();
     links.CloseSerialPort();
+    links.Ppi().Await();
     ASSERT_EQ(wire.events.size(), 9u); // eight telegrams, then the port closes
     EXPECT_EQ(wire.events.back(), "serial closed");
 
     wire.events.clear();
     links.PpiEndSession();
+    links.Ppi().Await();
     EXPECT_TRUE(wire.events.empty());
 }
 
@@ -292,13 +295,15 @@ protected:
         }
     }
 
-    // One tick at `ms`: IB0 is the LOGO's first write and the S7-200's first job.
+    // One tick at `ms`: IB0 is the LOGO's first write and the S7-200's first job. The S7-200's
+    // answer is taken at the next tick, before its next exchange.
     void Tick(std::int64_t ms, const char* logoIb0, int ppiIb0, const std::string& when)
     {
         const std::size_t logoFrom = r.wire.lines.size();
         const std::size_t ppiFrom = r.serialWire.jobs.size();
         io.PackInputBytes();
         r.links.ExchangeConnected(logoAndPpi, io, settings, ms);
+        r.links.Ppi().Await();
         const auto logoWrite = std::find_if(r.wire.lines.begin() + static_cast<std::ptrdiff_t>(logoFrom),
             r.wire.lines.end(), [](const std::string& line) { return line.rfind("write ", 0) == 0; });
         ASSERT_NE(logoWrite, r.wire.lines.end()) << when;
@@ -331,6 +336,7 @@ TEST_F(PlcLinksHeldPresses, EachPlcIsSentAClickUntilItHasTakenThePressAndTheRele
         { "the S7-200 is silent", {}, 1, "01", 1 },
         { "both answer", {}, 0, "00", 1 },
         { "both answer again", {}, 0, "00", 0 },
+        { "the S7-200's answer to the release taken", {}, 0, "00", 0 },
     };
     for (const auto& t : ticks) {
         r.wire.answers = t.logoAnswers;
