@@ -107,6 +107,7 @@ void PpiBeside::BeginExchange(const PlantIo& io, const scene::SettingsGlobals& s
 {
     Job job;
     job.Kind = JobKind::Exchange;
+    job.Run = startPending_;
     job.Io = io;
     job.Settings = settings;
     Hand(std::move(job));
@@ -177,6 +178,13 @@ PpiBeside::Outcome PpiBeside::Perform(Job& job)
         break;
     }
     case JobKind::Exchange:
+        // The PLC's start first: exchanging with a PLC that has not taken it starts nothing.
+        if (job.Run) {
+            outcome.Started = link_.StartRunStop(true);
+            if (!*outcome.Started) {
+                break;
+            }
+        }
         outcome.InputsTaken = link_.ExchangePpi(job.Io, job.Settings);
         outcome.Io = std::move(job.Io);
         break;
@@ -207,8 +215,9 @@ std::optional<bool> PpiBeside::TakeExchangeEnd(PlantIo& io)
         state_.PpiRunRequest = outcome.State.PpiRunRequest;
         state_.PpiStopRequest = outcome.State.PpiStopRequest;
         if (outcome.Started) {
-            startPending_ = false;
+            startPending_ = !*outcome.Started;
             host_.SetPaneText(MessagePane, *outcome.Started ? PlcLinkUpText : CommErrorText);
+            taken = false;
         }
         if (outcome.Io) {
             for (int k = 0; k < PlantIo::PackedByteCount; ++k) {

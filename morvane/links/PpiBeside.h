@@ -3,7 +3,8 @@
 // a thread of its own, one job after another in the order they were handed over, so that the
 // window never waits on the serial line. The tick takes the last exchange's outcome and hands
 // over the next; what the link would show meanwhile (pane texts, the beep, a line error's box,
-// the fall back to edit mode) is shown when the tick takes it. A RUN is sent at once.
+// the fall back to edit mode) is shown when the tick takes it. A RUN is sent at once; one the
+// PLC does not answer is sent again before each exchange until it does.
 
 #include <condition_variable>
 #include <deque>
@@ -36,16 +37,16 @@ public:
     // RUN (true) or STOP: the sequence goes out beside the caller; the outcome of a RUN comes
     // with TakeExchangeEnd. Either drops the outcomes not yet taken.
     void BeginRunStop(bool run);
-    // Whether a RUN's outcome is still to be taken.
+    // Whether a RUN's outcome is still to be taken or its PLC has yet to answer it.
     bool RunPending() const { return startPending_; }
 
     // The tick's part. The outcome of the jobs ended since the last call, shown and brought
-    // into `io`'s outputs: whether the PLC took the inputs of the exchange among them; nothing
-    // when no exchange or RUN ended.
+    // into `io`'s outputs: whether the PLC took the inputs of the exchange among them (false
+    // when a RUN it has yet to answer stood before it); nothing when no exchange or RUN ended.
     std::optional<bool> TakeExchangeEnd(PlantIo& io);
     // Whether a job is still under way or waiting: the next exchange waits for it.
     bool Busy() const;
-    // An exchange of `io`'s inputs.
+    // An exchange of `io`'s inputs, preceded by the RUN still pending.
     void BeginExchange(const PlantIo& io, const scene::SettingsGlobals& settings);
     // Waits until every job handed over has ended (a tool's or test's wait).
     void Await() const;
@@ -65,7 +66,7 @@ private:
     struct Job {
         JobKind Kind = JobKind::Exchange;
         unsigned Epoch = 0;
-        bool Run = false; // RunStop's command
+        bool Run = false; // RunStop's command; Exchange: a pending RUN goes first
         scene::LinkState State;
         PlantIo Io;
         scene::SettingsGlobals Settings;

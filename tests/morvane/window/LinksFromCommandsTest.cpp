@@ -190,6 +190,43 @@ TEST_F(S7200FromCommands, AnS7200AnsweringLateNeverHoldsTheWindow)
     EXPECT_EQ(Pane(1), "Szerkesztés");
 }
 
+TEST_F(S7200FromCommands, ARunTheS7200DidNotAnswerStartsItOnceItAnswers)
+{
+    // Indítás while the S7-200 is away: "Error comunicación", and once it answers it is started
+    // before its first exchange, and only then said to be in contact.
+    Command(Id::ConnectPpi);
+    plc->SetMode(FakeS7200::Mode::Silent);
+    Command(Id::Run);
+    EXPECT_NE(Pane(0), "Kommunikáció establecida con el PLC");
+    PpiTick();
+    EXPECT_EQ(Pane(0), "Error comunicación");
+    EXPECT_EQ(Pane(2), "Run");
+
+    Plcs().Ppi().Await();
+    plc->ClearTelegrams();
+    plc->SetMode(FakeS7200::Mode::Answering);
+    plc->SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
+    PpiTick();
+    Plcs().Ppi().Await();
+    const std::vector<Telegram> sent = plc->Telegrams();
+    ASSERT_GE(sent.size(), runSequence.size());
+    EXPECT_EQ(std::vector<Telegram>(sent.begin(), sent.begin() + 4), runSequence);
+    EXPECT_EQ(sent.size(), 8u) << "the exchange after the start";
+    Tick();
+    EXPECT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
+    EXPECT_EQ(Io().OutputBitImage.Pack(0), 5);
+
+    // Started once: the ticks after exchange only.
+    Plcs().Ppi().Await();
+    plc->ClearTelegrams();
+    PpiTick();
+    Plcs().Ppi().Await();
+    EXPECT_EQ(plc->Telegrams().size(), 4u);
+    EXPECT_EQ(plc->Telegrams()[0][8], 0x07);
+    Command(Id::Stop);
+    Command(Id::ModeEdit);
+}
+
 class EthernetFromCommands : public LinksFromCommands {
 protected:
     void SetUp() override
