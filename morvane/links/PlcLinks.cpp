@@ -147,8 +147,28 @@ void PlcLinks::ExchangeConnected(
         }
         // The S7-200 has its turn right after the LOGO.
         if (row.Plc == EthernetPlc::Logo && kind.LinkPpi == 1) {
-            exchange(scene::PlcSide::Ppi, [&] { return ppi_.ExchangePpi(io, settings); });
+            ExchangePpi(kind, io, packed, settings, nowMs);
         }
+    }
+}
+
+void PlcLinks::ExchangePpi(const scene::LinkKind& kind, PlantIo& io, const PlantIo::ByteImage& packed,
+    const scene::SettingsGlobals& settings, std::int64_t nowMs)
+{
+    // The serial line answers in its own time: a tick that finds the exchange still under way
+    // leaves it be.
+    if (const std::optional<bool> taken = ppi_.TakeExchangeEnd(io)) {
+        if (*taken) {
+            io.Holds.Acknowledged(scene::PlcSide::Ppi, nowMs);
+        } else {
+            io.Holds.Unanswered(scene::PlcSide::Ppi, nowMs);
+        }
+    }
+    // An answer that ended the connection (a port gone for good) ends the exchanges too.
+    if (kind.LinkPpi == 1 && !ppi_.Busy()) {
+        io.InputByteImage = packed;
+        io.HoldInputBytes(scene::PlcSide::Ppi, nowMs);
+        ppi_.BeginExchange(io, settings);
     }
 }
 
@@ -168,7 +188,8 @@ bool PlcLinks::Run(const scene::LinkKind& kind)
 {
     bool confirmed = true;
     if (kind.LinkPpi == 1) {
-        confirmed = ppi_.StartRunStop(true);
+        ppi_.BeginRunStop(true);
+        confirmed = false;
     }
     for (const EthernetPlcRow& row : EthernetPlcs) {
         if (Chosen(kind, row) && !Ethernet(row.Plc).Run()) {
@@ -185,7 +206,7 @@ bool PlcLinks::Run(const scene::LinkKind& kind)
 void PlcLinks::Stop(const scene::LinkKind& kind)
 {
     if (kind.LinkPpi == 1) {
-        ppi_.StartRunStop(false);
+        ppi_.BeginRunStop(false);
     }
     for (const EthernetPlcRow& row : EthernetPlcs) {
         if (Chosen(kind, row)) {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "morvane/links/EthernetPlcs.h"
-#include "morvane/links/PpiLink.h"
+#include "morvane/links/PpiBeside.h"
 #include "morvane/scene/LinkState.h"
 
 namespace morvane::links {
@@ -48,8 +48,14 @@ public:
         const scene::LinkKind& kind, PlantIo& io, const scene::SettingsGlobals& settings, std::int64_t nowMs);
 
     // RUN and STOP in connection mode, for each chosen link. RUN is true when every chosen PLC
-    // confirmed it; an Ethernet PLC that has not is started once it answers.
+    // confirmed it; an Ethernet PLC that has not is started once it answers, and the S7-200's goes
+    // out beside the caller, a later tick showing its outcome.
     bool Run(const scene::LinkKind& kind);
+    // Whether the S7-200's RUN has yet to be confirmed by a tick.
+    bool RunOutcomePending(const scene::LinkKind& kind) const
+    {
+        return kind.LinkPpi == 1 && ppi_.RunPending();
+    }
     void Stop(const scene::LinkKind& kind);
 
     // Leaving connection mode: the S7-200's closing sequence (when its port is open), then
@@ -65,17 +71,21 @@ public:
     // the window (a test that wants each tick's exchange done within it).
     void SetEthernetWait(int microseconds);
 
-    PpiLink& Ppi() { return ppi_; }
+    PpiBeside& Ppi() { return ppi_; }
     IsoTcpLink& Ethernet(EthernetPlc plc) { return ethernet_[static_cast<std::size_t>(plc)]; }
 
 private:
     void ReleaseAll();
     void Report(PlcAnswer answer);
+    // The S7-200's turn: the answer of its last exchange, then the next exchange beside the
+    // caller. `kind` is the scene's, which a lost port's fall back to edit mode clears.
+    void ExchangePpi(const scene::LinkKind& kind, PlantIo& io, const PlantIo::ByteImage& packed,
+        const scene::SettingsGlobals& settings, std::int64_t nowMs);
 
     LinkHost& host_;
     scene::LinkState& state_;
 
-    PpiLink ppi_;
+    PpiBeside ppi_;
     // By EthernetPlc, each of its row's model.
     std::array<IsoTcpLink, scene::EthernetPlcCount> ethernet_;
 };

@@ -7,6 +7,7 @@ namespace {
 constexpr std::uint8_t StartVariable = 0x68;
 constexpr std::uint8_t StartShort = 0x10;
 constexpr std::uint8_t EndDelimiter = 0x16;
+constexpr std::uint8_t Acknowledgement = 0xE5;
 constexpr std::uint8_t FcRequest = 0x6C;
 constexpr std::uint8_t FcRequestToggled = 0x7C;
 
@@ -137,6 +138,55 @@ bool IsValidPpiFrame(std::span<const std::uint8_t> frame)
         return false;
     }
     return frame[le + 5] == EndDelimiter && frame[le + 4] == Sum(frame.subspan(4, le));
+}
+
+namespace {
+
+// The size of the whole answer `bytes` begin with, once they hold it.
+std::optional<std::size_t> WholeAnswerSize(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.empty()) {
+        return std::nullopt;
+    }
+    std::size_t size = 0;
+    if (bytes[0] == Acknowledgement) {
+        size = 1;
+    } else if (bytes[0] == StartShort) {
+        size = 6;
+    } else if (bytes[0] == StartVariable && bytes.size() >= 2) {
+        size = static_cast<std::size_t>(bytes[1]) + 6;
+    } else {
+        return std::nullopt;
+    }
+    return bytes.size() >= size ? std::optional(size) : std::nullopt;
+}
+
+} // namespace
+
+bool IsWholePpiAnswer(std::span<const std::uint8_t> bytes)
+{
+    return WholeAnswerSize(bytes).has_value();
+}
+
+bool IsPpiAnswerTo(std::span<const std::uint8_t> telegram, std::span<const std::uint8_t> reply)
+{
+    const std::optional<std::size_t> size = WholeAnswerSize(reply);
+    if (!size || telegram.empty()) {
+        return false;
+    }
+    const auto answer = reply.first(*size);
+    if (answer[0] == Acknowledgement) {
+        return true;
+    }
+    // Only a poll collects a frame, and only one sent to the station that polled.
+    if (telegram[0] != StartShort || telegram.size() != 6 || !IsValidPpiFrame(answer)) {
+        return false;
+    }
+    const std::uint8_t master = telegram[2];
+    if (answer[0] == StartShort) {
+        return answer[1] == master && answer[2] == PpiPlcStation;
+    }
+    return answer[4] == master && answer[5] == PpiPlcStation;
 }
 
 std::optional<PpiReadReply> ParsePpiReadReply(std::span<const std::uint8_t> reply)

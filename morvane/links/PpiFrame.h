@@ -30,6 +30,14 @@ PpiBytes PpiEndJob();
 // True when the bytes are one whole frame of either form with matching LE and FCS.
 bool IsValidPpiFrame(std::span<const std::uint8_t> frame);
 
+// Whether `bytes` begin with one whole answer: the acknowledgement E5, or a frame of either
+// form as long as its start says.
+bool IsWholePpiAnswer(std::span<const std::uint8_t> bytes);
+
+// Whether `reply` begins with an answer to `telegram`: a request frame is answered by the
+// acknowledgement E5, a poll by E5 or by a valid frame from the PLC to the poll's source.
+bool IsPpiAnswerTo(std::span<const std::uint8_t> telegram, std::span<const std::uint8_t> reply);
+
 // What the answer to the poll after PpiReadJob carries; an item that the PLC refused or
 // that does not have its expected size is absent.
 struct PpiReadReply {

@@ -59,11 +59,35 @@ int PpiLink::ReadSerial(std::span<std::uint8_t> buffer)
     return static_cast<int>(transfer.Count);
 }
 
+PpiLink::Reply PpiLink::Transact(const PpiBytes& telegram, std::span<std::uint8_t> reply, int& replyCount)
+{
+    line_.DiscardInput(unsettled_);
+    unsettled_ = false;
+    replyCount = 0;
+    if (!WriteSerial(telegram) && !line_.IsOpen()) {
+        return Reply::None;
+    }
+    if (line_.IsOpen()) {
+        const auto transfer = line_.ReadAnswer(reply, IsWholePpiAnswer);
+        if (!transfer.Ok) {
+            ReportLineErrors();
+        }
+        replyCount = static_cast<int>(transfer.Count);
+    }
+    const auto got = reply.first(static_cast<std::size_t>(replyCount));
+    if (IsPpiAnswerTo(telegram, got)) {
+        return Reply::Answered;
+    }
+    unsettled_ = true;
+    return got.empty() ? Reply::None : Reply::Invalid;
+}
+
 bool PpiLink::ExchangePpi(PlantIo& io, const scene::SettingsGlobals& settings)
 {
     ReplyBuffer reply {};
     int replyCount = 0;
     bool lost = false;
+    bool invalid = false;
     bool readSent = false;
     int s = 1;
     while (s <= 8) {
@@ -103,9 +127,16 @@ bool PpiLink::ExchangePpi(PlantIo& io, const scene::SettingsGlobals& settings)
             telegram = PpiPoll(PpiExchangeStation, PollFc);
             break;
         }
-        WriteSerial(telegram);
-        replyCount = ReadSerial(reply);
-        if (reply[0] == 0 && reply[1] == 0) {
+        const Reply answer = Transact(telegram, reply, replyCount);
+        if (answer == Reply::Invalid && invalidExchanges_ + 1 < InvalidExchangesForLost) {
+            ++invalidExchanges_;
+            invalid = true;
+            break;
+        }
+        if (answer != Reply::Answered) {
+            if (answer == Reply::Invalid) {
+                ++invalidExchanges_;
+            }
             host_.SetPaneText(MessagePane, PlcLostText);
             state_.LinkReopenFlag = 1;
             state_.LinkErrorFlag = 1;
@@ -124,9 +155,12 @@ bool PpiLink::ExchangePpi(PlantIo& io, const scene::SettingsGlobals& settings)
         ++s;
     }
 
+    if (!lost && !invalid) {
+        invalidExchanges_ = 0;
+    }
     // The outputs come from the answer to the last telegram, the poll after the read job.
     std::optional<PpiReadReply> parsed;
-    if (!lost && readSent && s > 8) {
+    if (!lost && !invalid && readSent && s > 8) {
         parsed = ParsePpiReadReply(std::span(reply).first(static_cast<std::size_t>(replyCount)));
     }
     // A chosen area takes the answer's value, keeps its value when the answer was not a valid
@@ -146,7 +180,7 @@ bool PpiLink::ExchangePpi(PlantIo& io, const scene::SettingsGlobals& settings)
         io.SetAnalogOutput(0, *parsed->AnalogOutput0);
     }
     // Jobs 1 to 4 write the input bytes and collect their answers.
-    return !lost || s > 4;
+    return s > 4;
 }
 
 bool PpiLink::StartRunStop(bool run)
@@ -154,9 +188,9 @@ bool PpiLink::StartRunStop(bool run)
     state_.PpiStep = 1;
     state_.PpiRunRequest = run ? 1 : 0;
     state_.PpiStopRequest = run ? 0 : 1;
-    WriteSerial(PpiSetupJob());
     ReplyBuffer reply {};
-    if (ReadSerial(reply) >= 1) {
+    int replyCount = 0;
+    if (Transact(PpiSetupJob(), reply, replyCount) == Reply::Answered) {
         PpiRunStopStep();
     }
     // Only a sequence that ran to its end has really reached the PLC.
@@ -168,16 +202,17 @@ void PpiLink::PpiRunStopStep()
     // Each answered telegram leads to the next; the chain ends at step 5 or at the first
     // telegram that gets no answer.
     for (;;) {
+        PpiBytes telegram;
         switch (state_.PpiStep) {
         case 1:
         case 3:
-            WriteSerial(PpiPoll(PpiCommandStation, PollFc));
+            telegram = PpiPoll(PpiCommandStation, PollFc);
             break;
         case 2:
             if (state_.PpiStopRequest == 1) {
-                WriteSerial(PpiProgramJob(false));
+                telegram = PpiProgramJob(false);
             } else if (state_.PpiRunRequest == 1) {
-                WriteSerial(PpiProgramJob(true));
+                telegram = PpiProgramJob(true);
             }
             break;
         default:
@@ -186,7 +221,8 @@ void PpiLink::PpiRunStopStep()
         ++state_.PpiStep;
         if (state_.PpiStep <= 4) {
             ReplyBuffer reply {};
-            if (ReadSerial(reply) >= 1) {
+            int replyCount = 0;
+            if (!telegram.empty() && Transact(telegram, reply, replyCount) == Reply::Answered) {
                 continue;
             }
             return;
@@ -216,9 +252,10 @@ void PpiLink::PpiEndSession()
         PpiPoll(PpiCommandStation, PollFc),
     };
     for (const auto& telegram : telegrams) {
+        line_.DiscardInput(false);
         WriteSerial(telegram);
         ReplyBuffer reply {};
-        ReadSerial(reply);
+        line_.ReadAnswer(reply, IsWholePpiAnswer);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "morvane/links/LinkHost.h"
 #include "morvane/links/PlantIo.h"
+#include "morvane/links/PpiFrame.h"
 #include "morvane/links/SerialLine.h"
 #include "morvane/scene/LinkState.h"
 #include "morvane/scene/SettingsGlobals.h"
@@ -40,10 +41,13 @@ public:
     int ReadSerial(std::span<std::uint8_t> buffer);
 
     // One exchange of the areas the settings choose (ExchangeId0 ... ExchangeAq0): writes the
-    // input areas, reads the output areas back into QB0-QB7 and AQW0. A lost answer reports
-    // the loss, reopens the port (back to edit mode when it cannot) and zeroes the chosen
-    // outputs; an answer that is not a valid reply keeps them. True when the PLC answered the
-    // input writes (or none was chosen): it has taken the inputs.
+    // input areas, reads the output areas back into QB0-QB7 and AQW0. Only an acknowledgement
+    // or a valid frame for the telegram just sent is its answer. A lost answer reports the
+    // loss, reopens the port (back to edit mode when it cannot) and zeroes the chosen outputs;
+    // bytes that answer nothing end the exchange with the outputs kept, and are a lost answer
+    // when the exchange before had them too. A read job answered by no valid reply keeps the
+    // outputs. True when the PLC answered the input writes (or none was chosen): it has taken
+    // the inputs.
     bool ExchangePpi(PlantIo& io, const scene::SettingsGlobals& settings);
 
     // The RUN or STOP command on this link: the setup job, then the step machine. True when
@@ -54,7 +58,15 @@ public:
     // The closing sequence, eight telegrams whose answers are not looked at.
     void PpiEndSession();
 
+    // Exchanges in a row that bytes answering nothing ended, after which they are a lost PLC.
+    static constexpr int InvalidExchangesForLost = 2;
+
 private:
+    enum class Reply { Answered, Invalid, None };
+    // One telegram out and its answer in. What came before it is dropped first, and after a
+    // telegram that got no answer, also what comes until the line is quiet: a late answer is
+    // never taken for this telegram's.
+    Reply Transact(const PpiBytes& telegram, std::span<std::uint8_t> reply, int& replyCount);
     void ReportLineErrors();
 
     LinkHost& host_;
@@ -62,6 +74,8 @@ private:
     scene::LinkState& state_;
     std::string portPath_;
     int baudFlag_ = 0;
+    bool unsettled_ = false; // a telegram went unanswered: its answer may still come
+    int invalidExchanges_ = 0;
 };
 
 } // namespace morvane::links

@@ -1,5 +1,6 @@
 #include "morvane/links/SerialPort.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -136,6 +137,11 @@ SerialPort::Transfer SerialPort::Write(std::span<const std::uint8_t> bytes)
 
 SerialPort::Transfer SerialPort::Read(std::span<std::uint8_t> buffer)
 {
+    return ReadAnswer(buffer, {});
+}
+
+SerialPort::Transfer SerialPort::ReadAnswer(std::span<std::uint8_t> buffer, const AnswerComplete& complete)
+{
     Transfer result;
     if (fd_ < 0) {
         return result;
@@ -164,6 +170,9 @@ SerialPort::Transfer SerialPort::Read(std::span<std::uint8_t> buffer)
         const ssize_t n = ::read(fd_, buffer.data() + result.Count, buffer.size() - result.Count);
         if (n > 0) {
             result.Count += static_cast<std::size_t>(n);
+            if (complete && complete(buffer.first(result.Count))) {
+                break;
+            }
             byteDeadline = Clock::now() + std::chrono::milliseconds(timeouts_.InterByteMs);
         } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
             // Hang-up or a line error: the transfer ends with what came so far.
@@ -172,6 +181,37 @@ SerialPort::Transfer SerialPort::Read(std::span<std::uint8_t> buffer)
         }
     }
     return result;
+}
+
+void SerialPort::DiscardInput(bool untilQuiet)
+{
+    if (fd_ < 0) {
+        return;
+    }
+    ::tcflush(fd_, TCIFLUSH);
+    if (!untilQuiet) {
+        return;
+    }
+    // Quiet for two replies' time: an answer that late is no longer waited for. A line that
+    // never falls quiet is given up on after a few more.
+    const int quietMs = 2 * timeouts_.ReadTotalMs;
+    const auto giveUp = Clock::now() + std::chrono::milliseconds(3 * quietMs);
+    for (;;) {
+        const int left = std::min(quietMs, MsLeft(giveUp));
+        pollfd p { fd_, POLLIN, 0 };
+        const int ready = ::poll(&p, 1, left);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0 || left == 0) {
+            return;
+        }
+        std::uint8_t chunk[256];
+        const ssize_t n = ::read(fd_, chunk, sizeof chunk);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+            return; // hang-up or a line error
+        }
+    }
 }
 
 std::optional<SerialPort::Counts> SerialPort::ReadCounts() const

@@ -43,6 +43,8 @@ public:
     bool IsOpen() const override { return fd_ >= 0; }
     Transfer Write(std::span<const std::uint8_t> bytes) override;
     Transfer Read(std::span<std::uint8_t> buffer) override;
+    Transfer ReadAnswer(std::span<std::uint8_t> buffer, const AnswerComplete& complete) override;
+    void DiscardInput(bool untilQuiet) override;
 
     // Reads and clears the line errors counted since the last call; nothing when the device
     // cannot tell (pseudo-terminals, most USB adapters).

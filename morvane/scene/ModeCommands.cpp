@@ -344,9 +344,13 @@ void ModeCommands::OnRun()
                 state_.Links.PpiStep = 1;
                 state_.Links.PpiRunRequest = 1;
                 state_.Links.PpiStopRequest = 0;
-                // Only a PLC that confirmed the start is said to be in contact; while it is
-                // being connected nothing has failed, and its connect's end starts it.
-                if (links_.Run(state_))
+                // Only a PLC that confirmed the start is said to be in contact; while it is being
+                // connected or its start is on its way nothing has failed, and the links say it
+                // once the connect or the start has ended.
+                const bool confirmed = links_.Run(state_);
+                if (links_.RunOutcomePending(state_))
+                    host_.SetPaneText(MessagePane, "");
+                else if (confirmed)
                     host_.SetPaneText(MessagePane, ModeTexts::LinkEstablished);
                 else if (!links_.ConnectPending())
                     host_.SetPaneText(MessagePane, ModeTexts::LinkError);

@@ -41,6 +41,9 @@ public:
     // true only when the PLC confirmed it (the S7-200 answered its whole sequence, an Ethernet
     // PLC is connected and took the start).
     virtual bool Run(MorvaneState& state) { return false; }
+    // Whether the RUN just given is still on its way to the PLC: the links then show whether
+    // it was confirmed once it is.
+    virtual bool RunOutcomePending(const MorvaneState& state) const { return false; }
     virtual void Stop(MorvaneState& state) { }
     // RUN with an S5 program loaded: its marker bits, timers and counters cleared.
     virtual void ResetS5Memory() { }

@@ -192,6 +192,11 @@ bool MorvaneLinks::Run(scene::MorvaneState& state)
     return plcs_.Run(state.Links.Kind);
 }
 
+bool MorvaneLinks::RunOutcomePending(const scene::MorvaneState& state) const
+{
+    return plcs_.RunOutcomePending(state.Links.Kind);
+}
+
 void MorvaneLinks::Stop(scene::MorvaneState& state)
 {
     plcs_.Stop(state.Links.Kind);

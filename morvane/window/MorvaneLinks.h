@@ -67,6 +67,7 @@ public:
     void CloseSerialPort() override;
     void CloseSocket() override;
     bool Run(scene::MorvaneState& state) override;
+    bool RunOutcomePending(const scene::MorvaneState& state) const override;
     void Stop(scene::MorvaneState& state) override;
     void ResetS5Memory() override;
     int RunSettingsDialog(scene::MorvaneState& state) override;

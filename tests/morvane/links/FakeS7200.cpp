@@ -165,7 +165,11 @@ void FakeS7200::Handle(const Frame& frame)
             return;
         }
         const std::uint8_t master = frame[0] == 0x10 ? frame[2] : frame[5];
-        if (frame[0] == 0x10) {
+        if (mode_ == Mode::Garbage) {
+            for (int i = 0; i < 20; ++i) {
+                answer.push_back(static_cast<std::uint8_t>(0x3B + 29 * i));
+            }
+        } else if (frame[0] == 0x10) {
             // A poll collects the pending answer, or is acknowledged.
             answer = pending_ ? *pending_ : Frame { 0xE5 };
             pending_.reset();
@@ -183,6 +187,9 @@ void FakeS7200::Handle(const Frame& frame)
             }
             answer = { 0xE5 };
         }
+    }
+    if (const int delay = answerDelayMs_; delay > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     }
     Send(answer);
 }

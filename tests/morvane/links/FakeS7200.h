@@ -39,7 +39,9 @@ private:
 
 class FakeS7200 {
 public:
-    enum class Mode { Answering, Silent };
+    // Garbage: every telegram is answered with 20 bytes that are no PPI answer (a wrong device
+    // on the port, a converter at another rate).
+    enum class Mode { Answering, Silent, Garbage };
 
     explicit FakeS7200(const std::string& devicePath);
     ~FakeS7200();
@@ -60,6 +62,8 @@ public:
     }
     // Sends the next answers in two pieces this far apart.
     void SetSplitAnswers(int gapMs) { splitGapMs_ = gapMs; }
+    // Answers each telegram this long after it came.
+    void SetAnswerDelay(int ms) { answerDelayMs_ = ms; }
 
     std::vector<Frame> Telegrams();
     void ClearTelegrams();
@@ -79,6 +83,7 @@ private:
     std::atomic<bool> stop_ { false };
     std::atomic<Mode> mode_ { Mode::Answering };
     std::atomic<int> splitGapMs_ { 0 };
+    std::atomic<int> answerDelayMs_ { 0 };
     std::mutex mutex_;
     std::vector<Frame> telegrams_;
     std::vector<std::uint8_t> qb_ = std::vector<std::uint8_t>(8, 0);

@@ -126,6 +126,7 @@ TEST_F(PlcLinksTest, TheTickExchangesInItsFixedOrder)
     links.Ppi().OpenSerialPort("/dev/pts/x", 0); // as if both were chosen
     wire.events.clear();
     links.ExchangeConnected({ 1, 1, 0, 0 }, io, settings, 0);
+    links.Ppi().Await();
     ASSERT_GE(wire.events.size(), 3u);
     EXPECT_EQ(wire.events[0], "logo write");
     EXPECT_EQ(wire.events[1], "logo read");
@@ -161,11 +162,13 @@ TEST_F(PlcLinksTest, TheClosingSequenceGoesOnlyToAnOpenSerialPort)
     wire.events.clear();
     links.PpiEndSession();
     links.CloseSerialPort();
+    links.Ppi().Await();
     ASSERT_EQ(wire.events.size(), 9u); // eight telegrams, then the port closes
     EXPECT_EQ(wire.events.back(), "serial closed");
 
     wire.events.clear();
     links.PpiEndSession();
+    links.Ppi().Await();
     EXPECT_TRUE(wire.events.empty());
 }
 
@@ -295,7 +298,7 @@ protected:
     }
 
     // One tick at `ms`: IB0 is the LOGO's first write (none while it is being connected) and the
-    // S7-200's first job.
+    // S7-200's first job. The S7-200's answer is taken at the next tick, before its next exchange.
     void Tick(std::int64_t ms, const char* logoIb0, int ppiIb0, const std::string& when)
     {
         const std::size_t logoFrom = r.wire.lines.size();
@@ -303,6 +306,7 @@ protected:
         io.PackInputBytes();
         r.links.ExchangeConnected(logoAndPpi, io, settings, ms);
         r.links.AwaitConnects();
+        r.links.Ppi().Await();
         const auto logoWrite = std::find_if(r.wire.lines.begin() + static_cast<std::ptrdiff_t>(logoFrom),
             r.wire.lines.end(), [](const std::string& line) { return line.rfind("write ", 0) == 0; });
         if (!logoIb0) {
@@ -339,6 +343,7 @@ TEST_F(PlcLinksHeldPresses, EachPlcIsSentAClickUntilItHasTakenThePressAndTheRele
         { "the LOGO is connected again, the S7-200 is silent", {}, 1, nullptr, 1 },
         { "both answer", {}, 0, "01", 1 },
         { "both answer again", {}, 0, "00", 0 },
+        { "the S7-200's answer to the release taken", {}, 0, "00", 0 },
     };
     for (const auto& t : ticks) {
         r.wire.answers = t.logoAnswers;

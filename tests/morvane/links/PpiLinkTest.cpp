@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 
@@ -160,6 +161,52 @@ TEST_F(PpiLinkTest, AnAnswerThatIsNoValidReplyKeepsTheOutputs)
         EXPECT_EQ(io.AnalogOutputWords.Get(0), 44);
         EXPECT_EQ(state.LinkErrorFlag, 0);
     }
+}
+
+TEST_F(PpiLinkTest, ALineAnsweringGarbageIsNoPlc)
+{
+    // A wrong device on the port answers every telegram with noise: the RUN sequence ends at
+    // its first telegram, an exchange keeps the outputs, and the next reports the PLC lost.
+    plc->SetMode(FakeS7200::Mode::Garbage);
+    EXPECT_FALSE(link.StartRunStop(true));
+    EXPECT_EQ(Sent().size(), 1u);
+    io.OutputByteImage.Set(0, 7);
+    EXPECT_FALSE(link.ExchangePpi(io, settings));
+    EXPECT_EQ(io.OutputByteImage.Get(0), 7);
+    EXPECT_TRUE(host.paneHistory.empty());
+    EXPECT_FALSE(link.ExchangePpi(io, settings));
+    EXPECT_EQ(host.panes[MessagePane], PlcLostText);
+    EXPECT_EQ(state.LinkErrorFlag, 1);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 0);
+
+    // The PLC itself on the port again.
+    plc->SetMode(FakeS7200::Mode::Answering);
+    plc->SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
+    EXPECT_TRUE(link.ExchangePpi(io, settings));
+    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 5);
+    EXPECT_TRUE(link.StartRunStop(true));
+}
+
+TEST_F(PpiLinkTest, AnAnswerThatComesLateIsNeverTakenForTheNextTelegrams)
+{
+    // Each answer comes 130 ms after its telegram, where an answer may take 100 ms: every
+    // telegram goes unanswered, so the PLC stays lost and is never said to be back.
+    port.SetTimeouts({ 30, 100 });
+    plc->SetAnswerDelay(130);
+    for (int exchange = 0; exchange < 4; ++exchange) {
+        EXPECT_FALSE(link.ExchangePpi(io, settings)) << exchange;
+        EXPECT_EQ(host.panes[MessagePane], PlcLostText) << exchange;
+    }
+    EXPECT_EQ(std::count(host.paneHistory.begin(), host.paneHistory.end(), PlcLinkUpText), 0);
+    EXPECT_FALSE(link.StartRunStop(true));
+
+    // Answers in time again: at once.
+    plc->SetAnswerDelay(0);
+    plc->SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
+    EXPECT_TRUE(link.ExchangePpi(io, settings));
+    EXPECT_EQ(host.panes[MessagePane], PlcLinkUpText);
+    EXPECT_EQ(io.OutputByteImage.Get(0), 5);
 }
 
 TEST_F(PpiLinkTest, RunSequenceStartsThePlcAndEndsIdle)

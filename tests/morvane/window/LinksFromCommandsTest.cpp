@@ -29,6 +29,12 @@ protected:
         clock.AdvanceTo(*app.Timers().DueTime(View(), CMorvaneView::TimerId));
         app.Timers().DispatchDue();
     }
+    // A tick once the S7-200's telegrams handed over have gone: it takes their outcome.
+    void PpiTick()
+    {
+        Plcs().Ppi().Await();
+        Tick();
+    }
     void Command(int id) { ASSERT_TRUE(Frame().OnCommand(id)); }
     std::string Pane(int index) { return Frame().GetPaneText(index); }
     morvane::scene::PlantIo& Io() { return State().Io; }
@@ -60,71 +66,166 @@ protected:
     }
 };
 
-TEST_F(LinksFromCommands, TheS7200RunsStopsExchangesAndIsSaidGoodbye)
+// The S7-200 on COM2 at a pseudo-terminal pair, with the settings that choose it, and Morvane
+// started.
+class S7200FromCommands : public LinksFromCommands {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pair.Ready());
+        plc = std::make_unique<FakeS7200>(pair.PlcEnd());
+        ASSERT_TRUE(plc->Opened());
+        SetLinkEntry("COM2", pair.MorvaneEnd());
+        morvane::scene::SettingsGlobals settings;
+        settings.ComPort = 2;
+        settings.BaudFlag = 1;
+        WriteConfig(settings);
+        Start();
+        morvane->Links()->Serial().SetTimeouts(morvane::links::testing::PtyTimeouts);
+    }
+    void TearDown() override
+    {
+        // The closing sequence goes to the PLC before it is gone.
+        if (morvane && morvane->Links())
+            Plcs().Ppi().Await();
+    }
+    const std::vector<Telegram> runSequence { morvane::links::PpiSetupJob(), morvane::links::PpiPoll(0, 0x5C),
+        morvane::links::PpiProgramJob(true), morvane::links::PpiPoll(0, 0x5C) };
+
+    morvane::links::testing::SocatPtyPair pair;
+    std::unique_ptr<FakeS7200> plc;
+};
+
+TEST_F(S7200FromCommands, TheS7200RunsStopsExchangesAndIsSaidGoodbye)
 {
     using namespace morvane::links;
-    morvane::links::testing::SocatPtyPair pair;
-    ASSERT_TRUE(pair.Ready());
-    FakeS7200 plc(pair.PlcEnd());
-    ASSERT_TRUE(plc.Opened());
-    SetLinkEntry("COM2", pair.MorvaneEnd());
-    morvane::scene::SettingsGlobals settings;
-    settings.ComPort = 2;
-    settings.BaudFlag = 1;
-    WriteConfig(settings);
-    Start();
-    morvane->Links()->Serial().SetTimeouts(morvane::links::testing::PtyTimeouts);
-
     Command(Id::ConnectPpi);
     EXPECT_EQ(State().Modes.ConnectionModeFlag, 1);
     EXPECT_EQ(Pane(1), "Sin conexión S7-200"); // until the PLC answers in RUN
 
-    // A PLC that does not answer the RUN sequence is not said to be in contact.
-    plc.SetMode(FakeS7200::Mode::Silent);
     Command(Id::Run);
-    EXPECT_EQ(Pane(0), "Error comunicación");
-    EXPECT_EQ(plc.Telegrams().size(), 1u);
-    plc.SetMode(FakeS7200::Mode::Answering);
-    plc.ClearTelegrams();
-    Command(Id::Run);
-    EXPECT_EQ(plc.Telegrams(),
-        (std::vector<Telegram> { PpiSetupJob(), PpiPoll(0, 0x5C), PpiProgramJob(true), PpiPoll(0, 0x5C) }));
+    EXPECT_EQ(Pane(2), "Run");
+    Plcs().Ppi().Await();
+    EXPECT_EQ(plc->Telegrams(), runSequence);
+    Tick();
     EXPECT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
 
-    // Each tick writes the input bits and brings the outputs into the output bits.
-    plc.ClearTelegrams();
+    // Each tick writes the input bits, and a later one brings the outputs into the output bits.
+    Plcs().Ppi().Await();
+    plc->ClearTelegrams();
     Io().InputBitImage.Set(0, 0, 1);
     Io().InputBitImage.Set(0, 3, 1);
-    plc.SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
-    Tick();
+    plc->SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
+    PpiTick();
+    Plcs().Ppi().Await();
     const std::vector<Telegram> exchange { PpiWriteJob(PpiWriteArea::Inputs0To3, { 9, 0, 0, 0 }),
         PpiPoll(1, 0x5C), PpiReadJob(), PpiPoll(1, 0x5C) };
-    EXPECT_EQ(plc.Telegrams(), exchange);
+    EXPECT_EQ(plc->Telegrams(), exchange);
+    PpiTick();
     EXPECT_EQ(Io().OutputBitImage.Pack(0), 5);
 
     // A PLC that falls silent is reported, and its return too.
-    plc.SetMode(FakeS7200::Mode::Silent);
-    Tick();
+    plc->SetMode(FakeS7200::Mode::Silent);
+    PpiTick();
+    PpiTick();
     EXPECT_EQ(Pane(0), "Error comunicación. No se establece comunicación con el PLC");
     EXPECT_EQ(Io().OutputBitImage.Pack(0), 0);
     EXPECT_EQ(State().Links.LinkErrorFlag, 1);
     EXPECT_EQ(State().Modes.ConnectionModeFlag, 1);
-    plc.SetMode(FakeS7200::Mode::Answering);
+    Plcs().Ppi().Await();
+    plc->SetMode(FakeS7200::Mode::Answering);
+    PpiTick();
+    PpiTick();
+    EXPECT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
+    EXPECT_EQ(Io().OutputBitImage.Pack(0), 5);
+
+    Plcs().Ppi().Await();
+    plc->ClearTelegrams();
+    Command(Id::Stop);
+    Plcs().Ppi().Await();
+    ASSERT_EQ(plc->Telegrams().size(), 4u);
+    EXPECT_EQ(plc->Telegrams()[2], PpiProgramJob(false));
+
+    plc->ClearTelegrams();
+    Command(Id::ModeEdit);
+    ASSERT_TRUE(plc->WaitForTelegrams(8));
+    EXPECT_EQ(plc->Telegrams()[0], PpiSetupJob());
+    EXPECT_EQ(plc->Telegrams()[2], PpiEndJob());
+    EXPECT_FALSE(morvane->Links()->Plcs().Ppi().IsPortOpen());
+}
+
+TEST_F(S7200FromCommands, AnS7200AnsweringLateNeverHoldsTheWindow)
+{
+    // Each answer takes 400 ms, a whole exchange seconds: RUN, every tick, STOP and Szerkesztés
+    // answer at once, and the exchanges go on beside the window.
+    plc->SetAnswerDelay(400);
+    plc->SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
+    AddPushButton();
+    Command(Id::ConnectPpi);
+    EXPECT_LT(Held([&] { Command(Id::Run); }), Moment);
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_LT(Held([&] { Tick(); }), Moment) << tick;
+    PpiTick();
+    EXPECT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
+
+    // A click is held until the PLC has taken it, however late it answers.
+    ClickPushButton();
+    for (int tick = 0; tick < 3; ++tick) {
+        Plcs().Ppi().Await();
+        EXPECT_LT(Held([&] { Tick(); }), Moment) << tick;
+    }
+    EXPECT_EQ(Io().OutputBitImage.Pack(0), 5);
+    const auto firstInputs = [&](const std::vector<Telegram>& sent) {
+        std::vector<int> ib0;
+        for (const Telegram& telegram : sent)
+            if (telegram.size() > 6 && telegram[8] == 0x07)
+                ib0.push_back(telegram[telegram.size() - 6]);
+        return ib0;
+    };
+    const std::vector<int> ib0 = firstInputs(plc->Telegrams());
+    EXPECT_NE(std::find(ib0.begin(), ib0.end(), 1), ib0.end());
+    EXPECT_EQ(ib0.back(), 0);
+
+    EXPECT_LT(Held([&] { Command(Id::Stop); }), Moment);
+    EXPECT_LT(Held([&] { Command(Id::ModeEdit); }), Moment);
+    EXPECT_EQ(Pane(1), "Szerkesztés");
+}
+
+TEST_F(S7200FromCommands, ARunTheS7200DidNotAnswerStartsItOnceItAnswers)
+{
+    // Indítás while the S7-200 is away: "Error comunicación", and once it answers it is started
+    // before its first exchange, and only then said to be in contact.
+    Command(Id::ConnectPpi);
+    plc->SetMode(FakeS7200::Mode::Silent);
+    Command(Id::Run);
+    EXPECT_NE(Pane(0), "Kommunikáció establecida con el PLC");
+    PpiTick();
+    EXPECT_EQ(Pane(0), "Error comunicación");
+    EXPECT_EQ(Pane(2), "Run");
+
+    Plcs().Ppi().Await();
+    plc->ClearTelegrams();
+    plc->SetMode(FakeS7200::Mode::Answering);
+    plc->SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
+    PpiTick();
+    Plcs().Ppi().Await();
+    const std::vector<Telegram> sent = plc->Telegrams();
+    ASSERT_GE(sent.size(), runSequence.size());
+    EXPECT_EQ(std::vector<Telegram>(sent.begin(), sent.begin() + 4), runSequence);
+    EXPECT_EQ(sent.size(), 8u) << "the exchange after the start";
     Tick();
     EXPECT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
     EXPECT_EQ(Io().OutputBitImage.Pack(0), 5);
 
-    plc.ClearTelegrams();
+    // Started once: the ticks after exchange only.
+    Plcs().Ppi().Await();
+    plc->ClearTelegrams();
+    PpiTick();
+    Plcs().Ppi().Await();
+    EXPECT_EQ(plc->Telegrams().size(), 4u);
+    EXPECT_EQ(plc->Telegrams()[0][8], 0x07);
     Command(Id::Stop);
-    ASSERT_EQ(plc.Telegrams().size(), 4u);
-    EXPECT_EQ(plc.Telegrams()[2], PpiProgramJob(false));
-
-    plc.ClearTelegrams();
     Command(Id::ModeEdit);
-    ASSERT_TRUE(plc.WaitForTelegrams(8));
-    EXPECT_EQ(plc.Telegrams()[0], PpiSetupJob());
-    EXPECT_EQ(plc.Telegrams()[2], PpiEndJob());
-    EXPECT_FALSE(morvane->Links()->Plcs().Ppi().IsPortOpen());
 }
 
 class EthernetFromCommands : public LinksFromCommands {
@@ -213,29 +314,22 @@ TEST_F(EthernetFromCommands, EachEthernetPlcConnectsExchangesAndCloses)
     }
 }
 
-TEST_F(LinksFromCommands, AClickShorterThanATickReachesTheS7200Once)
+TEST_F(S7200FromCommands, AClickShorterThanATickReachesTheS7200Once)
 {
     using namespace morvane::links;
-    morvane::links::testing::SocatPtyPair pair;
-    ASSERT_TRUE(pair.Ready());
-    FakeS7200 plc(pair.PlcEnd());
-    ASSERT_TRUE(plc.Opened());
-    SetLinkEntry("COM2", pair.MorvaneEnd());
-    morvane::scene::SettingsGlobals settings;
-    settings.ComPort = 2;
-    WriteConfig(settings);
-    Start();
-    morvane->Links()->Serial().SetTimeouts(morvane::links::testing::PtyTimeouts);
     AddPushButton();
     Command(Id::ConnectPpi);
     Command(Id::Run);
+    PpiTick();
     ASSERT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
 
-    // Each tick's first telegram writes IB0 to IB3.
+    // Each exchange's first telegram writes IB0 to IB3.
     const auto sentInputs = [&] {
-        plc.ClearTelegrams();
+        Plcs().Ppi().Await();
+        plc->ClearTelegrams();
         Tick();
-        return plc.Telegrams().empty() ? Telegram {} : plc.Telegrams().front();
+        Plcs().Ppi().Await();
+        return plc->Telegrams().empty() ? Telegram {} : plc->Telegrams().front();
     };
     ClickPushButton();
     EXPECT_EQ(sentInputs(), PpiWriteJob(PpiWriteArea::Inputs0To3, { 1, 0, 0, 0 }));
@@ -460,31 +554,23 @@ TEST_F(LinksFromCommands, AConnectThatGetsNoAnswerLeavesTheWindowFree)
     EXPECT_EQ(Pane(1), "Szerkesztés");
 }
 
-TEST_F(LinksFromCommands, AnS7200LostForGoodInRunEndsRunAsSzerkesztesDoes)
+TEST_F(S7200FromCommands, AnS7200LostForGoodInRunEndsRunAsSzerkesztesDoes)
 {
     // The cable is pulled in RUN and its port is gone: Stop and the edit picture, and the next
     // Kapcsolat waits for Indítás, which starts the PLC again.
-    using namespace morvane::links;
-    auto pair = std::make_unique<morvane::links::testing::SocatPtyPair>();
-    ASSERT_TRUE(pair->Ready());
-    auto plc = std::make_unique<FakeS7200>(pair->PlcEnd());
-    ASSERT_TRUE(plc->Opened());
-    SetLinkEntry("COM2", pair->MorvaneEnd());
-    morvane::scene::SettingsGlobals settings;
-    settings.ComPort = 2;
-    WriteConfig(settings);
-    Start();
-    morvane->Links()->Serial().SetTimeouts(morvane::links::testing::PtyTimeouts);
+    plc->SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
     Command(Id::ConnectPpi);
     Command(Id::Run);
+    PpiTick();
     ASSERT_EQ(Pane(0), "Kommunikáció establecida con el PLC");
-    plc->SetOutputs({ 5, 0, 0, 0, 0, 0, 0, 0 }, 0);
-    Tick();
+    PpiTick();
     ASSERT_EQ(Io().OutputBitImage.Pack(0), 5);
 
+    Plcs().Ppi().Await();
     plc->SetMode(FakeS7200::Mode::Silent);
-    std::filesystem::remove(pair->MorvaneEnd());
-    Tick();
+    std::filesystem::remove(pair.MorvaneEnd());
+    PpiTick();
+    PpiTick();
     EXPECT_EQ(Pane(0), "Error comunicación");
     EXPECT_EQ(Pane(1), "Szerkesztés");
     EXPECT_EQ(Pane(2), "Stop");
@@ -492,21 +578,22 @@ TEST_F(LinksFromCommands, AnS7200LostForGoodInRunEndsRunAsSzerkesztesDoes)
     EXPECT_EQ(State().Modes.RunFlag, 0);
 
     plc.reset();
-    pair = std::make_unique<morvane::links::testing::SocatPtyPair>();
-    ASSERT_TRUE(pair->Ready());
-    plc = std::make_unique<FakeS7200>(pair->PlcEnd());
+    morvane::links::testing::SocatPtyPair again;
+    ASSERT_TRUE(again.Ready());
+    plc = std::make_unique<FakeS7200>(again.PlcEnd());
     ASSERT_TRUE(plc->Opened());
-    SetLinkEntry("COM2", pair->MorvaneEnd());
+    SetLinkEntry("COM2", again.MorvaneEnd());
     Command(Id::ConnectPpi);
     EXPECT_EQ(Pane(1), "Sin conexión S7-200");
-    Tick();
+    PpiTick();
     EXPECT_TRUE(plc->Telegrams().empty()) << "nothing is exchanged before Indítás";
     Command(Id::Run);
-    EXPECT_EQ(plc->Telegrams(),
-        (std::vector<Telegram> { PpiSetupJob(), PpiPoll(0, 0x5C), PpiProgramJob(true), PpiPoll(0, 0x5C) }));
+    Plcs().Ppi().Await();
+    EXPECT_EQ(plc->Telegrams(), runSequence);
     EXPECT_EQ(Pane(2), "Run");
     Command(Id::Stop);
     Command(Id::ModeEdit);
+    Plcs().Ppi().Await();
 }
 
 } // namespace
