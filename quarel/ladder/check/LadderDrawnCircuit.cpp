@@ -9,6 +9,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 namespace quarel::ladder {
 
@@ -213,6 +214,9 @@ public:
         return false;
     }
 
+    // The frame of every box drawn.
+    const std::vector<Body>& Frames() const { return frames_; }
+
     // A contact reads open between its plates: a line drawn there, along its lead or across it,
     // shorts it where the eye sees a contact.
     bool ALineCrossesAContact() const
@@ -277,6 +281,58 @@ bool Covered(std::vector<Body> bodies)
             if (b.Element != a.Element && b.Top < a.Bottom && a.Top < b.Bottom)
                 return true;
         }
+    }
+    return false;
+}
+
+// A wire the layout drew that ends joining nothing: at an end, no other line (an element's, the
+// rail, another wire that goes on or meets it) passes. Such a wire reads as a way that power takes
+// to nowhere, or that was meant to join something and does not.
+bool AWireEndsJoiningNothing(
+    const std::vector<LadderWire>& wires, std::vector<Segment> lines, const std::vector<Body>& frames)
+{
+    std::sort(lines.begin(), lines.end(), [](const Segment& a, const Segment& b) {
+        return std::tie(a.Vertical, a.At, a.From) < std::tie(b.Vertical, b.At, b.From);
+    });
+    // The lines of one kind on row or column `at`.
+    auto along = [&](bool vertical, int at) {
+        return std::equal_range(lines.begin(), lines.end(), Segment { vertical, at, 0, 0 },
+            [](const Segment& a, const Segment& b) {
+                return std::tie(a.Vertical, a.At) < std::tie(b.Vertical, b.At);
+            });
+    };
+    for (const LadderWire& w : wires) {
+        if (w.From == w.To)
+            continue; // a point, drawn as nothing
+        const int at = w.Vertical ? RailX + CellSize * w.At : CellSize * w.At + HalfCell;
+        const int low = std::min(w.From, w.To) * CellSize + (w.Vertical ? HalfCell : RailX);
+        const int high = std::max(w.From, w.To) * CellSize + (w.Vertical ? HalfCell : RailX);
+        // The wire itself, drawn as a line and its end point, and the wires it covers, go nowhere.
+        auto ownPart = [&](const Segment& s) {
+            return s.Element < 0
+                && (s.From == s.To
+                    || (s.Vertical == w.Vertical && s.At == at && s.From >= low && s.To <= high));
+        };
+        // Some line of one kind on row or column `line` passes `point`.
+        auto passes = [&](bool vertical, int line, int point) {
+            const auto [first, last] = along(vertical, line);
+            for (auto s = first; s != last && s->From <= point; ++s)
+                if (s->To >= point && !ownPart(*s))
+                    return true;
+            return false;
+        };
+        // A box's frame, where the wire meets its pin or edge.
+        auto onAFrame = [&](int x, int y) {
+            return std::any_of(frames.begin(), frames.end(),
+                [&](const Body& f) { return x >= f.Left && x < f.Right && y >= f.Top && y < f.Bottom; });
+        };
+        // Along the wire's own line past its end, or across it there.
+        auto meets = [&](int end) {
+            return passes(w.Vertical, at, end) || passes(!w.Vertical, end, at)
+                || (w.Vertical ? onAFrame(at, end) : onAFrame(end, at));
+        };
+        if (!meets(low) || !meets(high))
+            return true;
     }
     return false;
 }
@@ -392,10 +448,12 @@ LadderDrawnCircuit::LadderDrawnCircuit(
     // Drawing the rung, joining its lines and linking its terminals: a step for each.
     bdd.Charge(static_cast<long long>(canvas.Segments.size() + canvas.Terminals.size()));
     // A drawing whose elements cover each other, in which a coil, timer or counter seems to
-    // conduct, or with a line through a box, reads as no circuit.
+    // conduct, with a line through a box or a contact, or with a wire that joins nothing, reads
+    // as no circuit.
     if (bdd.Overflowed() || canvas.PinsCovered || Covered(std::move(canvas.Bodies))
         || canvas.ACoilSeemsToConduct() || canvas.ABoxSeemsToConduct() || canvas.ALineCrossesABox()
-        || canvas.ALineCrossesAContact()) {
+        || canvas.ALineCrossesAContact()
+        || AWireEndsJoiningNothing(rung.Wires, canvas.Segments, canvas.Frames())) {
         settled_ = false;
         return;
     }
