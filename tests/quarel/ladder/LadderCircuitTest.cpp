@@ -2456,6 +2456,12 @@ TEST(LadderCircuit, EachBitIsWrittenWhenThePlcWritesIt)
             { false } },
         { { "LD I0.0", "LPS", "LD I0.1", "CTU C1, +2", "A I0.3", "S Q0.0, 1", "LPP", "MOVB 1, QB0" },
             { false } },
+        // A double word's last two bytes, and a byte a box changes in place, are written as a
+        // coil's bit is.
+        { { "LD I0.0", "LPS", "LD I0.1", "CTU C1, +2", "A I0.3", "R Q3.0, 1", "LPP", "MOVD 1, QD0" },
+            { false } },
+        { { "LD I0.0", "LPS", "LD I0.1", "CTU C1, +2", "A I0.3", "R Q0.0, 1", "LPP", "INCB QB0" },
+            { false } },
         // Another bit on the branch after the counter, two sets of one bit (in either order they
         // leave it alike), and writes of one bit in the PLC's order.
         { { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "= Q0.3", "CTU C1, +3", "LPP", "= Q0.4" }, { true } },
