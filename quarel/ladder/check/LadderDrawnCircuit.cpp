@@ -152,12 +152,7 @@ public:
     {
         if (coils_.empty())
             return false;
-        auto byRow
-            = [](const Segment& a, const Segment& b) { return a.At != b.At ? a.At < b.At : a.From < b.From; };
-        std::vector<Segment> lines = Segments;
-        std::sort(lines.begin(), lines.end(), [&](const Segment& a, const Segment& b) {
-            return a.Vertical != b.Vertical ? a.Vertical < b.Vertical : byRow(a, b);
-        });
+        const std::vector<Segment>& lines = Sorted();
         const auto verticals
             = std::find_if(lines.begin(), lines.end(), [](const Segment& s) { return s.Vertical; });
         // The lines on row (or column) `at` of one kind, from the first that starts before `to`.
@@ -214,21 +209,47 @@ public:
         return false;
     }
 
+    // The lines drawn, horizontal ones first, each kind by row or column and then by where each
+    // starts; sorted once for the readings that look lines up.
+    const std::vector<Segment>& Sorted()
+    {
+        if (sorted_.size() != Segments.size()) {
+            sorted_ = Segments;
+            std::sort(sorted_.begin(), sorted_.end(), [](const Segment& a, const Segment& b) {
+                return std::tie(a.Vertical, a.At, a.From) < std::tie(b.Vertical, b.At, b.From);
+            });
+        }
+        return sorted_;
+    }
+
     // The frame of every box drawn.
     const std::vector<Body>& Frames() const { return frames_; }
 
     // A contact reads open between its plates: a line drawn there, along its lead or across it,
     // shorts it where the eye sees a contact.
-    bool ALineCrossesAContact() const
+    bool ALineCrossesAContact()
     {
-        for (const Segment& gap : gaps_)
-            for (const Segment& s : Segments) {
-                if (s.Element == gap.Element)
-                    continue;
-                if (s.Vertical ? s.At > gap.From && s.At < gap.To && s.From <= gap.At && s.To >= gap.At
-                               : s.At == gap.At && s.From < gap.To && s.To > gap.From)
+        if (gaps_.empty())
+            return false;
+        const std::vector<Segment>& lines = Sorted();
+        auto kind = [](const Segment& a, const Segment& b) {
+            return std::tie(a.Vertical, a.At) < std::tie(b.Vertical, b.At);
+        };
+        for (const Segment& gap : gaps_) {
+            // Along the lead: the row's lines that start before the right plate.
+            const auto [first, last]
+                = std::equal_range(lines.begin(), lines.end(), Segment { false, gap.At, 0, 0 }, kind);
+            for (auto s = first; s != last && s->From < gap.To; ++s)
+                if (s->To > gap.From && s->Element != gap.Element)
                     return true;
-            }
+            // Across it: the columns between the plates.
+            const auto from
+                = std::upper_bound(lines.begin(), lines.end(), Segment { true, gap.From, 0, 0 }, kind);
+            const auto to = std::lower_bound(from, lines.end(), Segment { true, gap.To, 0, 0 }, kind);
+            for (auto s = from; s != to; ++s)
+                if (s->From <= gap.At && s->To >= gap.At && s->Element != gap.Element)
+                    return true;
+        }
         return false;
     }
 
@@ -255,6 +276,7 @@ private:
     std::vector<Segment> coils_;
     // The lead between each contact's plates, NOT's and the edges' too.
     std::vector<Segment> gaps_;
+    std::vector<Segment> sorted_;
     // The frames of every box, and of timers and counters alone.
     std::vector<Body> frames_;
     std::vector<Body> closed_;
@@ -286,14 +308,12 @@ bool Covered(std::vector<Body> bodies)
 }
 
 // A wire the layout drew that ends joining nothing: at an end, no other line (an element's, the
-// rail, another wire that goes on or meets it) passes. Such a wire reads as a way that power takes
-// to nowhere, or that was meant to join something and does not.
+// rail, another wire that goes on or meets it) passes, nor a box's frame. Such a wire reads as a
+// way that power takes to nowhere, or that was meant to join something and does not. The lines
+// come sorted by kind, row or column and start.
 bool AWireEndsJoiningNothing(
-    const std::vector<LadderWire>& wires, std::vector<Segment> lines, const std::vector<Body>& frames)
+    const std::vector<LadderWire>& wires, const std::vector<Segment>& lines, const std::vector<Body>& frames)
 {
-    std::sort(lines.begin(), lines.end(), [](const Segment& a, const Segment& b) {
-        return std::tie(a.Vertical, a.At, a.From) < std::tie(b.Vertical, b.At, b.From);
-    });
     // The lines of one kind on row or column `at`.
     auto along = [&](bool vertical, int at) {
         return std::equal_range(lines.begin(), lines.end(), Segment { vertical, at, 0, 0 },
@@ -453,7 +473,7 @@ LadderDrawnCircuit::LadderDrawnCircuit(
     if (bdd.Overflowed() || canvas.PinsCovered || Covered(std::move(canvas.Bodies))
         || canvas.ACoilSeemsToConduct() || canvas.ABoxSeemsToConduct() || canvas.ALineCrossesABox()
         || canvas.ALineCrossesAContact()
-        || AWireEndsJoiningNothing(rung.Wires, canvas.Segments, canvas.Frames())) {
+        || AWireEndsJoiningNothing(rung.Wires, canvas.Sorted(), canvas.Frames())) {
         settled_ = false;
         return;
     }
