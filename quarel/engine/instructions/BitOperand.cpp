@@ -19,41 +19,49 @@ int ShortNumber(LineView line, int column)
 
 } // namespace
 
+BitOperand::AreaLetters BitOperand::AreaAt(LineView line, int column)
+{
+    switch (line[column]) {
+    case 'I':
+        return { BitArea::I, column + 1 };
+    case 'Q':
+        return { BitArea::Q, column + 1 };
+    case 'M':
+        return { BitArea::M, column + 1 };
+    case 'V':
+        return { BitArea::V, column + 1 };
+    case 'L':
+        return { BitArea::L, column + 1 };
+    case 'S':
+        if (line[column + 1] != 'M')
+            return { BitArea::Other, column };
+        return { BitArea::SM, column + 2 };
+    case 'T':
+        return { BitArea::T, column + 1 };
+    case 'C':
+        return { BitArea::C, column + 1 };
+    default:
+        return { BitArea::Other, column };
+    }
+}
+
 BitOperand BitOperand::ParseAt(LineView line, int column, bool shortNumber, bool second)
 {
     BitOperand op;
-    int numberAt = column + 1;
-    switch (line[column]) {
-    case 'I':
-        op.Where = BitArea::I;
-        break;
-    case 'Q':
-        op.Where = BitArea::Q;
-        break;
-    case 'M':
-        op.Where = BitArea::M;
-        break;
-    case 'V':
-        op.Where = BitArea::V;
-        break;
-    case 'L':
-        op.Where = BitArea::L;
-        break;
-    case 'S':
-        if (line[column + 1] != 'M')
-            return op;
-        op.Where = BitArea::SM;
-        numberAt = column + 2;
-        break;
-    case 'T':
-    case 'C':
-        op.Where = line[column] == 'T' ? BitArea::T : BitArea::C;
-        op.Byte = shortNumber ? ShortNumber(line, numberAt) : OperandScanner::ScanByteNumber(line, numberAt);
+    const AreaLetters letters = AreaAt(line, column);
+    op.Where = letters.Where;
+    switch (op.Where) {
+    case BitArea::Other:
+        return op;
+    case BitArea::T:
+    case BitArea::C:
+        op.Byte = shortNumber ? ShortNumber(line, letters.Next)
+                              : OperandScanner::ScanByteNumber(line, letters.Next);
         return op;
     default:
-        return op;
+        break;
     }
-    op.Byte = OperandScanner::ScanByteNumber(line, numberAt);
+    op.Byte = OperandScanner::ScanByteNumber(line, letters.Next);
     op.Bit = second ? OperandScanner::ScanSecondBitNumber(line) : OperandScanner::ScanBitNumber(line);
     return op;
 }

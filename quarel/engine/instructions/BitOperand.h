@@ -26,6 +26,14 @@ struct BitOperand {
     // first '.' past the first ',' (an operand that follows another).
     static BitOperand ParseAt(LineView line, int column, bool shortNumber, bool second);
 
+    // The area the letters at `column` name (SM takes two) and the column after them: every reader
+    // of an operand's area takes it from here. Other where they name none.
+    struct AreaLetters {
+        BitArea Where = BitArea::Other;
+        int Next = 0;
+    };
+    static AreaLetters AreaAt(LineView line, int column);
+
     // Byte and bit numbers of any letter, as the immediate forms read them.
     static BitOperand ParseAsInput(LineView line);
 

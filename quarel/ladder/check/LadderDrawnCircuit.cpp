@@ -9,6 +9,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <tuple>
 
 namespace quarel::ladder {
 
@@ -151,12 +152,7 @@ public:
     {
         if (coils_.empty())
             return false;
-        auto byRow
-            = [](const Segment& a, const Segment& b) { return a.At != b.At ? a.At < b.At : a.From < b.From; };
-        std::vector<Segment> lines = Segments;
-        std::sort(lines.begin(), lines.end(), [&](const Segment& a, const Segment& b) {
-            return a.Vertical != b.Vertical ? a.Vertical < b.Vertical : byRow(a, b);
-        });
+        const std::vector<Segment>& lines = Sorted();
         const auto verticals
             = std::find_if(lines.begin(), lines.end(), [](const Segment& s) { return s.Vertical; });
         // The lines on row (or column) `at` of one kind, from the first that starts before `to`.
@@ -213,18 +209,47 @@ public:
         return false;
     }
 
+    // The lines drawn, horizontal ones first, each kind by row or column and then by where each
+    // starts; sorted once for the readings that look lines up.
+    const std::vector<Segment>& Sorted()
+    {
+        if (sorted_.size() != Segments.size()) {
+            sorted_ = Segments;
+            std::sort(sorted_.begin(), sorted_.end(), [](const Segment& a, const Segment& b) {
+                return std::tie(a.Vertical, a.At, a.From) < std::tie(b.Vertical, b.At, b.From);
+            });
+        }
+        return sorted_;
+    }
+
+    // The frame of every box drawn.
+    const std::vector<Body>& Frames() const { return frames_; }
+
     // A contact reads open between its plates: a line drawn there, along its lead or across it,
     // shorts it where the eye sees a contact.
-    bool ALineCrossesAContact() const
+    bool ALineCrossesAContact()
     {
-        for (const Segment& gap : gaps_)
-            for (const Segment& s : Segments) {
-                if (s.Element == gap.Element)
-                    continue;
-                if (s.Vertical ? s.At > gap.From && s.At < gap.To && s.From <= gap.At && s.To >= gap.At
-                               : s.At == gap.At && s.From < gap.To && s.To > gap.From)
+        if (gaps_.empty())
+            return false;
+        const std::vector<Segment>& lines = Sorted();
+        auto kind = [](const Segment& a, const Segment& b) {
+            return std::tie(a.Vertical, a.At) < std::tie(b.Vertical, b.At);
+        };
+        for (const Segment& gap : gaps_) {
+            // Along the lead: the row's lines that start before the right plate.
+            const auto [first, last]
+                = std::equal_range(lines.begin(), lines.end(), Segment { false, gap.At, 0, 0 }, kind);
+            for (auto s = first; s != last && s->From < gap.To; ++s)
+                if (s->To > gap.From && s->Element != gap.Element)
                     return true;
-            }
+            // Across it: the columns between the plates.
+            const auto from
+                = std::upper_bound(lines.begin(), lines.end(), Segment { true, gap.From, 0, 0 }, kind);
+            const auto to = std::lower_bound(from, lines.end(), Segment { true, gap.To, 0, 0 }, kind);
+            for (auto s = from; s != to; ++s)
+                if (s->From <= gap.At && s->To >= gap.At && s->Element != gap.Element)
+                    return true;
+        }
         return false;
     }
 
@@ -251,6 +276,7 @@ private:
     std::vector<Segment> coils_;
     // The lead between each contact's plates, NOT's and the edges' too.
     std::vector<Segment> gaps_;
+    std::vector<Segment> sorted_;
     // The frames of every box, and of timers and counters alone.
     std::vector<Body> frames_;
     std::vector<Body> closed_;
@@ -277,6 +303,56 @@ bool Covered(std::vector<Body> bodies)
             if (b.Element != a.Element && b.Top < a.Bottom && a.Top < b.Bottom)
                 return true;
         }
+    }
+    return false;
+}
+
+// A wire the layout drew that ends joining nothing: at an end, no other line (an element's, the
+// rail, another wire that goes on or meets it) passes, nor a box's frame. Such a wire reads as a
+// way that power takes to nowhere, or that was meant to join something and does not. The lines
+// come sorted by kind, row or column and start.
+bool AWireEndsJoiningNothing(
+    const std::vector<LadderWire>& wires, const std::vector<Segment>& lines, const std::vector<Body>& frames)
+{
+    // The lines of one kind on row or column `at`.
+    auto along = [&](bool vertical, int at) {
+        return std::equal_range(lines.begin(), lines.end(), Segment { vertical, at, 0, 0 },
+            [](const Segment& a, const Segment& b) {
+                return std::tie(a.Vertical, a.At) < std::tie(b.Vertical, b.At);
+            });
+    };
+    for (const LadderWire& w : wires) {
+        if (w.From == w.To)
+            continue; // a point, drawn as nothing
+        const int at = w.Vertical ? RailX + CellSize * w.At : CellSize * w.At + HalfCell;
+        const int low = std::min(w.From, w.To) * CellSize + (w.Vertical ? HalfCell : RailX);
+        const int high = std::max(w.From, w.To) * CellSize + (w.Vertical ? HalfCell : RailX);
+        // The wire itself, drawn as a line and its end point, and the wires it covers, go nowhere.
+        auto ownPart = [&](const Segment& s) {
+            return s.Element < 0
+                && (s.From == s.To
+                    || (s.Vertical == w.Vertical && s.At == at && s.From >= low && s.To <= high));
+        };
+        // Some line of one kind on row or column `line` passes `point`.
+        auto passes = [&](bool vertical, int line, int point) {
+            const auto [first, last] = along(vertical, line);
+            for (auto s = first; s != last && s->From <= point; ++s)
+                if (s->To >= point && !ownPart(*s))
+                    return true;
+            return false;
+        };
+        // A box's frame, where the wire meets its pin or edge.
+        auto onAFrame = [&](int x, int y) {
+            return std::any_of(frames.begin(), frames.end(),
+                [&](const Body& f) { return x >= f.Left && x < f.Right && y >= f.Top && y < f.Bottom; });
+        };
+        // Along the wire's own line past its end, or across it there.
+        auto meets = [&](int end) {
+            return passes(w.Vertical, at, end) || passes(!w.Vertical, end, at)
+                || (w.Vertical ? onAFrame(at, end) : onAFrame(end, at));
+        };
+        if (!meets(low) || !meets(high))
+            return true;
     }
     return false;
 }
@@ -392,10 +468,12 @@ LadderDrawnCircuit::LadderDrawnCircuit(
     // Drawing the rung, joining its lines and linking its terminals: a step for each.
     bdd.Charge(static_cast<long long>(canvas.Segments.size() + canvas.Terminals.size()));
     // A drawing whose elements cover each other, in which a coil, timer or counter seems to
-    // conduct, or with a line through a box, reads as no circuit.
+    // conduct, with a line through a box or a contact, or with a wire that joins nothing, reads
+    // as no circuit.
     if (bdd.Overflowed() || canvas.PinsCovered || Covered(std::move(canvas.Bodies))
         || canvas.ACoilSeemsToConduct() || canvas.ABoxSeemsToConduct() || canvas.ALineCrossesABox()
-        || canvas.ALineCrossesAContact()) {
+        || canvas.ALineCrossesAContact()
+        || AWireEndsJoiningNothing(rung.Wires, canvas.Sorted(), canvas.Frames())) {
         settled_ = false;
         return;
     }

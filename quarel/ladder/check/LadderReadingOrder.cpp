@@ -72,32 +72,13 @@ void AddBytes(LineView line, int k, int writer, std::vector<Write>& writes)
     }
     while (line[c] == ' ')
         ++c;
-    BitArea area = BitArea::Other;
-    switch (line[c]) {
-    case 'I':
-        area = BitArea::I;
-        break;
-    case 'Q':
-        area = BitArea::Q;
-        break;
-    case 'M':
-        area = BitArea::M;
-        break;
-    case 'V':
-        area = BitArea::V;
-        break;
-    case 'L':
-        area = BitArea::L;
-        break;
-    case 'S':
-        if (line[++c] != 'M')
-            return;
-        area = BitArea::SM;
-        break;
-    default:
+    // Bytes of the bit areas alone: a timer's or counter's number names no byte.
+    const BitOperand::AreaLetters letters = BitOperand::AreaAt(line, c);
+    const BitArea area = letters.Where;
+    if (area == BitArea::Other || area == BitArea::T || area == BitArea::C)
         return;
-    }
-    const char size = line[++c];
+    c = letters.Next;
+    const char size = line[c];
     const int bytes = size == 'B' ? 1 : size == 'W' ? 2 : size == 'D' ? 4 : 0;
     int first = 0;
     int digits = 0;

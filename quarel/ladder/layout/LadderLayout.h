@@ -227,7 +227,7 @@ private:
     // and what follows that LRD or LPP goes on as right after the output.
     bool BeginsRungApart(int h) const;
     void StartRungApart(int h);
-    void LeaveRungApart();
+    void LeaveRungApart(engine::LineView line);
     // The current line is an LD contact right after a jump: a network that cannot be drawn.
     bool RefusedAfterJump() const;
 
@@ -334,6 +334,8 @@ private:
     bool inRungApart_ = false;
     int columnBeforeApart_ = 0;
     int rowBeforeApart_ = 0;
+    // The row of the output before the rung apart, a box's enable's.
+    int outputRowBeforeApart_ = 0;
     int lowestBeforeApart_ = 0;
     int codeBeforeApart_ = 0;
     // The drawing being laid out goes on below its outputs.

@@ -306,7 +306,7 @@ void LadderLayout::LayOutStackLine(int h)
     } else if (line.StartsWith("LPS")) {
         OpenStackPoint(Row(h - 1));
     } else if (inRungApart_ && (line.StartsWith("LRD") || line.StartsWith("LPP"))) {
-        LeaveRungApart();
+        LeaveRungApart(line);
     } else if (line.StartsWith("LRD") || line.StartsWith("LPP")) {
         enoWirePending_ = false; // the branch ends with the box
         if (chainBelowParked_)
@@ -464,6 +464,7 @@ void LadderLayout::StartRungApart(int h)
     // apart, below those of the counters parked so far.
     columnBeforeApart_ = cursorColumn_;
     rowBeforeApart_ = cursorRow_;
+    outputRowBeforeApart_ = PreviousIsBox() ? boxRow_ : cursorRow_;
     lowestBeforeApart_ = lowestBranchRow_;
     codeBeforeApart_ = previousCode_;
     LowerNextParkingRow();
@@ -473,10 +474,12 @@ void LadderLayout::StartRungApart(int h)
     cursorRow_ = nextParkingRow_;
 }
 
-void LadderLayout::LeaveRungApart()
+void LadderLayout::LeaveRungApart(LineView line)
 {
-    // LRD or LPP takes its level off, and the PLC has the logic it had right after the output
-    // before it back on top: what follows goes on as it would right after that output.
+    // The PLC has the logic it had right after the output before the rung back on top: what
+    // follows goes on as it would right after that output. LPP takes the rung's level off; LRD
+    // copies that logic into it and leaves it, so the branches after it, up to the LPP that takes
+    // it off, read the node the output reads, as the branches of a stack point there do.
     inRungApart_ = false;
     LowerNextParkingRow();
     PopBranch();
@@ -485,6 +488,12 @@ void LadderLayout::LeaveRungApart()
     lowestBranchRow_ = lowestBeforeApart_;
     currentCode_ = codeBeforeApart_;
     afterOutput_ = true;
+    if (line.StartsWith("LRD")) {
+        branchStartColumns_[0] = columnBeforeApart_;
+        lpsRows_[0] = outputRowBeforeApart_;
+        ++openStackPoints_;
+        PushBranch();
+    }
 }
 
 void LadderLayout::LayOutLd(int h, int code)
@@ -843,7 +852,8 @@ void LadderLayout::ParallelToJoinedBlock()
     if (cursorColumn_ > 0)
         VWire(cursorColumn_, branchTopRows_[0], cursorRow_);
     HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0]);
-    VWire(branchEndColumns_[0], cursorRow_ - 1, cursorRow_);
+    // Up to the node where the block ends: its lowest row may end left of it.
+    VWire(branchEndColumns_[0], branchTopRows_[0], cursorRow_);
 }
 
 void LadderLayout::ParallelToOrBlock()
@@ -853,7 +863,8 @@ void LadderLayout::ParallelToOrBlock()
     ++branchBottomRows_[0];
     VWire(branchStartColumns_[0], cursorRow_ - 1, cursorRow_);
     HWire(cursorRow_, branchStartColumns_[0] + 1, branchEndColumns_[0]);
-    VWire(branchEndColumns_[0], cursorRow_ - 1, cursorRow_);
+    // Up to the node where the block's rows join: its lowest row may end left of it.
+    VWire(branchEndColumns_[0], branchTopRows_[0], cursorRow_);
 }
 
 void LadderLayout::LayOutOutput(int h, int code, bool merged)

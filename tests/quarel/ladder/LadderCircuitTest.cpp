@@ -386,6 +386,38 @@ public:
         return {};
     }
 
+    // Empty when each wire the layout drew joins something at both ends: a line going on past the
+    // end or across it there, or a box, at its edge or a pin; otherwise the wire's place.
+    std::string WireToNothing() const
+    {
+        for (const LadderWire& w : drawing_.Rung.Wires) {
+            if (w.From == w.To)
+                continue;
+            const int at = w.Vertical ? 50 * w.At + 10 : 50 * w.At + 25;
+            for (const int end : { std::min(w.From, w.To), std::max(w.From, w.To) }) {
+                const int along = w.Vertical ? 50 * end + 25 : 50 * end + 10;
+                const int out = end == std::min(w.From, w.To) ? -1 : 1;
+                const int x = w.Vertical ? at : along;
+                const int y = w.Vertical ? along : at;
+                const int around[3][2] = { { w.Vertical ? x : x + out, w.Vertical ? y + out : y },
+                    { w.Vertical ? x - 1 : x, w.Vertical ? y : y - 1 },
+                    { w.Vertical ? x + 1 : x, w.Vertical ? y : y + 1 } };
+                bool joined
+                    = std::any_of(drawing_.Shapes.begin(), drawing_.Shapes.end(), [&](const Shape& b) {
+                          return b.What == Shape::Box && x >= b.A && x < b.C && y >= b.B - drawing_.Top
+                              && y < b.D - drawing_.Top;
+                      });
+                for (const auto& p : around)
+                    joined = joined || At(p[0], p[1]) != 0;
+                if (!joined)
+                    return std::string("the wire ") + (w.Vertical ? "down column " : "along row ")
+                        + std::to_string(w.At) + " from " + std::to_string(w.From) + " to "
+                        + std::to_string(w.To) + " joins nothing at " + std::to_string(end);
+            }
+        }
+        return {};
+    }
+
     // Reads the drawing as a ladder is read, from the top down: each output in turn, a row's from
     // left to right, with the contacts behind it read as it runs unless an output above it read
     // them already, each reading what the outputs before it wrote. `written` carries the bits
@@ -895,6 +927,8 @@ public:
                 return through;
             if (const std::string shorted = pictures.back().LineThroughAContact(); !shorted.empty())
                 return shorted;
+            if (const std::string dangling = pictures.back().WireToNothing(); !dangling.empty())
+                return dangling;
             if (const std::string out = pictures.back().LineOutOfABox(); !out.empty())
                 return out;
         }
@@ -1407,6 +1441,37 @@ const std::vector<NamedShape>& BlockFormsAndRungsApart()
         { "a rung begun inside the first stack branch, two branches after it",
             { "LD I0.5", "LPS", "TON T37, +4", "LD T37", "= Q0.1", "LRD", "A I0.3", "= Q0.4", "LPP", "A I0.2",
                 "= Q0.2" },
+            true },
+        // The rung leaves the branch's logic in its level, which LRD reads: the branches up to the
+        // LPP that takes that level off hang from the node the output reads, not the stack point's.
+        { "a rung begun in the first of three stack branches after a contact and a timer",
+            { "LD I0.4", "LPS", "A I0.3", "TON T37, +4", "LD T37", "= Q0.1", "LRD", "= Q0.3", "LPP",
+                "= Q0.2" },
+            true },
+        { "a rung begun in the first of three stack branches after a contact and a coil",
+            { "LD I0.4", "LPS", "A I0.3", "= M0.4", "LD M0.4", "= Q0.1", "LRD", "= Q0.3", "LPP", "= Q0.2" },
+            true },
+        { "a rung begun in the first of three stack branches after a counter",
+            { "LD I0.4", "LPS", "LD I0.0", "CTU C1, +1", "LD T37", "= Q0.1", "LRD", "= Q0.3", "LPP",
+                "= Q0.2" },
+            true },
+        { "a rung begun in the first of four stack branches after a contact and a counter",
+            { "LD I0.4", "LPS", "A I0.3", "LD I0.0", "CTU C1, +1", "LD T37", "= Q0.1", "LRD", "A I0.1",
+                "= Q0.3", "LRD", "= Q0.5", "LPP", "A I0.2", "= Q0.2" },
+            true },
+        // The second LPP takes the stack point's own level off: Q0.6 reads I0.4 alone.
+        { "a rung begun in a stack branch, then two LPPs",
+            { "LD I0.4", "LPS", "A I0.3", "= M0.4", "LD I0.5", "= Q0.1", "LRD", "= Q0.3", "LPP", "= Q0.2",
+                "LPP", "= Q0.6" },
+            true },
+        // The O's wire rises to the node where the block ends, past the block's lowest row.
+        { "two contacts joined by OLD, a block joined by ALD, then a contact joined by O",
+            { "LD I0.0", "LD I0.1", "OLD", "LD I0.4", "ALD", "O I0.2", "= Q0.0" }, true },
+        { "an OR block with a block joined by ALD, joined by OLD, then a contact joined by O",
+            { "LD I0.4", "LD I0.1", "O I0.3", "LD I0.0", "ALD", "OLD", "O I0.2", "A I0.4", "= Q0.2" }, true },
+        { "a rung begun inside a stack branch, then a block form as a rung of its own",
+            { "LD I0.5", "LPS", "A I0.1", "= Q0.3", "LRD", "TON T37, +4", "LD T37", "= Q0.1", "LPP", "A I0.2",
+                "= Q0.2", "LD I0.0", "LD I0.1", "OLD", "LD I0.4", "ALD", "O I0.3", "= Q0.0" },
             true },
         // Drawn below the stack point, the rung would write M0.5 after the branch that reads it,
         // where the PLC writes it before.
@@ -2391,6 +2456,12 @@ TEST(LadderCircuit, EachBitIsWrittenWhenThePlcWritesIt)
             { false } },
         { { "LD I0.0", "LPS", "LD I0.1", "CTU C1, +2", "A I0.3", "S Q0.0, 1", "LPP", "MOVB 1, QB0" },
             { false } },
+        // A double word's last two bytes, and a byte a box changes in place, are written as a
+        // coil's bit is.
+        { { "LD I0.0", "LPS", "LD I0.1", "CTU C1, +2", "A I0.3", "R Q3.0, 1", "LPP", "MOVD 1, QD0" },
+            { false } },
+        { { "LD I0.0", "LPS", "LD I0.1", "CTU C1, +2", "A I0.3", "R Q0.0, 1", "LPP", "INCB QB0" },
+            { false } },
         // Another bit on the branch after the counter, two sets of one bit (in either order they
         // leave it alike), and writes of one bit in the PLC's order.
         { { "LD I0.0", "LPS", "A I0.1", "LD I0.2", "= Q0.3", "CTU C1, +3", "LPP", "= Q0.4" }, { true } },
@@ -2564,6 +2635,36 @@ TEST(LadderCircuit, ALineThroughABoxIsRefused)
     ASSERT_EQ(across.Grid.Get(place.Column + 1, place.TopRow).Code, codes::Filler);
     across.Grid.Place(place.Column + 1, place.TopRow, 0, 0);
     EXPECT_EQ(LadderCircuitCheck::Check(*call, across), Verdict::Differs);
+}
+
+// The eye reads a contact open between its plates and a wire that ends in the air as joining
+// nothing, however the logic comes out. I0.3 with a wire run through its plates, as the straight
+// layout draws the O of the rung's first contact after an output, read as shorted, which the PLC
+// gives; I0.2's wire rising only to the OR block's lowest row changed no output (Q0.2 is I0.4).
+TEST(LadderCircuit, ALineThroughAContactOrAWireThatJoinsNothingIsRefused)
+{
+    const auto orAgain = Typed({ "NETWORK 1", "LD I0.1", "= Q1.1", "A I0.3", "O I0.1", "= Q0.2" });
+    std::optional<LadderRung> straight;
+    ShapeCanvas canvas;
+    LadderPaintPass pass(canvas, *orAgain, false);
+    pass.CheckCircuits = false;
+    pass.OnNetwork = [&](const LadderRung& rung, bool, int) { straight = rung; };
+    pass.Run();
+    ASSERT_TRUE(straight);
+    ASSERT_EQ(straight->Grid.Get(1, 1).Code, codes::AContacts.First);
+    ASSERT_TRUE(std::any_of(straight->Wires.begin(), straight->Wires.end(),
+        [](const LadderWire& w) { return !w.Vertical && w.At == 1 && w.From == 1 && w.To == 2; }));
+    EXPECT_EQ(LadderCircuitCheck::Check(*orAgain, *straight), Verdict::Differs);
+
+    const auto block = Typed({ "NETWORK 1", "LD I0.4", "LD I0.1", "O I0.3", "LD I0.0", "ALD", "OLD", "O I0.2",
+        "A I0.4", "= Q0.2" });
+    LadderRung rising = LaidOut(*block);
+    EXPECT_EQ(LadderCircuitCheck::Check(*block, rising), Verdict::Draws);
+    const auto up = std::find_if(rising.Wires.begin(), rising.Wires.end(),
+        [](const LadderWire& w) { return w.Vertical && w.At == 2 && std::max(w.From, w.To) == 3; });
+    ASSERT_NE(up, rising.Wires.end());
+    *up = { true, 2, 2, 3 };
+    EXPECT_EQ(LadderCircuitCheck::Check(*block, rising), Verdict::Differs);
 }
 
 // The main program's network and a subroutine that leaves its own stack 0.
