@@ -136,7 +136,7 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.EndsPass = text.StartsWith("END_O") || text.StartsWith("***");
     if (line.Prologue == LinePrologue::Network) {
         // Title and comment lines after a header are passed over without being executed.
-        const TitleSkip skip = SkipTitleLines(row);
+        const TitleSkip skip = SkipTitle(program, row);
         line.TitleEndRow = skip.EndRow;
         line.TitleReachesEnd = skip.ReachesEnd;
     }
@@ -186,8 +186,7 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.Epoch = epoch_;
 }
 
-DecodedProgram::TitleSkip DecodedProgram::SkipTitle(
-    const ProgramText& program, int row, const std::function<bool(int)>& stopsAt)
+DecodedProgram::TitleSkip DecodedProgram::SkipTitle(const ProgramText& program, int row)
 {
     for (int pc = row;; ++pc) {
         const LineView next = program.Row(pc + 1);
@@ -195,23 +194,9 @@ DecodedProgram::TitleSkip DecodedProgram::SkipTitle(
             return { pc, false };
         if (next.StartsWith("END_") || next.StartsWith("***"))
             return { pc, true };
-        if (stopsAt && stopsAt(pc + 1))
+        if (InstructionChain::ReadsAsUnknownStatement(next))
             return { pc, false };
     }
-}
-
-DecodedProgram::TitleSkip DecodedProgram::SkipTitleLines(int row)
-{
-    return SkipTitle(s_.Program, row, [this](int next) { return IsUnrecognised(next); });
-}
-
-bool DecodedProgram::IsUnrecognised(int row)
-{
-    const LineView text = s_.Program.Row(row);
-    // Keywords, lines of blanks and comments are passed over as titles.
-    if (PrologueOf(text) != LinePrologue::None || text.StartsWith("//"))
-        return false;
-    return LineInPass(row).StepCount == 0;
 }
 
 Step* DecodedProgram::NewSteps(int count)

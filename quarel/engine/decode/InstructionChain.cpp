@@ -1,5 +1,7 @@
 #include "quarel/engine/decode/InstructionChain.h"
 
+#include "quarel/engine/operands/OperandForm.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -70,6 +72,59 @@ bool Names(const ChainPlace& place, std::string_view mnemonic)
     return false;
 }
 
+// A mnemonic of the chain, its declarations left aside.
+bool InChain(std::string_view mnemonic)
+{
+    for (const ChainPlace& place : Chain)
+        if (place.Id != Family::Declarations && Names(place, mnemonic))
+            return true;
+    return false;
+}
+
+// The S7-200's instructions the chain leaves out: a line that opens with one is program text.
+constexpr std::string_view LeftOut[] = { "LSCR", "SCRT", "SCRE", "CSCRE", "SLEN", "SCPY", "SSCPY", "SCAT",
+    "SFND", "CFND", "LDS=", "AS=", "OS=", "LDS<>", "AS<>", "OS<>", "ITS", "DTS", "RTS", "STI", "STD", "STR",
+    "PID", "NETR", "NETW", "XMT", "RCV", "GPA", "SPA", "BITIM", "CITIM", "BIR", "BIW", "LDS", "CEVNT",
+    "DLED" };
+
+// The text from p up to where an operand ends: a blank, a TAB, a comma, a '/' (a trailing
+// comment) or the end; a character constant up to its closing quote.
+std::string_view OperandText(std::string_view text, std::size_t p)
+{
+    const std::string_view rest = text.substr(std::min(p, text.size()));
+    std::size_t end = rest.starts_with('\'') ? rest.find('\'', 2) : rest.find_first_of(" \t,/");
+    if (rest.starts_with('\'') && end != std::string_view::npos)
+        ++end;
+    return rest.substr(0, std::min(end, rest.size()));
+}
+
+// The word is whole an operand of the kind.
+bool IsWhole(std::string_view word, OperandKind kind)
+{
+    return !word.empty() && OperandForm::Length(word, kind) == word.size();
+}
+
+bool IsOperand(std::string_view word)
+{
+    return IsWhole(word, OperandKind::Bit) || IsWhole(word, OperandKind::Value);
+}
+
+std::string Upper(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+// Only blanks or TABs from p on, then the end or a "//" comment.
+bool NothingFrom(std::string_view text, std::size_t p)
+{
+    p = text.find_first_not_of(" \t", std::min(p, text.size()));
+    return p == std::string_view::npos || text.substr(p).starts_with("//");
+}
+
 } // namespace
 
 std::span<const ChainPlace> InstructionChain::Places()
@@ -81,10 +136,7 @@ bool InstructionChain::TakesOperand(std::string_view mnemonic)
 {
     if (mnemonic.empty() || std::find(std::begin(Alone), std::end(Alone), mnemonic) != std::end(Alone))
         return false;
-    for (const ChainPlace& place : Chain)
-        if (place.Id != Family::Declarations && Names(place, mnemonic))
-            return true;
-    return false;
+    return InChain(mnemonic);
 }
 
 bool InstructionChain::LacksOperand(LineView line)
@@ -100,6 +152,47 @@ bool InstructionChain::LacksOperand(LineView line)
         return false;
     const std::string text = line.Text();
     return TakesOperand(std::string_view(text).substr(0, static_cast<std::size_t>(length)));
+}
+
+bool InstructionChain::ReadsAsUnknownStatement(LineView line)
+{
+    const std::string text = line.Text();
+    const std::string_view view(text);
+    const std::size_t first = view.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return false;
+    const std::size_t wordEnd = std::min(view.find_first_of(" \t", first), view.size());
+    const std::string_view word = view.substr(first, wordEnd - first);
+    if (word.empty())
+        return false;
+    // An operand alone, a memory operand and not a bare number, which a title may open with.
+    const char opening = word[0];
+    if (NothingFrom(view, wordEnd) && OperandForm::LacksMnemonic(word)
+        && ((opening >= 'A' && opening <= 'Z') || opening == '*' || opening == '&'))
+        return true;
+    if (first != 0)
+        return false;
+    // A mnemonic: the PLC's own as it writes it is an instruction the title region passes over.
+    const std::string mnemonic = Upper(word);
+    const bool known = InChain(mnemonic);
+    if (known ? mnemonic == word
+              : std::find(std::begin(LeftOut), std::end(LeftOut), mnemonic) == std::end(LeftOut))
+        return false;
+    const std::size_t p = view.find_first_not_of(" \t", wordEnd);
+    if (p == std::string_view::npos || view.substr(p).starts_with("//"))
+        return true;
+    // A title that opens with such a word goes on with words ("Stop button", "On 3 belts"); a
+    // statement with an operand, then nothing or the next operand.
+    if (known && !TakesOperand(mnemonic))
+        return false;
+    const std::string_view operand = OperandText(view, p);
+    const std::string upper = Upper(operand);
+    const bool routine
+        = (upper.starts_with("SBR") || upper.starts_with("INT")) && IsWhole(upper, OperandKind::Name);
+    if (!routine && !IsOperand(upper))
+        return false;
+    const std::size_t after = p + operand.size();
+    return NothingFrom(view, after) || view[after] == ',';
 }
 
 } // namespace quarel::engine

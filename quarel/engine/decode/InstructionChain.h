@@ -36,6 +36,12 @@ public:
     // instruction reads it: column 7 is blank or ends the line, or the operand begins before it
     // ("=  Q0.0").
     static bool LacksOperand(LineView line);
+    // Met where the PLC passes over a network's title lines, the line reads as program text the
+    // PLC does not recognise, not as a title: its first word is a mnemonic written in another
+    // case ("ld", "Ld") or one of the S7-200's that the chain leaves out ("LSCR"), with nothing
+    // or an operand after it; or it holds an operand alone, without its mnemonic ("Q0.3",
+    // "      Q0.3", "I0.0x").
+    static bool ReadsAsUnknownStatement(LineView line);
 };
 
 } // namespace quarel::engine

@@ -65,5 +65,19 @@ TEST_F(LadderBareOperandTest, ANetworkWithAnInstructionMissingItsOperandIsRefuse
     }
 }
 
+// A title under its header is passed over by the PLC: the network is drawn.
+TEST_F(LadderBareOperandTest, ANetworkWithATitleIsDrawn)
+{
+    for (std::string_view title : { "Motor interlock", "Pumps 1, 2 and 3 at 24 V", "Stop button S2" }) {
+        SCOPED_TRACE(title);
+        LoadRaw(
+            { "NETWORK 1", "LD     I0.0", "=      Q0.0", "Network 2", title, "LD     I0.2", "=      Q0.2" });
+        Paint();
+        ASSERT_EQ(rungs.size(), 2u);
+        EXPECT_TRUE(rungs[0].Drawn);
+        EXPECT_TRUE(rungs[1].Drawn);
+    }
+}
+
 } // namespace
 } // namespace laddertest
