@@ -150,9 +150,10 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.Steps = NewSteps(context.StepCount());
     for (int i = 0; i < context.StepCount(); ++i)
         line.Steps[i] = context.StepAt(i);
-    // An instruction that finds no operand where it reads one does nothing but raise the
-    // parameter error, which stops the PLC on it.
-    if (line.Prologue == LinePrologue::None && line.StepCount != 0 && InstructionChain::LacksOperand(text)) {
+    // An instruction whose operands do not read as the PLC writes them does nothing but raise
+    // the parameter error, which stops the PLC on it.
+    if (line.Prologue == LinePrologue::None && line.StepCount != 0
+        && InstructionChain::MiswritesOperands(text)) {
         for (int i = 0; i < line.StepCount; ++i) {
             line.Steps[i].Run = parameterError_;
             line.Steps[i].Quiet = false;

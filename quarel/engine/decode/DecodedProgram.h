@@ -27,8 +27,8 @@ class DecodedProgram {
 public:
     // The lines are decoded through the places of the chain, in its order. clearStack is the
     // interpreter's step that clears the logic stack, which a network header's quiet line runs;
-    // parameterError raises the parameter error, which is all an instruction does that finds no
-    // operand where it reads one.
+    // parameterError raises the parameter error, which is all an instruction does whose
+    // operands do not read as the PLC writes them.
     DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain, Step::RunFunction clearStack,
         Step::RunFunction parameterError);
     ~DecodedProgram();

@@ -169,10 +169,10 @@ private:
 
     void RunLogic(int h, LineView line, bool drives)
     {
-        // A line the PLC does not recognise, or whose operand does not stand where it is read,
-        // stops it there.
+        // A line the PLC does not recognise, or whose operands do not read as the PLC writes
+        // them, stops it there.
         if ((h != titleRow_ && LadderClassifier::IsUnrecognised(line))
-            || engine::InstructionChain::LacksOperand(line))
+            || engine::InstructionChain::MiswritesOperands(line))
             Showable = false;
         if (line[0] == ' ' || line.StartsWith("//"))
             return;

@@ -305,6 +305,74 @@ TEST_F(DispatchTest, TitleLinesArePassedOverAndProgramTextThePlcDoesNotKnowStops
     }
 }
 
+// An operand the PLC would read other than as written (in lower case, a second one missing, two
+// not parted by a comma and a blank, one a column late) stops it with the parameter error box
+// naming the line, before the instruction does anything. Lines written as the PLC writes them,
+// a comment or a TAB after their operands included, run.
+TEST_F(DispatchTest, OperandsNotWrittenAsThePlcWritesThemStopItWithTheParameterError)
+{
+    const struct {
+        std::string Line;
+        bool Stops;
+    } cases[] = {
+        { "AN     i0.1", true },
+        { "=      q0.0", true },
+        { "MOVW   +5, vw10", true },
+        { "S      Q0.0", true },
+        { "R      Q0.0,1", true },
+        { "MOVW   +5,VW10", true },
+        { "MOVW   +5 VW10", true },
+        { "+I     +5 VW10", true },
+        { "MOVW   +5", true },
+        { "MOVW   +5,", true },
+        { "MOVW   +5,  VW10", true },
+        { "BMW    VW0, VW10", true }, // its count missing
+        { "LDW=   VW0,+5", true },
+        { "LD      I0.0", true }, // a column late
+        { "TON    T37 +30", true },
+        { "CTU    C0 +5", true },
+        { "AN     I0.1", false },
+        { "=      Q0.0", false },
+        { "S      Q0.0, 1", false },
+        { "MOVW   +5, VW10", false },
+        { "MOVW   +5, VW10 // preset", false },
+        { "MOVW   +5, VW10// preset", false },
+        { "MOVW   +5, VW10\t", false },
+        { "+I     +5, VW10", false },
+        { "MOVW   16#ff, VW10", false },
+        { "MOVR   -1.5E3, VD20", false },
+        { "MOVD   &VB100, VD20", false },
+        { "LDB=   VB0, 'A'", false },
+        { "BMW    VW0, VW10, 2", false },
+        { "TON    T37, +30", false },
+        { "CTU    C0, +5", false },
+        { "NOT", false },
+    };
+    SetCpu(224);
+    for (const bool simple : { true, false }) {
+        plc.Dispatch.Decoded().AllowSimpleLines(simple);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Line + (simple ? "" : ", decoded"));
+            host.Boxes.clear();
+            s.Memory.SplitWord(Area::V, 10, 0);
+            LoadRaw({ "NETWORK 1", "LD     SM0.0", "LPS", c.Line, "LPP", "=      Q0.1",
+                "END_ORGANIZATION_BLOCK" });
+            plc.Run.GoRun();
+            plc.OnTimer();
+            if (c.Stops) {
+                EXPECT_EQ(BoxTexts(),
+                    std::vector<std::string> { ErrorMessages::Format(LineError::Parameter, c.Line) });
+                EXPECT_EQ(s.PlcRunFlag, 0);
+                EXPECT_EQ(s.Memory.AssembleWord(Area::V, 10), 0u); // the move wrote nothing
+            } else {
+                EXPECT_TRUE(host.Boxes.empty());
+                EXPECT_EQ(s.PlcRunFlag, 1);
+                EXPECT_EQ(Q(0, 1), 1);
+            }
+        }
+    }
+}
+
 // The README tells a student which of the S7-200's instructions the PLC leaves out, before the
 // student writes a program with them: each one stops the PLC as unrecognised.
 TEST_F(DispatchTest, TheInstructionsTheReadmeSaysAreLeftOutStopThePlcAsUnrecognised)
