@@ -38,24 +38,11 @@ TextRows SplitFile(std::string_view text)
     TextRows rows = ProgramRows();
     base::TextLines source(text);
     std::string_view line;
-    // The line just read ran on past its TAB: the LF it took along is the row's last character.
-    bool ranOn = false;
     while (source.Next(line)) {
         // A comment line goes whole, up to its line end.
-        const bool runsOn = AwlReader::ReadFileLine(
-            line, source.Ended(), [&rows](char c) { return StoreFileCharacter(rows, c); });
-        ranOn = false;
-        if (runsOn) {
-            ranOn = rows.Add('\n');
-            continue;
-        }
+        AwlReader::ReadFileLine(line, [&rows](char c) { return StoreFileCharacter(rows, c); });
         rows.End();
     }
-    // A last line that ends in a TAB runs on into no line: it is a line, without the line end
-    // it took along.
-    if (ranOn)
-        rows.Row().pop_back();
-    rows.End();
     return rows;
 }
 

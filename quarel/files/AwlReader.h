@@ -43,28 +43,24 @@ public:
     static constexpr int MaxLineLength = engine::ProgramText::MaxLineLength;
 
     // The file reader. The lines are those of base::TextLines; a TAB is dropped with the
-    // character after it (at a line's end, with the line end: the line runs on into the next
-    // one, an LF between them; the last line ends there, without the LF), leading blanks and
-    // lines beginning "//" are dropped. A text that fails the end check leaves an empty
-    // program: the end row alone in row 0.
+    // character after it (right before a line's end it takes nothing: the line ends there),
+    // leading blanks and lines beginning "//" are dropped. A text that fails the end check
+    // leaves an empty program: the end row alone in row 0.
     static AwlLoadResult ReadAwlText(std::string_view text, bool reformatV31, engine::ProgramText& program);
 
-    // The file reader's TAB rule over one line: a TAB is dropped with the character after it. At
-    // the line's end that is the line end, when the line has one (`ended`): the line runs on into
-    // the next one, with the LF between them stored as CR LF leaves it. Each character kept goes
-    // to `keep`, which ends the line by returning false; true when the line runs on.
-    template <typename Keep> static bool ReadFileLine(std::string_view line, bool ended, Keep keep)
+    // The file reader's TAB rule over one line: a TAB is dropped with the character after it. A
+    // TAB right before the line's end (CR, LF or the text's end) stands as a blank there: it takes
+    // nothing with it, the line ends, and the next one is read whole, as a paste reads it. Each
+    // character kept goes to `keep`, which ends the line by returning false.
+    template <typename Keep> static void ReadFileLine(std::string_view line, Keep keep)
     {
         for (std::size_t k = 0; k < line.size(); ++k) {
             if (line[k] == '\t') {
-                if (k + 1 == line.size())
-                    return ended;
                 ++k;
             } else if (!keep(line[k])) {
-                return false;
+                return;
             }
         }
-        return false;
     }
 
     // The clipboard's text: only the lines and the line length apply; there is no end check

@@ -11,8 +11,8 @@
 // would not load (one that does not open, or fails Quarel's end check), with Quarel's message.
 //
 // FILE is read as Quarel's Load Program reads a Microwin V3.2 or V4.0 export: leading blanks and
-// "//" lines go, a TAB takes the next character with it, and the last line must begin MEND, RET
-// or END_.
+// "//" lines go, a TAB takes the next character with it (one right before a line's end is a
+// blank), and the last line must begin MEND, RET or END_.
 
 #include "quarel/engine/plc/Plc.h"
 #include "quarel/files/ProgramFile.h"

@@ -136,7 +136,7 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.EndsPass = text.StartsWith("END_O") || text.StartsWith("***");
     if (line.Prologue == LinePrologue::Network) {
         // Title and comment lines after a header are passed over without being executed.
-        const TitleSkip skip = SkipTitleLines(row);
+        const TitleSkip skip = SkipTitle(program, row);
         line.TitleEndRow = skip.EndRow;
         line.TitleReachesEnd = skip.ReachesEnd;
     }
@@ -150,9 +150,10 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.Steps = NewSteps(context.StepCount());
     for (int i = 0; i < context.StepCount(); ++i)
         line.Steps[i] = context.StepAt(i);
-    // An instruction that finds no operand where it reads one does nothing but raise the
-    // parameter error, which stops the PLC on it.
-    if (line.Prologue == LinePrologue::None && line.StepCount != 0 && InstructionChain::LacksOperand(text)) {
+    // An instruction whose operands do not read as the PLC writes them does nothing but raise
+    // the parameter error, which stops the PLC on it.
+    if (line.Prologue == LinePrologue::None && line.StepCount != 0
+        && InstructionChain::MiswritesOperands(text)) {
         for (int i = 0; i < line.StepCount; ++i) {
             line.Steps[i].Run = parameterError_;
             line.Steps[i].Quiet = false;
@@ -186,8 +187,7 @@ void DecodedProgram::Decode(int row, DecodedLine& line)
     line.Epoch = epoch_;
 }
 
-DecodedProgram::TitleSkip DecodedProgram::SkipTitle(
-    const ProgramText& program, int row, const std::function<bool(int)>& stopsAt)
+DecodedProgram::TitleSkip DecodedProgram::SkipTitle(const ProgramText& program, int row)
 {
     for (int pc = row;; ++pc) {
         const LineView next = program.Row(pc + 1);
@@ -195,23 +195,9 @@ DecodedProgram::TitleSkip DecodedProgram::SkipTitle(
             return { pc, false };
         if (next.StartsWith("END_") || next.StartsWith("***"))
             return { pc, true };
-        if (stopsAt && stopsAt(pc + 1))
+        if (InstructionChain::ReadsAsUnknownStatement(next))
             return { pc, false };
     }
-}
-
-DecodedProgram::TitleSkip DecodedProgram::SkipTitleLines(int row)
-{
-    return SkipTitle(s_.Program, row, [this](int next) { return IsUnrecognised(next); });
-}
-
-bool DecodedProgram::IsUnrecognised(int row)
-{
-    const LineView text = s_.Program.Row(row);
-    // Keywords, lines of blanks and comments are passed over as titles.
-    if (PrologueOf(text) != LinePrologue::None || text.StartsWith("//"))
-        return false;
-    return LineInPass(row).StepCount == 0;
 }
 
 Step* DecodedProgram::NewSteps(int count)

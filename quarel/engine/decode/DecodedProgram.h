@@ -13,7 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,8 +27,8 @@ class DecodedProgram {
 public:
     // The lines are decoded through the places of the chain, in its order. clearStack is the
     // interpreter's step that clears the logic stack, which a network header's quiet line runs;
-    // parameterError raises the parameter error, which is all an instruction does that finds no
-    // operand where it reads one.
+    // parameterError raises the parameter error, which is all an instruction does whose
+    // operands do not read as the PLC writes them.
     DecodedProgram(const PlcState& state, std::span<const ChainPlace> chain, Step::RunFunction clearStack,
         Step::RunFunction parameterError);
     ~DecodedProgram();
@@ -76,16 +75,14 @@ public:
 
     // The skip over the title lines after the network header on `row`: the last row it passes
     // over (the header itself when the next row opens the network), and whether it ran into a
-    // block's end or the end of the text first. The PLC runs the row it ends on.
+    // block's end or the end of the text first. The PLC runs the row it ends on. A title of
+    // words is passed over; the skip stops before a line that reads as program text the PLC
+    // does not recognise, so that such a line stops it wherever it stands.
     struct TitleSkip {
         int EndRow;
         bool ReachesEnd;
     };
-    // `stopsAt` tells rows the skip also stops before: the PLC's skip stops before a line it
-    // does not recognise (SkipTitleLines), so that such a line stops it wherever it stands.
-    static TitleSkip SkipTitle(
-        const ProgramText& program, int row, const std::function<bool(int)>& stopsAt = nullptr);
-    TitleSkip SkipTitleLines(int row);
+    static TitleSkip SkipTitle(const ProgramText& program, int row);
 
     // The routine headers of the program.
     const RoutineDirectory& Routines();
@@ -100,9 +97,6 @@ private:
     // Forgets every decoded line: the text or the CPU has changed.
     void Restart();
     void Decode(int row, DecodedLine& line);
-    // The row holds text that is neither a block keyword, a comment nor a line of blanks, and
-    // no family recognises it.
-    bool IsUnrecognised(int row);
 
     const PlcState& s_;
     std::vector<ChainPlace> chain_;

@@ -36,6 +36,18 @@ public:
     // instruction reads it: column 7 is blank or ends the line, or the operand begins before it
     // ("=  Q0.0").
     static bool LacksOperand(LineView line);
+    // The line's operands do not read as the PLC writes them, so its instruction cannot act as
+    // written: it lacks its operand (LacksOperand), or an operand is not written in the PLC's
+    // capitals ("AN     i0.1"), one it needs is missing ("S      Q0.0", "MOVW   +5"), or two are
+    // not parted by a comma and a blank ("MOVW   +5,VW10", "MOVW   +5 VW10"). What follows the
+    // operands an instruction needs (a comment) is left as it is.
+    static bool MiswritesOperands(LineView line);
+    // Met where the PLC passes over a network's title lines, the line reads as program text the
+    // PLC does not recognise, not as a title: its first word is a mnemonic written in another
+    // case ("ld", "Ld") or one of the S7-200's that the chain leaves out ("LSCR"), with nothing
+    // or an operand after it; or it holds an operand alone, without its mnemonic ("Q0.3",
+    // "      Q0.3", "I0.0x").
+    static bool ReadsAsUnknownStatement(LineView line);
 };
 
 } // namespace quarel::engine

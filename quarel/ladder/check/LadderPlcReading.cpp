@@ -88,10 +88,13 @@ public:
         int line = rung.FirstLine;
         if (rung.AfterHeading) {
             stack_.fill(LadderBdd::False);
-            // The PLC passes over the heading's title lines and runs the last of them.
+            // The PLC passes over the heading's title lines and runs the last of them, which a
+            // title of words leaves unrecognised without a word.
             const engine::DecodedProgram::TitleSkip skip = engine::DecodedProgram::SkipTitle(program, line);
             if (skip.ReachesEnd)
                 return;
+            if (skip.EndRow != line)
+                titleRow_ = skip.EndRow;
             line = skip.EndRow == line ? line + 1 : skip.EndRow;
         } else {
             for (int e = 0; e < LadderVariables::StackEntries; ++e)
@@ -166,9 +169,10 @@ private:
 
     void RunLogic(int h, LineView line, bool drives)
     {
-        // A line the PLC does not recognise, or whose operand does not stand where it is read,
-        // stops it there.
-        if (LadderClassifier::IsUnrecognised(line) || engine::InstructionChain::LacksOperand(line))
+        // A line the PLC does not recognise, or whose operands do not read as the PLC writes
+        // them, stops it there.
+        if ((h != titleRow_ && LadderClassifier::IsUnrecognised(line))
+            || engine::InstructionChain::MiswritesOperands(line))
             Showable = false;
         if (line[0] == ' ' || line.StartsWith("//"))
             return;
@@ -284,6 +288,8 @@ private:
     const LadderVariables& variables_;
     std::array<Ref, LadderVariables::StackEntries> stack_ {};
     bool transferred_ = false;
+    // The heading's last title line, which the PLC runs without stopping on its words.
+    int titleRow_ = -1;
     // The last box run, whose ENO an AENO reads.
     int lastBox_ = -1;
     // The bits the hidden = lines wrote, and whether a hidden LD or a CALL took each up.

@@ -23,7 +23,8 @@ public:
     const std::map<LadderInput, Ref>& Inputs() const { return inputs_; }
     // False where the drawing cannot show what the PLC does: an input driven after a jump or
     // an end in the same rung, a coil the layout hid that nothing takes up, or a line the PLC
-    // stops on: an operand without its mnemonic, an instruction without its operand.
+    // stops on: an operand without its mnemonic, an instruction whose operands do not read as
+    // the PLC writes them.
     bool Showable() const { return showable_; }
 
 private:

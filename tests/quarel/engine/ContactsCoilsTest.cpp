@@ -177,7 +177,7 @@ TEST_F(BitLogicTest, OperandsOutsideTheCpusRangeRaiseTheParameterError)
         { 224, "S Q20.0, 1", false },
         { 224, "S Q0.9, 1", false },
         { 224, "S L62.0, 1", false },
-        { 224, "S M0.0", false },
+        { 224, "S M0.0", true }, // its count missing
         { 224, "R M40.0, 0", false },
         { 224, "SI Q20.0, 1", false },
         { 216, "R L0.0, 1", true },
@@ -265,7 +265,6 @@ TEST_F(BitLogicTest, SetAndResetWalkRunsOfBitsUpToTheEndOfTheirArea)
         { 224, "S L63.6, 5", Area::L, 63, { 0xC0 } },
         { 227, "S V10239.7, 2", Area::V, 10238, { 0x00, 0x80 } },
         { 224, "S V0.2, 0", Area::V, 0, { 0x00 } },
-        { 224, "S M0.0", Area::M, 0, { 0x00 } },
         { 224, "S Q0.9, 1", Area::Q, 0, { 0x00, 0x00 } },
         { 215, "S SM194.7, 1", Area::SM, 194, { 0x80 } },
     };

@@ -3,6 +3,8 @@
 
 #include "EngineFixture.h"
 
+#include "quarel/engine/plc/ErrorMessages.h"
+
 namespace enginetest {
 namespace {
 
@@ -104,23 +106,19 @@ TEST_F(DecodedProgramTest, SearchesFollowTheRoutinesAndLabelsTheTextHasNow)
     EXPECT_EQ(s.Memory.Cell(Area::V, 11), 1);
 }
 
-TEST_F(DecodedProgramTest, AnOperandAtAColumnAnEarlierLineLeftFollowsThatColumn)
+TEST_F(DecodedProgramTest, AnOperandWithoutItsCommaStopsThePlcInsteadOfFollowingAnEarlierLinesColumn)
 {
-    // The hex constant without a comma leaves the second operand to the column the line before
-    // left: VB20 from column 12, or the constant 1 from column 10.
+    // Read without its comma, the move's second operand would stand at the column the line
+    // before left (VB20 from column 12, or the constant 1 from column 10): the PLC stops on it.
     Load({ "LD SM0.0", "MOVB VB0, VB10", "LD I0.0", "MOVB 9, VB11", "LD SM0.0", "MOVB 16#1 VB20" });
     plc.Run.GoRun();
-    const struct {
-        int Input;
-        int Expected;
-    } scans[] = { { 0, 0 }, { 1, 55 }, { 0, 0 }, { 1, 55 } };
-    for (const auto& scan : scans) {
-        s.Memory.SetCell(Area::V, 20, 55);
-        Switch(0, 0, scan.Input);
-        plc.OnTimer();
-        EXPECT_EQ(s.Memory.Cell(Area::V, 20), scan.Expected) << "I0.0 = " << scan.Input;
-    }
-    EXPECT_TRUE(host.Boxes.empty());
+    s.Memory.SetCell(Area::V, 20, 55);
+    Switch(0, 0, 1);
+    plc.OnTimer();
+    EXPECT_EQ(s.Memory.Cell(Area::V, 20), 55);
+    EXPECT_EQ(BoxTexts(),
+        std::vector<std::string> { ErrorMessages::Format(LineError::Parameter, Row("MOVB 16#1 VB20")) });
+    EXPECT_EQ(s.PlcRunFlag, 0);
 }
 
 // The sanitizer build tags a step's arguments with their type: a handler that reads another type

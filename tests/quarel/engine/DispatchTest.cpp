@@ -173,12 +173,13 @@ TEST_F(DispatchTest, ALineThePlcDoesNotRecogniseStopsItWhereverItStands)
     const struct {
         std::string Line;
         bool Stops;
+        bool StopsFirst = Stops; // first in its network, where titles stand
     } cases[] = {
         { "ld     i0.0", true }, // a program typed in lower case
         { "Q0.3", true }, // a file's line whose mnemonic was deleted, its blanks gone
         { "      Q0.3", true }, // the same as a paste keeps it
         { "LSCR   S0.1", true }, { "     ", false }, { "   // indented", false }, { "TITLE=x", false },
-        { "", true }, // an empty row is no instruction either
+        { "", true, false }, // an empty row is no instruction either, but no program text under a header
     };
     for (const bool simple : { true, false }) {
         plc.Dispatch.Decoded().AllowSimpleLines(simple);
@@ -197,7 +198,7 @@ TEST_F(DispatchTest, ALineThePlcDoesNotRecogniseStopsItWhereverItStands)
                 LoadRaw(rows);
                 plc.Run.GoRun();
                 plc.OnTimer();
-                if (c.Stops) {
+                if (mid ? c.Stops : c.StopsFirst) {
                     EXPECT_EQ(BoxTexts(),
                         std::vector<std::string> { ErrorMessages::Format(LineError::Unrecognised, c.Line) });
                     EXPECT_EQ(s.PlcRunFlag, 0);
@@ -256,6 +257,118 @@ TEST_F(DispatchTest, AnInstructionThatFindsNoOperandWhereItReadsOneStopsThePlc)
                 EXPECT_EQ(Q(0, 1), 1);
             }
             EXPECT_EQ(s.Memory.AssembleWord(Area::V, 2), 0x1234u);
+        }
+    }
+}
+
+// Between a network's header and its first LD the PLC passes over the title: a line of words,
+// digits and commas, a comment, a blank line, even an instruction written there. A line there
+// that reads as program text the PLC does not recognise stops it as it does anywhere else.
+TEST_F(DispatchTest, TitleLinesArePassedOverAndProgramTextThePlcDoesNotKnowStopsItThere)
+{
+    const struct {
+        std::string Line;
+        bool Stops;
+    } cases[] = {
+        { "Motor interlock", false }, { "Pumps 1, 2 and 3 at 24 V, 0.5 s", false },
+        { "Stop button S2", false }, // a word that is a mnemonic in another case, then words
+        { "On 3 belts", false },
+        { "=      Q0.5", false }, // a known instruction there is passed over, not run
+        { "// a comment", false }, { "TITLE=Belt", false }, { "", false }, { "     ", false },
+        { "ld     i0.0", true }, // a lower-case program
+        { "Ld     I0.0", true }, { "a      I0.1", true }, { "ldw=   vw0, +5", true }, { "end", true },
+        { "      Q0.3", true }, // an operand without its mnemonic
+        { "Q0.3", true }, { "I0.0x", true },
+        { "LSCR   S0.1", true }, // an S7-200 instruction the PLC leaves out
+    };
+    for (const bool simple : { true, false }) {
+        plc.Dispatch.Decoded().AllowSimpleLines(simple);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Line + (simple ? "" : ", decoded"));
+            host.Boxes.clear();
+            LoadRaw({ "NETWORK 1", "LD     SM0.0", "=      Q0.0", "Network 2", c.Line, "LD     SM0.0",
+                "=      Q0.2", "END_ORGANIZATION_BLOCK" });
+            plc.Run.GoRun();
+            plc.OnTimer();
+            if (c.Stops) {
+                EXPECT_EQ(BoxTexts(),
+                    std::vector<std::string> { ErrorMessages::Format(LineError::Unrecognised, c.Line) });
+                EXPECT_EQ(s.PlcRunFlag, 0);
+                EXPECT_EQ(Q(0, 2), 0);
+            } else {
+                EXPECT_TRUE(host.Boxes.empty());
+                EXPECT_EQ(s.PlcRunFlag, 1);
+                EXPECT_EQ(Q(0, 2), 1);
+                EXPECT_EQ(Q(0, 5), 0);
+            }
+        }
+    }
+}
+
+// An operand the PLC would read other than as written (in lower case, a second one missing, two
+// not parted by a comma and a blank, one a column late) stops it with the parameter error box
+// naming the line, before the instruction does anything. Lines written as the PLC writes them,
+// a comment or a TAB after their operands included, run.
+TEST_F(DispatchTest, OperandsNotWrittenAsThePlcWritesThemStopItWithTheParameterError)
+{
+    const struct {
+        std::string Line;
+        bool Stops;
+    } cases[] = {
+        { "AN     i0.1", true },
+        { "=      q0.0", true },
+        { "MOVW   +5, vw10", true },
+        { "S      Q0.0", true },
+        { "R      Q0.0,1", true },
+        { "MOVW   +5,VW10", true },
+        { "MOVW   +5 VW10", true },
+        { "+I     +5 VW10", true },
+        { "MOVW   +5", true },
+        { "MOVW   +5,", true },
+        { "MOVW   +5,  VW10", true },
+        { "BMW    VW0, VW10", true }, // its count missing
+        { "LDW=   VW0,+5", true },
+        { "LD      I0.0", true }, // a column late
+        { "TON    T37 +30", true },
+        { "CTU    C0 +5", true },
+        { "AN     I0.1", false },
+        { "=      Q0.0", false },
+        { "S      Q0.0, 1", false },
+        { "MOVW   +5, VW10", false },
+        { "MOVW   +5, VW10 // preset", false },
+        { "MOVW   +5, VW10// preset", false },
+        { "MOVW   +5, VW10\t", false },
+        { "+I     +5, VW10", false },
+        { "MOVW   16#ff, VW10", false },
+        { "MOVR   -1.5E3, VD20", false },
+        { "MOVD   &VB100, VD20", false },
+        { "LDB=   VB0, 'A'", false },
+        { "BMW    VW0, VW10, 2", false },
+        { "TON    T37, +30", false },
+        { "CTU    C0, +5", false },
+        { "NOT", false },
+    };
+    SetCpu(224);
+    for (const bool simple : { true, false }) {
+        plc.Dispatch.Decoded().AllowSimpleLines(simple);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Line + (simple ? "" : ", decoded"));
+            host.Boxes.clear();
+            s.Memory.SplitWord(Area::V, 10, 0);
+            LoadRaw({ "NETWORK 1", "LD     SM0.0", "LPS", c.Line, "LPP", "=      Q0.1",
+                "END_ORGANIZATION_BLOCK" });
+            plc.Run.GoRun();
+            plc.OnTimer();
+            if (c.Stops) {
+                EXPECT_EQ(BoxTexts(),
+                    std::vector<std::string> { ErrorMessages::Format(LineError::Parameter, c.Line) });
+                EXPECT_EQ(s.PlcRunFlag, 0);
+                EXPECT_EQ(s.Memory.AssembleWord(Area::V, 10), 0u); // the move wrote nothing
+            } else {
+                EXPECT_TRUE(host.Boxes.empty());
+                EXPECT_EQ(s.PlcRunFlag, 1);
+                EXPECT_EQ(Q(0, 1), 1);
+            }
         }
     }
 }

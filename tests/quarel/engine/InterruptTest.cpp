@@ -312,7 +312,7 @@ TEST_F(InterruptTest, AttachAndDetachRefuseEventsByCpu)
         { 226, "ATCH INT_0, 34", 34, true },
         { 226, "ATCH INT_0, -1", -1, true },
         { 226, "ATCH INT_0, 99999999999", -1, true },
-        { 226, "ATCH INT_0", 0, false },
+        { 226, "ATCH INT_0", -1, true }, // its event missing: nothing attached
         { 224, "DTCH 0", 0, false },
         { 224, "DTCH 7", 7, false },
         { 224, "DTCH 8", 8, true },

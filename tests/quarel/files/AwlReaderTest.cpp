@@ -42,7 +42,20 @@ TEST(AwlReader, FileTextsBecomeRowsWithTheEndRowOrAnEmptyProgram)
             { "LD     I0.0", "=      Q0.0", "END_ORGANIZATION_BLOCK", "***" } },
         { "leading blanks go", "   LD     I0.0\r\n  MEND\r\n", true, { "LD     I0.0", "MEND", "***" } },
         { "a TAB takes the next character", "LD\tI0.0\r\nMEND\r\n", true, { "LD0.0", "MEND", "***" } },
-        { "a TAB before CR runs the line on", "A\t\r\nB\r\nMEND\r\n", true, { "A\nB", "MEND", "***" } },
+        // A TAB right before a line's end is a blank there: the line ends, the next is read whole.
+        { "a TAB before CR LF", "A\t\r\nB\r\nMEND\r\n", true, { "A", "B", "MEND", "***" } },
+        { "a TAB ending a latch's contact keeps its coil",
+            "Network 1\r\nLD     I0.0\r\nO      Q0.0\r\nAN     I0.1\t\r\n=      "
+            "Q0.0\r\nEND_ORGANIZATION_BLOCK\r\n",
+            true,
+            { "Network 1", "LD     I0.0", "O      Q0.0", "AN     I0.1", "=      Q0.0",
+                "END_ORGANIZATION_BLOCK", "***" } },
+        { "a TAB after a network header keeps its LD",
+            "Network 1\t\r\nLD     I0.0\r\n=      Q0.0\r\nMEND\r\n", true,
+            { "Network 1", "LD     I0.0", "=      Q0.0", "MEND", "***" } },
+        { "a TAB ending the last program line", "LD     I0.0\r\n=      Q0.0\t\r\nEND_ORGANIZATION_BLOCK\r\n",
+            true, { "LD     I0.0", "=      Q0.0", "END_ORGANIZATION_BLOCK", "***" } },
+        { "two TABs before the line end", "A\t\t\r\nB\r\nMEND\r\n", true, { "A", "B", "MEND", "***" } },
         { "comment lines go, other slashes stay",
             "// heading\r\nNETWORK 1 // start\r\n/I     VW0, VW2\r\n//\tx\r\nMEND\r\n", true,
             { "NETWORK 1 // start", "/I     VW0, VW2", "MEND", "***" } },
@@ -66,7 +79,8 @@ TEST(AwlReader, FileTextsBecomeRowsWithTheEndRowOrAnEmptyProgram)
         { "a lone CR, then CR LF", "LD\r\r\nMEND\r\n", true, { "LD", "MEND", "***" } },
         { "a lone CR ends a comment line", "// note\rLD     I0.0\rMEND\r", true,
             { "LD     I0.0", "MEND", "***" } },
-        { "a TAB before a lone CR runs the line on", "A\t\rB\rMEND\r", true, { "A\nB", "MEND", "***" } },
+        { "a TAB before a lone CR", "A\t\rB\rMEND\r", true, { "A", "B", "MEND", "***" } },
+        { "a TAB before a LF alone", "A\t\nB\nMEND\n", true, { "A", "B", "MEND", "***" } },
         // Ctrl-Z or a NUL ends the text where only blanks, line ends and such marks follow it.
         { "Ctrl-Z after the last line end", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\r\n\x1A", true,
             { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
@@ -81,8 +95,7 @@ TEST(AwlReader, FileTextsBecomeRowsWithTheEndRowOrAnEmptyProgram)
             { "TITLE=Belt \x1A", "LD     I0.0", "MEND", "***" } },
         { "Ctrl-Z on a line of its own, lines after it", "LD     I0.0\r\n\x1A\r\nMEND\r\n", true,
             { "LD     I0.0", "\x1A", "MEND", "***" } },
-        // A last line that ends in a TAB is a line: with no line after it to run on into, the line
-        // end the TAB took along is dropped.
+        // A last line that ends in a TAB is a line as any other.
         { "a TAB, then CR LF, at the end", "LD     I0.0\r\nEND_ORGANIZATION_BLOCK\t\r\n", true,
             { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
         { "a TAB, then LF, at the end", "LD     I0.0\nEND_ORGANIZATION_BLOCK\t\n", true,
@@ -93,9 +106,9 @@ TEST(AwlReader, FileTextsBecomeRowsWithTheEndRowOrAnEmptyProgram)
             { "LD     I0.0", "END_ORGANIZATION_BLOCK", "***" } },
         { "a line of a TAB after the last", "MEND\r\n\t\r\n", true, { "MEND", "***" } },
         { "TABs among the marks after the last line", "MEND\r\n\x1A\t\x1A\t\r\n", true, { "MEND", "***" } },
-        { "a TAB before DATA_BLOCK runs the line on into it",
+        { "a TAB before DATA_BLOCK",
             "MEND\r\nEND_ORGANIZATION_BLOCK\t\r\nDATA_BLOCK DB1\r\nEND_DATA_BLOCK\t\n", true,
-            { "MEND", "END_ORGANIZATION_BLOCK\nDATA_BLOCK DB1", "END_DATA_BLOCK", "***" } },
+            { "MEND", "END_ORGANIZATION_BLOCK", "DATA_BLOCK DB1", "END_DATA_BLOCK", "***" } },
         // At the row's 249 bytes, half a UTF-8 character goes, on a last line that ends in a TAB too.
         { "half a character at the cap, then a TAB",
             "MEND\r\nEND_" + std::string(244, 'X') + "\xC3\xA9\t\r\n", true,

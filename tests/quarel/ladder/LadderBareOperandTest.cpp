@@ -65,5 +65,58 @@ TEST_F(LadderBareOperandTest, ANetworkWithAnInstructionMissingItsOperandIsRefuse
     }
 }
 
+// A title under its header is passed over by the PLC: the network is drawn.
+TEST_F(LadderBareOperandTest, ANetworkWithATitleIsDrawn)
+{
+    for (std::string_view title : { "Motor interlock", "Pumps 1, 2 and 3 at 24 V", "Stop button S2" }) {
+        SCOPED_TRACE(title);
+        LoadRaw(
+            { "NETWORK 1", "LD     I0.0", "=      Q0.0", "Network 2", title, "LD     I0.2", "=      Q0.2" });
+        Paint();
+        ASSERT_EQ(rungs.size(), 2u);
+        EXPECT_TRUE(rungs[0].Drawn);
+        EXPECT_TRUE(rungs[1].Drawn);
+    }
+}
+
+// Operands the PLC would read other than as written stop it on their line: the network is
+// refused, not drawn as a coil or box that works. Written as the PLC writes them, it is drawn.
+TEST_F(LadderBareOperandTest, ANetworkWithAMistypedOperandIsRefused)
+{
+    const struct {
+        std::vector<std::string> Network;
+        bool Drawn;
+    } cases[] = {
+        { { "LD     I0.0", "AN     i0.1", "=      Q0.2" }, false },
+        { { "LD     I0.0", "=      q0.0" }, false },
+        { { "LD     I0.0", "MOVW   +5, vw10" }, false },
+        { { "LD     I0.0", "S      Q0.0" }, false },
+        { { "LD     I0.0", "MOVW   +5,VW10" }, false },
+        { { "LD     I0.0", "MOVW   +5 VW10" }, false },
+        { { "LD     I0.0", "+I     +5 VW10" }, false },
+        { { "LD     I0.0", "MOVW   +5" }, false },
+        { { "LD      I0.0", "=      Q0.2" }, false },
+        { { "LD     I0.0", "AN     I0.1", "=      Q0.2" }, true },
+        { { "LD     I0.0", "S      Q0.0, 1" }, true },
+        { { "LD     I0.0", "MOVW   +5, VW10" }, true },
+        { { "LD     I0.0", "+I     +5, VW10 // count" }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Network[1]);
+        std::vector<std::string> lines { "NETWORK 1" };
+        lines.insert(lines.end(), c.Network.begin(), c.Network.end());
+        lines.insert(lines.end(), { "NETWORK 2", "LD     I0.1", "=      Q0.1" });
+        s.Program.Clear();
+        for (std::size_t row = 0; row < lines.size(); ++row)
+            s.Program.SetLine(static_cast<int>(row), lines[row]);
+        s.Program.SetLine(static_cast<int>(lines.size()), "***");
+        Paint();
+        ASSERT_EQ(rungs.size(), 2u);
+        EXPECT_EQ(rungs[0].Drawn, c.Drawn);
+        EXPECT_TRUE(rungs[1].Drawn);
+        EXPECT_EQ(canvas.Has("text L 10,30 #0000ff No valido"), !c.Drawn);
+    }
+}
+
 } // namespace
 } // namespace laddertest

@@ -1034,6 +1034,50 @@ TEST_F(FilesTest, AFileWithACtrlZInsideOrATabAfterItsLastLineLoadsWhole)
     EXPECT_EQ(View().DataListing()->List().GetCount(), 2);
 }
 
+// A TAB right before a line's end is a blank: a file whose lines end so (after a network header,
+// after the latch's contact, on the last program line) loads the lines the same text pasted
+// gives, and the latch runs with its coil.
+TEST_F(FilesTest, AProgramFileWithTabsAtItsLineEndsLoadsAndRunsAsTheSameTextPasted)
+{
+    Start();
+    const std::string text = "ORGANIZATION_BLOCK MAIN:OB1\r\nBEGIN\r\nNetwork 1\t\r\nLD     I0.0\r\n"
+                             "O      Q0.0\r\nAN     I0.1\t\r\n=      Q0.0\t\r\nEND_ORGANIZATION_BLOCK\r\n";
+    PasteProgram(text);
+    std::vector<std::string> pasted;
+    for (int r = 0; r < Plc().Program.EndRow(); ++r) {
+        std::string row = Plc().Program.RawRow(r).Text();
+        if (row.ends_with('\t'))
+            row.pop_back();
+        pasted.push_back(row);
+    }
+    ASSERT_EQ(pasted.size(), 8u);
+
+    WriteFile("tabs.awl", text);
+    const std::size_t shown = boxes.Shown().size();
+    boxes.Push(IDYES); // a new program
+    PushLoadChoice({}); // the logic block alone
+    files.PushFile(Path("tabs.awl"));
+    View().OnLoadProgram();
+    EXPECT_EQ(boxes.Shown().size(), shown + 1); // "Load a new one?" alone: no load error
+    ASSERT_EQ(Plc().ProgramLoadedFlag, 1);
+    std::vector<std::string> loaded;
+    for (int r = 0; r < Plc().Program.EndRow(); ++r)
+        loaded.push_back(Plc().Program.RawRow(r).Text());
+    EXPECT_EQ(loaded, pasted);
+    EXPECT_EQ(View().ProgramListing()->List().GetCount(), 8);
+
+    Run();
+    Plc().InputSwitchImage.Set(0, 0, 1);
+    Ticks(3);
+    Plc().InputSwitchImage.Set(0, 0, 0);
+    Ticks(3);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 1); // latched
+    Plc().InputSwitchImage.Set(0, 1, 1);
+    Ticks(3);
+    EXPECT_EQ(Plc().OutputLampImage.Get(0, 0), 0);
+    EXPECT_EQ(boxes.Shown().size(), shown + 2); // RUN's question alone: no stop
+}
+
 // A line whose "=" was deleted is an un-recognized instruction: RUN stops on it with the box
 // that names it, as it stops on any other line the PLC does not know.
 TEST_F(FilesTest, APastedLineWithAnOperandButNoMnemonicStopsRunWithTheBoxThatNamesIt)
