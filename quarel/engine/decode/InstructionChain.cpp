@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 
 namespace quarel::engine {
@@ -106,22 +107,31 @@ constexpr OperandList Operands[] = {
     { "SHRB BMB BMW BMD FOR ATH HTA ITA DTA RTA FILL FND= FND<> FND< FND>", 3 },
 };
 
-// How many operands the mnemonic's instruction needs; 0 when it is not listed.
+// How many operands the mnemonic's instruction needs; 0 when it is not listed. Built once, as
+// every line the PLC decodes and every line the ladder's check reads asks it.
 int OperandCount(std::string_view mnemonic)
 {
-    for (const OperandList& list : Operands) {
-        std::string_view words = list.Mnemonics;
-        while (!words.empty()) {
-            const std::size_t end = std::min(words.find(' '), words.size());
-            if (words.substr(0, end) == mnemonic)
-                return list.Count;
-            words.remove_prefix(std::min(end + 1, words.size()));
-        }
-    }
-    for (const ChainPlace& place : Chain)
-        if (place.Id == Family::CompareContacts && Names(place, mnemonic))
-            return 2;
-    return 0;
+    static const std::map<std::string, int, std::less<>> counts = [] {
+        std::map<std::string, int, std::less<>> table;
+        const auto words = [](std::string_view list, auto add) {
+            while (!list.empty()) {
+                const std::size_t end = std::min(list.find(' '), list.size());
+                add(list.substr(0, end));
+                list.remove_prefix(std::min(end + 1, list.size()));
+            }
+        };
+        for (const OperandList& list : Operands)
+            words(list.Mnemonics, [&](std::string_view word) { table.emplace(word, list.Count); });
+        for (const ChainPlace& place : Chain)
+            if (place.Id == Family::CompareContacts)
+                words(place.Mnemonics, [&](std::string_view group) {
+                    for (std::string_view relation : Relations)
+                        table.emplace(std::string(group) + std::string(relation), 2);
+                });
+        return table;
+    }();
+    const auto found = counts.find(mnemonic);
+    return found == counts.end() ? 0 : found->second;
 }
 
 // The text from p up to where an operand ends: a blank, a TAB, a comma, a '/' (a trailing
@@ -213,8 +223,8 @@ bool InstructionChain::MiswritesOperands(LineView line)
         ++length;
     if (length == 0 || length == 7)
         return false;
-    const std::string text = line.Text();
-    const int count = OperandCount(std::string_view(text).substr(0, static_cast<std::size_t>(length)));
+    const std::string_view text = line.View();
+    const int count = OperandCount(text.substr(0, static_cast<std::size_t>(length)));
     std::size_t p = 7;
     for (int k = 0; k < count; ++k) {
         // The next operand after a comma and a blank: not after a blank alone, nor a comma alone,

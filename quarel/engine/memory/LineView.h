@@ -37,6 +37,7 @@ public:
     bool Equals(std::string_view text) const { return StartsWith(text) && row_[text.size()] == '\0'; }
 
     std::string Text() const { return std::string(row_); }
+    std::string_view View() const { return row_; }
 
 private:
     const char* row_;
