@@ -13,7 +13,25 @@
 namespace enginetest {
 namespace {
 
-using DispatchTest = EngineTest;
+class DispatchTest : public EngineTest {
+protected:
+    // Loads the rows and runs one scan: a line that stops the PLC gives the one box that quotes
+    // it and leaves RUN off; any other gives no box and keeps RUN on.
+    void ExpectOneScan(
+        const std::vector<std::string>& rows, const std::string& line, LineError error, bool stops)
+    {
+        LoadRaw(rows);
+        plc.Run.GoRun();
+        plc.OnTimer();
+        if (stops) {
+            EXPECT_EQ(BoxTexts(), std::vector<std::string> { ErrorMessages::Format(error, line) });
+            EXPECT_EQ(s.PlcRunFlag, 0);
+        } else {
+            EXPECT_TRUE(host.Boxes.empty());
+            EXPECT_EQ(s.PlcRunFlag, 1);
+        }
+    }
+};
 
 TEST_F(DispatchTest, BlockKeywordsAndCommentsAreAcceptedAndDoNothingElse)
 {
@@ -195,19 +213,9 @@ TEST_F(DispatchTest, ALineThePlcDoesNotRecogniseStopsItWhereverItStands)
                     rows.insert(rows.end(), middle.begin(), middle.end());
                 rows.push_back(c.Line);
                 rows.insert(rows.end(), { "LD     SM0.0", "=      Q0.2", "END_ORGANIZATION_BLOCK" });
-                LoadRaw(rows);
-                plc.Run.GoRun();
-                plc.OnTimer();
-                if (mid ? c.Stops : c.StopsFirst) {
-                    EXPECT_EQ(BoxTexts(),
-                        std::vector<std::string> { ErrorMessages::Format(LineError::Unrecognised, c.Line) });
-                    EXPECT_EQ(s.PlcRunFlag, 0);
-                    EXPECT_EQ(Q(0, 2), 0);
-                } else {
-                    EXPECT_TRUE(host.Boxes.empty());
-                    EXPECT_EQ(s.PlcRunFlag, 1);
-                    EXPECT_EQ(Q(0, 2), 1);
-                }
+                const bool stops = mid ? c.Stops : c.StopsFirst;
+                ExpectOneScan(rows, c.Line, LineError::Unrecognised, stops);
+                EXPECT_EQ(Q(0, 2), stops ? 0 : 1);
             }
         }
     }
@@ -243,19 +251,10 @@ TEST_F(DispatchTest, AnInstructionThatFindsNoOperandWhereItReadsOneStopsThePlc)
             SCOPED_TRACE(c.Line + (simple ? "" : ", decoded"));
             host.Boxes.clear();
             s.Memory.SplitWord(Area::V, 2, 0x1234);
-            LoadRaw({ "NETWORK 1", "LD     SM0.0", "LPS", c.Line, "LPP", "=      Q0.1",
-                "END_ORGANIZATION_BLOCK" });
-            plc.Run.GoRun();
-            plc.OnTimer();
-            if (c.Stops) {
-                EXPECT_EQ(BoxTexts(),
-                    std::vector<std::string> { ErrorMessages::Format(LineError::Parameter, c.Line) });
-                EXPECT_EQ(s.PlcRunFlag, 0);
-                EXPECT_EQ(Q(0, 1), 0);
-            } else {
-                EXPECT_TRUE(host.Boxes.empty());
-                EXPECT_EQ(Q(0, 1), 1);
-            }
+            ExpectOneScan({ "NETWORK 1", "LD     SM0.0", "LPS", c.Line, "LPP", "=      Q0.1",
+                              "END_ORGANIZATION_BLOCK" },
+                c.Line, LineError::Parameter, c.Stops);
+            EXPECT_EQ(Q(0, 1), c.Stops ? 0 : 1);
             EXPECT_EQ(s.Memory.AssembleWord(Area::V, 2), 0x1234u);
         }
     }
@@ -286,21 +285,12 @@ TEST_F(DispatchTest, TitleLinesArePassedOverAndProgramTextThePlcDoesNotKnowStops
         for (const auto& c : cases) {
             SCOPED_TRACE(c.Line + (simple ? "" : ", decoded"));
             host.Boxes.clear();
-            LoadRaw({ "NETWORK 1", "LD     SM0.0", "=      Q0.0", "Network 2", c.Line, "LD     SM0.0",
-                "=      Q0.2", "END_ORGANIZATION_BLOCK" });
-            plc.Run.GoRun();
-            plc.OnTimer();
-            if (c.Stops) {
-                EXPECT_EQ(BoxTexts(),
-                    std::vector<std::string> { ErrorMessages::Format(LineError::Unrecognised, c.Line) });
-                EXPECT_EQ(s.PlcRunFlag, 0);
-                EXPECT_EQ(Q(0, 2), 0);
-            } else {
-                EXPECT_TRUE(host.Boxes.empty());
-                EXPECT_EQ(s.PlcRunFlag, 1);
-                EXPECT_EQ(Q(0, 2), 1);
+            ExpectOneScan({ "NETWORK 1", "LD     SM0.0", "=      Q0.0", "Network 2", c.Line, "LD     SM0.0",
+                              "=      Q0.2", "END_ORGANIZATION_BLOCK" },
+                c.Line, LineError::Unrecognised, c.Stops);
+            EXPECT_EQ(Q(0, 2), c.Stops ? 0 : 1);
+            if (!c.Stops)
                 EXPECT_EQ(Q(0, 5), 0);
-            }
         }
     }
 }
@@ -355,20 +345,13 @@ TEST_F(DispatchTest, OperandsNotWrittenAsThePlcWritesThemStopItWithTheParameterE
             SCOPED_TRACE(c.Line + (simple ? "" : ", decoded"));
             host.Boxes.clear();
             s.Memory.SplitWord(Area::V, 10, 0);
-            LoadRaw({ "NETWORK 1", "LD     SM0.0", "LPS", c.Line, "LPP", "=      Q0.1",
-                "END_ORGANIZATION_BLOCK" });
-            plc.Run.GoRun();
-            plc.OnTimer();
-            if (c.Stops) {
-                EXPECT_EQ(BoxTexts(),
-                    std::vector<std::string> { ErrorMessages::Format(LineError::Parameter, c.Line) });
-                EXPECT_EQ(s.PlcRunFlag, 0);
+            ExpectOneScan({ "NETWORK 1", "LD     SM0.0", "LPS", c.Line, "LPP", "=      Q0.1",
+                              "END_ORGANIZATION_BLOCK" },
+                c.Line, LineError::Parameter, c.Stops);
+            if (c.Stops)
                 EXPECT_EQ(s.Memory.AssembleWord(Area::V, 10), 0u); // the move wrote nothing
-            } else {
-                EXPECT_TRUE(host.Boxes.empty());
-                EXPECT_EQ(s.PlcRunFlag, 1);
+            else
                 EXPECT_EQ(Q(0, 1), 1);
-            }
         }
     }
 }
